@@ -1,0 +1,58 @@
+# Helpers shared by every folder of the build.
+include(GoogleTest)
+
+# suite_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest program per unit under test; each test case becomes a CTest test.
+function(suite_add_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} TestSupport GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SUITE_STAGE=${SUITE_STAGE}")
+endfunction()
+
+# suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+function(suite_add_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+endfunction()
+
+# suite_glob_tests(LIBS <targets...>)
+# Every <unit>_test.cpp in the calling folder becomes its own test program.
+function(suite_glob_tests)
+  cmake_parse_arguments(G "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix ${rel})
+  string(REPLACE "_tests" "" prefix ${prefix})
+  foreach(t ${tests})
+    get_filename_component(stem ${t} NAME_WE)
+    suite_add_gtest(${prefix}_${stem} SOURCES ${t} LIBS ${G_LIBS})
+  endforeach()
+endfunction()
+
+# suite_glob_sources(<target>)
+# Adds every .cpp of the calling folder to <target>, and the folder's tests/.
+function(suite_glob_sources target)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  target_sources(${target} PRIVATE ${srcs})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  endif()
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    add_subdirectory(tests)
+  endif()
+endfunction()
+
+# Adds each child folder of the calling folder that has a CMakeLists.txt.
+function(suite_add_children)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(c ${children})
+    if(IS_DIRECTORY ${c} AND EXISTS ${c}/CMakeLists.txt AND NOT c MATCHES "/tests$")
+      add_subdirectory(${c})
+    endif()
+  endforeach()
+endfunction()
