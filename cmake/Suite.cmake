@@ -56,3 +56,12 @@ function(suite_add_children)
     endif()
   endforeach()
 endfunction()
+
+# A library whose folders hold no sources yet still has to configure.
+function(suite_ensure_sources target)
+  get_target_property(srcs ${target} SOURCES)
+  if(NOT srcs)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "")
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+  endif()
+endfunction()

@@ -6,6 +6,11 @@
 // 32-bit fields. Every call validates its handle or pointer: a disposed
 // handle or a stale ID is refused with an error, never dereferenced. The last
 // error (MemError) is kept per thread. All calls are thread-safe.
+//
+// The leak checker sees a handle's block only through the program's own
+// records, never through the slot table: a handle still live at exit is
+// reported as a leak, even one kept in a global. Process-wide state that
+// holds handles needs its matching dispose call before exit.
 #pragma once
 
 #include <toolbox/MacTypes.h>
@@ -15,24 +20,19 @@ Ptr NewPtr(Size byteCount);
 Ptr NewPtrClear(Size byteCount);
 void DisposePtr(Ptr p);
 Size GetPtrSize(Ptr p);  // 0 (and memWZErr) for a pointer not from NewPtr
-void SetPtrSize(Ptr p, Size newSize);  // grows only in place: memFullErr otherwise
 
 // ---- Relocatable blocks ---------------------------------------------------
 Handle NewHandle(Size byteCount);
 Handle NewHandleClear(Size byteCount);
-Handle NewEmptyHandle();
 Handle TempNewHandle(Size byteCount, OSErr* resultCode);
 void DisposeHandle(Handle h);
 Size GetHandleSize(Handle h);
 void SetHandleSize(Handle h, Size newSize);  // a locked block must not move: memLockedErr
 void EmptyHandle(Handle h);                   // frees the block, keeps the handle (purged state)
 void ReallocateHandle(Handle h, Size byteCount);
-Handle RecoverHandle(Ptr p);
 
 void HLock(Handle h);
 void HUnlock(Handle h);
-void HLockHi(Handle h);
-void MoveHHi(Handle h);
 void HPurge(Handle h);
 void HNoPurge(Handle h);
 void HSetRBit(Handle h);
@@ -45,10 +45,6 @@ void HSetState(Handle h, SignedByte flags);
 
 OSErr HandToHand(Handle* theHndl);
 OSErr PtrToHand(const void* srcPtr, Handle* dstHndl, long size);
-OSErr PtrToXHand(const void* srcPtr, Handle dstHndl, long size);
-OSErr HandAndHand(Handle hand1, Handle hand2);
-OSErr PtrAndHand(const void* ptr1, Handle hand2, long size);
-long Munger(Handle h, long offset, const void* ptr1, long len1, const void* ptr2, long len2);
 
 // ---- Copies and the zone ------------------------------------------------
 void BlockMove(const void* src, void* dst, Size byteCount);
@@ -58,8 +54,7 @@ void BlockZero(void* dst, Size byteCount);
 OSErr MemError();
 Size FreeMem();
 Size MaxBlock();
-Size CompactMem(Size cbNeeded);
-void PurgeMem(Size cbNeeded);  // purges every unlocked purgeable block
+void PurgeMem(Size cbNeeded);  // purges unlocked purgeable blocks until cbNeeded bytes are free
 
 // ---- Validity and IDs (this port) ------------------------------------------
 // A nonzero 32-bit ID for a live handle, 0 for null or a dead handle.
