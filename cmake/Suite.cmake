@@ -65,3 +65,26 @@ function(suite_ensure_sources target)
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
   endif()
 endfunction()
+
+# suite_compile_resources(<target> OUTPUT <file> SOURCES <files...>)
+# Compiles readable resource sources (relative to the calling folder) into
+# one resource file at build time; a relative OUTPUT lands in the calling
+# folder's build folder. Files the sources include are tracked as well.
+function(suite_compile_resources target)
+  cmake_parse_arguments(R "" "OUTPUT" "SOURCES" ${ARGN})
+  set(sources)
+  foreach(s ${R_SOURCES})
+    get_filename_component(abs ${s} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND sources ${abs})
+  endforeach()
+  get_filename_component(out ${R_OUTPUT} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
+  get_filename_component(outdir ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
+    COMMAND rescomp -o ${out} -d ${out}.d ${sources}
+    DEPENDS rescomp ${sources}
+    DEPFILE ${out}.d
+    COMMENT "Compiling resources into ${out}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${out})
+endfunction()

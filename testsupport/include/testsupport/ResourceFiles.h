@@ -1,0 +1,23 @@
+// Small resource files for tests, written through the Resource Manager.
+#pragma once
+
+#include <toolbox/MacTypes.h>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct TestResource {
+  ResType type;
+  SInt16 id;
+  std::string name;  // empty: no name
+  std::string data;
+};
+
+// Creates the resource file at `path` holding `resources` in that order and
+// closes it again; the current resource file stays as it was. The first
+// error, or noErr.
+OSErr WriteResourceFile(const std::string& path, const std::vector<TestResource>& resources);
+
+}  // namespace testsupport
