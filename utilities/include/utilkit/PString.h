@@ -1,0 +1,5 @@
+#pragma once
+
+// Utilkit exports the same length-prefixed string helpers as Pixelmill;
+// one implementation serves both.
+#include <pixelmill/PString.h>
