@@ -17,13 +17,9 @@
 #pragma once
 
 #include <pixelmill/ImageBuf.h>
+#include <pixelmill/LPointType.h>
 #include <pixelmill/LongRectType.h>
 #include <toolbox/MacTypes.h>
-
-struct LPoint {
-  SInt32 h;
-  SInt32 v;
-};
 
 using CoordID = Handle;
 

@@ -30,7 +30,11 @@ enum : short {
   wrPermErr = -61,
   dirNFErr = -120,
   notAFileErr = -1302,
+  catChangedErr = -1304,
+  errFSBadFSRef = -1401,
   errFSNotAFolder = -1407,
+  pathTooLongErr = -2110,
+  afpAccessDenied = -5000,
   // Memory
   memFullErr = -108,
   nilHandleErr = -109,
@@ -42,6 +46,11 @@ enum : short {
   memBCErr = -115,
   memSCErr = -116,
   memLockedErr = -117,
+  // QuickDraw
+  pixMapTooDeepErr = -148,
+  cNoMemErr = -152,
+  cDevErr = -155,
+  cResErr = -156,
   // Resources
   resNotFound = -192,
   resFNotFound = -193,
@@ -56,10 +65,13 @@ enum : short {
   threadNotFoundErr = -618,
   threadProtocolErr = -619,
   // Code fragments
-  cfragNoLibraryErr = -2801,
-  cfragNoSymbolErr = -2813,
+  cfragConnectionIDErr = -2801,
+  cfragNoSymbolErr = -2802,
+  cfragNoSectionErr = -2803,
+  cfragNoLibraryErr = -2804,
   cfragFragmentFormatErr = -2806,
-  cfragNoSectionErr = -2816,
+  cfragNoPrivateMemErr = -2809,
+  cfragFragmentUsageErr = -2824,
   // Gestalt
   gestaltUnknownErr = -5550,
   gestaltUndefSelectorErr = -5551,

@@ -1,10 +1,47 @@
-// File Manager and Folder Manager (contract stub: the files manager fills this in).
+// File Manager: FSSpecs, data forks, catalog information and
+// file references over the POSIX file system.
+//
+// There is one volume (kTBVolumeRefNum, vRefNum 0 means it too) whose root
+// directory is "/". A directory is named by a 32-bit directory ID kept in a
+// catalogue on disk, so an ID stays the same across runs: fsRtDirID is "/",
+// fsRtParID its parent. The catalogue is $SUITE_HOME/Library/State/
+// directory-ids, or without SUITE_HOME $XDG_STATE_HOME (~/.local/state)/
+// scanner-suite/directory-ids.
+//
+// Names are the system's 8-bit text (Mac Roman), at most 63 bytes. On disk a
+// name is UTF-8 and the two characters that are separators on the other side
+// trade places: a '/' inside a name is stored as ':' and a ':' on disk shows
+// as '/'. A disk name that Mac Roman cannot hold, or that is longer than 63
+// bytes, shows as a shortened name ending in "#" and eight hexadecimal digits
+// (before its extension); that name finds the file again. Lookups are
+// case-sensitive, as the disk is. The names "." and "..", and names holding
+// a NUL byte, are refused with bdNamErr, so no name leaves its folder.
+//
+// In a name parameter a ':' separates folders, as on the original system:
+// "name" is an item of the given directory, ":a:b" a partial path below it,
+// "::" its parent, and "Root:a:b" a full path from the volume's root.
+//
+// Dates are local seconds since 1904-01-01 (see Time.h). File type, creator
+// and Finder flags live in extended attributes (user.suite.typecreator,
+// user.suite.finderflags); a file without them takes its type from its name's
+// extension. All calls are thread-safe.
 #pragma once
 
 #include <toolbox/MacTypes.h>
 
+#include <cstddef>
+#include <ctime>
 #include <string>
+#include <string_view>
 
+// ---- Volume, directories, FSSpecs -----------------------------------------
+enum : SInt16 { kTBVolumeRefNum = -1 };
+enum : SInt32 { fsRtParID = 1, fsRtDirID = 2 };
+// The volume's name, the first element of a full path.
+inline constexpr char kTBVolumeName[] = "Root";
+
+// In memory the record has its natural alignment (72 bytes); its stored
+// 70-byte form goes through TBStoreFSSpec and TBLoadFSSpec.
 struct FSSpec {
   SInt16 vRefNum;
   SInt32 parID;
@@ -12,8 +49,335 @@ struct FSSpec {
 };
 using FSSpecPtr = FSSpec*;
 
-// The POSIX path an FSSpec names (the item need not exist).
+// Script codes for the create calls (the script is not kept here).
+enum : ScriptCode { smSystemScript = -1, smRoman = 0 };
+
+// Makes the FSSpec of fileName (a name, a partial or a full path, or
+// empty/null for the directory dirID itself) relative to directory dirID.
+// dirID 0 is the process's working directory with vRefNum 0, else the root.
+// A missing item whose folder exists still fills spec and answers fnfErr;
+// a missing folder on the way gives dirNFErr and leaves spec untouched.
+OSErr FSMakeFSSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSpec* spec);
+
+// ---- Finder information ------------------------------------------------
+// Finder flags (fdFlags, frFlags).
+enum : UInt16 {
+  kHasCustomIcon = 0x0400,
+  kIsInvisible = 0x4000,  // also reported for names starting with '.'
+  kIsAlias = 0x8000,      // reported for symbolic links; never stored
+};
+
+struct FInfo {
+  OSType fdType;
+  OSType fdCreator;
+  UInt16 fdFlags;
+  Point fdLocation;  // not kept
+  SInt16 fdFldr;     // not kept
+};
+struct FXInfo {
+  SInt16 fdIconID;
+  SInt16 fdReserved[3];
+  SInt8 fdScript;
+  SInt8 fdXFlags;
+  SInt16 fdComment;
+  SInt32 fdPutAway;
+};
+struct DInfo {
+  Rect frRect;  // not kept
+  UInt16 frFlags;
+  Point frLocation;  // not kept
+  SInt16 frView;     // not kept
+};
+struct DXInfo {
+  Point frScroll;
+  SInt32 frOpenChain;
+  SInt8 frScript;
+  SInt8 frXFlags;
+  SInt16 frComment;
+  SInt32 frPutAway;
+};
+
+// A file without stored type and creator, or on a file system without
+// extended attributes, reports the values derived from its extension;
+// FSpSetFInfo there keeps the derived values and answers noErr.
+OSErr FSpGetFInfo(const FSSpec* spec, FInfo* fndrInfo);  // fnfErr for a folder
+OSErr FSpSetFInfo(const FSSpec* spec, const FInfo* fndrInfo);
+
+// ---- Creating, deleting, renaming --------------------------------------
+OSErr FSpCreate(const FSSpec* spec, OSType creator, OSType fileType, ScriptCode scriptTag);
+OSErr FSpDirCreate(const FSSpec* spec, ScriptCode scriptTag, SInt32* createdDirID);
+// A folder must be empty and a file closed, else fBsyErr.
+OSErr FSpDelete(const FSSpec* spec);
+// Renames in place; dupFNErr when newName is taken. A folder keeps its ID.
+OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName);
+// Swaps the contents of two files; names and Finder information stay.
+OSErr FSpExchangeFiles(const FSSpec* source, const FSSpec* dest);
+
+// ---- Data forks --------------------------------------------------------
+enum : SInt8 { fsCurPerm = 0, fsRdPerm = 1, fsWrPerm = 2, fsRdWrPerm = 3, fsRdWrShPerm = 4 };
+enum : SInt16 { fsAtMark = 0, fsFromStart = 1, fsFromLEOF = 2, fsFromMark = 3 };
+
+// One writer per file at a time: asking write access to a file that is open
+// for writing (other than fsRdWrShPerm on both sides) gives opWrErr and no
+// reference. fsCurPerm opens for reading and writing when it can, else for
+// reading only. Writing through a read-only path gives wrPermErr.
+OSErr FSpOpenDF(const FSSpec* spec, SInt8 permission, SInt16* refNum);
+// Reads *count bytes at the mark; fewer at the end of file give eofErr with
+// *count the bytes read.
+OSErr FSRead(SInt16 refNum, long* count, void* buffPtr);
+OSErr FSWrite(SInt16 refNum, long* count, const void* buffPtr);
+OSErr FSClose(SInt16 refNum);  // rfNumErr for a reference that is not open
+OSErr GetFPos(SInt16 refNum, long* filePos);
+// A position past the end of file leaves the mark at the end and gives
+// eofErr; before the start, posErr.
+OSErr SetFPos(SInt16 refNum, SInt16 posMode, long posOff);
+OSErr GetEOF(SInt16 refNum, long* logEOF);
+OSErr SetEOF(SInt16 refNum, long logEOF);
+
+// ---- Catalog information -----------------------------------------------
+// ioFlAttrib bits.
+enum : SInt8 {
+  kioFlAttribLockedMask = 0x01,
+  kioFlAttribDataOpenMask = 0x08,
+  kioFlAttribDirMask = 0x10,
+  kioFlAttribFileOpenMask = SInt8(0x80),
+};
+
+// Only the synchronous calls exist, so the queue fields of the original
+// records are gone; the rest keep their names and meaning. As on the
+// original system the two views lay their common fields at the same
+// offsets, so ioFlParID, ioFlMdDat and the like can be read through
+// hFileInfo for a folder too.
+struct HFileInfo {
+  OSErr ioResult;
+  StringPtr ioNamePtr;
+  SInt16 ioVRefNum;
+  SInt16 ioFRefNum;
+  SInt8 ioFVersNum;
+  SInt8 filler1;
+  SInt16 ioFDirIndex;
+  SInt8 ioFlAttrib;
+  SInt8 ioACUser;
+  FInfo ioFlFndrInfo;
+  SInt32 ioDirID;  // in: the directory; out: the file's number
+  UInt16 ioFlStBlk;
+  SInt32 ioFlLgLen;
+  SInt32 ioFlPyLen;
+  UInt16 ioFlRStBlk;
+  SInt32 ioFlRLgLen;
+  SInt32 ioFlRPyLen;
+  UInt32 ioFlCrDat;
+  UInt32 ioFlMdDat;
+  UInt32 ioFlBkDat;
+  FXInfo ioFlXFndrInfo;
+  SInt32 ioFlParID;
+  SInt32 ioFlClpSiz;
+};
+struct DirInfo {
+  OSErr ioResult;
+  StringPtr ioNamePtr;
+  SInt16 ioVRefNum;
+  SInt16 ioFRefNum;
+  SInt8 ioFVersNum;
+  SInt8 filler1;
+  SInt16 ioFDirIndex;
+  SInt8 ioFlAttrib;
+  SInt8 ioACUser;
+  alignas(4) DInfo ioDrUsrWds;
+  SInt32 ioDrDirID;  // in: the directory; out: the folder's own ID
+  UInt16 ioDrNmFls;
+  SInt16 filler3[11];
+  UInt32 ioDrCrDat;
+  UInt32 ioDrMdDat;
+  UInt32 ioDrBkDat;
+  DXInfo ioDrFndrInfo;
+  SInt32 ioDrParID;
+};
+union CInfoPBRec {
+  HFileInfo hFileInfo;
+  DirInfo dirInfo;
+};
+#define TB_SAME_OFFSET(a, b) static_assert(offsetof(HFileInfo, a) == offsetof(DirInfo, b))
+TB_SAME_OFFSET(ioFlFndrInfo, ioDrUsrWds);
+TB_SAME_OFFSET(ioDirID, ioDrDirID);
+TB_SAME_OFFSET(ioFlCrDat, ioDrCrDat);
+TB_SAME_OFFSET(ioFlMdDat, ioDrMdDat);
+TB_SAME_OFFSET(ioFlBkDat, ioDrBkDat);
+TB_SAME_OFFSET(ioFlXFndrInfo, ioDrFndrInfo);
+TB_SAME_OFFSET(ioFlParID, ioDrParID);
+#undef TB_SAME_OFFSET
+using CInfoPBPtr = CInfoPBRec*;
+
+// ioFDirIndex > 0: the index-th item of directory ioDirID, in a stable order
+// sorted by name without regard to case (fnfErr past the last item); its
+// name is returned in ioNamePtr when that is not null.
+// ioFDirIndex = 0: the item named by ioNamePtr (a name or partial path; empty
+// or null for directory ioDirID itself).
+// ioFDirIndex < 0: directory ioDirID itself; its name goes to ioNamePtr.
+OSErr PBGetCatInfoSync(CInfoPBPtr pb);
+// Sets the Finder information (type, creator and flags of a file; flags of a
+// folder) and, when it differs, the modification date of the item named as
+// with index 0 (ioFDirIndex < 0: of directory ioDirID itself).
+OSErr PBSetCatInfoSync(CInfoPBPtr pb);
+
+// ---- Catalog search records --------------------------------------------
+// The request of a catalog search; searches by directory walk (MoreFiles.h)
+// read it.
+enum : SInt32 {
+  fsSBPartialName = 0x0001,
+  fsSBFullName = 0x0002,
+  fsSBFlAttrib = 0x0004,
+  fsSBFlFndrInfo = 0x0008,
+  fsSBFlLgLen = 0x0020,
+  fsSBFlPyLen = 0x0040,
+  fsSBFlRLgLen = 0x0080,
+  fsSBFlRPyLen = 0x0100,
+  fsSBFlCrDat = 0x0200,
+  fsSBFlMdDat = 0x0400,
+  fsSBFlBkDat = 0x0800,
+  fsSBFlXFndrInfo = 0x1000,
+  fsSBFlParID = 0x2000,
+  fsSBNegate = 0x4000,
+  fsSBDrUsrWds = 0x0008,
+  fsSBDrNmFls = 0x0010,
+  fsSBDrCrDat = 0x0200,
+  fsSBDrMdDat = 0x0400,
+  fsSBDrBkDat = 0x0800,
+  fsSBDrFndrInfo = 0x1000,
+  fsSBDrParID = 0x2000,
+};
+
+struct CatPositionRec {
+  SInt32 initialize;
+  SInt16 priv[6];
+};
+
+struct CSParam {
+  OSErr ioResult;
+  StringPtr ioNamePtr;
+  SInt16 ioVRefNum;
+  FSSpecPtr ioMatchPtr;     // the caller's array of results
+  SInt32 ioReqMatchCount;   // its capacity
+  SInt32 ioActMatchCount;   // results found
+  SInt32 ioSearchBits;      // fsSB... criteria in use
+  CInfoPBPtr ioSearchInfo1; // values, and the low end of ranges
+  CInfoPBPtr ioSearchInfo2; // masks, and the high end of ranges
+  SInt32 ioSearchTime;      // time limit, 0 for none
+  CatPositionRec ioCatPosition;
+  Ptr ioOptBuffer;
+  SInt32 ioOptBufSize;
+};
+using CSParamPtr = CSParam*;
+
+// ---- File references ---------------------------------------------------
+// A reference to an existing item; opaque.
+struct FSRef {
+  UInt8 hidden[80];
+};
+
+struct HFSUniStr255 {
+  UInt16 length;
+  UniChar unicode[255];
+};
+
+// Seconds since 1904-01-01 in 48 bits, and a fraction of a second in 1/65536.
+struct UTCDateTime {
+  UInt16 highSeconds;
+  UInt32 lowSeconds;
+  UInt16 fraction;
+};
+
+using FSCatalogInfoBitmap = UInt32;
+enum : FSCatalogInfoBitmap {
+  kFSCatInfoNone = 0,
+  kFSCatInfoNodeFlags = 0x0002,
+  kFSCatInfoVolume = 0x0004,
+  kFSCatInfoParentDirID = 0x0008,
+  kFSCatInfoNodeID = 0x0010,
+  kFSCatInfoCreateDate = 0x0020,
+  kFSCatInfoContentMod = 0x0040,
+  kFSCatInfoFinderInfo = 0x0800,
+  kFSCatInfoValence = 0x2000,
+  kFSCatInfoDataSizes = 0x4000,
+};
+enum : UInt16 { kFSNodeLockedMask = 0x0001, kFSNodeIsDirectoryMask = 0x0010 };
+
+// finderInfo holds a FileInfo for a file and a FolderInfo for a folder.
+struct FileInfo {
+  OSType fileType;
+  OSType fileCreator;
+  UInt16 finderFlags;
+  Point location;
+  UInt16 reservedField;
+};
+struct FolderInfo {
+  Rect windowBounds;
+  UInt16 finderFlags;
+  Point location;
+  UInt16 reservedField;
+};
+
+// The members named by the bitmap are filled; the others are left alone.
+struct FSCatalogInfo {
+  UInt16 nodeFlags;
+  SInt16 volume;
+  UInt32 parentDirID;
+  UInt32 nodeID;  // a folder's directory ID, a file's number
+  UTCDateTime createDate;
+  UTCDateTime contentModDate;
+  alignas(4) UInt8 finderInfo[16];
+  UInt64 dataLogicalSize;
+  UInt64 dataPhysicalSize;
+  UInt32 valence;  // items in a folder
+};
+
+// fnfErr when the item does not exist.
+OSErr FSpMakeFSRef(const FSSpec* source, FSRef* newRef);
+// path is a NUL-terminated POSIX path (UTF-8); isDirectory may be null.
+OSErr FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory);
+// The POSIX path, NUL-terminated; pathTooLongErr when it does not fit.
+OSErr FSRefMakePath(const FSRef* ref, UInt8* path, UInt32 maxPathSize);
+// Any of catalogInfo, outName (the name as stored on disk), fsSpec and
+// parentRef may be null. Bits outside the ones above give paramErr.
+OSErr FSGetCatalogInfo(const FSRef* ref, FSCatalogInfoBitmap whichInfo, FSCatalogInfo* catalogInfo,
+                       HFSUniStr255* outName, FSSpec* fsSpec, FSRef* parentRef);
+// Files have one fork here; its name is empty.
+OSErr FSGetDataForkName(HFSUniStr255* dataForkName);
+
+// ---- This port ---------------------------------------------------------
+// The POSIX path an FSSpec names (the item need not exist; its folder must).
 OSErr FSSpecToPath(const FSSpec* spec, std::string* path);
 // The FSSpec of a POSIX path whose parent folder exists; fnfErr when the item
-// itself is missing (the spec is still filled).
+// itself is missing (the spec is still filled). A relative path starts at
+// the working directory; "/" is the root.
 OSErr PathToFSSpec(const char* path, FSSpec* spec);
+
+// The 70-byte stored form of an FSSpec: big-endian volume (2), parent
+// directory ID (4), then the 64 bytes of the name as they lie.
+inline constexpr std::size_t kFSSpecStoredSize = 70;
+void TBStoreFSSpec(const FSSpec& spec, void* dst);
+// paramErr for a null argument, bdNamErr when the length byte exceeds 63
+// (spec untouched).
+OSErr TBLoadFSSpec(const void* src, FSSpec* spec);
+
+// Text in the system's 8-bit encoding (Mac Roman) and UTF-8.
+std::string TBMacRomanToUTF8(const unsigned char* text, std::size_t length);
+// False when utf8 is not valid UTF-8 or holds a character Mac Roman lacks;
+// each such character (or bad byte) becomes '?' in *out.
+bool TBUTF8ToMacRoman(std::string_view utf8, std::string* out);
+
+// Cleans a name that comes from a user, a job or a file before it becomes a
+// file name: ':' '/' and control characters become '-', "." and ".." become
+// "-" and "--", an empty name becomes "-", and a name longer than 63 bytes
+// is shortened keeping its extension (up to 15 bytes). Pascal strings; name
+// and cleaned may be the same buffer. True when anything changed.
+bool TBSanitizeFileName(ConstStr255Param name, Str63 cleaned);
+
+// File dates: POSIX time and local seconds since 1904, clamped to the 32-bit
+// range of the count.
+UInt32 TBMacDateFromUnix(std::time_t t);
+std::time_t TBUnixFromMacDate(UInt32 macDate);
+
+// Forgets the catalogue held in memory, so that the next call reads it from
+// disk again as a new run would. For tests.
+void TBResetDirectoryCatalog();

@@ -1,0 +1,308 @@
+// The directory-ID catalogue: a persistent two-way map between 32-bit
+// directory IDs and canonical directory paths, so that an ID handed out in
+// one run names the same folder in the next.
+//
+// Stored form (big-endian): 'DIRc', u16 version 1, u16 0, u32 next ID to
+// hand out, u32 entry count, then per entry u32 ID and u16 length and the
+// UTF-8 path. IDs 1 and 2 (the root's parent and the root) are implicit.
+// The file is replaced whole through a temporary beside it, under a lock
+// file shared with other processes; a file that does not parse is dropped
+// and a fresh catalogue started. Entries whose folder is gone are forgotten
+// when the file is read.
+#include "FileSystem.h"
+
+#include <toolbox/Endian.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace tbfiles {
+namespace {
+
+constexpr UInt32 kMagic = FourCC("DIRc");
+constexpr UInt16 kVersion = 1;
+constexpr SInt32 kFirstAssignedID = 16;
+constexpr std::size_t kHeaderSize = 16;
+constexpr off_t kMaxFileSize = 64 << 20;
+
+std::string CatalogFilePath() {
+  std::string home = SuiteHome();
+  if (!home.empty()) return home + "/Library/State/directory-ids";
+  const char* state = std::getenv("XDG_STATE_HOME");
+  std::string base = state && *state == '/' ? std::string(state) : HomeDirectory() + "/.local/state";
+  return base + "/scanner-suite/directory-ids";
+}
+
+bool IsUnder(const std::string& path, const std::string& root) {
+  return path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/';
+}
+
+// What the catalogue file looked like when it was last read or written.
+struct FileStamp {
+  bool exists = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  timespec mtime{};
+
+  static FileStamp Of(const std::string& path) {
+    FileStamp s;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return s;
+    s.exists = true;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = st.st_size;
+    s.mtime = st.st_mtim;
+    return s;
+  }
+  bool operator==(const FileStamp& o) const {
+    return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size &&
+           mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec;
+  }
+};
+
+// Holds the lock file beside the catalogue for one read-modify-write.
+class CrossProcessLock {
+ public:
+  explicit CrossProcessLock(const std::string& catalogFile) {
+    MakeDirectories(ParentPath(catalogFile));
+    fd_ = open((catalogFile + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ >= 0) flock(fd_, LOCK_EX);
+  }
+  ~CrossProcessLock() {
+    if (fd_ >= 0) close(fd_);  // releases the lock
+  }
+  CrossProcessLock(const CrossProcessLock&) = delete;
+  CrossProcessLock& operator=(const CrossProcessLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = fstat(fd, &st) == 0 && st.st_size <= kMaxFileSize;
+  if (ok) {
+    bytes->resize(std::size_t(st.st_size));
+    std::size_t done = 0;
+    while (ok && done < bytes->size()) {
+      ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);
+      ok = n > 0;
+      if (ok) done += std::size_t(n);
+    }
+  }
+  close(fd);
+  return ok;
+}
+
+bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::string temp = path + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  bool ok = true;
+  while (ok && done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    ok = n > 0;
+    if (ok) done += std::size_t(n);
+  }
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+class Catalog {
+ public:
+  OSErr IDForPath(const std::string& path, SInt32* id) {
+    if (path == "/") {
+      *id = fsRtDirID;
+      return noErr;
+    }
+    std::lock_guard lock(mu_);
+    SyncLocked();
+    if (FindID(path, id)) return noErr;
+    CrossProcessLock fileLock(file_);
+    if (!(FileStamp::Of(file_) == stamp_)) LoadLocked();
+    if (FindID(path, id)) return noErr;
+    if (next_ == INT32_MAX) return dirFulErr;
+    *id = next_++;
+    byPath_[path] = *id;
+    byID_[*id] = path;
+    SaveLocked();
+    return noErr;
+  }
+
+  OSErr PathForID(SInt32 id, std::string* path) {
+    if (id == fsRtDirID) {
+      *path = "/";
+      return noErr;
+    }
+    std::lock_guard lock(mu_);
+    SyncLocked();
+    auto it = byID_.find(id);
+    if (it == byID_.end() && !(FileStamp::Of(file_) == stamp_)) {
+      // Another process may have handed it out since.
+      LoadLocked();
+      it = byID_.find(id);
+    }
+    if (it == byID_.end()) return dirNFErr;
+    *path = it->second;
+    return noErr;
+  }
+
+  // Applies edit to every entry at or below root, under the file lock.
+  template <typename Edit>
+  void EditTree(const std::string& root, Edit edit) {
+    std::lock_guard lock(mu_);
+    SyncLocked();
+    CrossProcessLock fileLock(file_);
+    if (!(FileStamp::Of(file_) == stamp_)) LoadLocked();
+    std::vector<std::pair<std::string, SInt32>> affected;
+    for (const auto& [p, id] : byPath_)
+      if (p == root || IsUnder(p, root)) affected.emplace_back(p, id);
+    if (affected.empty()) return;
+    for (const auto& [p, id] : affected) {
+      byPath_.erase(p);
+      byID_.erase(id);
+    }
+    for (const auto& [p, id] : affected) {
+      std::string moved;
+      if (edit(p, &moved)) {
+        byPath_[moved] = id;
+        byID_[id] = moved;
+      }
+    }
+    SaveLocked();
+  }
+
+  void Reset() {
+    std::lock_guard lock(mu_);
+    loaded_ = false;
+  }
+
+ private:
+  bool FindID(const std::string& path, SInt32* id) const {
+    auto it = byPath_.find(path);
+    if (it == byPath_.end()) return false;
+    *id = it->second;
+    return true;
+  }
+
+  // Follows SUITE_HOME: each root has its own catalogue.
+  void SyncLocked() {
+    std::string file = CatalogFilePath();
+    if (loaded_ && file == file_) return;
+    file_ = file;
+    LoadLocked();
+  }
+
+  void LoadLocked() {
+    byPath_.clear();
+    byID_.clear();
+    next_ = kFirstAssignedID;
+    loaded_ = true;
+    stamp_ = FileStamp::Of(file_);
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile(file_, &bytes) || !Parse(bytes)) {
+      byPath_.clear();
+      byID_.clear();
+      next_ = kFirstAssignedID;
+    }
+    ForgetVanished();
+  }
+
+  bool Parse(const std::vector<unsigned char>& bytes) {
+    be::Reader r(bytes.data(), bytes.size());
+    if (r.U32() != kMagic || r.U16() != kVersion) return false;
+    r.U16();
+    UInt32 next = r.U32();
+    UInt32 count = r.U32();
+    if (!r.ok() || next < UInt32(kFirstAssignedID) || next > UInt32(INT32_MAX)) return false;
+    for (UInt32 i = 0; i < count; ++i) {
+      UInt32 id = r.U32();
+      UInt16 length = r.U16();
+      const unsigned char* text = r.Take(length);
+      if (!text || id < UInt32(kFirstAssignedID) || id >= next || length == 0 || text[0] != '/') return false;
+      std::string path(reinterpret_cast<const char*>(text), length);
+      if (!byPath_.emplace(path, SInt32(id)).second || !byID_.emplace(SInt32(id), path).second) return false;
+    }
+    next_ = SInt32(next);
+    return r.ok() && r.remaining() == 0;
+  }
+
+  void ForgetVanished() {
+    for (auto it = byPath_.begin(); it != byPath_.end();) {
+      struct stat st {};
+      if (stat(it->first.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        ++it;
+      } else {
+        byID_.erase(it->second);
+        it = byPath_.erase(it);
+      }
+    }
+  }
+
+  // A catalogue that cannot be written still serves this run.
+  void SaveLocked() {
+    std::vector<unsigned char> bytes(kHeaderSize);
+    be::Put32(&bytes[0], kMagic);
+    be::Put16(&bytes[4], kVersion);
+    be::Put16(&bytes[6], 0);
+    be::Put32(&bytes[8], UInt32(next_));
+    be::Put32(&bytes[12], UInt32(byID_.size()));
+    for (const auto& [id, path] : byID_) {
+      std::size_t at = bytes.size();
+      bytes.resize(at + 6 + path.size());
+      be::Put32(&bytes[at], UInt32(id));
+      be::Put16(&bytes[at + 4], UInt16(path.size()));
+      std::copy(path.begin(), path.end(), bytes.begin() + std::ptrdiff_t(at + 6));
+    }
+    MakeDirectories(ParentPath(file_));
+    if (WriteWholeFile(file_, bytes)) stamp_ = FileStamp::Of(file_);
+  }
+
+  std::mutex mu_;
+  std::string file_;
+  bool loaded_ = false;
+  FileStamp stamp_;
+  SInt32 next_ = kFirstAssignedID;
+  std::unordered_map<std::string, SInt32> byPath_;
+  std::unordered_map<SInt32, std::string> byID_;
+};
+
+Catalog& TheCatalog() {
+  static Catalog catalog;
+  return catalog;
+}
+
+}  // namespace
+
+OSErr DirIDForPath(const std::string& canonicalDir, SInt32* id) { return TheCatalog().IDForPath(canonicalDir, id); }
+
+OSErr PathForDirID(SInt32 id, std::string* path) { return TheCatalog().PathForID(id, path); }
+
+void CatalogMoved(const std::string& from, const std::string& to) {
+  TheCatalog().EditTree(from, [&](const std::string& p, std::string* moved) {
+    *moved = to + p.substr(from.size());
+    return true;
+  });
+}
+
+void CatalogRemoved(const std::string& path) {
+  TheCatalog().EditTree(path, [](const std::string&, std::string*) { return false; });
+}
+
+}  // namespace tbfiles
+
+void TBResetDirectoryCatalog() { tbfiles::TheCatalog().Reset(); }

@@ -1,0 +1,145 @@
+// Internals of the File Manager shared by its units: error mapping, name
+// conversion, the directory catalogue, resolving FSSpecs to paths,
+// item information, listings and Finder information.
+#pragma once
+
+#include <toolbox/Files.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tbfiles {
+
+// ---- Errors ----------------------------------------------------------------
+// EACCES and EPERM mean permErr when the call writes, afpAccessDenied when
+// it only reads.
+enum class Access { kRead, kWrite };
+OSErr ErrnoToOSErr(int err, Access access);
+// noErr for a POSIX call that returned 0, else the code of errno.
+OSErr ResultOf(int rc, Access access);
+
+// ---- Pascal strings ----------------------------------------------------------
+inline std::string_view PStringView(ConstStr255Param p) {
+  return p ? std::string_view(reinterpret_cast<const char*>(p + 1), p[0]) : std::string_view();
+}
+// Copies at most max bytes (max <= 255) of text into dst as a Pascal string.
+void SetPString(StringPtr dst, std::string_view text, std::size_t max);
+
+// ---- Names (MacRoman.cpp, Names.cpp) ---------------------------------------
+// Decodes the UTF-8 character at *i and moves past it; false (one byte
+// skipped) for a malformed or overlong sequence, a surrogate or a value
+// above U+10FFFF.
+bool NextCodePoint(std::string_view s, std::size_t* i, char32_t* c);
+unsigned char UpperMacRoman(unsigned char c);
+// Catalog order: bytes compared after upper-casing, then as they are.
+int CompareNames(std::string_view a, std::string_view b);
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+// A name that may become a disk name: 1 to 63 bytes, no NUL or ':', not "."
+// or "..".
+bool IsAcceptableName(std::string_view classic);
+// The system's name of a disk name (see Files.h).
+std::string ClassicNameFromDisk(std::string_view diskName);
+// The disk name of a system name inside folder dirPath; bdNamErr for a name
+// that is not acceptable.
+OSErr DiskNameFromClassic(const std::string& dirPath, std::string_view classic, std::string* diskName);
+
+// ---- Paths -------------------------------------------------------------------
+std::string JoinPath(const std::string& dir, std::string_view leaf);
+// Folder part and last element of an absolute path ("/" has none).
+std::string ParentPath(const std::string& path);
+std::string_view LeafName(const std::string& path);
+// The canonical path of an existing directory; dirNFErr when it is missing
+// or not a directory.
+OSErr CanonicalDirectory(const std::string& path, std::string* canonical);
+// A POSIX time as the 1904-based UTC date of file references.
+UTCDateTime UTCDateFromUnix(const timespec& t);
+// Creates a directory and its missing parents.
+OSErr MakeDirectories(const std::string& path);
+// The root named by SUITE_HOME, empty when unset.
+std::string SuiteHome();
+// HOME, else the password database's home of the user.
+std::string HomeDirectory();
+
+// ---- Directory catalogue (DirectoryCatalog.cpp) ------------------------------
+// The ID of an existing directory's canonical path, assigned and stored on
+// first sight.
+OSErr DirIDForPath(const std::string& canonicalDir, SInt32* id);
+// The path of a directory ID; dirNFErr for an unknown ID.
+OSErr PathForDirID(SInt32 id, std::string* path);
+// Keeps the IDs of a directory tree that moved, and forgets a removed one.
+void CatalogMoved(const std::string& from, const std::string& to);
+void CatalogRemoved(const std::string& path);
+
+// ---- Resolution (Resolve.cpp) ------------------------------------------------
+// An item as the system names it and as the disk does.
+struct Target {
+  std::string path;     // POSIX path of the item
+  std::string dirPath;  // canonical path of the folder holding it; empty for the root
+  std::string diskName;
+  SInt32 parID = 0;
+  std::string name;  // the system's name, at most 63 bytes
+  bool isRoot = false;
+};
+// The canonical path of directory (vRefNum, dirID).
+OSErr ResolveDirectory(SInt16 vRefNum, SInt32 dirID, std::string* path);
+// As FSMakeFSSpec: noErr for an existing item, fnfErr with t filled for a
+// missing one in an existing folder, other errors with t undefined.
+OSErr ResolveName(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name, Target* t);
+// The item an FSSpec names (its name is one name; empty names the folder
+// parID itself). Same results as ResolveName.
+OSErr ResolveSpec(const FSSpec* spec, Target* t);
+// The target of an item of existing folder canonicalDir (diskName empty: the
+// folder itself).
+OSErr TargetInFolder(const std::string& canonicalDir, std::string_view diskName, Target* t);
+void TargetToSpec(const Target& t, FSSpec* spec);
+
+// ---- Items (CatInfo.cpp) ---------------------------------------------------
+struct FinderData {
+  OSType type = 0;
+  OSType creator = 0;
+  UInt16 flags = 0;
+};
+
+struct ItemInfo {
+  struct stat st {};  // of the item itself; a link is not followed
+  bool isDir = false;
+  bool isLink = false;
+  timespec birth{};  // the modification time where the file system keeps none
+  UInt32 createDate = 0;
+  UInt32 modDate = 0;
+};
+// fnfErr for a missing item.
+OSErr StatItem(const std::string& path, ItemInfo* info);
+// The item an FSSpec names, which must exist, with its information.
+OSErr LocateExisting(const FSSpec* spec, Target* t, ItemInfo* info);
+// The canonical path of the folder an FSSpec names; dirNFErr when it names
+// a file.
+OSErr LocateFolder(const FSSpec* spec, std::string* path);
+// Fills the catalog record of an existing item (ioNamePtr untouched).
+OSErr FillCatInfo(const Target& t, const ItemInfo& info, CInfoPBRec* pb);
+
+struct DirEntry {
+  std::string diskName;
+  std::string name;  // the system's name
+};
+// The items of a folder in catalog order.
+OSErr ListDirectory(const std::string& dirPath, std::vector<DirEntry>* entries);
+
+// ---- Finder information (FinderInfo.cpp) -----------------------------------
+// Stored values, else those derived from the name; flags gain kIsInvisible
+// for a name starting with '.' and kIsAlias for a link.
+FinderData ReadFinderData(const std::string& path, const ItemInfo& info);
+// Stores type and creator (files) and flags; noErr when the file system keeps
+// no extended attributes.
+OSErr WriteFinderData(const std::string& path, bool isDir, const FinderData& data);
+// Type and creator of a file that has none stored.
+FinderData DerivedFinderData(std::string_view diskName);
+
+// ---- Open files (Forks.cpp) -------------------------------------------------
+// Whether this process holds the file (device, inode) open, and for writing.
+bool IsFileOpen(dev_t dev, ino_t ino, bool* forWriting);
+
+}  // namespace tbfiles

@@ -1,0 +1,178 @@
+// Folder Manager: where each special folder lies (see Folders.h), and the
+// install prefix of the running system.
+#include "FileSystem.h"
+
+#include <toolbox/Folders.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+using namespace tbfiles;
+
+namespace {
+
+enum class Domain { kUser, kLocal, kSystem };
+
+// Folders that exist only for the user: home and what lies directly in it.
+enum class UserPlace { kNone, kHome, kDesktop, kDocuments, kTemporary };
+
+struct FolderKind {
+  OSType type;
+  const char* libraryName;  // below a domain's library folder; "" for the folder itself
+  Domain onSystemDisk;
+  UserPlace userPlace;
+};
+
+constexpr std::array<FolderKind, 14> kFolders = {{
+    {kSystemFolderType, "", Domain::kSystem, UserPlace::kNone},
+    {kDesktopFolderType, nullptr, Domain::kUser, UserPlace::kDesktop},
+    {kPreferencesFolderType, "Preferences", Domain::kUser, UserPlace::kNone},
+    {kExtensionFolderType, "Extensions", Domain::kSystem, UserPlace::kNone},
+    {kFontsFolderType, "Fonts", Domain::kSystem, UserPlace::kNone},
+    {kApplicationSupportFolderType, "Application Support", Domain::kLocal, UserPlace::kNone},
+    {kTemporaryFolderType, nullptr, Domain::kUser, UserPlace::kTemporary},
+    {kChewableItemsFolderType, nullptr, Domain::kUser, UserPlace::kTemporary},
+    {kDocumentsFolderType, nullptr, Domain::kUser, UserPlace::kDocuments},
+    {kCurrentUserFolderType, nullptr, Domain::kUser, UserPlace::kHome},
+    {kCachedDataFolderType, "Caches", Domain::kUser, UserPlace::kNone},
+    {kHelpFolderType, "Help", Domain::kSystem, UserPlace::kNone},
+    {kSystemSoundsFolderType, "Sounds", Domain::kSystem, UserPlace::kNone},
+    {kColorSyncProfilesFolderType, "ColorSync/Profiles", Domain::kSystem, UserPlace::kNone},
+}};
+
+constexpr char kSuiteDataFolder[] = "/share/scanner-suite";
+
+// An XDG variable's folder, or home plus the fallback; relative values are
+// ignored, as the XDG rules ask.
+std::string XdgFolder(const char* variable, const char* fallback) {
+  const char* value = std::getenv(variable);
+  if (value && value[0] == '/') return value;
+  return JoinPath(HomeDirectory(), fallback);
+}
+
+std::string UserPlacePath(UserPlace place, const std::string& root) {
+  if (!root.empty()) {
+    switch (place) {
+      case UserPlace::kHome: return root;
+      case UserPlace::kDesktop: return root + "/Desktop";
+      case UserPlace::kDocuments: return root + "/Documents";
+      default: return root + "/tmp";
+    }
+  }
+  switch (place) {
+    case UserPlace::kHome: return HomeDirectory();
+    case UserPlace::kDesktop: return XdgFolder("XDG_DESKTOP_DIR", "Desktop");
+    case UserPlace::kDocuments: return XdgFolder("XDG_DOCUMENTS_DIR", "Documents");
+    default: {
+      const char* tmp = std::getenv("TMPDIR");
+      return tmp && tmp[0] == '/' ? std::string(tmp) : std::string("/tmp");
+    }
+  }
+}
+
+std::string UserLibraryPath(const FolderKind& kind, const std::string& root) {
+  if (!root.empty()) return JoinPath(root + "/Library", kind.libraryName);
+  if (kind.type == kPreferencesFolderType) return XdgFolder("XDG_CONFIG_HOME", ".config");
+  if (kind.type == kCachedDataFolderType) return XdgFolder("XDG_CACHE_HOME", ".cache");
+  std::string data = XdgFolder("XDG_DATA_HOME", ".local/share");
+  return kind.type == kApplicationSupportFolderType ? data : JoinPath(data, kind.libraryName);
+}
+
+// The path of a folder kind in a domain; false when the domain has no such
+// folder.
+bool FolderPath(const FolderKind& kind, Domain domain, std::string* path) {
+  std::string root = SuiteHome();
+  if (kind.userPlace != UserPlace::kNone) {
+    if (domain != Domain::kUser) return false;
+    *path = UserPlacePath(kind.userPlace, root);
+    return true;
+  }
+  bool systemFolder = kind.libraryName[0] == '\0';
+  if (systemFolder && domain != Domain::kSystem) return false;
+  if (domain == Domain::kUser) {
+    *path = UserLibraryPath(kind, root);
+    return true;
+  }
+  std::string library = !root.empty() ? root + (domain == Domain::kLocal ? "/Local/Library" : "/System/Library")
+                                       : std::string(TBInstallPrefix()) + kSuiteDataFolder +
+                                             (domain == Domain::kLocal ? "" : "/System");
+  *path = systemFolder ? library : JoinPath(library, kind.libraryName);
+  return true;
+}
+
+Domain DomainOf(SInt16 vRefNum, const FolderKind& kind) {
+  switch (vRefNum) {
+    case kUserDomain: return Domain::kUser;
+    case kLocalDomain: return Domain::kLocal;
+    case kSystemDomain:
+    case kClassicDomain: return Domain::kSystem;
+    default: return kind.onSystemDisk;
+  }
+}
+
+// The folder holding a file, resolved through links.
+std::string RealFolderOf(const char* file) {
+  std::unique_ptr<char, decltype(&std::free)> real(realpath(file, nullptr), &std::free);
+  return real ? ParentPath(real.get()) : std::string();
+}
+
+// The prefix above a lib/ (lib64/, lib/<arch>/) or bin/ folder; empty when
+// the folder is neither.
+std::string PrefixAbove(const std::string& dir, bool library) {
+  std::string_view leaf = LeafName(dir);
+  if (library) {
+    if (leaf == "lib" || leaf == "lib64" || leaf == "lib32") return ParentPath(dir);
+    std::string parent = ParentPath(dir);
+    if (LeafName(parent) == "lib") return ParentPath(parent);
+    return std::string();
+  }
+  return leaf == "bin" ? ParentPath(dir) : std::string();
+}
+
+}  // namespace
+
+OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16* foundVRefNum, SInt32* foundDirID) {
+  if (!foundVRefNum || !foundDirID) return paramErr;
+  bool isDomain = vRefNum >= kOnSystemDisk && vRefNum <= kClassicDomain;
+  if (!isDomain && vRefNum != 0 && vRefNum != kTBVolumeRefNum) return nsvErr;
+  if (vRefNum == kNetworkDomain) return fnfErr;
+  const FolderKind* kind = nullptr;
+  for (const FolderKind& k : kFolders)
+    if (k.type == folderType) kind = &k;
+  std::string path;
+  if (!kind || !FolderPath(*kind, DomainOf(vRefNum, *kind), &path)) return fnfErr;
+  std::string canonical;
+  OSErr err = CanonicalDirectory(path, &canonical);
+  if (err != noErr) {
+    if (!createFolder) return fnfErr;
+    err = MakeDirectories(path);
+    if (err == noErr) err = CanonicalDirectory(path, &canonical);
+    if (err != noErr) return err;
+  }
+  SInt32 id = 0;
+  err = DirIDForPath(canonical, &id);
+  if (err != noErr) return err;
+  *foundVRefNum = kTBVolumeRefNum;
+  *foundDirID = id;
+  return noErr;
+}
+
+const char* TBInstallPrefix() {
+  thread_local std::string prefix;
+  if (const char* env = std::getenv("SUITE_PREFIX"); env && *env) {
+    prefix = env;
+    return prefix.c_str();
+  }
+  Dl_info where{};
+  if (dladdr(reinterpret_cast<void*>(&TBInstallPrefix), &where) && where.dli_fname) {
+    prefix = PrefixAbove(RealFolderOf(where.dli_fname), true);
+    if (!prefix.empty()) return prefix.c_str();
+  }
+  prefix = PrefixAbove(RealFolderOf("/proc/self/exe"), false);
+  if (prefix.empty()) prefix = "/usr/local";
+  return prefix.c_str();
+}

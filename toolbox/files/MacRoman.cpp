@@ -1,0 +1,123 @@
+// The system's 8-bit text encoding (Mac Roman): conversion to and from UTF-8
+// and upper-casing. Bytes below 0x80 are ASCII.
+#include "FileSystem.h"
+
+#include <array>
+
+namespace {
+
+// Unicode of bytes 0x80 to 0xFF.
+constexpr std::array<char32_t, 128> kHighHalf = {
+    0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1,  // 80
+    0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5, 0x00E7, 0x00E9, 0x00E8,  // 88
+    0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3,  // 90
+    0x00F2, 0x00F4, 0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC,  // 98
+    0x2020, 0x00B0, 0x00A2, 0x00A3, 0x00A7, 0x2022, 0x00B6, 0x00DF,  // A0
+    0x00AE, 0x00A9, 0x2122, 0x00B4, 0x00A8, 0x2260, 0x00C6, 0x00D8,  // A8
+    0x221E, 0x00B1, 0x2264, 0x2265, 0x00A5, 0x00B5, 0x2202, 0x2211,  // B0
+    0x220F, 0x03C0, 0x222B, 0x00AA, 0x00BA, 0x03A9, 0x00E6, 0x00F8,  // B8
+    0x00BF, 0x00A1, 0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB,  // C0
+    0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3, 0x00D5, 0x0152, 0x0153,  // C8
+    0x2013, 0x2014, 0x201C, 0x201D, 0x2018, 0x2019, 0x00F7, 0x25CA,  // D0
+    0x00FF, 0x0178, 0x2044, 0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02,  // D8
+    0x2021, 0x00B7, 0x201A, 0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1,  // E0
+    0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC, 0x00D3, 0x00D4,  // E8
+    0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC,  // F0
+    0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,  // F8
+};
+
+// The upper-case byte of each lower-case letter of the high half that has one.
+constexpr std::array<std::pair<unsigned char, unsigned char>, 29> kUpperHigh = {{
+    {0x87, 0xE7}, {0x88, 0xCB}, {0x89, 0xE5}, {0x8A, 0x80}, {0x8B, 0xCC}, {0x8C, 0x81},
+    {0x8D, 0x82}, {0x8E, 0x83}, {0x8F, 0xE9}, {0x90, 0xE6}, {0x91, 0xE8}, {0x92, 0xEA},
+    {0x93, 0xED}, {0x94, 0xEB}, {0x95, 0xEC}, {0x96, 0x84}, {0x97, 0xEE}, {0x98, 0xF1},
+    {0x99, 0xEF}, {0x9A, 0x85}, {0x9B, 0xCD}, {0x9C, 0xF2}, {0x9D, 0xF4}, {0x9E, 0xF3},
+    {0x9F, 0x86}, {0xBE, 0xAE}, {0xBF, 0xAF}, {0xCF, 0xCE}, {0xD8, 0xD9},
+}};
+
+void AppendUTF8(char32_t c, std::string* out) {
+  if (c < 0x80) {
+    out->push_back(char(c));
+  } else if (c < 0x800) {
+    out->push_back(char(0xC0 | (c >> 6)));
+    out->push_back(char(0x80 | (c & 0x3F)));
+  } else {
+    out->push_back(char(0xE0 | (c >> 12)));
+    out->push_back(char(0x80 | ((c >> 6) & 0x3F)));
+    out->push_back(char(0x80 | (c & 0x3F)));
+  }
+}
+
+int MacRomanByteOf(char32_t c) {
+  if (c < 0x80) return int(c);
+  for (std::size_t k = 0; k < kHighHalf.size(); ++k)
+    if (kHighHalf[k] == c) return int(0x80 + k);
+  return -1;
+}
+
+}  // namespace
+
+namespace tbfiles {
+
+bool NextCodePoint(std::string_view s, std::size_t* i, char32_t* c) {
+  auto b0 = static_cast<unsigned char>(s[*i]);
+  std::size_t n = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
+  if (n == 0 || *i + n > s.size()) {
+    ++*i;
+    return false;
+  }
+  char32_t v = n == 1 ? b0 : n == 2 ? (b0 & 0x1F) : n == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+  for (std::size_t k = 1; k < n; ++k) {
+    auto b = static_cast<unsigned char>(s[*i + k]);
+    if ((b & 0xC0) != 0x80) {
+      ++*i;
+      return false;
+    }
+    v = (v << 6) | (b & 0x3F);
+  }
+  constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (v < kMinimum[n] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) {
+    ++*i;
+    return false;
+  }
+  *i += n;
+  *c = v;
+  return true;
+}
+
+}  // namespace tbfiles
+
+std::string TBMacRomanToUTF8(const unsigned char* text, std::size_t length) {
+  std::string out;
+  out.reserve(length);
+  for (std::size_t i = 0; i < length; ++i)
+    AppendUTF8(text[i] < 0x80 ? char32_t(text[i]) : kHighHalf[text[i] - 0x80], &out);
+  return out;
+}
+
+bool TBUTF8ToMacRoman(std::string_view utf8, std::string* out) {
+  out->clear();
+  bool exact = true;
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    int b = tbfiles::NextCodePoint(utf8, &i, &c) ? MacRomanByteOf(c) : -1;
+    if (b < 0) {
+      exact = false;
+      b = '?';
+    }
+    out->push_back(char(b));
+  }
+  return exact;
+}
+
+namespace tbfiles {
+
+unsigned char UpperMacRoman(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+  if (c < 0x80) return c;
+  for (const auto& [lower, upper] : kUpperHigh)
+    if (lower == c) return upper;
+  return c;
+}
+
+}  // namespace tbfiles

@@ -1,0 +1,125 @@
+// The POSIX side of the File Manager: error codes, path text and file dates.
+#include "FileSystem.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Seconds from 1904-01-01 to 1970-01-01: 66 years holding 17 leap days.
+constexpr std::int64_t kSecondsFrom1904To1970 = 24107LL * 86400;
+
+long LocalOffset(std::time_t t) {
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local.tm_gmtoff;
+}
+
+}  // namespace
+
+UInt32 TBMacDateFromUnix(std::time_t t) {
+  std::int64_t mac = std::int64_t(t) + LocalOffset(t) + kSecondsFrom1904To1970;
+  return UInt32(std::clamp<std::int64_t>(mac, 0, std::int64_t(UINT32_MAX)));
+}
+
+std::time_t TBUnixFromMacDate(UInt32 macDate) {
+  std::time_t guess = std::time_t(std::int64_t(macDate) - kSecondsFrom1904To1970);
+  return guess - LocalOffset(guess);
+}
+
+namespace tbfiles {
+
+OSErr ErrnoToOSErr(int err, Access access) {
+  switch (err) {
+    case 0: return noErr;
+    case ENOENT: return fnfErr;
+    case ENOTDIR: return dirNFErr;
+    case EEXIST: return dupFNErr;
+    case ENOTEMPTY:
+    case EBUSY:
+    case ETXTBSY: return fBsyErr;
+    case EACCES:
+    case EPERM: return access == Access::kWrite ? permErr : afpAccessDenied;
+    case EROFS: return wPrErr;
+    case ENOSPC:
+    case EDQUOT: return dskFulErr;
+    case ENAMETOOLONG: return bdNamErr;
+    case EMFILE:
+    case ENFILE: return tmfoErr;
+    case EISDIR: return notAFileErr;
+    case ENOMEM: return memFullErr;
+    default: return ioErr;
+  }
+}
+
+OSErr ResultOf(int rc, Access access) { return rc == 0 ? OSErr(noErr) : ErrnoToOSErr(errno, access); }
+
+std::string JoinPath(const std::string& dir, std::string_view leaf) {
+  std::string p = dir;
+  if (p.empty() || p.back() != '/') p.push_back('/');
+  p.append(leaf);
+  return p;
+}
+
+std::string ParentPath(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string_view LeafName(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+}
+
+OSErr CanonicalDirectory(const std::string& path, std::string* canonical) {
+  std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
+  if (!real) return errno == EACCES ? afpAccessDenied : dirNFErr;
+  struct stat st {};
+  if (stat(real.get(), &st) != 0 || !S_ISDIR(st.st_mode)) return dirNFErr;
+  *canonical = real.get();
+  return noErr;
+}
+
+UTCDateTime UTCDateFromUnix(const timespec& t) {
+  std::int64_t seconds = std::max<std::int64_t>(std::int64_t(t.tv_sec) + kSecondsFrom1904To1970, 0);
+  UTCDateTime d;
+  d.highSeconds = UInt16(seconds >> 32);
+  d.lowSeconds = UInt32(seconds);
+  d.fraction = UInt16((std::int64_t(t.tv_nsec) << 16) / 1000000000);
+  return d;
+}
+
+OSErr MakeDirectories(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) return ErrnoToOSErr(ec.value(), Access::kWrite);
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? noErr : dupFNErr;
+}
+
+std::string SuiteHome() {
+  const char* home = std::getenv("SUITE_HOME");
+  return home && *home ? std::string(home) : std::string();
+}
+
+std::string HomeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? std::size_t(size) : 16384);
+  passwd pw{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+    return found->pw_dir;
+  return "/";
+}
+
+}  // namespace tbfiles

@@ -1,0 +1,68 @@
+// Folder Manager: the system's special folders, and where the installed
+// system lies.
+//
+// With SUITE_HOME set (every test sets it), all folders lie under that root:
+//   user domain    R/Library/<folder>, R/Documents, R/Desktop, R/tmp; R is home
+//   local domain   R/Local/Library/<folder>
+//   system domain  R/System/Library/<folder>
+// Without it, the user domain follows XDG: Preferences in XDG_CONFIG_HOME,
+// Application Support (and the other library folders) in XDG_DATA_HOME,
+// Caches in XDG_CACHE_HOME, Documents and Desktop in XDG_DOCUMENTS_DIR and
+// XDG_DESKTOP_DIR (else ~/Documents, ~/Desktop), temporary items in TMPDIR
+// (else /tmp); the local domain is <prefix>/share/scanner-suite/<folder> and
+// the system domain <prefix>/share/scanner-suite/System/<folder>, <prefix>
+// being TBInstallPrefix().
+//
+// <folder> is the folder type's name: Preferences, Application Support,
+// Caches, Extensions, Fonts, Help, Sounds, ColorSync/Profiles; the System
+// Folder type is the system domain's library folder itself.
+#pragma once
+
+#include <toolbox/MacTypes.h>
+
+// Domains, passed where a volume reference goes.
+enum : SInt16 {
+  kOnSystemDisk = -32768,  // each folder type in its usual domain (below)
+  kOnAppropriateDisk = -32767,
+  kSystemDomain = -32766,
+  kLocalDomain = -32765,
+  kNetworkDomain = -32764,  // none here: fnfErr
+  kUserDomain = -32763,
+  kClassicDomain = -32762,  // the system domain
+};
+
+enum : Boolean { kDontCreateFolder = 0, kCreateFolder = 1 };
+
+// On the system disk, Application Support is the local domain's; System
+// Folder, Extensions, Fonts, Help, Sounds and ColorSync profiles are the
+// system domain's; the rest are the user's.
+enum : OSType {
+  kSystemFolderType = FourCC("macs"),
+  kDesktopFolderType = FourCC("desk"),
+  kPreferencesFolderType = FourCC("pref"),
+  kExtensionFolderType = FourCC("extn"),
+  kFontsFolderType = FourCC("font"),
+  kApplicationSupportFolderType = FourCC("asup"),
+  kTemporaryFolderType = FourCC("temp"),
+  kChewableItemsFolderType = FourCC("flnt"),
+  kDocumentsFolderType = FourCC("docs"),
+  kCurrentUserFolderType = FourCC("cusr"),
+  kCachedDataFolderType = FourCC("cach"),
+  kHelpFolderType = FourCC("hlp "),
+  kSystemSoundsFolderType = FourCC("ssnd"),
+  kColorSyncProfilesFolderType = FourCC("prof"),
+};
+
+// The folder's volume and directory ID. A missing folder gives fnfErr unless
+// createFolder asks for it to be made (with its missing parents). An unknown
+// folder type, or Documents, Desktop, home and temporary items outside the
+// user domain, give fnfErr; a volume other than this one gives nsvErr.
+OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16* foundVRefNum,
+                 SInt32* foundDirID);
+
+// The install prefix of the running system (bin/, lib/, share/ below it):
+// SUITE_PREFIX when set; else the folder above the lib/ folder holding the
+// platform library, or above the bin/ folder holding the running program; a
+// build's stage folder is laid out the same way. The text stays valid until
+// the next call on the same thread.
+const char* TBInstallPrefix();
