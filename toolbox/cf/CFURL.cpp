@@ -1,0 +1,227 @@
+// File URLs: absolute POSIX paths, and reading and writing the files they name.
+
+#include <toolbox/Files.h>
+
+#include "CFObject.h"
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct __CFURL : cf::Object {
+  static constexpr CFTypeID kType = cf::kURLType;
+  __CFURL(std::string path, bool isDirectory) : Object(kType), path(std::move(path)), isDirectory(isDirectory) {}
+  bool Equals(const Object& other) const override {
+    const auto& o = static_cast<const __CFURL&>(other);
+    return path == o.path && isDirectory == o.isDirectory;
+  }
+  CFHashCode Hash() const override { return std::hash<std::string>()(path); }
+  const std::string path;  // absolute; no empty, doubled or trailing separators
+  const bool isDirectory;
+};
+
+namespace {
+
+using URL = __CFURL;
+
+// Makes a path absolute (from the current folder) and drops doubled and
+// trailing separators; empty for an empty path.
+std::string Normalise(const std::string& raw) {
+  if (raw.empty()) return {};
+  std::string joined = raw;
+  if (raw[0] != '/') {
+    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
+    if (!cwd) return {};
+    joined = std::string(cwd.get()) + "/" + raw;
+  }
+  std::string out;
+  for (char c : joined)
+    if (c != '/' || out.empty() || out.back() != '/') out.push_back(c);
+  if (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
+URL* Make(const std::string& raw, bool isDirectory) {
+  std::string path = Normalise(raw);
+  return path.empty() ? nullptr : new URL(std::move(path), isDirectory);
+}
+
+std::string LastComponent(const std::string& path) {
+  return path == "/" ? path : path.substr(path.rfind('/') + 1);
+}
+
+SInt32 URLError(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR: return kCFURLResourceNotFoundError;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kCFURLResourceAccessViolationError;
+    default: return kCFURLUnknownError;
+  }
+}
+
+bool Fail(SInt32* errorCode, SInt32 code) {
+  if (errorCode) *errorCode = code;
+  return false;
+}
+
+using File = std::unique_ptr<FILE, decltype(&std::fclose)>;
+
+// Carries the old file's extended attributes (type and creator among them)
+// over to the file that replaces it.
+void CopyAttributes(int from, int to) {
+  const ssize_t size = flistxattr(from, nullptr, 0);
+  if (size <= 0) return;
+  std::vector<char> names(std::size_t(size) + 1);
+  const ssize_t got = flistxattr(from, names.data(), names.size() - 1);
+  for (ssize_t at = 0; at < got; at += ssize_t(std::strlen(names.data() + at)) + 1) {
+    const char* name = names.data() + at;
+    const ssize_t valueSize = fgetxattr(from, name, nullptr, 0);
+    if (valueSize < 0) continue;
+    std::vector<char> value(static_cast<std::size_t>(valueSize));
+    const ssize_t read = fgetxattr(from, name, value.data(), value.size());
+    if (read >= 0) fsetxattr(to, name, value.data(), std::size_t(read), 0);
+  }
+}
+
+}  // namespace
+
+CFTypeID CFURLGetTypeID() { return cf::kURLType; }
+
+CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef, CFStringRef filePath, CFURLPathStyle pathStyle,
+                                       Boolean isDirectory) {
+  std::string path;
+  if (pathStyle != kCFURLPOSIXPathStyle || !cf::ToUTF8(filePath, &path)) return nullptr;
+  return Make(path, isDirectory);
+}
+
+CFURLRef CFURLCreateFromFileSystemRepresentation(CFAllocatorRef, const UInt8* buffer, CFIndex bufLen,
+                                                 Boolean isDirectory) {
+  if (!buffer || bufLen <= 0) return nullptr;
+  const auto* text = reinterpret_cast<const char*>(buffer);
+  return Make(std::string(text, strnlen(text, std::size_t(bufLen))), isDirectory);
+}
+
+Boolean CFURLGetFileSystemRepresentation(CFURLRef url, Boolean, UInt8* buffer, CFIndex maxBufLen) {
+  const URL* u = cf::As<URL>(url);
+  if (!u || !buffer || maxBufLen <= 0 || u->path.size() >= std::size_t(maxBufLen)) return false;
+  std::memcpy(buffer, u->path.c_str(), u->path.size() + 1);
+  return true;
+}
+
+CFStringRef CFURLCopyFileSystemPath(CFURLRef anURL, CFURLPathStyle pathStyle) {
+  const URL* u = cf::As<URL>(anURL);
+  return u && pathStyle == kCFURLPOSIXPathStyle ? cf::MakeString(u->path) : nullptr;
+}
+
+Boolean CFURLHasDirectoryPath(CFURLRef anURL) {
+  const URL* u = cf::As<URL>(anURL);
+  return u && u->isDirectory;
+}
+
+CFStringRef CFURLCopyLastPathComponent(CFURLRef url) {
+  const URL* u = cf::As<URL>(url);
+  return u ? cf::MakeString(LastComponent(u->path)) : nullptr;
+}
+
+CFStringRef CFURLCopyPathExtension(CFURLRef url) {
+  const URL* u = cf::As<URL>(url);
+  if (!u) return nullptr;
+  const std::string name = LastComponent(u->path);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) return nullptr;
+  return cf::MakeString(name.substr(dot + 1));
+}
+
+CFURLRef CFURLCreateCopyAppendingPathComponent(CFAllocatorRef, CFURLRef url, CFStringRef pathComponent,
+                                               Boolean isDirectory) {
+  const URL* u = cf::As<URL>(url);
+  std::string component;
+  if (!u || !cf::ToUTF8(pathComponent, &component)) return nullptr;
+  return Make(u->path + "/" + component, isDirectory);
+}
+
+CFURLRef CFURLCreateCopyDeletingLastPathComponent(CFAllocatorRef, CFURLRef url) {
+  const URL* u = cf::As<URL>(url);
+  if (!u) return nullptr;
+  const std::size_t slash = u->path.rfind('/');
+  return Make(slash == 0 ? "/" : u->path.substr(0, slash), true);
+}
+
+CFURLRef CFURLCreateFromFSRef(CFAllocatorRef, const FSRef* fsRef) {
+  UInt8 path[4096];
+  struct stat info {};
+  if (!fsRef || FSRefMakePath(fsRef, path, sizeof path) != noErr || stat(reinterpret_cast<char*>(path), &info) != 0)
+    return nullptr;
+  return Make(reinterpret_cast<char*>(path), S_ISDIR(info.st_mode));
+}
+
+Boolean CFURLGetFSRef(CFURLRef url, FSRef* fsRef) {
+  const URL* u = cf::As<URL>(url);
+  return u && fsRef && FSPathMakeRef(reinterpret_cast<const UInt8*>(u->path.c_str()), fsRef, nullptr) == noErr;
+}
+
+Boolean CFURLCreateDataAndPropertiesFromResource(CFAllocatorRef, CFURLRef url, CFDataRef* resourceData,
+                                                 CFDictionaryRef* properties, CFArrayRef, SInt32* errorCode) {
+  if (resourceData) *resourceData = nullptr;
+  if (properties) *properties = nullptr;
+  const URL* u = cf::As<URL>(url);
+  if (!u) return Fail(errorCode, kCFURLImproperArgumentsError);
+  File file(std::fopen(u->path.c_str(), "rbe"), &std::fclose);
+  if (!file) return Fail(errorCode, URLError(errno));
+  std::vector<UInt8> bytes;
+  UInt8 chunk[1 << 16];
+  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get()))
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  if (std::ferror(file.get())) return Fail(errorCode, URLError(errno));
+  if (resourceData) *resourceData = CFDataCreate(kCFAllocatorDefault, bytes.data(), CFIndex(bytes.size()));
+  if (errorCode) *errorCode = 0;
+  return true;
+}
+
+Boolean CFURLWriteDataAndPropertiesToResource(CFURLRef url, CFDataRef dataToWrite, CFDictionaryRef,
+                                              SInt32* errorCode) {
+  const URL* u = cf::As<URL>(url);
+  if (!u || u->isDirectory || CFGetTypeID(dataToWrite) != CFDataGetTypeID())
+    return Fail(errorCode, kCFURLImproperArgumentsError);
+
+  std::string temporary = u->path + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return Fail(errorCode, URLError(errno));
+  File out(fdopen(fd, "wb"), &std::fclose);
+  if (!out) {
+    const int error = errno;
+    close(fd);
+    unlink(temporary.c_str());
+    return Fail(errorCode, URLError(error));
+  }
+  mode_t mode = 0644;
+  if (File old{std::fopen(u->path.c_str(), "rbe"), &std::fclose}) {
+    struct stat info {};
+    if (fstat(fileno(old.get()), &info) == 0) mode = info.st_mode & 07777;
+    CopyAttributes(fileno(old.get()), fd);
+  }
+
+  const std::size_t size = std::size_t(CFDataGetLength(dataToWrite));
+  int error = fchmod(fd, mode) == 0 ? 0 : errno;
+  errno = 0;
+  if (!error && std::fwrite(CFDataGetBytePtr(dataToWrite), 1, size, out.get()) != size) error = errno ? errno : EIO;
+  if (!error && (std::fflush(out.get()) != 0 || fsync(fd) != 0)) error = errno;
+  if (std::fclose(out.release()) != 0 && !error) error = errno;
+  if (!error && rename(temporary.c_str(), u->path.c_str()) != 0) error = errno;
+  if (error) {
+    unlink(temporary.c_str());
+    return Fail(errorCode, URLError(error));
+  }
+  if (errorCode) *errorCode = 0;
+  return true;
+}

@@ -1,0 +1,19 @@
+// Conversions between the text encodings strings accept and UTF-16.
+#pragma once
+
+#include <toolbox/CoreFoundation.h>
+
+#include <cstddef>
+#include <string>
+
+namespace cf {
+
+// False when the bytes are not valid in the encoding (or it is unknown).
+// UTF-8 is checked strictly: no overlong forms, surrogates or values past
+// U+10FFFF.
+bool DecodeText(const UInt8* bytes, std::size_t count, CFStringEncoding encoding, std::u16string* out);
+// False when a character has no form in the encoding (or it is unknown), or
+// a surrogate is unpaired.
+bool EncodeText(const char16_t* chars, std::size_t count, CFStringEncoding encoding, std::string* out);
+
+}  // namespace cf
