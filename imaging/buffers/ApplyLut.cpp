@@ -1,0 +1,228 @@
+// Lookup-table application: one worker loop per pairing of source layout,
+// destination layout and table width, chosen through one route table.
+#include <pixelmill/ApplyLut.h>
+
+#include "PixelAccess.h"
+
+namespace {
+
+using namespace pixelmill;
+
+// Everything a worker needs, resolved once per call.
+struct LutPass {
+  const unsigned char* src[3];  // first pixel of the work in each plane used
+  unsigned char* dst[3];
+  Size srcRowBytes;
+  Size dstRowBytes;
+  SInt32 width;
+  SInt32 height;
+  const void* tables[4];
+  UInt32 lastEntry;  // highest index every table holds
+  int abShift;       // Lab a and b, deep to 8-bit: bits per sample - 8
+};
+using LutWorker = void (*)(const LutPass&);
+
+// One row of interleaved pixels of C samples (after an optional pad sample):
+// the first kLut go through tables 1..kLut, the rest (Lab a and b) are
+// copied, shifted down when the sample narrows. Every sample of a pixel is
+// read before the pixel is written, so a same-layout pass may run in place.
+// kLimit holds each index to the tables' last entry.
+template <class S, class D, int C, int kLut, int kSrcPad, int kDstPad, bool kLimit>
+void LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* const* tables,
+            UInt32 lastEntry, int abShift) {
+  constexpr Size kSrcStep = Size(C + kSrcPad) * sizeof(S);
+  constexpr Size kDstStep = Size(C + kDstPad) * sizeof(D);
+  for (SInt32 x = 0; x < width; ++x, s += kSrcStep, d += kDstStep) {
+    S v[C];
+    for (int c = 0; c < C; ++c) v[c] = Load<S>(s + (kSrcPad + c) * sizeof(S));
+    D out[C];
+    for (int c = 0; c < kLut; ++c) out[c] = tables[c][kLimit ? TableIndex(v[c], lastEntry) : v[c]];
+    for (int c = kLut; c < C; ++c) out[c] = D(v[c] >> abShift);
+    if constexpr (kDstPad && sizeof(D) == 1 && C == 3) {
+      Store0rgb(d, out[0], out[1], out[2]);
+    } else {
+      if constexpr (kDstPad) Store<D>(d, 0);
+      for (int c = 0; c < C; ++c) Store<D>(d + (kDstPad + c) * sizeof(D), out[c]);
+    }
+  }
+}
+
+// True when no 16-bit word of the n at `s` lies above `lastEntry`, which is
+// one below a power of two (every table size is). A plain or-reduction the
+// compiler vectorises, far cheaper than limiting every index.
+inline bool WordsWithin(const unsigned char* s, Size n, UInt32 lastEntry) {
+  UInt32 any = 0;
+  for (Size i = 0; i < n; ++i) any |= Load<UInt16>(s + 2 * i);
+  return (any & ~lastEntry) == 0;
+}
+
+template <class S, class D, int C, int kLut, int kSrcPad, int kDstPad>
+void LutInterleaved(const LutPass& p) {
+  // Locals, not fields of `p`: the byte stores could alias `p`, and the
+  // compiler would otherwise reload every field for every pixel.
+  const D* tables[kLut];
+  for (int c = 0; c < kLut; ++c) tables[c] = static_cast<const D*>(p.tables[c]);
+  const SInt32 width = p.width, height = p.height;
+  const UInt32 lastEntry = p.lastEntry;
+  const int abShift = p.abShift;
+  for (SInt32 y = 0; y < height; ++y) {
+    const unsigned char* s = p.src[0] + y * p.srcRowBytes;
+    unsigned char* d = p.dst[0] + y * p.dstRowBytes;
+    // An 8-bit sample always lies inside a table of at least 256 entries; a
+    // deep row is limited only when a sample carries bits above the table.
+    if (sizeof(S) == 2 && lastEntry < 0xFFFF &&
+        !WordsWithin(s, Size(width) * (C + kSrcPad), lastEntry))
+      LutRow<S, D, C, kLut, kSrcPad, kDstPad, true>(s, d, width, tables, lastEntry, abShift);
+    else
+      LutRow<S, D, C, kLut, kSrcPad, kDstPad, false>(s, d, width, tables, lastEntry, abShift);
+  }
+}
+
+// Planar RGB source (one byte per pixel in each of three planes) into planar
+// RGB or into 0rgb.
+template <bool k0rgb>
+void LutPlanar(const LutPass& p) {
+  const UInt8* t0 = static_cast<const UInt8*>(p.tables[0]);
+  const UInt8* t1 = static_cast<const UInt8*>(p.tables[1]);
+  const UInt8* t2 = static_cast<const UInt8*>(p.tables[2]);
+  const SInt32 width = p.width, height = p.height;
+  for (SInt32 y = 0; y < height; ++y) {
+    const unsigned char* r = p.src[0] + y * p.srcRowBytes;
+    const unsigned char* g = p.src[1] + y * p.srcRowBytes;
+    const unsigned char* b = p.src[2] + y * p.srcRowBytes;
+    if constexpr (k0rgb) {
+      unsigned char* d = p.dst[0] + y * p.dstRowBytes;
+      for (SInt32 x = 0; x < width; ++x, d += 4) Store0rgb(d, t0[r[x]], t1[g[x]], t2[b[x]]);
+    } else {
+      unsigned char* dr = p.dst[0] + y * p.dstRowBytes;
+      unsigned char* dg = p.dst[1] + y * p.dstRowBytes;
+      unsigned char* db = p.dst[2] + y * p.dstRowBytes;
+      for (SInt32 x = 0; x < width; ++x) {
+        const UInt8 vr = r[x], vg = g[x], vb = b[x];
+        dr[x] = t0[vr];
+        dg[x] = t1[vg];
+        db[x] = t2[vb];
+      }
+    }
+  }
+}
+
+// The family's members. "8x8": 8-bit samples into byte tables; "12x8": deep
+// samples into byte tables; "12x12": deep samples into 16-bit tables.
+constexpr LutWorker IPLut8x8_GraytoGray = LutInterleaved<UInt8, UInt8, 1, 1, 0, 0>;
+constexpr LutWorker IPLut12x8_GraytoGray = LutInterleaved<UInt16, UInt8, 1, 1, 0, 0>;
+constexpr LutWorker IPLut12x12_GraytoGray = LutInterleaved<UInt16, UInt16, 1, 1, 0, 0>;
+constexpr LutWorker IPLut8x8_RGBtoRGB = LutPlanar<false>;
+constexpr LutWorker IPLut8x8_RGBto0rgb = LutPlanar<true>;
+constexpr LutWorker IPLut8x8_crgbtocrgb = LutInterleaved<UInt8, UInt8, 3, 3, 0, 0>;
+constexpr LutWorker IPLut8x8_crgbto0rgb = LutInterleaved<UInt8, UInt8, 3, 3, 0, 1>;
+constexpr LutWorker IPLut8x8_0rgbto0rgb = LutInterleaved<UInt8, UInt8, 3, 3, 1, 1>;
+constexpr LutWorker IPLut12x8_crgbtocrgb = LutInterleaved<UInt16, UInt8, 3, 3, 0, 0>;
+constexpr LutWorker IPLut12x8_crgbto0rgb = LutInterleaved<UInt16, UInt8, 3, 3, 0, 1>;
+constexpr LutWorker IPLut12x12_crgbtocrgb = LutInterleaved<UInt16, UInt16, 3, 3, 0, 0>;
+constexpr LutWorker IPLut8x8_CMYKtoCMYK = LutInterleaved<UInt8, UInt8, 4, 4, 0, 0>;
+constexpr LutWorker IPLut12x8_CMYKtoCMYK = LutInterleaved<UInt16, UInt8, 4, 4, 0, 0>;
+constexpr LutWorker IPLut12x12_CMYKtoCMYK = LutInterleaved<UInt16, UInt16, 4, 4, 0, 0>;
+constexpr LutWorker IPLut8x8_LABtoLAB = LutInterleaved<UInt8, UInt8, 3, 1, 0, 0>;
+constexpr LutWorker IPLut12x8_LABtoLAB = LutInterleaved<UInt16, UInt8, 3, 1, 0, 0>;
+constexpr LutWorker IPLut12x12_LABtoLAB = LutInterleaved<UInt16, UInt16, 3, 1, 0, 0>;
+
+// Depths a route accepts. Deep three-sample layouts (crgb, Lab) and deep CMYK
+// are told apart so that no worker steps wider pixels than the buffer holds.
+enum class Depths { k8, kDeepGrey, kDeepGreyOut, k24, k32, kDeep3, kDeep4 };
+
+constexpr bool InDepths(Depths set, SInt16 d) {
+  switch (set) {
+    case Depths::k8: return d == 8;
+    case Depths::kDeepGrey: return d == 12 || d == 14 || d == 16;
+    case Depths::kDeepGreyOut: return d == 10 || d == 12 || d == 14 || d == 16;
+    case Depths::k24: return d == 24;
+    case Depths::k32: return d == 32;
+    case Depths::kDeep3: return d == 30 || d == 36 || d == 42 || d == 48;
+    case Depths::kDeep4: return d == 40 || d == 48 || d == 56 || d == 64;
+  }
+  return false;
+}
+
+constexpr SInt16 kAnyWidth = 0;
+
+struct LutRoute {
+  Depths srcDepths;
+  SInt16 srcFormat;  // kAnyFormat: not tested
+  SInt16 outBytes;   // kAnyWidth: not tested (256-entry tables hold bytes)
+  SInt16 dstFormat;  // kAnyFormat: not tested
+  Depths dstDepths;  // the sample width the worker writes
+  int tables;        // tables the layout passes through (1, 3 or 4)
+  bool deep;         // samples in 16-bit words
+  LutWorker worker;
+};
+
+constexpr LutRoute kRoutes[] = {
+    {Depths::k8, kAnyFormat, kAnyWidth, kAnyFormat, Depths::k8, 1, false, IPLut8x8_GraytoGray},
+    {Depths::kDeepGrey, kAnyFormat, 1, kAnyFormat, Depths::k8, 1, true, IPLut12x8_GraytoGray},
+    {Depths::kDeepGrey, kAnyFormat, 2, kAnyFormat, Depths::kDeepGreyOut, 1, true,
+     IPLut12x12_GraytoGray},
+    {Depths::k24, 0, kAnyWidth, 0, Depths::k24, 3, false, IPLut8x8_RGBtoRGB},
+    {Depths::k24, 0, kAnyWidth, 2, Depths::k24, 3, false, IPLut8x8_RGBto0rgb},
+    {Depths::k24, 1, kAnyWidth, 1, Depths::k24, 3, false, IPLut8x8_crgbtocrgb},
+    {Depths::k24, 1, kAnyWidth, 2, Depths::k24, 3, false, IPLut8x8_crgbto0rgb},
+    {Depths::k24, 2, kAnyWidth, 2, Depths::k24, 3, false, IPLut8x8_0rgbto0rgb},
+    {Depths::k24, 8, kAnyWidth, 8, Depths::k24, 1, false, IPLut8x8_LABtoLAB},
+    {Depths::k32, 7, kAnyWidth, 7, Depths::k32, 4, false, IPLut8x8_CMYKtoCMYK},
+    {Depths::kDeep3, 1, 1, 1, Depths::k24, 3, true, IPLut12x8_crgbtocrgb},
+    {Depths::kDeep3, 1, 1, 2, Depths::k24, 3, true, IPLut12x8_crgbto0rgb},
+    {Depths::kDeep3, 1, 2, 1, Depths::kDeep3, 3, true, IPLut12x12_crgbtocrgb},
+    {Depths::kDeep4, 7, 1, 7, Depths::k32, 4, true, IPLut12x8_CMYKtoCMYK},
+    {Depths::kDeep4, 7, 2, 7, Depths::kDeep4, 4, true, IPLut12x12_CMYKtoCMYK},
+    {Depths::kDeep3, 8, 1, 8, Depths::k24, 1, true, IPLut12x8_LABtoLAB},
+    {Depths::kDeep3, 8, 2, 8, Depths::kDeep3, 1, true, IPLut12x12_LABtoLAB},
+};
+
+const LutRoute* FindRoute(const IMAGEBUF& src, const IMAGEBUF& dst, SInt16 outBytes) {
+  for (const LutRoute& r : kRoutes) {
+    if (!InDepths(r.srcDepths, src.depth)) continue;
+    if (r.srcFormat != kAnyFormat && r.srcFormat != src.format) continue;
+    if (r.outBytes != kAnyWidth && r.outBytes != outBytes) continue;
+    if (r.dstFormat != kAnyFormat && r.dstFormat != dst.format) continue;
+    if (!InDepths(r.dstDepths, dst.depth)) continue;
+    return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SInt32 IPApplyLut(IMAGEBUF* src, IMAGEBUF* dst, const LONGRECT* srcRect, const LONGRECT* dstRect,
+                  const LUT* lut) {
+  if (!src || !dst || !lut || src->depth == 1) return 0;
+  SInt32 w, h;
+  if (!WorkSize(*src, srcRect, w, h)) return 0;
+  if (!SetImageBufRowBytes(dst, w, h)) return 0;
+
+  const LutRoute* route = FindRoute(*src, *dst, lut->outBytes);
+  if (!route) return 0;
+  // Deep samples read 16-bit entries from 16-bit tables and bytes otherwise;
+  // 8-bit samples always read bytes.
+  const Size entryBytes = route->deep && lut->outBytes == 2 ? 2 : 1;
+  const Size tableBytes = LutTableBytes(lut->entries, lut->outBytes);
+  if (tableBytes == 0) return 0;  // an entry count no table has
+  for (int c = 0; c < route->tables; ++c)
+    if (!lut->tables[c]) return 0;
+  if (w == 0 || h == 0) return 1;
+  if (!BlockInside(*src, srcRect, w, h) || !BlockInside(*dst, dstRect, w, h)) return 0;
+
+  LutPass p{};
+  const Size srcOffset = OffsetBytes(src, srcRect);
+  const Size dstOffset = OffsetBytes(dst, dstRect);
+  for (int i = 0; i < PlaneCount(*src); ++i) p.src[i] = PlaneAt(*src, i, srcOffset);
+  for (int i = 0; i < PlaneCount(*dst); ++i) p.dst[i] = PlaneAt(*dst, i, dstOffset);
+  p.srcRowBytes = src->rowBytes;
+  p.dstRowBytes = dst->rowBytes;
+  p.width = w;
+  p.height = h;
+  for (int c = 0; c < route->tables; ++c) p.tables[c] = lut->tables[c];
+  p.lastEntry = UInt32(tableBytes / entryBytes - 1);
+  p.abShift = route->deep && lut->outBytes == 1 ? src->depth / 3 - 8 : 0;
+  route->worker(p);
+  return 1;
+}

@@ -1,0 +1,121 @@
+// Row workers of the rectangle copy for byte and 16-bit sample layouts.
+// Every worker reads all samples of a pixel before it writes that pixel, and
+// walks pixels in the block's direction, so the in-place conditions of
+// IPExtractBits and IPExtractBitsBack hold.
+#include "ExtractBitsRows.h"
+
+#include "PixelAccess.h"
+
+namespace pixelmill {
+namespace {
+
+// Calls f(i) for i in [0, n), from the end when Back.
+template <bool Back, class F>
+inline void Walk(Size n, F f) {
+  if constexpr (Back) {
+    for (Size i = n - 1; i >= 0; --i) f(i);
+  } else {
+    for (Size i = 0; i < n; ++i) f(i);
+  }
+}
+
+// Calls row(s, d) with each row's plane-p pointers, in walking order.
+template <class F>
+inline void ForEachRow(const BandBlock& b, int p, F row) {
+  for (SInt32 r = 0; r < b.height; ++r) row(b.src[p] + r * b.srcStep, b.dst[p] + r * b.dstStep);
+}
+
+// A plain move gives the right bytes in either direction, overlap included,
+// and runs in the widest unit the machine has.
+void IP_RowCopy(const BandBlock& b) {
+  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) { MoveBytes(d, s, b.rowLength); });
+}
+
+void IP_RGBtoRGB(const BandBlock& b) {
+  for (int p = 0; p < 3; ++p)
+    ForEachRow(b, p, [&](const unsigned char* s, unsigned char* d) { MoveBytes(d, s, b.rowLength); });
+}
+
+template <bool Back>
+void IP_RGBtocrgb(const BandBlock& b) {
+  for (SInt32 r = 0; r < b.height; ++r) {
+    const unsigned char* red = b.src[0] + r * b.srcStep;
+    const unsigned char* green = b.src[1] + r * b.srcStep;
+    const unsigned char* blue = b.src[2] + r * b.srcStep;
+    unsigned char* d = b.dst[0] + r * b.dstStep;
+    Walk<Back>(b.width, [&](Size i) {
+      const unsigned char rv = red[i], gv = green[i], bv = blue[i];
+      d[3 * i] = rv;
+      d[3 * i + 1] = gv;
+      d[3 * i + 2] = bv;
+    });
+  }
+}
+
+template <bool Back>
+void IP_RGBto0rgb(const BandBlock& b) {
+  for (SInt32 r = 0; r < b.height; ++r) {
+    const unsigned char* red = b.src[0] + r * b.srcStep;
+    const unsigned char* green = b.src[1] + r * b.srcStep;
+    const unsigned char* blue = b.src[2] + r * b.srcStep;
+    unsigned char* d = b.dst[0] + r * b.dstStep;
+    Walk<Back>(b.width, [&](Size i) { Store0rgb(d + 4 * i, red[i], green[i], blue[i]); });
+  }
+}
+
+template <bool Back>
+void IP_crgbto0rgb(const BandBlock& b) {
+  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) {
+    Walk<Back>(b.width, [&](Size i) { Store0rgb(d + 4 * i, s[3 * i], s[3 * i + 1], s[3 * i + 2]); });
+  });
+}
+
+template <bool Back>
+void IP_0rgbtocrgb(const BandBlock& b) {
+  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) {
+    Walk<Back>(b.width, [&](Size i) {
+      const unsigned char rv = s[4 * i + 1], gv = s[4 * i + 2], bv = s[4 * i + 3];
+      d[3 * i] = rv;
+      d[3 * i + 1] = gv;
+      d[3 * i + 2] = bv;
+    });
+  });
+}
+
+// Each 8-bit sample moves to the top of the destination's sample width; the
+// low bits are zero.
+template <bool Back>
+void IPBytes_1Bytecrgbto2Bytecrgb(const BandBlock& b) {
+  const int shift = b.dstShift;
+  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) {
+    Walk<Back>(3 * Size(b.width), [&](Size j) { Store<UInt16>(d + 2 * j, UInt16(s[j] << shift)); });
+  });
+}
+
+// Each 16-bit sample keeps its top 8 significant bits.
+template <bool Back>
+void IP_2Byte_crgbto0rgb(const BandBlock& b) {
+  const int shift = b.srcShift;
+  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) {
+    Walk<Back>(b.width, [&](Size i) {
+      const unsigned char* px = s + 6 * i;
+      Store0rgb(d + 4 * i, UInt8(Load<UInt16>(px) >> shift), UInt8(Load<UInt16>(px + 2) >> shift),
+                UInt8(Load<UInt16>(px + 4) >> shift));
+    });
+  });
+}
+
+}  // namespace
+
+const BandWorkers kRowCopyWorkers{IP_RowCopy, IP_RowCopy, 1, 1};
+const BandWorkers kRGBtoRGBWorkers{IP_RGBtoRGB, IP_RGBtoRGB, 3, 3};
+const BandWorkers kRGBtocrgbWorkers{IP_RGBtocrgb<false>, IP_RGBtocrgb<true>, 3, 1};
+const BandWorkers kRGBto0rgbWorkers{IP_RGBto0rgb<false>, IP_RGBto0rgb<true>, 3, 1};
+const BandWorkers kcrgbto0rgbWorkers{IP_crgbto0rgb<false>, IP_crgbto0rgb<true>, 1, 1};
+const BandWorkers k0rgbtocrgbWorkers{IP_0rgbtocrgb<false>, IP_0rgbtocrgb<true>, 1, 1};
+const BandWorkers k1Bytecrgbto2BytecrgbWorkers{IPBytes_1Bytecrgbto2Bytecrgb<false>,
+                                                IPBytes_1Bytecrgbto2Bytecrgb<true>, 1, 1};
+const BandWorkers k2Bytecrgbto0rgbWorkers{IP_2Byte_crgbto0rgb<false>, IP_2Byte_crgbto0rgb<true>,
+                                           1, 1};
+
+}  // namespace pixelmill
