@@ -1,0 +1,85 @@
+// Pixel maps as PNG files (8-bit RGB), for people to look at what tests drew
+// and for tests to read pictures back.
+
+#include "QDState.h"
+
+#include <toolbox/QDOffscreen.h>
+
+#include <png.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+using namespace qd;
+
+OSErr TBSavePixMapPNG(PixMapHandle pm, const char* path) {
+  Surface s;
+  if (!path || !SurfaceOf(pm, &s) || EmptyRect(&s.bounds)) return paramErr;
+  const int width = s.bounds.right - s.bounds.left, height = s.bounds.bottom - s.bounds.top;
+  std::vector<UInt8> rgb(std::size_t(width) * std::size_t(height) * 3);
+  std::size_t i = 0;
+  for (int y = s.bounds.top; y < s.bounds.bottom; ++y) {
+    for (int x = s.bounds.left; x < s.bounds.right; ++x) {
+      RGB24 c = ValueToRGB(s, ReadValue(s, x, y));
+      rgb[i++] = UInt8(c >> 16);
+      rgb[i++] = UInt8(c >> 8);
+      rgb[i++] = UInt8(c);
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(width);
+  image.height = png_uint_32(height);
+  image.format = PNG_FORMAT_RGB;
+  const std::string temp = std::string(path) + ".tmp" + std::to_string(getpid());
+  if (!png_image_write_to_file(&image, temp.c_str(), 0, rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    std::remove(temp.c_str());
+    return ioErr;
+  }
+  if (std::rename(temp.c_str(), path) != 0) {
+    std::remove(temp.c_str());
+    return ioErr;
+  }
+  return noErr;
+}
+
+OSErr TBSavePortPNG(CGrafPtr port, const char* path) {
+  return IsValidPort(port) ? TBSavePixMapPNG(port->portPixMap, path) : OSErr(paramErr);
+}
+
+OSErr TBLoadPNG(const char* path, CGrafPtr* world) {
+  if (!path || !world) return paramErr;
+  struct stat st{};
+  if (stat(path, &st) != 0) return errno == ENOENT ? OSErr(fnfErr) : OSErr(ioErr);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path)) return ioErr;
+  image.format = PNG_FORMAT_RGB;
+  if (image.width == 0 || image.height == 0 || image.width > 4095 || image.height > 32767) {
+    png_image_free(&image);
+    return ioErr;
+  }
+  std::vector<UInt8> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return ioErr;
+  }
+  const Rect bounds{0, 0, SInt16(image.height), SInt16(image.width)};
+  GWorldPtr gw = nullptr;
+  if (OSErr err = NewGWorld(&gw, 32, &bounds, nullptr, nullptr, 0); err != noErr) return err;
+  Surface s;
+  SurfaceOf(gw->portPixMap, &s);
+  std::size_t i = 0;
+  for (int y = 0; y < bounds.bottom; ++y) {
+    for (int x = 0; x < bounds.right; ++x, i += 3) {
+      WriteValue(s, x, y, (RGB24(rgb[i]) << 16) | (RGB24(rgb[i + 1]) << 8) | rgb[i + 2]);
+    }
+  }
+  *world = gw;
+  return noErr;
+}

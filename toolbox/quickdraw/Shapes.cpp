@@ -1,0 +1,156 @@
+// The pen, lines, and rectangles, ovals, rounded rectangles and regions
+// framed, painted, erased, inverted and filled.
+
+#include "QDState.h"
+
+using namespace qd;
+
+namespace {
+
+bool PenShows(CGrafPtr port) { return port->pnVis >= 0; }
+
+void DrawWithPen(CGrafPtr port, const Bands& shape) {
+  if (PenShows(port)) DrawInPort(port, shape, [&](const Surface& s) { return PenInk(port, s); });
+}
+
+// Framing records the enclosed area while a region is open.
+void Frame(const Bands& area, const Bands& outline) {
+  CGrafPtr port = CurrentPort();
+  if (IsRecording(port)) RecordShape(port, area);
+  DrawWithPen(port, outline);
+}
+
+void Paint(const Bands& shape) { DrawWithPen(CurrentPort(), shape); }
+
+void Erase(const Bands& shape) {
+  CGrafPtr port = CurrentPort();
+  DrawInPort(port, shape, [&](const Surface& s) { return BackInk(port, s); });
+}
+
+void Invert(const Bands& shape) {
+  DrawInPort(CurrentPort(), shape, [](const Surface&) { return InvertInk(); });
+}
+
+void Fill(const Bands& shape, const Pattern* pat) {
+  if (!pat) return;
+  CGrafPtr port = CurrentPort();
+  DrawInPort(port, shape, [&](const Surface& s) { return PatternInk(port, s, *pat); });
+}
+
+Bands RectShape(const Rect* r) { return r ? Bands(*r) : Bands(); }
+Bands OvalShape(const Rect* r) { return r ? OvalBands(*r) : Bands(); }
+Bands RoundShape(const Rect* r, int ow, int oh) { return r ? RoundRectBands(*r, ow, oh) : Bands(); }
+Bands RgnShape(RgnHandle rgn) { return ReadRegion(rgn); }
+
+}  // namespace
+
+// ---- Pen ---------------------------------------------------------------
+
+void HidePen() { --CurrentPort()->pnVis; }
+void ShowPen() { ++CurrentPort()->pnVis; }
+
+void GetPen(Point* pt) {
+  if (pt) *pt = CurrentPort()->pnLoc;
+}
+
+void GetPenState(PenState* pnState) {
+  if (!pnState) return;
+  CGrafPtr port = CurrentPort();
+  pnState->pnLoc = port->pnLoc;
+  pnState->pnSize = port->pnSize;
+  pnState->pnMode = port->pnMode;
+  pnState->pnPat = (**port->pnPixPat).pat1Data;
+}
+
+void SetPenState(const PenState* pnState) {
+  if (!pnState) return;
+  CGrafPtr port = CurrentPort();
+  port->pnLoc = pnState->pnLoc;
+  port->pnSize = pnState->pnSize;
+  port->pnMode = pnState->pnMode;
+  PenPat(&pnState->pnPat);
+}
+
+void PenSize(SInt16 width, SInt16 height) { CurrentPort()->pnSize = Point{height, width}; }
+void PenMode(SInt16 mode) { CurrentPort()->pnMode = mode; }
+
+void PenNormal() {
+  CGrafPtr port = CurrentPort();
+  port->pnSize = Point{1, 1};
+  port->pnMode = patCopy;
+  Pattern black;
+  PenPat(GetQDGlobalsBlack(&black));
+}
+
+void MoveTo(SInt16 h, SInt16 v) { CurrentPort()->pnLoc = Point{v, h}; }
+
+void Move(SInt16 dh, SInt16 dv) {
+  Point& p = CurrentPort()->pnLoc;
+  MoveTo(SInt16(p.h + dh), SInt16(p.v + dv));
+}
+
+void LineTo(SInt16 h, SInt16 v) {
+  CGrafPtr port = CurrentPort();
+  Point from = port->pnLoc;
+  if (IsRecording(port)) RecordLine(port, from.h, from.v, h, v);
+  DrawWithPen(port, LineBands(from.h, from.v, h, v, port->pnSize.h, port->pnSize.v));
+  port->pnLoc = Point{v, h};
+}
+
+void Line(SInt16 dh, SInt16 dv) {
+  Point p = CurrentPort()->pnLoc;
+  LineTo(SInt16(p.h + dh), SInt16(p.v + dv));
+}
+
+// ---- Shapes -----------------------------------------------------------
+
+void FrameRect(const Rect* r) {
+  Point pen = CurrentPort()->pnSize;
+  Frame(RectShape(r), r ? FrameRectBands(*r, pen.h, pen.v) : Bands());
+}
+void PaintRect(const Rect* r) { Paint(RectShape(r)); }
+void EraseRect(const Rect* r) { Erase(RectShape(r)); }
+void InvertRect(const Rect* r) { Invert(RectShape(r)); }
+void FillRect(const Rect* r, const Pattern* pat) { Fill(RectShape(r), pat); }
+
+void FillCRect(const Rect* r, PixPatHandle pp) {
+  CGrafPtr port = CurrentPort();
+  DrawInPort(port, RectShape(r), [&](const Surface& s) { return PixPatInk(port, s, pp, patCopy); });
+}
+
+void FrameOval(const Rect* r) {
+  Point pen = CurrentPort()->pnSize;
+  Frame(OvalShape(r), r ? FrameRoundRectBands(*r, r->right - r->left, r->bottom - r->top, pen.h, pen.v) : Bands());
+}
+void PaintOval(const Rect* r) { Paint(OvalShape(r)); }
+void EraseOval(const Rect* r) { Erase(OvalShape(r)); }
+void InvertOval(const Rect* r) { Invert(OvalShape(r)); }
+void FillOval(const Rect* r, const Pattern* pat) { Fill(OvalShape(r), pat); }
+
+void FrameRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight) {
+  Point pen = CurrentPort()->pnSize;
+  Frame(RoundShape(r, ovalWidth, ovalHeight),
+        r ? FrameRoundRectBands(*r, ovalWidth, ovalHeight, pen.h, pen.v) : Bands());
+}
+void PaintRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight) {
+  Paint(RoundShape(r, ovalWidth, ovalHeight));
+}
+void EraseRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight) {
+  Erase(RoundShape(r, ovalWidth, ovalHeight));
+}
+void InvertRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight) {
+  Invert(RoundShape(r, ovalWidth, ovalHeight));
+}
+void FillRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight, const Pattern* pat) {
+  Fill(RoundShape(r, ovalWidth, ovalHeight), pat);
+}
+
+void FrameRgn(RgnHandle rgn) {
+  Point pen = CurrentPort()->pnSize;
+  Bands area = RgnShape(rgn);
+  Frame(area, FrameBands(area, pen.h, pen.v));
+}
+void PaintRgn(RgnHandle rgn) { Paint(RgnShape(rgn)); }
+void EraseRgn(RgnHandle rgn) { Erase(RgnShape(rgn)); }
+void InvertRgn(RgnHandle rgn) { Invert(RgnShape(rgn)); }
+void FillRgn(RgnHandle rgn, const Pattern* pat) { Fill(RgnShape(rgn), pat); }
