@@ -5,7 +5,6 @@
 #include "CFObject.h"
 
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -76,22 +75,6 @@ bool Fail(SInt32* errorCode, SInt32 code) {
 
 using File = std::unique_ptr<FILE, decltype(&std::fclose)>;
 
-// Carries the old file's extended attributes (type and creator among them)
-// over to the file that replaces it.
-void CopyAttributes(int from, int to) {
-  const ssize_t size = flistxattr(from, nullptr, 0);
-  if (size <= 0) return;
-  std::vector<char> names(std::size_t(size) + 1);
-  const ssize_t got = flistxattr(from, names.data(), names.size() - 1);
-  for (ssize_t at = 0; at < got; at += ssize_t(std::strlen(names.data() + at)) + 1) {
-    const char* name = names.data() + at;
-    const ssize_t valueSize = fgetxattr(from, name, nullptr, 0);
-    if (valueSize < 0) continue;
-    std::vector<char> value(static_cast<std::size_t>(valueSize));
-    const ssize_t read = fgetxattr(from, name, value.data(), value.size());
-    if (read >= 0) fsetxattr(to, name, value.data(), std::size_t(read), 0);
-  }
-}
 
 }  // namespace
 
@@ -194,34 +177,12 @@ Boolean CFURLWriteDataAndPropertiesToResource(CFURLRef url, CFDataRef dataToWrit
   if (!u || u->isDirectory || CFGetTypeID(dataToWrite) != CFDataGetTypeID())
     return Fail(errorCode, kCFURLImproperArgumentsError);
 
-  std::string temporary = u->path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return Fail(errorCode, URLError(errno));
-  File out(fdopen(fd, "wb"), &std::fclose);
-  if (!out) {
-    const int error = errno;
-    close(fd);
-    unlink(temporary.c_str());
-    return Fail(errorCode, URLError(error));
-  }
-  mode_t mode = 0644;
-  if (File old{std::fopen(u->path.c_str(), "rbe"), &std::fclose}) {
-    struct stat info {};
-    if (fstat(fileno(old.get()), &info) == 0) mode = info.st_mode & 07777;
-    CopyAttributes(fileno(old.get()), fd);
-  }
-
-  const std::size_t size = std::size_t(CFDataGetLength(dataToWrite));
-  int error = fchmod(fd, mode) == 0 ? 0 : errno;
-  errno = 0;
-  if (!error && std::fwrite(CFDataGetBytePtr(dataToWrite), 1, size, out.get()) != size) error = errno ? errno : EIO;
-  if (!error && (std::fflush(out.get()) != 0 || fsync(fd) != 0)) error = errno;
-  if (std::fclose(out.release()) != 0 && !error) error = errno;
-  if (!error && rename(temporary.c_str(), u->path.c_str()) != 0) error = errno;
-  if (error) {
-    unlink(temporary.c_str());
-    return Fail(errorCode, URLError(error));
-  }
+  OSErr err = TBReplaceFile(u->path.c_str(), CFDataGetBytePtr(dataToWrite),
+                            std::size_t(CFDataGetLength(dataToWrite)));
+  if (err == fnfErr || err == dirNFErr) return Fail(errorCode, kCFURLResourceNotFoundError);
+  if (err == permErr || err == wPrErr || err == afpAccessDenied)
+    return Fail(errorCode, kCFURLResourceAccessViolationError);
+  if (err != noErr) return Fail(errorCode, kCFURLUnknownError);
   if (errorCode) *errorCode = 0;
   return true;
 }

@@ -2,6 +2,8 @@
 // catalog order, and the catalog calls.
 #include "FileSystem.h"
 
+#include <toolbox/Time.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>

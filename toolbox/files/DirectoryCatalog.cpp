@@ -105,22 +105,6 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
   return ok;
 }
 
-bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-  std::string temp = path + ".XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    ok = n > 0;
-    if (ok) done += std::size_t(n);
-  }
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
-}
 
 class Catalog {
  public:
@@ -269,7 +253,7 @@ class Catalog {
       std::copy(path.begin(), path.end(), bytes.begin() + std::ptrdiff_t(at + 6));
     }
     MakeDirectories(ParentPath(file_));
-    if (WriteWholeFile(file_, bytes)) stamp_ = FileStamp::Of(file_);
+    if (TBReplaceFile(file_.c_str(), bytes.data(), bytes.size()) == noErr) stamp_ = FileStamp::Of(file_);
   }
 
   std::mutex mu_;

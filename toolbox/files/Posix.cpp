@@ -1,6 +1,8 @@
 // The POSIX side of the File Manager: error codes, path text and file dates.
 #include "FileSystem.h"
 
+#include <toolbox/Time.h>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -11,29 +13,6 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-namespace {
-
-// Seconds from 1904-01-01 to 1970-01-01: 66 years holding 17 leap days.
-constexpr std::int64_t kSecondsFrom1904To1970 = 24107LL * 86400;
-
-long LocalOffset(std::time_t t) {
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local.tm_gmtoff;
-}
-
-}  // namespace
-
-UInt32 TBMacDateFromUnix(std::time_t t) {
-  std::int64_t mac = std::int64_t(t) + LocalOffset(t) + kSecondsFrom1904To1970;
-  return UInt32(std::clamp<std::int64_t>(mac, 0, std::int64_t(UINT32_MAX)));
-}
-
-std::time_t TBUnixFromMacDate(UInt32 macDate) {
-  std::time_t guess = std::time_t(std::int64_t(macDate) - kSecondsFrom1904To1970);
-  return guess - LocalOffset(guess);
-}
 
 namespace tbfiles {
 

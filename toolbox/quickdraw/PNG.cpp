@@ -3,6 +3,7 @@
 
 #include "QDState.h"
 
+#include <toolbox/Files.h>
 #include <toolbox/QDOffscreen.h>
 
 #include <png.h>
@@ -35,18 +36,20 @@ OSErr TBSavePixMapPNG(PixMapHandle pm, const char* path) {
   image.width = png_uint_32(width);
   image.height = png_uint_32(height);
   image.format = PNG_FORMAT_RGB;
-  const std::string temp = std::string(path) + ".tmp" + std::to_string(getpid());
-  if (!png_image_write_to_file(&image, temp.c_str(), 0, rgb.data(), 0, nullptr)) {
+  // Measure first, then encode into memory: the file is replaced whole.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
     png_image_free(&image);
-    std::remove(temp.c_str());
     return ioErr;
   }
-  if (std::rename(temp.c_str(), path) != 0) {
-    std::remove(temp.c_str());
+  std::vector<UInt8> encoded(size);
+  if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
     return ioErr;
   }
-  return noErr;
+  return TBReplaceFile(path, encoded.data(), size);
 }
+
 
 OSErr TBSavePortPNG(CGrafPtr port, const char* path) {
   return IsValidPort(port) ? TBSavePixMapPNG(port->portPixMap, path) : OSErr(paramErr);

@@ -45,48 +45,9 @@ OSErr WriteAll(int fd, const unsigned char* p, std::size_t n) {
   return noErr;
 }
 
-// The file's mode and extended attributes (type and creator among them) go
-// with its contents to the replacement. Attributes the file system refuses
-// are skipped: the contents matter more than a lost attribute.
-void CopyFileMetadata(const std::string& from, int toFd) {
-  struct stat st;
-  if (stat(from.c_str(), &st) == 0) fchmod(toFd, st.st_mode & 07777);
-  ssize_t len = listxattr(from.c_str(), nullptr, 0);
-  if (len <= 0) return;
-  std::vector<char> names(std::size_t(len) + 1, '\0');
-  len = listxattr(from.c_str(), names.data(), names.size() - 1);
-  if (len <= 0) return;
-  for (std::size_t i = 0; i < std::size_t(len);) {
-    const char* name = names.data() + i;
-    i += std::strlen(name) + 1;
-    ssize_t vlen = getxattr(from.c_str(), name, nullptr, 0);
-    if (vlen < 0) continue;
-    std::vector<char> value(static_cast<std::size_t>(vlen));
-    vlen = getxattr(from.c_str(), name, value.data(), value.size());
-    if (vlen >= 0) fsetxattr(toFd, name, value.data(), std::size_t(vlen), 0);
-  }
-}
-
 }  // namespace
 
-OSErr ErrnoToOSErr(int err) {
-  switch (err) {
-    case ENOENT: return fnfErr;
-    case ENOTDIR: return dirNFErr;
-    case EACCES:
-    case EPERM: return permErr;
-    case EROFS: return vLckdErr;
-    case ENOSPC:
-    case EDQUOT: return dskFulErr;
-    case EISDIR: return notAFileErr;
-    case ENAMETOOLONG: return bdNamErr;
-    case EEXIST: return dupFNErr;
-    case EMFILE:
-    case ENFILE: return tmfoErr;
-    case ENOMEM: return memFullErr;
-    default: return ioErr;
-  }
-}
+OSErr ErrnoToOSErr(int err) { return TBErrnoToOSErr(err, true); }
 
 OSErr ReadMap(int fd, MapImage* map) {
   struct stat st;
@@ -243,21 +204,7 @@ OSErr BuildImage(const Reserved& reserved, UInt16 mapAttrs, const std::vector<Ou
 }
 
 OSErr ReplaceFile(const std::string& path, const std::vector<unsigned char>& image, int* newFd) {
-  *newFd = -1;
-  std::string temp = path + ".rsrc-XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return ErrnoToOSErr(errno);
-  CopyFileMetadata(path, fd);
-  OSErr err = WriteAll(fd, image.data(), image.size());
-  if (err == noErr && fsync(fd) != 0) err = ErrnoToOSErr(errno);
-  if (err == noErr && rename(temp.c_str(), path.c_str()) != 0) err = ErrnoToOSErr(errno);
-  if (err != noErr) {
-    close(fd);
-    unlink(temp.c_str());
-    return err;
-  }
-  *newFd = fd;
-  return noErr;
+  return TBReplaceFile(path.c_str(), image.data(), image.size(), newFd);
 }
 
 OSErr WriteNewFile(const std::string& path, const std::vector<unsigned char>& image) {

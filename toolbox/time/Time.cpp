@@ -18,8 +18,6 @@ constexpr UInt64 kUnitsPerMillisecond = kUnitsPerSecond / 1000;
 constexpr UInt64 kUnitsPerMicrosecond = kUnitsPerSecond / 1'000'000;
 constexpr UInt64 kUnitsPerNanosecond = 3;
 
-// Seconds from 1904-01-01 to 1970-01-01: 66 years holding 17 leap days.
-constexpr SInt64 kSecondsFrom1904To1970 = 24107LL * 86400;
 constexpr SInt64 kSecondsPerDay = 86400;
 
 struct ClockState {
@@ -54,13 +52,16 @@ UInt64 Now() {
   return NowLocked(c);
 }
 
+long LocalOffset(time_t t) {
+  tm local{};
+  localtime_r(&t, &local);
+  return local.tm_gmtoff;
+}
+
 UInt32 WallClockDate() {
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);
-  time_t t = ts.tv_sec;
-  tm local{};
-  localtime_r(&t, &local);
-  return UInt32(SInt64(t) + local.tm_gmtoff + kSecondsFrom1904To1970);
+  return TBMacDateFromUnix(ts.tv_sec);
 }
 
 void SetManualLocked(ClockState& c) {
@@ -226,4 +227,14 @@ void TBClockSetDateTime(UInt32 secs) {
 void TBClockWaitUntil(AbsoluteTime deadline) {
   const UInt64 limit = std::numeric_limits<UInt64>::max() / kUnitsPerNanosecond;
   WaitUntilUnits(deadline >= limit ? std::numeric_limits<UInt64>::max() : deadline * kUnitsPerNanosecond);
+}
+
+UInt32 TBMacDateFromUnix(time_t t) {
+  SInt64 mac = SInt64(t) + LocalOffset(t) + kSecondsFrom1904To1970;
+  return UInt32(std::clamp<SInt64>(mac, 0, SInt64(std::numeric_limits<UInt32>::max())));
+}
+
+time_t TBUnixFromMacDate(UInt32 macDate) {
+  time_t guess = time_t(SInt64(macDate) - kSecondsFrom1904To1970);
+  return guess - LocalOffset(guess);
 }

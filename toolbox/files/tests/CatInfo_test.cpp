@@ -2,6 +2,8 @@
 // setting Finder information through the catalog.
 #include "FilesTestSupport.h"
 
+#include <toolbox/Time.h>
+
 #include <filesystem>
 #include <vector>
 

@@ -2,6 +2,8 @@
 // their criteria.
 #include "FilesTestSupport.h"
 
+#include <toolbox/Time.h>
+
 #include <filesystem>
 #include <list>
 

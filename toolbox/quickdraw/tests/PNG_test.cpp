@@ -80,7 +80,7 @@ TEST_F(QDPNG, MissingAndDamagedFilesAreRefused) {
   EXPECT_EQ(TBLoadPNG(root_.Join("bad.png").c_str(), &world), ioErr);
   EXPECT_EQ(world, nullptr);
   qdtest::World w(2, 2);
-  EXPECT_EQ(TBSavePortPNG(w.get(), root_.Join("no/such/folder/x.png").c_str()), ioErr);
+  EXPECT_EQ(TBSavePortPNG(w.get(), root_.Join("no/such/folder/x.png").c_str()), fnfErr);
   EXPECT_EQ(TBSavePixMapPNG(nullptr, root_.Join("x.png").c_str()), paramErr);
 }
 

@@ -30,7 +30,6 @@
 #include <toolbox/MacTypes.h>
 
 #include <cstddef>
-#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -373,10 +372,16 @@ bool TBUTF8ToMacRoman(std::string_view utf8, std::string* out);
 // and cleaned may be the same buffer. True when anything changed.
 bool TBSanitizeFileName(ConstStr255Param name, Str63 cleaned);
 
-// File dates: POSIX time and local seconds since 1904, clamped to the 32-bit
-// range of the count.
-UInt32 TBMacDateFromUnix(std::time_t t);
-std::time_t TBUnixFromMacDate(UInt32 macDate);
+// Replaces the file at path with size bytes, or creates it. The bytes go to a
+// temporary beside it, which takes over the old file's mode and extended
+// attributes and is then renamed over path; on failure the old file is
+// untouched and the temporary removed. With keepOpen, *keepOpen receives a
+// read-write descriptor of the new file (the caller closes it).
+OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* keepOpen = nullptr);
+
+// The File Manager's code for errno of a failed call; writing tells a refused
+// write (permErr) from a refused read.
+OSErr TBErrnoToOSErr(int err, bool writing);
 
 // Forgets the catalogue held in memory, so that the next call reads it from
 // disk again as a new run would. For tests.

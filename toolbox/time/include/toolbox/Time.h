@@ -11,6 +11,8 @@
 
 #include <toolbox/MacTypes.h>
 
+#include <ctime>
+
 // A 64-bit value in two halves, most significant first.
 struct UnsignedWide {
   UInt32 hi;
@@ -52,6 +54,14 @@ struct DateTimeRec {
 // Local seconds since 1904-01-01 00:00 (no time zone is stored with them).
 // The count is unsigned 32-bit and runs out on 2040-02-06 06:28:15.
 void GetDateTime(UInt32* secs);
+
+// Seconds from 1904-01-01 to 1970-01-01: 66 years holding 17 leap days.
+constexpr SInt64 kSecondsFrom1904To1970 = 24107LL * 86400;
+
+// POSIX time to and from local seconds since 1904 (file dates), clamped to
+// the 32-bit range of the count.
+UInt32 TBMacDateFromUnix(time_t t);
+time_t TBUnixFromMacDate(UInt32 macDate);
 void SecondsToDate(UInt32 secs, DateTimeRec* d);
 // dayOfWeek is ignored. Fields out of their range carry into the next
 // larger one (month 13 is January of the next year, second 60 the next

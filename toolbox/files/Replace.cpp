@@ -1,0 +1,76 @@
+// Whole-file replacement through a temporary beside the file, so a failure
+// at any point leaves the old contents as they were.
+#include "FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The old file's mode and extended attributes (type and creator among them)
+// go with its contents to the replacement. Attributes the file system
+// refuses are skipped: the contents matter more than a lost attribute.
+void CopyMetadata(const char* from, int toFd) {
+  struct stat st {};
+  fchmod(toFd, stat(from, &st) == 0 ? st.st_mode & 07777 : 0644);
+  ssize_t len = listxattr(from, nullptr, 0);
+  if (len <= 0) return;
+  std::vector<char> names(std::size_t(len) + 1, '\0');
+  len = listxattr(from, names.data(), names.size() - 1);
+  for (ssize_t at = 0; at < len; at += ssize_t(std::strlen(names.data() + at)) + 1) {
+    const char* name = names.data() + at;
+    ssize_t valueSize = getxattr(from, name, nullptr, 0);
+    if (valueSize < 0) continue;
+    std::vector<char> value(static_cast<std::size_t>(valueSize));
+    valueSize = getxattr(from, name, value.data(), value.size());
+    if (valueSize >= 0) fsetxattr(toFd, name, value.data(), std::size_t(valueSize), 0);
+  }
+}
+
+int WriteAll(int fd, const unsigned char* p, std::size_t n) {
+  while (n > 0) {
+    ssize_t put = write(fd, p, n);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    p += put;
+    n -= std::size_t(put);
+  }
+  return 0;
+}
+
+}  // namespace
+
+OSErr TBErrnoToOSErr(int err, bool writing) {
+  return tbfiles::ErrnoToOSErr(err, writing ? tbfiles::Access::kWrite : tbfiles::Access::kRead);
+}
+
+OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* keepOpen) {
+  if (keepOpen) *keepOpen = -1;
+  if (!path || !*path || (!bytes && size > 0)) return paramErr;
+  std::string temp = std::string(path) + ".XXXXXX";
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return TBErrnoToOSErr(errno, true);
+  CopyMetadata(path, fd);
+  int err = WriteAll(fd, static_cast<const unsigned char*>(bytes), size);
+  if (!err && fsync(fd) != 0) err = errno;
+  if (!err && rename(temp.c_str(), path) != 0) err = errno;
+  if (err) {
+    close(fd);
+    unlink(temp.c_str());
+    return TBErrnoToOSErr(err, true);
+  }
+  if (keepOpen)
+    *keepOpen = fd;
+  else
+    close(fd);
+  return noErr;
+}
