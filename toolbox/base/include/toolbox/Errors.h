@@ -76,9 +76,86 @@ enum : short {
   gestaltUnknownErr = -5550,
   gestaltUndefSelectorErr = -5551,
   gestaltDupSelectorErr = -5552,
+  // ColorSync
+  cmProfileError = -170,
+  cmProfileNotFound = -176,
+  cmElementTagNotFound = -4200,
+  cmInvalidProfileLocation = -4205,
   // Processes and events
   procNotFound = -600,
+  memFragErr = -601,
+  appModeErr = -602,
+  connectionInvalid = -609,
+  noUserInteractionAllowed = -610,
+  kLSAppInTrashErr = -10660,
+  kLSUnknownErr = -10810,
+  kLSNotAnApplicationErr = -10811,
+  kLSDataUnavailableErr = -10813,
+  kLSApplicationNotFoundErr = -10814,
+  kLSLaunchInProgressErr = -10818,
+  // Apple events
+  errAECoercionFail = -1700,
+  errAEDescNotFound = -1701,
+  errAECorruptData = -1702,
+  errAEWrongDataType = -1703,
+  errAENotAEDesc = -1704,
+  errAEBadListItem = -1705,
+  errAENewerVersion = -1706,
+  errAENotAppleEvent = -1707,
   errAEEventNotHandled = -1708,
+  errAEParamMissed = -1715,
+  errAEUnknownSendMode = -1716,
+  errAEHandlerNotFound = -1717,
+  // Window Manager
+  errInvalidWindowPtr = -5600,
+  errUnsupportedWindowAttributesForClass = -5601,
+  errInvalidWindowProperty = -5603,
+  errWindowPropertyNotFound = -5604,
+  errUnrecognizedWindowClass = -5605,
+  errWindowNotFound = -5610,
+  windowAttributeImmutableErr = -5612,
+  windowAttributesConflictErr = -5613,
+  windowWrongStateErr = -5615,
+  windowGroupInvalidErr = -5616,
+  windowAppModalStateAlreadyExistsErr = -5617,
+  windowNoAppModalStateErr = -5618,
+  errWindowRegionCodeInvalid = -30593,
+  // Menu Manager
+  menuItemNotFoundErr = -5622,
+  // Control Manager
+  errDataNotSupported = -30581,
+  errControlDoesntSupportFocus = -30582,
+  errUnknownControl = -30584,
+  errCouldntSetFocus = -30585,
+  errNoRootControl = -30586,
+  errRootAlreadyExists = -30587,
+  errControlIsNotEmbedder = -30590,
+  errDataSizeMismatch = -30591,
+  errControlHiddenOrDisabled = -30592,
+  errCantEmbedIntoSelf = -30594,
+  errCantEmbedRoot = -30595,
+  errItemNotControl = -30596,
+  // Carbon events
+  eventAlreadyPostedErr = -9860,
+  eventTargetBusyErr = -9861,
+  eventClassInvalidErr = -9862,
+  eventClassIncorrectErr = -9864,
+  eventHandlerAlreadyInstalledErr = -9866,
+  eventInternalErr = -9868,
+  eventKindIncorrectErr = -9869,
+  eventParameterNotFoundErr = -9870,
+  eventNotHandledErr = -9874,
+  eventLoopTimedOutErr = -9875,
+  eventLoopQuitErr = -9876,
+  eventNotInQueueErr = -9877,
+  // Image processing
+  lutMergeMemErr = -20801,  // no memory for the temporary table of a merge
+  // Negative film and colour temperature (film tables, colour-process files)
+  negFileNotOpenedErr = -2,   // the path names no file, or it cannot be opened
+  negFileDamagedErr = -3,     // short, or a depth, count or value out of bounds
+  negDepthMismatchErr = -4,   // the image's channel depth is not the record's
+  negPixelFormatErr = -5,     // the image's layout is not served
+  negColorTempRangeErr = -6,  // colour temperature outside 4000 to 8500 K
 };
 
 // Multiprocessing Services results are 32-bit.
