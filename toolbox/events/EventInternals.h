@@ -1,0 +1,126 @@
+// What the event units share with each other, the Window Manager and the
+// test driver: event objects, targets, the queue and the input state.
+#pragma once
+
+#include <toolbox/CarbonEvents.h>
+
+#include <cstdint>
+#include <vector>
+
+struct OpaqueEventRef {
+  struct Param {
+    EventParamName name;
+    EventParamType type;
+    std::vector<std::uint8_t> data;
+  };
+  UInt32 eventClass = 0;
+  UInt32 kind = 0;
+  EventTime when = 0;
+  EventAttributes attributes = 0;
+  int refs = 1;
+  bool queued = false;
+  std::vector<Param> params;
+};
+
+struct OpaqueEventHandlerRef {
+  EventTargetRef target = nullptr;
+  EventHandlerUPP proc = nullptr;
+  void* userData = nullptr;
+  std::vector<EventTypeSpec> types;
+  bool removed = false;
+};
+
+struct OpaqueEventTargetRef {
+  EventTargetRef parent = nullptr;  // null: the application (for every target but the application's)
+  bool isApplication = false;
+  WindowRef window = nullptr;       // a window's target
+  std::vector<EventHandlerRef> handlers;  // in install order; run newest first
+  TBStandardHandlerProc standard = nullptr;
+  void* standardRefCon = nullptr;
+  bool disposed = false;
+};
+
+namespace evt {
+
+// ---- Objects ----------------------------------------------------------------
+EventRef NewEvent(UInt32 eventClass, UInt32 kind);  // now, one reference
+// The Carbon form of a classic record, or an event that only carries it.
+EventRef NewEventForRecord(const EventRecord& r);
+bool IsEvent(EventRef e);
+template <typename T>
+void SetParam(EventRef e, EventParamName name, EventParamType type, const T& value) {
+  SetEventParameter(e, name, type, sizeof(T), &value);
+}
+template <typename T>
+bool GetParam(EventRef e, EventParamName name, EventParamType type, T* value) {
+  return GetEventParameter(e, name, type, nullptr, sizeof(T), nullptr, value) == noErr;
+}
+bool IsTarget(EventTargetRef t);
+// A window's target, made and disposed by the Window Manager.
+EventTargetRef NewWindowTarget(WindowRef window);
+
+// Targets and handlers are freed only when no dispatch is running, so a
+// handler may remove itself or dispose of its window.
+void CollectGarbage();
+
+// ---- The queue ----------------------------------------------------------------
+// The waiting events, oldest first (high-priority events ahead of the rest).
+// Taking an event from the queue applies its mouse and key state.
+std::vector<EventRef>& Queue();
+void ApplyInputState(EventRef e);
+// The classic kind of a queued event (0 when it has no classic form).
+EventKind ClassicKind(EventRef e);
+EventMask MaskOf(EventKind kind);
+
+// Routing of dispatch (GetEventDispatcherTarget): the target the event goes to.
+EventTargetRef RouteTarget(EventRef e);
+// Sends through the dispatcher: modal states refuse clicks outside their window.
+OSStatus Dispatch(EventRef e);
+
+// ---- Waiting ------------------------------------------------------------------
+// One turn of every wait: a yield to the cooperative threads and the timers
+// that are due.
+void RunTimersAndThreads();
+// The toolbox clock in seconds.
+EventTime Now();
+// The next time a timer fires; false when none is set.
+bool NextTimerTime(EventTime* when);
+// Sleeps (system clock) or advances the clock (manual clock) to when.
+void WaitUntil(EventTime when);
+// The next event a wait may take: activations first, then the queue, then
+// window updates (each window once per wait, see `updated`); null for none.
+// The event is taken from the queue and retained for the caller.
+EventRef TakeNextEvent(UInt32 numTypes, const EventTypeSpec* list, EventMask classicMask, bool pull,
+                       std::vector<WindowRef>* updated);
+
+// ---- Input state ----------------------------------------------------------------
+struct InputState {
+  Point mouse{0, 0};  // global
+  bool button = false;
+  EventModifiers modifiers = 0;  // keys only (no button bit)
+  UInt16 keyDown = 0xFFFF;       // key code held, 0xFFFF for none
+  UInt32 lastClickTicks = 0;
+  Point lastClickWhere{-32768, -32768};
+  UInt32 clickCount = 0;
+};
+InputState& Input();
+void ResetInput();
+// Classic modifiers of the current state (button bit set while up).
+EventModifiers ClassicModifiers();
+
+// ---- Application-modal states and loops ----------------------------------------
+bool IsRefusedByModalState(WindowRef clicked);
+// A disposed window ends its modal state and its loop.
+void ForgetModalWindow(WindowRef w);
+// The application's standard handler while a loop runs: window updates
+// (BeginUpdate, kEventWindowDrawContent, EndUpdate) and the quit command.
+OSStatus AppStandardHandler(EventTargetRef target, EventRef e, void* refCon);
+// True once after QuitEventLoop (or a loop's quit) asked the current loop to end.
+bool TakeQuitRequest();
+
+// Empty the queue; end every modal state and forget quit requests (test
+// sessions).
+void ResetQueue();
+void ResetLoops();
+
+}  // namespace evt

@@ -1,0 +1,348 @@
+// The event queue and the calls that take events from it: WaitNextEvent and
+// its classic companions, and ReceiveNextEvent with the queue calls of
+// Carbon events.
+
+#include "EventInternals.h"
+#include "WindowInternals.h"
+
+#include <toolbox/UITestDriver.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+
+namespace {
+
+constexpr size_t kMaxQueued = 2000;
+// Consecutive null events on a standing manual clock after which a test is
+// taken to wait for input that it never provides.
+constexpr long kStallLimit = 2000000;
+
+struct QueueState {
+  std::vector<EventRef> events;
+  std::recursive_mutex lock;
+  // PostEvent refuses kinds outside this mask, and WaitNextEvent does not
+  // hand them back (key-ups, by default).
+  EventMask systemMask = EventMask(everyEvent & ~keyUpMask);
+  long idleNulls = 0;
+  UInt32 idleTicks = 0;
+};
+
+QueueState& Q() {
+  static QueueState q;
+  return q;
+}
+
+struct OpaqueQueueMarker {};
+
+bool InList(EventRef e, UInt32 n, const EventTypeSpec* list) {
+  if (n == 0) return true;
+  for (UInt32 i = 0; i < n; ++i) {
+    if (list[i].eventClass == e->eventClass && list[i].eventKind == e->kind) return true;
+  }
+  return false;
+}
+
+bool InClassicMask(EventRef e, EventMask mask) {
+  if (mask == 0) return true;
+  EventKind kind = evt::ClassicKind(e);
+  return kind == nullEvent || (evt::MaskOf(kind) & mask) != 0;
+}
+
+EventRef WindowEvent(UInt32 kind, WindowRef w) {
+  EventRef e = evt::NewEvent(kEventClassWindow, kind);
+  evt::SetParam(e, kEventParamDirectObject, typeWindowRef, w);
+  return e;
+}
+
+bool Matches(EventRef e, UInt32 n, const EventTypeSpec* list, EventMask mask) {
+  return InList(e, n, list) && InClassicMask(e, mask);
+}
+
+void NullEvent(EventRecord* ev) {
+  *ev = EventRecord{};
+  ev->what = nullEvent;
+  ev->when = TickCount();
+  ev->where = evt::Input().mouse;
+  ev->modifiers = evt::ClassicModifiers();
+}
+
+void NoteIdle() {
+  QueueState& q = Q();
+  if (!TBClockIsManual() || TickCount() != q.idleTicks) {
+    q.idleTicks = TickCount();
+    q.idleNulls = 0;
+    return;
+  }
+  if (++q.idleNulls > kStallLimit) {
+    std::fprintf(stderr,
+                 "WaitNextEvent: the program keeps waiting for events that no test queues, "
+                 "on a clock that no test moves\n");
+    std::abort();
+  }
+}
+
+}  // namespace
+
+namespace evt {
+
+std::vector<EventRef>& Queue() { return Q().events; }
+
+EventMask MaskOf(EventKind kind) {
+  if (kind == kHighLevelEvent) return highLevelEventMask;
+  return kind < 16 ? EventMask(1u << kind) : EventMask(0);
+}
+
+void ApplyInputState(EventRef e) {
+  InputState& in = Input();
+  UInt32 mods = 0;
+  bool hasMods = GetParam(e, kEventParamKeyModifiers, typeUInt32, &mods);
+  if (hasMods) in.modifiers = EventModifiers(mods & (cmdKey | shiftKey | alphaLock | optionKey | controlKey));
+  if (e->eventClass == kEventClassMouse) {
+    GetParam(e, kEventParamMouseLocation, typeQDPoint, &in.mouse);
+    if (e->kind == kEventMouseDown) in.button = true;
+    if (e->kind == kEventMouseUp) in.button = false;
+  } else if (e->eventClass == kEventClassKeyboard) {
+    UInt32 code = 0;
+    GetParam(e, kEventParamKeyCode, typeUInt32, &code);
+    if (e->kind == kEventRawKeyDown || e->kind == kEventRawKeyRepeat) in.keyDown = UInt16(code);
+    if (e->kind == kEventRawKeyUp) in.keyDown = 0xFFFF;
+  }
+}
+
+EventRef TakeNextEvent(UInt32 numTypes, const EventTypeSpec* list, EventMask classicMask, bool pull,
+                       std::vector<WindowRef>* updated) {
+  WindowRef w = nullptr;
+  bool active = false;
+  if (wm::TakeActivation(&w, &active, false)) {
+    EventRef e = WindowEvent(active ? kEventWindowActivated : kEventWindowDeactivated, w);
+    if (Matches(e, numTypes, list, classicMask)) {
+      if (pull) wm::TakeActivation(&w, &active, true);
+      return e;
+    }
+    ReleaseEvent(e);
+  }
+  {
+    QueueState& q = Q();
+    std::lock_guard<std::recursive_mutex> guard(q.lock);
+    for (auto it = q.events.begin(); it != q.events.end(); ++it) {
+      EventRef e = *it;
+      if (!Matches(e, numTypes, list, classicMask)) continue;
+      if (pull) {
+        q.events.erase(it);
+        e->queued = false;
+        ApplyInputState(e);
+      } else {
+        RetainEvent(e);
+      }
+      return e;
+    }
+  }
+  for (WindowRef win : wm::AllWindows()) {
+    if (!IsWindowVisible(win) || !IsWindowUpdatePending(win)) continue;
+    if (updated && std::find(updated->begin(), updated->end(), win) != updated->end()) continue;
+    EventRef e = WindowEvent(kEventWindowUpdate, win);
+    if (!Matches(e, numTypes, list, classicMask)) {
+      ReleaseEvent(e);
+      continue;
+    }
+    if (updated && pull) updated->push_back(win);
+    return e;
+  }
+  return nullptr;
+}
+
+void ResetQueue() {
+  QueueState& q = Q();
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
+  for (EventRef e : q.events) {
+    e->queued = false;
+    ReleaseEvent(e);
+  }
+  q.events.clear();
+  q.systemMask = EventMask(everyEvent & ~keyUpMask);
+  q.idleNulls = 0;
+}
+
+}  // namespace evt
+
+using namespace evt;
+
+// ---- Classic --------------------------------------------------------------------
+
+Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32, RgnHandle mouseRgn) {
+  if (!theEvent) return false;
+  RunTimersAndThreads();
+  std::vector<WindowRef> updated;
+  for (;;) {
+    EventRef e = TakeNextEvent(0, nullptr, eventMask, true, &updated);
+    if (!e) {
+      if (TBUITestRunIdleAction()) continue;
+      break;
+    }
+    OSStatus handled = Dispatch(e);
+    EventRecord record{};
+    bool classic = ConvertEventRefToEventRecord(e, &record);
+    ReleaseEvent(e);
+    if (handled != eventNotHandledErr || !classic) continue;
+    if (!(MaskOf(record.what) & eventMask) || !(MaskOf(record.what) & Q().systemMask)) continue;
+    *theEvent = record;
+    Q().idleNulls = 0;
+    return true;
+  }
+  NullEvent(theEvent);
+  if (mouseRgn && (eventMask & osMask) && !PtInRgn(Input().mouse, mouseRgn)) {
+    theEvent->what = osEvt;
+    theEvent->message = mouseMovedMessage << 24;
+    return true;
+  }
+  NoteIdle();
+  return false;
+}
+
+Boolean GetNextEvent(EventMask eventMask, EventRecord* theEvent) {
+  return WaitNextEvent(eventMask, theEvent, 0, nullptr);
+}
+
+Boolean EventAvail(EventMask eventMask, EventRecord* theEvent) {
+  if (!theEvent) return false;
+  EventRef e = TakeNextEvent(0, nullptr, eventMask, false, nullptr);
+  EventRecord record{};
+  bool found = e && ConvertEventRefToEventRecord(e, &record) && (MaskOf(record.what) & eventMask);
+  if (e) ReleaseEvent(e);
+  if (found) {
+    *theEvent = record;
+    return true;
+  }
+  NullEvent(theEvent);
+  return false;
+}
+
+OSErr PostEvent(EventKind eventNum, unsigned long eventMsg) {
+  QueueState& q = Q();
+  if (!(MaskOf(eventNum) & q.systemMask)) return evtNotEnb;
+  EventRecord r{};
+  r.what = eventNum;
+  r.message = eventMsg;
+  r.when = TickCount();
+  r.where = Input().mouse;
+  r.modifiers = ClassicModifiers();
+  EventRef e = NewEventForRecord(r);
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
+  if (q.events.size() >= kMaxQueued) {
+    ReleaseEvent(e);
+    return queueFull;
+  }
+  e->queued = true;
+  q.events.push_back(e);
+  return noErr;
+}
+
+void FlushEvents(EventMask whichMask, EventMask stopMask) {
+  QueueState& q = Q();
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
+  std::vector<EventRef> kept;
+  bool stopped = false;
+  for (EventRef e : q.events) {
+    EventMask m = MaskOf(ClassicKind(e));
+    if (!stopped && (m & stopMask)) stopped = true;
+    if (!stopped && (m & whichMask)) {
+      e->queued = false;
+      ReleaseEvent(e);
+    } else {
+      kept.push_back(e);
+    }
+  }
+  q.events.swap(kept);
+}
+
+void SetEventMask(EventMask value) { Q().systemMask = value; }
+
+// ---- Carbon queue -------------------------------------------------------------
+
+EventQueueRef GetMainEventQueue() {
+  static OpaqueQueueMarker marker;
+  return reinterpret_cast<EventQueueRef>(&marker);
+}
+
+EventQueueRef GetCurrentEventQueue() { return GetMainEventQueue(); }
+
+OSStatus PostEventToQueue(EventQueueRef inQueue, EventRef inEvent, EventPriority inPriority) {
+  if (inQueue != GetMainEventQueue() || !IsEvent(inEvent)) return paramErr;
+  QueueState& q = Q();
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
+  if (inEvent->queued) return eventAlreadyPostedErr;
+  RetainEvent(inEvent);
+  inEvent->queued = true;
+  if (inPriority == kEventPriorityHigh) {
+    q.events.insert(q.events.begin(), inEvent);
+  } else {
+    q.events.push_back(inEvent);
+  }
+  return noErr;
+}
+
+OSStatus RemoveEventFromQueue(EventQueueRef inQueue, EventRef inEvent) {
+  if (inQueue != GetMainEventQueue()) return paramErr;
+  QueueState& q = Q();
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
+  auto it = std::find(q.events.begin(), q.events.end(), inEvent);
+  if (it == q.events.end()) return eventNotInQueueErr;
+  q.events.erase(it);
+  inEvent->queued = false;
+  ReleaseEvent(inEvent);
+  return noErr;
+}
+
+UInt32 GetNumEventsInQueue(EventQueueRef inQueue) {
+  if (inQueue != GetMainEventQueue()) return 0;
+  std::lock_guard<std::recursive_mutex> guard(Q().lock);
+  return UInt32(Q().events.size());
+}
+
+OSStatus FlushEventQueue(EventQueueRef inQueue) { return FlushEventsMatchingListFromQueue(inQueue, 0, nullptr); }
+
+OSStatus FlushEventsMatchingListFromQueue(EventQueueRef inQueue, UInt32 inNumTypes, const EventTypeSpec* inList) {
+  if (inQueue != GetMainEventQueue()) return paramErr;
+  QueueState& q = Q();
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
+  std::vector<EventRef> kept;
+  for (EventRef e : q.events) {
+    if (InList(e, inNumTypes, inList)) {
+      e->queued = false;
+      ReleaseEvent(e);
+    } else {
+      kept.push_back(e);
+    }
+  }
+  q.events.swap(kept);
+  return noErr;
+}
+
+OSStatus ReceiveNextEvent(UInt32 inNumTypes, const EventTypeSpec* inList, EventTimeout inTimeout,
+                          Boolean inPullEvent, EventRef* outEvent) {
+  if (!outEvent || (inNumTypes && !inList)) return paramErr;
+  constexpr EventTime kNever = std::numeric_limits<EventTime>::infinity();
+  const EventTime deadline = inTimeout < 0 ? kNever : Now() + inTimeout;
+  for (;;) {
+    RunTimersAndThreads();
+    if (TakeQuitRequest()) return eventLoopQuitErr;
+    if (EventRef e = TakeNextEvent(inNumTypes, inList, 0, inPullEvent, nullptr)) {
+      *outEvent = e;
+      return noErr;
+    }
+    if (TBUITestRunIdleAction()) continue;
+    const EventTime now = Now();
+    if (now >= deadline) return eventLoopTimedOutErr;
+    EventTime next = kNever;
+    NextTimerTime(&next);
+    const EventTime wake = std::min(deadline, next);
+    // Headless, nothing but a timer can bring an event: a wait without one
+    // would never end.
+    if (wake == kNever) return eventLoopTimedOutErr;
+    WaitUntil(std::max(wake, now));
+  }
+}

@@ -1,0 +1,168 @@
+// The mouse and the keyboard as the events taken so far left them, and the
+// tracking calls that follow the mouse through the queued mouse events.
+
+#include "EventInternals.h"
+
+#include <toolbox/UITestDriver.h>
+
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+constexpr UInt32 kDoubleClickTicks = 30;
+constexpr UInt32 kCaretTicks = 32;
+
+// The first queued mouse event (and an Escape key-down ahead of it, when
+// escapeToo); null when none is queued.
+EventRef FirstQueuedMouse(bool escapeToo) {
+  for (EventRef e : evt::Queue()) {
+    if (e->eventClass == kEventClassMouse &&
+        (e->kind == kEventMouseDown || e->kind == kEventMouseUp || e->kind == kEventMouseMoved ||
+         e->kind == kEventMouseDragged)) {
+      return e;
+    }
+    if (escapeToo && e->eventClass == kEventClassKeyboard && e->kind == kEventRawKeyDown) {
+      UInt32 code = 0;
+      evt::GetParam(e, kEventParamKeyCode, typeUInt32, &code);
+      if (code == kVK_Escape) return e;
+    }
+  }
+  return nullptr;
+}
+
+// The next queued mouse event, running driver actions while none is queued.
+EventRef NextQueuedMouse(bool escapeToo) {
+  for (;;) {
+    if (EventRef e = FirstQueuedMouse(escapeToo)) return e;
+    if (!TBUITestRunIdleAction()) return nullptr;
+  }
+}
+
+void Take(EventRef e) {
+  RemoveEventFromQueue(GetMainEventQueue(), RetainEvent(e));
+  evt::ApplyInputState(e);
+  ReleaseEvent(e);
+}
+
+Point ToPortLocal(CGrafPtr port, Point global) {
+  if (!IsValidPort(port)) GetPort(&port);
+  const Rect& b = (**port->portPixMap).bounds;
+  return Point{SInt16(global.v - port->globalOrigin.v + b.top), SInt16(global.h - port->globalOrigin.h + b.left)};
+}
+
+// One step of a tracking loop: the next mouse movement, release or cancel.
+MouseTrackingResult TrackStep() {
+  evt::InputState& in = evt::Input();
+  EventRef e = NextQueuedMouse(true);
+  if (!e) {
+    // Headless, no one holds the button beyond the queued events.
+    in.button = false;
+    return kMouseTrackingMouseUp;
+  }
+  UInt32 eventClass = e->eventClass, kind = e->kind;
+  Take(e);
+  if (eventClass == kEventClassKeyboard) return kMouseTrackingUserCancelled;
+  switch (kind) {
+    case kEventMouseDown: return kMouseTrackingMouseDown;
+    case kEventMouseUp: return kMouseTrackingMouseUp;
+    case kEventMouseDragged: return kMouseTrackingMouseDragged;
+    default: return kMouseTrackingMouseMoved;
+  }
+}
+
+}  // namespace
+
+namespace evt {
+
+InputState& Input() {
+  static InputState state;
+  return state;
+}
+
+void ResetInput() { Input() = InputState{}; }
+
+EventModifiers ClassicModifiers() {
+  const InputState& in = Input();
+  return EventModifiers(in.modifiers | (in.button ? 0 : btnState));
+}
+
+}  // namespace evt
+
+using namespace evt;
+
+bool Button() { return Input().button; }
+
+bool StillDown() {
+  InputState& in = Input();
+  if (!in.button) return false;
+  EventRef e = NextQueuedMouse(false);
+  if (!e || e->kind == kEventMouseDown) {
+    in.button = false;
+    return false;
+  }
+  if (e->kind == kEventMouseUp) return false;
+  Take(e);
+  return in.button;
+}
+
+bool WaitMouseUp() {
+  if (StillDown()) return true;
+  EventRef e = FirstQueuedMouse(false);
+  if (e && e->kind == kEventMouseUp) Take(e);
+  return false;
+}
+
+void GetMouse(Point* mouseLoc) {
+  if (!mouseLoc) return;
+  CGrafPtr port = nullptr;
+  GetPort(&port);
+  *mouseLoc = ToPortLocal(port, Input().mouse);
+}
+
+void GetGlobalMouse(Point* globalMouse) {
+  if (globalMouse) *globalMouse = Input().mouse;
+}
+
+void GetKeys(KeyMap theKeys) {
+  if (!theKeys) return;
+  UInt8 bytes[16] = {};
+  auto press = [&bytes](unsigned code) { bytes[code >> 3] |= UInt8(1u << (code & 7)); };
+  const InputState& in = Input();
+  if (in.modifiers & cmdKey) press(kVK_Command);
+  if (in.modifiers & shiftKey) press(kVK_Shift);
+  if (in.modifiers & alphaLock) press(kVK_CapsLock);
+  if (in.modifiers & optionKey) press(kVK_Option);
+  if (in.modifiers & controlKey) press(kVK_Control);
+  if (in.keyDown < 128) press(in.keyDown);
+  std::memcpy(theKeys, bytes, sizeof bytes);
+}
+
+UInt32 GetCurrentKeyModifiers() { return ClassicModifiers(); }
+UInt32 GetDblTime() { return kDoubleClickTicks; }
+UInt32 GetCaretTime() { return kCaretTicks; }
+
+OSStatus TrackMouseLocation(CGrafPtr inPort, Point* outPt, MouseTrackingResult* outResult) {
+  if (!outPt || !outResult) return paramErr;
+  RunTimersAndThreads();
+  *outResult = TrackStep();
+  *outPt = ToPortLocal(inPort, Input().mouse);
+  return noErr;
+}
+
+OSStatus TrackMouseRegion(CGrafPtr inPort, RgnHandle inRegion, Boolean* ioWasInRgn,
+                          MouseTrackingResult* outResult) {
+  if (!inRegion || !ioWasInRgn || !outResult) return paramErr;
+  RunTimersAndThreads();
+  for (;;) {
+    MouseTrackingResult r = TrackStep();
+    const bool inside = PtInRgn(ToPortLocal(inPort, Input().mouse), inRegion);
+    if (r == kMouseTrackingMouseDragged || r == kMouseTrackingMouseMoved) {
+      if (inside == bool(*ioWasInRgn)) continue;
+      r = inside ? kMouseTrackingMouseEntered : kMouseTrackingMouseExited;
+    }
+    *ioWasInRgn = inside;
+    *outResult = r;
+    return noErr;
+  }
+}

@@ -1,0 +1,174 @@
+// The application event loop, application-modal states and their loops, and
+// the application's standard handler that the loops install.
+
+#include "EventInternals.h"
+
+#include <algorithm>
+
+namespace {
+
+struct ModalState {
+  WindowRef window;
+  bool quit = false;
+  bool running = false;
+};
+
+struct LoopState {
+  std::vector<ModalState> modal;  // innermost last
+  bool appQuit = false;
+};
+
+LoopState& L() {
+  static LoopState s;
+  return s;
+}
+
+ModalState* FindModal(WindowRef w) {
+  for (auto& m : L().modal) {
+    if (m.window == w) return &m;
+  }
+  return nullptr;
+}
+
+// Installs the application's standard handler for the life of a loop.
+class StandardHandlerScope {
+ public:
+  StandardHandlerScope() {
+    EventTargetRef app = GetApplicationEventTarget();
+    previous_ = app->standard;
+    previousRefCon_ = app->standardRefCon;
+    InstallStandardEventHandler(app);
+  }
+  ~StandardHandlerScope() { TBSetStandardEventHandler(GetApplicationEventTarget(), previous_, previousRefCon_); }
+  StandardHandlerScope(const StandardHandlerScope&) = delete;
+  StandardHandlerScope& operator=(const StandardHandlerScope&) = delete;
+
+ private:
+  TBStandardHandlerProc previous_;
+  void* previousRefCon_;
+};
+
+// Receives and dispatches until done() holds; false when the wait could
+// never end (headless).
+template <typename Done>
+bool RunLoop(Done done) {
+  while (!done()) {
+    EventRef e = nullptr;
+    OSStatus r = ReceiveNextEvent(0, nullptr, kEventDurationForever, true, &e);
+    if (r == eventLoopQuitErr) continue;
+    if (r != noErr) return false;
+    evt::Dispatch(e);
+    ReleaseEvent(e);
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace evt {
+
+bool IsRefusedByModalState(WindowRef clicked) {
+  const auto& modal = L().modal;
+  if (modal.empty() || !clicked) return false;
+  const WindowRef top = modal.back().window;
+  // The modal window and whatever lies in front of it stay usable.
+  for (WindowRef w = GetWindowList(); w; w = GetNextWindow(w)) {
+    if (w == clicked) return false;
+    if (w == top) return true;
+  }
+  return true;
+}
+
+OSStatus AppStandardHandler(EventTargetRef, EventRef e, void*) {
+  if (e->eventClass == kEventClassWindow && e->kind == kEventWindowUpdate) {
+    WindowRef w = nullptr;
+    if (!GetParam(e, kEventParamDirectObject, typeWindowRef, &w) || !IsValidWindowPtr(w)) return eventNotHandledErr;
+    BeginUpdate(w);
+    EventRef draw = NewEvent(kEventClassWindow, kEventWindowDrawContent);
+    SetParam(draw, kEventParamDirectObject, typeWindowRef, w);
+    SendEventToEventTarget(draw, GetWindowEventTarget(w));
+    ReleaseEvent(draw);
+    if (IsValidWindowPtr(w)) EndUpdate(w);
+    return noErr;
+  }
+  if (e->eventClass == kEventClassCommand && e->kind == kEventCommandProcess) {
+    HICommand command{};
+    if (GetParam(e, kEventParamDirectObject, typeHICommand, &command) && command.commandID == kHICommandQuit) {
+      QuitApplicationEventLoop();
+      return noErr;
+    }
+  }
+  return eventNotHandledErr;
+}
+
+void ForgetModalWindow(WindowRef w) {
+  auto& modal = L().modal;
+  modal.erase(std::remove_if(modal.begin(), modal.end(), [w](const ModalState& m) { return m.window == w; }),
+              modal.end());
+}
+
+void ResetLoops() {
+  L() = LoopState{};
+  TakeQuitRequest();
+}
+
+}  // namespace evt
+
+using namespace evt;
+
+void RunApplicationEventLoop() {
+  StandardHandlerScope standard;
+  L().appQuit = false;
+  RunLoop([] { return L().appQuit; });
+  L().appQuit = false;
+}
+
+void QuitApplicationEventLoop() {
+  L().appQuit = true;
+  QuitEventLoop(GetMainEventLoop());
+}
+
+OSStatus BeginAppModalStateForWindow(WindowRef inWindow) {
+  if (!IsValidWindowPtr(inWindow)) return errInvalidWindowPtr;
+  if (FindModal(inWindow)) return windowAppModalStateAlreadyExistsErr;
+  L().modal.push_back(ModalState{inWindow});
+  return noErr;
+}
+
+OSStatus EndAppModalStateForWindow(WindowRef inWindow) {
+  auto& modal = L().modal;
+  auto it = std::find_if(modal.begin(), modal.end(), [inWindow](const ModalState& m) { return m.window == inWindow; });
+  if (it == modal.end()) return windowNoAppModalStateErr;
+  modal.erase(it);
+  return noErr;
+}
+
+OSStatus RunAppModalLoopForWindow(WindowRef inWindow) {
+  if (!IsValidWindowPtr(inWindow)) return errInvalidWindowPtr;
+  const bool ownState = FindModal(inWindow) == nullptr;
+  if (ownState) BeginAppModalStateForWindow(inWindow);
+  FindModal(inWindow)->quit = false;
+  FindModal(inWindow)->running = true;
+  ShowWindow(inWindow);
+  SelectWindow(inWindow);
+  StandardHandlerScope standard;
+  const bool ended = RunLoop([inWindow] {
+    ModalState* m = FindModal(inWindow);
+    return !m || m->quit;
+  });
+  if (ModalState* m = FindModal(inWindow)) {
+    m->running = false;
+    if (ownState) EndAppModalStateForWindow(inWindow);
+  }
+  return ended ? noErr : eventLoopTimedOutErr;
+}
+
+OSStatus QuitAppModalLoopForWindow(WindowRef inWindow) {
+  ModalState* m = FindModal(inWindow);
+  if (!m) return windowNoAppModalStateErr;
+  m->quit = true;
+  QuitEventLoop(GetMainEventLoop());
+  return noErr;
+}
+
+WindowRef TBAppModalWindow() { return L().modal.empty() ? nullptr : L().modal.back().window; }

@@ -1,0 +1,263 @@
+// Carbon events through the driver: the handler chain with its standard
+// handler, propagation from control to window to application, conversion
+// between the two event forms, timers inside waits on the driven clock,
+// application-modal loops.
+
+#include <toolbox/CarbonEvents.h>
+#include <toolbox/UITestDriver.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class CarbonEventsTest : public ::testing::Test, public TBUITestSession {
+ protected:
+  ~CarbonEventsTest() override {
+    while (WindowRef w = GetWindowList()) DisposeWindow(w);
+    for (EventLoopTimerRef t : timers_) RemoveEventLoopTimer(t);
+    for (EventHandlerRef h : handlers_) RemoveEventHandler(h);
+  }
+  WindowRef StandardWindow() {
+    WindowRef w = nullptr;
+    Rect r{100, 100, 300, 300};
+    EXPECT_EQ(noErr, CreateNewWindow(kDocumentWindowClass,
+                                     kWindowStandardDocumentAttributes | kWindowStandardHandlerAttribute, &r, &w));
+    ShowWindow(w);
+    return w;
+  }
+  void Install(EventTargetRef target, EventHandlerUPP proc, UInt32 cls, UInt32 kind, void* data) {
+    EventTypeSpec spec{cls, kind};
+    EventHandlerRef h = nullptr;
+    ASSERT_EQ(noErr, InstallEventHandler(target, proc, 1, &spec, data, &h));
+    handlers_.push_back(h);
+  }
+  EventLoopTimerRef Timer(double delay, double interval, EventLoopTimerUPP proc, void* data) {
+    EventLoopTimerRef t = nullptr;
+    EXPECT_EQ(noErr, InstallEventLoopTimer(GetMainEventLoop(), delay, interval, proc, data, &t));
+    timers_.push_back(t);
+    return t;
+  }
+  std::vector<EventLoopTimerRef> timers_;
+  std::vector<EventHandlerRef> handlers_;
+};
+
+struct Log {
+  std::vector<std::string> calls;
+  OSStatus answer = eventNotHandledErr;
+};
+
+OSStatus Declines(EventHandlerCallRef, EventRef, void* data) {
+  static_cast<Log*>(data)->calls.push_back("declines");
+  return eventNotHandledErr;
+}
+
+OSStatus Answers(EventHandlerCallRef, EventRef, void* data) {
+  auto* log = static_cast<Log*>(data);
+  log->calls.push_back("answers");
+  return log->answer;
+}
+
+OSStatus PassesOnFirst(EventHandlerCallRef call, EventRef e, void* data) {
+  auto* log = static_cast<Log*>(data);
+  const OSStatus next = CallNextEventHandler(call, e);
+  log->calls.push_back(next == noErr ? "next handled" : "next declined");
+  return noErr;
+}
+
+OSStatus SendClose(WindowRef w) {
+  EventRef e = nullptr;
+  CreateEvent(nullptr, kEventClassWindow, kEventWindowClose, 0, kEventAttributeNone, &e);
+  SetEventParameter(e, kEventParamDirectObject, typeWindowRef, sizeof w, &w);
+  OSStatus r = SendEventToEventTarget(e, GetWindowEventTarget(w));
+  ReleaseEvent(e);
+  return r;
+}
+
+TEST_F(CarbonEventsTest, HandledEventsStopAndDeclinedOnesReachTheStandardHandler) {
+  WindowRef w = StandardWindow();
+  Log log;
+  Install(GetWindowEventTarget(w), Answers, kEventClassWindow, kEventWindowClose, &log);
+  Install(GetWindowEventTarget(w), Declines, kEventClassWindow, kEventWindowClose, &log);
+
+  log.answer = noErr;
+  EXPECT_EQ(noErr, SendClose(w));
+  EXPECT_EQ((std::vector<std::string>{"declines", "answers"}), log.calls);  // newest first
+  EXPECT_TRUE(IsValidWindowPtr(w));
+
+  log.calls.clear();
+  log.answer = eventNotHandledErr;
+  EXPECT_EQ(noErr, SendClose(w));  // the standard handler closes the window
+  EXPECT_EQ((std::vector<std::string>{"declines", "answers"}), log.calls);
+  EXPECT_FALSE(IsValidWindowPtr(w));
+  handlers_.clear();  // went with the window
+}
+
+TEST_F(CarbonEventsTest, CallNextEventHandlerRunsTheRestOfTheChain) {
+  WindowRef w = StandardWindow();
+  Log log;
+  Install(GetWindowEventTarget(w), PassesOnFirst, kEventClassWindow, kEventWindowClose, &log);
+  EXPECT_EQ(noErr, SendClose(w));
+  EXPECT_EQ((std::vector<std::string>{"next handled"}), log.calls);
+  EXPECT_FALSE(IsValidWindowPtr(w));
+  handlers_.clear();
+}
+
+TEST_F(CarbonEventsTest, UnhandledEventsGoFromControlToWindowToApplication) {
+  WindowRef w = StandardWindow();
+  EventTargetRef control = TBCreateEventTarget(GetWindowEventTarget(w));
+  Log controlLog, windowLog, appLog;
+  Install(control, Declines, kEventClassCommand, kEventCommandProcess, &controlLog);
+  Install(GetWindowEventTarget(w), Declines, kEventClassCommand, kEventCommandProcess, &windowLog);
+  appLog.answer = noErr;
+  Install(GetApplicationEventTarget(), Answers, kEventClassCommand, kEventCommandProcess, &appLog);
+  EventRef e = nullptr;
+  CreateEvent(nullptr, kEventClassCommand, kEventCommandProcess, 0, 0, &e);
+  EXPECT_EQ(noErr, SendEventToEventTarget(e, control));
+  ReleaseEvent(e);
+  EXPECT_EQ(1u, controlLog.calls.size());
+  EXPECT_EQ(1u, windowLog.calls.size());
+  EXPECT_EQ(1u, appLog.calls.size());
+  handlers_.erase(handlers_.begin());
+  TBDisposeEventTarget(control);
+}
+
+TEST_F(CarbonEventsTest, WaitNextEventHandsBackWhatNoHandlerTook) {
+  WindowRef w = StandardWindow();
+  Log log;
+  Install(GetApplicationEventTarget(), Declines, kEventClassKeyboard, kEventRawKeyDown, &log);
+  EventRecord e{};
+  while (WaitNextEvent(everyEvent & ~keyDownMask, &e, 0, nullptr)) {
+  }
+  TBUITestPressKey(0x0C, 'Q', shiftKey);
+  ASSERT_TRUE(WaitNextEvent(everyEvent, &e, 0, nullptr));
+  EXPECT_EQ(keyDown, e.what);
+  EXPECT_EQ(0x0C51u, e.message);
+  EXPECT_EQ(shiftKey, e.modifiers & shiftKey);
+  EXPECT_EQ(1u, log.calls.size());
+  // The key-up is not handed back under the default event mask.
+  EXPECT_FALSE(WaitNextEvent(everyEvent, &e, 0, nullptr));
+  EXPECT_EQ(nullEvent, e.what);
+  (void)w;
+}
+
+TEST_F(CarbonEventsTest, EventFormsConvertBothWays) {
+  struct Case {
+    const char* name;
+    EventRecord record;
+    UInt32 eventClass, kind;
+  } cases[] = {
+      {"key down", {keyDown, 0x0C51, 0, {0, 0}, shiftKey | btnState}, kEventClassKeyboard, kEventRawKeyDown},
+      {"mouse down", {mouseDown, 0, 0, {120, 240}, cmdKey}, kEventClassMouse, kEventMouseDown},
+      {"activate", {activateEvt, 0x1234, 0, {0, 0}, activeFlag | btnState}, kEventClassWindow, kEventWindowActivated},
+      {"resume", {osEvt, (suspendResumeMessage << 24) | resumeFlag, 0, {0, 0}, btnState}, kEventClassApplication,
+       kEventAppActivated},
+  };
+  for (const Case& c : cases) {
+    EventRef e = nullptr;
+    ASSERT_TRUE(CreateEventWithEventRecord(&c.record, &e)) << c.name;
+    EXPECT_EQ(c.eventClass, GetEventClass(e)) << c.name;
+    EXPECT_EQ(c.kind, GetEventKind(e)) << c.name;
+    EventRecord back{};
+    ASSERT_TRUE(ConvertEventRefToEventRecord(e, &back)) << c.name;
+    EXPECT_EQ(c.record.what, back.what) << c.name;
+    EXPECT_EQ(c.record.message, back.message) << c.name;
+    EXPECT_EQ(c.record.modifiers, back.modifiers) << c.name;
+    if (c.record.what == mouseDown) {
+      EXPECT_EQ(c.record.where.h, back.where.h) << c.name;
+      EXPECT_EQ(c.record.where.v, back.where.v) << c.name;
+    }
+    ReleaseEvent(e);
+  }
+}
+
+TEST_F(CarbonEventsTest, ParametersConvertBetweenNumberTypesOnly) {
+  EventRef e = nullptr;
+  CreateEvent(nullptr, kEventClassMouse, kEventMouseDown, 0, 0, &e);
+  const SInt16 clicks = 2;
+  SetEventParameter(e, kEventParamClickCount, typeSInt16, sizeof clicks, &clicks);
+  UInt32 wide = 0;
+  EXPECT_EQ(noErr, GetEventParameter(e, kEventParamClickCount, typeUInt32, nullptr, sizeof wide, nullptr, &wide));
+  EXPECT_EQ(2u, wide);
+  Point p{};
+  EXPECT_EQ(errAECoercionFail, GetEventParameter(e, kEventParamClickCount, typeQDPoint, nullptr, sizeof p, nullptr, &p));
+  EXPECT_EQ(eventParameterNotFoundErr,
+            GetEventParameter(e, kEventParamMouseLocation, typeQDPoint, nullptr, sizeof p, nullptr, &p));
+  ReleaseEvent(e);
+}
+
+void CountFiring(EventLoopTimerRef, void* data) { ++*static_cast<int*>(data); }
+
+TEST_F(CarbonEventsTest, TimersFireInsideWaitNextEventOnTheDrivenClock) {
+  int fired = 0;
+  Timer(1.0, 0.05, CountFiring, &fired);
+  EventRecord e{};
+  WaitNextEvent(everyEvent, &e, 0x7FFFFFFF, nullptr);
+  EXPECT_EQ(0, fired);  // the clock stands still: nothing is due
+  TBUITestAdvanceSeconds(0.99);
+  WaitNextEvent(everyEvent, &e, 0x7FFFFFFF, nullptr);
+  EXPECT_EQ(0, fired);
+  TBUITestAdvanceSeconds(0.01);
+  WaitNextEvent(everyEvent, &e, 0x7FFFFFFF, nullptr);
+  EXPECT_EQ(1, fired);
+  // A timer that fell far behind fires once, then keeps its rhythm.
+  TBUITestAdvanceSeconds(10);
+  WaitNextEvent(everyEvent, &e, 0x7FFFFFFF, nullptr);
+  EXPECT_EQ(2, fired);
+  TBUITestAdvanceSeconds(0.05);
+  WaitNextEvent(everyEvent, &e, 0x7FFFFFFF, nullptr);
+  EXPECT_EQ(3, fired);
+}
+
+struct QuitAfter {
+  WindowRef window;
+  int fired = 0;
+};
+
+void QuitModal(EventLoopTimerRef, void* data) {
+  auto* q = static_cast<QuitAfter*>(data);
+  ++q->fired;
+  QuitAppModalLoopForWindow(q->window);
+}
+
+TEST_F(CarbonEventsTest, AnApplicationModalLoopEndsFromATimer) {
+  WindowRef dialog = StandardWindow();
+  QuitAfter quit{dialog};
+  Timer(2.0, 0, QuitModal, &quit);
+  const UInt32 before = TickCount();
+  EXPECT_EQ(noErr, RunAppModalLoopForWindow(dialog));
+  EXPECT_EQ(1, quit.fired);
+  EXPECT_EQ(120u, TickCount() - before);  // the wait moved the manual clock to the timer
+  EXPECT_EQ(nullptr, TBAppModalWindow());
+}
+
+TEST_F(CarbonEventsTest, AModalLoopThatNothingCanEndReturnsInsteadOfHanging) {
+  WindowRef dialog = StandardWindow();
+  EXPECT_EQ(eventLoopTimedOutErr, RunAppModalLoopForWindow(dialog));
+  EXPECT_EQ(nullptr, TBAppModalWindow());
+}
+
+TEST_F(CarbonEventsTest, AModalStateRefusesClicksInOtherWindows) {
+  WindowRef other = StandardWindow();
+  WindowRef dialog = nullptr;
+  Rect r{400, 400, 500, 600};
+  CreateNewWindow(kMovableModalWindowClass, kWindowStandardHandlerAttribute, &r, &dialog);
+  ShowWindow(dialog);
+  QuitAfter quit{dialog};
+  TBUITestClick(other, Point{50, 50});
+  TBUITestWhenIdle([&] { QuitAppModalLoopForWindow(dialog); });
+  EXPECT_EQ(noErr, RunAppModalLoopForWindow(dialog));
+  EXPECT_EQ(1u, TBUITestCountEffects(kTBEffectBeep));
+  EXPECT_EQ(dialog, FrontNonFloatingWindow());
+  (void)quit;
+}
+
+TEST_F(CarbonEventsTest, TheQuitCommandEndsTheApplicationLoop) {
+  TBUITestChooseCommand(kHICommandQuit);
+  RunApplicationEventLoop();  // returns: the standard handler quit
+  EXPECT_EQ(0u, GetNumEventsInQueue(GetMainEventQueue()));
+}
+
+}  // namespace

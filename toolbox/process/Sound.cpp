@@ -1,0 +1,6 @@
+// The system beep, recorded for tests instead of played.
+
+#include <toolbox/Sound.h>
+#include <toolbox/UITestDriver.h>
+
+void SysBeep(SInt16 duration) { TBUITestRecordEffect(kTBEffectBeep, duration, std::string()); }

@@ -1,0 +1,200 @@
+// Launching a small program with documents as arguments, the process list,
+// Apple events to this process, and the recorded beep.
+
+#include <toolbox/AppleEvents.h>
+#include <toolbox/LaunchServices.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Processes.h>
+#include <toolbox/Sound.h>
+#include <toolbox/UITestDriver.h>
+
+#include <gtest/gtest.h>
+#include <testsupport/TempRoot.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class ProcessesTest : public testsupport::TempRootTest, public TBUITestSession {
+ protected:
+  ProcessesTest() {
+    out_ = root_.Join("args.txt");
+    setenv("TB_LAUNCH_PROBE_OUT", out_.c_str(), 1);
+  }
+  ~ProcessesTest() override {
+    unsetenv("TB_LAUNCH_PROBE_OUT");
+    TBLSResetRegistrations();
+  }
+  static std::string ProbePath() {
+    FSRef app;
+    CFURLRef url = nullptr;
+    EXPECT_EQ(noErr, LSFindApplicationForInfo(kLSUnknownCreator, nullptr, CFSTR("launch_probe"), &app, &url));
+    UInt8 path[4096] = {};
+    FSRefMakePath(&app, path, sizeof path);
+    if (url) CFRelease(url);
+    return reinterpret_cast<const char*>(path);
+  }
+  FSSpec Document(const char* name) {
+    root_.WriteFile(name, "x");
+    FSSpec spec{};
+    EXPECT_EQ(noErr, PathToFSSpec(root_.Join(name).c_str(), &spec));
+    return spec;
+  }
+  std::string out_;
+};
+
+TEST_F(ProcessesTest, LaunchApplicationPassesTheDocumentsAsArguments) {
+  const std::string probe = ProbePath();
+  FSSpec app{};
+  ASSERT_EQ(noErr, PathToFSSpec(probe.c_str(), &app));
+  const FSSpec docs[2] = {Document("one.tif"), Document("two words.tif")};
+
+  // The open-documents request coerced to launch parameters, as a host builds it.
+  AEAddressDesc target{};
+  ProcessSerialNumber self{0, kCurrentProcess};
+  ASSERT_EQ(noErr, AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target));
+  AEDescList list{};
+  ASSERT_EQ(noErr, AECreateList(nullptr, 0, false, &list));
+  for (const FSSpec& d : docs) ASSERT_EQ(noErr, AEPutPtr(&list, 0, typeFSS, &d, sizeof d));
+  AppleEvent odoc{};
+  ASSERT_EQ(noErr, AECreateAppleEvent(kCoreEventClass, kAEOpenDocuments, &target, kAutoGenerateReturnID,
+                                      kAnyTransactionID, &odoc));
+  ASSERT_EQ(noErr, AEPutParamDesc(&odoc, keyDirectObject, &list));
+  AEDesc appa{};
+  ASSERT_EQ(noErr, AECoerceDesc(&odoc, typeAppParameters, &appa));
+  Ptr params = NewPtrClear(AEGetDescDataSize(&appa));
+  AEGetDescData(&appa, params, AEGetDescDataSize(&appa));
+
+  LaunchParamBlockRec pb{};
+  pb.launchBlockID = extendedBlock;
+  pb.launchEPBLength = extendedBlockLen;
+  pb.launchFileFlags = launchNoFileFlags;
+  pb.launchControlFlags = launchContinue;
+  pb.launchAppSpec = &app;
+  pb.launchAppParameters = params;
+  ASSERT_EQ(noErr, LaunchApplication(&pb));
+  int status = -1;
+  ASSERT_EQ(noErr, TBWaitForProcess(&pb.launchProcessSN, &status));
+  EXPECT_EQ(0, status);
+  EXPECT_EQ(root_.Join("one.tif") + "\n" + root_.Join("two words.tif") + "\n", root_.ReadFile("args.txt"));
+  ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectLaunch));
+  EXPECT_EQ(probe + "\n" + root_.Join("one.tif") + "\n" + root_.Join("two words.tif"), TBUITestEffects()[0].text);
+
+  DisposePtr(params);
+  for (AEDesc* d : {&target, &list, &odoc, &appa}) AEDisposeDesc(d);
+}
+
+TEST_F(ProcessesTest, LaunchingRefusesWhatCannotRun) {
+  root_.WriteFile("plain.txt", "not a program");
+  struct Case {
+    const char* name;
+    std::string path;
+    OSErr expected;
+  } cases[] = {
+      {"missing file", root_.Join("missing"), fnfErr},
+      {"not executable", root_.Join("plain.txt"), kLSNotAnApplicationErr},
+  };
+  for (const Case& c : cases) {
+    FSSpec spec{};
+    PathToFSSpec(c.path.c_str(), &spec);
+    LaunchParamBlockRec pb{};
+    pb.launchBlockID = extendedBlock;
+    pb.launchAppSpec = &spec;
+    EXPECT_EQ(c.expected, LaunchApplication(&pb)) << c.name;
+  }
+  LaunchParamBlockRec noBlock{};
+  EXPECT_EQ(paramErr, LaunchApplication(&noBlock));
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectLaunch));
+}
+
+TEST_F(ProcessesTest, LaunchServicesOpensWithTheApplicationGiven) {
+  FSRef app, doc;
+  const std::string probe = ProbePath();
+  ASSERT_EQ(noErr, FSPathMakeRef(reinterpret_cast<const UInt8*>(probe.c_str()), &app, nullptr));
+  Document("scan.tif");
+  ASSERT_EQ(noErr, FSPathMakeRef(reinterpret_cast<const UInt8*>(root_.Join("scan.tif").c_str()), &doc, nullptr));
+  LSLaunchFSRefSpec spec{&app, 1, &doc, nullptr, kLSLaunchDefaults, nullptr};
+  ASSERT_EQ(noErr, LSOpenFromRefSpec(&spec, nullptr));
+  ProcessSerialNumber psn{0, kNoProcess}, self{};
+  GetCurrentProcess(&self);
+  ASSERT_EQ(noErr, GetNextProcess(&psn));
+  Boolean same = false;
+  SameProcess(&psn, &self, &same);
+  EXPECT_TRUE(same);  // this process leads the list
+  // The launched probe follows it until it has ended.
+  ProcessSerialNumber child{0, kNoProcess};
+  for (ProcessSerialNumber p = psn; GetNextProcess(&p) == noErr;) child = p;
+  if (child.lowLongOfPSN != kNoProcess) TBWaitForProcess(&child, nullptr);
+  EXPECT_EQ(1u, TBUITestCountEffects(kTBEffectLaunch));
+}
+
+TEST_F(ProcessesTest, ThisProcessDescribesItself) {
+  TBSetCurrentProcessSignature(FourCC("QsSt"));
+  ProcessSerialNumber self{0, kCurrentProcess};
+  Str31 name{};
+  ProcessInfoRec info{};
+  info.processInfoLength = 60;
+  info.processName = name;
+  ASSERT_EQ(noErr, GetProcessInformation(&self, &info));
+  EXPECT_EQ(FourCC("QsSt"), info.processSignature);
+  EXPECT_EQ(FourCC("APPL"), info.processType);
+  EXPECT_GT(name[0], 0);
+  info.processInfoLength = 20;
+  EXPECT_EQ(paramErr, GetProcessInformation(&self, &info));
+  ProcessSerialNumber bogus{0, 0x7777};
+  info.processInfoLength = 60;
+  EXPECT_EQ(procNotFound, GetProcessInformation(&bogus, &info));
+}
+
+struct Received {
+  int calls = 0;
+  SInt32 value = 0;
+};
+
+OSErr HandleTest(const AppleEvent* event, AppleEvent*, long refCon) {
+  auto* r = reinterpret_cast<Received*>(refCon);
+  ++r->calls;
+  return AEGetParamPtr(event, keyDirectObject, typeLongInteger, nullptr, &r->value, sizeof r->value, nullptr);
+}
+
+TEST_F(ProcessesTest, AppleEventsToThisProcessArriveAsHighLevelEvents) {
+  Received received;
+  ASSERT_EQ(noErr, AEInstallEventHandler(FourCC("TEST"), FourCC("ping"), HandleTest, long(&received), false));
+  AEAddressDesc target{};
+  ProcessSerialNumber self{0, kCurrentProcess};
+  AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target);
+  AppleEvent ping{}, pong{};
+  AECreateAppleEvent(FourCC("TEST"), FourCC("ping"), &target, kAutoGenerateReturnID, kAnyTransactionID, &ping);
+  AECreateAppleEvent(FourCC("TEST"), FourCC("pong"), &target, kAutoGenerateReturnID, kAnyTransactionID, &pong);
+  const SInt16 value = 42;  // stored short, read back as long
+  AEPutParamPtr(&ping, keyDirectObject, typeShortInteger, &value, sizeof value);
+  ASSERT_EQ(noErr, AESend(&ping, nullptr, kAENoReply, kAENormalPriority, kAEDefaultTimeout, nullptr, nullptr));
+  ASSERT_EQ(noErr, AESend(&pong, nullptr, kAENoReply, kAENormalPriority, kAEDefaultTimeout, nullptr, nullptr));
+
+  EventRecord e{};
+  ASSERT_TRUE(WaitNextEvent(everyEvent, &e, 0, nullptr));
+  ASSERT_EQ(kHighLevelEvent, e.what);
+  EXPECT_EQ(FourCC("TEST"), e.message);
+  EXPECT_EQ(noErr, AEProcessAppleEvent(&e));
+  EXPECT_EQ(1, received.calls);
+  EXPECT_EQ(42, received.value);
+  ASSERT_TRUE(WaitNextEvent(everyEvent, &e, 0, nullptr));
+  EXPECT_EQ(errAEEventNotHandled, AEProcessAppleEvent(&e));
+  EXPECT_EQ(errAENotAppleEvent, AEProcessAppleEvent(&e));  // already taken
+
+  AERemoveEventHandler(FourCC("TEST"), FourCC("ping"), HandleTest, false);
+  for (AEDesc* d : {&target, &ping, &pong}) AEDisposeDesc(d);
+}
+
+TEST_F(ProcessesTest, BeepsAreRecorded) {
+  SysBeep(10);
+  SysBeep(1);
+  const auto effects = TBUITestEffects();
+  ASSERT_EQ(2u, effects.size());
+  EXPECT_EQ(kTBEffectBeep, effects[0].kind);
+  EXPECT_EQ(10, effects[0].value);
+  EXPECT_EQ(1, effects[1].value);
+}
+
+}  // namespace
