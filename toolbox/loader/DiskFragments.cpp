@@ -1,4 +1,4 @@
-// Fragments named by a file specification.
+// Fragments named by an FSSpec.
 
 #include <toolbox/CodeFragments.h>
 #include <toolbox/Files.h>

@@ -122,6 +122,14 @@ Entry* EntryOf(Handle h) {
   return e;
 }
 
+// EntryOf for the calls that take a resource handle: sets the Resource
+// Manager's result to resNotFound when there is no entry, noErr otherwise.
+Entry* KnownEntry(Handle h) {
+  Entry* e = EntryOf(h);
+  tResErr = e ? noErr : resNotFound;
+  return e;
+}
+
 bool BlockLoaded(Handle h) { return *h != nullptr; }
 
 // Reads the entry's current data into the block of h, sizing it first.
@@ -449,7 +457,7 @@ OSErr SpecPath(const FSSpec* spec, std::string* path) {
   return FSSpecToPath(spec, path);
 }
 
-// The specification of a file that may not exist yet.
+// The FSSpec of a file that may not exist yet.
 OSErr SpecOf(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSpec* spec) {
   const OSErr err = FSMakeFSSpec(vRefNum, dirID, fileName, spec);
   return err == fnfErr ? OSErr(noErr) : err;
@@ -674,61 +682,44 @@ SInt16 Unique1ID(ResType theType) {
 
 void LoadResource(Handle theResource) {
   Lock lock(S().mu);
-  Entry* e = EntryOf(theResource);
-  if (!e) {
-    tResErr = resNotFound;
-    return;
+  Entry* e = KnownEntry(theResource);
+  if (e && !BlockLoaded(theResource)) tResErr = FillHandle(e, theResource);
+}
+
+// Makes a resource's handle an ordinary one, no longer in its file's map.
+// False when it is no resource, or when its changes are not written yet.
+static bool Detach(Handle theResource) {
+  Entry* e = KnownEntry(theResource);
+  if (!e) return false;
+  if (e->attrs & resChanged) {
+    tResErr = resAttrErr;
+    return false;
   }
-  tResErr = BlockLoaded(theResource) ? OSErr(noErr) : FillHandle(e, theResource);
+  Unregister(e);
+  HClrRBit(theResource);
+  return true;
 }
 
 void ReleaseResource(Handle theResource) {
   Lock lock(S().mu);
-  Entry* e = EntryOf(theResource);
-  if (!e) {
-    tResErr = resNotFound;
-    return;
-  }
-  if (e->attrs & resChanged) {
-    tResErr = resAttrErr;
-    return;
-  }
-  Unregister(e);
-  HClrRBit(theResource);
-  DisposeHandle(theResource);
-  tResErr = noErr;
+  if (Detach(theResource)) DisposeHandle(theResource);
 }
 
 void DetachResource(Handle theResource) {
   Lock lock(S().mu);
-  Entry* e = EntryOf(theResource);
-  if (!e) {
-    tResErr = resNotFound;
-    return;
-  }
-  if (e->attrs & resChanged) {
-    tResErr = resAttrErr;
-    return;
-  }
-  Unregister(e);
-  HClrRBit(theResource);
-  tResErr = noErr;
+  Detach(theResource);
 }
 
 SInt16 HomeResFile(Handle theResource) {
   Lock lock(S().mu);
-  Entry* e = EntryOf(theResource);
-  tResErr = e ? noErr : resNotFound;
+  Entry* e = KnownEntry(theResource);
   return e ? e->file->refNum : -1;
 }
 
 void GetResInfo(Handle theResource, SInt16* theID, ResType* theType, Str255 name) {
   Lock lock(S().mu);
-  Entry* e = EntryOf(theResource);
-  if (!e) {
-    tResErr = resNotFound;
-    return;
-  }
+  Entry* e = KnownEntry(theResource);
+  if (!e) return;
   if (theID) *theID = e->id;
   if (theType) *theType = e->type;
   if (name) {
@@ -736,7 +727,6 @@ void GetResInfo(Handle theResource, SInt16* theID, ResType* theType, Str255 name
     name[0] = static_cast<unsigned char>(n);
     if (n) std::memcpy(name + 1, e->name->data(), n);
   }
-  tResErr = noErr;
 }
 
 void SetResInfo(Handle theResource, SInt16 theID, ConstStr255Param name) {
@@ -757,16 +747,13 @@ void SetResInfo(Handle theResource, SInt16 theID, ConstStr255Param name) {
 
 SInt16 GetResAttrs(Handle theResource) {
   Lock lock(S().mu);
-  Entry* e = EntryOf(theResource);
-  tResErr = e ? noErr : resNotFound;
+  Entry* e = KnownEntry(theResource);
   return e ? e->attrs : 0;
 }
 
 void SetResAttrs(Handle theResource, SInt16 attrs) {
   Lock lock(S().mu);
-  Entry* e = EntryOf(theResource);
-  tResErr = e ? noErr : resNotFound;
-  if (e) e->attrs = UInt8(attrs);
+  if (Entry* e = KnownEntry(theResource)) e->attrs = UInt8(attrs);
 }
 
 static long DiskSize(const Entry* e) {
@@ -777,15 +764,13 @@ static long DiskSize(const Entry* e) {
 
 long GetResourceSizeOnDisk(Handle theResource) {
   Lock lock(S().mu);
-  Entry* e = EntryOf(theResource);
-  tResErr = e ? noErr : resNotFound;
+  Entry* e = KnownEntry(theResource);
   return e ? DiskSize(e) : -1;
 }
 
 long GetMaxResourceSize(Handle theResource) {
   Lock lock(S().mu);
-  Entry* e = EntryOf(theResource);
-  tResErr = e ? noErr : resNotFound;
+  Entry* e = KnownEntry(theResource);
   if (!e) return -1;
   const long inMemory = BlockLoaded(theResource) ? long(GetHandleSize(theResource)) : 0;
   return std::max(DiskSize(e), inMemory);
@@ -835,13 +820,8 @@ void ChangedResource(Handle theResource) {
 
 void WriteResource(Handle theResource) {
   Lock lock(S().mu);
-  Entry* e = EntryOf(theResource);
-  if (!e) {
-    tResErr = resNotFound;
-    return;
-  }
-  tResErr = noErr;
-  if (!(e->attrs & resChanged)) return;
+  Entry* e = KnownEntry(theResource);
+  if (!e || !(e->attrs & resChanged)) return;
   if (!BlockLoaded(theResource)) {
     tResErr = resNotFound;
     return;

@@ -204,7 +204,7 @@ TEST_P(CodeFragmentRefusals, AreReportedWithoutAConnection) {
 INSTANTIATE_TEST_SUITE_P(Loading, CodeFragmentRefusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CodeFragments, DiskFragmentsAreNamedByFileSpecification) {
+TEST(CodeFragments, DiskFragmentsAreNamedByFSSpec) {
   testsupport::TempRoot root;
   FSSpec spec;
   ASSERT_EQ(PathToFSSpec(FRAGMENT_WITH_MAIN, &spec), noErr);

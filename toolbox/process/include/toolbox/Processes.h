@@ -1,5 +1,5 @@
 // Process Manager: this process, the programs it launched, and launching
-// programs from their file specifications.
+// programs from their FSSpecs.
 //
 // The process list holds this process (the current process) and each program
 // launched through LaunchApplication or Launch Services while it runs, in the
@@ -70,7 +70,7 @@ enum : UInt16 { extendedBlock = 0x4C43 /* 'LC' */, extendedBlockLen = 32 };
 
 // Application parameters ('appa'): the documents a launched program opens.
 // This port reads them as a block made by NewPtr (its size is checked)
-// holding a big-endian 32-bit count and that many file specifications in
+// holding a big-endian 32-bit count and that many FSSpecs in
 // their 70-byte stored form (TBStoreFSSpec); AECoerceDesc of an
 // open-documents event to typeAppParameters produces the block's bytes.
 using AppParametersPtr = Ptr;
