@@ -3,6 +3,7 @@
 // knows the host is not.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -41,6 +42,10 @@ inline void Put64(void* p, std::uint64_t v) {
   Put32(b, std::uint32_t(v >> 32));
   Put32(b + 4, std::uint32_t(v));
 }
+
+// IEEE 754 doubles stored big-endian.
+inline double GetDouble(const void* p) { return std::bit_cast<double>(Get64(p)); }
+inline void PutDouble(void* p, double v) { Put64(p, std::bit_cast<std::uint64_t>(v)); }
 
 // Reverses a value held in host order that was read raw from big-endian
 // storage (or is about to be written raw). An involution.

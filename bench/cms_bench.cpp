@@ -1,0 +1,102 @@
+// CM_Continue against LittleCMS called directly on the same band and
+// profiles, beside memcpy. The wrapper's own work per band is a lookup of the
+// transform and the layout checks, so the two should be within a few
+// percent; 12-bit bands add the conversion at the edge.
+//
+// Reads the installed profiles of the build's stage (run without SUITE_HOME).
+#include <pixelmill/ColorManagement.h>
+#include <toolbox/ColorSync.h>
+#include <toolbox/Folders.h>
+
+#include <lcms2.h>
+
+#include <cstdio>
+#include <string>
+
+#include "BandBench.h"
+
+namespace {
+
+using bandbench::Band;
+using bandbench::BM_Memcpy;
+using bandbench::Layout;
+
+constexpr SInt32 kWidth = 5100;  // 8.5 inches at 600 dpi
+constexpr Layout kcrgb24{24, 1}, kcrgb36{36, 1}, kcrgb48{48, 1};
+
+struct Profiles {
+  FSSpec scanner{}, display{};
+  std::string scannerPath, displayPath;
+  bool ok = false;
+
+  Profiles() {
+    SInt16 v;
+    SInt32 dir;
+    FSSpec folder;
+    static const unsigned char here[1] = {0};
+    if (CMGetColorSyncFolderSpec(kOnSystemDisk, kDontCreateFolder, &v, &dir) != noErr ||
+        FSMakeFSSpec(v, dir, here, &folder) != noErr || CM_Initialize(&folder) != 1) {
+      std::fprintf(stderr, "cms_bench: the installed profiles are missing\n");
+      return;
+    }
+    ok = FSMakeFSSpec(v, dir, reinterpret_cast<const unsigned char*>("\x09VG35RK.PF"), &scanner) == noErr &&
+         FSMakeFSSpec(v, dir, reinterpret_cast<const unsigned char*>("\x0A" "Display.PF"), &display) == noErr &&
+         FSSpecToPath(&scanner, &scannerPath) == noErr && FSSpecToPath(&display, &displayPath) == noErr;
+  }
+  ~Profiles() { CM_Terminate(); }
+};
+
+Profiles& TheProfiles() {
+  static Profiles p;
+  return p;
+}
+
+void BM_CMContinue(benchmark::State& state, Layout in, Layout out) {
+  Profiles& p = TheProfiles();
+  CMXformRef x = p.ok ? CM_GetXform(&p.scanner, &p.display, nullptr, nullptr, nullptr, kCMScannerToDisplay) : 0;
+  if (x <= 0) return state.SkipWithError("no transform");
+  Band src(in, kWidth), dst(out, kWidth);
+  CM_Continue(x, src.buf, dst.buf);  // builds the transform for these samples
+  for (auto _ : state) {
+    if (CM_Continue(x, src.buf, dst.buf) != 0) state.SkipWithError("CM_Continue failed");
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * bandbench::BandRowBytes(in, kWidth) * bandbench::kRows);
+  CM_DisposeXform(&x);
+}
+
+// The same conversion with LittleCMS alone; 12-bit bands are taken as
+// 16-bit ones, which is the work LittleCMS itself does for them.
+void BM_LittleCMS(benchmark::State& state, Layout in, Layout out) {
+  Profiles& p = TheProfiles();
+  if (!p.ok) return state.SkipWithError("no profiles");
+  cmsHPROFILE a = cmsOpenProfileFromFile(p.scannerPath.c_str(), "r");
+  cmsHPROFILE b = cmsOpenProfileFromFile(p.displayPath.c_str(), "r");
+  const cmsUInt32Number inFormat = in.depth == 24 ? TYPE_RGB_8 : TYPE_RGB_16;
+  const cmsUInt32Number outFormat = out.depth == 24 ? TYPE_RGB_8 : TYPE_RGB_16;
+  cmsHTRANSFORM t = cmsCreateTransform(a, inFormat, b, outFormat, INTENT_RELATIVE_COLORIMETRIC, 0);
+  cmsCloseProfile(a);
+  cmsCloseProfile(b);
+  if (!t) return state.SkipWithError("no transform");
+  Band src(in, kWidth), dst(out, kWidth);
+  for (auto _ : state) {
+    cmsDoTransformLineStride(t, src.buf->planes[0], dst.buf->planes[0], kWidth, bandbench::kRows,
+                             cmsUInt32Number(src.buf->rowBytes), cmsUInt32Number(dst.buf->rowBytes), 0, 0);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * bandbench::BandRowBytes(in, kWidth) * bandbench::kRows);
+  cmsDeleteTransform(t);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Memcpy, crgb24, kcrgb24, kWidth);
+BENCHMARK_CAPTURE(BM_CMContinue, crgb24_to_crgb24, kcrgb24, kcrgb24);
+BENCHMARK_CAPTURE(BM_LittleCMS, crgb24_to_crgb24, kcrgb24, kcrgb24);
+BENCHMARK_CAPTURE(BM_Memcpy, crgb48, kcrgb48, kWidth);
+BENCHMARK_CAPTURE(BM_CMContinue, crgb48_to_crgb48, kcrgb48, kcrgb48);
+BENCHMARK_CAPTURE(BM_LittleCMS, crgb48_to_crgb48, kcrgb48, kcrgb48);
+BENCHMARK_CAPTURE(BM_CMContinue, crgb36_to_crgb24, kcrgb36, kcrgb24);
+BENCHMARK_CAPTURE(BM_LittleCMS, crgb48_to_crgb24, kcrgb48, kcrgb24);
+
+BENCHMARK_MAIN();

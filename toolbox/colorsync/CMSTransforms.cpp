@@ -1,0 +1,277 @@
+// The colour-management system: transforms, their combination, and
+// evaluation over pixel layouts with the system's sample encodings converted
+// at the edge.
+#include <toolbox/CMS.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#include "CMSObjects.h"
+
+namespace {
+
+using colorsync::SpProfileObject;
+
+struct Step {
+  std::shared_ptr<SpProfileObject> profile;
+  SInt32 side;
+  SInt32 rendering;
+};
+
+// LittleCMS transforms are made for fixed sample formats, and a transform
+// here learns its formats only when it is evaluated: each pair met is built
+// once and kept with the transform.
+struct XformObject {
+  std::vector<Step> steps;
+  OSType inSpace = 0;
+  OSType outSpace = 0;
+
+  std::mutex lock;
+  struct Built {
+    cmsUInt32Number in, out;
+    cmsHTRANSFORM transform;
+  };
+  std::vector<Built> built;
+
+  ~XformObject() {
+    for (const Built& b : built) cmsDeleteTransform(b.transform);
+  }
+  cmsHTRANSFORM For(cmsUInt32Number in, cmsUInt32Number out);
+};
+
+colorsync::Registry<XformObject>& Xforms() {
+  static colorsync::Registry<XformObject> registry;
+  return registry;
+}
+
+// The connection space as a profile, for the open end of a one-sided
+// transform.
+cmsHPROFILE ConnectionProfile() {
+  static const cmsHPROFILE lab = cmsCreateLab4ProfileTHR(colorsync::LcmsContext(), nullptr);
+  return lab;
+}
+
+// LittleCMS profiles are shared between transforms; their builds take turns.
+std::mutex& BuildLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// LittleCMS turns a transform from Lab into a table over Lab, which misses
+// by up to 7% of the scale in dark saturated colours; from Lab the pipeline
+// is evaluated as it stands. Every other transform keeps LittleCMS's default.
+cmsUInt32Number LcmsFlags(OSType inSpace) { return inSpace == cmLabData ? cmsFLAGS_NOOPTIMIZE : 0; }
+
+cmsHTRANSFORM XformObject::For(cmsUInt32Number in, cmsUInt32Number out) {
+  std::lock_guard<std::mutex> hold(lock);
+  for (const Built& b : built)
+    if (b.in == in && b.out == out) return b.transform;
+  std::vector<cmsHPROFILE> chain;
+  std::vector<cmsUInt32Number> intents;
+  if (steps.front().side == SpDirectionDest) {
+    chain.push_back(ConnectionProfile());
+    intents.push_back(cmsUInt32Number(steps.front().rendering));
+  }
+  for (const Step& s : steps) {
+    chain.push_back(s.profile->lcms.get());
+    intents.push_back(cmsUInt32Number(s.rendering));
+  }
+  if (steps.back().side == SpDirectionSource) {
+    chain.push_back(ConnectionProfile());
+    intents.push_back(cmsUInt32Number(steps.back().rendering));
+  }
+  if (!chain.front() || !chain.back()) return nullptr;
+  built.reserve(built.size() + 1);  // so that keeping the new transform cannot fail
+  cmsContext context = colorsync::LcmsContext();
+  std::vector<cmsBool> blackPoint(chain.size(), FALSE);
+  std::vector<cmsFloat64Number> adaptation(chain.size(), cmsSetAdaptationStateTHR(context, -1));
+  cmsHTRANSFORM t;
+  {
+    std::lock_guard<std::mutex> building(BuildLock());
+    t = cmsCreateExtendedTransform(context, cmsUInt32Number(chain.size()), chain.data(), blackPoint.data(),
+                                   intents.data(), adaptation.data(), nullptr, 0, in, out, LcmsFlags(inSpace));
+  }
+  if (t) built.push_back({in, out, t});
+  return t;
+}
+
+int SpaceChannels(OSType space) { return space == cmCMYKData ? 4 : 3; }
+
+cmsUInt32Number PixelType(OSType space) {
+  switch (space) {
+    case cmRGBData: return PT_RGB;
+    case cmCMYKData: return PT_CMYK;
+    default: return PT_Lab;
+  }
+}
+
+bool Supported(OSType space) { return space == cmRGBData || space == cmCMYKData || space == cmLabData; }
+
+// One end of an evaluation. A direct end hands its rows to LittleCMS as they
+// lie; the others (12-bit samples, 16-bit Lab, words at odd addresses) go
+// through a row of 16-bit samples in LittleCMS's encoding.
+struct Edge {
+  const SpPixelLayout_t* layout;
+  int channels;
+  int bits;  // 8, 12 or 16
+  bool lab;
+  bool direct;
+  cmsUInt32Number format;
+};
+
+SpStatus_t DescribeEdge(const SpPixelLayout_t& l, OSType space, Edge* e) {
+  e->layout = &l;
+  e->channels = SpaceChannels(space);
+  e->lab = space == cmLabData;
+  switch (l.sampleType) {
+    case SpSampleType8: e->bits = 8; break;
+    case SpSampleType12in16: e->bits = 12; break;
+    case SpSampleType16: e->bits = 16; break;
+    default: return SpStatBadLayout;
+  }
+  const int bytes = e->bits == 8 ? 1 : 2;
+  if (l.channels != e->channels || l.colStep != e->channels * bytes || !l.base[0] || l.rowStep < 0)
+    return SpStatBadLayout;
+  for (int c = 1; c < e->channels; ++c)
+    if (static_cast<char*>(l.base[c]) != static_cast<char*>(l.base[0]) + c * bytes) return SpStatBadLayout;
+  if (l.rows > 1 && SInt64(l.rowStep) < SInt64(l.colStep) * l.columns) return SpStatBadLayout;
+  const bool aligned = reinterpret_cast<std::uintptr_t>(l.base[0]) % 2 == 0 && l.rowStep % 2 == 0;
+  e->direct = e->bits == 8 || (e->bits == 16 && !e->lab && aligned);
+  e->format = COLORSPACE_SH(PixelType(space)) | CHANNELS_SH(cmsUInt32Number(e->channels)) |
+              BYTES_SH(e->direct ? cmsUInt32Number(bytes) : 2);
+  return SpStatSuccess;
+}
+
+// Lab a and b: the system counts 2^(bits - 8) steps per unit with neutral at
+// half scale; LittleCMS counts 257 steps per unit with neutral at 128 x 257.
+UInt16 ToLcms(const Edge& e, int channel, UInt16 v) {
+  if (e.bits == 12) v = std::min<UInt16>(v, 4095);
+  if (e.lab && channel > 0) {
+    const UInt32 unit = 1u << (e.bits - 8);
+    return UInt16(std::min<UInt32>((UInt32(v) * 257 + unit / 2) / unit, 65535));
+  }
+  return e.bits == 12 ? UInt16((UInt32(v) * 65535 + 2047) / 4095) : v;
+}
+
+UInt16 FromLcms(const Edge& e, int channel, UInt16 v) {
+  if (e.lab && channel > 0) {
+    const UInt32 unit = 1u << (e.bits - 8);
+    return UInt16((UInt32(v) * unit + 128) / 257);
+  }
+  return e.bits == 12 ? UInt16((UInt32(v) * 4095 + 32767) / 65535) : v;
+}
+
+unsigned char* Row(const Edge& e, SInt32 y) {
+  return static_cast<unsigned char*>(e.layout->base[0]) + std::ptrdiff_t(y) * e.layout->rowStep;
+}
+
+void DecodeRow(const Edge& e, const unsigned char* row, std::size_t samples, UInt16* out) {
+  for (std::size_t i = 0; i < samples; ++i) {
+    UInt16 v;
+    std::memcpy(&v, row + 2 * i, 2);
+    out[i] = ToLcms(e, int(i % std::size_t(e.channels)), v);
+  }
+}
+
+void EncodeRow(const Edge& e, const UInt16* in, std::size_t samples, unsigned char* row) {
+  for (std::size_t i = 0; i < samples; ++i) {
+    const UInt16 v = FromLcms(e, int(i % std::size_t(e.channels)), in[i]);
+    std::memcpy(row + 2 * i, &v, 2);
+  }
+}
+
+}  // namespace
+
+SpStatus_t SpXformGet(SpProfile_t profile, SInt32 rendering, SInt32 side, SpXform_t* xform) {
+  auto p = colorsync::SpProfiles().Get(profile);
+  if (!p) return SpStatBadProfile;
+  if (!xform || rendering < 0 || rendering > 3 || (side != SpDirectionSource && side != SpDirectionDest))
+    return SpStatBadArgument;
+  const OSType space = p->file->header.dataColorSpace;
+  // A table-based profile without tables for the rendering asked serves it
+  // with its perceptual tables, as LittleCMS builds its transforms.
+  const cmsUInt32Number use = side == SpDirectionSource ? LCMS_USED_AS_INPUT : LCMS_USED_AS_OUTPUT;
+  if (!Supported(space) || (!cmsIsIntentSupported(p->lcms.get(), cmsUInt32Number(rendering), use) &&
+                            !cmsIsIntentSupported(p->lcms.get(), INTENT_PERCEPTUAL, use)))
+    return SpStatBadProfile;
+  auto x = std::make_shared<XformObject>();
+  x->steps.push_back({std::move(p), side, rendering});
+  x->inSpace = side == SpDirectionSource ? space : cmLabData;
+  x->outSpace = side == SpDirectionDest ? space : cmLabData;
+  *xform = Xforms().Add(std::move(x));
+  return SpStatSuccess;
+}
+
+SpStatus_t SpCombineXforms(SInt32 count, const SpXform_t* xforms, SpXform_t* result, SInt32* failingIndex) {
+  if (count < 1 || !xforms || !result) return SpStatBadArgument;
+  auto combined = std::make_shared<XformObject>();
+  for (SInt32 i = 0; i < count; ++i) {
+    auto x = Xforms().Get(xforms[i]);
+    if (!x) {
+      if (failingIndex) *failingIndex = i;
+      return SpStatBadXform;
+    }
+    if (i > 0 && (combined->steps.back().side != SpDirectionSource || x->steps.front().side != SpDirectionDest)) {
+      if (failingIndex) *failingIndex = i;
+      return SpStatIncompatible;
+    }
+    combined->steps.insert(combined->steps.end(), x->steps.begin(), x->steps.end());
+    if (i == 0) combined->inSpace = x->inSpace;
+    combined->outSpace = x->outSpace;
+  }
+  *result = Xforms().Add(std::move(combined));
+  return SpStatSuccess;
+}
+
+SpStatus_t SpXformFree(SpXform_t* xform) {
+  if (!xform) return SpStatBadArgument;
+  if (!Xforms().Take(*xform)) return SpStatBadXform;
+  *xform = 0;
+  return SpStatSuccess;
+}
+
+SpStatus_t SpEvaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst) {
+  auto x = Xforms().Get(xform);
+  if (!x) return SpStatBadXform;
+  if (!src || !dst) return SpStatBadArgument;
+  if (src->columns != dst->columns || src->rows != dst->rows || src->columns < 0 || src->rows < 0)
+    return SpStatBadLayout;
+  Edge in, out;
+  if (SpStatus_t s = DescribeEdge(*src, x->inSpace, &in)) return s;
+  if (SpStatus_t s = DescribeEdge(*dst, x->outSpace, &out)) return s;
+  if (src->columns == 0 || src->rows == 0) return SpStatSuccess;
+  cmsHTRANSFORM t;
+  try {
+    t = x->For(in.format, out.format);
+  } catch (const std::bad_alloc&) {
+    return SpStatOutOfMemory;
+  }
+  if (!t) return SpStatEvaluateFailed;
+  const auto columns = cmsUInt32Number(src->columns);
+  if (in.direct && out.direct) {
+    cmsDoTransformLineStride(t, src->base[0], dst->base[0], columns, cmsUInt32Number(src->rows),
+                             cmsUInt32Number(src->rowStep), cmsUInt32Number(dst->rowStep), 0, 0);
+    return SpStatSuccess;
+  }
+  std::vector<UInt16> inRow, outRow;
+  try {
+    if (!in.direct) inRow.resize(std::size_t(columns) * std::size_t(in.channels));
+    if (!out.direct) outRow.resize(std::size_t(columns) * std::size_t(out.channels));
+  } catch (const std::bad_alloc&) {
+    return SpStatOutOfMemory;
+  }
+  for (SInt32 y = 0; y < src->rows; ++y) {
+    const void* from = Row(in, y);
+    if (!in.direct) {
+      DecodeRow(in, Row(in, y), inRow.size(), inRow.data());
+      from = inRow.data();
+    }
+    cmsDoTransform(t, from, out.direct ? static_cast<void*>(Row(out, y)) : outRow.data(), columns);
+    if (!out.direct) EncodeRow(out, outRow.data(), outRow.size(), Row(out, y));
+  }
+  return SpStatSuccess;
+}

@@ -1,0 +1,377 @@
+#include <toolbox/CMS.h>
+
+#include <testsupport/ProfileFiles.h>
+#include <toolbox/Folders.h>
+
+#include <gtest/gtest.h>
+#include <lcms2.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::kProfilesFolder;
+
+class CMSTest : public testsupport::TempRootTest {
+ protected:
+  void SetUp() override {
+    testsupport::InstallProfiles(root_);
+    ASSERT_EQ(SpInitialize(&caller_), SpStatSuccess);
+    SInt16 v;
+    SInt32 dir;
+    ASSERT_EQ(FindFolder(kOnSystemDisk, kColorSyncProfilesFolderType, kDontCreateFolder, &v, &dir), noErr);
+    std::memset(&folder_, 0, sizeof folder_);
+    folder_.vRefNum = v;
+    folder_.dirID = dir;
+  }
+  void TearDown() override {
+    for (SpXform_t& x : xforms_) SpXformFree(&x);
+    for (SpProfile_t& p : profiles_) SpProfileFree(&p);
+    SpTerminate(&caller_);
+  }
+
+  std::string PathOf(const std::string& name) const { return root_.Join(std::string(kProfilesFolder) + "/" + name); }
+
+  SpProfile_t Load(const char* name) {
+    SpProfile_t p = 0;
+    EXPECT_EQ(SpProfileLoadProfile(caller_, name, &folder_, &p), SpStatSuccess) << name;
+    profiles_.push_back(p);
+    return p;
+  }
+  SpXform_t Side(SpProfile_t p, SInt32 side) {
+    SpXform_t x = 0;
+    EXPECT_EQ(SpXformGet(p, 1, side, &x), SpStatSuccess);
+    xforms_.push_back(x);
+    return x;
+  }
+  // Source side of `from` combined with the destination side of `to`.
+  SpXform_t Pair(const char* from, const char* to) {
+    const SpXform_t two[2] = {Side(Load(from), SpDirectionSource), Side(Load(to), SpDirectionDest)};
+    SpXform_t x = 0;
+    EXPECT_EQ(SpCombineXforms(2, two, &x, nullptr), SpStatSuccess);
+    xforms_.push_back(x);
+    return x;
+  }
+
+  SpCallerId_t caller_ = 0;
+  SpFileProps_t folder_;
+  std::vector<SpProfile_t> profiles_;
+  std::vector<SpXform_t> xforms_;
+};
+
+SpPixelLayout_t Interleaved(void* data, SInt32 sampleType, SInt32 channels, SInt32 columns, SInt32 rows,
+                            SInt32 rowStep) {
+  const SInt32 bytes = sampleType == SpSampleType8 ? 1 : 2;
+  SpPixelLayout_t l{sampleType, columns, rows, channels * bytes, rowStep, channels, {}};
+  for (SInt32 c = 0; c < channels; ++c) l.base[c] = static_cast<char*>(data) + c * bytes;
+  return l;
+}
+
+template <class T>
+std::vector<T> Noise(std::size_t n, unsigned seed, unsigned top) {
+  std::mt19937 gen(seed);
+  std::vector<T> v(n);
+  for (T& s : v) s = T(gen() % (top + 1));
+  return v;
+}
+
+TEST_F(CMSTest, ProfileNameHeaderAndTags) {
+  const SpProfile_t p = Load("VG41RK.PF");
+  char name[256];
+  SpFileProps_t where;
+  ASSERT_EQ(SpProfileGetName(p, sizeof name, name, &where), SpStatSuccess);
+  EXPECT_STREQ(name, "VG41RK.PF");
+  EXPECT_EQ(where.dirID, folder_.dirID);
+  char small[4];
+  ASSERT_EQ(SpProfileGetName(p, sizeof small, small, &where), SpStatSuccess);
+  EXPECT_STREQ(small, "VG4");
+  SpHeader_t h;
+  ASSERT_EQ(SpProfileGetHeader(p, &h), SpStatSuccess);
+  EXPECT_EQ(h.deviceModel, 0x41u);
+  EXPECT_EQ(h.deviceAttributes[1], UInt32(cmReflective));
+  const struct {
+    SpTagId_t tag;
+    OSType type;
+    const char* text;
+  } tags[] = {
+      {FourCC("desc"), FourCC("mluc"), "Scanner 41 reflective"},
+      {FourCC("dmnd"), FourCC("mluc"), "Scanner Suite"},
+      {FourCC("dmdd"), FourCC("mluc"), "Model 41"},
+      {FourCC("K031"), FourCC("text"), "1.0"},
+  };
+  for (const auto& t : tags) {
+    SInt16 exists = 0;
+    ASSERT_EQ(SpTagExists(p, t.tag, &exists), SpStatSuccess);
+    EXPECT_EQ(exists, 1);
+    SpTagValue_t v;
+    ASSERT_EQ(SpTagGetById(p, t.tag, &v), SpStatSuccess);
+    EXPECT_EQ(v.tagType, t.type);
+    EXPECT_STREQ(v.text, t.text);
+    EXPECT_EQ(v.textLength, std::strlen(t.text));
+    EXPECT_EQ(SpTagFree(&v), SpStatSuccess);
+    EXPECT_EQ(v.text, nullptr);
+  }
+  SInt16 exists = 1;
+  ASSERT_EQ(SpTagExists(p, FourCC("zzzz"), &exists), SpStatSuccess);
+  EXPECT_EQ(exists, 0);
+  SpTagValue_t v;
+  EXPECT_EQ(SpTagGetById(p, FourCC("zzzz"), &v), SpStatTagNotFound);
+  EXPECT_EQ(SpTagGetById(p, FourCC("rXYZ"), &v), SpStatBadTagType);
+}
+
+TEST_F(CMSTest, LoadingRefusesWhatItCannotUse) {
+  SpProfile_t p = 0;
+  root_.WriteFile(std::string(kProfilesFolder) + "/Junk.PF", std::string(400, 'x'));
+  EXPECT_EQ(SpProfileLoadProfile(caller_, "Junk.PF", &folder_, &p), SpStatBadProfile);
+  EXPECT_EQ(SpProfileLoadProfile(caller_, "Missing.PF", &folder_, &p), SpStatFileNotFound);
+  // Only plain names of the folder: no path leads elsewhere.
+  EXPECT_EQ(SpProfileLoadProfile(caller_, "::Profiles:SRGB.PF", &folder_, &p), SpStatFileNotFound);
+  EXPECT_EQ(SpProfileLoadProfile(caller_, std::string(64, 'a').c_str(), &folder_, &p), SpStatFileNotFound);
+  SpCallerId_t closed = caller_ + 1000;
+  EXPECT_EQ(SpProfileLoadProfile(closed, "SRGB.PF", &folder_, &p), SpStatBadCallerId);
+  EXPECT_EQ(p, 0);
+  SpProfile_t stale = Load("SRGB.PF");
+  SpProfile_t copy = stale;
+  ASSERT_EQ(SpProfileFree(&copy), SpStatSuccess);
+  EXPECT_EQ(copy, 0);
+  SpHeader_t h;
+  EXPECT_EQ(SpProfileGetHeader(stale, &h), SpStatBadProfile);
+  EXPECT_EQ(SpProfileFree(&stale), SpStatBadProfile);
+}
+
+struct SearchCase {
+  const char* what;
+  std::vector<std::pair<SInt32, UInt32>> criteria;
+  std::vector<std::string> names;
+};
+
+// Criteria of one code are alternatives; different codes all apply.
+TEST_F(CMSTest, SearchByClassSpaceModelAndAttributes) {
+  const SearchCase cases[] = {
+      {"scanner, model 0x35, reflective",
+       {{1, cmInputClass}, {2, cmRGBData}, {10, 0}, {8, 0x35}},
+       {"VG35RK.PF"}},
+      {"scanner, model 0x35, transparency", {{1, cmInputClass}, {10, 1}, {8, 0x35}}, {"VG35TK.PF"}},
+      {"generic transparency", {{1, cmInputClass}, {10, 1}, {8, 0}}, {"VGGenTK.PF", "VGNEGRK.PF"}},
+      {"monitor RGB", {{1, cmDisplayClass}, {2, cmRGBData}}, {"Display.PF", "SRGB.PF"}},
+      {"any output RGB",
+       {{1, cmOutputClass}, {1, cmDisplayClass}, {1, cmColorSpaceClass}, {2, cmRGBData}},
+       {"Display.PF", "OutputRGB.PF", "SRGB.PF"}},
+      {"printer CMYK", {{1, cmOutputClass}, {2, cmCMYKData}}, {"OutputCMYK.PF"}},
+      {"nothing", {{1, cmLinkClass}}, {}},
+  };
+  for (const SearchCase& c : cases) {
+    std::vector<SpSearchCriterion_t> crit;
+    for (auto [code, value] : c.criteria) {
+      SpSearchCriterion_t s;
+      std::memset(&s, 0, sizeof s);
+      s.criterion = code;
+      s.u.value = value;
+      crit.push_back(s);
+    }
+    const SpSearch_t search{SInt32(crit.size()), crit.data(), SInt32(sizeof(SpSearchCriterion_t))};
+    SpProfile_t found[8] = {};
+    SInt32 n = -1;
+    ASSERT_EQ(SpProfileSearch(caller_, 1, &folder_, &search, found, 8, &n), SpStatSuccess) << c.what;
+    std::vector<std::string> names;
+    for (SInt32 i = 0; i < n; ++i) {
+      char name[64];
+      SpFileProps_t where;
+      SpProfileGetName(found[i], sizeof name, name, &where);
+      names.push_back(name);
+      SpProfileFree(&found[i]);
+    }
+    EXPECT_EQ(names, c.names) << c.what;
+  }
+}
+
+// A model code above 0x7FFF is a 32-bit word like any other.
+TEST_F(CMSTest, SearchMatchesHighModelCodesAndStopsAtTheLimit) {
+  for (int i = 0; i < 3; ++i)
+    testsupport::WriteProfile(root_, std::string(kProfilesFolder) + "/High" + std::to_string(i) + ".PF",
+                              profilegen::ScannerProfile(0x80A0, false));
+  SpSearchCriterion_t model;
+  std::memset(&model, 0, sizeof model);
+  model.criterion = SpSearchDeviceModel;
+  model.u.value = 0x80A0;
+  const SpSearch_t search{1, &model, SInt32(sizeof model)};
+  SpProfile_t found[2] = {};
+  SInt32 n = 0;
+  ASSERT_EQ(SpProfileSearch(caller_, 1, &folder_, &search, found, 2, &n), SpStatSuccess);
+  EXPECT_EQ(n, 2);
+  for (SInt32 i = 0; i < n; ++i) SpProfileFree(&found[i]);
+
+  const SpSearch_t badSize{1, &model, 16};
+  EXPECT_EQ(SpProfileSearch(caller_, 1, &folder_, &badSize, found, 2, &n), SpStatBadArgument);
+  SpSearchCriterion_t unknown = model;
+  unknown.criterion = 3;
+  const SpSearch_t badCode{1, &unknown, SInt32(sizeof unknown)};
+  EXPECT_EQ(SpProfileSearch(caller_, 1, &folder_, &badCode, found, 2, &n), SpStatBadArgument);
+  SpFileProps_t nowhere = folder_;
+  nowhere.dirID = 0x7FFFFF00;
+  EXPECT_EQ(SpProfileSearch(caller_, 1, &nowhere, &search, found, 2, &n), SpStatFileNotFound);
+}
+
+// Device to device at 8 and 16 bits: the same pixels LittleCMS gives.
+TEST_F(CMSTest, CombinedTransformMatchesLittleCMS) {
+  const SpXform_t x = Pair("VG35RK.PF", "Display.PF");
+  constexpr SInt32 w = 37, h = 5;
+  auto src8 = Noise<UInt8>(std::size_t(w) * h * 3, 1, 255);
+  std::vector<UInt8> dst8(src8.size());
+  SpPixelLayout_t in = Interleaved(src8.data(), SpSampleType8, 3, w, h, w * 3);
+  SpPixelLayout_t out = Interleaved(dst8.data(), SpSampleType8, 3, w, h, w * 3);
+  ASSERT_EQ(SpEvaluate(x, &in, &out), SpStatSuccess);
+  EXPECT_EQ(dst8, testsupport::LcmsConvert(PathOf("VG35RK.PF"), TYPE_RGB_8, PathOf("Display.PF"), TYPE_RGB_8,
+                                           src8.data(), src8.size() / 3));
+
+  auto src16 = Noise<UInt16>(std::size_t(w) * h * 3, 2, 65535);
+  std::vector<UInt16> dst16(src16.size());
+  in = Interleaved(src16.data(), SpSampleType16, 3, w, h, w * 6);
+  out = Interleaved(dst16.data(), SpSampleType16, 3, w, h, w * 6);
+  ASSERT_EQ(SpEvaluate(x, &in, &out), SpStatSuccess);
+  const auto ref = testsupport::LcmsConvert(PathOf("VG35RK.PF"), TYPE_RGB_16, PathOf("Display.PF"), TYPE_RGB_16,
+                                            src16.data(), src16.size() / 3);
+  EXPECT_EQ(std::memcmp(dst16.data(), ref.data(), ref.size()), 0);
+}
+
+// Rows further apart than their pixels: the gap is left alone.
+TEST_F(CMSTest, RowStepSkipsTheGap) {
+  const SpXform_t x = Pair("SRGB.PF", "OutputCMYK.PF");
+  constexpr SInt32 w = 4, h = 3, srcStep = 16, dstStep = 20;
+  auto src = Noise<UInt8>(std::size_t(srcStep) * h, 3, 255);
+  std::vector<UInt8> dst(std::size_t(dstStep) * h, 0xEE);
+  SpPixelLayout_t in = Interleaved(src.data(), SpSampleType8, 3, w, h, srcStep);
+  SpPixelLayout_t out = Interleaved(dst.data(), SpSampleType8, 4, w, h, dstStep);
+  ASSERT_EQ(SpEvaluate(x, &in, &out), SpStatSuccess);
+  for (SInt32 y = 0; y < h; ++y) {
+    const auto ref = testsupport::LcmsConvert(PathOf("SRGB.PF"), TYPE_RGB_8, PathOf("OutputCMYK.PF"), TYPE_CMYK_8,
+                                              src.data() + y * srcStep, w);
+    EXPECT_EQ(std::vector<UInt8>(dst.begin() + y * dstStep, dst.begin() + y * dstStep + w * 4), ref) << y;
+    EXPECT_EQ(dst[std::size_t(y * dstStep + w * 4)], 0xEE);
+    EXPECT_EQ(dst[std::size_t(y * dstStep + dstStep - 1)], 0xEE);
+  }
+}
+
+// 12-bit samples are widened to 16 bits, converted, and narrowed back.
+TEST_F(CMSTest, TwelveBitSamplesConvertThroughSixteen) {
+  const SpXform_t x = Pair("VG1FTK.PF", "OutputRGB.PF");
+  auto src = Noise<UInt16>(64 * 3, 4, 4095);
+  src[0] = 4095;
+  src[1] = 0;
+  src[2] = 0x9999;  // outside 12 bits: taken as 4095
+  std::vector<UInt16> dst(src.size());
+  SpPixelLayout_t in = Interleaved(src.data(), SpSampleType12in16, 3, 64, 1, 64 * 6);
+  SpPixelLayout_t out = Interleaved(dst.data(), SpSampleType12in16, 3, 64, 1, 64 * 6);
+  ASSERT_EQ(SpEvaluate(x, &in, &out), SpStatSuccess);
+  std::vector<UInt16> wide(src.size());
+  for (std::size_t i = 0; i < src.size(); ++i) wide[i] = UInt16((std::min<UInt32>(src[i], 4095) * 65535 + 2047) / 4095);
+  const auto ref = testsupport::LcmsConvert(PathOf("VG1FTK.PF"), TYPE_RGB_16, PathOf("OutputRGB.PF"), TYPE_RGB_16,
+                                            wide.data(), 64);
+  for (std::size_t i = 0; i < dst.size(); ++i) {
+    UInt16 r;
+    std::memcpy(&r, ref.data() + 2 * i, 2);
+    EXPECT_EQ(dst[i], (UInt32(r) * 4095 + 32767) / 65535) << i;
+    EXPECT_LE(dst[i], 4095);
+  }
+}
+
+// The connection space in the system's Lab encoding: white and black of the
+// web RGB space, at each sample size.
+TEST_F(CMSTest, ConnectionSpaceUsesTheSystemLabEncoding) {
+  const SpXform_t toLab = Side(Load("SRGB.PF"), SpDirectionSource);
+  const struct {
+    SInt32 type;
+    UInt16 white, black;  // RGB in
+    UInt16 fullL, mid;    // Lab out
+    UInt16 tolerance;
+  } cases[] = {
+      {SpSampleType8, 255, 0, 255, 128, 1},
+      {SpSampleType12in16, 4095, 0, 4095, 2048, 1},
+      {SpSampleType16, 65535, 0, 65535, 32768, 48},
+  };
+  for (const auto& c : cases) {
+    const bool bytes = c.type == SpSampleType8;
+    std::vector<UInt16> rgb = {c.white, c.white, c.white, c.black, c.black, c.black};
+    std::vector<UInt16> lab(6);
+    std::vector<UInt8> rgb8(rgb.begin(), rgb.end()), lab8(6);
+    SpPixelLayout_t in = Interleaved(bytes ? static_cast<void*>(rgb8.data()) : rgb.data(), c.type, 3, 2, 1, 12);
+    SpPixelLayout_t out = Interleaved(bytes ? static_cast<void*>(lab8.data()) : lab.data(), c.type, 3, 2, 1, 12);
+    ASSERT_EQ(SpEvaluate(toLab, &in, &out), SpStatSuccess);
+    if (bytes) lab.assign(lab8.begin(), lab8.end());
+    EXPECT_NEAR(lab[0], c.fullL, c.tolerance) << c.type;
+    EXPECT_NEAR(lab[1], c.mid, c.tolerance) << c.type;
+    EXPECT_NEAR(lab[2], c.mid, c.tolerance) << c.type;
+    EXPECT_NEAR(lab[3], 0, c.tolerance) << c.type;
+    EXPECT_NEAR(lab[4], c.mid, c.tolerance) << c.type;
+  }
+}
+
+// 16-bit Lab a/b: one unit is 256 steps from neutral 32768 here, 257 steps
+// from 32896 in LittleCMS.
+TEST_F(CMSTest, SixteenBitLabMatchesLittleCMSAfterReencoding) {
+  const SpXform_t x = Pair("PSLABPCS.PF", "Display.PF");
+  std::vector<UInt16> lab = {65535, 32768, 32768, 30000, 20000, 50000, 10000, 65535, 0};
+  std::vector<UInt16> rgb(lab.size());
+  SpPixelLayout_t in = Interleaved(lab.data(), SpSampleType16, 3, 3, 1, 18);
+  SpPixelLayout_t out = Interleaved(rgb.data(), SpSampleType16, 3, 3, 1, 18);
+  ASSERT_EQ(SpEvaluate(x, &in, &out), SpStatSuccess);
+  std::vector<UInt16> v4(lab.size());
+  for (std::size_t i = 0; i < lab.size(); ++i)
+    v4[i] = i % 3 == 0 ? lab[i] : UInt16(std::min<UInt32>((UInt32(lab[i]) * 257 + 128) / 256, 65535));
+  const auto ref = testsupport::LcmsConvert(PathOf("PSLABPCS.PF"), TYPE_Lab_16, PathOf("Display.PF"), TYPE_RGB_16,
+                                            v4.data(), 3);
+  EXPECT_EQ(std::memcmp(rgb.data(), ref.data(), ref.size()), 0);
+}
+
+TEST_F(CMSTest, TransformsMeetOnlyInTheConnectionSpace) {
+  const SpXform_t src = Side(Load("SRGB.PF"), SpDirectionSource);
+  const SpXform_t dst = Side(Load("Display.PF"), SpDirectionDest);
+  SpXform_t x = 0;
+  SInt32 failing = -1;
+  const SpXform_t backwards[2] = {dst, src};
+  EXPECT_EQ(SpCombineXforms(2, backwards, &x, &failing), SpStatIncompatible);
+  EXPECT_EQ(failing, 1);
+  const SpXform_t twoSources[2] = {src, src};
+  EXPECT_EQ(SpCombineXforms(2, twoSources, &x, &failing), SpStatIncompatible);
+  const SpXform_t stale[2] = {src, 0x7FFF0000};
+  EXPECT_EQ(SpCombineXforms(2, stale, &x, &failing), SpStatBadXform);
+  EXPECT_EQ(failing, 1);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(SpXformGet(profiles_[0], 1, 3, &x), SpStatBadArgument);
+  EXPECT_EQ(SpXformGet(profiles_[0], 4, 1, &x), SpStatBadArgument);
+}
+
+TEST_F(CMSTest, LayoutsThatDoNotFitAreRefused) {
+  const SpXform_t x = Pair("SRGB.PF", "Display.PF");
+  std::vector<UInt8> a(64 * 4, 1), b(64 * 4, 2);
+  const SpPixelLayout_t good = Interleaved(a.data(), SpSampleType8, 3, 8, 2, 24);
+  SpPixelLayout_t out = Interleaved(b.data(), SpSampleType8, 3, 8, 2, 24);
+  struct {
+    const char* what;
+    void (*spoil)(SpPixelLayout_t&);
+  } cases[] = {
+      {"four channels for RGB", [](SpPixelLayout_t& l) { l.channels = 4; }},
+      {"pixels with a pad", [](SpPixelLayout_t& l) { l.colStep = 4; }},
+      {"planes apart", [](SpPixelLayout_t& l) { l.base[1] = static_cast<char*>(l.base[0]) + 100; }},
+      {"rows overlapping", [](SpPixelLayout_t& l) { l.rowStep = 23; }},
+      {"unknown sample type", [](SpPixelLayout_t& l) { l.sampleType = 2; }},
+      {"no pixels", [](SpPixelLayout_t& l) { l.base[0] = nullptr; }},
+      {"other size", [](SpPixelLayout_t& l) { l.columns = 7; }},
+  };
+  for (const auto& c : cases) {
+    SpPixelLayout_t in = good;
+    c.spoil(in);
+    EXPECT_EQ(SpEvaluate(x, &in, &out), SpStatBadLayout) << c.what;
+  }
+  EXPECT_EQ(std::vector<UInt8>(b.begin(), b.end()), std::vector<UInt8>(b.size(), 2));
+  SpXform_t gone = x;
+  SpXform_t copy = x;
+  ASSERT_EQ(SpXformFree(&copy), SpStatSuccess);
+  EXPECT_EQ(SpEvaluate(gone, &good, &out), SpStatBadXform);
+  xforms_.pop_back();
+}
+
+}  // namespace
