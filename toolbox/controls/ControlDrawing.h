@@ -1,0 +1,76 @@
+// Drawing helpers of the Control Manager: the port scope every control draws
+// in, the resolved text style, the colours of the look, text layout and the
+// small shapes (bevels, arrows) several kinds share.
+#pragma once
+
+#include "ControlRecord.h"
+
+#include <string>
+#include <vector>
+
+namespace controlsdraw {
+
+// The look's colours.
+inline constexpr RGBColor kBlack{0, 0, 0};
+inline constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
+inline constexpr RGBColor kInactive{0x8080, 0x8080, 0x8080};
+inline constexpr RGBColor kFace{0xDDDD, 0xDDDD, 0xDDDD};       // button faces, tracks
+inline constexpr RGBColor kShadow{0x9999, 0x9999, 0x9999};     // bevel shadows
+inline constexpr RGBColor kFill{0x3333, 0x6666, 0xCCCC};       // progress, slider fill
+inline constexpr RGBColor kThumb{0xAAAA, 0xAAAA, 0xAAAA};      // thumbs
+
+// Makes the control's window port current, saves everything drawing may
+// change in it (pen, colours, text settings, clip) and clips to the area
+// the control draws in, inside its embedders; all restored on destruction.
+class ControlPortScope {
+ public:
+  explicit ControlPortScope(ControlRef c);
+  ~ControlPortScope();
+  ControlPortScope(const ControlPortScope&) = delete;
+  ControlPortScope& operator=(const ControlPortScope&) = delete;
+
+ private:
+  CGrafPtr savedPort_ = nullptr;
+  PenState pen_{};
+  RGBColor fore_{};
+  RGBColor back_{};
+  SInt16 font_ = 0;
+  Style face_ = 0;
+  SInt16 size_ = 0;
+  SInt16 mode_ = 0;
+  RgnHandle clip_ = nullptr;
+};
+
+// The control's text style after its font-style record: system font (the
+// port's font with useWFont), 12 points, plain, black (grey when inactive)
+// on the port's background, left-justified.
+struct TextStyle {
+  SInt16 font;
+  SInt16 size;
+  Style face;
+  SInt16 just;
+  RGBColor fore;
+  RGBColor back;
+};
+TextStyle ResolveTextStyle(ControlRef c);
+// Sets the port's text font, size, face and the colours of the style.
+void UseTextStyle(const TextStyle& style);
+// Black, or grey for an inactive control.
+RGBColor FrameColor(ControlRef c);
+
+SInt16 LineHeight();  // of the port's current font
+// One line in box, vertically centred, justified (teFlushLeft, teCenter...).
+void DrawTextLine(const std::string& text, const Rect& box, SInt16 just);
+// Splits text into lines no wider than width: at returns, else at the last
+// space that fits, else at a character.
+std::vector<std::string> WrapText(const std::string& text, int width);
+// Wrapped lines from the top of box.
+void DrawWrappedText(const std::string& text, const Rect& box, SInt16 just);
+
+// A raised (or, pressed, sunken) face with a black frame.
+void DrawBevel(const Rect& r, bool pressed, const RGBColor& frame);
+enum class Direction { kUp, kDown, kLeft, kRight };
+// A solid triangle centred in box pointing one way, in the foreground colour.
+void PaintTriangle(const Rect& box, Direction direction);
+
+}  // namespace controlsdraw

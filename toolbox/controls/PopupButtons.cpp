@@ -1,0 +1,114 @@
+// Pop-up buttons, and the menus that pop-up and bevel buttons carry.
+#include "ControlDrawing.h"
+#include "ControlKinds.h"
+
+using namespace controlsdraw;
+
+namespace {
+
+constexpr SInt16 kArrowBox = 16;  // the triangle's place at the right
+constexpr SInt16 kTextInset = 6;
+
+class PopupButton : public ControlDefinition {
+ public:
+  // NewControl's minimum is the menu ID and its maximum the title width.
+  explicit PopupButton(ControlRef c) : titleWidth_(SInt16(c->maximum)) {
+    menu_ = LoadControlMenu(MenuID(c->minimum));
+    TakeRangeFromMenu(c);
+    c->value = c->maximum > 0 ? 1 : 0;
+  }
+
+  ControlPartCode HitTest(ControlRef c, Point where) override {
+    return PtInRect(where, &c->bounds) ? kControlMenuPart : kControlNoPart;
+  }
+
+  ControlPartCode Track(ControlRef c, Point start, ControlPartCode part, ControlActionUPP action) override {
+    MenuRef menu = LiveMenu(menu_);
+    if (!menu) return kControlNoPart;
+    for (MenuItemIndex i = 1; i <= CountMenuItems(menu); ++i) CheckMenuItem(menu, i, i == c->value);
+    c->hilite = part;
+    Draw1Control(c);
+    Rect box = Box(c);
+    MenuItemIndex item = RunControlMenu(c, menu, Point{box.top, box.left}, SInt16(c->value));
+    if (!LiveControl(c)) return kControlNoPart;
+    c->hilite = kControlNoPart;
+    if (item != 0) SetValuePinned(c, item);
+    Draw1Control(c);
+    return item != 0 ? kControlMenuPart : kControlNoPart;
+  }
+
+  void Draw(ControlRef c) override {
+    EraseRect(&c->bounds);
+    TextStyle style = ResolveTextStyle(c);
+    UseTextStyle(style);
+    Rect title = c->bounds;
+    title.right = SInt16(title.left + titleWidth_);
+    DrawTextLine(c->title, title, teFlushLeft);
+    Rect box = Box(c);
+    RGBColor frame = FrameColor(c);
+    DrawBevel(box, c->hilite != kControlNoPart, frame);
+    Rect text = box, arrow = box;
+    text.left = SInt16(text.left + kTextInset);
+    text.right = arrow.left = SInt16(box.right - kArrowBox);
+    Str255 itemText{0};
+    GetMenuItemText(LiveMenu(menu_), MenuItemIndex(c->value), itemText);
+    RGBForeColor(&style.fore);
+    DrawTextLine(std::string(reinterpret_cast<const char*>(itemText + 1), itemText[0]), text, teFlushLeft);
+    RGBForeColor(&frame);
+    PaintTriangle(arrow, Direction::kDown);
+  }
+
+  OSErr SetData(ControlRef c, ControlPartCode, ResType tag, Size size, const void* data) override {
+    if (tag != kControlPopupButtonMenuHandleTag) return errDataNotSupported;
+    if (OSErr err = ReadInData(size, data, &menu_)) return err;
+    TakeRangeFromMenu(c);
+    SetValuePinned(c, c->value);
+    Draw1Control(c);
+    return noErr;
+  }
+
+  OSErr GetData(ControlRef c, ControlPartCode, ResType tag, Size bufferSize, void* buffer, Size* actualSize) override {
+    if (tag != kControlPopupButtonMenuHandleTag) return errDataNotSupported;
+    return WriteOutData(LiveMenu(menu_), bufferSize, buffer, actualSize);
+  }
+
+ private:
+  void TakeRangeFromMenu(ControlRef c) {
+    SInt32 count = CountMenuItems(LiveMenu(menu_));
+    c->minimum = count > 0 ? 1 : 0;
+    c->maximum = count;
+  }
+
+  Rect Box(ControlRef c) const {
+    Rect box = c->bounds;
+    box.left = SInt16(box.left + titleWidth_);
+    return box;
+  }
+
+  SInt16 titleWidth_;
+  MenuRef menu_ = nullptr;
+};
+
+}  // namespace
+
+MenuRef LoadControlMenu(MenuID menuID) {
+  if (menuID == 0) return nullptr;
+  if (MenuRef installed = GetMenuHandle(menuID)) return installed;
+  MenuRef menu = GetMenu(menuID);
+  if (menu) InsertMenu(menu, kInsertHierarchicalMenu);
+  return menu;
+}
+
+MenuItemIndex RunControlMenu(ControlRef c, MenuRef menu, Point topLeft, SInt16 popUpItem) {
+  CGrafPtr saved;
+  GetPort(&saved);
+  SetPort(GetWindowPort(c->window));
+  LocalToGlobal(&topLeft);
+  SetPort(saved);
+  long chosen = PopUpMenuSelect(menu, topLeft.v, topLeft.h, popUpItem);
+  return MenuItemIndex(chosen & 0xFFFF);
+}
+
+std::unique_ptr<ControlDefinition> MakePopupButton(ControlRef c, SInt16 variation) {
+  return std::make_unique<PopupButton>(c);
+}

@@ -1,0 +1,281 @@
+// Static text and edit text. Texts are Mac Roman bytes; an edit field holds
+// one line of at most kMaxEditText bytes, edited at its selection.
+#include "ControlDrawing.h"
+#include "ControlKinds.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace controlsdraw;
+
+namespace {
+
+constexpr size_t kMaxEditText = 32767;
+constexpr SInt16 kEditInset = 3;  // between the frame and the text
+constexpr char kBullet = char(0xA5);  // shown for each character of a password
+
+enum : SInt16 {
+  kBackspaceChar = 8,
+  kLeftArrowChar = 28,
+  kRightArrowChar = 29,
+  kUpArrowChar = 30,
+  kDownArrowChar = 31,
+  kDeleteChar = 0x7F,
+};
+
+// 'text' data in and out: the bytes without a length byte.
+OSErr ReadText(Size size, const void* data, size_t limit, std::string* text) {
+  if (size < 0 || (size > 0 && !data)) return paramErr;
+  text->assign(static_cast<const char*>(data), std::min<size_t>(size_t(size), limit));
+  return noErr;
+}
+
+OSErr WriteText(const std::string& text, Size bufferSize, void* buffer, Size* actualSize) {
+  return CopyOutData(text.data(), Size(text.size()), bufferSize, buffer, actualSize);
+}
+
+class StaticText : public ControlDefinition {
+ public:
+  void Draw(ControlRef c) override {
+    TextStyle style = ResolveTextStyle(c);
+    UseTextStyle(style);
+    EraseRect(&c->bounds);
+    DrawWrappedText(text_, c->bounds, style.just);
+  }
+
+  OSErr SetData(ControlRef c, ControlPartCode, ResType tag, Size size, const void* data) override {
+    if (tag != kControlStaticTextTextTag) return errDataNotSupported;
+    if (OSErr err = ReadText(size, data, kMaxEditText, &text_)) return err;
+    return noErr;
+  }
+
+  OSErr GetData(ControlRef c, ControlPartCode, ResType tag, Size bufferSize, void* buffer, Size* actualSize) override {
+    if (tag == kControlStaticTextTextTag) return WriteText(text_, bufferSize, buffer, actualSize);
+    if (tag != kControlStaticTextTextHeightTag) return errDataNotSupported;
+    return WriteOutData(TextHeight(c), bufferSize, buffer, actualSize);
+  }
+
+ private:
+  // The height of the text as it is laid out in the control's width.
+  SInt16 TextHeight(ControlRef c) const {
+    ControlPortScope scope(c);
+    UseTextStyle(ResolveTextStyle(c));
+    return SInt16(WrapText(text_, c->bounds.right - c->bounds.left).size() * size_t(LineHeight()));
+  }
+
+  std::string text_;
+};
+
+class EditText : public ControlDefinition {
+ public:
+  explicit EditText(bool password) : password_(password) {}
+
+  UInt32 Features(ControlRef) const override {
+    return kControlSupportsFocus | kControlGetsFocusOnClick | kControlSupportsDataAccess;
+  }
+
+  ControlPartCode HitTest(ControlRef c, Point where) override {
+    return PtInRect(where, &c->bounds) ? kControlEditTextPart : kControlNoPart;
+  }
+
+  // A press places the caret; dragging selects from there.
+  ControlPartCode Track(ControlRef c, Point start, ControlPartCode part, ControlActionUPP action) override {
+    size_t anchor = OffsetAt(c, start);
+    Select(anchor, anchor);
+    Draw1Control(c);
+    bool more = true;
+    while (more && LiveControl(c)) {
+      Point where;
+      bool cancelled;
+      more = NextTrackingPoint(c, &where, &cancelled);
+      size_t to = OffsetAt(c, where);
+      Select(std::min(anchor, to), std::max(anchor, to));
+      Draw1Control(c);
+    }
+    return kControlEditTextPart;
+  }
+
+  ControlPartCode Key(ControlRef c, SInt16 keyCode, SInt16 charCode, EventModifiers modifiers) override {
+    if (filter_ && filter_(c, &keyCode, &charCode, &modifiers) == kControlKeyFilterBlockKey) return kControlNoPart;
+    if (!Edit(UInt8(charCode & 0xFF), modifiers)) return kControlNoPart;
+    Draw1Control(c);
+    return kControlEditTextPart;
+  }
+
+  ControlPartCode Focus(ControlRef c, ControlFocusPart part) override {
+    if (part == kControlFocusNoPart || (part == kControlFocusNextPart && focused_)) {
+      focused_ = false;
+      return kControlFocusNoPart;
+    }
+    // Tabbing into a field selects its whole text.
+    if (part == kControlFocusNextPart || part == kControlFocusPrevPart) Select(0, text_.size());
+    focused_ = true;
+    return kControlEditTextPart;
+  }
+
+  void Draw(ControlRef c) override {
+    TextStyle style = ResolveTextStyle(c);
+    UseTextStyle(style);
+    EraseRect(&c->bounds);
+    RGBColor frame = FrameColor(c);
+    RGBForeColor(&frame);
+    FrameRect(&c->bounds);
+    Rect line = TextLine(c);
+    bool showSelection = focused_ && IsControlActive(c);
+    if (showSelection && start_ != end_) {
+      RGBColor hilite;
+      LMGetHiliteRGB(&hilite);
+      RGBForeColor(&hilite);
+      Rect selection{line.top, XOf(line, start_), line.bottom, XOf(line, end_)};
+      PaintRect(&selection);
+    }
+    RGBForeColor(&style.fore);
+    DrawTextLine(Shown(), line, teFlushLeft);
+    if (showSelection && start_ == end_) {
+      SInt16 x = XOf(line, start_);
+      MoveTo(x, line.top);
+      LineTo(x, SInt16(line.bottom - 1));
+    }
+  }
+
+  OSErr SetData(ControlRef c, ControlPartCode, ResType tag, Size size, const void* data) override {
+    switch (tag) {
+      case kControlEditTextTextTag: {
+        if (OSErr err = ReadText(size, data, kMaxEditText, &text_)) return err;
+        Select(text_.size(), text_.size());
+        return noErr;
+      }
+      case kControlEditTextSelectionTag: {
+        ControlEditTextSelectionRec selection;
+        if (OSErr err = ReadInData(size, data, &selection)) return err;
+        SelectPinned(selection.selStart, selection.selEnd);
+        return noErr;
+      }
+      case kControlKeyFilterTag:
+        return ReadInData(size, data, &filter_);
+      default:
+        return errDataNotSupported;
+    }
+  }
+
+  OSErr GetData(ControlRef c, ControlPartCode, ResType tag, Size bufferSize, void* buffer, Size* actualSize) override {
+    switch (tag) {
+      case kControlEditTextTextTag:
+        return WriteText(Shown(), bufferSize, buffer, actualSize);
+      case kControlEditTextPasswordTag:
+        if (!password_) return errDataNotSupported;
+        return WriteText(text_, bufferSize, buffer, actualSize);
+      case kControlEditTextSelectionTag:
+        return WriteOutData(ControlEditTextSelectionRec{SInt16(start_), SInt16(end_)}, bufferSize, buffer,
+                            actualSize);
+      case kControlKeyFilterTag:
+        return WriteOutData(filter_, bufferSize, buffer, actualSize);
+      default:
+        return errDataNotSupported;
+    }
+  }
+
+ private:
+  // What the field shows: the text, or a bullet for each character of a password.
+  std::string Shown() const { return password_ ? std::string(text_.size(), kBullet) : text_; }
+
+  Rect TextLine(ControlRef c) const {
+    Rect line = c->bounds;
+    InsetRect(&line, kEditInset, kEditInset);
+    line.bottom = std::min<SInt16>(line.bottom, SInt16(line.top + LineHeight()));
+    return line;
+  }
+
+  SInt16 XOf(const Rect& line, size_t offset) const {
+    std::string shown = Shown();
+    return SInt16(line.left + TextWidth(shown.data(), 0, SInt16(std::min(offset, kMaxEditText))));
+  }
+
+  // The offset whose caret position lies nearest to h.
+  size_t OffsetAt(ControlRef c, Point where) const {
+    ControlPortScope scope(c);
+    UseTextStyle(ResolveTextStyle(c));
+    Rect line = TextLine(c);
+    size_t best = 0;
+    for (size_t i = 1; i <= text_.size(); ++i) {
+      if (std::abs(XOf(line, i) - where.h) < std::abs(XOf(line, best) - where.h)) best = i;
+    }
+    return best;
+  }
+
+  void Select(size_t start, size_t end) {
+    start_ = std::min(start, text_.size());
+    end_ = std::min(std::max(start_, end), text_.size());
+  }
+
+  // Offsets from callers: negative or past the end means the end.
+  void SelectPinned(SInt16 start, SInt16 end) {
+    auto pin = [&](SInt16 v) { return v < 0 ? text_.size() : std::min<size_t>(size_t(v), text_.size()); };
+    size_t a = pin(start), b = pin(end);
+    Select(std::min(a, b), std::max(a, b));
+  }
+
+  void Replace(const std::string& with) {
+    text_.replace(start_, end_ - start_, with);
+    start_ = end_ = start_ + with.size();
+  }
+
+  // Applies one key to the text; false for keys an edit field does not take.
+  bool Edit(UInt8 ch, EventModifiers modifiers) {
+    bool extend = modifiers & shiftKey;
+    switch (ch) {
+      case kBackspaceChar:
+        if (start_ == end_ && start_ > 0) --start_;
+        Replace("");
+        return true;
+      case kDeleteChar:
+        if (start_ == end_ && end_ < text_.size()) ++end_;
+        Replace("");
+        return true;
+      case kLeftArrowChar:
+        if (extend) {
+          Select(start_ > 0 ? start_ - 1 : 0, end_);
+        } else {
+          size_t to = start_ == end_ && start_ > 0 ? start_ - 1 : start_;
+          Select(to, to);
+        }
+        return true;
+      case kRightArrowChar:
+        if (extend) {
+          Select(start_, end_ + 1);
+        } else {
+          size_t to = start_ == end_ ? end_ + 1 : end_;
+          Select(to, to);
+        }
+        return true;
+      case kUpArrowChar:
+        Select(0, extend ? end_ : 0);
+        return true;
+      case kDownArrowChar:
+        Select(extend ? start_ : text_.size(), text_.size());
+        return true;
+      default:
+        if (ch < 0x20) return false;
+        if (text_.size() - (end_ - start_) >= kMaxEditText) return true;
+        Replace(std::string(1, char(ch)));
+        return true;
+    }
+  }
+
+  bool password_;
+  bool focused_ = false;
+  std::string text_;
+  size_t start_ = 0;
+  size_t end_ = 0;
+  ControlKeyFilterUPP filter_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlDefinition> MakeEditText(ControlRef c, SInt16 variation) {
+  return std::make_unique<EditText>(c->procID == kControlEditTextPasswordProc);
+}
+
+std::unique_ptr<ControlDefinition> MakeStaticText(ControlRef c, SInt16 variation) {
+  return std::make_unique<StaticText>();
+}

@@ -1,0 +1,192 @@
+// Tagged control data: the tags each kind knows, their sizes, and what
+// setting them does.
+#include "ControlTestWindow.h"
+
+#include <string>
+
+namespace {
+
+using ctltest::PStr;
+
+class ControlDataTest : public ctltest::ControlWindowTest {
+ protected:
+  std::string Text(ControlRef c, ResType tag = kControlEditTextTextTag, Size buffer = 32767) {
+    std::string text(size_t(buffer), '\0');
+    Size size = -1;
+    EXPECT_EQ(GetControlData(c, 0, tag, buffer, text.data(), &size), noErr);
+    text.resize(size_t(std::min(size, buffer)));
+    return text;
+  }
+  void SetText(ControlRef c, const std::string& text) {
+    ASSERT_EQ(SetControlData(c, 0, kControlEditTextTextTag, Size(text.size()), text.data()), noErr);
+  }
+};
+
+// Which kinds know which tags: a tag a kind does not know is refused.
+TEST_F(ControlDataTest, TagsBelongToTheirKinds) {
+  struct Case {
+    SInt16 procID;
+    ResType tag;
+    bool known;
+  } cases[] = {
+      {pushButProc, kControlPushButtonDefaultTag, true},
+      {checkBoxProc, kControlPushButtonDefaultTag, false},
+      {kControlProgressBarProc, kControlProgressBarIndeterminateTag, true},
+      {kControlSliderProc, kControlProgressBarIndeterminateTag, false},
+      {kControlEditTextProc, kControlEditTextSelectionTag, true},
+      {kControlEditTextProc, kControlEditTextPasswordTag, false},
+      {kControlEditTextPasswordProc, kControlEditTextPasswordTag, true},
+      {kControlStaticTextProc, kControlStaticTextTextHeightTag, true},
+      {kControlStaticTextProc, kControlEditTextSelectionTag, false},
+      {kControlUserPaneProc, kControlUserPaneDrawProcTag, true},
+      {kControlPopupButtonProc, kControlPopupButtonMenuHandleTag, true},
+      {kControlBevelButtonSmallBevelProc, kControlBevelButtonMenuValueTag, true},
+      {kControlBevelButtonSmallBevelProc, kControlBevelButtonContentTag, true},
+      {scrollBarProc, kControlFontStyleTag, true},  // every control has a font style
+      {kControlGroupBoxTextTitleProc, kControlEditTextTextTag, false},
+  };
+  for (const Case& c : cases) {
+    ControlRef control = Make(c.procID, Rect{10, 10, 40, 200});
+    Size size = 0;
+    OSErr err = GetControlData(control, 0, c.tag, 0, nullptr, &size);
+    EXPECT_EQ(err, c.known ? noErr : errDataNotSupported) << c.procID;
+  }
+}
+
+TEST_F(ControlDataTest, FixedSizeTagsRefuseOtherSizes) {
+  ControlRef bar = Make(kControlProgressBarProc, Rect{10, 10, 26, 200});
+  UInt32 wide = 1;
+  EXPECT_EQ(SetControlData(bar, 0, kControlProgressBarIndeterminateTag, sizeof(wide), &wide), errDataSizeMismatch);
+  Boolean indeterminate = true;
+  EXPECT_EQ(SetControlData(bar, 0, kControlProgressBarIndeterminateTag, 1, &indeterminate), noErr);
+  Boolean read = false;
+  EXPECT_EQ(GetControlData(bar, 0, kControlProgressBarIndeterminateTag, 1, &read, nullptr), noErr);
+  EXPECT_TRUE(read);
+}
+
+// A text longer than the reader's buffer: the buffer gets its start, the
+// size reported is the whole text's.
+TEST_F(ControlDataTest, LongTextsReportTheirFullSize) {
+  ControlRef field = Make(kControlEditTextProc, Rect{10, 10, 30, 200});
+  SetText(field, std::string(300, 'x'));
+  char buffer[255];
+  Size size = 0;
+  EXPECT_EQ(GetControlData(field, 0, kControlEditTextTextTag, sizeof(buffer), buffer, &size), noErr);
+  EXPECT_EQ(size, 300);
+  EXPECT_EQ(buffer[254], 'x');
+}
+
+TEST_F(ControlDataTest, SelectionsArePinnedAndOrdered) {
+  ControlRef field = Make(kControlEditTextProc, Rect{10, 10, 30, 200});
+  SetText(field, "12345");
+  struct Case {
+    SInt16 start, end, wantStart, wantEnd;
+  } cases[] = {{1, 3, 1, 3}, {0, -1, 0, 5}, {4, 1, 1, 4}, {2, 99, 2, 5}, {-1, -1, 5, 5}};
+  for (const Case& c : cases) {
+    ControlEditTextSelectionRec selection{c.start, c.end};
+    ASSERT_EQ(SetControlData(field, 0, kControlEditTextSelectionTag, sizeof(selection), &selection), noErr);
+    ControlEditTextSelectionRec read{};
+    GetControlData(field, 0, kControlEditTextSelectionTag, sizeof(read), &read, nullptr);
+    EXPECT_EQ(read.selStart, c.wantStart) << c.start << "," << c.end;
+    EXPECT_EQ(read.selEnd, c.wantEnd) << c.start << "," << c.end;
+  }
+}
+
+TEST_F(ControlDataTest, PasswordFieldsShowBulletsAndKeepTheClearText) {
+  ControlRef field = Make(kControlEditTextPasswordProc, Rect{10, 10, 30, 200});
+  SetText(field, "secret");
+  EXPECT_EQ(Text(field, kControlEditTextPasswordTag), "secret");
+  EXPECT_EQ(Text(field), std::string(6, char(0xA5)));
+}
+
+TEST_F(ControlDataTest, StaticTextHeightFollowsTheWrapping) {
+  ControlRef text = Make(kControlStaticTextProc, Rect{10, 10, 200, 70});  // 60 pixels: 10 characters a line
+  std::string words = "one two three four five";
+  ASSERT_EQ(SetControlData(text, 0, kControlStaticTextTextTag, Size(words.size()), words.data()), noErr);
+  SInt16 height = 0;
+  EXPECT_EQ(GetControlData(text, 0, kControlStaticTextTextHeightTag, sizeof(height), &height, nullptr), noErr);
+  EXPECT_EQ(height, 3 * 12);  // "one two", "three four", "five"
+  std::string lines = "a\rb";
+  SetControlData(text, 0, kControlStaticTextTextTag, Size(lines.size()), lines.data());
+  GetControlData(text, 0, kControlStaticTextTextHeightTag, sizeof(height), &height, nullptr);
+  EXPECT_EQ(height, 2 * 12);
+}
+
+// Setting the text does not draw; the caller draws.
+TEST_F(ControlDataTest, TextChangesWaitForTheCallerToDraw) {
+  ControlRef text = Make(kControlStaticTextProc, Rect{10, 10, 30, 200});
+  Rect line{10, 10, 30, 200};
+  EXPECT_FALSE(Contains(line, ctltest::kBlack));
+  std::string words = "Hello";
+  SetControlData(text, 0, kControlStaticTextTextTag, Size(words.size()), words.data());
+  EXPECT_FALSE(Contains(line, ctltest::kBlack));
+  Draw1Control(text);
+  EXPECT_TRUE(Contains(line, ctltest::kBlack));
+}
+
+TEST_F(ControlDataTest, FontStyleIsKeptWholeForEveryPart) {
+  ControlRef field = Make(kControlEditTextProc, Rect{10, 10, 30, 200});
+  ControlFontStyleRec style{kControlUseForeColorMask | kControlUseSizeMask, 0, 9, 0, 0, 0, {0xFFFF, 0, 0}, {}};
+  EXPECT_EQ(SetControlFontStyle(field, &style), noErr);
+  ControlFontStyleRec read{};
+  Size size = 0;
+  EXPECT_EQ(GetControlData(field, kControlEditTextPart, kControlFontStyleTag, sizeof(read), &read, &size), noErr);
+  EXPECT_EQ(size, Size(sizeof(ControlFontStyleRec)));
+  EXPECT_EQ(read.flags, style.flags);
+  EXPECT_EQ(read.size, 9);
+  EXPECT_EQ(read.foreColor.red, 0xFFFF);
+  // Setting only colour flags drops the size again.
+  ControlFontStyleRec colours{kControlUseForeColorMask, 0, 0, 0, 0, 0, {0, 0, 0xFFFF}, {}};
+  SetControlData(field, kControlEditTextPart, kControlFontStyleTag, sizeof(colours), &colours);
+  GetControlData(field, 0, kControlFontStyleTag, sizeof(read), &read, nullptr);
+  EXPECT_EQ(read.flags, kControlUseForeColorMask);
+}
+
+TEST_F(ControlDataTest, PopupMenusGiveTheRange) {
+  MenuRef menu = NewMenu(300, PStr("Units"));
+  AppendMenu(menu, PStr("Inches;Centimetres;Pixels"));
+  ControlRef popup = Make(kControlPopupButtonProc, Rect{10, 10, 30, 250}, "Units:", 0, 0, 60);
+  EXPECT_EQ(GetControlMaximum(popup), 0);
+  ASSERT_EQ(SetControlData(popup, 0, kControlPopupButtonMenuHandleTag, sizeof(menu), &menu), noErr);
+  EXPECT_EQ(GetControlMinimum(popup), 1);
+  EXPECT_EQ(GetControlMaximum(popup), 3);
+  SetControlValue(popup, 3);
+  EXPECT_EQ(GetControlValue(popup), 3);
+  MenuRef read = nullptr;
+  GetControlData(popup, 0, kControlPopupButtonMenuHandleTag, sizeof(read), &read, nullptr);
+  EXPECT_EQ(read, menu);
+  DisposeControl(popup);
+  EXPECT_TRUE(IsValidMenu(menu));  // the caller's menu stays the caller's
+  DisposeMenu(menu);
+}
+
+// A pop-up button made with a menu ID finds the installed menu.
+TEST_F(ControlDataTest, PopupButtonsFindTheirMenuByID) {
+  MenuRef menu = NewMenu(301, PStr("Material"));
+  AppendMenu(menu, PStr("Reflective;Positive;Negative"));
+  InsertMenu(menu, kInsertHierarchicalMenu);
+  ControlRef popup = Make(popupMenuProc, Rect{10, 10, 30, 250}, "Material:", 0, 301, 70);
+  EXPECT_EQ(GetControlValue(popup), 1);
+  EXPECT_EQ(GetControlMaximum(popup), 3);
+  DisposeControl(popup);
+  EXPECT_EQ(GetMenuHandle(301), menu);
+  DisposeMenu(menu);
+}
+
+TEST_F(ControlDataTest, BevelButtonsTakeBehaviourAndContentFromTheRange) {
+  // Offset contents, colour icon 18005 (NewControl: minimum 0x8002, maximum the ID).
+  ControlRef bevel = Make(kControlBevelButtonSmallBevelProc, Rect{10, 10, 34, 34}, "", 0, SInt16(0x8002), 18005);
+  ControlButtonContentInfo content{};
+  ASSERT_EQ(GetControlData(bevel, 0, kControlBevelButtonContentTag, sizeof(content), &content, nullptr), noErr);
+  EXPECT_EQ(content.contentType, kControlContentCIconRes);
+  EXPECT_EQ(content.u.resID, 18005);
+  EXPECT_EQ(GetControlValue(bevel), 0);
+  EXPECT_EQ(GetControlMaximum(bevel), 1);
+  SInt16 menuValue = 4;
+  EXPECT_EQ(SetControlData(bevel, 2, kControlBevelButtonMenuValueTag, sizeof(menuValue), &menuValue), noErr);
+  menuValue = 0;
+  GetControlData(bevel, 2, kControlBevelButtonMenuValueTag, sizeof(menuValue), &menuValue, nullptr);
+  EXPECT_EQ(menuValue, 4);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Edit text: keys typed through the window's standard handler, key filters,
+// editing at the selection, the keyboard focus and clicks placing the caret.
+#include "ControlTestWindow.h"
+
+#include <string>
+
+namespace {
+
+using ctltest::PStr;
+
+// Digits, backspace and the arrows pass; everything else is blocked.
+ControlKeyFilterResult DigitsOnly(ControlRef, SInt16*, SInt16* charCode, EventModifiers*) {
+  int ch = *charCode & 0xFF;
+  bool pass = (ch >= '0' && ch <= '9') || ch == 8 || (ch >= 28 && ch <= 31);
+  return pass ? kControlKeyFilterPassKey : kControlKeyFilterBlockKey;
+}
+
+class EditTextTest : public ctltest::ControlWindowTest {
+ protected:
+  void SetUp() override {
+    ControlWindowTest::SetUp();
+    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+    field_ = Make(kControlEditTextProc, Rect{20, 20, 40, 220});
+    ASSERT_EQ(SetKeyboardFocus(window_, field_, kControlEditTextPart), noErr);
+  }
+
+  std::string Text(ControlRef c) {
+    char buffer[256];
+    Size size = 0;
+    GetControlData(c, 0, kControlEditTextTextTag, sizeof(buffer), buffer, &size);
+    return std::string(buffer, size_t(size));
+  }
+  void SetText(const std::string& text) {
+    SetControlData(field_, 0, kControlEditTextTextTag, Size(text.size()), text.data());
+  }
+  void Select(SInt16 start, SInt16 end) {
+    ControlEditTextSelectionRec s{start, end};
+    SetControlData(field_, 0, kControlEditTextSelectionTag, sizeof(s), &s);
+  }
+  ControlEditTextSelectionRec Selection(ControlRef c) {
+    ControlEditTextSelectionRec s{};
+    GetControlData(c, 0, kControlEditTextSelectionTag, sizeof(s), &s, nullptr);
+    return s;
+  }
+  void Type(const char* text) {
+    TBUITestTypeText(text);
+    TBUITestRunQueuedEvents();
+  }
+
+  ControlRef field_ = nullptr;
+};
+
+TEST_F(EditTextTest, TypedKeysReachTheFocusedField) {
+  Type("Scan 1");
+  EXPECT_EQ(Text(field_), "Scan 1");
+  EXPECT_EQ(Selection(field_).selStart, 6);
+}
+
+TEST_F(EditTextTest, AKeyFilterBlocksLetters) {
+  ControlKeyFilterUPP filter = NewControlKeyFilterUPP(DigitsOnly);
+  ASSERT_EQ(SetControlData(field_, 0, kControlEditTextKeyFilterTag, sizeof(filter), &filter), noErr);
+  Type("1a2B3!");
+  EXPECT_EQ(Text(field_), "123");
+  EXPECT_EQ(HandleControlKey(field_, 0, 'x', 0), kControlNoPart);
+  EXPECT_EQ(HandleControlKey(field_, 0, '4', 0), kControlEditTextPart);
+  EXPECT_EQ(Text(field_), "1234");
+  Type("\b");
+  EXPECT_EQ(Text(field_), "123");
+}
+
+// A filter may change the key it passes.
+TEST_F(EditTextTest, AKeyFilterMayChangeTheKey) {
+  ControlKeyFilterUPP upper = [](ControlRef, SInt16*, SInt16* ch, EventModifiers*) -> ControlKeyFilterResult {
+    if (*ch >= 'a' && *ch <= 'z') *ch = SInt16(*ch - 'a' + 'A');
+    return kControlKeyFilterPassKey;
+  };
+  SetControlData(field_, 0, kControlKeyFilterTag, sizeof(upper), &upper);
+  Type("tiff");
+  EXPECT_EQ(Text(field_), "TIFF");
+}
+
+// Editing at the selection: each case starts from "abcdef" with a selection.
+TEST_F(EditTextTest, EditingKeys) {
+  struct Case {
+    const char* name;
+    SInt16 start, end;
+    SInt16 ch;
+    EventModifiers modifiers;
+    const char* text;
+    SInt16 wantStart, wantEnd;
+  } cases[] = {
+      {"type replaces the selection", 1, 3, 'X', 0, "aXdef", 2, 2},
+      {"backspace deletes the selection", 1, 3, 8, 0, "adef", 1, 1},
+      {"backspace deletes before the caret", 2, 2, 8, 0, "acdef", 1, 1},
+      {"backspace at the start does nothing", 0, 0, 8, 0, "abcdef", 0, 0},
+      {"forward delete after the caret", 2, 2, 0x7F, 0, "abdef", 2, 2},
+      {"left arrow moves the caret", 2, 2, 28, 0, "abcdef", 1, 1},
+      {"left arrow collapses to the start", 1, 4, 28, 0, "abcdef", 1, 1},
+      {"right arrow collapses to the end", 1, 4, 29, 0, "abcdef", 4, 4},
+      {"shift right extends", 1, 2, 29, shiftKey, "abcdef", 1, 3},
+      {"up arrow goes to the start", 3, 3, 30, 0, "abcdef", 0, 0},
+      {"down arrow goes to the end", 3, 3, 31, 0, "abcdef", 6, 6},
+  };
+  for (const Case& c : cases) {
+    SetText("abcdef");
+    Select(c.start, c.end);
+    EXPECT_EQ(HandleControlKey(field_, 0, c.ch, c.modifiers), kControlEditTextPart) << c.name;
+    EXPECT_EQ(Text(field_), c.text) << c.name;
+    EXPECT_EQ(Selection(field_).selStart, c.wantStart) << c.name;
+    EXPECT_EQ(Selection(field_).selEnd, c.wantEnd) << c.name;
+  }
+  // Return, Enter, Tab and Escape are not the field's.
+  for (SInt16 ch : {13, 3, 9, 27}) EXPECT_EQ(HandleControlKey(field_, 0, ch, 0), kControlNoPart) << ch;
+}
+
+TEST_F(EditTextTest, TabMovesTheFocusAndSelectsTheText) {
+  ControlRef button = Make(pushButProc, Rect{50, 20, 70, 100}, "OK");
+  ControlRef hidden = Make(kControlEditTextProc, Rect{80, 20, 100, 220});
+  ControlRef second = Make(kControlEditTextProc, Rect{110, 20, 130, 220});
+  HideControl(hidden);
+  SetControlData(second, 0, kControlEditTextTextTag, 4, "1200");
+  Type("\t");
+  ControlRef focus = nullptr;
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, second);
+  EXPECT_EQ(Selection(second).selStart, 0);
+  EXPECT_EQ(Selection(second).selEnd, 4);
+  Type("600");
+  EXPECT_EQ(Text(second), "600");
+  Type("\t");
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, field_);  // round to the first again
+
+  EXPECT_EQ(SetKeyboardFocus(window_, button, kControlFocusNextPart), errControlDoesntSupportFocus);
+  EXPECT_EQ(SetKeyboardFocus(window_, hidden, kControlFocusNextPart), errControlHiddenOrDisabled);
+  EXPECT_EQ(SetKeyboardFocus(window_, field_, kControlFocusNoPart), noErr);
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, nullptr);
+  Type("zz");
+  EXPECT_EQ(Text(field_), "");
+}
+
+// Characters are 6 pixels wide and the text starts 3 pixels inside the frame.
+TEST_F(EditTextTest, ClicksPlaceTheCaretAndDragsSelect) {
+  SetText("0123456789");
+  ControlRef other = Make(kControlEditTextProc, Rect{60, 20, 80, 220});
+  SetKeyboardFocus(window_, other, kControlEditTextPart);
+  TBUITestClick(window_, Point{30, SInt16(23 + 4 * 6 + 2)});
+  TBUITestRunQueuedEvents();
+  ControlRef focus = nullptr;
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, field_);
+  EXPECT_EQ(Selection(field_).selStart, 4);
+  EXPECT_EQ(Selection(field_).selEnd, 4);
+  TBUITestDrag(window_, Point{30, SInt16(23 + 7 * 6)}, Point{30, SInt16(23 + 2 * 6)});
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Selection(field_).selStart, 2);
+  EXPECT_EQ(Selection(field_).selEnd, 7);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Menu Manager: menus as lists of items, read from 'MENU' resources or built
+// by call, the application's list of menus, and pop-up menus tracked with
+// the mouse.
+//
+// A menu is an object of this manager (MenuRef); every call checks it and
+// ignores an unknown or disposed menu (results: 0, null or paramErr). Items
+// are numbered from 1. Item texts are length-prefixed Mac Roman strings.
+//
+// The menu list holds the menus the application installed with InsertMenu:
+// the menus of the menu bar and, behind them, the hierarchical and pop-up
+// menus (beforeID kInsertHierarchicalMenu). GetMenuHandle finds a menu there
+// by its ID. The menu bar itself is not drawn by this manager.
+//
+// All calls belong to the main thread.
+#pragma once
+
+#include <toolbox/MacTypes.h>
+#include <toolbox/QuickDraw.h>
+
+// The same declarations as in CarbonEvents.h.
+struct OpaqueMenuRef;
+using MenuRef = OpaqueMenuRef*;
+using MenuHandle = MenuRef;
+using MenuItemIndex = UInt16;
+using MenuCommand = UInt32;
+using MenuID = SInt16;
+using CharParameter = SInt16;
+
+// Mark characters (GetItemMark, SetItemMark).
+enum : CharParameter { noMark = 0, commandMark = 0x11, checkMark = 0x12, diamondMark = 0x13, appleMark = 0x14 };
+
+// beforeID of InsertMenu for a hierarchical or pop-up menu.
+enum : MenuID { kInsertHierarchicalMenu = -1 };
+
+// ---- Menus ----------------------------------------------------------------
+
+// An empty menu; null when memory is short.
+MenuRef NewMenu(MenuID menuID, ConstStr255Param menuTitle);
+// A new menu from the 'MENU' resource of that ID in the current resource
+// chain. Layout (big-endian): menu ID, width, height, definition ID, 2
+// filler bytes, 32-bit enable flags (bit 0 the whole menu, bit n item n;
+// items beyond 31 start enabled), the title as a length-prefixed string,
+// then per item its text (length-prefixed), icon, key equivalent, mark and
+// style bytes, ended by an empty text. Null when the resource is missing
+// (ResError says why) or ends inside a field.
+MenuRef GetMenu(SInt16 resourceID);
+// Removes the menu from the menu list and disposes of it.
+void DisposeMenu(MenuRef theMenu);
+bool IsValidMenu(MenuRef theMenu);
+MenuID GetMenuID(MenuRef menu);
+
+// ---- Items ----------------------------------------------------------------
+
+// Appends items described with the classic metacharacters: ';' (or a
+// return) separates items, '(' disables the item, '!' followed by a
+// character sets its mark, '/' followed by a character its key equivalent,
+// '<' followed by B, I, U, O or S adds bold, italic, underline, outline or
+// shadow, '^' followed by a digit its icon. An item text "-" (or one starting
+// with '-') is a disabled separator line.
+void AppendMenu(MenuRef menu, ConstStr255Param data);
+// The same, inserted after item afterItem (0: at the top; past the last
+// item: at the end).
+void InsertMenuItem(MenuRef theMenu, ConstStr255Param itemString, MenuItemIndex afterItem);
+UInt16 CountMenuItems(MenuRef theMenu);
+// The text as given, without metacharacters (an empty string for an item
+// that does not exist).
+void GetMenuItemText(MenuRef theMenu, MenuItemIndex item, Str255 itemString);
+// Sets the text literally: metacharacters have no meaning here.
+void SetMenuItemText(MenuRef theMenu, MenuItemIndex item, ConstStr255Param itemString);
+void CheckMenuItem(MenuRef theMenu, MenuItemIndex item, Boolean checked);
+void SetItemMark(MenuRef theMenu, MenuItemIndex item, CharParameter markChar);
+void GetItemMark(MenuRef theMenu, MenuItemIndex item, CharParameter* markChar);
+// Item 0 is the whole menu: a disabled menu has all its items disabled.
+void EnableMenuItem(MenuRef theMenu, MenuItemIndex item);
+void DisableMenuItem(MenuRef theMenu, MenuItemIndex item);
+bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex item);
+// menuItemNotFoundErr for an item that does not exist.
+OSErr SetMenuItemCommandID(MenuRef inMenu, MenuItemIndex inItem, MenuCommand inCommandID);
+OSErr GetMenuItemCommandID(MenuRef inMenu, MenuItemIndex inItem, MenuCommand* outCommandID);
+
+// ---- The menu list ----------------------------------------------------------
+
+// Installs the menu before the menu of ID beforeID (0 or an ID not in the
+// list: at the end; kInsertHierarchicalMenu: among the hierarchical and
+// pop-up menus). A menu whose ID is installed already is left where it is.
+void InsertMenu(MenuRef theMenu, MenuID beforeID);
+// Removes the menu of that ID from the list (the menu itself stays).
+void DeleteMenu(MenuID menuID);
+// The installed menu of that ID, or null.
+MenuRef GetMenuHandle(MenuID menuID);
+
+// ---- Pop-up menus -----------------------------------------------------------
+
+// The menu opens with item popUpItem's top-left at (left, top), global
+// coordinates, moved down or up as needed to stay on the desktop, and
+// follows the mouse (the queued mouse events, Events.h) until the button
+// goes up. The result is menuID << 16 | item for an enabled item under the
+// mouse, else 0. Items are kTBMenuItemHeight pixels high and the menu is as
+// wide as its widest item text plus kTBMenuMargins pixels.
+long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem);
+
+// Layout of an open pop-up menu (this port), for tests and the driver.
+enum : SInt16 { kTBMenuItemHeight = 16, kTBMenuMargins = 32 };
+// Global rectangle of item in the menu PopUpMenuSelect opens with these
+// arguments (an empty rectangle for an item that does not exist).
+void TBGetPopUpMenuItemRect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem, MenuItemIndex item,
+                            Rect* itemRect);

@@ -1,0 +1,206 @@
+// Menus: the 'MENU' codec, items and their metacharacters, the menu list,
+// and pop-up menus tracked with the driver's mouse.
+#include <testsupport/PascalStrings.h>
+#include <testsupport/ResourceFiles.h>
+#include <testsupport/TempRoot.h>
+#include <toolbox/Endian.h>
+#include <toolbox/Menus.h>
+#include <toolbox/Resources.h>
+#include <toolbox/UITestDriver.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::PStr;
+
+std::string ItemText(MenuRef menu, MenuItemIndex item) {
+  Str255 text;
+  GetMenuItemText(menu, item, text);
+  return testsupport::FromPStr(text);
+}
+
+struct MenuItemBytes {
+  std::string text;
+  UInt8 mark = 0;
+};
+
+// A 'MENU' resource: ID, width, height, definition ID, filler, enable
+// flags, title, items (text, icon, key, mark, style) and the empty end.
+std::string MenuResource(SInt16 id, UInt32 enableFlags, const std::string& title,
+                         const std::vector<MenuItemBytes>& items) {
+  std::string b(14, '\0');
+  be::Put16(&b[0], UInt16(id));
+  be::Put32(&b[10], enableFlags);
+  b += char(title.size()) + title;
+  for (const MenuItemBytes& item : items) {
+    b += char(item.text.size()) + item.text;
+    b += std::string{'\0', '\0', char(item.mark), '\0'};
+  }
+  return b + '\0';
+}
+
+class MenuResourceTest : public testsupport::TempRootTest {};
+
+TEST_F(MenuResourceTest, GetMenuReadsTheItemsAndTheirFlags) {
+  // Bit 0 enables the menu; bits 1 and 3 items 1 and 3.
+  std::string menu = MenuResource(16130, 0b1011, "Units", {{"Pixels"}, {"Inches", 0x12}, {"Millimetres"}});
+  std::string path = root_.Join("menus.rsrc");
+  ASSERT_EQ(testsupport::WriteResourceFile(path, {{FourCC("MENU"), 200, "", menu},
+                                                  {FourCC("MENU"), 201, "", menu.substr(0, menu.size() - 4)}}),
+            noErr);
+  SInt16 file = TBOpenResFilePath(path.c_str(), fsRdPerm);
+  ASSERT_GT(file, 0);
+  MenuRef units = GetMenu(200);
+  ASSERT_NE(units, nullptr);
+  EXPECT_EQ(GetMenuID(units), 16130);
+  ASSERT_EQ(CountMenuItems(units), 3);
+  EXPECT_EQ(ItemText(units, 2), "Inches");
+  EXPECT_TRUE(IsMenuItemEnabled(units, 1));
+  EXPECT_FALSE(IsMenuItemEnabled(units, 2));
+  EXPECT_TRUE(IsMenuItemEnabled(units, 3));
+  CharParameter mark = 0;
+  GetItemMark(units, 2, &mark);
+  EXPECT_EQ(mark, checkMark);
+  EXPECT_EQ(GetMenu(201), nullptr);  // ends inside an item
+  EXPECT_EQ(GetMenu(202), nullptr);
+  DisposeMenu(units);
+  CloseResFile(file);
+}
+
+TEST(MenusTest, AppendMenuUnderstandsMetacharacters) {
+  MenuRef menu = NewMenu(128, PStr("File"));
+  AppendMenu(menu, PStr("Open/O;(Close;-;Save!\x12;Bold<B;;Last"));
+  ASSERT_EQ(CountMenuItems(menu), 6);
+  struct Want {
+    const char* text;
+    bool enabled;
+    CharParameter mark;
+  } want[] = {{"Open", true, 0}, {"Close", false, 0}, {"-", false, 0},
+              {"Save", true, checkMark}, {"Bold", true, 0}, {"Last", true, 0}};
+  for (MenuItemIndex i = 1; i <= 6; ++i) {
+    EXPECT_EQ(ItemText(menu, i), want[i - 1].text);
+    EXPECT_EQ(IsMenuItemEnabled(menu, i), want[i - 1].enabled) << i;
+    CharParameter mark;
+    GetItemMark(menu, i, &mark);
+    EXPECT_EQ(mark, want[i - 1].mark) << i;
+  }
+  DisposeMenu(menu);
+}
+
+TEST(MenusTest, ItemsInsertedTextsAndStates) {
+  MenuRef menu = NewMenu(129, PStr("Jobs"));
+  AppendMenu(menu, PStr("A;C"));
+  InsertMenuItem(menu, PStr("B"), 1);
+  InsertMenuItem(menu, PStr("Top"), 0);
+  InsertMenuItem(menu, PStr("End"), 99);
+  std::vector<std::string> texts;
+  for (MenuItemIndex i = 1; i <= CountMenuItems(menu); ++i) texts.push_back(ItemText(menu, i));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Top", "A", "B", "C", "End"}));
+
+  SetMenuItemText(menu, 2, PStr("(Literal;text"));  // no metacharacters here
+  EXPECT_EQ(ItemText(menu, 2), "(Literal;text");
+  EXPECT_TRUE(IsMenuItemEnabled(menu, 2));
+  EXPECT_EQ(ItemText(menu, 9), "");
+
+  CheckMenuItem(menu, 3, true);
+  CharParameter mark;
+  GetItemMark(menu, 3, &mark);
+  EXPECT_EQ(mark, checkMark);
+  CheckMenuItem(menu, 3, false);
+  GetItemMark(menu, 3, &mark);
+  EXPECT_EQ(mark, noMark);
+
+  DisableMenuItem(menu, 0);  // the whole menu
+  EXPECT_FALSE(IsMenuItemEnabled(menu, 1));
+  EnableMenuItem(menu, 0);
+  DisableMenuItem(menu, 4);
+  EXPECT_TRUE(IsMenuItemEnabled(menu, 1));
+  EXPECT_FALSE(IsMenuItemEnabled(menu, 4));
+
+  MenuCommand command = 0;
+  EXPECT_EQ(SetMenuItemCommandID(menu, 2, FourCC("scan")), noErr);
+  EXPECT_EQ(GetMenuItemCommandID(menu, 2, &command), noErr);
+  EXPECT_EQ(command, FourCC("scan"));
+  EXPECT_EQ(SetMenuItemCommandID(menu, 6, 1), menuItemNotFoundErr);
+  DisposeMenu(menu);
+}
+
+TEST(MenusTest, TheMenuListFindsInstalledMenus) {
+  MenuRef file = NewMenu(128, PStr("File"));
+  MenuRef edit = NewMenu(130, PStr("Edit"));
+  MenuRef popup = NewMenu(16157, PStr("Frame"));
+  InsertMenu(edit, 0);
+  InsertMenu(file, 130);
+  InsertMenu(popup, kInsertHierarchicalMenu);
+  EXPECT_EQ(GetMenuHandle(128), file);
+  EXPECT_EQ(GetMenuHandle(16157), popup);
+  DeleteMenu(128);
+  EXPECT_EQ(GetMenuHandle(128), nullptr);
+  EXPECT_TRUE(IsValidMenu(file));
+  DisposeMenu(popup);
+  EXPECT_EQ(GetMenuHandle(16157), nullptr);
+  EXPECT_FALSE(IsValidMenu(popup));
+  EXPECT_EQ(CountMenuItems(popup), 0);  // a disposed menu is refused
+  DisposeMenu(file);
+  DisposeMenu(edit);
+}
+
+class PopUpMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    menu_ = NewMenu(400, PStr("Size"));
+    AppendMenu(menu_, PStr("Small;Medium;(Large;Huge"));
+  }
+  void TearDown() override { DisposeMenu(menu_); }
+
+  Point Centre(MenuItemIndex item, SInt16 top, SInt16 left, SInt16 popUpItem) {
+    Rect r;
+    TBGetPopUpMenuItemRect(menu_, top, left, popUpItem, item, &r);
+    return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+  }
+
+  TBUITestSession session_;
+  MenuRef menu_ = nullptr;
+};
+
+TEST_F(PopUpMenuTest, ItemsLieBelowThePopUpItemAndStayOnTheDesktop) {
+  Rect r;
+  TBGetPopUpMenuItemRect(menu_, 300, 100, 2, 2, &r);
+  EXPECT_EQ(r.top, 300);
+  EXPECT_EQ(r.left, 100);
+  EXPECT_EQ(r.bottom - r.top, kTBMenuItemHeight);
+  TBGetPopUpMenuItemRect(menu_, 300, 100, 2, 4, &r);
+  EXPECT_EQ(r.top, 300 + 2 * kTBMenuItemHeight);
+  // Opened at the very top, the menu moves down below the menu bar.
+  TBGetPopUpMenuItemRect(menu_, 0, 100, 4, 1, &r);
+  Rect desk;
+  GetRegionBounds(GetGrayRgn(), &desk);
+  EXPECT_EQ(r.top, desk.top);
+  TBGetPopUpMenuItemRect(menu_, 300, 100, 2, 5, &r);
+  EXPECT_TRUE(EmptyRect(&r));
+}
+
+TEST_F(PopUpMenuTest, TheReleaseChoosesAnEnabledItem) {
+  struct Case {
+    MenuItemIndex releasedOn;
+    long result;
+  } cases[] = {{1, (400L << 16) | 1}, {4, (400L << 16) | 4}, {3, 0}};
+  for (const Case& c : cases) {
+    TBUITestMouseDownGlobal(Point{300, 110});
+    TBUITestMouseMoveGlobal(Centre(c.releasedOn, 300, 100, 2));
+    TBUITestMouseUpGlobal(Centre(c.releasedOn, 300, 100, 2));
+    EventRecord down;
+    WaitNextEvent(mDownMask, &down, 0, nullptr);
+    EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, 2), c.result) << c.releasedOn;
+  }
+  TBUITestDragGlobal(Point{300, 110}, Point{700, 700});
+  EventRecord down;
+  WaitNextEvent(mDownMask, &down, 0, nullptr);
+  EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, 2), 0);
+}
+
+}  // namespace
