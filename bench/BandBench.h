@@ -40,6 +40,16 @@ struct Band {
   Band& operator=(const Band&) = delete;
 };
 
+// Times op(), kept from the optimiser, counting `bytes` an iteration.
+template <class Op>
+void Measure(benchmark::State& state, Size bytes, Op op) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(op());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+
 inline void BM_Memcpy(benchmark::State& state, Layout l, SInt32 width) {
   const Size bytes = BandRowBytes(l, width) * kRows;
   std::vector<char> src(static_cast<std::size_t>(bytes), 1), dst(static_cast<std::size_t>(bytes));

@@ -37,11 +37,8 @@ void BM_ApplyLut(benchmark::State& state, Layout from, Layout to, SInt32 entries
   Band src(from, width), dst(to, width);
   if (from.depth > 8) LimitSamples(src, from.depth > 16 ? from.depth / 3 : from.depth);
   OwnedLut lut = PatternLut(entries, outBytes);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(IPApplyLut(src.buf, dst.buf, nullptr, nullptr, lut.get()));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * BandRowBytes(from, width) * kRows);
+  Measure(state, BandRowBytes(from, width) * kRows,
+          [&] { return IPApplyLut(src.buf, dst.buf, nullptr, nullptr, lut.get()); });
 }
 
 // The plain loop: interleaved three-sample pixels, each sample straight

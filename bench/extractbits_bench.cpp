@@ -1,72 +1,29 @@
 // Rectangle copies between layouts on realistic scan bands, each beside a
 // memcpy of the bytes the copy writes, so the report reads as a fraction of
 // the machine's copy speed.
+#include "BandBench.h"
+
 #include <pixelmill/ExtractBits.h>
-#include <pixelmill/ImageBuf.h>
-
-#include <benchmark/benchmark.h>
-
-#include <cstring>
-#include <vector>
 
 namespace {
 
-constexpr SInt32 kRows = 256;
+using namespace bandbench;
 
-struct Layout {
-  SInt16 depth;
-  SInt16 format;
-};
-
-int PlaneCount(Layout l) { return l.depth == 24 && l.format == 0 ? 3 : 1; }
-
-// Bytes one band row of the layout holds (every plane counted).
-Size BandRowBytes(Layout l, SInt32 width) {
-  return IP2_Pixels2Bytes(l.depth, l.format, 1, width);
+// Separate buffers; bytes processed are those the destination receives.
+void RunCopy(benchmark::State& state, decltype(&IPExtractBits) copy, Layout from, Layout to,
+             SInt32 width) {
+  Band src(from, width), dst(to, width);
+  Measure(state, BandRowBytes(to, width) * kRows,
+          [&] { return copy(src.buf, dst.buf, nullptr, nullptr); });
 }
 
-// A band owned by the benchmark, rows aligned to 4 bytes as the pipeline
-// lays them out, filled with a pattern.
-struct Band {
-  IMAGEBUF* buf;
-  Band(Layout l, SInt32 width, SInt32 rowBytes = kRowBytesRequest4)
-      : buf(NewImageBuf(l.depth, l.format, rowBytes, width, kRows)) {
-    for (int p = 0; p < PlaneCount(l); ++p)
-      for (Size i = 0; i < Size(buf->rowBytes) * kRows; ++i) buf->planes[p][i] = char(i * 7 + p);
-  }
-  ~Band() { DisposImageBuf(buf); }
-  Band(const Band&) = delete;
-  Band& operator=(const Band&) = delete;
-};
-
-void BM_Memcpy(benchmark::State& state, Layout l, SInt32 width) {
-  const Size bytes = BandRowBytes(l, width) * kRows;
-  std::vector<char> src(static_cast<std::size_t>(bytes), 1), dst(static_cast<std::size_t>(bytes));
-  for (auto _ : state) {
-    std::memcpy(dst.data(), src.data(), std::size_t(bytes));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * bytes);
-}
-
-// Bytes processed are those the destination receives.
 void BM_Extract(benchmark::State& state, Layout from, Layout to, SInt32 width) {
-  Band src(from, width), dst(to, width);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(IPExtractBits(src.buf, dst.buf, nullptr, nullptr));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * BandRowBytes(to, width) * kRows);
+  RunCopy(state, IPExtractBits, from, to, width);
 }
 
-// Separate buffers, walked from the end.
+// Walked from the end.
 void BM_ExtractBack(benchmark::State& state, Layout from, Layout to, SInt32 width) {
-  Band src(from, width), dst(to, width);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(IPExtractBitsBack(src.buf, dst.buf, nullptr, nullptr));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * BandRowBytes(to, width) * kRows);
+  RunCopy(state, IPExtractBitsBack, from, to, width);
 }
 
 // The scan module's case: packed rows moved in place to wider row bytes. The
@@ -77,11 +34,8 @@ void BM_ExtractBackInPlace(benchmark::State& state, Layout from, Layout to, SInt
   IMAGEBUF src{};
   SetImageBuf(&src, from.depth, from.format, SInt32(packed), width, kRows, band.buf->planes[0],
               band.buf->planes[1], band.buf->planes[2]);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(IPExtractBitsBack(&src, band.buf, nullptr, nullptr));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * BandRowBytes(to, width) * kRows);
+  Measure(state, BandRowBytes(to, width) * kRows,
+          [&] { return IPExtractBitsBack(&src, band.buf, nullptr, nullptr); });
 }
 
 constexpr Layout kGray8{8, 0}, kGray16{16, 0}, kRGB{24, 0}, kcrgb{24, 1}, k0rgb{24, 2},

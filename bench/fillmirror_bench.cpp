@@ -16,11 +16,7 @@ using namespace bandbench;
 template <class Op>
 void RunOnBand(benchmark::State& state, Layout l, SInt32 width, Op op) {
   Band band(l, width);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(op(band.buf));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * BandRowBytes(l, width) * kRows);
+  Measure(state, BandRowBytes(l, width) * kRows, [&] { return op(band.buf); });
 }
 
 void BM_Fill(benchmark::State& state, Layout l, SInt32 width) {
@@ -38,11 +34,8 @@ void BM_WordShiftInPlace(benchmark::State& state, Layout l, SInt32 width) {
 
 void BM_WordShift(benchmark::State& state, Layout l, SInt32 width) {
   Band src(l, width), dst(l, width);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(IP2_IPWordShift(-4, src.buf, dst.buf, nullptr, nullptr));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * BandRowBytes(l, width) * kRows);
+  Measure(state, BandRowBytes(l, width) * kRows,
+          [&] { return IP2_IPWordShift(-4, src.buf, dst.buf, nullptr, nullptr); });
 }
 
 void BM_Invert(benchmark::State& state, Layout l, SInt32 width) {

@@ -35,11 +35,8 @@ void BM_ImageMode(benchmark::State& state, Layout from, Layout to, SInt16 mode, 
   if (back && from.depth == 8 && from.format != 0)
     param = reinterpret_cast<std::intptr_t>(kPalette.data());
   const auto convert = back ? IPImageModeBack : IPImageMode;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(convert(mode, 1, param, src.buf, dst.buf, nullptr, nullptr));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * BandRowBytes(from, width) * kRows);
+  Measure(state, BandRowBytes(from, width) * kRows,
+          [&] { return convert(mode, 1, param, src.buf, dst.buf, nullptr, nullptr); });
 }
 
 constexpr Layout kBits{1, 0}, kGray8{8, 0}, kIndexed8{8, 1}, kRGB{24, 0}, kcrgb{24, 1},

@@ -13,11 +13,8 @@ using namespace bandbench;
 void BM_ApplySat(benchmark::State& state, Layout from, Layout to, SInt32 width, bool inPlace) {
   Band src(from, width), dst(to, width);
   IMAGEBUF* out = inPlace ? src.buf : dst.buf;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(IPApplySat(src.buf, out, nullptr, nullptr, 40));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * BandRowBytes(from, width) * kRows);
+  Measure(state, BandRowBytes(from, width) * kRows,
+          [&] { return IPApplySat(src.buf, out, nullptr, nullptr, 40); });
 }
 
 constexpr Layout kRGB{24, 0}, kcrgb{24, 1}, k0rgb{24, 2}, kcrgb48{48, 1};

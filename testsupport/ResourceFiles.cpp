@@ -32,4 +32,14 @@ OSErr WriteResourceFile(const std::string& path, const std::vector<TestResource>
   return err;
 }
 
+std::string Hex(const std::string& bytes) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string s;
+  for (unsigned char c : bytes) {
+    s += digits[c >> 4];
+    s += digits[c & 15];
+  }
+  return s;
+}
+
 }  // namespace testsupport

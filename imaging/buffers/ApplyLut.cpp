@@ -9,13 +9,7 @@ namespace {
 using namespace pixelmill;
 
 // Everything a worker needs, resolved once per call.
-struct LutPass {
-  const unsigned char* src[3];  // first pixel of the work in each plane used
-  unsigned char* dst[3];
-  Size srcRowBytes;
-  Size dstRowBytes;
-  SInt32 width;
-  SInt32 height;
+struct LutPass : BlockPass {
   const void* tables[4];
   UInt32 lastEntry;  // highest index every table holds
   int abShift;       // Lab a and b, deep to 8-bit: bits per sample - 8
@@ -66,8 +60,8 @@ void LutInterleaved(const LutPass& p) {
   const UInt32 lastEntry = p.lastEntry;
   const int abShift = p.abShift;
   for (SInt32 y = 0; y < height; ++y) {
-    const unsigned char* s = p.src[0] + y * p.srcRowBytes;
-    unsigned char* d = p.dst[0] + y * p.dstRowBytes;
+    const unsigned char* s = p.SrcRow(0, y);
+    unsigned char* d = p.DstRow(0, y);
     // An 8-bit sample always lies inside a table of at least 256 entries; a
     // deep row is limited only when a sample carries bits above the table.
     if (sizeof(S) == 2 && lastEntry < 0xFFFF &&
@@ -87,16 +81,16 @@ void LutPlanar(const LutPass& p) {
   const UInt8* t2 = static_cast<const UInt8*>(p.tables[2]);
   const SInt32 width = p.width, height = p.height;
   for (SInt32 y = 0; y < height; ++y) {
-    const unsigned char* r = p.src[0] + y * p.srcRowBytes;
-    const unsigned char* g = p.src[1] + y * p.srcRowBytes;
-    const unsigned char* b = p.src[2] + y * p.srcRowBytes;
+    const unsigned char* r = p.SrcRow(0, y);
+    const unsigned char* g = p.SrcRow(1, y);
+    const unsigned char* b = p.SrcRow(2, y);
     if constexpr (k0rgb) {
-      unsigned char* d = p.dst[0] + y * p.dstRowBytes;
+      unsigned char* d = p.DstRow(0, y);
       for (SInt32 x = 0; x < width; ++x, d += 4) Store0rgb(d, t0[r[x]], t1[g[x]], t2[b[x]]);
     } else {
-      unsigned char* dr = p.dst[0] + y * p.dstRowBytes;
-      unsigned char* dg = p.dst[1] + y * p.dstRowBytes;
-      unsigned char* db = p.dst[2] + y * p.dstRowBytes;
+      unsigned char* dr = p.DstRow(0, y);
+      unsigned char* dg = p.DstRow(1, y);
+      unsigned char* db = p.DstRow(2, y);
       for (SInt32 x = 0; x < width; ++x) {
         const UInt8 vr = r[x], vg = g[x], vb = b[x];
         dr[x] = t0[vr];
@@ -196,8 +190,7 @@ SInt32 IPApplyLut(IMAGEBUF* src, IMAGEBUF* dst, const LONGRECT* srcRect, const L
                   const LUT* lut) {
   if (!src || !dst || !lut || src->depth == 1) return 0;
   SInt32 w, h;
-  if (!WorkSize(*src, srcRect, w, h)) return 0;
-  if (!SetImageBufRowBytes(dst, w, h)) return 0;
+  if (!CopySize(*src, *dst, srcRect, dstRect, w, h)) return 0;
 
   const LutRoute* route = FindRoute(*src, *dst, lut->outBytes);
   if (!route) return 0;
@@ -209,17 +202,9 @@ SInt32 IPApplyLut(IMAGEBUF* src, IMAGEBUF* dst, const LONGRECT* srcRect, const L
   for (int c = 0; c < route->tables; ++c)
     if (!lut->tables[c]) return 0;
   if (w == 0 || h == 0) return 1;
-  if (!BlockInside(*src, srcRect, w, h) || !BlockInside(*dst, dstRect, w, h)) return 0;
 
   LutPass p{};
-  const Size srcOffset = OffsetBytes(src, srcRect);
-  const Size dstOffset = OffsetBytes(dst, dstRect);
-  for (int i = 0; i < PlaneCount(*src); ++i) p.src[i] = PlaneAt(*src, i, srcOffset);
-  for (int i = 0; i < PlaneCount(*dst); ++i) p.dst[i] = PlaneAt(*dst, i, dstOffset);
-  p.srcRowBytes = src->rowBytes;
-  p.dstRowBytes = dst->rowBytes;
-  p.width = w;
-  p.height = h;
+  AimPass(p, *src, *dst, srcRect, dstRect, w, h);
   for (int c = 0; c < route->tables; ++c) p.tables[c] = lut->tables[c];
   p.lastEntry = UInt32(tableBytes / entryBytes - 1);
   p.abShift = route->deep && lut->outBytes == 1 ? src->depth / 3 - 8 : 0;

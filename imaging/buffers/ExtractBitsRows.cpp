@@ -25,6 +25,19 @@ inline void ForEachRow(const BandBlock& b, int p, F row) {
   for (SInt32 r = 0; r < b.height; ++r) row(b.src[p] + r * b.srcStep, b.dst[p] + r * b.dstStep);
 }
 
+// Calls px(d, i, red, green, blue) with each pixel of a planar RGB source,
+// its samples read before the call, and the destination row, in walking order.
+template <bool Back, class F>
+inline void ForEachPlanarPixel(const BandBlock& b, F px) {
+  for (SInt32 r = 0; r < b.height; ++r) {
+    const unsigned char* red = b.src[0] + r * b.srcStep;
+    const unsigned char* green = b.src[1] + r * b.srcStep;
+    const unsigned char* blue = b.src[2] + r * b.srcStep;
+    unsigned char* d = b.dst[0] + r * b.dstStep;
+    Walk<Back>(b.width, [&](Size i) { px(d, i, red[i], green[i], blue[i]); });
+  }
+}
+
 // A plain move gives the right bytes in either direction, overlap included,
 // and runs in the widest unit the machine has.
 void IP_RowCopy(const BandBlock& b) {
@@ -38,29 +51,18 @@ void IP_RGBtoRGB(const BandBlock& b) {
 
 template <bool Back>
 void IP_RGBtocrgb(const BandBlock& b) {
-  for (SInt32 r = 0; r < b.height; ++r) {
-    const unsigned char* red = b.src[0] + r * b.srcStep;
-    const unsigned char* green = b.src[1] + r * b.srcStep;
-    const unsigned char* blue = b.src[2] + r * b.srcStep;
-    unsigned char* d = b.dst[0] + r * b.dstStep;
-    Walk<Back>(b.width, [&](Size i) {
-      const unsigned char rv = red[i], gv = green[i], bv = blue[i];
-      d[3 * i] = rv;
-      d[3 * i + 1] = gv;
-      d[3 * i + 2] = bv;
-    });
-  }
+  ForEachPlanarPixel<Back>(b, [](unsigned char* d, Size i, UInt8 rv, UInt8 gv, UInt8 bv) {
+    d[3 * i] = rv;
+    d[3 * i + 1] = gv;
+    d[3 * i + 2] = bv;
+  });
 }
 
 template <bool Back>
 void IP_RGBto0rgb(const BandBlock& b) {
-  for (SInt32 r = 0; r < b.height; ++r) {
-    const unsigned char* red = b.src[0] + r * b.srcStep;
-    const unsigned char* green = b.src[1] + r * b.srcStep;
-    const unsigned char* blue = b.src[2] + r * b.srcStep;
-    unsigned char* d = b.dst[0] + r * b.dstStep;
-    Walk<Back>(b.width, [&](Size i) { Store0rgb(d + 4 * i, red[i], green[i], blue[i]); });
-  }
+  ForEachPlanarPixel<Back>(b, [](unsigned char* d, Size i, UInt8 rv, UInt8 gv, UInt8 bv) {
+    Store0rgb(d + 4 * i, rv, gv, bv);
+  });
 }
 
 template <bool Back>

@@ -98,30 +98,27 @@ SInt32 IP2_IPFillBuffer(UInt16 value1, UInt16 value2, UInt16 value3, UInt16, IMA
   if (!buf) return 0;
   const FillLayout* layout = FindLayout(kFillLayouts, buf->depth, buf->format);
   if (!layout) return 0;
-  SInt32 w, h;
-  if (!WorkSize(*buf, rect, w, h) || !SetImageBufRowBytes(buf, w, h)) return 0;
-  if (w == 0 || h == 0) return 1;
-  if (!BlockInside(*buf, rect, w, h)) return 0;
+  WorkBlock k;
+  if (!ResolveBlock(*buf, rect, k)) return 0;
+  if (k.Empty()) return 1;
 
-  const SInt32 left = rect ? rect->left : 0;
-  const SInt32 top = rect ? rect->top : 0;
   if (layout->kind == FillKind::kBits) {
-    FillBits(*buf, left, top, w, h, value3 != 0);
+    FillBits(*buf, k.left, k.top, k.width, k.height, value3 != 0);
     return 1;
   }
   const Size offset = OffsetBytes(buf, rect);
-  const Size rowSpan = PlaneBytes(*buf, w);
+  const Size rowSpan = PlaneBytes(*buf, k.width);
   const UInt16 values[3] = {value1, value2, value3};
   if (layout->kind == FillKind::kPlanar) {
     for (int plane = 0; plane < 3; ++plane) {
       const unsigned char v = UInt8(values[plane]);
-      FillPlane(*buf, plane, offset, rowSpan, h, &v, 1);
+      FillPlane(*buf, plane, offset, rowSpan, k.height, &v, 1);
     }
     return 1;
   }
   unsigned char pattern[8];
   const int patternBytes = BuildPattern(*layout, values, pattern);
-  FillPlane(*buf, 0, offset, rowSpan, h, pattern, patternBytes);
+  FillPlane(*buf, 0, offset, rowSpan, k.height, pattern, patternBytes);
   return 1;
 }
 

@@ -28,13 +28,7 @@ using namespace pixelmill;
 // up to the row's last run.
 constexpr SInt32 kChunk = 512;
 
-struct ModePass {
-  const unsigned char* src[3];  // the block's first byte in each plane used
-  unsigned char* dst[3];
-  Size srcRowBytes;
-  Size dstRowBytes;
-  SInt32 width;
-  SInt32 height;
+struct ModePass : BlockPass {
   int channel;  // plane (planar) or sample (crgb) of the selected channel
   // Text mode: a value becomes 0 (a set bit) below `cut`, or when inverted
   // above it.
@@ -46,13 +40,6 @@ struct ModePass {
   const SInt16* quotient;  // colour-cube level of each sample value
   const SInt16* remainder;
 };
-
-const unsigned char* SrcRow(const ModePass& p, int plane, SInt32 y) {
-  return p.src[plane] + y * p.srcRowBytes;
-}
-unsigned char* DstRow(const ModePass& p, int plane, SInt32 y) {
-  return p.dst[plane] + y * p.dstRowBytes;
-}
 
 // The matrix bytes pixels x0 .. x0 + n - 1 of block row y meet: row y mod
 // height (rows begin matrixHeight bytes apart), columns from x0 mod width on,
@@ -79,18 +66,18 @@ using Extract = const UInt8* (*)(const ModePass&, SInt32 y, SInt32 x0, SInt32 n,
 // One byte per pixel in a plane (grey, a planar channel, indices): read in
 // place.
 const UInt8* ExtractPlane(const ModePass& p, SInt32 y, SInt32 x0, SInt32, UInt8*) {
-  return SrcRow(p, p.channel, y) + x0;
+  return p.SrcRow(p.channel, y) + x0;
 }
 
 const UInt8* ExtractSample(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, UInt8* out) {
-  const unsigned char* s = SrcRow(p, 0, y) + 3 * x0 + p.channel;
+  const unsigned char* s = p.SrcRow(0, y) + 3 * x0 + p.channel;
   for (SInt32 i = 0; i < n; ++i) out[i] = s[3 * i];
   return out;
 }
 
 // Weights summing to 128, so the result never exceeds 255.
 const UInt8* ExtractComposite(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, UInt8* out) {
-  const unsigned char* s = SrcRow(p, 0, y) + 3 * x0;
+  const unsigned char* s = p.SrcRow(0, y) + 3 * x0;
   for (SInt32 i = 0; i < n; ++i, s += 3) out[i] = UInt8((38 * s[0] + 75 * s[1] + 15 * s[2]) >> 7);
   return out;
 }
@@ -98,7 +85,7 @@ const UInt8* ExtractComposite(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, 
 // A set bit (the first pixel in the top bit) as 255, a clear one as 0.
 // Runs start on whole bytes (x0 is a multiple of 8).
 const UInt8* ExtractBits(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, UInt8* out) {
-  const unsigned char* s = SrcRow(p, 0, y) + x0 / 8;
+  const unsigned char* s = p.SrcRow(0, y) + x0 / 8;
   for (SInt32 i = 0; i < n; i += 8) {
     const unsigned byte = s[i / 8];
     const SInt32 bits = std::min<SInt32>(8, n - i);
@@ -114,7 +101,7 @@ const UInt8* ExtractCubeIndex(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, 
   UInt8 m[kChunk];
   MatrixRun(*p.pattern, y, x0, n, m);
   const unsigned char* plane[3];
-  for (int c = 0; c < 3; ++c) plane[c] = SrcRow(p, kPlanar ? c : 0, y);
+  for (int c = 0; c < 3; ++c) plane[c] = p.SrcRow(kPlanar ? c : 0, y);
   for (SInt32 i = 0, x = x0; i < n; ++i, ++x) {
     int level[3];
     for (int c = 0; c < 3; ++c) {
@@ -157,7 +144,7 @@ void ToneDither(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt8* i
 using Emit = void (*)(const ModePass&, SInt32 y, SInt32 x0, SInt32 n, const UInt8* v);
 
 void EmitBytes(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt8* v) {
-  MoveBytes(DstRow(p, 0, y) + x0, v, n);
+  MoveBytes(p.DstRow(0, y) + x0, v, n);
 }
 
 // Eight values (each 0 or 255) as one packed byte, the first in the top bit,
@@ -178,7 +165,7 @@ inline UInt8 PackEight(const UInt8* v) {
 // x0 is a multiple of 8; a last partial byte holds its pixels in the top
 // bits and 0 below them.
 void EmitPackedBits(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt8* v) {
-  unsigned char* d = DstRow(p, 0, y) + x0 / 8;
+  unsigned char* d = p.DstRow(0, y) + x0 / 8;
   SInt32 i = 0;
   for (; i + 8 <= n; i += 8) *d++ = PackEight(v + i);
   if (i < n) {
@@ -189,11 +176,11 @@ void EmitPackedBits(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt
 }
 
 void EmitPlanar(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt8* v) {
-  for (int c = 0; c < 3; ++c) MoveBytes(DstRow(p, c, y) + x0, v, n);
+  for (int c = 0; c < 3; ++c) MoveBytes(p.DstRow(c, y) + x0, v, n);
 }
 
 void Emitcrgb(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt8* v) {
-  unsigned char* d = DstRow(p, 0, y) + 3 * x0;
+  unsigned char* d = p.DstRow(0, y) + 3 * x0;
   for (SInt32 i = n - 1; i >= 0; --i) {
     const UInt8 g = v[i];
     d[3 * i + 2] = g;
@@ -203,7 +190,7 @@ void Emitcrgb(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt8* v) 
 }
 
 void Emit0rgb(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt8* v) {
-  unsigned char* d = DstRow(p, 0, y) + 4 * x0;
+  unsigned char* d = p.DstRow(0, y) + 4 * x0;
   for (SInt32 i = n - 1; i >= 0; --i) {
     const UInt8 g = v[i];
     Store0rgb(d + 4 * i, g, g, g);
@@ -211,7 +198,7 @@ void Emit0rgb(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt8* v) 
 }
 
 void EmitPalettecrgb(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt8* v) {
-  unsigned char* d = DstRow(p, 0, y) + 3 * x0;
+  unsigned char* d = p.DstRow(0, y) + 3 * x0;
   for (SInt32 i = n - 1; i >= 0; --i) {
     const UInt8* e = p.palette + 3 * v[i];
     const UInt8 r = e[0], g = e[1], b = e[2];
@@ -222,7 +209,7 @@ void EmitPalettecrgb(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UIn
 }
 
 void EmitPalette0rgb(const ModePass& p, SInt32 y, SInt32 x0, SInt32 n, const UInt8* v) {
-  unsigned char* d = DstRow(p, 0, y) + 4 * x0;
+  unsigned char* d = p.DstRow(0, y) + 4 * x0;
   for (SInt32 i = n - 1; i >= 0; --i) Store<UInt32>(d + 4 * i, p.palette0rgb[v[i]]);
 }
 
@@ -350,7 +337,7 @@ void RunRows(const ModeRoute& r, Emit emit, const ModePass& p, bool backward) {
       if (r.tone) {
         // Bytes out are toned straight into the destination row.
         if (emit == EmitBytes) {
-          r.tone(p, y, x0, n, v, DstRow(p, 0, y) + x0);
+          r.tone(p, y, x0, n, v, p.DstRow(0, y) + x0);
           continue;
         }
         r.tone(p, y, x0, n, v, toned);
@@ -371,7 +358,7 @@ SInt32 Convert(SInt16 mode, SInt16 channel, std::intptr_t param, IMAGEBUF* src, 
                const LONGRECT* srcRect, const LONGRECT* dstRect, bool back) {
   if (!src || !dst) return 0;
   SInt32 w, h;
-  if (!WorkSize(*src, srcRect, w, h) || !SetImageBufRowBytes(dst, w, h)) return 0;
+  if (!CopySize(*src, *dst, srcRect, dstRect, w, h, SideFits)) return 0;
   const Source source = SourceOf(*src, back);
   const unsigned destination = DestinationOf(*dst);
   const ModeRoute* route = FindRoute(source, destination, mode);
@@ -392,7 +379,6 @@ SInt32 Convert(SInt16 mode, SInt16 channel, std::intptr_t param, IMAGEBUF* src, 
     }
   }
   if (w == 0 || h == 0) return 1;
-  if (!SideFits(*src, srcRect, w, h) || !SideFits(*dst, dstRect, w, h)) return 0;
 
   DitherTables cube;
   if (route->needs == Needs::kCube) {
@@ -400,14 +386,7 @@ SInt32 Convert(SInt16 mode, SInt16 channel, std::intptr_t param, IMAGEBUF* src, 
     p.quotient = cube.quotient;
     p.remainder = cube.remainder;
   }
-  const Size srcOffset = OffsetBytes(src, srcRect);
-  const Size dstOffset = OffsetBytes(dst, dstRect);
-  for (int i = 0; i < PlaneCount(*src); ++i) p.src[i] = PlaneAt(*src, i, srcOffset);
-  for (int i = 0; i < PlaneCount(*dst); ++i) p.dst[i] = PlaneAt(*dst, i, dstOffset);
-  p.srcRowBytes = src->rowBytes;
-  p.dstRowBytes = dst->rowBytes;
-  p.width = w;
-  p.height = h;
+  AimPass(p, *src, *dst, srcRect, dstRect, w, h);
   // Any selector but 0 (red) and 1 (green) takes blue; one-plane sources read plane 0.
   const bool colour = source == Source::kPlanar || source == Source::kcrgb;
   p.channel = !colour ? 0 : channel == 0 || channel == 1 ? channel : 2;

@@ -93,17 +93,14 @@ SInt32 IPNotBWImage(IMAGEBUF* buf, const LONGRECT* rect) {
   if (!layout) return 0;
   unsigned char block[kMaskBlock];
   if (layout->sampleBytes && !BuildMask(*layout, PlaneBytes(*buf, 1), block)) return 0;
-  SInt32 w, h;
-  if (!WorkSize(*buf, rect, w, h) || !SetImageBufRowBytes(buf, w, h)) return 0;
-  if (w == 0 || h == 0) return 1;
-  if (!BlockInside(*buf, rect, w, h)) return 0;
-  const SInt32 left = rect ? rect->left : 0;
-  const SInt32 top = rect ? rect->top : 0;
+  WorkBlock k;
+  if (!ResolveBlock(*buf, rect, k)) return 0;
+  if (k.Empty()) return 1;
   if (!layout->sampleBytes) {
-    InvertBits(*buf, left, top, w, h);
+    InvertBits(*buf, k.left, k.top, k.width, k.height);
     return 1;
   }
-  const Size rowSpan = PlaneBytes(*buf, w);
-  for (SInt32 y = 0; y < h; ++y) XorRun(PixelAt(*buf, 0, left, top + y), rowSpan, block);
+  const Size rowSpan = PlaneBytes(*buf, k.width);
+  for (SInt32 y = 0; y < k.height; ++y) XorRun(PixelAt(*buf, 0, k.left, k.top + y), rowSpan, block);
   return 1;
 }

@@ -113,17 +113,14 @@ SInt32 IPMirror(IMAGEBUF* buf, const LONGRECT* rect) {
   if (!buf) return 0;
   const MirrorLayout* layout = FindLayout(kMirrorLayouts, buf->depth, buf->format);
   if (!layout) return 0;
-  SInt32 w, h;
-  if (!WorkSize(*buf, rect, w, h) || !SetImageBufRowBytes(buf, w, h)) return 0;
-  if (w == 0 || h == 0) return 1;
-  if (!BlockInside(*buf, rect, w, h)) return 0;
-  const SInt32 left = rect ? rect->left : 0;
-  const SInt32 top = rect ? rect->top : 0;
+  WorkBlock k;
+  if (!ResolveBlock(*buf, rect, k)) return 0;
+  if (k.Empty()) return 1;
   std::unique_ptr<unsigned char[]> scratch;
   if (buf->depth == 1) {
-    scratch.reset(new (std::nothrow) unsigned char[std::size_t(w) / 8 + 4]);
+    scratch.reset(new (std::nothrow) unsigned char[std::size_t(k.width) / 8 + 4]);
     if (!scratch) return 0;
   }
-  layout->mirror(*buf, left, top, w, h, scratch.get());
+  layout->mirror(*buf, k.left, k.top, k.width, k.height, scratch.get());
   return 1;
 }

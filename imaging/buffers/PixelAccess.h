@@ -128,6 +128,69 @@ inline unsigned char* RowAt(const IMAGEBUF& b, int plane, SInt32 y) {
   return PlaneAt(b, plane, Size(y) * b.rowBytes);
 }
 
+// The block an operation on one buffer works on: its top-left pixel and size.
+struct WorkBlock {
+  SInt32 left;
+  SInt32 top;
+  SInt32 width;
+  SInt32 height;
+  bool Empty() const { return width == 0 || height == 0; }
+};
+
+// Resolves the block of an operation on `b` alone: the rectangle (null: the
+// whole buffer), with the buffer's row bytes resolved for its size. False
+// for a negative size, row bytes that cannot be resolved, or a block that is
+// not empty and does not lie inside the buffer (BlockInside).
+inline bool ResolveBlock(IMAGEBUF& b, const LONGRECT* rect, WorkBlock& out) {
+  SInt32 w, h;
+  if (!WorkSize(b, rect, w, h) || !SetImageBufRowBytes(&b, w, h)) return false;
+  out = {rect ? rect->left : 0, rect ? rect->top : 0, w, h};
+  return out.Empty() || BlockInside(b, rect, w, h);
+}
+
+// Whether a w x h block at a rectangle's top-left (null: the origin) lies
+// inside a buffer, by one operation's rule.
+using BlockFits = bool (*)(const IMAGEBUF& b, const LONGRECT* at, SInt32 w, SInt32 h);
+
+// Sizes the work of an operation from `src` to `dst`: the source rectangle's
+// size (null: the whole source), with the destination's row bytes resolved
+// for it. False for a negative size, row bytes that cannot be resolved, or a
+// block that is not empty and that either side does not hold by `fits`.
+// `src` and `dst` may be one buffer.
+inline bool CopySize(const IMAGEBUF& src, IMAGEBUF& dst, const LONGRECT* srcRect,
+                     const LONGRECT* dstRect, SInt32& w, SInt32& h, BlockFits fits = BlockInside) {
+  if (!WorkSize(src, srcRect, w, h) || !SetImageBufRowBytes(&dst, w, h)) return false;
+  return w == 0 || h == 0 || (fits(src, srcRect, w, h) && fits(dst, dstRect, w, h));
+}
+
+// The block a worker walks from one buffer to another: its first byte in
+// each plane either side uses, each side's row pitch, and its size in pixels.
+struct BlockPass {
+  const unsigned char* src[3];
+  unsigned char* dst[3];
+  Size srcRowBytes;
+  Size dstRowBytes;
+  SInt32 width;
+  SInt32 height;
+
+  const unsigned char* SrcRow(int plane, SInt32 y) const { return src[plane] + y * srcRowBytes; }
+  unsigned char* DstRow(int plane, SInt32 y) const { return dst[plane] + y * dstRowBytes; }
+};
+
+// Aims `p` at the w x h block whose top-left pixel is each rectangle's (null:
+// the origin); both buffers hold it (CopySize).
+inline void AimPass(BlockPass& p, const IMAGEBUF& src, const IMAGEBUF& dst, const LONGRECT* srcRect,
+                    const LONGRECT* dstRect, SInt32 w, SInt32 h) {
+  const Size srcOffset = OffsetBytes(&src, srcRect);
+  const Size dstOffset = OffsetBytes(&dst, dstRect);
+  for (int i = 0; i < PlaneCount(src); ++i) p.src[i] = PlaneAt(src, i, srcOffset);
+  for (int i = 0; i < PlaneCount(dst); ++i) p.dst[i] = PlaneAt(dst, i, dstOffset);
+  p.srcRowBytes = src.rowBytes;
+  p.dstRowBytes = dst.rowBytes;
+  p.width = w;
+  p.height = h;
+}
+
 // Bits [left, right) of a bilevel row (leftmost pixel in the top bit of
 // byte 0): the first and last byte they touch and, for each, the mask of
 // the bits inside the span. A span within one byte has first == last and

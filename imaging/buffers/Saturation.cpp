@@ -30,13 +30,7 @@ Products SetupTable(SInt16 amount, SInt32 length) {
   return table;
 }
 
-struct SatPass {
-  const unsigned char* src[3];  // first pixel of the work in each plane used
-  unsigned char* dst[3];
-  Size srcRowBytes;
-  Size dstRowBytes;
-  SInt32 width;
-  SInt32 height;
+struct SatPass : BlockPass {
   const SInt32* products;  // the table's middle entry, T(0)
 };
 using SatWorker = void (*)(const SatPass&);
@@ -53,8 +47,8 @@ void SatCopy(const SatPass& p) {
     const unsigned char* s[3];
     unsigned char* d[3];
     for (int i = 0; i < 3; ++i) {
-      s[i] = p.src[kFrom == Layout::kPlanar ? i : 0] + y * p.srcRowBytes;
-      d[i] = p.dst[kTo == Layout::kPlanar ? i : 0] + y * p.dstRowBytes;
+      s[i] = p.SrcRow(kFrom == Layout::kPlanar ? i : 0, y);
+      d[i] = p.DstRow(kTo == Layout::kPlanar ? i : 0, y);
     }
     for (SInt32 x = 0; x < width; ++x) {
       SInt32 v[3];
@@ -147,24 +141,16 @@ SInt32 IPApplySat(IMAGEBUF* src, IMAGEBUF* dst, const LONGRECT* srcRect, const L
                   SInt16 amount) {
   if (!src || !dst || src->depth == 1) return 0;
   SInt32 w, h;
-  if (!WorkSize(*src, srcRect, w, h) || !SetImageBufRowBytes(dst, w, h)) return 0;
+  if (!CopySize(*src, *dst, srcRect, dstRect, w, h)) return 0;
   const SatRoute* route = FindRoute(*src, *dst);
   if (!route) return 0;
   if (w == 0 || h == 0) return 1;
-  if (!BlockInside(*src, srcRect, w, h) || !BlockInside(*dst, dstRect, w, h)) return 0;
 
   const SInt32 length = DepthToLength(src->depth);
   const Products products = SetupTable(amount, length);
   if (!products) return 0;
   SatPass p{};
-  const Size srcOffset = OffsetBytes(src, srcRect);
-  const Size dstOffset = OffsetBytes(dst, dstRect);
-  for (int i = 0; i < PlaneCount(*src); ++i) p.src[i] = PlaneAt(*src, i, srcOffset);
-  for (int i = 0; i < PlaneCount(*dst); ++i) p.dst[i] = PlaneAt(*dst, i, dstOffset);
-  p.srcRowBytes = src->rowBytes;
-  p.dstRowBytes = dst->rowBytes;
-  p.width = w;
-  p.height = h;
+  AimPass(p, *src, *dst, srcRect, dstRect, w, h);
   p.products = products.get() + length;
   route->worker(p);
   return 1;

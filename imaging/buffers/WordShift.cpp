@@ -27,19 +27,18 @@ SInt32 IP2_IPWordShift(SInt16 shift, IMAGEBUF* src, IMAGEBUF* dst, const LONGREC
   const Size bytesPer16 = PlaneBytes(*src, 16);
   if (bytesPer16 == 0) return 0;
   SInt32 w, h;
-  if (!WorkSize(*src, srcRect, w, h) || !SetImageBufRowBytes(dst, w, h)) return 0;
+  if (!CopySize(*src, *dst, srcRect, dstRect, w, h)) return 0;
   if (w == 0 || h == 0) return 1;
-  if (!BlockInside(*src, srcRect, w, h) || !BlockInside(*dst, dstRect, w, h)) return 0;
 
   const Size words = Size(w) * bytesPer16 / 32;
   const bool left = shift < 0;
   const int magnitude = left ? -int(shift) : shift;
-  const Size srcOffset = OffsetBytes(src, srcRect);
-  const Size dstOffset = OffsetBytes(dst, dstRect);
+  BlockPass p{};
+  AimPass(p, *src, *dst, srcRect, dstRect, w, h);
   for (int plane = 0; plane < PlaneCount(*src); ++plane) {
     for (SInt32 y = 0; y < h; ++y) {
-      const unsigned char* s = PlaneAt(*src, plane, srcOffset + y * Size(src->rowBytes));
-      unsigned char* d = PlaneAt(*dst, plane, dstOffset + y * Size(dst->rowBytes));
+      const unsigned char* s = p.SrcRow(plane, y);
+      unsigned char* d = p.DstRow(plane, y);
       if (magnitude >= 16) std::memset(d, 0, std::size_t(words) * 2);
       else if (left) ShiftRun<true>(s, d, words, magnitude);
       else ShiftRun<false>(s, d, words, magnitude);

@@ -463,11 +463,12 @@ OSErr SpecOf(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSpec* sp
   return err == fnfErr ? OSErr(noErr) : err;
 }
 
-// Common checks of the calls that change a resource in its file.
-Entry* ChangeableEntry(Handle h, OSErr notResource, OSErr protectedErr, OSErr readOnly, OSErr* err) {
+// Common checks of the calls that change a resource in its file: sets the
+// Resource Manager's result to the error of the first that fails, or noErr.
+Entry* ChangeableEntry(Handle h, OSErr notResource, OSErr protectedErr, OSErr readOnly) {
   Entry* e = EntryOf(h);
-  *err = !e ? notResource : (e->attrs & resProtected) ? protectedErr : !e->file->writable ? readOnly : OSErr(noErr);
-  return *err ? nullptr : e;
+  tResErr = !e ? notResource : (e->attrs & resProtected) ? protectedErr : !e->file->writable ? readOnly : OSErr(noErr);
+  return tResErr ? nullptr : e;
 }
 
 }  // namespace
@@ -731,9 +732,7 @@ void GetResInfo(Handle theResource, SInt16* theID, ResType* theType, Str255 name
 
 void SetResInfo(Handle theResource, SInt16 theID, ConstStr255Param name) {
   Lock lock(S().mu);
-  OSErr err;
-  Entry* e = ChangeableEntry(theResource, resNotFound, resAttrErr, wrPermErr, &err);
-  tResErr = err;
+  Entry* e = ChangeableEntry(theResource, resNotFound, resAttrErr, wrPermErr);
   if (!e) return;
   e->id = theID;
   if (name) {
@@ -808,9 +807,7 @@ void AddResource(Handle theData, ResType theType, SInt16 theID, ConstStr255Param
 
 void ChangedResource(Handle theResource) {
   Lock lock(S().mu);
-  OSErr err;
-  Entry* e = ChangeableEntry(theResource, resNotFound, resAttrErr, wrPermErr, &err);
-  tResErr = err;
+  Entry* e = ChangeableEntry(theResource, resNotFound, resAttrErr, wrPermErr);
   if (!e) return;
   e->attrs |= resChanged;
   e->file->changed = true;
@@ -834,9 +831,7 @@ void WriteResource(Handle theResource) {
 
 void RemoveResource(Handle theResource) {
   Lock lock(S().mu);
-  OSErr err;
-  Entry* e = ChangeableEntry(theResource, rmvResFailed, rmvResFailed, rmvResFailed, &err);
-  tResErr = err;
+  Entry* e = ChangeableEntry(theResource, rmvResFailed, rmvResFailed, rmvResFailed);
   if (!e) return;
   ResFile* f = e->file;
   Unregister(e);

@@ -324,16 +324,10 @@ TEST(ApplyLut, RefusesMissingTablesAndUnknownSizes) {
 
 TEST(ApplyLut, RefusesRectanglesOutsideEitherBuffer) {
   OwnedLut lut = NoiseLut(256, 1, 1);
-  OwnedBuf src = MakeBuf(8, 0, 6, 4), dst = MakeBuf(8, 0, 4, 4);
-  FillNoise(*dst, 2);
-  const Snapshot before = Snap(*dst);
-  const LONGRECT wide{0, 0, 6, 2}, negative{-1, 0, 2, 2}, low{0, 3, 2, 5}, fits{0, 0, 3, 2};
-  const LONGRECT at{2, 0, 2, 0};
-  EXPECT_EQ(0, IPApplyLut(src.get(), dst.get(), &wide, nullptr, lut.get()));
-  EXPECT_EQ(0, IPApplyLut(src.get(), dst.get(), &negative, nullptr, lut.get()));
-  EXPECT_EQ(0, IPApplyLut(src.get(), dst.get(), &low, nullptr, lut.get()));
-  EXPECT_EQ(0, IPApplyLut(src.get(), dst.get(), &fits, &at, lut.get()));
-  ExpectSameBytes(before, *dst);
+  ExpectRefusesBlocksOutside(
+      {8, 0}, [&](IMAGEBUF* src, IMAGEBUF* dst, const LONGRECT* srcRect, const LONGRECT* dstRect) {
+        return IPApplyLut(src, dst, srcRect, dstRect, lut.get());
+      });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <vector>
@@ -73,6 +74,67 @@ inline void ExpectSameBytes(const Snapshot& want, const IMAGEBUF& b) {
                       << int(got[p][i]);
         return;
       }
+}
+
+// ---- Refusals shared by the pixel operations ---------------------------------
+
+struct DepthFormat {
+  SInt16 depth;
+  SInt16 format;
+};
+
+// Fails unless `op(buffer)` refuses a small buffer of each layout and leaves
+// its bytes as they were.
+template <class Op>
+void ExpectRefusesLayouts(std::initializer_list<DepthFormat> refused, Op op) {
+  for (const DepthFormat& l : refused) {
+    OwnedBuf b = MakeBuf(l.depth, l.format, 6, 2);
+    ASSERT_TRUE(b) << l.depth << "/" << l.format;
+    FillNoise(*b, 1);
+    const Snapshot before = Snap(*b);
+    EXPECT_EQ(0, op(b.get())) << l.depth << "/" << l.format;
+    ExpectSameBytes(before, *b);
+  }
+}
+
+// Fails unless `op(buffer, rect)`, an operation on one 5 x 3 buffer of the
+// layout, refuses every rectangle that reaches outside it or is inverted,
+// and writes nothing.
+template <class Op>
+void ExpectRefusesRectsOutside(DepthFormat l, Op op) {
+  const LONGRECT outside[] = {{-1, 0, 3, 2}, {0, -1, 3, 2}, {2, 0, 6, 2}, {0, 1, 3, 4}, {3, 0, 2, 2}};
+  for (const LONGRECT& r : outside) {
+    OwnedBuf b = MakeBuf(l.depth, l.format, 5, 3);
+    FillNoise(*b, 4);
+    const Snapshot before = Snap(*b);
+    EXPECT_EQ(0, op(b.get(), &r)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+    ExpectSameBytes(before, *b);
+  }
+}
+
+// Fails unless `op(src, dst, srcRect, dstRect)`, an operation from a 6 x 4
+// buffer into a 4 x 4 one of the same layout, refuses every block that one
+// of the two does not hold, and writes nothing.
+template <class Op>
+void ExpectRefusesBlocksOutside(DepthFormat l, Op op) {
+  OwnedBuf src = MakeBuf(l.depth, l.format, 6, 4), dst = MakeBuf(l.depth, l.format, 4, 4);
+  FillNoise(*src, 1);
+  FillNoise(*dst, 2);
+  const Snapshot before = Snap(*dst);
+  const LONGRECT wide{0, 0, 6, 2}, negative{-1, 0, 2, 2}, low{0, 3, 2, 5}, fits{0, 0, 3, 2};
+  const LONGRECT at{2, 0, 2, 0};
+  const struct {
+    const char* why;
+    const LONGRECT* srcRect;
+    const LONGRECT* dstRect;
+  } cases[] = {
+      {"wider than the destination", &wide, nullptr},
+      {"left of the source", &negative, nullptr},
+      {"below the source", &low, nullptr},
+      {"past the destination's right edge", &fits, &at},
+  };
+  for (const auto& c : cases) EXPECT_EQ(0, op(src.get(), dst.get(), c.srcRect, c.dstRect)) << c.why;
+  ExpectSameBytes(before, *dst);
 }
 
 }  // namespace buffertest

@@ -64,17 +64,8 @@ INSTANTIATE_TEST_SUITE_P(, FillLayouts, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Fill, RefusesOtherLayoutsAndChangesNothing) {
-  const struct {
-    SInt16 depth, format;
-  } refused[] = {{16, 0}, {12, 0}, {32, 7}, {24, 8}, {36, 8}, {4, 0}};
-  for (const auto& l : refused) {
-    OwnedBuf b = MakeBuf(l.depth, l.format, 5, 3);
-    ASSERT_TRUE(b);
-    FillNoise(*b, 3);
-    const Snapshot before = Snap(*b);
-    EXPECT_EQ(0, IP2_IPFillBuffer(1, 2, 3, 4, b.get(), nullptr)) << l.depth << "/" << l.format;
-    ExpectSameBytes(before, *b);
-  }
+  ExpectRefusesLayouts({{16, 0}, {12, 0}, {32, 7}, {24, 8}, {36, 8}, {4, 0}},
+                       [](IMAGEBUF* b) { return IP2_IPFillBuffer(1, 2, 3, 4, b, nullptr); });
 }
 
 TEST(Fill, EightBitRectangleChangesSixBytes) {
@@ -88,14 +79,9 @@ TEST(Fill, EightBitRectangleChangesSixBytes) {
 }
 
 TEST(Fill, RefusesRectangleOutsideTheBuffer) {
-  const LONGRECT outside[] = {{-1, 0, 3, 2}, {0, -1, 3, 2}, {2, 0, 6, 2}, {0, 1, 3, 4}, {3, 0, 2, 2}};
-  for (const LONGRECT& r : outside) {
-    OwnedBuf b = MakeBuf(24, 1, 5, 3);
-    FillNoise(*b, 4);
-    const Snapshot before = Snap(*b);
-    EXPECT_EQ(0, IP2_IPFillBuffer(1, 2, 3, 0, b.get(), &r)) << r.left << "," << r.top;
-    ExpectSameBytes(before, *b);
-  }
+  ExpectRefusesRectsOutside({24, 1}, [](IMAGEBUF* b, const LONGRECT* r) {
+    return IP2_IPFillBuffer(1, 2, 3, 0, b, r);
+  });
 }
 
 TEST(Fill, EmptyRectangleWritesNothing) {

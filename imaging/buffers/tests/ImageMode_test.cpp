@@ -503,16 +503,10 @@ TEST(ImageMode, ResolvesTheDestinationRequestEvenWhenRefused) {
 }
 
 TEST(ImageMode, RectanglesOutsideEitherBufferAreRefused) {
-  OwnedBuf src = MakeBuf(8, 0, 6, 4), dst = MakeBuf(8, 0, 4, 4);
-  FillNoise(*dst, 2);
-  const Snapshot before = Snap(*dst);
-  const LONGRECT wide{0, 0, 6, 2}, negative{-1, 0, 2, 2}, low{0, 3, 2, 5}, fits{0, 0, 3, 2};
-  const LONGRECT at{2, 0, 2, 0};
-  EXPECT_EQ(0, IPImageMode(kIPModeText, 0, 128, src.get(), dst.get(), &wide, nullptr));
-  EXPECT_EQ(0, IPImageMode(kIPModeText, 0, 128, src.get(), dst.get(), &negative, nullptr));
-  EXPECT_EQ(0, IPImageMode(kIPModeText, 0, 128, src.get(), dst.get(), &low, nullptr));
-  EXPECT_EQ(0, IPImageMode(kIPModeText, 0, 128, src.get(), dst.get(), &fits, &at));
-  ExpectSameBytes(before, *dst);
+  ExpectRefusesBlocksOutside(
+      {8, 0}, [](IMAGEBUF* src, IMAGEBUF* dst, const LONGRECT* srcRect, const LONGRECT* dstRect) {
+        return IPImageMode(kIPModeText, 0, 128, src, dst, srcRect, dstRect);
+      });
 }
 
 // A bilevel block starts at the byte its left edge rounds up to and must end

@@ -83,26 +83,12 @@ TEST(Invert, ThirtyBitSampleStaysWithinTenBits) {
 }
 
 TEST(Invert, RefusesUndefinedLayoutsAndChangesNothing) {
-  const struct {
-    SInt16 depth, format;
-  } refused[] = {{24, 0}, {10, 0}, {24, 3}, {36, 3}, {40, 7}, {4, 0}};
-  for (const auto& l : refused) {
-    OwnedBuf b = MakeBuf(l.depth, l.format, 6, 2);
-    ASSERT_TRUE(b);
-    FillNoise(*b, 1);
-    const Snapshot before = Snap(*b);
-    EXPECT_EQ(0, IPNotBWImage(b.get(), nullptr)) << l.depth << "/" << l.format;
-    ExpectSameBytes(before, *b);
-  }
+  ExpectRefusesLayouts({{24, 0}, {10, 0}, {24, 3}, {36, 3}, {40, 7}, {4, 0}},
+                       [](IMAGEBUF* b) { return IPNotBWImage(b, nullptr); });
 }
 
 TEST(Invert, RefusesRectangleOutsideTheBuffer) {
-  OwnedBuf b = MakeBuf(8, 0, 6, 2);
-  FillNoise(*b, 1);
-  const Snapshot before = Snap(*b);
-  const LONGRECT r{0, 1, 6, 3};
-  EXPECT_EQ(0, IPNotBWImage(b.get(), &r));
-  ExpectSameBytes(before, *b);
+  ExpectRefusesRectsOutside({8, 0}, IPNotBWImage);
 }
 
 // Bilevel: only the bits [left, right) flip, at any left edge and width.

@@ -59,26 +59,12 @@ TEST(Mirror, WholeBufferTwiceIsTheIdentity) {
 }
 
 TEST(Mirror, RefusesOtherLayoutsAndChangesNothing) {
-  const struct {
-    SInt16 depth, format;
-  } refused[] = {{24, 0}, {24, 2}, {24, 9}, {10, 0}, {40, 7}, {64, 7}, {4, 0}};
-  for (const auto& l : refused) {
-    OwnedBuf b = MakeBuf(l.depth, l.format, 6, 2);
-    ASSERT_TRUE(b);
-    FillNoise(*b, 1);
-    const Snapshot before = Snap(*b);
-    EXPECT_EQ(0, IPMirror(b.get(), nullptr)) << l.depth << "/" << l.format;
-    ExpectSameBytes(before, *b);
-  }
+  ExpectRefusesLayouts({{24, 0}, {24, 2}, {24, 9}, {10, 0}, {40, 7}, {64, 7}, {4, 0}},
+                       [](IMAGEBUF* b) { return IPMirror(b, nullptr); });
 }
 
 TEST(Mirror, RefusesRectangleOutsideTheBuffer) {
-  OwnedBuf b = MakeBuf(8, 0, 6, 2);
-  FillNoise(*b, 1);
-  const Snapshot before = Snap(*b);
-  const LONGRECT r{3, 0, 7, 2};
-  EXPECT_EQ(0, IPMirror(b.get(), &r));
-  ExpectSameBytes(before, *b);
+  ExpectRefusesRectsOutside({8, 0}, IPMirror);
 }
 
 // Bilevel rows: exactly the bits [left, right) are reversed, whatever the

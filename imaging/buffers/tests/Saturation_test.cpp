@@ -251,16 +251,16 @@ TEST(ApplySat, ResolvesTheDestinationRequestEvenWhenRefused) {
 }
 
 TEST(ApplySat, RectanglesOutsideEitherBufferAreRefused) {
-  OwnedBuf src = MakeBuf(24, 1, 6, 4), dst = MakeBuf(24, 1, 4, 4);
+  ExpectRefusesBlocksOutside(
+      {24, 1}, [](IMAGEBUF* src, IMAGEBUF* dst, const LONGRECT* srcRect, const LONGRECT* dstRect) {
+        return IPApplySat(src, dst, srcRect, dstRect, 50);
+      });
+}
+
+TEST(ApplySat, EmptyRectangleWritesNothing) {
+  OwnedBuf src = MakeBuf(24, 1, 4, 4), dst = MakeBuf(24, 1, 4, 4);
   FillNoise(*dst, 2);
   const Snapshot before = Snap(*dst);
-  const LONGRECT wide{0, 0, 6, 2}, negative{-1, 0, 2, 2}, low{0, 3, 2, 5}, fits{0, 0, 3, 2};
-  const LONGRECT at{2, 0, 2, 0};
-  EXPECT_EQ(0, IPApplySat(src.get(), dst.get(), &wide, nullptr, 50));
-  EXPECT_EQ(0, IPApplySat(src.get(), dst.get(), &negative, nullptr, 50));
-  EXPECT_EQ(0, IPApplySat(src.get(), dst.get(), &low, nullptr, 50));
-  EXPECT_EQ(0, IPApplySat(src.get(), dst.get(), &fits, &at, 50));
-  ExpectSameBytes(before, *dst);
   const LONGRECT empty{1, 1, 1, 3};
   EXPECT_EQ(1, IPApplySat(src.get(), dst.get(), &empty, nullptr, 50));
   ExpectSameBytes(before, *dst);

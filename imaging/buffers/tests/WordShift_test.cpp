@@ -97,15 +97,10 @@ TEST(WordShift, RefusesDifferentLayouts) {
 }
 
 TEST(WordShift, RefusesRectanglesOutsideEitherBuffer) {
-  OwnedBuf src = MakeBuf(16, 0, 6, 3), dst = MakeBuf(16, 0, 4, 3);
-  FillNoise(*dst, 1);
-  const Snapshot before = Snap(*dst);
-  const LONGRECT whole{0, 0, 6, 3}, past{0, 2, 4, 4}, at{1, 0, 1, 0};
-  EXPECT_EQ(0, IP2_IPWordShift(4, src.get(), dst.get(), &whole, nullptr));
-  EXPECT_EQ(0, IP2_IPWordShift(4, src.get(), dst.get(), &past, nullptr));
-  const LONGRECT fits{0, 0, 4, 3};
-  EXPECT_EQ(0, IP2_IPWordShift(4, src.get(), dst.get(), &fits, &at));
-  ExpectSameBytes(before, *dst);
+  ExpectRefusesBlocksOutside({16, 0}, [](IMAGEBUF* src, IMAGEBUF* dst, const LONGRECT* srcRect,
+                                         const LONGRECT* dstRect) {
+    return IP2_IPWordShift(4, src, dst, srcRect, dstRect);
+  });
 }
 
 }  // namespace

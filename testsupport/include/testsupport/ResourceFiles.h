@@ -20,4 +20,8 @@ struct TestResource {
 // error, or noErr.
 OSErr WriteResourceFile(const std::string& path, const std::vector<TestResource>& resources);
 
+// The bytes as upper-case hexadecimal, two digits a byte, so that file images
+// compare readably.
+std::string Hex(const std::string& bytes);
+
 }  // namespace testsupport

@@ -10,10 +10,9 @@ namespace {
 
 using qdtest::kBlack;
 using qdtest::kWhite;
+using qdtest::R;
 using qdtest::Rgb;
 using qdtest::World;
-
-constexpr Rect R(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) { return Rect{top, left, bottom, right}; }
 
 // A distinct colour for every source pixel.
 UInt32 Tag(int h, int v) { return UInt32(0x100000 + (h << 8) + v * 3); }

@@ -1,3 +1,5 @@
+#include "QDTestWorld.h"
+
 #include <toolbox/QDOffscreen.h>
 #include <toolbox/QuickDraw.h>
 
@@ -5,7 +7,7 @@
 
 namespace {
 
-constexpr Rect R(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) { return Rect{top, left, bottom, right}; }
+using qdtest::R;
 
 // Restores the default single screen after a test that changes the screens.
 class QDScreens : public testing::Test {

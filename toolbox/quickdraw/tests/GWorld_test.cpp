@@ -9,9 +9,8 @@
 
 namespace {
 
+using qdtest::R;
 using qdtest::Rgb;
-
-constexpr Rect R(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) { return Rect{top, left, bottom, right}; }
 
 TEST(QDGWorld, NewWorldDescribesItsPixelsAndHasItsOwnDevice) {
   const struct {
@@ -117,59 +116,54 @@ TEST(QDGWorld, ThirtyTwoBitPixelsArePadRedGreenBlueBytes) {
   EXPECT_EQ(p[7], 0x56);
 }
 
+// Runs `draw` with a world over the caller's `pixels` current, then disposes
+// of the world again.
+template <class Draw>
+void DrawOverPixels(std::vector<UInt8>& pixels, UInt32 pixelFormat, Rect bounds, CTabHandle table,
+                    SInt32 rowBytes, Draw draw) {
+  GWorldPtr gw = nullptr;
+  ASSERT_EQ(NewGWorldFromPtr(&gw, pixelFormat, &bounds, table, nullptr, 0,
+                             reinterpret_cast<Ptr>(pixels.data()), rowBytes),
+            noErr);
+  CGrafPtr savedPort;
+  GDHandle savedDevice;
+  GetGWorld(&savedPort, &savedDevice);
+  SetGWorld(gw, nullptr);
+  draw();
+  SetGWorld(savedPort, savedDevice);
+  DisposeGWorld(gw);
+}
+
 TEST(QDGWorld, WorldsOverCallerMemoryAtDepthsOneEightAndThirtyTwo) {
   // A "0rgb" buffer shows as is; drawing lands in the caller's bytes.
   {
     std::vector<UInt8> pixels = {0, 0xAA, 0xBB, 0xCC, 0, 1, 2, 3};
-    GWorldPtr gw = nullptr;
-    Rect bounds = R(0, 0, 2, 1);
-    ASSERT_EQ(NewGWorldFromPtr(&gw, k32ARGBPixelFormat, &bounds, nullptr, nullptr, 0,
-                               reinterpret_cast<Ptr>(pixels.data()), 8),
-              noErr);
-    CGrafPtr savedPort;
-    GDHandle savedDevice;
-    GetGWorld(&savedPort, &savedDevice);
-    SetGWorld(gw, nullptr);
-    RGBColor c;
-    GetCPixel(0, 0, &c);
-    EXPECT_EQ(c.red, 0xAAAA);
-    EXPECT_EQ(c.blue, 0xCCCC);
-    RGBColor red = Rgb(0xFF0000);
-    SetCPixel(1, 0, &red);
-    SetGWorld(savedPort, savedDevice);
-    DisposeGWorld(gw);
+    DrawOverPixels(pixels, k32ARGBPixelFormat, R(0, 0, 2, 1), nullptr, 8, [] {
+      RGBColor c;
+      GetCPixel(0, 0, &c);
+      EXPECT_EQ(c.red, 0xAAAA);
+      EXPECT_EQ(c.blue, 0xCCCC);
+      RGBColor red = Rgb(0xFF0000);
+      SetCPixel(1, 0, &red);
+    });
     EXPECT_EQ(pixels, (std::vector<UInt8>{0, 0xAA, 0xBB, 0xCC, 0, 0xFF, 0, 0}));
   }
   {
     CTabHandle greys = GetCTable(40);
     std::vector<UInt8> pixels(8, 0);
-    GWorldPtr gw = nullptr;
-    Rect bounds = R(0, 0, 4, 2);
-    ASSERT_EQ(NewGWorldFromPtr(&gw, 8, &bounds, greys, nullptr, 0, reinterpret_cast<Ptr>(pixels.data()), 4), noErr);
-    CGrafPtr savedPort;
-    GDHandle savedDevice;
-    GetGWorld(&savedPort, &savedDevice);
-    SetGWorld(gw, nullptr);
-    Rect r = R(1, 1, 3, 2);
-    PaintRect(&r);
-    SetGWorld(savedPort, savedDevice);
-    DisposeGWorld(gw);
+    DrawOverPixels(pixels, 8, R(0, 0, 4, 2), greys, 4, [] {
+      Rect r = R(1, 1, 3, 2);
+      PaintRect(&r);
+    });
     EXPECT_EQ(pixels, (std::vector<UInt8>{0, 0, 0, 0, 0, 255, 255, 0}));
     DisposeCTable(greys);
   }
   {
     std::vector<UInt8> pixels(4, 0);
-    GWorldPtr gw = nullptr;
-    Rect bounds = R(0, 0, 16, 2);
-    ASSERT_EQ(NewGWorldFromPtr(&gw, 1, &bounds, nullptr, nullptr, 0, reinterpret_cast<Ptr>(pixels.data()), 2), noErr);
-    CGrafPtr savedPort;
-    GDHandle savedDevice;
-    GetGWorld(&savedPort, &savedDevice);
-    SetGWorld(gw, nullptr);
-    MoveTo(3, 1);
-    LineTo(9, 1);
-    SetGWorld(savedPort, savedDevice);
-    DisposeGWorld(gw);
+    DrawOverPixels(pixels, 1, R(0, 0, 16, 2), nullptr, 2, [] {
+      MoveTo(3, 1);
+      LineTo(9, 1);
+    });
     EXPECT_EQ(pixels, (std::vector<UInt8>{0, 0, 0x1F, 0xC0}));
   }
 }

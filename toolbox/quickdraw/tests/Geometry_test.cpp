@@ -1,10 +1,12 @@
+#include "QDTestWorld.h"
+
 #include <toolbox/QuickDraw.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr Rect R(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) { return Rect{top, left, bottom, right}; }
+using qdtest::R;
 
 bool Same(Rect a, Rect b) { return EqualRect(&a, &b); }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Rect R(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) { return Rect{top, left, bottom, right}; }
+using qdtest::R;
 
 TEST(QDPorts, ANewPortCoversTheMainScreenWithDefaultState) {
   CGrafPtr port = CreateNewPort();

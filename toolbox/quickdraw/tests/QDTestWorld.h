@@ -10,6 +10,9 @@ namespace qdtest {
 constexpr UInt32 kWhite = 0xFFFFFF;
 constexpr UInt32 kBlack = 0x000000;
 
+// A rectangle given in the order SetRect takes: left, top, right, bottom.
+constexpr Rect R(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) { return Rect{top, left, bottom, right}; }
+
 inline RGBColor Rgb(UInt32 c) {
   auto widen = [](UInt32 v) { return UInt16((v & 0xFF) * 0x101); };
   return RGBColor{widen(c >> 16), widen(c >> 8), widen(c)};

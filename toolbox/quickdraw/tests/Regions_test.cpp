@@ -7,6 +7,8 @@
 
 namespace {
 
+using qdtest::R;
+
 // A region owned by the test.
 class Rgn {
  public:
@@ -20,8 +22,6 @@ class Rgn {
  private:
   RgnHandle h_;
 };
-
-constexpr Rect R(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) { return Rect{top, left, bottom, right}; }
 
 bool In(RgnHandle rgn, SInt16 h, SInt16 v) { return PtInRgn(Point{v, h}, rgn); }
 

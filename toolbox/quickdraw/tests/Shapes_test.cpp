@@ -10,10 +10,9 @@ namespace {
 
 using qdtest::kBlack;
 using qdtest::kWhite;
+using qdtest::R;
 using qdtest::Rgb;
 using qdtest::World;
-
-constexpr Rect R(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) { return Rect{top, left, bottom, right}; }
 
 std::vector<UInt32> Pixels(const World& w, Rect r) {
   std::vector<UInt32> out;

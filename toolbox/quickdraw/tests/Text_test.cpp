@@ -11,9 +11,8 @@ namespace {
 
 using qdtest::kBlack;
 using qdtest::kWhite;
+using qdtest::R;
 using qdtest::World;
-
-constexpr Rect R(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) { return Rect{top, left, bottom, right}; }
 
 // A length-prefixed copy of a C string.
 struct PStr {

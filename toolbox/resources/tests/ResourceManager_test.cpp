@@ -14,6 +14,8 @@
 
 namespace {
 
+using testsupport::Hex;
+
 constexpr ResType kTest = FourCC("TEST");
 constexpr ResType kOther = FourCC("ABCD");
 
@@ -58,16 +60,6 @@ class ResourceManagerTest : public testsupport::TempRootTest {
 
   std::vector<SInt16> opened_;
 };
-
-std::string Hex(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string s;
-  for (unsigned char c : bytes) {
-    s += digits[c >> 4];
-    s += digits[c & 15];
-  }
-  return s;
-}
 
 TEST_F(ResourceManagerTest, NewFileHoldsAnEmptyMapInTheClassicLayout) {
   ASSERT_EQ(TBCreateResFilePath(root_.Join("empty.rsrc").c_str()), noErr);

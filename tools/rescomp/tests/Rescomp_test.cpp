@@ -1,6 +1,7 @@
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 
+#include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 
 #include <fcntl.h>
@@ -17,15 +18,7 @@ extern char** environ;
 
 namespace {
 
-std::string Hex(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string s;
-  for (unsigned char c : bytes) {
-    s += digits[c >> 4];
-    s += digits[c & 15];
-  }
-  return s;
-}
+using testsupport::Hex;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
