@@ -10,6 +10,7 @@
 #include "ProcessInternals.h"
 
 #include <toolbox/AppleEvents.h>
+#include <toolbox/Aliases.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 #include <toolbox/UITestDriver.h>
@@ -132,15 +133,32 @@ Bytes WriteEvent(const EventParts& parts) {
 
 bool IsList(const AEDesc* d) { return d && (d->descriptorType == typeAEList || d->descriptorType == typeAERecord); }
 
-// Bytes of an item as desiredType: the same bytes, or a number converted.
-// Numbers lie in descriptors as their owner wrote them (native order).
+// The FSSpec (native, as typeFSS data lies here) of an alias record's item;
+// false when the record is damaged or the item cannot be found.
+bool AliasToFSS(const Bytes& alias, Bytes* out) {
+  Handle h = nullptr;
+  if (PtrToHand(alias.data(), &h, long(alias.size())) != noErr) return false;
+  FSSpec spec{};
+  const OSErr err = ResolveAlias(nullptr, reinterpret_cast<AliasHandle>(h), &spec, nullptr);
+  DisposeHandle(h);
+  if (err != noErr) return false;
+  out->resize(sizeof spec);
+  std::memcpy(out->data(), &spec, sizeof spec);
+  return true;
+}
+
+// Bytes of an item as desiredType: the same bytes, a number converted, or
+// an alias record resolved. Numbers lie in descriptors as their owner wrote
+// them (native order).
 OSErr Coerce(DescType type, const Bytes& in, DescType desired, DescType* outType, Bytes* out) {
   if (desired == typeWildCardAE || desired == type) {
     *outType = type;
     *out = in;
     return noErr;
   }
-  if (type == typeShortInteger && desired == typeLongInteger && in.size() == 2) {
+  if (type == typeAlias && desired == typeFSS) {
+    if (!AliasToFSS(in, out)) return errAECoercionFail;
+  } else if (type == typeShortInteger && desired == typeLongInteger && in.size() == 2) {
     SInt16 v;
     std::memcpy(&v, in.data(), 2);
     const SInt32 wide = v;
@@ -182,6 +200,12 @@ OSErr CopyOut(const Item& item, DescType desired, AEKeyword* key, DescType* type
 bool DocumentSpec(const Item& item, FSSpec* spec) {
   if (item.type == typeFSS && item.bytes.size() == sizeof(FSSpec)) {
     std::memcpy(spec, item.bytes.data(), sizeof(FSSpec));
+    return true;
+  }
+  if (item.type == typeAlias) {
+    Bytes bytes;
+    if (!AliasToFSS(item.bytes, &bytes)) return false;
+    std::memcpy(spec, bytes.data(), sizeof(FSSpec));
     return true;
   }
   if (item.type == typeFSRef && item.bytes.size() == sizeof(FSRef)) {

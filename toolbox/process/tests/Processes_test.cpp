@@ -1,6 +1,7 @@
 // Launching a small program with documents as arguments, the process list,
 // Apple events to this process, and the recorded beep.
 
+#include <toolbox/Aliases.h>
 #include <toolbox/AppleEvents.h>
 #include <toolbox/LaunchServices.h>
 #include <toolbox/Memory.h>
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <testsupport/TempRoot.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -83,6 +86,48 @@ TEST_F(ProcessesTest, LaunchApplicationPassesTheDocumentsAsArguments) {
 
   DisposePtr(params);
   for (AEDesc* d : {&target, &list, &odoc, &appa}) AEDisposeDesc(d);
+}
+
+TEST_F(ProcessesTest, AliasItemsCoerceToTheirDocuments) {
+  const FSSpec doc = Document("scan.tif");
+  AliasHandle alias = nullptr;
+  ASSERT_EQ(noErr, NewAlias(nullptr, &doc, &alias));
+  AEDescList list{};
+  ASSERT_EQ(noErr, AECreateList(nullptr, 0, false, &list));
+  ASSERT_EQ(noErr, AEPutPtr(&list, 0, typeAlias, *alias, GetHandleSize(reinterpret_cast<Handle>(alias))));
+  DisposeHandle(reinterpret_cast<Handle>(alias));
+
+  FSSpec read{};
+  DescType type = 0;
+  ASSERT_EQ(noErr, AEGetNthPtr(&list, 1, typeFSS, nullptr, &type, &read, sizeof read, nullptr));
+  EXPECT_EQ(typeFSS, type);
+  std::string path;
+  FSSpecToPath(&read, &path);
+  EXPECT_EQ(root_.Join("scan.tif"), path);
+
+  // As launch parameters: a count, then the document's stored spec.
+  AEAddressDesc target{};
+  ProcessSerialNumber self{0, kCurrentProcess};
+  AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target);
+  AppleEvent odoc{};
+  AECreateAppleEvent(kCoreEventClass, kAEOpenDocuments, &target, kAutoGenerateReturnID, kAnyTransactionID, &odoc);
+  AEPutParamDesc(&odoc, keyDirectObject, &list);
+  AEDesc appa{};
+  ASSERT_EQ(noErr, AECoerceDesc(&odoc, typeAppParameters, &appa));
+  ASSERT_EQ(Size(4 + kFSSpecStoredSize), AEGetDescDataSize(&appa));
+  UInt8 bytes[4 + kFSSpecStoredSize];
+  AEGetDescData(&appa, bytes, sizeof bytes);
+  FSSpec stored{};
+  ASSERT_EQ(noErr, TBLoadFSSpec(bytes + 4, &stored));
+  EXPECT_EQ(read.parID, stored.parID);
+  EXPECT_EQ(0, std::memcmp(read.name, stored.name, read.name[0] + 1));
+
+  // A document that went away no longer coerces.
+  std::remove(root_.Join("scan.tif").c_str());
+  EXPECT_EQ(errAECoercionFail, AEGetNthPtr(&list, 1, typeFSS, nullptr, nullptr, &read, sizeof read, nullptr));
+  AEDesc none{};
+  EXPECT_EQ(errAECoercionFail, AECoerceDesc(&odoc, typeAppParameters, &none));
+  for (AEDesc* d : {&list, &target, &odoc, &appa}) AEDisposeDesc(d);
 }
 
 TEST_F(ProcessesTest, LaunchingRefusesWhatCannotRun) {

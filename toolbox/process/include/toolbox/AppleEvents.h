@@ -96,7 +96,11 @@ Size AEGetDescDataSize(const AEDesc* theAEDesc);
 OSErr AEGetDescData(const AEDesc* theAEDesc, void* dataPtr, Size maximumSize);
 // Same type: a copy. An open-documents event to typeAppParameters: the
 // application parameters of a launch (Processes.h). Numbers between
-// typeShortInteger and typeLongInteger. Otherwise errAECoercionFail.
+// typeShortInteger and typeLongInteger. An alias record (typeAlias,
+// Aliases.h) to typeFSS when its item exists; the documents of an
+// open-documents event may be typeFSS, typeFSRef or typeAlias items.
+// Otherwise errAECoercionFail. The same coercions apply to AEGetNthPtr,
+// AEGetParamPtr and their Desc forms.
 OSErr AECoerceDesc(const AEDesc* theAEDesc, DescType toType, AEDesc* result);
 
 // ---- Lists --------------------------------------------------------------------

@@ -51,6 +51,26 @@ struct DateTimeRec {
   SInt16 dayOfWeek;
 };
 
+// Long calendar record (28 bytes), as the clock control keeps its date and
+// time: fourteen 16-bit fields, the last three reserved; pm is 1 after noon.
+struct LongDateRec {
+  SInt16 era;
+  SInt16 year;
+  SInt16 month;
+  SInt16 day;
+  SInt16 hour;
+  SInt16 minute;
+  SInt16 second;
+  SInt16 dayOfWeek;
+  SInt16 dayOfYear;
+  SInt16 weekOfYear;
+  SInt16 pm;
+  SInt16 ldReserved1;
+  SInt16 ldReserved2;
+  SInt16 ldReserved3;
+};
+static_assert(sizeof(LongDateRec) == 28);
+
 // Local seconds since 1904-01-01 00:00 (no time zone is stored with them).
 // The count is unsigned 32-bit and runs out on 2040-02-06 06:28:15.
 void GetDateTime(UInt32* secs);
