@@ -52,7 +52,9 @@ struct DCPrivate {
   UInt16 method;
   UInt16 threshold[3];  // density of each channel's last table entry
   SInt16 depth;
-  SInt16 pointCount;
+  // Wider than the header's count: the high-density extension adds up to 20
+  // points to a table of up to 32767.
+  SInt32 pointCount;
   DCPoint* points;  // owned pointer block (methods 1, 3, 4)
   PolyEq poly;
   LUTHdl lut;  // owned, locked for life (methods 1 and 2)
@@ -250,7 +252,7 @@ bool ExtendTableToHighDensity(DCPrivate& r, const Table& tab) {
     fewest = std::min(fewest, taken);
   }
   r.points = p.release();
-  r.pointCount = SInt16(tab.count + fewest);
+  r.pointCount = tab.count + fewest;
   return true;
 }
 
@@ -278,7 +280,7 @@ void MakePoints(DCPrivate& r, Table& tab, UInt16 method) {
   if ((method & kDCHighDensityFlag) && ExtendTableToHighDensity(r, tab)) FillInXYZValues(r);
   if (!r.points) {
     r.points = tab.points.release();
-    r.pointCount = SInt16(tab.count);
+    r.pointCount = tab.count;
   }
   FillInDensityValues(r);
 }
@@ -440,7 +442,7 @@ DCRef IPDCSetup(const DCTFileHeader* header, const DC_DATA* points, UInt16 metho
   r.tag = kTag;
   r.method = method;
   r.depth = tab.depth;
-  r.pointCount = SInt16(tab.count);
+  r.pointCount = tab.count;
   r.poly = tab.poly;
   bool ok = false;
   switch (method & kDCMethodMask) {

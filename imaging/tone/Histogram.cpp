@@ -52,7 +52,7 @@ struct Channel {
 
 // Counts the channels of every pixel of the rectangle. A word's value is
 // limited to its sample width before it indexes a map (a byte always fits
-// its 256 entries); with kClamp the bin is limited to the histogram.
+// its 256 entries); with kClamp the bin is limited to `lastBin`.
 template <class S, bool kMapped, bool kClamp, int kChannels>
 void CountRect(const IMAGEBUF& b, const LONGRECT& r, SInt32 w, SInt32 h, const Channel* channels,
                UInt32 sampleMax, UInt32 lastBin) {
@@ -148,9 +148,11 @@ SInt32 IP2_ExtractHistoDataChannelsDifferent(const IMAGEBUF* buf, const LONGRECT
   }
   if (n == 0) return 1;
   const UInt32 sampleMax = (UInt32(1) << l.sampleBits) - 1;
-  const UInt32 lastBin = UInt32(binCount - 1);
-  // Words narrower than 16 bits may carry stray bits above their width.
+  UInt32 lastBin = UInt32(binCount - 1);
+  // Words narrower than 16 bits may carry stray bits above their width;
+  // unmapped, such a sample counts as the width's largest value.
   const bool fits = (sampleBytes == 1 || l.sampleBits == 16) && sampleMax <= lastBin;
+  if (!anyMap) lastBin = std::min(lastBin, sampleMax);
   FindCounter(sampleBytes == 2, anyMap, !fits, n)(*buf, *rect, w, h, channels, sampleMax, lastBin);
   return 1;
 }

@@ -273,6 +273,24 @@ TEST(DCPoints, HighDensityExtensionFollowsThePolynomialDownToLevel0) {
   }
 }
 
+// A table of the most points a header can count still takes its 20
+// extension points: the reference counts them all and interpolates inside
+// them, at both ends of the table.
+TEST(DCPoints, ExtensionOfTheLongestTableKeepsEveryPoint) {
+  DensityTable t;
+  t.depth = 16;
+  t.SetLinear(0, 1);
+  for (UInt16 k = 0; k < 32767; ++k) t.points.push_back(Grey(UInt16(65535 - k), UInt16(65535 - k)));
+  OwnedRef ref = MakeRef(t, 0x8003);
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(IPDC_CorrectedRGBtoDensity(16, 60000), IPDCLevel2Density(ref.get(), 16, 60000, 1));
+  for (UInt16 level : {10, 300, 5000}) {
+    const int truth = IPDC_CorrectedRGBtoDensity(16, level);
+    EXPECT_LE(std::abs(IPDCLevel2Density(ref.get(), 16, level, 1) - truth), 200)
+        << "level " << level;
+  }
+}
+
 // The smart method answers dark levels from a table at depth - 4 and the
 // rest from the points; both directions agree across the whole range, on
 // either side of the table's end.

@@ -134,6 +134,11 @@ TEST(ExtractHisto, OutOfRangeSamplesCountInTheLastBin) {
   ASSERT_EQ(1, IP2_ExtractHistoData(grey.get(), &all, 1, 4096, nullptr, h.data(), nullptr,
                                     nullptr, nullptr));
   EXPECT_EQ((Bins{{4095, 2}}), Occupied(h));
+  // A histogram wider than the samples still takes them at their width's top.
+  Histo wide(65536, 0);
+  ASSERT_EQ(1, IP2_ExtractHistoData(grey.get(), &all, 1, 65536, nullptr, wide.data(), nullptr,
+                                    nullptr, nullptr));
+  EXPECT_EQ((Bins{{4095, 2}}), Occupied(wide));
 
   std::vector<UInt16> map(4096, 0);
   map[4095] = 9000;

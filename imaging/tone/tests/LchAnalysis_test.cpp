@@ -284,6 +284,20 @@ TEST(LchAutoShadowHiliteMidtone, LevelsByLayout) {
   }
 }
 
+// crgb takes the mean of two gammas, green's and that of the luminance
+// histogram (trunc(0.3 R + 0.59 G + 0.11 B): 0, 255, 104 and 93 here):
+// stretched means 88.5 and 112.5 give 1.535 and 1.187, so 136 (green alone
+// would give 153, the luminance alone 118).
+TEST(LchAutoShadowHiliteMidtone, CrgbMidtoneAveragesGreenAndLuminance) {
+  OwnedBuf crgb =
+      Row(24, kIBFormatcrgb, {{0, 0, 0}, {255, 255, 255}, {255, 0, 255}, {40, 100, 200}});
+  const Measure m = Measured(crgb.get(), 0.01f, 0.01f);
+  ASSERT_EQ(m.result, 1);
+  EXPECT_EQ(m.shadow, 0);
+  EXPECT_EQ(m.highlight, 255);
+  EXPECT_EQ(m.midtone, 136);
+}
+
 TEST(LchAutoShadowHiliteMidtone, CmykLevelsComeBackInverted) {
   OwnedBuf cmyk = buffertest::MakeBuf(32, kIBFormatCMYK, 2, 1);
   const UInt8 px[8] = {10, 20, 30, 40, 200, 210, 220, 230};
