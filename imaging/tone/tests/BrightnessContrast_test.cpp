@@ -78,6 +78,9 @@ TEST(BrightnessContrast, ContrastLinesPerShape) {
       {4096, 2, 50, 2048, 2048},      {4096, 2, 50, 3412, 4094},  {4096, 2, 50, 3413, 4095},
       {16384, 2, 50, 2732, 0},        {16384, 2, 50, 2733, 1},    {16384, 2, 50, 8196, 8196},
       {65536, 2, 50, 32768, 32768},   {65536, 1, 50, 32768, 128},
+      // 121.6 + 8 × 0.05 is 122, but eight added steps of 0.05 come to just
+      // below it: the running sum, not i × slope, makes the table.
+      {256, 1, -95, 8, 121},
   };
   ExpectLineEntries(IPContrast2Lut, cases, std::size(cases));
 }

@@ -81,6 +81,47 @@ TEST(CurveTables, ContrastCurveEntriesPerShape) {
   }
 }
 
+// Positions and straight values advance by one added step per entry, and
+// 10-bit tables step by the decimal 0.000976563; both show in the tables.
+TEST(CurveTables, AddedStepsShowInTheTables) {
+  const UPOINT knee[] = {{0, 0}, {16384, 20480}, {65535, 65535}, {0, 0}};
+  struct Case {
+    SInt32 entries;
+    SInt16 outBytes;
+    SInt16 mode;
+    const UPOINT* list;
+    SInt32 index, want;
+  } const cases[] = {
+      // (16384 / 20480) × 0.25 of 255 is 51 exactly; 64 added steps land
+      // just below it.
+      {256, 1, kCurveStraight, knee, 64, 50},
+      // With a step of exactly 1/1024 this entry would be 537.
+      {1024, 2, kCurveSmooth, kContrast, 526, 538},
+  };
+  for (const auto& c : cases) {
+    OwnedLut lut = MakeLut(1, c.entries, c.outBytes);
+    ASSERT_EQ(IP2_IPPts2Lut(c.mode, 1, c.list, nullptr, nullptr, nullptr, lut.get()), 1);
+    EXPECT_EQ(At(*lut, 0, c.index), c.want) << c.entries << "x" << c.outBytes;
+  }
+}
+
+// A steep S makes the spline swing about 65 levels below black before the
+// middle point and as far above white after it: those entries stop at 0
+// and at the cap instead of wrapping round.
+TEST(CurveTables, SplineOvershootStopsAtTheEndsOfTheScale) {
+  const UPOINT steep[] = {{0, 0}, {2000, 26000}, {63535, 39535}, {65535, 65535}, {0, 0}};
+  OwnedLut small = MakeLut(1, 256, 1);
+  ASSERT_EQ(IP2_IPPts2Lut(kCurveSmooth, 1, steep, nullptr, nullptr, nullptr, small.get()), 1);
+  for (SInt32 i = 0; i < 100; ++i) ASSERT_EQ(At(*small, 0, i), 0) << i;
+  EXPECT_EQ(At(*small, 0, 128), 127);
+  for (SInt32 i = 157; i < 256; ++i) ASSERT_EQ(At(*small, 0, i), 254) << i;
+
+  OwnedLut wide = MakeLut(1, 65536, 2);
+  ASSERT_EQ(IP2_IPPts2Lut(kCurveSmooth, 1, steep, nullptr, nullptr, nullptr, wide.get()), 1);
+  EXPECT_EQ(At(*wide, 0, 14336), 0);
+  EXPECT_EQ(At(*wide, 0, 51200), 65534);
+}
+
 TEST(CurveTables, SucceedsWhenEveryRequestedChannelIsBuilt) {
   OwnedLut lut = MakeLut(15, 256, 1);
   // Channel 2 alone counts as success, like any other set of channels.

@@ -46,6 +46,8 @@ TEST(GammaTables, PowerGammaEntriesPerShape) {
       {1024, 2, 200, 1, 32},
       {1024, 2, 200, 512, 724},
       {1024, 2, 200, 1023, 1023},
+      // sqrt(8 × 1024) + 0.5 = 91.01; normalised by 1023 it would be 90.
+      {1024, 2, 200, 8, 91},
       {1024, 1, 200, 256, 128},
       {4096, 2, 200, 1, 64},
       {4096, 2, 200, 1024, 2048},
@@ -174,6 +176,18 @@ TEST(GammaTables, HLSComponents) {
   EXPECT_EQ(getTintValue(0, 1, 40), 17);
   EXPECT_EQ(getTintValue(0, 1, -100), -50);
   EXPECT_EQ(getTintValue(0, 1, 200), 17);
+
+  // 0.3 × 1.66666667 = 0.500000001: below 60 degrees 0.4999999 is added and
+  // the level truncates to 0; from 180 to 240 it is 0.5 and reaches 1.
+  EXPECT_EQ(getTintValue(0, 0.3, 1), -50);
+  EXPECT_EQ(getTintValue(0, 0.3, 239), -49);
+  // Without saturation 0.49999 is added: lightness 0.005 is 0.5 %, which
+  // truncates to 0.
+  SInt16 r = 99, g = 99, b = 99;
+  HLS2tRtGtB(0, 0.005, 0, &r, &g, &b);
+  EXPECT_EQ(r, -50);
+  EXPECT_EQ(g, -50);
+  EXPECT_EQ(b, -50);
 }
 
 TEST(GammaTables, ExposureTint) {
