@@ -4,27 +4,16 @@
 #include "TextEncoding.h"
 
 #include <toolbox/Files.h>
+#include <toolbox/UTF8.h>
 
 namespace cf {
 namespace {
 
 bool DecodeUTF8(const UInt8* b, std::size_t n, std::u16string* out) {
+  const std::string_view s(reinterpret_cast<const char*>(b), n);
   for (std::size_t i = 0; i < n;) {
-    const UInt8 lead = b[i];
     char32_t c;
-    std::size_t extra;
-    char32_t minimum;
-    if (lead < 0x80) { c = lead; extra = 0; minimum = 0; }
-    else if ((lead & 0xE0) == 0xC0) { c = lead & 0x1F; extra = 1; minimum = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { c = lead & 0x0F; extra = 2; minimum = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { c = lead & 0x07; extra = 3; minimum = 0x10000; }
-    else return false;
-    if (extra > n - i - 1) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      if ((b[i + k] & 0xC0) != 0x80) return false;
-      c = (c << 6) | (b[i + k] & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    if (!unicode::NextUTF8(s, &i, &c)) return false;
     if (c >= 0x10000) {
       c -= 0x10000;
       out->push_back(char16_t(0xD800 + (c >> 10)));
@@ -32,7 +21,6 @@ bool DecodeUTF8(const UInt8* b, std::size_t n, std::u16string* out) {
     } else {
       out->push_back(char16_t(c));
     }
-    i += extra + 1;
   }
   return true;
 }
@@ -46,21 +34,7 @@ bool EncodeUTF8(const char16_t* s, std::size_t n, std::string* out) {
     } else if (c >= 0xDC00 && c <= 0xDFFF) {
       return false;
     }
-    if (c < 0x80) {
-      out->push_back(char(c));
-    } else if (c < 0x800) {
-      out->push_back(char(0xC0 | (c >> 6)));
-      out->push_back(char(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out->push_back(char(0xE0 | (c >> 12)));
-      out->push_back(char(0x80 | ((c >> 6) & 0x3F)));
-      out->push_back(char(0x80 | (c & 0x3F)));
-    } else {
-      out->push_back(char(0xF0 | (c >> 18)));
-      out->push_back(char(0x80 | ((c >> 12) & 0x3F)));
-      out->push_back(char(0x80 | ((c >> 6) & 0x3F)));
-      out->push_back(char(0x80 | (c & 0x3F)));
-    }
+    unicode::AppendUTF8(c, out);
   }
   return true;
 }

@@ -2,6 +2,7 @@
 #include "ProfileFile.h"
 
 #include <toolbox/Endian.h>
+#include <toolbox/UTF8.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -92,24 +93,6 @@ bool Parse(std::vector<unsigned char>& bytes, ProfileFile* profile) {
   return true;
 }
 
-void AppendUTF8(std::string* out, UInt32 c) {
-  if (c < 0x80) {
-    out->push_back(char(c));
-  } else if (c < 0x800) {
-    out->push_back(char(0xC0 | (c >> 6)));
-    out->push_back(char(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out->push_back(char(0xE0 | (c >> 12)));
-    out->push_back(char(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(char(0x80 | (c & 0x3F)));
-  } else {
-    out->push_back(char(0xF0 | (c >> 18)));
-    out->push_back(char(0x80 | ((c >> 12) & 0x3F)));
-    out->push_back(char(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(char(0x80 | (c & 0x3F)));
-  }
-}
-
 // Big-endian UTF-16 up to its first NUL; a lone surrogate becomes U+FFFD.
 std::string UTF16ToMacRoman(const unsigned char* p, std::size_t units) {
   std::string utf8;
@@ -124,7 +107,7 @@ std::string UTF16ToMacRoman(const unsigned char* p, std::size_t units) {
       }
     }
     if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;
-    AppendUTF8(&utf8, c);
+    unicode::AppendUTF8(c, &utf8);
   }
   std::string roman;
   TBUTF8ToMacRoman(utf8, &roman);

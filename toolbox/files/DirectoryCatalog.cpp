@@ -17,9 +17,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -86,6 +88,20 @@ class CrossProcessLock {
  private:
   int fd_ = -1;
 };
+
+// A path as the catalogue keeps it: absolute and canonical in form, so that
+// no NUL cuts it short and no "." or ".." makes two paths of one folder.
+bool IsCanonicalForm(std::string_view path) {
+  if (path.size() < 2 || path[0] != '/' || path.back() == '/' || path.find('\0') != std::string_view::npos)
+    return false;
+  for (std::size_t at = 1; at <= path.size();) {
+    std::size_t end = std::min(path.find('/', at), path.size());
+    std::string_view element = path.substr(at, end - at);
+    if (element.empty() || element == "." || element == "..") return false;
+    at = end + 1;
+  }
+  return true;
+}
 
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -217,8 +233,9 @@ class Catalog {
       UInt32 id = r.U32();
       UInt16 length = r.U16();
       const unsigned char* text = r.Take(length);
-      if (!text || id < UInt32(kFirstAssignedID) || id >= next || length == 0 || text[0] != '/') return false;
+      if (!text || id < UInt32(kFirstAssignedID) || id >= next) return false;
       std::string path(reinterpret_cast<const char*>(text), length);
+      if (!IsCanonicalForm(path)) return false;
       if (!byPath_.emplace(path, SInt32(id)).second || !byID_.emplace(SInt32(id), path).second) return false;
     }
     next_ = SInt32(next);

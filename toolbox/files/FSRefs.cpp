@@ -5,6 +5,7 @@
 #include "FileSystem.h"
 
 #include <toolbox/Endian.h>
+#include <toolbox/UTF8.h>
 
 #include <cerrno>
 #include <cstring>
@@ -47,7 +48,7 @@ void SetUniName(std::string_view utf8, HFSUniStr255* out) {
   };
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t c = 0xFFFD;
-    if (!NextCodePoint(utf8, &i, &c)) c = 0xFFFD;
+    if (!unicode::NextUTF8(utf8, &i, &c)) c = 0xFFFD;
     if (c >= 0x10000) {
       if (n > 253) break;  // a pair that does not fit is left out whole
       put(0xD800 + ((c - 0x10000) >> 10));

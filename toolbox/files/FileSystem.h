@@ -29,10 +29,6 @@ inline std::string_view PStringView(ConstStr255Param p) {
 void SetPString(StringPtr dst, std::string_view text, std::size_t max);
 
 // ---- Names (MacRoman.cpp, Names.cpp) ---------------------------------------
-// Decodes the UTF-8 character at *i and moves past it; false (one byte
-// skipped) for a malformed or overlong sequence, a surrogate or a value
-// above U+10FFFF.
-bool NextCodePoint(std::string_view s, std::size_t* i, char32_t* c);
 unsigned char UpperMacRoman(unsigned char c);
 // Catalog order: bytes compared after upper-casing, then as they are.
 int CompareNames(std::string_view a, std::string_view b);

@@ -2,6 +2,8 @@
 // and upper-casing. Bytes below 0x80 are ASCII.
 #include "FileSystem.h"
 
+#include <toolbox/UTF8.h>
+
 #include <array>
 
 namespace {
@@ -35,19 +37,6 @@ constexpr std::array<std::pair<unsigned char, unsigned char>, 29> kUpperHigh = {
     {0x9F, 0x86}, {0xBE, 0xAE}, {0xBF, 0xAF}, {0xCF, 0xCE}, {0xD8, 0xD9},
 }};
 
-void AppendUTF8(char32_t c, std::string* out) {
-  if (c < 0x80) {
-    out->push_back(char(c));
-  } else if (c < 0x800) {
-    out->push_back(char(0xC0 | (c >> 6)));
-    out->push_back(char(0x80 | (c & 0x3F)));
-  } else {
-    out->push_back(char(0xE0 | (c >> 12)));
-    out->push_back(char(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(char(0x80 | (c & 0x3F)));
-  }
-}
-
 int MacRomanByteOf(char32_t c) {
   if (c < 0x80) return int(c);
   for (std::size_t k = 0; k < kHighHalf.size(); ++k)
@@ -57,41 +46,11 @@ int MacRomanByteOf(char32_t c) {
 
 }  // namespace
 
-namespace tbfiles {
-
-bool NextCodePoint(std::string_view s, std::size_t* i, char32_t* c) {
-  auto b0 = static_cast<unsigned char>(s[*i]);
-  std::size_t n = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
-  if (n == 0 || *i + n > s.size()) {
-    ++*i;
-    return false;
-  }
-  char32_t v = n == 1 ? b0 : n == 2 ? (b0 & 0x1F) : n == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-  for (std::size_t k = 1; k < n; ++k) {
-    auto b = static_cast<unsigned char>(s[*i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++*i;
-      return false;
-    }
-    v = (v << 6) | (b & 0x3F);
-  }
-  constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (v < kMinimum[n] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) {
-    ++*i;
-    return false;
-  }
-  *i += n;
-  *c = v;
-  return true;
-}
-
-}  // namespace tbfiles
-
 std::string TBMacRomanToUTF8(const unsigned char* text, std::size_t length) {
   std::string out;
   out.reserve(length);
   for (std::size_t i = 0; i < length; ++i)
-    AppendUTF8(text[i] < 0x80 ? char32_t(text[i]) : kHighHalf[text[i] - 0x80], &out);
+    unicode::AppendUTF8(text[i] < 0x80 ? char32_t(text[i]) : kHighHalf[text[i] - 0x80], &out);
   return out;
 }
 
@@ -100,7 +59,7 @@ bool TBUTF8ToMacRoman(std::string_view utf8, std::string* out) {
   bool exact = true;
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t c = 0;
-    int b = tbfiles::NextCodePoint(utf8, &i, &c) ? MacRomanByteOf(c) : -1;
+    int b = unicode::NextUTF8(utf8, &i, &c) ? MacRomanByteOf(c) : -1;
     if (b < 0) {
       exact = false;
       b = '?';

@@ -7,19 +7,37 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Creates a new temporary beside path as open() creates files, so that a
+// file replacing nothing gets the mode the process's umask allows.
+int CreateTemporary(const char* path, std::string* temp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", long(getpid()), counter.fetch_add(1));
+    *temp = std::string(path) + suffix;
+    int fd = open(temp->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 // The old file's mode and extended attributes (type and creator among them)
 // go with its contents to the replacement. Attributes the file system
 // refuses are skipped: the contents matter more than a lost attribute.
 void CopyMetadata(const char* from, int toFd) {
   struct stat st {};
-  fchmod(toFd, stat(from, &st) == 0 ? st.st_mode & 07777 : 0644);
+  if (stat(from, &st) != 0) return;
+  fchmod(toFd, st.st_mode & 07777);
   ssize_t len = listxattr(from, nullptr, 0);
   if (len <= 0) return;
   std::vector<char> names(std::size_t(len) + 1, '\0');
@@ -56,8 +74,8 @@ OSErr TBErrnoToOSErr(int err, bool writing) {
 OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* keepOpen) {
   if (keepOpen) *keepOpen = -1;
   if (!path || !*path || (!bytes && size > 0)) return paramErr;
-  std::string temp = std::string(path) + ".XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp;
+  int fd = CreateTemporary(path, &temp);
   if (fd < 0) return TBErrnoToOSErr(errno, true);
   CopyMetadata(path, fd);
   int err = WriteAll(fd, static_cast<const unsigned char*>(bytes), size);

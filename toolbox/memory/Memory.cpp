@@ -94,17 +94,18 @@ class Zone {
   }
 
   // Makes room for bytes more under the optional cap, purging if it must.
-  bool Reserve(Size bytes) {
+  // The block of `keep` (one being resized or copied) is never purged.
+  bool Reserve(Size bytes, const Slot* keep = nullptr) {
     if (limit == 0 || inUse + bytes <= limit) return true;
-    PurgeLocked(inUse + bytes - limit);
+    PurgeLocked(inUse + bytes - limit, keep);
     return inUse + bytes <= limit;
   }
 
-  void PurgeLocked(Size needed) {
+  void PurgeLocked(Size needed, const Slot* keep = nullptr) {
     Size freed = 0;
     for (std::size_t i = 0; i < slotCount_ && freed < needed; ++i) {
       Slot* s = SlotAt(i);
-      if (!s->id || !s->block || !(s->flags & kPurgeable) || (s->flags & kLocked)) continue;
+      if (s == keep || !s->id || !s->block || !(s->flags & kPurgeable) || (s->flags & kLocked)) continue;
       if (purgeHook) {
         // The hook is a test probe that must not re-enter the manager.
         purgeHook(reinterpret_cast<Handle>(s));
@@ -164,10 +165,11 @@ OSErr CheckSize(Size n) {
 }
 
 // Allocates a block for a handle slot; the caller holds the zone lock.
-OSErr AllocBlock(Zone& z, Slot* s, Size n, bool clear) {
+// Making room never purges the block of `keep`.
+OSErr AllocBlock(Zone& z, Slot* s, Size n, bool clear, const Slot* keep = nullptr) {
   if (OSErr e = CheckSize(n)) return e;
   Size cap = std::max<Size>(n, 1);
-  if (!z.Reserve(cap)) return memFullErr;
+  if (!z.Reserve(cap, keep)) return memFullErr;
   char* b = static_cast<char*>(clear ? std::calloc(1, std::size_t(cap)) : std::malloc(std::size_t(cap)));
   if (!b) return memFullErr;
   s->block = b;
@@ -296,7 +298,7 @@ void SetHandleSize(Handle h, Size newSize) {
     }
     if (s->flags & kLocked) return SetErr(memLockedErr);  // the block would have to move
     Size grow = newSize - s->capacity;
-    if (!z.Reserve(grow)) return SetErr(memFullErr);
+    if (!z.Reserve(grow, s)) return SetErr(memFullErr);
     char* b = static_cast<char*>(std::realloc(s->block, std::size_t(newSize)));
     if (!b) return SetErr(memFullErr);
     s->block = b;
@@ -317,6 +319,7 @@ void EmptyHandle(Handle h) {
 void ReallocateHandle(Handle h, Size byteCount) {
   WithSlot(h, [&](Zone& z, Slot* s) {
     if (s->flags & kLocked) return SetErr(memLockedErr);
+    if (OSErr e = CheckSize(byteCount)) return SetErr(e);  // refused before the old block goes
     FreeBlock(z, s);
     return SetErr(AllocBlock(z, s, byteCount, false));
   }, OSErr(nilHandleErr));
@@ -352,7 +355,7 @@ OSErr HandToHand(Handle* theHndl) {
   if (!s || !s->block) return SetErr(nilHandleErr);
   Slot* d = z.NewSlot();
   if (!d) return SetErr(memFullErr);
-  if (OSErr e = AllocBlock(z, d, s->size, false)) {
+  if (OSErr e = AllocBlock(z, d, s->size, false, s)) {
     z.FreeSlot(d);
     return SetErr(e);
   }

@@ -87,13 +87,18 @@ OSErr ReadMap(int fd, MapImage* map) {
   if (!r.ok()) return mapReadErr;
 
   out.types.resize(typeCount);
+  // Reference lists that overlap could claim far more references than the
+  // map holds; all of them together must fit in it.
+  std::size_t totalRefs = 0;
   for (std::size_t t = 0; t < typeCount; ++t) {
     if (!r.Seek(typeListOff + 2 + t * kTypeEntrySize)) return mapReadErr;
     TypeRecord& type = out.types[t];
     type.type = r.U32();
     const std::size_t refCount = std::size_t(r.U16()) + 1;
     const std::size_t refListOff = typeListOff + r.U16();
-    if (!r.ok() || refListOff + refCount * kRefEntrySize > mapLen) return mapReadErr;
+    totalRefs += refCount;
+    if (!r.ok() || refListOff + refCount * kRefEntrySize > mapLen || totalRefs * kRefEntrySize > mapLen)
+      return mapReadErr;
     type.refs.resize(refCount);
     r.Seek(refListOff);
     for (RefRecord& ref : type.refs) {

@@ -102,8 +102,10 @@ bool HandleLive(const Entry* e) {
   return e->handle && e->handleID != 0 && HandleToID(e->handle) == e->handleID;
 }
 
+// A handle the caller disposed of may since have come back as another
+// resource's handle: only this entry's own registration goes.
 void Unregister(Entry* e) {
-  if (e->handle) S().byHandle.erase(e->handle);
+  if (auto it = S().byHandle.find(e->handle); it != S().byHandle.end() && it->second == e) S().byHandle.erase(it);
   e->handle = nullptr;
   e->handleID = 0;
 }
@@ -799,6 +801,7 @@ void AddResource(Handle theData, ResType theType, SInt16 theID, ConstStr255Param
   e->handle = theData;
   e->handleID = HandleToID(theData);
   HSetRBit(theData);
+  HNoPurge(theData);  // the data exists only in the block until it is written
   S().byHandle[theData] = e.get();
   list->entries.push_back(std::move(e));
   f->changed = true;

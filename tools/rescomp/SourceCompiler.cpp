@@ -258,7 +258,7 @@ class Parser {
     }
     Expect(')');
     Expect('{');
-    Fields(&r.data);
+    Fields(&r.data, 0);
     Expect('}');
     Accept(';');
     for (const CompiledResource& seen : *out_)
@@ -267,8 +267,10 @@ class Parser {
     out_->push_back(std::move(r));
   }
 
-  void Fields(std::string* data) {
-    while (!IsPunct('}') && tok_.kind != Tok::End) Field(data);
+  // `base` is where *data begins in the resource, so that alignment inside
+  // an array element counts from the resource's start.
+  void Fields(std::string* data, std::size_t base) {
+    while (!IsPunct('}') && tok_.kind != Tok::End) Field(data, base);
   }
 
   void Numbers(std::string* data, int bytes) {
@@ -286,7 +288,7 @@ class Parser {
     return bytes;
   }
 
-  void Field(std::string* data) {
+  void Field(std::string* data, std::size_t base) {
     if (tok_.kind != Tok::Ident) Fail("expected a field");
     const std::string kind = tok_.text;
     Advance();
@@ -345,7 +347,7 @@ class Parser {
       PutBE(data, std::uint64_t(count), 2);
       *data += items;
     } else if (kind == "array") {
-      Array(data);
+      Array(data, base);
       return;  // closed by its brace
     } else if (kind == "fill") {
       const std::int64_t n = Integer(0, 1 << 24, "fill size");
@@ -354,7 +356,7 @@ class Parser {
       data->append(std::size_t(n), static_cast<char>(value));
     } else if (kind == "align") {
       const std::int64_t n = Integer(1, 4096, "alignment");
-      while (data->size() % std::size_t(n)) data->push_back('\0');
+      while ((base + data->size()) % std::size_t(n)) data->push_back('\0');
     } else if (kind == "include") {
       Include(data);
     } else {
@@ -382,15 +384,17 @@ class Parser {
 
   // array <width> [bias] { { fields } { fields } ... }: the element count
   // plus the bias, then the elements.
-  void Array(std::string* data) {
+  void Array(std::string* data, std::size_t base) {
     const int bytes = Width();
     std::int64_t bias = 0;
     if (tok_.kind == Tok::Number) bias = Integer(-1, 1, "count bias");
     Expect('{');
     std::string elements;
     std::int64_t count = 0;
+    // The elements follow the count.
+    const std::size_t elementsBase = base + data->size() + std::size_t(bytes);
     while (Accept('{')) {
-      Fields(&elements);
+      Fields(&elements, elementsBase);
       Expect('}');
       Accept(',');
       ++count;

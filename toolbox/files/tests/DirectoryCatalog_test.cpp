@@ -87,6 +87,33 @@ TEST_F(Catalogue, DamagedCatalogueIsReplacedByAFreshOne) {
   }
 }
 
+// The catalogue file is outside input: a path that is not in canonical form
+// (a NUL, an empty, "." or ".." element) would name a folder other than its
+// text says, so such a file is dropped like any other damaged one.
+TEST_F(Catalogue, PathsNotInCanonicalFormAreRefused) {
+  struct Case {
+    std::string path;
+    OSErr err;  // of a spec made in the folder with ID 16
+  } cases[] = {
+      {dir_ + "/c", fnfErr},  // well formed: the ID names the folder
+      {dir_ + "/a/../c", dirNFErr},
+      {dir_ + "/./c", dirNFErr},
+      {dir_ + "//c", dirNFErr},
+      {dir_ + "/c/", dirNFErr},
+      {dir_ + "/c" + std::string(1, '\0') + "x", dirNFErr},
+  };
+  for (const auto& [path, err] : cases) {
+    std::string bytes = "DIRc" + std::string("\0\1\0\0", 4) + std::string("\0\0\0\x20", 4) +
+                        std::string("\0\0\0\1", 4) + std::string("\0\0\0\x10", 4) + "??" + path;
+    be::Put16(&bytes[20], UInt16(path.size()));
+    std::filesystem::create_directories(dir_ + "/Library/State");
+    std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc) << bytes;
+    TBResetDirectoryCatalog();
+    FSSpec spec{};
+    EXPECT_EQ(err, FSMakeFSSpec(-1, 16, PStr("x"), &spec)) << path;
+  }
+}
+
 TEST_F(Catalogue, RenamedFolderKeepsItsIdAndItsChildrenTheirs) {
   SInt32 a = FolderID(dir_ + "/a");
   SInt32 b = FolderID(dir_ + "/a/b");

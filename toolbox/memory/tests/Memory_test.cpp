@@ -177,6 +177,50 @@ TEST(Memory, LimitRefusesAndPurgesToMakeRoom) {
   EXPECT_EQ(TBBytesInUse(), base);
 }
 
+// Under a cap, making room for a handle that grows or is copied must not
+// purge that very handle: its contents would be lost (or read after being
+// freed) and the bytes in use miscounted.
+TEST(Memory, MakingRoomNeverPurgesTheHandleBeingResizedOrCopied) {
+  Size base = TBBytesInUse();
+  TBSetMemoryLimit(base + 4096);
+  Handle other = NewHandle(2000);
+  Handle h = NewHandle(1000);
+  ASSERT_TRUE(other && h);
+  std::memcpy(*h, "abcd", 4);
+  HPurge(h);
+
+  SetHandleSize(h, 2500);  // fits only if h itself were purged
+  EXPECT_EQ(MemError(), memFullErr);
+  ASSERT_NE(*h, nullptr);
+  EXPECT_EQ(GetHandleSize(h), 1000);
+  EXPECT_EQ(std::memcmp(*h, "abcd", 4), 0);
+
+  SetHandleSize(h, 1500);  // fits beside the block it already has
+  EXPECT_EQ(MemError(), noErr);
+  EXPECT_EQ(std::memcmp(*h, "abcd", 4), 0);
+
+  Handle copy = h;
+  EXPECT_EQ(HandToHand(&copy), memFullErr);  // fits only if h were purged
+  EXPECT_EQ(copy, h);
+  ASSERT_NE(*h, nullptr);
+  EXPECT_EQ(std::memcmp(*h, "abcd", 4), 0);
+
+  TBSetMemoryLimit(0);
+  DisposeHandle(h);
+  DisposeHandle(other);
+  EXPECT_EQ(TBBytesInUse(), base);
+}
+
+TEST(Memory, ReallocateRefusesABadSizeBeforeFreeingTheBlock) {
+  Handle h = NewHandle(4);
+  std::memcpy(*h, "abcd", 4);
+  ReallocateHandle(h, -1);
+  EXPECT_EQ(MemError(), memSCErr);
+  ASSERT_NE(*h, nullptr);
+  EXPECT_EQ(std::memcmp(*h, "abcd", 4), 0);
+  DisposeHandle(h);
+}
+
 TEST(Memory, EmptyHandleRefusesLockedBlock) {
   Handle h = NewHandle(8);
   HLock(h);

@@ -236,6 +236,23 @@ TEST_F(ResourceManagerTest, RemoveChangeAddAndWriteSurviveReopening) {
   EXPECT_EQ(id, 128);
 }
 
+// Added data lives only in its block until the update writes it, so a
+// purge in between must not take it, whatever state the caller gave it.
+TEST_F(ResourceManagerTest, AddedDataIsNotPurgedBeforeItIsWritten) {
+  Make("f.rsrc", {});
+  SInt16 ref = Open("f.rsrc", fsRdWrPerm);
+  Handle data = HandleOf("added");
+  HPurge(data);
+  AddResource(data, kTest, 1, nullptr);
+  ASSERT_EQ(ResError(), noErr);
+  PurgeMem(1 << 30);
+  ASSERT_NE(*data, nullptr);
+  Close(ref);
+  EXPECT_EQ(ResError(), noErr);
+  Open("f.rsrc", fsRdPerm);
+  EXPECT_EQ(BytesOf(Get1Resource(kTest, 1)), "added");
+}
+
 TEST_F(ResourceManagerTest, ReleaseDetachAndCloseOwnTheirHandles) {
   Make("f.rsrc", {{kTest, 1, "", "abc"}});
   SInt16 ref = Open("f.rsrc", fsRdPerm);
@@ -266,6 +283,55 @@ TEST_F(ResourceManagerTest, ReleaseDetachAndCloseOwnTheirHandles) {
   Handle fresh = Get1Resource(kTest, 1);
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(BytesOf(fresh), "abc");
+}
+
+// A resource handle disposed of by mistake may come back from the Memory
+// Manager as another resource's handle; finding the first resource again
+// must not make the second unknown.
+TEST_F(ResourceManagerTest, ReusedSlotOfADisposedResourceHandleStaysWithItsNewResource) {
+  Make("f.rsrc", {{kTest, 1, "", "one"}, {kTest, 2, "", "two"}});
+  SInt16 ref = Open("f.rsrc", fsRdPerm);
+  Handle lost = Get1Resource(kTest, 1);
+  HClrRBit(lost);
+  DisposeHandle(lost);
+  // Freed slots are reused oldest first once enough of them wait: free many
+  // more, then let resource 2 take slots until it takes the lost one.
+  std::vector<Handle> spare;
+  for (int i = 0; i < 2000; ++i) spare.push_back(NewHandle(1));
+  for (Handle h : spare) DisposeHandle(h);
+  Handle two = nullptr;
+  for (int tries = 0; tries < 5000 && two != lost; ++tries) {
+    if (two) ReleaseResource(two);
+    two = Get1Resource(kTest, 2);
+  }
+  ASSERT_EQ(two, lost);
+
+  EXPECT_EQ(BytesOf(Get1Resource(kTest, 1)), "one");
+  EXPECT_EQ(HomeResFile(two), ref);
+  EXPECT_EQ(Get1Resource(kTest, 2), two);
+  ReleaseResource(two);
+  EXPECT_EQ(ResError(), noErr);
+  EXPECT_FALSE(IsHandleValid(two));
+}
+
+// Reference lists that overlap would let a small map claim any number of
+// references; a map whose lists together cannot fit in it is refused.
+TEST_F(ResourceManagerTest, OverlappingReferenceListsAreRefused) {
+  const ResType types[] = {FourCC("AAAA"), FourCC("BBBB"), FourCC("CCCC")};
+  std::vector<testsupport::TestResource> resources;
+  for (ResType t : types)
+    for (SInt16 id = 1; id <= 3; ++id) resources.push_back({t, id, "", "x"});
+  Make("f.rsrc", resources);
+  std::string bytes = root_.ReadFile("f.rsrc");
+  const std::size_t typeList = be::Get32(&bytes[4]) + 28;
+  // Every type claims all nine references, from the first list on.
+  for (std::size_t t = 0; t < 3; ++t) {
+    be::Put16(&bytes[typeList + 2 + 8 * t + 4], 9 - 1);
+    be::Put16(&bytes[typeList + 2 + 8 * t + 6], 2 + 3 * 8);
+  }
+  root_.WriteFile("f.rsrc", bytes);
+  EXPECT_EQ(Open("f.rsrc", fsRdPerm), -1);
+  EXPECT_EQ(ResError(), mapReadErr);
 }
 
 TEST_F(ResourceManagerTest, UnloadedAndPurgedResourcesLoadOnDemand) {

@@ -132,6 +132,20 @@ TEST_F(RescompTest, SeveralSourcesMakeOneFileAndADependencyList) {
   for (const char* dep : {"a.r", "b.r", "raw.bin"}) EXPECT_NE(deps.find(root_.Join(dep)), std::string::npos) << dep;
 }
 
+// Alignment counts from the resource's start, also inside array elements,
+// which follow whatever came before them and their count.
+TEST_F(RescompTest, AlignInsideArraysCountsFromTheResourceStart) {
+  root_.WriteFile("a.r",
+                  "resource 'ALGN' (1) {\n"
+                  "  byte 1;\n"
+                  "  array word { { align 4; long 7; } { byte 2; align 2; word 3; } }\n"
+                  "}\n");
+  const std::string out = root_.Join("a.rsrc");
+  ASSERT_EQ(Run({"-o", out, root_.Join("a.r")}), 0) << err_;
+  // 01 | count 0002 | pad to 4 | 00000007 | 02 | pad to 10 | 0003
+  EXPECT_EQ(Hex(Read(out, FourCC("ALGN"), 1).data), "01" "0002" "00" "00000007" "02" "00" "0003");
+}
+
 // Each bad source is refused with its file and line, and writes no file.
 TEST_F(RescompTest, ErrorsNameTheFileAndLine) {
   struct Case {

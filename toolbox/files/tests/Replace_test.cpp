@@ -1,0 +1,69 @@
+// Whole-file replacement: a new file, a replaced one, and a failure that
+// must leave everything as it was.
+#include <toolbox/Files.h>
+
+#include <gtest/gtest.h>
+#include <testsupport/TempRoot.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class Replace : public testsupport::TempRootTest {
+ protected:
+  // The names in the root, so that a temporary left behind shows.
+  std::size_t ItemsInRoot() const {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(root_.path())) ++n;
+    return n;
+  }
+};
+
+// A file that replaces nothing is created as any new file is: the umask
+// decides its mode.
+TEST_F(Replace, NewFileTakesTheModeTheUmaskAllows) {
+  const mode_t saved = umask(077);
+  const std::string path = root_.Join("new.bin");
+  OSErr err = TBReplaceFile(path.c_str(), "abc", 3);
+  umask(saved);
+  ASSERT_EQ(err, noErr);
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(root_.ReadFile("new.bin"), "abc");
+}
+
+TEST_F(Replace, ReplacementKeepsTheOldModeAndGivesAnOpenDescriptor) {
+  root_.WriteFile("f.bin", "old contents");
+  const std::string path = root_.Join("f.bin");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  int fd = -1;
+  ASSERT_EQ(TBReplaceFile(path.c_str(), "new", 3, &fd), noErr);
+  ASSERT_GE(fd, 0);
+  char back[8] = {};
+  EXPECT_EQ(pread(fd, back, sizeof back, 0), 3);
+  EXPECT_EQ(std::string(back), "new");
+  close(fd);
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(ItemsInRoot(), 1u);
+}
+
+TEST_F(Replace, FailureLeavesNoTemporaryAndTheTargetAlone) {
+  const std::string folder = root_.Join("folder");
+  root_.WriteFile("folder/inside", "kept");
+  int fd = 7;
+  EXPECT_NE(TBReplaceFile(folder.c_str(), "x", 1, &fd), noErr);
+  EXPECT_EQ(fd, -1);
+  EXPECT_EQ(root_.ReadFile("folder/inside"), "kept");
+  EXPECT_EQ(ItemsInRoot(), 1u);
+  EXPECT_EQ(TBReplaceFile(root_.Join("missing/f").c_str(), "x", 1), fnfErr);
+  EXPECT_EQ(TBReplaceFile(nullptr, "x", 1), paramErr);
+}
+
+}  // namespace
