@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "HandleBlock.h"
+#include "Wrap32.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ Coord* CoordOf(CoordID id) { return reinterpret_cast<Coord*>(utilkit::CheckedBlo
 
 // Products of a 32-bit coordinate and a 16-bit zoom half are taken in 64
 // bits; results keep the low 32 bits like every other 32-bit coordinate.
-SInt32 Low32(SInt64 v) { return SInt32(UInt32(UInt64(v))); }
+using utilkit::Low32;
 
 // v × mul / div on the magnitude, rounded up or truncated, sign restored.
 SInt32 ScaleMagnitude(SInt64 v, SInt32 mul, SInt32 div, bool roundUp) {

@@ -278,40 +278,7 @@ CGrafPtr KDSPNewOffscreenBuffer(Rect bounds, SInt16 depth, SInt16 format, SInt32
   return port;
 }
 
-OSErr CreateOffscreenGDevice(PixMapHandle pixMap, GDHandle* device) {
-  if (!device || !pixMap || !IsHandleValid(reinterpret_cast<Handle>(pixMap))) return paramErr;
-  auto gd = reinterpret_cast<GDHandle>(NewHandleClear(sizeof(GDevice)));
-  if (!gd) return MemError();
-  // The inverse table starts as a cleared stub; MakeITable sizes it.
-  auto itab = reinterpret_cast<ITabHandle>(NewHandleClear(2));
-  if (!itab) {
-    const OSErr err = MemError();
-    DisposeHandle(reinterpret_cast<Handle>(gd));
-    return err;
-  }
-  const PixMap& map = **pixMap;
-  GDevice& d = **gd;
-  d.gdType = map.pixelSize > 8 ? directType : clutType;
-  d.gdITable = itab;
-  d.gdResPref = 4;
-  d.gdPMap = pixMap;
-  d.gdRect = map.bounds;
-  d.gdMode = -1;
-  if (map.pixelSize > 1) SetDeviceAttribute(gd, gdDevType, true);
-  SetDeviceAttribute(gd, noDriver, true);
-  OSErr err = noErr;
-  if (map.pixelSize <= 8) {
-    MakeITable(map.pmTable, itab, 4);
-    err = QDError();
-  }
-  if (err != noErr) {
-    DisposeHandle(reinterpret_cast<Handle>(itab));
-    DisposeHandle(reinterpret_cast<Handle>(gd));
-    return err;
-  }
-  *device = gd;
-  return noErr;
-}
+OSErr CreateOffscreenGDevice(PixMapHandle pixMap, GDHandle* device) { return TBNewPixMapDevice(pixMap, device); }
 
 void KDSPDisposeOffscreenBuffer(CGrafPtr port, GDHandle device) {
   GrafPtr current = nullptr;

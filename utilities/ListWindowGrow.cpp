@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "HandleBlock.h"
+
 ListGrowDataHandle ghListGrowData = nullptr;
 
 namespace {
@@ -25,8 +27,7 @@ SInt16 SnappedEdge(SInt16 start, SInt16 end, int overhead, SInt16 cell) {
 }
 
 bool IsList(ListHandle list) {
-  Handle h = reinterpret_cast<Handle>(list);
-  return h && IsHandleValid(h) && GetHandleSize(h) == Size(sizeof(ListRec));
+  return utilkit::CheckedBlock(reinterpret_cast<Handle>(list), sizeof(ListRec), true) != nullptr;
 }
 
 void Snap(ListGrowData& g, Rect* r) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Wrap32.h"
+
 namespace {
 
-// Rectangles may sit near the 32-bit edge; a move wraps around instead of
-// overflowing.
-SInt32 WrapAdd(SInt32 a, SInt32 b) { return SInt32(UInt32(a) + UInt32(b)); }
+using utilkit::WrapAdd;
 
 // The same tests serve all three rectangle types, whose fields share names.
 template <typename R>

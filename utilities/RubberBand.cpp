@@ -8,13 +8,15 @@
 #include <cmath>
 #include <limits>
 
+#include "Wrap32.h"
+
 namespace {
 
 // Image coordinates may sit anywhere in 32 bits: differences and moves wrap
 // around rather than overflow, and sizes are worked in 64 bits and stored
 // clamped.
-SInt32 WrapSub(SInt32 a, SInt32 b) { return SInt32(UInt32(a) - UInt32(b)); }
-SInt32 WrapAdd(SInt32 a, SInt32 b) { return SInt32(UInt32(a) + UInt32(b)); }
+using utilkit::WrapAdd;
+using utilkit::WrapSub;
 
 SInt32 Clamp32(SInt64 v) {
   return SInt32(std::clamp<SInt64>(v, std::numeric_limits<SInt32>::min(), std::numeric_limits<SInt32>::max()));
@@ -252,7 +254,10 @@ LONGRECT DRRDoDrag(DRRID id) {
     // The ants move at most 20 times a second.
     const bool step = animated && now - lastStep > 2;
     if (step) lastStep = now;
-    if (!step && DRREqualRect(&next, &d->currentRect)) continue;
+    // A scroll moved the drawn frame with the view's pixels, so it is drawn
+    // again even when the rectangle itself stayed (held at a limit).
+    const bool scrolled = scroll.h != 0 || scroll.v != 0;
+    if (!step && !scrolled && DRREqualRect(&next, &d->currentRect)) continue;
 
     const LONGRECT proposed = next;
     if (d->change && !DRREqualRect(&next, &d->currentRect)) {
@@ -262,7 +267,7 @@ LONGRECT DRRDoDrag(DRRID id) {
       drawing.Apply();
     }
 
-    if (scroll.h != 0 || scroll.v != 0) {
+    if (scrolled) {
       EraseScrolledFrame(*d, lastDrawn, anchor, scroll, display);
       anchor = ImageToWindow(d->coord, d->anchor);
     } else {

@@ -122,24 +122,10 @@ void SetCurrentDevice(GDHandle gd) { Built().current = gd; }
 CGrafPtr ScreenPort() { return Built().port; }
 
 GDHandle MakeDevice(PixMapHandle pm) {
-  auto gd = reinterpret_cast<GDHandle>(NewHandleClear(sizeof(GDevice)));
-  auto itab = reinterpret_cast<ITabHandle>(NewHandleClear(sizeof(ITab)));
-  if (!gd || !itab) {
-    if (gd) DisposeHandle(reinterpret_cast<Handle>(gd));
-    if (itab) DisposeHandle(reinterpret_cast<Handle>(itab));
-    return nullptr;
-  }
-  GDevice& d = **gd;
-  const PixMap& map = **pm;
-  d.gdType = map.pixelSize > 8 ? directType : clutType;
-  d.gdITable = itab;
-  d.gdResPref = 4;
-  d.gdPMap = pm;
-  d.gdRect = map.bounds;
-  d.gdMode = -1;
-  if (map.pixelSize > 1) d.gdFlags = SInt16(d.gdFlags | (1 << gdDevType));
-  d.gdFlags = SInt16(d.gdFlags | (1 << noDriver) | (1 << ramInit));
-  if (map.pixelSize <= 8) MakeITable(map.pmTable, itab, 4);
+  GDHandle gd = nullptr;
+  if (TBNewPixMapDevice(pm, &gd) != noErr) return nullptr;
+  // The devices this layer makes for itself are set up completely at once.
+  SetDeviceAttribute(gd, ramInit, true);
   return gd;
 }
 
@@ -201,6 +187,45 @@ GDHandle NewGDevice(SInt16 refNum, long mode) {
   (**gd).gdMode = SInt32(mode);
   SetError(noErr);
   return gd;
+}
+
+OSErr TBNewPixMapDevice(PixMapHandle pm, GDHandle* device) {
+  if (!pm || !device || !IsHandleValid(reinterpret_cast<Handle>(pm))) {
+    SetError(paramErr);
+    return paramErr;
+  }
+  auto gd = reinterpret_cast<GDHandle>(NewHandleClear(sizeof(GDevice)));
+  auto itab = reinterpret_cast<ITabHandle>(NewHandleClear(sizeof(ITab)));
+  if (!gd || !itab) {
+    if (gd) DisposeHandle(reinterpret_cast<Handle>(gd));
+    if (itab) DisposeHandle(reinterpret_cast<Handle>(itab));
+    SetError(memFullErr);
+    return memFullErr;
+  }
+  GDevice& d = **gd;
+  const PixMap& map = **pm;
+  d.gdType = map.pixelSize > 8 ? directType : clutType;
+  d.gdITable = itab;
+  d.gdResPref = 4;
+  d.gdPMap = pm;
+  d.gdRect = map.bounds;
+  d.gdMode = -1;
+  if (map.pixelSize > 1) d.gdFlags = SInt16(d.gdFlags | (1 << gdDevType));
+  d.gdFlags = SInt16(d.gdFlags | (1 << noDriver));
+  OSErr err = noErr;
+  if (map.pixelSize <= 8) {
+    MakeITable(map.pmTable, itab, 4);
+    err = QDError();
+  }
+  if (err != noErr) {
+    DisposeHandle(reinterpret_cast<Handle>(itab));
+    DisposeHandle(reinterpret_cast<Handle>(gd));
+    SetError(err);
+    return err;
+  }
+  *device = gd;
+  SetError(noErr);
+  return noErr;
 }
 
 void DisposeGDevice(GDHandle gdh) {

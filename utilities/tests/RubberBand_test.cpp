@@ -479,23 +479,40 @@ class RubberBandScrollTest : public RubberBandTest {
 TEST_F(RubberBandScrollTest, FramesScrolledWithTheViewAreErased) {
   ClipRect(&kDisplay);  // the view draws inside its display area only
   const LONGRECT start = LR(20, 20, 100, 60);
-  ASSERT_NE(Init(kDRRRightEdge, &start, LR(0, 0, 1000, 140), W(100, 40), nullptr, 0, nullptr, 0, &kDisplay,
-                 ScrollRight, reinterpret_cast<long>(this)),
-            nullptr);
-  Press(W(100, 40));
-  Move(Pt(200, 70));
-  Move(Pt(285, 70));  // outside the area: one scroll per movement
-  Move(Pt(286, 70));
-  Move(Pt(286, 70));
-  Move(Pt(250, 75));
-  Release(Pt(250, 75));
-  EXPECT_EQ(DRRDoDrag(record_), LR(20, 20, 260, 60));
-  EXPECT_EQ(scrolls_, 3);
+  struct Case {
+    const char* what;
+    LONGRECT limits;
+    std::vector<Point> moves;  // the last is where the button goes up
+    LONGRECT want;
+  } const cases[] = {
+      // Outside the area: one scroll per movement.
+      {"the rectangle follows the scrolled view", LR(0, 0, 1000, 140),
+       {Pt(200, 70), Pt(285, 70), Pt(286, 70), Pt(286, 70), Pt(250, 75)}, LR(20, 20, 260, 60)},
+      // The frame moved with the pixels although the rectangle did not.
+      {"the rectangle is held at a limit while the view scrolls on", LR(0, 0, 150, 140),
+       {Pt(285, 70), Pt(286, 70), Pt(287, 70), Pt(250, 75)}, LR(20, 20, 150, 60)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    originH_ = 0;
+    scrolls_ = 0;
+    const LPoint origin{0, 0};
+    CMSetViewCoord(coord_, &origin, nullptr);
+    PaintView();
+    ASSERT_NE(Init(kDRRRightEdge, &start, c.limits, W(100, 40), nullptr, 0, nullptr, 0, &kDisplay, ScrollRight,
+                   reinterpret_cast<long>(this)),
+              nullptr);
+    Press(W(100, 40));
+    for (const Point& p : c.moves) Move(p);
+    Release(c.moves.back());
+    EXPECT_EQ(DRRDoDrag(record_), c.want);
+    EXPECT_EQ(scrolls_, 3);
 
-  // Nothing but the view as it now lies: no ant was left behind.
-  const std::vector<UInt8> after = Pixels();
-  PaintView(originH_);
-  EXPECT_EQ(FirstDifference(after, Pixels(), RowBytes()), "");
+    // Nothing but the view as it now lies: no ant was left behind.
+    const std::vector<UInt8> after = Pixels();
+    PaintView(originH_);
+    EXPECT_EQ(FirstDifference(after, Pixels(), RowBytes()), "");
+  }
 }
 
 }  // namespace

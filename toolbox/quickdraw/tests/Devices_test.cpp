@@ -1,9 +1,13 @@
 #include "QDTestWorld.h"
 
+#include <toolbox/Memory.h>
 #include <toolbox/QDOffscreen.h>
 #include <toolbox/QuickDraw.h>
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
 
 namespace {
 
@@ -79,6 +83,93 @@ TEST_F(QDScreens, NewDevicesAreNotScreensAndCanBeDisposed) {
   EXPECT_EQ(GetGDevice(), GetMainDevice());
   DisposeGDevice(GetMainDevice());
   EXPECT_EQ(QDError(), paramErr);
+}
+
+}  // namespace
+
+namespace {
+
+// A grey ramp of 256 entries for 8-bit maps.
+CTabHandle GreyTable() {
+  auto table = reinterpret_cast<CTabHandle>(NewHandleClear(ColorTableSize(256)));
+  (**table).ctSeed = GetCTSeed();
+  (**table).ctSize = 255;
+  for (int i = 0; i < 256; ++i) {
+    const UInt16 level = UInt16(i * 0x101);
+    (**table).ctTable[i] = ColorSpec{SInt16(i), RGBColor{level, level, level}};
+  }
+  return table;
+}
+
+// Disposes of a device made for a map that stays its owner's.
+void DisposeKeepingMap(GDHandle gd) {
+  (**gd).gdPMap = nullptr;
+  DisposeGDevice(gd);
+}
+
+TEST(PixMapDevices, DescribeTheirMap) {
+  struct Case {
+    SInt16 depth;
+    bool withTable;
+    SInt16 type;
+    bool colour;
+  } const cases[] = {
+      {1, false, clutType, false},
+      {8, true, clutType, true},
+      {32, false, directType, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("depth " + std::to_string(c.depth));
+    CTabHandle table = c.withTable ? GreyTable() : nullptr;
+    qdtest::World world(16, 8, c.depth, table);
+    PixMapHandle pm = world.pixMap();
+    GDHandle gd = nullptr;
+    ASSERT_EQ(TBNewPixMapDevice(pm, &gd), noErr);
+    ASSERT_NE(gd, nullptr);
+    const GDevice& d = **gd;
+    EXPECT_EQ(d.gdType, c.type);
+    EXPECT_EQ(d.gdPMap, pm);
+    EXPECT_EQ(d.gdResPref, 4);
+    EXPECT_EQ(d.gdMode, -1);
+    EXPECT_TRUE(EqualRect(&d.gdRect, &(**pm).bounds));
+    EXPECT_EQ(d.gdNextGD, nullptr);
+    EXPECT_EQ(TestDeviceAttribute(gd, gdDevType), c.colour);
+    EXPECT_TRUE(TestDeviceAttribute(gd, noDriver));
+    EXPECT_FALSE(TestDeviceAttribute(gd, screenDevice));
+    EXPECT_FALSE(TestDeviceAttribute(gd, ramInit));
+    if (c.type == clutType) {
+      const ITab& itab = **d.gdITable;
+      EXPECT_EQ(itab.iTabRes, 4);
+      EXPECT_EQ(GetHandleSize(reinterpret_cast<Handle>(d.gdITable)), Size(offsetof(ITab, iTTable) + 4096));
+      if (table) {
+        EXPECT_EQ(itab.iTabSeed, (**(**pm).pmTable).ctSeed);
+        // The cell of mid grey (component 8 of 16) maps to an entry near 0x88.
+        const UInt8 index = itab.iTTable[(8 << 8) | (8 << 4) | 8];
+        EXPECT_NEAR(index, 0x88, 1);
+      }
+    }
+    DisposeKeepingMap(gd);
+    EXPECT_EQ((**pm).pixelSize, c.depth) << "the map stays usable";
+    if (table) DisposeHandle(reinterpret_cast<Handle>(table));
+  }
+}
+
+TEST(PixMapDevices, FailuresKeepNothing) {
+  GDHandle gd = nullptr;
+  EXPECT_EQ(TBNewPixMapDevice(nullptr, &gd), paramErr);
+  EXPECT_EQ(QDError(), paramErr);
+  qdtest::World world(16, 8, 1);
+  EXPECT_EQ(TBNewPixMapDevice(world.pixMap(), nullptr), paramErr);
+
+  // Room for the device record, not for the 4 KB inverse table.
+  const Size before = TBBytesInUse();
+  TBSetMemoryLimit(before + 1024);
+  const OSErr err = TBNewPixMapDevice(world.pixMap(), &gd);
+  TBSetMemoryLimit(0);
+  EXPECT_EQ(err, memFullErr);
+  EXPECT_EQ(QDError(), memFullErr);
+  EXPECT_EQ(gd, nullptr);
+  EXPECT_EQ(TBBytesInUse(), before);
 }
 
 }  // namespace

@@ -397,6 +397,15 @@ void SetGDevice(GDHandle gd);
 GDHandle GetMaxDevice(const Rect* globalRect);
 // A new device record with no pixels (a fresh empty pixel map and inverse table).
 GDHandle NewGDevice(SInt16 refNum, long mode);
+// A device record for drawing into a pixel map that is not a screen (not in
+// the device list): up to 8 bits per pixel a colour-table device with an
+// inverse table built from the map's colour table at resolution 4, above that
+// a direct device; bounds from the map, mode -1, the colour-device attribute
+// above 1 bit and the no-driver attribute. The device refers to pm; dispose of
+// it with DisposeGDevice (gdPMap cleared first when pm is to stay). noErr;
+// paramErr for a missing map or output; the error of an allocation or of the
+// inverse table, with nothing kept.
+OSErr TBNewPixMapDevice(PixMapHandle pm, GDHandle* device);
 // Disposes of the device, its inverse table and its pixel map (set gdPMap to
 // null first to keep the pixel map).
 void DisposeGDevice(GDHandle gdh);
