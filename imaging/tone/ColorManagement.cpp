@@ -144,11 +144,34 @@ void ReleaseFound(SpProfile_t* block, SInt32 found) {
   DisposePtr(reinterpret_cast<Ptr>(block));
 }
 
-// Describes found profiles into records first.. of a locked list, releasing
-// each profile and the block.
-void FillRecords(CMSProfilesDesc* list, SInt32 first, SpProfile_t* block, SInt32 found) {
-  for (SInt32 i = 0; i < found; ++i) ParseProfileInfo(block[i], CMSProfileAt(list, first + i));
+// Searches the folder and describes what it found in a new unlocked list
+// after the first `have` records of `old`, releasing each profile found. The
+// number found, with *made the new list or null when none was found; 0 with
+// *made untouched for a folder that is not there; -18504 or -18511 with
+// *made untouched.
+SInt32 SearchIntoList(FSSpec* folder, const SpSearch_t* search, Handle old, SInt32 have, Handle* made) {
+  SpProfile_t* block = nullptr;
+  SInt32 found = 0;
+  if (SInt32 r = SearchFolder(folder, search, &block, &found); r <= 0) return r;
+  if (found == 0) {
+    DisposePtr(reinterpret_cast<Ptr>(block));
+    *made = nullptr;
+    return 0;
+  }
+  Handle h = have + found <= SHRT_MAX ? NewHandleClear(CMSProfilesDescSize(have + found)) : nullptr;
+  if (!h) {
+    ReleaseFound(block, found);
+    return kCMErrMemory;
+  }
+  HLock(h);
+  auto* desc = reinterpret_cast<CMSProfilesDesc*>(*h);
+  if (have > 0) std::memcpy(CMSProfileAt(desc, 0), *old + kCMSProfilesHead, std::size_t(have) * sizeof(PROFILE_INFO));
+  desc->count = SInt16(have + found);
+  for (SInt32 i = 0; i < found; ++i) ParseProfileInfo(block[i], CMSProfileAt(desc, have + i));
   ReleaseFound(block, found);
+  HUnlock(h);
+  *made = h;
+  return found;
 }
 
 SInt32 Enumerate(CMSProfilesDesc*** list, FSSpec* folder, const Criteria& criteria, SInt32 kind) {
@@ -382,54 +405,25 @@ SInt32 CM_EnumRGBOutputProfile(CMSProfilesDesc*** list, FSSpec* folder, SInt16, 
 
 SInt32 EnumProfile(CMSProfilesDesc*** list, const SpSearch_t* search, SInt32, FSSpec* folder) {
   if (!list || !folder) return 0;
-  SpProfile_t* block = nullptr;
-  SInt32 found = 0;
-  if (SInt32 r = SearchFolder(folder, search, &block, &found); r <= 0) return r;
-  if (found == 0) {
-    *list = nullptr;
-    DisposePtr(reinterpret_cast<Ptr>(block));
-    return 0;
-  }
-  Handle h = NewHandleClear(CMSProfilesDescSize(found));
-  if (!h) {
-    ReleaseFound(block, found);
-    return kCMErrMemory;
-  }
-  HLock(h);
-  auto* desc = reinterpret_cast<CMSProfilesDesc*>(*h);
-  desc->count = SInt16(found);
-  FillRecords(desc, 0, block, found);
-  HUnlock(h);
-  *list = reinterpret_cast<CMSProfilesDesc**>(h);
+  // Left as it is when the folder is not there; null when nothing fits.
+  Handle made = reinterpret_cast<Handle>(*list);
+  const SInt32 found = SearchIntoList(folder, search, nullptr, 0, &made);
+  if (found >= 0) *list = reinterpret_cast<CMSProfilesDesc**>(made);
   return found;
 }
 
 SInt32 EnumProfile2(SInt32 count, CMSProfilesDesc*** list, const SpSearch_t* search, SInt32, FSSpec* folder) {
   if (!list || !folder) return 0;
-  SpProfile_t* block = nullptr;
-  SInt32 found = 0;
-  if (SInt32 r = SearchFolder(folder, search, &block, &found); r <= 0) return r;
-  if (found == 0) {
-    DisposePtr(reinterpret_cast<Ptr>(block));
-    return 0;
-  }
-  // Never copy more records than the old handle really holds.
-  auto old = reinterpret_cast<Handle>(*list);
+  // With no entries the list starts empty: the handle passed is neither read
+  // nor released. Never copy more records than the old handle really holds.
+  const auto old = count > 0 ? reinterpret_cast<Handle>(*list) : nullptr;
   const Size held = old ? (GetHandleSize(old) - kCMSProfilesHead) / Size(sizeof(PROFILE_INFO)) : 0;
   const SInt32 have = SInt32(std::clamp<Size>(count, 0, std::max<Size>(held, 0)));
-  Handle h = have + found <= SHRT_MAX ? NewHandleClear(CMSProfilesDescSize(have + found)) : nullptr;
-  if (!h) {
-    ReleaseFound(block, found);
-    return kCMErrMemory;
-  }
-  HLock(h);
-  auto* desc = reinterpret_cast<CMSProfilesDesc*>(*h);
-  if (have > 0) std::memcpy(CMSProfileAt(desc, 0), *old + kCMSProfilesHead, std::size_t(have) * sizeof(PROFILE_INFO));
+  Handle made = nullptr;
+  const SInt32 found = SearchIntoList(folder, search, old, have, &made);
+  if (found <= 0) return found;
   if (old) DisposeHandle(old);
-  desc->count = SInt16(have + found);
-  FillRecords(desc, have, block, found);
-  HUnlock(h);
-  *list = reinterpret_cast<CMSProfilesDesc**>(h);
+  *list = reinterpret_cast<CMSProfilesDesc**>(made);
   return found;
 }
 

@@ -94,11 +94,10 @@ SInt16 CountHistogram(const IMAGEBUF* image, UInt32* histogram) {
     return 0;
   const UInt32 last = UInt32(layout.levels - 1);
   for (SInt32 y = 0; y < image->height; ++y) {
-    const unsigned char* row = RowAt(*image, 0, y);
-    for (SInt32 i = 0; i < image->width * layout.channels; ++i) {
-      const int channel = i % layout.channels;
-      ++histogram[channel * layout.levels + TableIndex(Load<UInt16>(row + 2 * i), last)];
-    }
+    const unsigned char* sample = RowAt(*image, 0, y);
+    for (SInt32 x = 0; x < image->width; ++x)
+      for (int c = 0; c < layout.channels; ++c, sample += 2)
+        ++histogram[c * layout.levels + TableIndex(Load<UInt16>(sample), last)];
   }
   return 1;
 }

@@ -227,7 +227,12 @@ SpStatus_t SpProfileSearch(SpCallerId_t callerId, SInt32 locationCount, const Sp
   *found = 0;
   for (SInt32 l = 0; l < locationCount && *found < maxProfiles; ++l) {
     std::vector<FSSpec> files;
-    if (!ListFiles(locations[l], &files)) return SpStatFileNotFound;
+    if (!ListFiles(locations[l], &files)) {
+      // The caller releases nothing after a failure: take back what was loaded.
+      for (SInt32 i = 0; i < *found; ++i) SpProfileFree(&profiles[i]);
+      *found = 0;
+      return SpStatFileNotFound;
+    }
     for (const FSSpec& spec : files) {
       if (*found == maxProfiles) break;
       std::shared_ptr<const ProfileFile> file;

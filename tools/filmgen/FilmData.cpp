@@ -5,12 +5,12 @@
 #include <pixelmill/ColorTemperature.h>
 #include <pixelmill/FilmTables.h>
 #include <toolbox/Endian.h>
+#include <toolbox/Files.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 namespace filmdata {
@@ -169,9 +169,7 @@ std::string ColorProcessName(UInt16 model) {
 }
 
 bool WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out.flush());
+  return TBReplaceFile(path.c_str(), bytes.data(), bytes.size()) == noErr;
 }
 
 bool WriteShippedSet(const std::string& folder) {

@@ -76,16 +76,22 @@ struct Primaries {
   cmsCIExyY white, red, green, blue;
 };
 
-Bytes MatrixShaper(const Primaries& p, double gamma, cmsProfileClassSignature cls, const Texts& texts) {
+// An RGB profile of these primaries with one gamma curve for the three
+// channels, of device class cls; null when LittleCMS cannot make it.
+OwnedProfile NewMatrixShaper(const Primaries& p, double gamma, cmsProfileClassSignature cls) {
   cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
-  if (!curve) return {};
+  if (!curve) return nullptr;
   cmsToneCurve* curves[3] = {curve, curve, curve};
   const cmsCIExyYTRIPLE primaries = {p.red, p.green, p.blue};
   OwnedProfile h(cmsCreateRGBProfile(&p.white, &primaries, curves));
   cmsFreeToneCurve(curve);
-  if (!h) return {};
-  cmsSetDeviceClass(h.get(), cls);
-  return Finish(h.get(), texts);
+  if (h) cmsSetDeviceClass(h.get(), cls);
+  return h;
+}
+
+Bytes MatrixShaper(const Primaries& p, double gamma, cmsProfileClassSignature cls, const Texts& texts) {
+  OwnedProfile h = NewMatrixShaper(p, gamma, cls);
+  return h ? Finish(h.get(), texts) : Bytes();
 }
 
 constexpr cmsCIExyY kD50 = {0.3457, 0.3585, 1.0};
@@ -229,14 +235,8 @@ Bytes ScannerProfile(std::uint32_t model, bool transparency, const Texts& texts)
   // Each model's filters sit a little apart, so the profiles differ.
   const double shift = double(model & 0x3F) * 0.0004;
   const Primaries p = {kD50, {0.670 - shift, 0.318, 1.0}, {0.255, 0.690 - shift, 1.0}, {0.142, 0.058 + shift, 1.0}};
-  cmsToneCurve* curve = cmsBuildGamma(nullptr, transparency ? 2.0 : 1.8);
-  if (!curve) return {};
-  cmsToneCurve* curves[3] = {curve, curve, curve};
-  const cmsCIExyYTRIPLE primaries = {p.red, p.green, p.blue};
-  OwnedProfile h(cmsCreateRGBProfile(&p.white, &primaries, curves));
-  cmsFreeToneCurve(curve);
+  OwnedProfile h = NewMatrixShaper(p, transparency ? 2.0 : 1.8, cmsSigInputClass);
   if (!h) return {};
-  cmsSetDeviceClass(h.get(), cmsSigInputClass);
   cmsSetHeaderModel(h.get(), model);
   cmsSetHeaderAttributes(h.get(), transparency ? cmsTransparency : cmsReflective);
   return Finish(h.get(), texts);

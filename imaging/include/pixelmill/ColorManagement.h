@@ -143,9 +143,10 @@ SInt32 CM_EnumCMYKOutputProfile(CMSProfilesDesc*** list, FSSpec* folder, SInt16 
 // found, 0 (list null) when none, 0 with the list untouched for a null or
 // unresolvable folder, -18504 or -18511 with the list untouched.
 SInt32 EnumProfile(CMSProfilesDesc*** list, const SpSearch_t* search, SInt32 kind, FSSpec* folder);
-// Appends to a list of `count` records (0 or less: an empty list; the handle
-// passed is then replaced): the number newly found; 0 and the list as it
-// was when none; -18504 or -18511 with the list as it was.
+// Appends to a list of `count` records, releasing the old handle once the
+// new list is made; with 0 or less the list starts empty and the handle
+// passed is neither read nor released. The number newly found; 0 and the
+// list as it was when none; -18504 or -18511 with the list as it was.
 SInt32 EnumProfile2(SInt32 count, CMSProfilesDesc*** list, const SpSearch_t* search, SInt32 kind,
                     FSSpec* folder);
 

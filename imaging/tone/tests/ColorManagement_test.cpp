@@ -512,6 +512,16 @@ TEST_F(ColorTest, AppendingToAList) {
   CMSProfilesDesc** const before = list;
   EXPECT_EQ(EnumProfile2(5, &list, &none, kCMListDisplay, &folder), 0);
   EXPECT_EQ(list, before);
+  // No entries yet: a new list; the handle passed is neither read nor
+  // released.
+  for (SInt32 count : {0, -3}) {
+    CMSProfilesDesc** fresh = list;
+    EXPECT_EQ(EnumProfile2(count, &fresh, &search, kCMListDisplay, &folder), 2) << count;
+    EXPECT_EQ(Names(fresh), (std::vector<std::string>{"Display.PF", "SRGB.PF"})) << count;
+    ASSERT_TRUE(IsHandleValid(reinterpret_cast<Handle>(list))) << count;
+    EXPECT_EQ(Names(list).size(), 5u) << count;
+    DisposeHandle(reinterpret_cast<Handle>(fresh));
+  }
   DisposeHandle(reinterpret_cast<Handle>(list));
 }
 

@@ -255,27 +255,14 @@ TEST_F(ColorTemperature, ContinueRefusesMismatchesAndWritesNothing) {
   ASSERT_TRUE(rec.handle);
   Handle gone = reinterpret_cast<Handle>(CP_Start(Shipped().c_str(), nullptr, 6500));
   CP_Finish(gone);
-  struct Case {
-    const char* name;
-    Handle record;
-    SInt16 depth, format, dstHeight;
-    SInt32 result;
-  } cases[] = {
-      {"36-bit band on a 16-bit profile", rec.handle, 36, kIBFormatcrgb, 2, negDepthMismatchErr},
-      {"CMYK", rec.handle, 32, kIBFormatCMYK, 2, negPixelFormatErr},
-      {"grey", rec.handle, 16, kIBFormatRGB, 2, negPixelFormatErr},
-      {"destination shorter than the band", rec.handle, 48, kIBFormatcrgb, 1, paramErr},
-      {"finished record", gone, 48, kIBFormatcrgb, 2, paramErr},
-  };
-  for (const Case& c : cases) {
-    OwnedBuf src = MakeBuf(c.depth, c.format, 4, 2, 0x11);
-    OwnedBuf dst = MakeBuf(c.depth, c.format, 4, c.dstHeight, 0x5A);
-    ASSERT_TRUE(src && dst) << c.name;
-    EXPECT_EQ(CP_Continue(c.record, src.get(), dst.get()), c.result) << c.name;
-    const auto* p = reinterpret_cast<const unsigned char*>(dst->planes[0]);
-    EXPECT_TRUE(std::all_of(p, p + dst->rowBytes * dst->height, [](unsigned char b) { return b == 0x5A; }))
-        << c.name;
-  }
+  ExpectRefusedUnwritten(CP_Continue,
+                         {
+                             {"36-bit band on a 16-bit profile", rec.handle, 36, kIBFormatcrgb, 2, negDepthMismatchErr},
+                             {"CMYK", rec.handle, 32, kIBFormatCMYK, 2, negPixelFormatErr},
+                             {"grey", rec.handle, 16, kIBFormatRGB, 2, negPixelFormatErr},
+                             {"destination shorter than the band", rec.handle, 48, kIBFormatcrgb, 1, paramErr},
+                             {"finished record", gone, 48, kIBFormatcrgb, 2, paramErr},
+                         });
   EXPECT_EQ(CP_ColorTempUpdate(gone, 6500), paramErr);
 }
 

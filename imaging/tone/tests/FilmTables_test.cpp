@@ -314,28 +314,16 @@ TEST_F(FilmTables, ApplyingRefusesMismatchesAndWritesNothing) {
   FilmRecord rec(NEG_Start(path.c_str(), 16));
   ASSERT_TRUE(rec.handle);
   Handle stranger = NewHandleClear(64);
-  struct Case {
-    const char* name;
-    Handle record;
-    SInt16 depth, format, dstHeight;
-    SInt32 result;
-  } cases[] = {
-      {"36-bit band on a 16-bit record", rec.handle, 36, kIBFormatcrgb, 2, negDepthMismatchErr},
-      {"8-bit grey band on a 16-bit record", rec.handle, 8, kIBFormatRGB, 2, negDepthMismatchErr},
-      {"CMYK", rec.handle, 32, kIBFormatCMYK, 2, negPixelFormatErr},
-      {"Lab", rec.handle, 48, kIBFormatLAB, 2, negPixelFormatErr},
-      {"destination shorter than the band", rec.handle, 48, kIBFormatcrgb, 1, paramErr},
-      {"not a film-table record", stranger, 48, kIBFormatcrgb, 2, paramErr},
-  };
-  for (const Case& c : cases) {
-    OwnedBuf src = MakeBuf(c.depth, c.format, 4, 2, 0x11);
-    OwnedBuf dst = MakeBuf(c.depth, c.format, 4, c.dstHeight, 0x5A);
-    ASSERT_TRUE(src && dst) << c.name;
-    EXPECT_EQ(NEG_Continue(c.record, src.get(), dst.get()), c.result) << c.name;
-    const auto* p = reinterpret_cast<const unsigned char*>(dst->planes[0]);
-    EXPECT_TRUE(std::all_of(p, p + dst->rowBytes * dst->height, [](unsigned char b) { return b == 0x5A; }))
-        << c.name;
-  }
+  ExpectRefusedUnwritten(
+      NEG_Continue,
+      {
+          {"36-bit band on a 16-bit record", rec.handle, 36, kIBFormatcrgb, 2, negDepthMismatchErr},
+          {"8-bit grey band on a 16-bit record", rec.handle, 8, kIBFormatRGB, 2, negDepthMismatchErr},
+          {"CMYK", rec.handle, 32, kIBFormatCMYK, 2, negPixelFormatErr},
+          {"Lab", rec.handle, 48, kIBFormatLAB, 2, negPixelFormatErr},
+          {"destination shorter than the band", rec.handle, 48, kIBFormatcrgb, 1, paramErr},
+          {"not a film-table record", stranger, 48, kIBFormatcrgb, 2, paramErr},
+      });
   DisposeHandle(stranger);
 }
 

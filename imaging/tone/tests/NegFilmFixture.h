@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -66,6 +68,29 @@ inline void FillRgb(IMAGEBUF& b, UInt16 r, UInt16 g, UInt16 bl) {
       Set(b, 3, x, y, 1, g);
       Set(b, 3, x, y, 2, bl);
     }
+}
+
+// A band a record refuses, and what it answers.
+struct RefusedBand {
+  const char* name;
+  Handle record;
+  SInt16 depth, format, dstHeight;
+  SInt32 result;
+};
+// Passes a 4 x 2 band of each case through `apply` (CP_Continue or
+// NEG_Continue): it must answer the case's result and leave every byte of
+// the destination as it was.
+inline void ExpectRefusedUnwritten(SInt32 (*apply)(Handle, const IMAGEBUF*, IMAGEBUF*),
+                                   std::initializer_list<RefusedBand> cases) {
+  for (const RefusedBand& c : cases) {
+    OwnedBuf src = MakeBuf(c.depth, c.format, 4, 2, 0x11);
+    OwnedBuf dst = MakeBuf(c.depth, c.format, 4, c.dstHeight, 0x5A);
+    ASSERT_TRUE(src && dst) << c.name;
+    EXPECT_EQ(apply(c.record, src.get(), dst.get()), c.result) << c.name;
+    const auto* p = reinterpret_cast<const unsigned char*>(dst->planes[0]);
+    EXPECT_TRUE(std::all_of(p, p + dst->rowBytes * dst->height, [](unsigned char b) { return b == 0x5A; }))
+        << c.name;
+  }
 }
 
 // Records released when the test ends.

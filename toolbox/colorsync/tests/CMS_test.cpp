@@ -213,6 +213,16 @@ TEST_F(CMSTest, SearchMatchesHighModelCodesAndStopsAtTheLimit) {
   SpFileProps_t nowhere = folder_;
   nowhere.dirID = 0x7FFFFF00;
   EXPECT_EQ(SpProfileSearch(caller_, 1, &nowhere, &search, found, 2, &n), SpStatFileNotFound);
+
+  // A folder that fails after another matched: the profiles already loaded
+  // are released, as the caller of a failed search releases nothing.
+  const SpFileProps_t both[2] = {folder_, nowhere};
+  SpProfile_t room[4] = {};
+  n = -1;
+  EXPECT_EQ(SpProfileSearch(caller_, 2, both, &search, room, 4, &n), SpStatFileNotFound);
+  EXPECT_EQ(n, 0);
+  SpHeader_t h;
+  for (SInt32 i = 0; i < 3; ++i) EXPECT_EQ(SpProfileGetHeader(room[i], &h), SpStatBadProfile) << i;
 }
 
 // Device to device at 8 and 16 bits: the same pixels LittleCMS gives.

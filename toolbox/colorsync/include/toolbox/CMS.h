@@ -129,7 +129,7 @@ struct SpSearch_t {
 // Loads the matching profiles of each folder's own files (not its
 // sub-folders), folders in the order given and files in catalog order, until
 // maxProfiles are found. The caller releases each. SpStatFileNotFound when a
-// folder cannot be read.
+// folder cannot be read; nothing stays loaded then and *found is 0.
 SpStatus_t SpProfileSearch(SpCallerId_t callerId, SInt32 locationCount, const SpFileProps_t* locations,
                            const SpSearch_t* search, SpProfile_t* profiles, SInt32 maxProfiles,
                            SInt32* found);

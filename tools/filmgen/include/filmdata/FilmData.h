@@ -53,7 +53,8 @@ std::vector<unsigned char> FilmTableImage(const FilmStock& stock);
 std::vector<unsigned char> ColorProcessImage();
 std::string ColorProcessName(UInt16 model);  // "VG%04XT.CP"
 
-// Writes bytes to a file, replacing it; false on failure.
+// Writes bytes to a file through a temporary beside it renamed over it, so an
+// old file is replaced whole or kept; false on failure.
 bool WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 // Writes every shipped film table and colour-process profile into an
 // existing folder; false on the first failure.
