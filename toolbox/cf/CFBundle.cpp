@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -265,16 +266,25 @@ CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef resourceName, C
   return IsFile(path) ? URLOf(path, false) : nullptr;
 }
 
+// The library is loaded and unloaded outside the registry's lock: its
+// initialisers and finalisers may call the bundle functions.
 Boolean CFBundleLoadExecutable(CFBundleRef bundle) {
   __CFBundle* b = Valid(bundle);
   if (!b) return false;
-  Registry& r = TheRegistry();
-  std::lock_guard<std::mutex> hold(r.lock);
-  if (b->connection) return true;
-  if (TBGetPathFragment(b->ExecutablePath().c_str(), 0, kCFragGoesToEOF, kReferenceCFrag, &b->connection, nullptr,
+  if (CFBundleIsExecutableLoaded(bundle)) return true;
+  CFragConnectionID connection = nullptr;
+  if (TBGetPathFragment(b->ExecutablePath().c_str(), 0, kCFragGoesToEOF, kReferenceCFrag, &connection, nullptr,
                         nullptr) != noErr)
     return false;
-  b->Retain();  // a loaded bundle stays alive: its code may be running
+  {
+    std::lock_guard<std::mutex> hold(TheRegistry().lock);
+    if (!b->connection) {
+      b->connection = connection;
+      b->Retain();  // a loaded bundle stays alive: its code may be running
+      return true;
+    }
+  }
+  CloseConnection(&connection);  // another thread loaded it meanwhile; the library is shared
   return true;
 }
 
@@ -288,12 +298,14 @@ Boolean CFBundleIsExecutableLoaded(CFBundleRef bundle) {
 void CFBundleUnloadExecutable(CFBundleRef bundle) {
   __CFBundle* b = Valid(bundle);
   if (!b) return;
+  CFragConnectionID connection = nullptr;
   {
     std::lock_guard<std::mutex> hold(TheRegistry().lock);
-    if (!b->connection) return;
-    CloseConnection(&b->connection);
+    std::swap(connection, b->connection);
   }
-  b->Release();  // outside the lock: it may be the last reference
+  if (!connection) return;
+  CloseConnection(&connection);
+  b->Release();  // it may be the last reference
 }
 
 void* CFBundleGetFunctionPointerForName(CFBundleRef bundle, CFStringRef functionName) {

@@ -3,6 +3,7 @@
 #include <toolbox/CFPropertyList.h>
 
 #include "CFObject.h"
+#include "CivilDays.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlwriter.h>
@@ -45,28 +46,6 @@ std::string Trim(const std::string& s) {
   const std::size_t first = s.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// ---- Calendar arithmetic (proleptic Gregorian, UTC) ----
-long DaysFromCivil(long y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = unsigned(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + long(doe) - 719468;
-}
-
-void CivilFromDays(long z, long* y, unsigned* m, unsigned* d) {
-  z += 719468;
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = unsigned(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  *d = doy - (153 * mp + 2) / 5 + 1;
-  *m = mp < 10 ? mp + 3 : mp - 9;
-  *y = long(yoe) + era * 400 + (*m <= 2);
 }
 
 // ---- Base64 ----
@@ -212,13 +191,12 @@ class TreeReader {
     auto field = [&](std::size_t at, std::size_t n) { return std::stoi(text.substr(at, n)); };
     if (ok) {
       const int y = field(0, 4), mo = field(5, 2), d = field(8, 2), h = field(11, 2), mi = field(14, 2), s = field(17, 2);
-      long checkY;
-      unsigned checkM, checkD;
+      SInt64 checkY, checkM, checkD;
       ok = mo >= 1 && mo <= 12 && d >= 1 && h < 24 && mi < 60 && s < 60;
       if (ok) {
-        const long days = DaysFromCivil(y, unsigned(mo), unsigned(d));
-        CivilFromDays(days, &checkY, &checkM, &checkD);
-        ok = int(checkM) == mo && int(checkD) == d;  // no 31 February
+        const SInt64 days = toolbox::DaysFromCivil(y, mo, d);
+        toolbox::CivilFromDays(days, &checkY, &checkM, &checkD);
+        ok = checkM == mo && checkD == d;  // no 31 February
         if (ok) {
           const double at = double(days) * 86400.0 + h * 3600.0 + mi * 60.0 + s - kSecondsFrom1970To2001;
           return CFDateCreate(kCFAllocatorDefault, at);
@@ -348,13 +326,12 @@ class TreeWriter {
       rest += 86400;
       --days;
     }
-    long y;
-    unsigned m, d;
-    CivilFromDays(days, &y, &m, &d);
+    SInt64 y, m, d;
+    toolbox::CivilFromDays(days, &y, &m, &d);
     if (y < 0 || y > 9999) return false;
     char text[32];
-    std::snprintf(text, sizeof text, "%04ld-%02u-%02uT%02ld:%02ld:%02ldZ", y, m, d, rest / 3600, rest / 60 % 60,
-                  rest % 60);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ldZ", int(y), int(m), int(d), rest / 3600,
+                  rest / 60 % 60, rest % 60);
     return Element("date", text);
   }
 

@@ -103,7 +103,9 @@ bool ReadExports(void* handle, std::vector<ExportedSymbol>* out) {
     const ElfW(Sym)& s = t.symbols[i];
     const unsigned bind = ELF64_ST_BIND(s.st_info);
     const unsigned type = ELF64_ST_TYPE(s.st_info);
-    if (s.st_shndx == SHN_UNDEF || ELF64_ST_VISIBILITY(s.st_other) != STV_DEFAULT) continue;
+    // Undefined symbols belong to other objects; absolute ones (version
+    // names among them) have no address in this one.
+    if (s.st_shndx == SHN_UNDEF || s.st_shndx == SHN_ABS || ELF64_ST_VISIBILITY(s.st_other) != STV_DEFAULT) continue;
     if (bind != STB_GLOBAL && bind != STB_WEAK && bind != STB_GNU_UNIQUE) continue;
     const CFragSymbolClass symClass = ClassOf(type);
     if (symClass == 0xFF || s.st_name >= t.stringsSize) continue;

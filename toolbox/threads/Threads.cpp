@@ -29,6 +29,9 @@ struct ThreadRecord {
   // Disposed: the thread unwinds when it next gets the baton, and from then
   // on never passes it on except to a thread it disposes in turn.
   bool dying = false;
+  // Its stack is being unwound: code run by the unwinding (destructors) may
+  // still dispose of other threads, but the thread is not ended twice.
+  bool unwinding = false;
   void* disposeResult = nullptr;
   // The thread that disposed this one and waits for the baton to come back.
   ThreadID disposer = kNoThreadID;
@@ -100,13 +103,18 @@ ThreadRecord* NextToRun(Scheduler& s) {
   return next;
 }
 
+// Ends the calling thread by unwinding its stack; it keeps the baton until
+// its entry's frame hands it on.
+[[noreturn]] void Unwind(Lock& lock, ThreadRecord* self) {
+  self->unwinding = true;
+  lock.unlock();
+  pthread_exit(nullptr);
+}
+
 // Sleeps until the baton comes back; a thread disposed meanwhile unwinds here.
 void AwaitTurn(Lock& lock, Scheduler& s, ThreadRecord* self) {
   self->turn.wait(lock, [&] { return s.running == self; });
-  if (self->dying) {
-    lock.unlock();
-    pthread_exit(nullptr);
-  }
+  if (self->dying && !self->unwinding) Unwind(lock, self);
 }
 
 // Puts the caller at the tail of the ready queue and runs target, or the
@@ -241,8 +249,7 @@ OSErr DisposeThread(ThreadID threadToDump, void* threadResult, Boolean /*recycle
     if (self->dying) return noErr;  // already unwinding
     self->dying = true;
     self->disposeResult = threadResult;
-    lock.unlock();
-    pthread_exit(nullptr);
+    Unwind(lock, self);
   }
   KillLocked(lock, s, self, target, threadResult);
   return noErr;

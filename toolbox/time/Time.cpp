@@ -7,6 +7,8 @@
 #include <limits>
 #include <mutex>
 
+#include "CivilDays.h"
+
 namespace {
 
 // The clock counts thirds of a nanosecond, so that ticks (1/60 s),
@@ -97,28 +99,6 @@ void Advance(UInt64 units) {
   if (c.manual) c.frozen += units;
 }
 
-// Days since 1970-01-01 of a proleptic Gregorian date; month 1..12.
-SInt64 DaysFromCivil(SInt64 y, SInt64 m, SInt64 d) {
-  y -= m <= 2;
-  const SInt64 era = (y >= 0 ? y : y - 399) / 400;
-  const SInt64 yoe = y - era * 400;
-  const SInt64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const SInt64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(SInt64 z, SInt64* y, SInt64* m, SInt64* d) {
-  z += 719468;
-  const SInt64 era = (z >= 0 ? z : z - 146096) / 146097;
-  const SInt64 doe = z - era * 146097;
-  const SInt64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const SInt64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const SInt64 mp = (5 * doy + 2) / 153;
-  *d = doy - (153 * mp + 2) / 5 + 1;
-  *m = mp < 10 ? mp + 3 : mp - 9;
-  *y = yoe + era * 400 + (*m <= 2);
-}
-
 SInt64 FloorDiv(SInt64 a, SInt64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace
@@ -148,7 +128,7 @@ void SecondsToDate(UInt32 secs, DateTimeRec* d) {
   const SInt64 days = SInt64(secs) / kSecondsPerDay;
   const SInt64 rest = SInt64(secs) % kSecondsPerDay;
   SInt64 y, m, day;
-  CivilFromDays(days - kSecondsFrom1904To1970 / kSecondsPerDay, &y, &m, &day);
+  toolbox::CivilFromDays(days - kSecondsFrom1904To1970 / kSecondsPerDay, &y, &m, &day);
   d->year = SInt16(y);
   d->month = SInt16(m);
   d->day = SInt16(day);
@@ -162,7 +142,7 @@ void SecondsToDate(UInt32 secs, DateTimeRec* d) {
 void DateToSeconds(const DateTimeRec* d, UInt32* secs) {
   if (!d || !secs) return;
   const SInt64 months = SInt64(d->year) * 12 + (d->month - 1);
-  const SInt64 days = DaysFromCivil(FloorDiv(months, 12), months - FloorDiv(months, 12) * 12 + 1, 1) +
+  const SInt64 days = toolbox::DaysFromCivil(FloorDiv(months, 12), months - FloorDiv(months, 12) * 12 + 1, 1) +
                       (d->day - 1) + kSecondsFrom1904To1970 / kSecondsPerDay;
   const SInt64 total = days * kSecondsPerDay + SInt64(d->hour) * 3600 + SInt64(d->minute) * 60 + d->second;
   *secs = UInt32(UInt64(total));
@@ -235,6 +215,11 @@ UInt32 TBMacDateFromUnix(time_t t) {
 }
 
 time_t TBUnixFromMacDate(UInt32 macDate) {
-  time_t guess = time_t(SInt64(macDate) - kSecondsFrom1904To1970);
-  return guess - LocalOffset(guess);
+  const time_t local = time_t(SInt64(macDate) - kSecondsFrom1904To1970);
+  // The offset to take back is the one in force at the moment itself, not at
+  // the local reading taken as UTC: when the offset changes between the two
+  // (within hours of a summer-time change) the first estimate is off by the
+  // change, and one more step from it settles.
+  const time_t estimate = local - LocalOffset(local);
+  return local - LocalOffset(estimate);
 }

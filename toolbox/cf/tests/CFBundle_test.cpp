@@ -111,6 +111,19 @@ TEST_F(CFBundleTest, EntriesAreFoundByNameAndKind) {
   CFRelease(b);
 }
 
+// The executable's initialisers and finalisers look its bundle up: loading
+// and unloading must not hold what those calls need.
+TEST_F(CFBundleTest, CodeRunWhileLoadingOrUnloadingMayUseBundles) {
+  CFBundleRef b = Create(Install("Plugins/TestPlugin.bundle"));
+  ASSERT_TRUE(CFBundleLoadExecutable(b));
+  auto* foundAtLoad = static_cast<int*>(CFBundleGetDataPointerForName(b, CFSTR("plugin_found_at_load")));
+  ASSERT_NE(foundAtLoad, nullptr);
+  EXPECT_EQ(*foundAtLoad, 1);
+  CFBundleUnloadExecutable(b);
+  EXPECT_FALSE(CFBundleIsExecutableLoaded(b));
+  CFRelease(b);
+}
+
 TEST_F(CFBundleTest, LookUpLoadsTheExecutable) {
   CFBundleRef b = Create(Install("Plugins/TestPlugin.bundle"));
   EXPECT_NE(CFBundleGetFunctionPointerForName(b, CFSTR("plugin_add")), nullptr);
@@ -161,16 +174,21 @@ TEST_F(CFBundleTest, BundlesOfAFolderByExtensionInNameOrder) {
 }
 
 TEST_F(CFBundleTest, FoundByIdentifierInARegisteredFolder) {
+  // A bundle found on disk is kept for the life of the process: each run of
+  // this test needs an identifier of its own.
+  static int run = 0;
+  const std::string identifier = "org.scannersuite.test.found" + std::to_string(++run);
+  CFStringRef wanted = CFStringCreateWithCString(kCFAllocatorDefault, identifier.c_str(), kCFStringEncodingUTF8);
   Install("Frameworks/Servicore.framework");
-  root_.WriteFile("Frameworks/Servicore.framework/Contents/Info.plist",
-                  InfoWithIdentifier("org.scannersuite.test.found"));
-  EXPECT_EQ(CFBundleGetBundleWithIdentifier(CFSTR("org.scannersuite.test.found")), nullptr);
+  root_.WriteFile("Frameworks/Servicore.framework/Contents/Info.plist", InfoWithIdentifier(identifier.c_str()));
+  EXPECT_EQ(CFBundleGetBundleWithIdentifier(wanted), nullptr);
   TBAddBundleSearchFolder(root_.Join("Frameworks").c_str());
-  CFBundleRef found = CFBundleGetBundleWithIdentifier(CFSTR("org.scannersuite.test.found"));
+  CFBundleRef found = CFBundleGetBundleWithIdentifier(wanted);
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(PathOf(CFBundleCopyBundleURL(found)), root_.Join("Frameworks/Servicore.framework"));
-  EXPECT_EQ(CFBundleGetBundleWithIdentifier(CFSTR("org.scannersuite.test.found")), found);
+  EXPECT_EQ(CFBundleGetBundleWithIdentifier(wanted), found);
   EXPECT_EQ(CFBundleGetBundleWithIdentifier(CFSTR("org.scannersuite.test.nobody")), nullptr);
+  CFRelease(wanted);
 }
 
 TEST_F(CFBundleTest, BundleWithoutUsableInformation) {

@@ -1,4 +1,5 @@
 #include <toolbox/CoreFoundation.h>
+#include <toolbox/Files.h>
 
 #include <testsupport/TempRoot.h>
 
@@ -126,6 +127,38 @@ TEST_F(CFURLFiles, MissingFilesAndFoldersAreReported) {
   EXPECT_FALSE(CFURLWriteDataAndPropertiesToResource(folder, data, nullptr, &error));
   EXPECT_EQ(error, kCFURLImproperArgumentsError);
   for (CFTypeRef r : {CFTypeRef(missing), CFTypeRef(data), CFTypeRef(folder)}) CFRelease(r);
+}
+
+TEST_F(CFURLFiles, FileReferencesBothWays) {
+  root_.WriteFile("Favourites/NegFilm.plist", "x");
+  struct Item {
+    const char* name;
+    bool isFolder;
+  };
+  for (const Item item : {Item{"Favourites/NegFilm.plist", false}, Item{"Favourites", true}}) {
+    SCOPED_TRACE(item.name);
+    const std::string path = root_.Join(item.name);
+    CFURLRef url = URL(path, item.isFolder);
+    FSRef ref;
+    ASSERT_TRUE(CFURLGetFSRef(url, &ref));
+    UInt8 refPath[1024];
+    ASSERT_EQ(FSRefMakePath(&ref, refPath, sizeof refPath), noErr);
+    EXPECT_EQ(reinterpret_cast<char*>(refPath), path);
+
+    CFURLRef back = CFURLCreateFromFSRef(kCFAllocatorDefault, &ref);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(PathOf(back), path);
+    EXPECT_EQ(CFURLHasDirectoryPath(back), item.isFolder);
+    CFRelease(back);
+    CFRelease(url);
+  }
+
+  CFURLRef missing = URL(root_.Join("Favourites/missing.plist"));
+  FSRef ref;
+  EXPECT_FALSE(CFURLGetFSRef(missing, &ref));
+  EXPECT_FALSE(CFURLGetFSRef(missing, nullptr));
+  EXPECT_EQ(CFURLCreateFromFSRef(kCFAllocatorDefault, nullptr), nullptr);
+  CFRelease(missing);
 }
 
 }  // namespace

@@ -84,6 +84,26 @@ TEST(CodeFragments, OnlyTheLibrarysOwnExportsAreFound) {
   }
 }
 
+// A version script adds the version's name to the symbol table as an
+// absolute symbol: it has no address in the library and is no export.
+TEST(CodeFragments, VersionNamesAreNotExports) {
+  Loaded lib(FRAGMENT_VERSIONED, kPrivateCFragCopy);
+  ASSERT_EQ(lib.err, noErr) << Text(lib.message);
+  EXPECT_EQ(FindSymbol(lib.id, PString("FRAGMENT_1.0").bytes, nullptr, nullptr), cfragNoSymbolErr);
+  long count = 0;
+  ASSERT_EQ(CountSymbols(lib.id, &count), noErr);
+  std::set<std::string> names;
+  for (long i = 0; i < count; ++i) {
+    Str255 name;
+    ASSERT_EQ(GetIndSymbol(lib.id, i, name, nullptr, nullptr), noErr);
+    names.insert(Text(name));
+  }
+  EXPECT_EQ(names.count("FRAGMENT_1.0"), 0u);
+  for (const char* name : {"fragment_bump", "fragment_counter", "fragment_table", "fragment_uses_local"})
+    EXPECT_EQ(names.count(name), 1u) << name;
+  EXPECT_EQ(lib.Bump(), 1);
+}
+
 TEST(CodeFragments, IndexedSymbolsAreTheExportsFindSymbolKnows) {
   Loaded lib(FRAGMENT_WITH_MAIN, kPrivateCFragCopy);
   ASSERT_EQ(lib.err, noErr);

@@ -235,6 +235,48 @@ TEST(CooperativeThreads, ThreadCanDisposeAnother) {
   EXPECT_EQ(log, "kill;after;");
 }
 
+// A thread that owns a helper thread and disposes of it when it goes out of
+// scope, as an object owning a thread does in its destructor.
+struct Owner {
+  ThreadID helper;
+  bool unwound = false;
+  OSErr helperDisposed = 1;
+};
+
+struct DisposeHelperOnExit {
+  Owner* owner;
+  ~DisposeHelperOnExit() { owner->helperDisposed = DisposeThread(owner->helper, nullptr, false); }
+};
+
+void* OwnHelperAndStop(void* p) {
+  auto* o = static_cast<Owner*>(p);
+  DisposeHelperOnExit disposer{o};
+  Unwound guard{&o->unwound};
+  SetThreadState(kCurrentThreadID, kStoppedThreadState, kNoThreadID);
+  return nullptr;
+}
+
+TEST(CooperativeThreads, ADisposedThreadMayDisposeAnotherWhileItUnwinds) {
+  Victim helper;
+  Owner owner{Spawn(StopForever, &helper)};
+  void* result = nullptr;
+  const ThreadID ownerID = Spawn(OwnHelperAndStop, &owner, &result);
+  ASSERT_EQ(TBRunThreadsUntilIdle(), noErr);
+  ASSERT_TRUE(helper.started);
+
+  int token = 0;
+  ASSERT_EQ(DisposeThread(ownerID, &token, false), noErr);
+  EXPECT_TRUE(owner.unwound);
+  EXPECT_EQ(owner.helperDisposed, noErr);
+  EXPECT_TRUE(helper.destructorRan);
+  EXPECT_FALSE(helper.reachedEnd);
+  EXPECT_EQ(result, &token);
+  ThreadState state;
+  EXPECT_EQ(GetThreadState(ownerID, &state), threadNotFoundErr);
+  EXPECT_EQ(GetThreadState(owner.helper, &state), threadNotFoundErr);
+  EXPECT_EQ(TBRunThreadsUntilIdle(), noErr);
+}
+
 void* DisposeSelf(void* p) {
   auto* v = static_cast<Victim*>(p);
   Unwound guard{&v->destructorRan};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -109,6 +111,52 @@ TEST(SystemClock, DateIsLocalSecondsSince1904) {
   localtime_r(&now, &local);
   const SInt64 expected = SInt64(now) + local.tm_gmtoff + 2082844800LL;
   EXPECT_NEAR(double(secs), double(UInt32(expected)), 2.0);
+}
+
+// Sets the process's time zone for the life of a test.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* tz) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    setenv("TZ", tz, 1);
+    tzset();
+  }
+  ~TimeZone() {
+    if (saved_.empty()) unsetenv("TZ");
+    else setenv("TZ", saved_.c_str(), 1);
+    tzset();
+  }
+  TimeZone(const TimeZone&) = delete;
+  TimeZone& operator=(const TimeZone&) = delete;
+
+ private:
+  std::string saved_;
+};
+
+TEST(FileDates, LocalSecondsConvertBackAcrossOffsetChanges) {
+  // One hour east of UTC, two in summer; the offset changes at 01:00 UTC on
+  // the last Sundays of March and October.
+  TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const struct {
+    const char* name;
+    time_t utc;
+    bool readTwice;  // the local reading also belongs to another moment
+  } cases[] = {
+      {"winter", 1705320000, false},                    // 2024-01-15 12:00Z
+      {"hour_before_spring_change", 1711845000, false},  // 2024-03-31 00:30Z, 01:30 local
+      {"hour_after_spring_change", 1711848600, false},   // 01:30Z, 03:30 local
+      {"summer", 1719792000, false},                     // 2024-07-01 00:00Z
+      {"two_hours_before_autumn_change", 1729985400, false},  // 2024-10-26 23:30Z, 01:30 local
+      {"hour_before_autumn_change", 1729989000, true},   // 00:30Z, 02:30 local, as again at 01:30Z
+      {"after_autumn_change", 1729996200, false},        // 02:30Z, 03:30 local
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UInt32 local = TBMacDateFromUnix(c.utc);
+    const time_t back = TBUnixFromMacDate(local);
+    EXPECT_EQ(TBMacDateFromUnix(back), local);
+    if (!c.readTwice) EXPECT_EQ(back, c.utc);
+  }
 }
 
 struct KnownDate {

@@ -15,8 +15,9 @@
 // thread's ID is refused with threadNotFoundErr.
 //
 // A thread disposed while it waits for its turn is ended where it waits: its
-// stack is unwound (destructors run) and its entry never returns. Threads
-// still alive when the process exits are disposed that way.
+// stack is unwound (destructors run, and may dispose of other threads in
+// turn) and its entry never returns. Threads still alive when the process
+// exits are disposed that way.
 #pragma once
 
 #include <toolbox/MacTypes.h>
