@@ -199,8 +199,13 @@ SInt32 IP2_FindSHPoints(const IMAGEBUF* buf, const LONGRECT* rect, UInt16,
   if (pixelBytes != (grey ? 1 : 3) * sampleBytes) return 0;
 
   Region r{0, 0, buf->width, buf->height};
-  if (rect && rect->top < rect->bottom && rect->left < rect->right)
+  if (rect && rect->top < rect->bottom && rect->left < rect->right) {
+    // Edges are compared with the buffer before they are subtracted, so no
+    // rectangle can overflow into a size.
+    if (rect->left < 0 || rect->top < 0 || rect->right > buf->width || rect->bottom > buf->height)
+      return 0;
     r = {rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top};
+  }
   const LONGRECT at{r.left, r.top, r.left + r.w, r.top + r.h};
   if (r.w <= 0 || r.h <= 0 || !BlockInside(*buf, &at, r.w, r.h)) return 0;
 
@@ -230,10 +235,11 @@ SInt32 IP2_IsRGBImageEmpty(const IMAGEBUF* buf, const LONGRECT* rect) {
   } else {
     r = {buf->width / 3, buf->height / 3, 2 * (buf->width / 3), 2 * (buf->height / 3)};
   }
+  // Compared before subtracting: clipped edges may still lie far apart.
+  if (r.right <= r.left || r.bottom <= r.top) return 0;
   const SInt32 w = r.right - r.left, h = r.bottom - r.top;
   const int sampleBytes = buf->depth <= 24 ? 1 : 2;
-  if (w <= 0 || h <= 0 || PlaneBytes(*buf, 1) != 3 * sampleBytes || !BlockInside(*buf, &r, w, h))
-    return 0;
+  if (PlaneBytes(*buf, 1) != 3 * sampleBytes || !BlockInside(*buf, &r, w, h)) return 0;
 
   double sum[3] = {0, 0, 0}, squares[3] = {0, 0, 0};
   for (SInt32 y = 0; y < h; ++y) {

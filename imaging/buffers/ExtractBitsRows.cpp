@@ -94,17 +94,37 @@ void IPBytes_1Bytecrgbto2Bytecrgb(const BandBlock& b) {
   });
 }
 
-// Each 16-bit sample keeps its top 8 significant bits.
+// One deep crgb pixel as a 0rgb pixel: each 16-bit sample keeps bits kShift
+// to kShift + 7. On a little-endian host with a shift below 8, red and green
+// come from one 32-bit load and each moves straight to its byte of the 0rgb
+// word; a shift of 8 is a byte load the compiler makes itself.
+template <int kShift>
+inline void Narrow2BytePixel(const unsigned char* px, unsigned char* out) {
+  if constexpr (kShift < 8 && std::endian::native == std::endian::little) {
+    const UInt32 rg = Load<UInt32>(px), b = Load<UInt16>(px + 4);
+    Store<UInt32>(out, ((rg << (8 - kShift)) & 0xFF00u) | ((rg >> kShift) & 0xFF0000u) |
+                           (b >> kShift) << 24);
+  } else {
+    Store0rgb(out, UInt8(Load<UInt16>(px) >> kShift), UInt8(Load<UInt16>(px + 2) >> kShift),
+              UInt8(Load<UInt16>(px + 4) >> kShift));
+  }
+}
+
+// The shift is a constant of each instance, so the loop holds nothing but
+// the pixel's loads, shifts and store.
+template <bool Back, int kShift>
+void Narrow2ByteRow(const unsigned char* s, unsigned char* d, SInt32 width) {
+  Walk<Back>(width, [&](Size i) { Narrow2BytePixel<kShift>(s + 6 * i, d + 4 * i); });
+}
+
+// Deep samples of 10, 12, 14 and 16 bits: srcShift is 2, 4, 6 or 8.
 template <bool Back>
 void IP_2Byte_crgbto0rgb(const BandBlock& b) {
-  const int shift = b.srcShift;
-  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) {
-    Walk<Back>(b.width, [&](Size i) {
-      const unsigned char* px = s + 6 * i;
-      Store0rgb(d + 4 * i, UInt8(Load<UInt16>(px) >> shift), UInt8(Load<UInt16>(px + 2) >> shift),
-                UInt8(Load<UInt16>(px + 4) >> shift));
-    });
-  });
+  using Row = void (*)(const unsigned char*, unsigned char*, SInt32);
+  constexpr Row kRows[] = {Narrow2ByteRow<Back, 2>, Narrow2ByteRow<Back, 4>,
+                           Narrow2ByteRow<Back, 6>, Narrow2ByteRow<Back, 8>};
+  const Row row = kRows[b.srcShift / 2 - 1];
+  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) { row(s, d, b.width); });
 }
 
 }  // namespace

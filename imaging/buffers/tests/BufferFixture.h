@@ -1,8 +1,10 @@
 // Test buffers: owned image buffers filled with reproducible noise, plane
-// snapshots, and host-order sample access, for the pixel-operation tests.
+// snapshots, and host-order sample access, for the pixel-operation tests;
+// and a fixture that checks a test leaves no Memory Manager block behind.
 #pragma once
 
 #include <pixelmill/ImageBuf.h>
+#include <toolbox/Memory.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,18 @@
 #include <vector>
 
 namespace buffertest {
+
+// A test whose Memory Manager blocks are counted: it fails when the test
+// leaves any behind, and lifts a memory limit the test set.
+class MemoryAccounting : public ::testing::Test {
+ protected:
+  void SetUp() override { baseline_ = TBBytesInUse(); }
+  void TearDown() override {
+    TBSetMemoryLimit(0);
+    EXPECT_EQ(TBBytesInUse(), baseline_) << "blocks left behind";
+  }
+  Size baseline_ = 0;
+};
 
 struct BufDeleter {
   void operator()(IMAGEBUF* b) const { DisposImageBuf(b); }

@@ -2,6 +2,7 @@
 
 #include "BufferFixture.h"
 
+#include <climits>
 #include <string>
 
 using namespace buffertest;
@@ -268,6 +269,10 @@ TEST(FindSHPoints, Refusals) {
   EXPECT_EQ(0, IP2_FindSHPoints(nullptr, nullptr, 0, 0, 0, 0, &s, 0, 0, 0, &h));
   const LONGRECT outside{1, 1, 5, 3};
   EXPECT_EQ(0, IP2_FindSHPoints(grey.get(), &outside, 0, 0, 0, 0, &s, 0, 0, 0, &h));
+  // Edges so far apart that their difference does not fit 32 bits.
+  const LONGRECT farApart[] = {{INT32_MIN, 0, 2, 3}, {0, INT32_MIN, 3, 2}, {-2, 0, INT32_MAX, 3}};
+  for (const LONGRECT& r : farApart)
+    EXPECT_EQ(0, IP2_FindSHPoints(grey.get(), &r, 0, 0, 0, 0, &s, 0, 0, 0, &h)) << r.left;
 }
 
 // ---- Flatness --------------------------------------------------------------
@@ -321,6 +326,9 @@ TEST(IsRGBImageEmpty, RefusalsAndEmptyRegions) {
   EXPECT_EQ(0, IP2_IsRGBImageEmpty(crgb.get(), nullptr));
   const LONGRECT empty{5, 0, 9, 2};
   EXPECT_EQ(0, IP2_IsRGBImageEmpty(crgb.get(), &empty));
+  // Inverted edges so far apart that their difference does not fit 32 bits.
+  const LONGRECT farApart[] = {{1, 0, INT32_MIN, 2}, {0, 1, 2, INT32_MIN}};
+  for (const LONGRECT& r : farApart) EXPECT_EQ(0, IP2_IsRGBImageEmpty(crgb.get(), &r)) << r.right;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <pixelmill/ImageBuf.h>
 
-#include <gtest/gtest.h>
 #include <toolbox/Memory.h>
+
+#include "BufferFixture.h"
 
 #include <climits>
 #include <vector>
@@ -142,15 +143,7 @@ TEST(ImageBufRowBytes, UnusableRequestIsRefusedAndLeavesTheRecord) {
   }
 }
 
-class ImageBufMemory : public ::testing::Test {
- protected:
-  void SetUp() override { baseline_ = TBBytesInUse(); }
-  void TearDown() override {
-    TBSetMemoryLimit(0);
-    EXPECT_EQ(TBBytesInUse(), baseline_) << "blocks left behind";
-  }
-  Size baseline_ = 0;
-};
+class ImageBufMemory : public buffertest::MemoryAccounting {};
 
 TEST_F(ImageBufMemory, PlanarBufferGetsThreePlanesOfRowBytesTimesHeight) {
   IMAGEBUF* b = NewImageBuf(24, 0, kRowBytesRequest4, 5, 3);

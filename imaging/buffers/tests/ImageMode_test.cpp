@@ -544,13 +544,12 @@ TEST(ImageMode, NoMemoryForTheCubeTablesGivesMinusOne) {
   TBSetMemoryLimit(baseline + 100);
   EXPECT_EQ(-1, IPImageMode(kIPModeIndexColor, 0, Param(&kPattern4x3), src.get(), dst.get(),
                             nullptr, nullptr));
+  ExpectSameBytes(before, *dst);
   // The other conversions need none.
   EXPECT_EQ(1, IPImageMode(kIPModeDithered, 0, Param(&kPattern4x3), src.get(), dst.get(), nullptr,
                            nullptr));
   TBSetMemoryLimit(0);
   EXPECT_EQ(baseline, TBBytesInUse());
-  FillNoise(*dst, 2);
-  ExpectSameBytes(before, *dst);
 }
 
 }  // namespace

@@ -1,22 +1,15 @@
 #include <pixelmill/Lut.h>
 
-#include <gtest/gtest.h>
 #include <toolbox/Memory.h>
+
+#include "BufferFixture.h"
 
 #include <cstring>
 #include <vector>
 
 namespace {
 
-class LutMemory : public ::testing::Test {
- protected:
-  void SetUp() override { baseline_ = TBBytesInUse(); }
-  void TearDown() override {
-    TBSetMemoryLimit(0);
-    EXPECT_EQ(TBBytesInUse(), baseline_) << "blocks left behind";
-  }
-  Size baseline_ = 0;
-};
+class LutMemory : public buffertest::MemoryAccounting {};
 
 LUT* Rec(LUTHdl h) { return reinterpret_cast<LUT*>(*reinterpret_cast<Handle>(h)); }
 
