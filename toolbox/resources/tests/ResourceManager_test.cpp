@@ -524,7 +524,7 @@ TEST_F(ResourceManagerTest, RewriteKeepsModeAndExtendedAttributes) {
   EXPECT_EQ(Count1Resources(kTest), 2);
 }
 
-TEST_F(ResourceManagerTest, FileSpecificationsAndReferencesNameTheFile) {
+TEST_F(ResourceManagerTest, FSSpecsAndFSRefsNameTheFile) {
   FSSpec spec;
   ASSERT_EQ(PathToFSSpec(root_.Join("spec.rsrc").c_str(), &spec), fnfErr);
   EXPECT_EQ(FSpOpenResFile(&spec, fsRdPerm), -1);
