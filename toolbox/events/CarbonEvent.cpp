@@ -7,14 +7,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <unordered_set>
 
 namespace evt {
 
 namespace {
 
-std::unordered_set<EventRef>& LiveEvents() {
-  static std::unordered_set<EventRef> live;
+// Any thread may make and post events, so the set of live events has a lock.
+struct LiveEvents {
+  std::mutex lock;
+  std::unordered_set<EventRef> events;
+};
+
+LiveEvents& Live() {
+  static LiveEvents live;
   return live;
 }
 
@@ -68,11 +75,18 @@ EventRef NewEvent(UInt32 eventClass, UInt32 kind) {
   e->eventClass = eventClass;
   e->kind = kind;
   e->when = Now();
-  LiveEvents().insert(e);
+  LiveEvents& live = Live();
+  std::lock_guard<std::mutex> guard(live.lock);
+  live.events.insert(e);
   return e;
 }
 
-bool IsEvent(EventRef e) { return e && LiveEvents().count(e) != 0; }
+bool IsEvent(EventRef e) {
+  if (!e) return false;
+  LiveEvents& live = Live();
+  std::lock_guard<std::mutex> guard(live.lock);
+  return live.events.count(e) != 0;
+}
 
 }  // namespace evt
 
@@ -105,7 +119,11 @@ EventRef RetainEvent(EventRef inEvent) {
 void ReleaseEvent(EventRef inEvent) {
   if (!IsEvent(inEvent)) return;
   if (--inEvent->refs > 0) return;
-  LiveEvents().erase(inEvent);
+  {
+    LiveEvents& live = Live();
+    std::lock_guard<std::mutex> guard(live.lock);
+    live.events.erase(inEvent);
+  }
   delete inEvent;
 }
 
@@ -156,7 +174,7 @@ OSStatus GetEventParameter(EventRef inEvent, EventParamName inName, EventParamTy
   }
   if (outActualType) *outActualType = type;
   if (outActualSize) *outActualSize = data->size();
-  if (outData) std::memcpy(outData, data->data(), std::min<size_t>(inBufferSize, data->size()));
+  if (outData && !data->empty()) std::memcpy(outData, data->data(), std::min<size_t>(inBufferSize, data->size()));
   return noErr;
 }
 
@@ -172,7 +190,8 @@ Boolean ConvertEventRefToEventRecord(EventRef inEvent, EventRecord* outEvent) {
   GetParam(inEvent, kEventParamMouseLocation, typeQDPoint, &r.where);
   UInt32 mods = ClassicModifiers();
   GetParam(inEvent, kEventParamKeyModifiers, typeUInt32, &mods);
-  r.modifiers = EventModifiers(mods);
+  // Carbon modifiers carry the keys; the classic record also says whether the button is up.
+  r.modifiers = EventModifiers((mods & ~UInt32(btnState)) | (ClassicModifiers() & btnState));
   WindowRef window = nullptr;
   switch (inEvent->eventClass) {
     case kEventClassMouse:

@@ -4,7 +4,9 @@
 
 #include <toolbox/CarbonEvents.h>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct OpaqueEventRef {
@@ -17,8 +19,8 @@ struct OpaqueEventRef {
   UInt32 kind = 0;
   EventTime when = 0;
   EventAttributes attributes = 0;
-  int refs = 1;
-  bool queued = false;
+  std::atomic<int> refs{1};  // a thread that posted an event releases it while the main thread takes it
+  bool queued = false;       // changed under the queue's lock
   std::vector<Param> params;
 };
 
@@ -64,9 +66,11 @@ EventTargetRef NewWindowTarget(WindowRef window);
 void CollectGarbage();
 
 // ---- The queue ----------------------------------------------------------------
-// The waiting events, oldest first (high-priority events ahead of the rest).
+// The first waiting event that match accepts (oldest first, high-priority
+// events ahead of the rest), or null. Other threads may post meanwhile; the
+// event stays valid while it waits, as only the main thread takes events.
+EventRef FindQueued(const std::function<bool(EventRef)>& match);
 // Taking an event from the queue applies its mouse and key state.
-std::vector<EventRef>& Queue();
 void ApplyInputState(EventRef e);
 // The classic kind of a queued event (0 when it has no classic form).
 EventKind ClassicKind(EventRef e);
@@ -81,6 +85,11 @@ OSStatus Dispatch(EventRef e);
 // One turn of every wait: a yield to the cooperative threads and the timers
 // that are due.
 void RunTimersAndThreads();
+// Runs the test driver's next action for a wait that found nothing queued,
+// then the turn of a wait, so that timers that came due in the time the
+// action let pass fire before the next event is taken; false when no action
+// was waiting.
+bool RunIdleActionAndTimers();
 // The toolbox clock in seconds.
 EventTime Now();
 // The next time a timer fires; false when none is set.

@@ -89,7 +89,14 @@ void NoteIdle() {
 
 namespace evt {
 
-std::vector<EventRef>& Queue() { return Q().events; }
+EventRef FindQueued(const std::function<bool(EventRef)>& match) {
+  QueueState& q = Q();
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
+  for (EventRef e : q.events) {
+    if (match(e)) return e;
+  }
+  return nullptr;
+}
 
 EventMask MaskOf(EventKind kind) {
   if (kind == kHighLevelEvent) return highLevelEventMask;
@@ -180,7 +187,7 @@ Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32, RgnHan
   for (;;) {
     EventRef e = TakeNextEvent(0, nullptr, eventMask, true, &updated);
     if (!e) {
-      if (TBUITestRunIdleAction()) continue;
+      if (RunIdleActionAndTimers()) continue;
       break;
     }
     OSStatus handled = Dispatch(e);
@@ -223,7 +230,9 @@ Boolean EventAvail(EventMask eventMask, EventRecord* theEvent) {
 
 OSErr PostEvent(EventKind eventNum, unsigned long eventMsg) {
   QueueState& q = Q();
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
   if (!(MaskOf(eventNum) & q.systemMask)) return evtNotEnb;
+  if (q.events.size() >= kMaxQueued) return queueFull;
   EventRecord r{};
   r.what = eventNum;
   r.message = eventMsg;
@@ -231,11 +240,6 @@ OSErr PostEvent(EventKind eventNum, unsigned long eventMsg) {
   r.where = Input().mouse;
   r.modifiers = ClassicModifiers();
   EventRef e = NewEventForRecord(r);
-  std::lock_guard<std::recursive_mutex> guard(q.lock);
-  if (q.events.size() >= kMaxQueued) {
-    ReleaseEvent(e);
-    return queueFull;
-  }
   e->queued = true;
   q.events.push_back(e);
   return noErr;
@@ -259,7 +263,10 @@ void FlushEvents(EventMask whichMask, EventMask stopMask) {
   q.events.swap(kept);
 }
 
-void SetEventMask(EventMask value) { Q().systemMask = value; }
+void SetEventMask(EventMask value) {
+  std::lock_guard<std::recursive_mutex> guard(Q().lock);
+  Q().systemMask = value;
+}
 
 // ---- Carbon queue -------------------------------------------------------------
 

@@ -16,26 +16,25 @@ constexpr UInt32 kCaretTicks = 32;
 // The first queued mouse event (and an Escape key-down ahead of it, when
 // escapeToo); null when none is queued.
 EventRef FirstQueuedMouse(bool escapeToo) {
-  for (EventRef e : evt::Queue()) {
-    if (e->eventClass == kEventClassMouse &&
-        (e->kind == kEventMouseDown || e->kind == kEventMouseUp || e->kind == kEventMouseMoved ||
-         e->kind == kEventMouseDragged)) {
-      return e;
+  return evt::FindQueued([escapeToo](EventRef e) {
+    if (e->eventClass == kEventClassMouse) {
+      return e->kind == kEventMouseDown || e->kind == kEventMouseUp || e->kind == kEventMouseMoved ||
+             e->kind == kEventMouseDragged;
     }
-    if (escapeToo && e->eventClass == kEventClassKeyboard && e->kind == kEventRawKeyDown) {
-      UInt32 code = 0;
-      evt::GetParam(e, kEventParamKeyCode, typeUInt32, &code);
-      if (code == kVK_Escape) return e;
-    }
-  }
-  return nullptr;
+    if (!escapeToo || e->eventClass != kEventClassKeyboard || e->kind != kEventRawKeyDown) return false;
+    UInt32 code = 0;
+    evt::GetParam(e, kEventParamKeyCode, typeUInt32, &code);
+    return code == kVK_Escape;
+  });
 }
 
 // The next queued mouse event, running driver actions while none is queued.
-EventRef NextQueuedMouse(bool escapeToo) {
+// With timers (the tracking loops), timers that came due during an action
+// fire before the next event is taken; StillDown is no wait and fires none.
+EventRef NextQueuedMouse(bool escapeToo, bool timers) {
   for (;;) {
     if (EventRef e = FirstQueuedMouse(escapeToo)) return e;
-    if (!TBUITestRunIdleAction()) return nullptr;
+    if (!(timers ? evt::RunIdleActionAndTimers() : TBUITestRunIdleAction())) return nullptr;
   }
 }
 
@@ -54,7 +53,7 @@ Point ToPortLocal(CGrafPtr port, Point global) {
 // One step of a tracking loop: the next mouse movement, release or cancel.
 MouseTrackingResult TrackStep() {
   evt::InputState& in = evt::Input();
-  EventRef e = NextQueuedMouse(true);
+  EventRef e = NextQueuedMouse(true, true);
   if (!e) {
     // Headless, no one holds the button beyond the queued events.
     in.button = false;
@@ -96,7 +95,7 @@ bool Button() { return Input().button; }
 bool StillDown() {
   InputState& in = Input();
   if (!in.button) return false;
-  EventRef e = NextQueuedMouse(false);
+  EventRef e = NextQueuedMouse(false, false);
   if (!e || e->kind == kEventMouseDown) {
     in.button = false;
     return false;

@@ -5,6 +5,7 @@
 
 #include <toolbox/Threads.h>
 #include <toolbox/Time.h>
+#include <toolbox/UITestDriver.h>
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,12 @@ void RunTimersAndThreads() {
   }
   --s.firingDepth;
   FreeRemoved();
+}
+
+bool RunIdleActionAndTimers() {
+  if (!TBUITestRunIdleAction()) return false;
+  RunTimersAndThreads();
+  return true;
 }
 
 bool TakeQuitRequest() {

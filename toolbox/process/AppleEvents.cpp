@@ -192,7 +192,9 @@ OSErr CopyOut(const Item& item, DescType desired, AEKeyword* key, DescType* type
   if (key) *key = item.key;
   if (typeCode) *typeCode = type;
   if (actualSize) *actualSize = Size(bytes.size());
-  if (dataPtr && maximumSize > 0) std::memcpy(dataPtr, bytes.data(), std::min<size_t>(size_t(maximumSize), bytes.size()));
+  if (dataPtr && maximumSize > 0 && !bytes.empty()) {
+    std::memcpy(dataPtr, bytes.data(), std::min<size_t>(size_t(maximumSize), bytes.size()));
+  }
   return noErr;
 }
 
@@ -246,7 +248,9 @@ Size AEGetDescDataSize(const AEDesc* theAEDesc) { return Size(DataOf(theAEDesc).
 OSErr AEGetDescData(const AEDesc* theAEDesc, void* dataPtr, Size maximumSize) {
   if (!theAEDesc || !dataPtr) return paramErr;
   const Bytes data = DataOf(theAEDesc);
-  std::memcpy(dataPtr, data.data(), std::min<size_t>(size_t(std::max<Size>(maximumSize, 0)), data.size()));
+  if (!data.empty()) {
+    std::memcpy(dataPtr, data.data(), std::min<size_t>(size_t(std::max<Size>(maximumSize, 0)), data.size()));
+  }
   return noErr;
 }
 

@@ -276,7 +276,7 @@ Bands ReadRegion(RgnHandle rgn) {
   if (size == kHeaderSize) return Bands(head.rgnBBox);
   std::size_t words = std::size_t(size - kHeaderSize) / 2;
   std::vector<SInt16> data(words);
-  std::memcpy(data.data(), reinterpret_cast<const char*>(*rgn) + kHeaderSize, words * 2);
+  if (words) std::memcpy(data.data(), reinterpret_cast<const char*>(*rgn) + kHeaderSize, words * 2);
   Bands out;
   std::size_t i = 0;
   while (i + 3 <= words) {

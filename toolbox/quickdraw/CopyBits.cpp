@@ -98,7 +98,7 @@ void CopyBits(const BitMap* srcBits, const BitMap* dstBits, const Rect* srcRect,
   Surface src, dst;
   if (!SurfaceOf(srcBits, &src) || !SurfaceOf(dstBits, &dst) || !srcRect || !dstRect) return SetError(paramErr);
   const int base = mode & ~ditherCopy;
-  if (base > notSrcBic && base != transparent) return SetError(paramErr);
+  if ((base < srcCopy || base > notSrcBic) && base != transparent) return SetError(paramErr);
   SetError(noErr);
   if (EmptyRect(srcRect) || EmptyRect(dstRect)) return;
 

@@ -25,7 +25,8 @@ OSErr MakeWorld(GWorldPtr* world, int depth, const Rect& bounds, CTabHandle cTab
                 long rowBytes, bool ownsPixels) {
   CTabHandle table = nullptr;
   if (depth <= 8) {
-    const bool given = cTable && IsHandleValid(reinterpret_cast<Handle>(cTable));
+    // A purged table (no block) counts as none.
+    const bool given = cTable && IsHandleValid(reinterpret_cast<Handle>(cTable)) && *cTable;
     const ColorTable& source = given ? **cTable : *StandardTable(depth);
     Size size = given ? GetHandleSize(reinterpret_cast<Handle>(cTable)) : ColorTableSize(source.ctSize + 1);
     table = reinterpret_cast<CTabHandle>(NewHandle(size));

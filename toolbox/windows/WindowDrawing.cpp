@@ -17,7 +17,6 @@ constexpr RGBColor kActiveTitle{0xCCCC, 0xCCCC, 0xCCCC};
 constexpr RGBColor kInactiveTitle{0xEEEE, 0xEEEE, 0xEEEE};
 constexpr RGBColor kInactiveText{0x8888, 0x8888, 0x8888};
 constexpr RGBColor kDialogFrame{0xAAAA, 0xAAAA, 0xAAAA};
-constexpr SInt16 kMenuBarHeight = 20;
 
 void Fill(const Rect& r, const RGBColor& c) {
   RGBForeColor(&c);

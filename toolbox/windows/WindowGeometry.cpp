@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr SInt16 kMenuBarHeight = 20;
 constexpr SInt16 kDocumentTitle = 22;
 constexpr SInt16 kFloatingTitle = 16;
 constexpr SInt16 kGrowBox = 15;

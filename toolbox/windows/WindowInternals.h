@@ -51,6 +51,9 @@ struct OpaqueWindowPtr {
 
 namespace wm {
 
+// The menu bar: the top rows of the main screen, outside the desktop.
+constexpr SInt16 kMenuBarHeight = 20;
+
 // ---- Window list (WindowList.cpp) ----------------------------------------
 bool IsWindow(WindowRef w);
 // Every window, front to back.

@@ -315,7 +315,7 @@ OSStatus GetWindowProperty(WindowRef window, PropertyCreator creator, PropertyTa
   const auto& data = it->second;
   if (actualSize) *actualSize = UInt32(data.size());
   if (bufferSize < data.size()) return errInvalidWindowProperty;
-  if (buffer) std::memcpy(buffer, data.data(), data.size());
+  if (buffer && !data.empty()) std::memcpy(buffer, data.data(), data.size());
   return noErr;
 }
 

@@ -1,8 +1,9 @@
 // A driver session with one visible, active document window for control
-// tests, and a helper to read its pixels.
+// tests, and its pixels.
 #pragma once
 
 #include <testsupport/PascalStrings.h>
+#include <testsupport/WindowPixels.h>
 #include <toolbox/Controls.h>
 #include <toolbox/UITestDriver.h>
 
@@ -37,26 +38,8 @@ class ControlWindowTest : public ::testing::Test {
     return NewControl(window_, &bounds, PStr(title), true, value, minimum, maximum, procID, 0);
   }
 
-  // The colour of a pixel of the window's content as 0xRRGGBB.
-  UInt32 Pixel(SInt16 h, SInt16 v) const {
-    CGrafPtr saved;
-    GetPort(&saved);
-    SetPortWindowPort(window_);
-    RGBColor c;
-    GetCPixel(h, v, &c);
-    SetPort(saved);
-    return (UInt32(c.red >> 8) << 16) | (UInt32(c.green >> 8) << 8) | UInt32(c.blue >> 8);
-  }
-
-  // Whether any pixel of r (local) has the colour.
-  bool Contains(const Rect& r, UInt32 colour) const {
-    for (SInt16 v = r.top; v < r.bottom; ++v) {
-      for (SInt16 h = r.left; h < r.right; ++h) {
-        if (Pixel(h, v) == colour) return true;
-      }
-    }
-    return false;
-  }
+  UInt32 Pixel(SInt16 h, SInt16 v) const { return testsupport::WindowPixel(window_, h, v); }
+  bool Contains(const Rect& r, UInt32 colour) const { return testsupport::WindowContains(window_, r, colour); }
 
   TBUITestSession session_;
   WindowRef window_ = nullptr;

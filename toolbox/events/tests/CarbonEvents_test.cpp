@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -185,6 +186,13 @@ TEST_F(CarbonEventsTest, ParametersConvertBetweenNumberTypesOnly) {
   EXPECT_EQ(errAECoercionFail, GetEventParameter(e, kEventParamClickCount, typeQDPoint, nullptr, sizeof p, nullptr, &p));
   EXPECT_EQ(eventParameterNotFoundErr,
             GetEventParameter(e, kEventParamMouseLocation, typeQDPoint, nullptr, sizeof p, nullptr, &p));
+  // An empty parameter reads back as nothing.
+  SetEventParameter(e, FourCC("none"), typeChar, 0, nullptr);
+  char text[4] = "abc";
+  ByteCount size = 99;
+  EXPECT_EQ(noErr, GetEventParameter(e, FourCC("none"), typeChar, nullptr, sizeof text, &size, text));
+  EXPECT_EQ(0u, size);
+  EXPECT_EQ('a', text[0]);
   ReleaseEvent(e);
 }
 
@@ -209,6 +217,102 @@ TEST_F(CarbonEventsTest, TimersFireInsideWaitNextEventOnTheDrivenClock) {
   TBUITestAdvanceSeconds(0.05);
   WaitNextEvent(everyEvent, &e, 0x7FFFFFFF, nullptr);
   EXPECT_EQ(3, fired);
+}
+
+using Order = std::vector<std::string>;
+
+void NoteTimer(EventLoopTimerRef, void* data) { static_cast<Order*>(data)->push_back("timer"); }
+
+OSStatus NoteKey(EventHandlerCallRef, EventRef, void* data) {
+  static_cast<Order*>(data)->push_back("key");
+  return eventNotHandledErr;
+}
+
+// The user lets a second pass, then types: the timer due within that second
+// fires before the key is taken, as it does on a clock that runs.
+TEST_F(CarbonEventsTest, TimeAnIdleActionLetsPassFiresTimersBeforeTheNextEvent) {
+  Order order;
+  Timer(0.5, 0, NoteTimer, &order);
+  Install(GetApplicationEventTarget(), NoteKey, kEventClassKeyboard, kEventRawKeyDown, &order);
+  TBUITestWhenIdle([] { TBUITestAdvanceSeconds(1); });
+  TBUITestWhenIdle([] { TBUITestPressKey(0x00, 'a'); });
+  EventRecord e{};
+  ASSERT_TRUE(WaitNextEvent(everyEvent, &e, 0x7FFFFFFF, nullptr));
+  EXPECT_EQ(keyDown, e.what);
+  EXPECT_EQ((Order{"timer", "key"}), order);
+}
+
+// The same inside a tracking loop: the button is held for a second, then released.
+TEST_F(CarbonEventsTest, TimeAnIdleActionLetsPassInATrackingLoopFiresTimersFirst) {
+  Order order;
+  Timer(0.5, 0, NoteTimer, &order);
+  TBUITestMouseDownGlobal(Point{300, 300});
+  EventRecord e{};
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &e, 0, nullptr));
+  TBUITestWhenIdle([] { TBUITestAdvanceSeconds(1); });
+  TBUITestWhenIdle([&order] {
+    order.push_back("release");
+    TBUITestMouseUpGlobal(Point{300, 300});
+  });
+  Point where{};
+  MouseTrackingResult result = 0;
+  ASSERT_EQ(noErr, TrackMouseLocation(nullptr, &where, &result));
+  EXPECT_EQ(kMouseTrackingMouseUp, result);
+  EXPECT_EQ((Order{"timer", "release"}), order);
+}
+
+// Carbon modifiers hold the keys only; the classic record of a key or a
+// mouse movement still tells whether the button is up.
+TEST_F(CarbonEventsTest, ClassicRecordsTellTheButtonStateOfEveryEvent) {
+  EventRecord e{};
+  TBUITestPressKey(0x00, 'a', shiftKey);
+  ASSERT_TRUE(WaitNextEvent(keyDownMask, &e, 0, nullptr));
+  EXPECT_EQ(shiftKey | btnState, e.modifiers);
+
+  TBUITestMouseDownGlobal(Point{300, 300});
+  TBUITestPressKey(0x00, 'a');
+  TBUITestMouseMoveGlobal(Point{310, 300});
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &e, 0, nullptr));
+  EXPECT_EQ(0, e.modifiers & btnState);
+  ASSERT_TRUE(WaitNextEvent(keyDownMask, &e, 0, nullptr));
+  EXPECT_EQ(0, e.modifiers & btnState);  // typed while the button is held
+  ASSERT_TRUE(WaitNextEvent(osMask, &e, 0, nullptr));
+  EXPECT_EQ(mouseMovedMessage << 24, e.message);
+  EXPECT_EQ(0, e.modifiers & btnState);
+}
+
+// PostEventToQueue belongs to any thread: events made and posted by several
+// threads while the main thread takes them all arrive, each once.
+TEST_F(CarbonEventsTest, EventsPostedFromOtherThreadsArriveEachOnce) {
+  constexpr int kThreads = 4, kEach = 3000;
+  constexpr UInt32 kTestClass = FourCC("test");
+  auto post = [](int first) {
+    for (int n = first; n < first + kEach; ++n) {
+      EventRef e = nullptr;
+      ASSERT_EQ(noErr, CreateEvent(nullptr, kTestClass, 1, 0, kEventAttributeNone, &e));
+      const SInt32 number = n;
+      SetEventParameter(e, kEventParamDirectObject, typeSInt32, sizeof number, &number);
+      EXPECT_EQ(noErr, PostEventToQueue(GetMainEventQueue(), e, kEventPriorityStandard));
+      ReleaseEvent(e);
+    }
+  };
+  std::vector<std::thread> posters;
+  for (int t = 0; t < kThreads; ++t) posters.emplace_back(post, t * kEach);
+  std::vector<int> seen(kThreads * kEach, 0);
+  const EventTypeSpec spec{kTestClass, 1};
+  for (int received = 0; received < kThreads * kEach;) {
+    EventRef e = nullptr;
+    if (ReceiveNextEvent(1, &spec, kEventDurationNoWait, true, &e) != noErr) continue;
+    SInt32 number = -1;
+    GetEventParameter(e, kEventParamDirectObject, typeSInt32, nullptr, sizeof number, nullptr, &number);
+    ReleaseEvent(e);
+    ASSERT_TRUE(number >= 0 && number < kThreads * kEach);
+    ++seen[size_t(number)];
+    ++received;
+  }
+  for (std::thread& t : posters) t.join();
+  EXPECT_EQ(std::vector<int>(kThreads * kEach, 1), seen);
+  EXPECT_EQ(0u, GetNumEventsInQueue(GetMainEventQueue()));
 }
 
 struct QuitAfter {

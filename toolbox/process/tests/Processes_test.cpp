@@ -214,6 +214,17 @@ TEST_F(ProcessesTest, AppleEventsToThisProcessArriveAsHighLevelEvents) {
   AECreateAppleEvent(FourCC("TEST"), FourCC("pong"), &target, kAutoGenerateReturnID, kAnyTransactionID, &pong);
   const SInt16 value = 42;  // stored short, read back as long
   AEPutParamPtr(&ping, keyDirectObject, typeShortInteger, &value, sizeof value);
+  // An empty parameter reads back as nothing.
+  ASSERT_EQ(noErr, AEPutParamPtr(&ping, FourCC("none"), typeChar, nullptr, 0));
+  char text[4] = "abc";
+  Size size = 99;
+  EXPECT_EQ(noErr, AEGetParamPtr(&ping, FourCC("none"), typeChar, nullptr, text, sizeof text, &size));
+  EXPECT_EQ(0, size);
+  EXPECT_EQ('a', text[0]);
+  AEDesc empty{};
+  ASSERT_EQ(noErr, AECreateDesc(typeChar, nullptr, 0, &empty));
+  EXPECT_EQ(noErr, AEGetDescData(&empty, text, sizeof text));
+  EXPECT_EQ('a', text[0]);
   ASSERT_EQ(noErr, AESend(&ping, nullptr, kAENoReply, kAENormalPriority, kAEDefaultTimeout, nullptr, nullptr));
   ASSERT_EQ(noErr, AESend(&pong, nullptr, kAENoReply, kAENormalPriority, kAEDefaultTimeout, nullptr, nullptr));
 
@@ -229,7 +240,7 @@ TEST_F(ProcessesTest, AppleEventsToThisProcessArriveAsHighLevelEvents) {
   EXPECT_EQ(errAENotAppleEvent, AEProcessAppleEvent(&e));  // already taken
 
   AERemoveEventHandler(FourCC("TEST"), FourCC("ping"), HandleTest, false);
-  for (AEDesc* d : {&target, &ping, &pong}) AEDisposeDesc(d);
+  for (AEDesc* d : {&target, &ping, &pong, &empty}) AEDisposeDesc(d);
 }
 
 TEST_F(ProcessesTest, BeepsAreRecorded) {

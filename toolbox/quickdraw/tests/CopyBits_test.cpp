@@ -136,11 +136,18 @@ TEST(QDCopyBits, TransferModes) {
   }
 }
 
-TEST(QDCopyBits, ArithmeticModesAreRefused) {
+TEST(QDCopyBits, ArithmeticAndUnknownModesAreRefusedAndDrawNothing) {
   World src(2, 2), dst(2, 2);
   Rect r = R(0, 0, 2, 2);
-  CopyBits(src.bits(), dst.bits(), &r, &r, 32 /* blend */, nullptr);
-  EXPECT_EQ(QDError(), paramErr);
+  SetGWorld(src.get(), nullptr);
+  PaintRect(&r);
+  SetGWorld(dst.get(), nullptr);
+  const SInt16 modes[] = {32 /* blend */, patCopy, SInt16(-1), SInt16(-1 & ~ditherCopy), SInt16(0x8000)};
+  for (SInt16 mode : modes) {
+    CopyBits(src.bits(), dst.bits(), &r, &r, mode, nullptr);
+    EXPECT_EQ(QDError(), paramErr) << mode;
+    EXPECT_EQ(dst.Count(r, kWhite), 4) << mode;
+  }
   CopyBits(nullptr, dst.bits(), &r, &r, srcCopy, nullptr);
   EXPECT_EQ(QDError(), paramErr);
 }

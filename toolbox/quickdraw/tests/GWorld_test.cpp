@@ -54,6 +54,19 @@ TEST(QDGWorld, BadRequestsAreRefused) {
   EXPECT_EQ(QDError(), paramErr);
 }
 
+TEST(QDGWorld, APurgedColourTableCountsAsNone) {
+  auto table = reinterpret_cast<CTabHandle>(NewHandleClear(ColorTableSize(256)));
+  EmptyHandle(reinterpret_cast<Handle>(table));
+  GWorldPtr gw = nullptr;
+  Rect bounds = R(0, 0, 4, 4);
+  ASSERT_EQ(NewGWorld(&gw, 8, &bounds, table, nullptr, 0), noErr);
+  CTabHandle used = (**GetGWorldPixMap(gw)).pmTable;
+  ASSERT_NE(used, nullptr);
+  EXPECT_EQ((**used).ctSize, 255);  // the standard table of 8 bits
+  DisposeGWorld(gw);
+  DisposeHandle(reinterpret_cast<Handle>(table));
+}
+
 TEST(QDGWorld, DepthZeroTakesTheScreensDepth) {
   GWorldPtr gw = nullptr;
   Rect bounds = R(0, 0, 4, 4);

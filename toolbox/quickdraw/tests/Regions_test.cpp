@@ -250,4 +250,13 @@ TEST(QDRegions, ForeignHandlesAreRefused) {
   DisposeHandle(notARegion);
 }
 
+// A block one byte longer than its header holds no band: it reads as empty.
+TEST(QDRegions, ABlockTooShortForABandReadsAsEmpty) {
+  Rgn r(R(0, 0, 5, 5));
+  SetHandleSize(reinterpret_cast<Handle>(static_cast<RgnHandle>(r)), Size(sizeof(MacRegion)) + 1);
+  ASSERT_EQ(MemError(), noErr);
+  EXPECT_TRUE(EmptyRgn(r));
+  EXPECT_FALSE(PtInRgn(Point{1, 1}, r));
+}
+
 }  // namespace

@@ -266,6 +266,9 @@ TEST_F(WindowsTest, PropertiesKindsAndReferenceConstants) {
   EXPECT_EQ(errInvalidWindowProperty, GetWindowProperty(w, FourCC("test"), FourCC("prop"), 2, &size, &got));
   ASSERT_EQ(noErr, GetWindowProperty(w, FourCC("test"), FourCC("prop"), sizeof got, &size, &got));
   EXPECT_EQ(value, got);
+  ASSERT_EQ(noErr, SetWindowProperty(w, FourCC("test"), FourCC("none"), 0, nullptr));
+  EXPECT_EQ(noErr, GetWindowProperty(w, FourCC("test"), FourCC("none"), sizeof got, &size, &got));
+  EXPECT_EQ(0u, size);
   EXPECT_EQ(noErr, RemoveWindowProperty(w, FourCC("test"), FourCC("prop")));
   EXPECT_EQ(errWindowPropertyNotFound, GetWindowProperty(w, FourCC("test"), FourCC("prop"), 4, &size, &got));
   EXPECT_EQ(w, GetWindowFromPort(GetWindowPort(w)));

@@ -26,7 +26,8 @@
 // ReceiveNextEvent and the loops, never in the middle of other code.
 //
 // All calls belong to the main thread, except PostEventToQueue on the main
-// queue, which any thread may call.
+// queue, which any thread may call, with CreateEvent, SetEventParameter,
+// RetainEvent and ReleaseEvent on the events it posts.
 #pragma once
 
 #include <toolbox/CoreFoundation.h>

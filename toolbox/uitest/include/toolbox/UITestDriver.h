@@ -87,6 +87,8 @@ void TBUITestAdvanceSeconds(double seconds);
 // Actions run, first in first out, when the program waits with nothing
 // queued (WaitNextEvent, ReceiveNextEvent, modal and tracking loops); an
 // action usually queues events for a window the program has just opened.
+// Timers that come due in the time an action lets pass fire before the
+// program takes the next event.
 void TBUITestWhenIdle(std::function<void()> action);
 size_t TBUITestPendingIdleActions();
 // Called by the waits when nothing is queued: runs the next action; false
