@@ -181,6 +181,40 @@ TEST_P(LutInPlace, MatchesSeparateBuffers) {
 INSTANTIATE_TEST_SUITE_P(, LutInPlace, ::testing::ValuesIn(SameLayoutCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A band narrowed from deep samples to bytes may be written over itself
+// (same memory, same row bytes): each byte written lies at or before the
+// samples still to be read, so the pass gives what it gives between separate
+// buffers.
+TEST(ApplyLut, NarrowingInPlaceMatchesSeparateBuffers) {
+  struct Case {
+    const char* name;
+    SInt16 deep, narrow, format;
+    SInt32 entries;
+    int samples;
+  } cases[] = {
+      {"crgb48 to crgb24", 48, 24, 1, 65536, 3},
+      {"crgb36 to crgb24", 36, 24, 1, 4096, 3},
+      {"grey16 to grey8", 16, 8, 0, 65536, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OwnedLut lut = NoiseLut(c.entries, 1, 21);
+    OwnedBuf band = MakeBuf(c.deep, c.format, 9, 4);
+    OwnedBuf separate = MakeBuf(c.narrow, c.format, 9, 4);
+    ASSERT_TRUE(lut && band && separate);
+    FillNoise(*band, 4);
+    IMAGEBUF narrowed = *band;  // the same memory seen as bytes
+    narrowed.depth = c.narrow;
+    EXPECT_EQ(1, IPApplyLut(band.get(), separate.get(), nullptr, nullptr, lut.get()));
+    EXPECT_EQ(1, IPApplyLut(band.get(), &narrowed, nullptr, nullptr, lut.get()));
+    const Size rowPixels = Size(band->width) * c.samples;
+    for (SInt32 y = 0; y < band->height; ++y)
+      EXPECT_EQ(0, std::memcmp(At(narrowed, 0, y * narrowed.rowBytes), At(*separate, 0, y * separate->rowBytes),
+                               std::size_t(rowPixels)))
+          << "row " << y;
+  }
+}
+
 TEST(ApplyLut, DeepLabTakesLThroughTheTableAndShiftsAAndB) {
   OwnedLut lut = NoiseLut(4096, 1, 5);
   OwnedBuf src = MakeBuf(36, 8, 1, 1), dst = MakeBuf(24, 8, 1, 1);

@@ -16,6 +16,8 @@
 // refusal writes no sample, though the destination's row-bytes request may
 // already have been resolved. A deep sample indexes its table with its own
 // value, limited to the table's last entry. Source and destination may be
-// the same memory when layout and sample width do not change.
+// the same memory when layout and sample width do not change, and when deep
+// samples narrow to bytes over the same rows (same row bytes): the pass walks
+// forward, so no byte is written before its samples were read.
 SInt32 IPApplyLut(IMAGEBUF* src, IMAGEBUF* dst, const LONGRECT* srcRect, const LONGRECT* dstRect,
                   const LUT* lut);
