@@ -10,6 +10,7 @@
 #include <toolbox/Display.h>
 #include <toolbox/Files.h>
 #include <toolbox/InputSource.h>
+#include <toolbox/Memory.h>
 #include <toolbox/QDOffscreen.h>
 #include <toolbox/UITestDriver.h>
 #include <toolbox/Windows.h>
@@ -97,7 +98,10 @@ void ShowAll(bool force) {
   if (!force && now - s.lastPresent < std::chrono::milliseconds(12)) return;
   s.lastPresent = now;
   TBComposeScreen();
-  for (DesktopWindow& w : s.windows) Show(w, false);
+  for (DesktopWindow& w : s.windows) {
+    // Screens laid out anew (TBSetScreens) take their old pixels with them.
+    if (IsHandleValid(reinterpret_cast<Handle>(w.device))) Show(w, false);
+  }
 }
 
 // ---- Input --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "EventInternals.h"
 
 #include <toolbox/InputSource.h>
+#include <toolbox/Threads.h>
 
 #include <algorithm>
 #include <atomic>
@@ -29,7 +30,9 @@ bool WaitForInput(EventTime deadline) {
   EventTime wake = deadline;
   NextTimerTime(&wake);
   wake = std::min(wake, deadline);
-  s->wait(s->refCon, wake == std::numeric_limits<EventTime>::infinity() ? -1.0 : std::max(0.0, wake - now));
+  double seconds = wake == std::numeric_limits<EventTime>::infinity() ? -1.0 : std::max(0.0, wake - now);
+  if (TBOtherThreadsReady()) seconds = 0;  // the threads' turn comes first
+  s->wait(s->refCon, seconds);
   RunTimersAndThreads();
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/InputSource.h>
+#include <toolbox/Threads.h>
 #include <toolbox/UITestDriver.h>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,27 @@ TEST_F(InputSourceTest, WaitNextEventSleepsUntilTheNextTimerThenItsOwnDeadline) 
   ASSERT_EQ(desk_.waits.size(), 2u);
   EXPECT_NEAR(desk_.waits[0], 0.2, 1e-6);
   EXPECT_NEAR(desk_.waits[1], 0.3, 1e-6);
+}
+
+void* Turns(void* count) {
+  for (int i = 0; i < 3; ++i) {
+    ++*static_cast<int*>(count);
+    YieldToAnyThread();
+  }
+  return nullptr;
+}
+
+TEST_F(InputSourceTest, ReadyThreadsKeepTheWaitFromSleeping) {
+  int turns = 0;
+  ThreadID id = 0;
+  ASSERT_EQ(NewThread(kCooperativeThread, Turns, &turns, 0, 0, nullptr, &id), noErr);
+  EventRecord r;
+  EXPECT_FALSE(WaitNextEvent(everyEvent, &r, 30, nullptr));
+  EXPECT_EQ(turns, 3);
+  ASSERT_FALSE(desk_.waits.empty());
+  EXPECT_EQ(desk_.waits.front(), 0.0);  // the thread was still ready
+  EXPECT_NEAR(desk_.waits.back(), 0.5, 1e-6);  // then the whole sleep
+  TBRunThreadsUntilIdle();
 }
 
 TEST_F(InputSourceTest, TrackingFollowsTheHandUntilRelease) {
