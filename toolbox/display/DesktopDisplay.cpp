@@ -375,8 +375,10 @@ OSStatus OpenDesktop() {
     }
   }
   SDL_StartTextInput();
-  static const bool closesAtExit = (std::atexit(CloseDesktop), true);
-  (void)closesAtExit;
+  // At exit the desktop goes with the process: SDL is not called then, as
+  // a desktop connection that broke ends the process from inside SDL.
+  static const bool forgottenAtExit = (std::atexit([] { TBSetInputSource(nullptr); }), true);
+  (void)forgottenAtExit;
   s.kind = kTBDisplayDesktop;
   TBSetInputSource(&kSource);
   ShowAll(true);

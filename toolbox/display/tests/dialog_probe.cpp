@@ -6,15 +6,17 @@
 
 #include "DialogTestResources.h"
 
+#include <toolbox/Display.h>
 #include <toolbox/QuickDraw.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr DialogItemIndex kOK = 1, kField = 3;
-std::string gShown;
+std::optional<std::string> gShown;  // the text last reported
 
 std::string FieldText(DialogRef d) {
   DialogItemType type;
@@ -75,5 +77,5 @@ int main() {
   std::printf("hit %d %s\n", hit, FieldText(d).c_str());
   std::fflush(stdout);
   DisposeDialog(d);
-  return 0;
+  return TBSetDisplay(kTBDisplayHeadless) == noErr ? 0 : 4;
 }
