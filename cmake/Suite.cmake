@@ -1,6 +1,10 @@
 # Helpers shared by every folder of the build.
 include(GoogleTest)
 
+# Tests draw text from these font files, so their pictures are the same on
+# every machine.
+set(SUITE_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the DejaVu faces tests draw with")
+
 # suite_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program per unit under test; each test case becomes a CTest test.
 function(suite_add_gtest name)
@@ -8,7 +12,7 @@ function(suite_add_gtest name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} TestSupport GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "SUITE_STAGE=${SUITE_STAGE}")
+    PROPERTIES ENVIRONMENT "SUITE_STAGE=${SUITE_STAGE};SUITE_FONT_DIR=${SUITE_FONT_DIR}")
 endfunction()
 
 # suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)

@@ -8,7 +8,6 @@ namespace {
 
 constexpr SInt16 kMarkSize = 12;     // check box and radio button squares
 constexpr SInt16 kMarkGap = 6;       // between the mark and the title
-constexpr SInt16 kCornerOval = 10;   // push button corners
 constexpr SInt16 kRingOutset = 4;    // the default ring, outside the bounds
 
 class PushButton : public ControlDefinition {
@@ -23,24 +22,22 @@ class PushButton : public ControlDefinition {
     return area;
   }
 
+  // A rounded face; the default button in the accent colour with a soft
+  // ring in the area outside its bounds.
   void Draw(ControlRef c) override {
     Rect area = DrawnArea(c);
     EraseRect(&area);
-    RGBColor frame = FrameColor(c);
-    RGBForeColor(&frame);
-    if (default_) {
-      PenSize(3, 3);
-      FrameRoundRect(&area, kCornerOval + 2 * kRingOutset, kCornerOval + 2 * kRingOutset);
-      PenNormal();
+    const bool pressed = c->hilite == kControlButtonPart, accent = default_ && IsControlActive(c);
+    if (accent) TBFrameSmoothRoundRect(&area, kCornerRadius + kRingOutset, kRingOutset - 1, &kFill, 0.25);
+    if (accent) {
+      TBFillSmoothRoundRectGradient(&c->bounds, kCornerRadius, pressed ? &kFill : &kFillLight, &kFill);
+      if (pressed) TBFillSmoothRoundRect(&c->bounds, kCornerRadius, &kBlack, 0.2);
+    } else {
+      DrawBevel(c->bounds, pressed, FrameColor(c));
     }
-    bool pressed = c->hilite == kControlButtonPart;
-    RGBForeColor(pressed ? &frame : &kWhite);
-    PaintRoundRect(&c->bounds, kCornerOval, kCornerOval);
-    RGBForeColor(&frame);
-    FrameRoundRect(&c->bounds, kCornerOval, kCornerOval);
     TextStyle style = ResolveTextStyle(c);
     UseTextStyle(style);
-    if (pressed) RGBForeColor(&kWhite);
+    if (accent) RGBForeColor(&kWhite);
     DrawTextLine(c->title, c->bounds, teCenter);
   }
 
@@ -75,17 +72,23 @@ class MarkButton : public ControlDefinition {
     return radio_ ? kControlRadioButtonPart : kControlCheckBoxPart;
   }
 
+  // A rounded box or a circle, filled with the accent colour and marked in
+  // white when on; a darker outline while pressed.
   void Draw(ControlRef c) override {
     EraseRect(&c->bounds);
     int top = c->bounds.top + (c->bounds.bottom - c->bounds.top - kMarkSize) / 2;
     Rect mark{SInt16(top), c->bounds.left, SInt16(top + kMarkSize), SInt16(c->bounds.left + kMarkSize)};
-    RGBColor frame = FrameColor(c);
-    RGBForeColor(&kWhite);
-    radio_ ? PaintOval(&mark) : PaintRect(&mark);
-    RGBForeColor(&frame);
-    if (c->hilite != kControlNoPart) PenSize(2, 2);
-    radio_ ? FrameOval(&mark) : FrameRect(&mark);
-    PenNormal();
+    const double radius = radio_ ? kMarkSize / 2.0 : 3.0;
+    const bool on = c->value != kControlCheckBoxUncheckedValue;
+    const RGBColor& fill = IsControlActive(c) ? kFill : kInactive;
+    if (on) {
+      TBFillSmoothRoundRect(&mark, radius, &fill);
+    } else {
+      TBFillSmoothRoundRect(&mark, radius, &kWhite);
+      const RGBColor frame = FrameColor(c);
+      TBFrameSmoothRoundRect(&mark, radius, 1, &frame);
+    }
+    if (c->hilite != kControlNoPart) TBFillSmoothRoundRect(&mark, radius, &kBlack, 0.2);
     DrawMark(c, mark);
     Rect title = c->bounds;
     title.left = SInt16(mark.right + kMarkGap);
@@ -95,22 +98,17 @@ class MarkButton : public ControlDefinition {
 
  private:
   void DrawMark(ControlRef c, const Rect& mark) const {
-    Rect inner = mark;
-    InsetRect(&inner, 3, 3);
+    const double left = mark.left, top = mark.top, size = kMarkSize;
     if (c->value == kControlCheckBoxMixedValue) {
-      SInt16 v = SInt16((mark.top + mark.bottom) / 2);
-      PenSize(1, 2);
-      MoveTo(inner.left, v - 1);
-      LineTo(inner.right - 1, v - 1);
+      TBDrawSmoothLine(left + 3.5, top + size / 2, left + size - 3.5, top + size / 2, 1.8, &kWhite);
     } else if (c->value != kControlCheckBoxUncheckedValue && radio_) {
-      PaintOval(&inner);
+      Rect dot = mark;
+      InsetRect(&dot, 4, 4);
+      TBFillSmoothRoundRect(&dot, (dot.right - dot.left) / 2.0, &kWhite);
     } else if (c->value != kControlCheckBoxUncheckedValue) {
-      MoveTo(inner.left, inner.top);
-      LineTo(inner.right - 1, inner.bottom - 1);
-      MoveTo(inner.left, inner.bottom - 1);
-      LineTo(inner.right - 1, inner.top);
+      TBDrawSmoothLine(left + 3, top + size * 0.52, left + size * 0.42, top + size - 3.5, 1.6, &kWhite);
+      TBDrawSmoothLine(left + size * 0.42, top + size - 3.5, left + size - 3, top + 3.5, 1.6, &kWhite);
     }
-    PenNormal();
   }
 
   bool radio_;

@@ -27,9 +27,8 @@ class GroupBox : public ControlDefinition {
     SInt16 line = LineHeight();
     Rect frame = c->bounds;
     if (!c->title.empty()) frame.top = SInt16(frame.top + line / 2);
-    RGBColor colour = IsControlActive(c) && primary_ ? kBlack : kInactive;
-    RGBForeColor(&colour);
-    FrameRect(&frame);
+    const RGBColor& colour = IsControlActive(c) && primary_ ? kBorder : kTrack;
+    TBFrameSmoothRoundRect(&frame, 4, 1, &colour);
     if (c->title.empty()) return;
     SInt16 width = TextWidth(c->title.data(), 0, SInt16(c->title.size()));
     Rect title{c->bounds.top, SInt16(c->bounds.left + 8), SInt16(c->bounds.top + line),

@@ -1,6 +1,8 @@
 // Drawing helpers shared by the kinds of controls.
 #include "ControlDrawing.h"
 
+#include <toolbox/TextLayout.h>
+
 #include <algorithm>
 
 namespace controlsdraw {
@@ -82,7 +84,7 @@ void UseTextStyle(const TextStyle& style) {
   RGBBackColor(&style.back);
 }
 
-RGBColor FrameColor(ControlRef c) { return IsControlActive(c) ? kBlack : kInactive; }
+RGBColor FrameColor(ControlRef c) { return IsControlActive(c) ? kBorder : kTrack; }
 
 SInt16 LineHeight() {
   FontInfo info;
@@ -105,25 +107,9 @@ void DrawTextLine(const std::string& text, const Rect& box, SInt16 just) {
 
 std::vector<std::string> WrapText(const std::string& text, int width) {
   std::vector<std::string> lines;
-  std::string line;
-  for (char ch : text) {
-    if (ch == '\r' || ch == '\n') {
-      lines.push_back(line);
-      line.clear();
-      continue;
-    }
-    line.push_back(ch);
-    if (line.size() < 2 || TextWidth(line.data(), 0, SInt16(std::min<size_t>(line.size(), 32767))) <= width) continue;
-    size_t space = line.rfind(' ', line.size() - 2);
-    if (space != std::string::npos && space > 0) {
-      lines.push_back(line.substr(0, space));
-      line.erase(0, space + 1);
-    } else {
-      lines.push_back(line.substr(0, line.size() - 1));
-      line.erase(0, line.size() - 1);
-    }
+  for (const TBTextLine& line : TBBreakLines(text.data(), long(text.size()), width)) {
+    lines.push_back(text.substr(std::size_t(line.start), std::size_t(line.end - line.start)));
   }
-  if (!line.empty()) lines.push_back(line);
   return lines;
 }
 
@@ -138,22 +124,9 @@ void DrawWrappedText(const std::string& text, const Rect& box, SInt16 just) {
 }
 
 void DrawBevel(const Rect& r, bool pressed, const RGBColor& frame) {
-  Rect face = r;
-  InsetRect(&face, 1, 1);
-  RGBForeColor(&kFace);
-  PaintRect(&face);
-  const RGBColor& light = pressed ? kShadow : kWhite;
-  const RGBColor& dark = pressed ? kWhite : kShadow;
-  RGBForeColor(&light);
-  MoveTo(r.left + 1, r.bottom - 2);
-  LineTo(r.left + 1, r.top + 1);
-  LineTo(r.right - 2, r.top + 1);
-  RGBForeColor(&dark);
-  MoveTo(r.left + 2, r.bottom - 2);
-  LineTo(r.right - 2, r.bottom - 2);
-  LineTo(r.right - 2, r.top + 2);
-  RGBForeColor(&frame);
-  FrameRect(&r);
+  const double radius = std::min<double>(kCornerRadius, (std::min(r.right - r.left, r.bottom - r.top)) / 2.0);
+  TBFillSmoothRoundRectGradient(&r, radius, pressed ? &kPressed : &kFace, pressed ? &kPressed : &kFaceLow);
+  TBFrameSmoothRoundRect(&r, radius, 1, &frame);
 }
 
 void PaintTriangle(const Rect& box, Direction direction) {

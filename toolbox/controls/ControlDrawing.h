@@ -13,11 +13,16 @@ namespace controlsdraw {
 // The look's colours.
 inline constexpr RGBColor kBlack{0, 0, 0};
 inline constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-inline constexpr RGBColor kInactive{0x8080, 0x8080, 0x8080};
-inline constexpr RGBColor kFace{0xDDDD, 0xDDDD, 0xDDDD};       // button faces, tracks
-inline constexpr RGBColor kShadow{0x9999, 0x9999, 0x9999};     // bevel shadows
-inline constexpr RGBColor kFill{0x3333, 0x6666, 0xCCCC};       // progress, slider fill
-inline constexpr RGBColor kThumb{0xAAAA, 0xAAAA, 0xAAAA};      // thumbs
+inline constexpr RGBColor kInactive{0x9999, 0x9999, 0x9999};   // text and marks of inactive controls
+inline constexpr RGBColor kFace{0xFAFA, 0xFAFA, 0xFAFA};       // button faces (top of the gradient)
+inline constexpr RGBColor kFaceLow{0xE8E8, 0xE8E8, 0xE8E8};    // button faces (bottom)
+inline constexpr RGBColor kPressed{0xD0D0, 0xD0D0, 0xD0D0};    // pressed faces
+inline constexpr RGBColor kBorder{0xA0A0, 0xA0A0, 0xA0A0};     // outlines of faces and fields
+inline constexpr RGBColor kTrack{0xD4D4, 0xD4D4, 0xD4D4};      // slider and progress tracks
+inline constexpr RGBColor kFill{0x2E2E, 0x7070, 0xE0E0};       // the accent: defaults, checks, fills
+inline constexpr RGBColor kFillLight{0x5252, 0x9494, 0xF4F4};  // the accent's lighter top
+inline constexpr RGBColor kThumb{0xB4B4, 0xB4B4, 0xB4B4};      // scroll thumbs
+inline constexpr SInt16 kCornerRadius = 5;                      // of buttons and fields
 
 // Makes the control's window port current, saves everything drawing may
 // change in it (pen, colours, text settings, clip) and clips to the area
@@ -67,7 +72,8 @@ std::vector<std::string> WrapText(const std::string& text, int width);
 // Wrapped lines from the top of box.
 void DrawWrappedText(const std::string& text, const Rect& box, SInt16 just);
 
-// A raised (or, pressed, sunken) face with a black frame.
+// A rounded face with a light gradient (darker while pressed) and an
+// anti-aliased outline of the frame colour.
 void DrawBevel(const Rect& r, bool pressed, const RGBColor& frame);
 enum class Direction { kUp, kDown, kLeft, kRight };
 // A solid triangle centred in box pointing one way, in the foreground colour.

@@ -120,7 +120,12 @@ class ScrollBar : public ControlDefinition {
     bool horizontal = l.geometry.horizontal;
     DrawArrowBox(c, l.up, horizontal ? Direction::kLeft : Direction::kUp, kControlUpButtonPart);
     DrawArrowBox(c, l.down, horizontal ? Direction::kRight : Direction::kDown, kControlDownButtonPart);
-    if (l.hasThumb && IsControlActive(c)) DrawBevel(l.thumb, c->hilite == kControlIndicatorPart, frame);
+    if (!l.hasThumb || !IsControlActive(c)) return;
+    // A rounded bar inside the thumb's square.
+    Rect thumb = l.thumb;
+    InsetRect(&thumb, 3, 3);
+    const RGBColor& colour = c->hilite == kControlIndicatorPart ? kBorder : kThumb;
+    TBFillSmoothRoundRect(&thumb, (std::min(thumb.right - thumb.left, thumb.bottom - thumb.top)) / 2.0, &colour);
   }
 
  private:
@@ -168,6 +173,8 @@ class Slider : public ControlDefinition {
     return TrackThumb(c, start, GeometryOf(c), live_, action);
   }
 
+  // A thin rounded track, filled with the accent up to the thumb, and a
+  // round white thumb.
   void Draw(ControlRef c) override {
     EraseRect(&c->bounds);
     ThumbGeometry g = GeometryOf(c);
@@ -176,17 +183,21 @@ class Slider : public ControlDefinition {
     int half = kSliderTrackBreadth / 2;
     Rect track = g.horizontal ? Rect{SInt16(centre - half), b.left, SInt16(centre + half), b.right}
                               : Rect{b.top, SInt16(centre - half), b.bottom, SInt16(centre + half)};
-    RGBForeColor(&kFace);
-    PaintRect(&track);
+    TBFillSmoothRoundRect(&track, half, &kTrack);
     Rect filled = track;
     (g.horizontal ? filled.right : filled.bottom) = SInt16(g.Leading(c) + g.length / 2);
-    RGBForeColor(IsControlActive(c) ? &kFill : &kInactive);
-    PaintRect(&filled);
-    RGBColor frame = FrameColor(c);
-    RGBForeColor(&frame);
-    FrameRect(&track);
+    TBFillSmoothRoundRect(&filled, half, IsControlActive(c) ? &kFill : &kInactive);
     Rect thumb = ThumbOf(c);
-    DrawBevel(thumb, c->hilite == kControlIndicatorPart, frame);
+    const int side = std::min(thumb.right - thumb.left, thumb.bottom - thumb.top);
+    Rect knob{SInt16((thumb.top + thumb.bottom - side) / 2), SInt16((thumb.left + thumb.right - side) / 2), 0, 0};
+    knob.bottom = SInt16(knob.top + side);
+    knob.right = SInt16(knob.left + side);
+    Rect shadow = knob;
+    OffsetRect(&shadow, 0, 1);
+    TBFillSmoothRoundRect(&shadow, side / 2.0, &kBlack, 0.15);
+    TBFillSmoothRoundRect(&knob, side / 2.0, c->hilite == kControlIndicatorPart ? &kPressed : &kWhite);
+    RGBColor frame = FrameColor(c);
+    TBFrameSmoothRoundRect(&knob, side / 2.0, 1, &frame);
   }
 
  private:
@@ -236,27 +247,35 @@ class ProgressBar : public ControlDefinition {
  public:
   UInt32 Features(ControlRef) const override { return kControlWantsIdle; }
 
+  // A rounded track and the accent filling it (stripes when indeterminate).
   void Draw(ControlRef c) override {
+    EraseRect(&c->bounds);
+    const double radius = (c->bounds.bottom - c->bounds.top) / 2.0;
+    TBFillSmoothRoundRect(&c->bounds, radius, &kTrack);
     Rect inner = c->bounds;
     InsetRect(&inner, 1, 1);
-    RGBForeColor(&kWhite);
-    PaintRect(&inner);
     const RGBColor& fill = IsControlActive(c) ? kFill : kInactive;
-    RGBForeColor(&fill);
+    RgnHandle saved = NewRgn();
+    GetClip(saved);
+    RgnHandle clip = NewRgn();
+    RectRgn(clip, &inner);
+    SectRgn(clip, saved, clip);
+    SetClip(clip);
     if (indeterminate_) {
       for (int h = inner.left - phase_; h < inner.right; h += 2 * kStripeWidth) {
         Rect band{inner.top, SInt16(std::max<int>(h, inner.left)), inner.bottom,
                   SInt16(std::min<int>(h + kStripeWidth, inner.right))};
+        RGBForeColor(&fill);
         PaintRect(&band);
       }
     } else {
       Rect done = inner;
       done.right = SInt16(inner.left + PositionOfValue(c, inner.right - inner.left));
-      PaintRect(&done);
+      if (done.right > done.left) TBFillSmoothRoundRect(&done, radius - 1, &fill);
     }
-    RGBColor frame = FrameColor(c);
-    RGBForeColor(&frame);
-    FrameRect(&c->bounds);
+    SetClip(saved);
+    DisposeRgn(clip);
+    DisposeRgn(saved);
   }
 
   // Moves the bands of an indeterminate bar by two pixels.

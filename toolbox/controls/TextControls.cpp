@@ -117,11 +117,11 @@ class EditText : public ControlDefinition {
     TextStyle style = ResolveTextStyle(c);
     UseTextStyle(style);
     EraseRect(&c->bounds);
-    RGBColor frame = FrameColor(c);
-    RGBForeColor(&frame);
-    FrameRect(&c->bounds);
-    Rect line = TextLine(c);
     bool showSelection = focused_ && IsControlActive(c);
+    // A white field with a thin outline, the accent's while it has the focus.
+    const RGBColor frame = showSelection ? kFill : FrameColor(c);
+    TBFrameSmoothRoundRect(&c->bounds, 3, showSelection ? 1.5 : 1, &frame);
+    Rect line = TextLine(c);
     if (showSelection && start_ != end_) {
       RGBColor hilite;
       LMGetHiliteRGB(&hilite);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 struct OpaqueEventRef {
@@ -101,6 +102,16 @@ void WaitUntil(EventTime when);
 // The event is taken from the queue and retained for the caller.
 EventRef TakeNextEvent(UInt32 numTypes, const EventTypeSpec* list, EventMask classicMask, bool pull,
                        std::vector<WindowRef>* updated);
+
+// ---- Outside input (InputSource.cpp) ---------------------------------------------
+// Queues what the display received since the last turn (nothing headless).
+void PollInput();
+// With a display: sleeps in it until input arrives, the next timer is due or
+// deadline (Now() clock; infinity for none) passes, then takes a turn; true
+// when it slept. False at once headless or when deadline has passed.
+bool WaitForInput(EventTime deadline);
+// Ends the display's sleep (any thread).
+void WakeInputWait();
 
 // ---- Input state ----------------------------------------------------------------
 struct InputState {

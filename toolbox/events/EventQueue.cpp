@@ -180,14 +180,15 @@ using namespace evt;
 
 // ---- Classic --------------------------------------------------------------------
 
-Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32, RgnHandle mouseRgn) {
+Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32 sleep, RgnHandle mouseRgn) {
   if (!theEvent) return false;
+  const EventTime deadline = Now() + sleep / 60.0;
   RunTimersAndThreads();
   std::vector<WindowRef> updated;
   for (;;) {
     EventRef e = TakeNextEvent(0, nullptr, eventMask, true, &updated);
     if (!e) {
-      if (RunIdleActionAndTimers()) continue;
+      if (RunIdleActionAndTimers() || WaitForInput(deadline)) continue;
       break;
     }
     OSStatus handled = Dispatch(e);
@@ -242,6 +243,7 @@ OSErr PostEvent(EventKind eventNum, unsigned long eventMsg) {
   EventRef e = NewEventForRecord(r);
   e->queued = true;
   q.events.push_back(e);
+  WakeInputWait();
   return noErr;
 }
 
@@ -289,6 +291,7 @@ OSStatus PostEventToQueue(EventQueueRef inQueue, EventRef inEvent, EventPriority
   } else {
     q.events.push_back(inEvent);
   }
+  WakeInputWait();
   return noErr;
 }
 
@@ -347,6 +350,7 @@ OSStatus ReceiveNextEvent(UInt32 inNumTypes, const EventTypeSpec* inList, EventT
     EventTime next = kNever;
     NextTimerTime(&next);
     const EventTime wake = std::min(deadline, next);
+    if (WaitForInput(wake)) continue;
     // Headless, nothing but a timer can bring an event: a wait without one
     // would never end.
     if (wake == kNever) return eventLoopTimedOutErr;

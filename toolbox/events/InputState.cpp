@@ -34,7 +34,9 @@ EventRef FirstQueuedMouse(bool escapeToo) {
 EventRef NextQueuedMouse(bool escapeToo, bool timers) {
   for (;;) {
     if (EventRef e = FirstQueuedMouse(escapeToo)) return e;
-    if (!(timers ? evt::RunIdleActionAndTimers() : TBUITestRunIdleAction())) return nullptr;
+    if (timers ? evt::RunIdleActionAndTimers() : TBUITestRunIdleAction()) continue;
+    // With a display the person's hand brings the next movement.
+    if (!evt::WaitForInput(std::numeric_limits<EventTime>::infinity())) return nullptr;
   }
 }
 

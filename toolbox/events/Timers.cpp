@@ -93,6 +93,7 @@ bool NextTimerTime(EventTime* when) {
 }
 
 void RunTimersAndThreads() {
+  PollInput();
   YieldToAnyThread();
   TimerState& s = T();
   const EventTime now = Now();

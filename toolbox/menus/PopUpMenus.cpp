@@ -1,12 +1,18 @@
-// Pop-up menus: their layout on the desktop and the tracking loop that
-// follows the mouse until the button goes up.
+// Pop-up menus: their layout on the desktop, the tracking loop that
+// follows the mouse until the button goes up, and, while a person can see
+// the screen, the menu drawn in a window of its own over everything.
 #include <toolbox/Events.h>
+#include <toolbox/InputSource.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Windows.h>
 
 #include <algorithm>
 
 namespace {
+
+MenuItemIndex ItemAt(const Rect& bounds, Point global) {
+  return MenuItemIndex((global.v - bounds.top) / kTBMenuItemHeight + 1);
+}
 
 // The menu's global rectangle: item popUpItem at (left, top), kept on the
 // desktop when the menu fits there.
@@ -40,6 +46,72 @@ Rect MenuBounds(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
   return Rect{SInt16(menuTop), left, SInt16(menuTop + height), SInt16(left + width + kTBMenuMargins)};
 }
 
+constexpr RGBColor kMenuBack{0xFCFC, 0xFCFC, 0xFCFC};
+constexpr RGBColor kMenuBorder{0xA8A8, 0xA8A8, 0xA8A8};
+constexpr RGBColor kMenuText{0x1E1E, 0x1E1E, 0x1E1E};
+constexpr RGBColor kMenuDisabled{0x9999, 0x9999, 0x9999};
+constexpr RGBColor kMenuSelected{0x2E2E, 0x7070, 0xE0E0};
+constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
+
+// The open menu on the desktop: an overlay window (it never becomes the
+// active window) drawn with the item under the mouse highlighted.
+class MenuView {
+ public:
+  MenuView(MenuRef menu, const Rect& bounds) : menu_(menu), bounds_(bounds) {
+    // Headless, nobody would see it and tracking ends at once.
+    if (!TBGetInputSource() || CreateNewWindow(kOverlayWindowClass, 0, &bounds, &window_) != noErr) return;
+    Draw(0);
+    ShowWindow(window_);
+  }
+  ~MenuView() {
+    if (window_) DisposeWindow(window_);
+  }
+  MenuView(const MenuView&) = delete;
+  MenuView& operator=(const MenuView&) = delete;
+
+  void Track(Point global) {
+    const MenuItemIndex item = PtInRect(global, &bounds_) ? ItemAt(bounds_, global) : 0;
+    if (window_ && item != shown_) Draw(item);
+  }
+
+ private:
+  void Draw(MenuItemIndex selected) {
+    shown_ = selected;
+    CGrafPtr saved;
+    GetPort(&saved);
+    SetPortWindowPort(window_);
+    Rect all{0, 0, SInt16(bounds_.bottom - bounds_.top), SInt16(bounds_.right - bounds_.left)};
+    RGBBackColor(&kWhite);
+    EraseRect(&all);
+    TBFillSmoothRoundRect(&all, 4, &kMenuBack);
+    TBFrameSmoothRoundRect(&all, 4, 1, &kMenuBorder);
+    TextFont(systemFont);
+    TextSize(12);
+    TextFace(normal);
+    FontInfo info;
+    GetFontInfo(&info);
+    for (MenuItemIndex i = 1; i <= CountMenuItems(menu_); ++i) {
+      const SInt16 top = SInt16((i - 1) * kTBMenuItemHeight);
+      const bool enabled = IsMenuItemEnabled(menu_, i);
+      if (i == selected && enabled) {
+        Rect row{top, 2, SInt16(top + kTBMenuItemHeight), SInt16(all.right - 2)};
+        TBFillSmoothRoundRect(&row, 3, &kMenuSelected);
+      }
+      Str255 text;
+      GetMenuItemText(menu_, i, text);
+      RGBForeColor(!enabled ? &kMenuDisabled : i == selected ? &kWhite : &kMenuText);
+      MoveTo(kTBMenuMargins / 2, SInt16(top + (kTBMenuItemHeight - info.ascent - info.descent) / 2 + info.ascent));
+      DrawString(text);
+    }
+    SetPort(saved);
+  }
+
+  MenuRef menu_;
+  Rect bounds_;
+  WindowRef window_ = nullptr;
+  MenuItemIndex shown_ = 0;
+};
+
 }  // namespace
 
 void TBGetPopUpMenuItemRect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem, MenuItemIndex item,
@@ -55,14 +127,16 @@ void TBGetPopUpMenuItemRect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpI
 long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
   if (CountMenuItems(menu) == 0) return 0;
   Rect bounds = MenuBounds(menu, top, left, popUpItem);
+  MenuView view(menu, bounds);
   for (;;) {
     Point where;
     MouseTrackingResult result;
     if (TrackMouseLocation(nullptr, &where, &result) != noErr || result == kMouseTrackingUserCancelled) return 0;
-    if (result != kMouseTrackingMouseUp) continue;
     LocalToGlobal(&where);
+    view.Track(where);
+    if (result != kMouseTrackingMouseUp) continue;
     if (!PtInRect(where, &bounds)) return 0;
-    auto item = MenuItemIndex((where.v - bounds.top) / kTBMenuItemHeight + 1);
+    const MenuItemIndex item = ItemAt(bounds, where);
     if (!IsMenuItemEnabled(menu, item)) return 0;
     return (long(GetMenuID(menu)) << 16) | item;
   }

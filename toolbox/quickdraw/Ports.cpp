@@ -91,6 +91,13 @@ Bands PortClip(CGrafPtr port, const Surface& s) {
       .Sect(Bands(s.bounds));
 }
 
+void DrawCoverage(CGrafPtr port, const Coverage& mask) {
+  Surface s;
+  if (mask.width == 0 || mask.height == 0 || !PortSurface(port, &s)) return;
+  Bands area = mask.Area().Sect(PortClip(port, s));
+  if (!area.empty()) BlendBands(s, area, mask);
+}
+
 }  // namespace qd
 
 using namespace qd;

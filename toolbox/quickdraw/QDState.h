@@ -59,6 +59,10 @@ void DrawInPort(CGrafPtr port, const Bands& shape, MakeInkFn makeInk) {
   if (!area.empty()) FillBands(s, area, makeInk(s));
 }
 
+// Blends an anti-aliased mask (local coordinates) into the port within its
+// clip.
+void DrawCoverage(CGrafPtr port, const Coverage& mask);
+
 // Inks of a port: the pen, the background, a given pattern copied, a colour
 // pattern, and the complement of every pixel.
 Ink PenInk(CGrafPtr port, const Surface& s);

@@ -293,4 +293,53 @@ void FillBands(const Surface& s, const Bands& area, const Ink& ink) {
   }
 }
 
+Bands Coverage::Area(int threshold) const {
+  SpanCollector spans;
+  for (int y = 0; y < height; ++y) {
+    const UInt8* row = alpha.data() + std::size_t(y) * std::size_t(width);
+    for (int x = 0; x < width;) {
+      if (row[x] < threshold) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < width && row[end] >= threshold) ++end;
+      spans.Add(top + y, left + x, left + end);
+      x = end;
+    }
+  }
+  return spans.Build();
+}
+
+void BlendBands(const Surface& s, const Bands& area, const Coverage& mask) {
+  if (mask.rowColor.empty()) return;
+  ColorMapper map(s);
+  for (const Band& band : area.bands()) {
+    const int top = std::max({band.top, int(s.bounds.top), mask.top});
+    const int bottom = std::min({band.bottom, int(s.bounds.bottom), mask.top + mask.height});
+    for (int y = top; y < bottom; ++y) {
+      const RGB24 c = mask.rowColor[mask.rowColor.size() == 1 ? 0 : std::size_t(y - mask.top)];
+      for (std::size_t i = 0; i + 1 < band.xs.size(); i += 2) {
+        const int x0 = std::max({band.xs[i], int(s.bounds.left), mask.left});
+        const int x1 = std::min({band.xs[i + 1], int(s.bounds.right), mask.left + mask.width});
+        for (int x = x0; x < x1; ++x) {
+          const unsigned a = mask.At(x, y);
+          if (a == 0) continue;
+          if (!s.direct || a == 255) {
+            if (a >= 128) WriteValue(s, x, y, map.Map(c));
+            continue;
+          }
+          const RGB24 d = ValueToRGB(s, ReadValue(s, x, y));
+          RGB24 out = 0;
+          for (int shift = 0; shift <= 16; shift += 8) {
+            const unsigned dc = (d >> shift) & 0xFF, sc = (c >> shift) & 0xFF;
+            out |= RGB24((sc * a + dc * (255 - a) + 127) / 255) << shift;
+          }
+          WriteValue(s, x, y, map.Map(out));
+        }
+      }
+    }
+  }
+}
+
 }  // namespace qd

@@ -7,7 +7,9 @@
 
 #include <toolbox/QuickDraw.h>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace qd {
 
@@ -91,5 +93,29 @@ Ink MakeInk(const Surface& s, SInt16 mode, const Pattern& pat, const RGBColor& f
 // surface). The pattern is aligned to local coordinates: pixel (x, y) uses
 // bit (x mod 8) of row (y mod 8), so it moves with the origin.
 void FillBands(const Surface& s, const Bands& area, const Ink& ink);
+
+// Anti-aliased ink: per-pixel coverage (0 none .. 255 full) over a
+// rectangle of local coordinates, and the colour of each row (one colour
+// for every row, or one a row for gradients).
+struct Coverage {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<UInt8> alpha;     // width x height, rows top first
+  std::vector<RGB24> rowColor;  // 1 or height entries
+
+  Coverage(int l, int t, int w, int h) : left(l), top(t), width(std::max(w, 0)), height(std::max(h, 0)),
+    alpha(std::size_t(width) * std::size_t(height), 0) {}
+  UInt8& At(int x, int y) { return alpha[std::size_t(y - top) * std::size_t(width) + std::size_t(x - left)]; }
+  UInt8 At(int x, int y) const { return alpha[std::size_t(y - top) * std::size_t(width) + std::size_t(x - left)]; }
+  // The pixels with at least `threshold` coverage.
+  Bands Area(int threshold = 1) const;
+};
+
+// Mixes each pixel of area (within the mask) toward the mask's colour by its
+// coverage. Direct pixels blend; indexed pixels take the colour where the
+// coverage is at least half.
+void BlendBands(const Surface& s, const Bands& area, const Coverage& mask);
 
 }  // namespace qd

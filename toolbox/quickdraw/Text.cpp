@@ -1,8 +1,10 @@
-// Text in the built-in face: the port's text state, measuring, drawing,
-// truncation, and font names.
+// Text in the real faces: the port's text state, measuring, drawing
+// (anti-aliased), wrapping into a box, truncation, and font names.
 
-#include "Font.h"
+#include "FontEngine.h"
 #include "QDState.h"
+
+#include <toolbox/TextLayout.h>
 
 #include <algorithm>
 #include <cctype>
@@ -15,32 +17,22 @@ namespace {
 
 constexpr UInt8 kEllipsis = 0xC9;  // Mac Roman
 
-// Scale of the face and advance of one character in a port.
-struct Metrics {
-  int scale;
-  int advance;
-  Fixed spaceExtra;
-
-  explicit Metrics(CGrafPtr port) {
-    int size = port->txSize > 0 ? port->txSize : 12;
-    scale = std::max(1, (size + 6) / 12);
-    advance = kCellWidth * scale + ((port->txFace & bold) ? 1 : 0);
-    spaceExtra = port->spExtra;
+// Width in 16.16 fixed point, so that space extras add up before rounding.
+long long FixedWidth(const FontRequest& request, Fixed spaceExtra, const UInt8* text, int count) {
+  long long w = 0;
+  for (int i = 0; i < count; ++i) {
+    w += (long long)IntToFixed(GlyphOf(request, text[i]).advance) + (text[i] == ' ' ? spaceExtra : 0);
   }
-  // In 16.16 fixed point, so that space extras add up before rounding.
-  long long Width(const UInt8* text, int count) const {
-    long long w = 0;
-    for (int i = 0; i < count; ++i) w += (long long)IntToFixed(advance) + (text[i] == ' ' ? spaceExtra : 0);
-    return w;
-  }
-};
+  return w;
+}
 
 SInt16 Round(long long fixedWidth) { return SInt16((fixedWidth + 0x8000) >> 16); }
 
 SInt16 MeasureText(const void* textBuf, SInt16 firstByte, SInt16 byteCount) {
   if (!textBuf || byteCount <= 0) return 0;
+  CGrafPtr port = CurrentPort();
   const auto* text = static_cast<const UInt8*>(textBuf) + firstByte;
-  return Round(Metrics(CurrentPort()).Width(text, byteCount));
+  return Round(FixedWidth(RequestOf(port), port->spExtra, text, byteCount));
 }
 
 struct FontName {
@@ -83,56 +75,79 @@ SInt16 TextWidth(const void* textBuf, SInt16 firstByte, SInt16 byteCount) {
 
 void GetFontInfo(FontInfo* info) {
   if (!info) return;
-  Metrics m(CurrentPort());
-  info->ascent = SInt16(kAscent * m.scale);
-  info->descent = SInt16(kDescent * m.scale);
-  info->widMax = SInt16(m.advance);
-  info->leading = 0;
+  const FaceMetrics m = MetricsOf(RequestOf(CurrentPort()));
+  info->ascent = SInt16(m.ascent);
+  info->descent = SInt16(m.descent);
+  info->widMax = SInt16(m.widMax);
+  info->leading = SInt16(m.leading);
 }
 
 void DrawText(const void* textBuf, SInt16 firstByte, SInt16 byteCount) {
   if (!textBuf || byteCount <= 0) return;
   CGrafPtr port = CurrentPort();
   const auto* text = static_cast<const UInt8*>(textBuf) + firstByte;
-  const Metrics m(port);
-  const int baseline = port->pnLoc.v, top = baseline - kAscent * m.scale, s = m.scale;
-  const bool emboldened = port->txFace & bold;
+  const FontRequest request = RequestOf(port);
+  const FaceMetrics metrics = MetricsOf(request);
+  const int baseline = port->pnLoc.v, left = port->pnLoc.h;
+  const int right = left + Round(FixedWidth(request, port->spExtra, text, byteCount));
 
-  SpanCollector ink;
-  long long penX = IntToFixed(port->pnLoc.h);
+  // The ink of the whole run in one mask: the cell from ascent to descent,
+  // widened by whatever glyphs reach beyond their advance.
+  int inkLeft = left, inkRight = right;
+  int inkTop = baseline - metrics.ascent, inkBottom = baseline + metrics.descent + metrics.underlineThickness;
+  long long penX = IntToFixed(left);
   for (int i = 0; i < byteCount; ++i) {
-    const int x = Round(penX);
-    const GlyphRows& g = GlyphOf(text[i]);
-    for (int r = 0; r < kCellRows; ++r) {
-      for (int c = 0; c < 5; ++c) {
-        if (!((g[std::size_t(r)] >> (4 - c)) & 1)) continue;
-        int x0 = x + c * s;
-        ink.AddRect(x0, top + r * s, x0 + s + (emboldened ? 1 : 0), top + (r + 1) * s);
+    const Glyph& g = GlyphOf(request, text[i]);
+    const int x = Round(penX) + g.left;
+    inkLeft = std::min(inkLeft, x);
+    inkRight = std::max(inkRight, x + g.width);
+    inkTop = std::min(inkTop, baseline - g.top);
+    inkBottom = std::max(inkBottom, baseline - g.top + g.height);
+    penX += IntToFixed(g.advance) + (text[i] == ' ' ? port->spExtra : 0);
+  }
+  penX = IntToFixed(left);
+  Coverage mask(inkLeft, inkTop, inkRight - inkLeft, inkBottom - inkTop);
+  for (int i = 0; i < byteCount; ++i) {
+    const Glyph& g = GlyphOf(request, text[i]);
+    const int x0 = Round(penX) + g.left, y0 = baseline - g.top;
+    for (int y = 0; y < g.height; ++y) {
+      for (int x = 0; x < g.width; ++x) {
+        UInt8& a = mask.At(x0 + x, y0 + y);
+        a = std::max(a, g.coverage[std::size_t(y) * std::size_t(g.width) + std::size_t(x)]);
       }
     }
-    penX += m.Width(text + i, 1);
+    penX += IntToFixed(g.advance) + (text[i] == ' ' ? port->spExtra : 0);
   }
-  const int left = port->pnLoc.h, right = Round(penX);
-  if (port->txFace & underline) ink.AddRect(left, baseline, right, baseline + s);
+  if (port->txFace & underline) {
+    const int top = baseline + metrics.underlinePosition;
+    const int bottom = std::min(top + metrics.underlineThickness, inkBottom);
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) mask.At(x, y) = 255;
+    }
+  }
 
   const int mode = port->txMode;
   if (mode == srcCopy) {
-    Rect cell{SInt16(top), SInt16(left), SInt16(baseline + kDescent * s), SInt16(right)};
+    Rect cell{SInt16(baseline - metrics.ascent), SInt16(left), SInt16(baseline + metrics.descent), SInt16(right)};
     DrawInPort(port, Bands(cell), [&](const Surface& surface) { return BackInk(port, surface); });
   }
-  RGBColor fore = port->rgbFgColor;
-  if (mode == grayishTextOr) {
-    const RGBColor& b = port->rgbBkColor;
-    fore = RGBColor{UInt16((fore.red + b.red) / 2), UInt16((fore.green + b.green) / 2),
-                    UInt16((fore.blue + b.blue) / 2)};
+  if (mode == srcXor) {
+    // Exclusive-or cannot blend; the pixels at least half covered flip, so
+    // drawing the same text twice restores them.
+    Pattern black;
+    GetQDGlobalsBlack(&black);
+    DrawInPort(port, mask.Area(128), [&](const Surface& surface) {
+      return MakeInk(surface, patXor, black, port->rgbFgColor, port->rgbBkColor);
+    });
+  } else {
+    RGBColor ink = mode == srcBic ? port->rgbBkColor : port->rgbFgColor;
+    if (mode == grayishTextOr) {
+      const RGBColor& b = port->rgbBkColor;
+      ink = RGBColor{UInt16((ink.red + b.red) / 2), UInt16((ink.green + b.green) / 2), UInt16((ink.blue + b.blue) / 2)};
+    }
+    mask.rowColor.assign(1, ToRGB24(ink));
+    DrawCoverage(port, mask);
   }
-  // Glyph pixels are the 1 bits of the source: or, xor and bic act on them
-  // alone; a copy has just filled the cells with the background.
-  SInt16 inkMode = (mode == srcXor || mode == srcBic) ? SInt16(patCopy + mode) : SInt16(patOr);
-  Pattern black;
-  GetQDGlobalsBlack(&black);
-  DrawInPort(port, ink.Build(),
-             [&](const Surface& surface) { return MakeInk(surface, inkMode, black, fore, port->rgbBkColor); });
   port->pnLoc.h = SInt16(right);
 }
 
@@ -143,6 +158,69 @@ void DrawString(ConstStr255Param s) {
 void DrawChar(SInt16 ch) {
   UInt8 c = UInt8(ch);
   DrawText(&c, 0, 1);
+}
+
+std::vector<TBTextLine> TBBreakLines(const void* text, long length, int width) {
+  std::vector<TBTextLine> lines;
+  if (!text || length <= 0) return lines;
+  const auto* bytes = static_cast<const UInt8*>(text);
+  const long count = std::min<long>(length, 32767);
+  long start = 0;
+  while (start < count) {
+    long end = count, next = count, lastSpace = -1;
+    for (long i = start; i < count; ++i) {
+      if (bytes[i] == '\r' || bytes[i] == '\n') {
+        end = i;
+        next = i + 1;
+        break;
+      }
+      if (bytes[i] == ' ') {
+        lastSpace = i;
+        continue;
+      }
+      if (i > start && TextWidth(bytes, SInt16(start), SInt16(i + 1 - start)) > width) {
+        end = next = lastSpace > start ? lastSpace : i;
+        if (lastSpace > start) ++next;
+        break;
+      }
+    }
+    lines.push_back(TBTextLine{start, end});
+    start = next;
+  }
+  return lines;
+}
+
+void TextBox(const void* text, long length, const Rect* box, SInt16 just) {
+  if (!box) return;
+  EraseRect(box);
+  FontInfo info;
+  GetFontInfo(&info);
+  const int lineHeight = info.ascent + info.descent + info.leading;
+  const int width = box->right - box->left;
+  RgnHandle savedClip = NewRgn();
+  GetClip(savedClip);
+  RgnHandle clip = NewRgn();
+  RectRgn(clip, box);
+  SectRgn(clip, savedClip, clip);
+  SetClip(clip);
+  const auto* bytes = static_cast<const UInt8*>(text);
+  int y = box->top + info.ascent;
+  for (const TBTextLine& line : TBBreakLines(text, length, width)) {
+    if (y - info.ascent >= box->bottom) break;
+    long end = line.end;
+    while (end > line.start && bytes[end - 1] == ' ') --end;  // trailing spaces take no room
+    const SInt16 count = SInt16(end - line.start);
+    const int lineWidth = TextWidth(bytes, SInt16(line.start), count);
+    int x = box->left;
+    if (just == teJustCenter) x += (width - lineWidth) / 2;
+    if (just == teJustRight) x += width - lineWidth;
+    MoveTo(SInt16(x), SInt16(y));
+    DrawText(bytes, SInt16(line.start), count);
+    y += lineHeight;
+  }
+  SetClip(savedClip);
+  DisposeRgn(clip);
+  DisposeRgn(savedClip);
 }
 
 void GetFNum(ConstStr255Param name, SInt16* familyID) {

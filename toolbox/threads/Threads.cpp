@@ -361,6 +361,16 @@ OSErr ThreadEndCritical() {
   return noErr;
 }
 
+bool TBOtherThreadsReady() {
+  Scheduler& s = Sched();
+  Lock lock(s.mu);
+  ThreadRecord* self = Self(s);
+  for (ThreadRecord* t : s.ready) {
+    if (t != self) return true;
+  }
+  return false;
+}
+
 OSErr TBRunThreadsUntilIdle() {
   Scheduler& s = Sched();
   {

@@ -4,6 +4,7 @@
 
 #include "EventInternals.h"
 
+#include <toolbox/Display.h>
 #include <toolbox/Time.h>
 #include <toolbox/UITestDriver.h>
 
@@ -81,6 +82,7 @@ KeyOf LookUpKey(char c) {
 }  // namespace
 
 void TBUITestBegin() {
+  TBSetDisplay(kTBDisplayHeadless);  // a session plays the user itself
   TBClockSetManual(true);
   evt::ResetQueue();
   evt::ResetLoops();

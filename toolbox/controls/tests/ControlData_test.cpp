@@ -100,28 +100,43 @@ TEST_F(ControlDataTest, PasswordFieldsShowBulletsAndKeepTheClearText) {
 }
 
 TEST_F(ControlDataTest, StaticTextHeightFollowsTheWrapping) {
-  ControlRef text = Make(kControlStaticTextProc, Rect{10, 10, 200, 70});  // 60 pixels: 10 characters a line
+  // A control just wide enough for "three four" in the system font.
+  SetPortWindowPort(window_);
+  TextFont(systemFont);
+  TextSize(12);
+  FontInfo info;
+  GetFontInfo(&info);
+  const SInt16 lineHeight = SInt16(info.ascent + info.descent + info.leading);
+  const SInt16 width = SInt16(TextWidth("three four", 0, 10) + 2);
+  ControlRef text = Make(kControlStaticTextProc, Rect{10, 10, 200, SInt16(10 + width)});
   std::string words = "one two three four five";
   ASSERT_EQ(SetControlData(text, 0, kControlStaticTextTextTag, Size(words.size()), words.data()), noErr);
   SInt16 height = 0;
   EXPECT_EQ(GetControlData(text, 0, kControlStaticTextTextHeightTag, sizeof(height), &height, nullptr), noErr);
-  EXPECT_EQ(height, 3 * 12);  // "one two", "three four", "five"
+  EXPECT_EQ(height, 3 * lineHeight);  // "one two", "three four", "five"
   std::string lines = "a\rb";
   SetControlData(text, 0, kControlStaticTextTextTag, Size(lines.size()), lines.data());
   GetControlData(text, 0, kControlStaticTextTextHeightTag, sizeof(height), &height, nullptr);
-  EXPECT_EQ(height, 2 * 12);
+  EXPECT_EQ(height, 2 * lineHeight);
 }
 
 // Setting the text does not draw; the caller draws.
 TEST_F(ControlDataTest, TextChangesWaitForTheCallerToDraw) {
   ControlRef text = Make(kControlStaticTextProc, Rect{10, 10, 30, 200});
   Rect line{10, 10, 30, 200};
-  EXPECT_FALSE(Contains(line, ctltest::kBlack));
+  auto inked = [&] {
+    int n = 0;
+    for (SInt16 v = line.top; v < line.bottom; ++v) {
+      for (SInt16 h = line.left; h < line.right; ++h) n += Pixel(h, v) != ctltest::kWhite;
+    }
+    return n;
+  };
+  EXPECT_EQ(inked(), 0);
   std::string words = "Hello";
   SetControlData(text, 0, kControlStaticTextTextTag, Size(words.size()), words.data());
-  EXPECT_FALSE(Contains(line, ctltest::kBlack));
+  EXPECT_EQ(inked(), 0);
   Draw1Control(text);
-  EXPECT_TRUE(Contains(line, ctltest::kBlack));
+  EXPECT_GT(inked(), 20);
 }
 
 TEST_F(ControlDataTest, FontStyleIsKeptWholeForEveryPart) {

@@ -9,69 +9,100 @@
 namespace {
 
 using ctltest::kBlack;
-using ctltest::kGrey;
 using ctltest::kWhite;
 using ctltest::PStr;
 
-class ControlDrawingTest : public ctltest::ControlWindowTest {};
+constexpr UInt32 kBorder = 0xA0A0A0;    // outlines
+constexpr UInt32 kAccent = 0x2E70E0;    // defaults, checks, fills
+constexpr UInt32 kTrack = 0xD4D4D4;     // tracks; outlines of inactive controls
+constexpr UInt32 kPressed = 0xD0D0D0;   // a pressed face
+
+class ControlDrawingTest : public ctltest::ControlWindowTest {
+ protected:
+  // Pixels of r that satisfy test.
+  template <typename Test>
+  int CountIf(const Rect& r, Test test) const {
+    int n = 0;
+    for (SInt16 v = r.top; v < r.bottom; ++v) {
+      for (SInt16 h = r.left; h < r.right; ++h) n += test(Pixel(h, v)) ? 1 : 0;
+    }
+    return n;
+  }
+  int CountOf(const Rect& r, UInt32 colour) const {
+    return CountIf(r, [colour](UInt32 c) { return c == colour; });
+  }
+  static bool Light(UInt32 c) { return ((c >> 16) & 0xFF) >= 0xC0 && ((c >> 8) & 0xFF) >= 0xC0 && (c & 0xFF) >= 0xC0; }
+  static int Area(const Rect& r) { return (r.right - r.left) * (r.bottom - r.top); }
+};
 
 TEST_F(ControlDrawingTest, PushButtonStates) {
   ControlRef button = Make(pushButProc, Rect{20, 20, 40, 100}, "OK");
-  EXPECT_EQ(Pixel(60, 20), kBlack);  // top edge of the frame
-  EXPECT_EQ(Pixel(90, 30), kWhite);  // face beside the title
+  EXPECT_EQ(Pixel(60, 20), kBorder);  // top edge of the outline
+  const UInt32 face = Pixel(90, 30);  // beside the title: a light grey of the gradient
+  EXPECT_TRUE(Light(face));
+  EXPECT_NE(face, kWhite);
+  EXPECT_GT(Pixel(90, 22) & 0xFF, Pixel(90, 37) & 0xFF);  // lighter at the top
   HiliteControl(button, kControlButtonPart);
-  EXPECT_EQ(Pixel(90, 30), kBlack);
+  EXPECT_EQ(Pixel(90, 30), kPressed);
   HiliteControl(button, kControlNoPart);
-  EXPECT_EQ(Pixel(90, 30), kWhite);
+  EXPECT_EQ(Pixel(90, 30), face);
   DeactivateControl(button);
-  EXPECT_EQ(Pixel(60, 20), kGrey);
+  EXPECT_EQ(Pixel(60, 20), kTrack);
   ActivateControl(button);
 
-  // The default ring lies outside the bounds and goes away again.
+  // The default button takes the accent, its soft ring lies outside the
+  // bounds, and both go away again.
   SetWindowDefaultButton(window_, button);
-  EXPECT_EQ(Pixel(60, 17), kBlack);
+  EXPECT_GT(Pixel(90, 30) & 0xFF, (Pixel(90, 30) >> 16) & 0xFF);  // blue
+  EXPECT_NE(Pixel(60, 17), kWhite);
   SetWindowDefaultButton(window_, nullptr);
   EXPECT_EQ(Pixel(60, 17), kWhite);
+  EXPECT_EQ(Pixel(90, 30), face);
 
   HideControl(button);
-  EXPECT_FALSE(Contains(Rect{16, 16, 44, 104}, kBlack));
+  const Rect area{16, 16, 44, 104};
+  EXPECT_EQ(CountOf(area, kWhite), Area(area));
 }
 
 // The mark sits at the left, vertically centred: here (64, 20)-(76, 32).
 TEST_F(ControlDrawingTest, CheckBoxMarks) {
   ControlRef box = Make(checkBoxProc, Rect{60, 20, 80, 200}, "Sharpen", 0, 0, 2);
   const Rect inside{66, 22, 74, 30};
-  EXPECT_FALSE(Contains(inside, kBlack));
+  EXPECT_EQ(CountIf(inside, Light), Area(inside));  // an empty white box
+  EXPECT_EQ(Pixel(20, 70), kBorder);                // its left edge
   SetControlValue(box, kControlCheckBoxCheckedValue);
-  EXPECT_EQ(Pixel(25, 69), kBlack);  // on the cross
+  EXPECT_GT(CountOf(inside, kAccent), 0);  // filled with the accent...
+  EXPECT_GT(CountIf(inside, Light), 0);    // ...and ticked in white
+  EXPECT_EQ(Pixel(22, 74), kAccent);       // below the tick
   SetControlValue(box, kControlCheckBoxMixedValue);
-  EXPECT_EQ(Pixel(25, 69), kBlack);  // on the dash
-  EXPECT_EQ(Pixel(25, 67), kWhite);
+  EXPECT_EQ(CountIf(Rect{66, 22, 68, 30}, Light), 0);  // above the dash
+  EXPECT_GT(CountIf(Rect{69, 22, 71, 30}, Light), 0);  // on the dash
 }
 
 TEST_F(ControlDrawingTest, RadioButtonDot) {
   ControlRef radio = Make(radioButProc, Rect{60, 20, 80, 200}, "Colour");
+  EXPECT_EQ(CountOf(Rect{64, 20, 76, 32}, kAccent), 0);
   EXPECT_EQ(Pixel(26, 70), kWhite);
   SetControlValue(radio, 1);
-  EXPECT_EQ(Pixel(26, 70), kBlack);
+  EXPECT_EQ(Pixel(22, 70), kAccent);  // the ring
+  EXPECT_EQ(Pixel(26, 70), kWhite);   // the dot in its middle
 }
 
 TEST_F(ControlDrawingTest, ProgressBarFillsItsShare) {
   ControlRef bar = Make(kControlProgressBarProc, Rect{100, 20, 116, 220}, "", 50, 0, 100);
-  const UInt32 fill = 0x3366CC;
-  EXPECT_EQ(Pixel(60, 108), fill);
-  EXPECT_EQ(Pixel(180, 108), kWhite);
+  EXPECT_EQ(Pixel(60, 108), kAccent);
+  EXPECT_EQ(Pixel(180, 108), kTrack);
   SetControlValue(bar, 100);
-  EXPECT_EQ(Pixel(180, 108), fill);
+  EXPECT_EQ(Pixel(180, 108), kAccent);
 
   // Indeterminate: bands of 8 pixels that move 2 pixels each idle turn.
   Boolean indeterminate = true;
   SetControlData(bar, 0, kControlProgressBarIndeterminateTag, 1, &indeterminate);
-  EXPECT_EQ(Pixel(21, 108), fill);
-  EXPECT_EQ(Pixel(29, 108), kWhite);
+  EXPECT_EQ(Pixel(21, 108), kAccent);
+  EXPECT_EQ(Pixel(29, 108), kTrack);
   IdleControls(window_);
-  EXPECT_EQ(Pixel(27, 108), kWhite);
-  EXPECT_EQ(Pixel(21, 108), fill);
+  EXPECT_EQ(Pixel(27, 108), kTrack);
+  EXPECT_EQ(Pixel(21, 108), kAccent);
 }
 
 TEST_F(ControlDrawingTest, TextColoursFollowTheFontStyle) {
@@ -96,15 +127,15 @@ TEST_F(ControlDrawingTest, EditTextShowsTheCaretOnlyWhenFocused) {
 TEST_F(ControlDrawingTest, EmbeddedControlsAreClippedToTheirEmbedder) {
   ControlRef group = Make(kControlGroupBoxTextTitleProc, Rect{20, 20, 100, 100}, "");
   ControlRef bar = Make(kControlProgressBarProc, Rect{40, 60, 56, 200}, "", 100, 0, 100);
-  EXPECT_EQ(Pixel(150, 48), 0x3366CC);
+  EXPECT_EQ(Pixel(150, 48), kAccent);
   EmbedControl(bar, group);
   HideControl(bar);
   ShowControl(bar);
-  EXPECT_EQ(Pixel(90, 48), 0x3366CC);
+  EXPECT_EQ(Pixel(90, 48), kAccent);
   // Outside the group the earlier drawing stays, new drawing does not reach.
   SetControlValue(bar, 0);
-  EXPECT_EQ(Pixel(90, 48), kWhite);
-  EXPECT_EQ(Pixel(150, 48), 0x3366CC);
+  EXPECT_EQ(Pixel(90, 48), kTrack);
+  EXPECT_EQ(Pixel(150, 48), kAccent);
 }
 
 // Every kind in one window, saved as a picture; read back at the window's size.

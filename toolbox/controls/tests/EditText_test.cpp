@@ -140,19 +140,25 @@ TEST_F(EditTextTest, TabMovesTheFocusAndSelectsTheText) {
   EXPECT_EQ(Text(field_), "");
 }
 
-// Characters are 6 pixels wide and the text starts 3 pixels inside the frame.
+// The text starts 3 pixels inside the frame; a click goes to the nearest
+// gap between characters.
 TEST_F(EditTextTest, ClicksPlaceTheCaretAndDragsSelect) {
   SetText("0123456789");
   ControlRef other = Make(kControlEditTextProc, Rect{60, 20, 80, 220});
   SetKeyboardFocus(window_, other, kControlEditTextPart);
-  TBUITestClick(window_, Point{30, SInt16(23 + 4 * 6 + 2)});
+  SetPortWindowPort(window_);
+  TextFont(systemFont);
+  TextSize(12);
+  TextFace(normal);
+  auto gap = [](int characters) { return SInt16(20 + 3 + TextWidth("0123456789", 0, SInt16(characters))); };
+  TBUITestClick(window_, Point{30, SInt16(gap(4) + 2)});
   TBUITestRunQueuedEvents();
   ControlRef focus = nullptr;
   GetKeyboardFocus(window_, &focus);
   EXPECT_EQ(focus, field_);
   EXPECT_EQ(Selection(field_).selStart, 4);
   EXPECT_EQ(Selection(field_).selEnd, 4);
-  TBUITestDrag(window_, Point{30, SInt16(23 + 7 * 6)}, Point{30, SInt16(23 + 2 * 6)});
+  TBUITestDrag(window_, Point{30, gap(7)}, Point{30, gap(2)});
   TBUITestRunQueuedEvents();
   EXPECT_EQ(Selection(field_).selStart, 2);
   EXPECT_EQ(Selection(field_).selEnd, 7);

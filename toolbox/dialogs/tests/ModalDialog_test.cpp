@@ -227,13 +227,13 @@ TEST_F(ModalDialogTest, PictureOfTheRunningDialog) {
     GetPort(&saved);
     SetPortWindowPort(window_);
     RGBColor c;
-    GetCPixel(270, 150, &c);  // the top edge of OK's frame
+    GetCPixel(240, 160, &c);  // OK's face, left of its title
     frame = (UInt32(c.red >> 8) << 16) | (UInt32(c.green >> 8) << 8) | (c.blue >> 8);
     SetPort(saved);
     TBUITestPressKey(kVK_Return, '\r');
   });
   EXPECT_EQ(Run(), 1);
-  EXPECT_EQ(frame, 0u);
+  EXPECT_GT(frame & 0xFF, frame >> 16);  // the default button wears the accent colour
   ParamText(nullptr, nullptr, nullptr, nullptr);
 }
 

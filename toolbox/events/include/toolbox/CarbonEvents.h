@@ -154,6 +154,8 @@ enum : EventParamName {
   kEventParamKeyModifiers = FourCC("kmod"),
   kEventParamKeyCode = FourCC("kcod"),
   kEventParamKeyMacCharCodes = FourCC("kchr"),
+  kEventParamMouseWheelAxis = FourCC("mwax"),
+  kEventParamMouseWheelDelta = FourCC("mwdl"),
   kEventParamAttributes = FourCC("attr"),
   kEventParamDimensions = FourCC("dims"),
   kEventParamOriginalBounds = FourCC("obnd"),
@@ -191,7 +193,11 @@ enum : EventParamType {
   typeControlPartCode = FourCC("cprt"),
   typeEventRecord = FourCC("evrc"),
   typeClickActivationResult = FourCC("clac"),
+  typeMouseWheelAxis = FourCC("mwax"),
 };
+
+using EventMouseWheelAxis = UInt16;
+enum : EventMouseWheelAxis { kEventMouseWheelAxisX = 0, kEventMouseWheelAxisY = 1 };
 
 using EventMouseButton = UInt16;
 enum : EventMouseButton { kEventMouseButtonPrimary = 1, kEventMouseButtonSecondary = 2, kEventMouseButtonTertiary = 3 };

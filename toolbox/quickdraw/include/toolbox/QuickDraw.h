@@ -193,7 +193,7 @@ using Style = UInt8;
 using StyleParameter = SInt16;
 enum : Style {
   normal = 0,
-  bold = 1,  // drawn twice, one pixel apart; one pixel wider a character
+  bold = 1,
   italic = 2,
   underline = 4,
   outline = 8,
@@ -202,8 +202,8 @@ enum : Style {
   extend = 0x40,
 };
 
-// Font numbers. Every font is drawn with the same built-in bitmap face;
-// names only select numbers (GetFNum, GetFontName).
+// Font numbers. Monaco and Courier draw monospaced, every other number
+// proportional; names only select numbers (GetFNum, GetFontName).
 enum : SInt16 {
   systemFont = 0,
   applFont = 1,
@@ -549,14 +549,14 @@ void ScrollRect(const Rect* r, SInt16 dh, SInt16 dv, RgnHandle updateRgn);
 
 // ---- Text ----------------------------------------------------------------
 
-// The built-in face is a 5 x 7 dot design in a cell 6 pixels wide with an
-// ascent of 9 and a descent of 3 rows, drawn at an integer scale of
-// max(1, (size + 6) / 12): sizes up to 17 draw it once, 18 to 29 twice as
-// large, and so on. Every character has the same advance (6 x scale, one
-// more in bold). Mac Roman characters beyond ASCII show as their base letter
-// where they have one, a few symbols have their own glyph, the rest a box;
-// control characters are blank. Of the styles, bold and underline are drawn;
-// the others draw plain.
+// Text is drawn anti-aliased in DejaVu Sans (DejaVu Sans Mono for monaco
+// and courier) at txSize pixels (12 when 0), from the faces fontconfig
+// finds or from the folder TBSetFontFolder (else $SUITE_FONT_DIR) names.
+// Widths are whole pixels per character, as the faces' hinted advances
+// give them; bold uses the bold face, italic slants the upright one, and
+// underline draws a line under the run. Other styles draw plain. Mac Roman
+// characters are drawn as their Unicode counterparts; control characters
+// take no room.
 void TextFont(SInt16 font);
 void TextFace(StyleParameter face);
 void TextMode(SInt16 mode);  // srcOr (default), srcCopy, srcXor, srcBic, grayishTextOr
@@ -569,6 +569,15 @@ SInt16 CharWidth(SInt16 ch);
 SInt16 StringWidth(ConstStr255Param s);
 SInt16 TextWidth(const void* textBuf, SInt16 firstByte, SInt16 byteCount);
 void GetFontInfo(FontInfo* info);
+// Erases box and draws the text in it, broken into lines at spaces (a word
+// wider than the box is broken where it must) and at returns, clipped to
+// the box.
+enum : SInt16 { teJustLeft = 0, teJustCenter = 1, teJustRight = -1 };
+void TextBox(const void* text, long length, const Rect* box, SInt16 just);
+// Draws text from the DejaVu files in folder (DejaVuSans.ttf,
+// DejaVuSans-Bold.ttf, DejaVuSansMono.ttf, DejaVuSansMono-Bold.ttf) instead
+// of the ones fontconfig finds; null or empty goes back to fontconfig.
+void TBSetFontFolder(const char* folder);
 // Font numbers by name and back. An unknown name gives 0 (the system font);
 // an unknown number gives an empty name.
 void GetFNum(ConstStr255Param name, SInt16* familyID);
@@ -580,6 +589,20 @@ using TruncCode = SInt16;
 enum : TruncCode { truncEnd = 0, truncMiddle = 0x4000 };
 enum : SInt16 { notTruncated = 0, truncated = 1, truncErr = -1 };
 SInt16 TruncString(SInt16 width, Str255 theString, TruncCode truncWhere);
+
+// ---- Smooth shapes -----------------------------------------------------------
+
+// Anti-aliased shapes in the current port (local coordinates, its clip) for
+// the toolbox's own windows and controls. A rounded rectangle's corners are
+// quarter circles of radius (at most half the shorter side, so a square with
+// half its side as radius is a circle); opacity 0..1 mixes with what lies
+// below. Frames lie inside r, pen pixels wide.
+void TBFillSmoothRoundRect(const Rect* r, double radius, const RGBColor* color, double opacity = 1.0);
+void TBFillSmoothRoundRectGradient(const Rect* r, double radius, const RGBColor* top, const RGBColor* bottom);
+void TBFrameSmoothRoundRect(const Rect* r, double radius, double pen, const RGBColor* color, double opacity = 1.0);
+// A line of the given width with round ends between two points (pixel
+// corners are whole numbers, so a pixel's centre is at +0.5).
+void TBDrawSmoothLine(double x0, double y0, double x1, double y1, double width, const RGBColor* color);
 
 // ---- Cursors ---------------------------------------------------------------
 

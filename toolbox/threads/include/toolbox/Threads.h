@@ -100,6 +100,10 @@ OSErr SetThreadState(ThreadID threadToSet, ThreadState newState, ThreadID sugges
 OSErr ThreadBeginCritical();
 OSErr ThreadEndCritical();
 
+// True when a thread other than the caller waits in the ready queue (the
+// event loop does not sleep then).
+bool TBOtherThreadsReady();
+
 // Test helper, application thread only: yields until no other thread is
 // ready (every thread has ended or is stopped).
 OSErr TBRunThreadsUntilIdle();

@@ -21,7 +21,7 @@
 
 // ---- Session ----------------------------------------------------------------
 
-// Starts a clean session: the manual clock (Time.h), an empty event queue,
+// Starts a clean session: headless (TBSetDisplay), the manual clock (Time.h), an empty event queue,
 // the mouse up at (0, 0) with no keys held, no pending answers, no idle
 // actions, an empty effect log. TBUITestEnd flushes what is left (queued
 // events, answers, idle actions) and returns to the system clock; it leaves

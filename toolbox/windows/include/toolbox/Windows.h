@@ -365,7 +365,7 @@ EventTargetRef GetWindowEventTarget(WindowRef inWindow);
 // ---- Screen and pictures (this port) ------------------------------------
 
 // Draws the desktop and every visible window, back to front (structure and
-// content), into the main screen's pixels.
+// content), into the pixels of every screen (the menu bar on the main one).
 void TBComposeScreen();
 // The structure and content of one window (visible or not) drawn into a new
 // 32-bit off-screen world whose bounds are the window's structure bounds in

@@ -1,0 +1,81 @@
+// A program for the real-window test: opens a dialog with a text field and
+// an OK button on the display the environment chose, reports where they lie
+// (global coordinates), then runs it modally, reporting the field's text
+// each time it changed and has been shown, and finally the item that ended
+// it with the text.
+
+#include "DialogTestResources.h"
+
+#include <toolbox/Display.h>
+#include <toolbox/QuickDraw.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr DialogItemIndex kOK = 1, kField = 3;
+std::optional<std::string> gShown;  // the text last reported
+
+std::string FieldText(DialogRef d) {
+  DialogItemType type;
+  Handle item = nullptr;
+  Rect box;
+  GetDialogItem(d, kField, &type, &item, &box);
+  Str255 text;
+  GetDialogItemText(item, text);
+  return dlgtest::FromPStr(text);
+}
+
+Point Centre(DialogRef d, DialogItemIndex i) {
+  DialogItemType type;
+  Handle item = nullptr;
+  Rect box;
+  GetDialogItem(d, i, &type, &item, &box);
+  Point p{SInt16((box.top + box.bottom) / 2), SInt16((box.left + box.right) / 2)};
+  return TBUITestLocalToGlobal(GetDialogWindow(d), p);
+}
+
+// Null events come after the display showed the screen and slept, so a
+// change reported here is on the screen.
+Boolean Filter(DialogRef d, EventRecord* event, DialogItemIndex* hit) {
+  if (event->what == nullEvent) {
+    const std::string text = FieldText(d);
+    if (text != gShown) {
+      gShown = text;
+      std::printf("text %s\n", text.c_str());
+      std::fflush(stdout);
+    }
+  }
+  return StdFilterProc(d, event, hit);
+}
+
+}  // namespace
+
+int main() {
+  const Rect screen{0, 0, 400, 560};
+  if (TBSetScreens(&screen, 1) != noErr) return 2;
+  const std::vector<dlgtest::Item> items = {
+      {kButtonDialogItem, Rect{110, 250, 132, 330}, "OK"},
+      {statText, Rect{20, 16, 40, 330}, "Name of the scan:"},
+      {kEditTextDialogItem, Rect{50, 16, 74, 330}, ""},
+      {kCheckBoxDialogItem, Rect{84, 16, 104, 200}, "Keep the preview"},
+  };
+  const Rect bounds{80, 100, 222, 446};
+  DialogRef d = NewDialog(nullptr, &bounds, dlgtest::PStr("Save Scan"), true, movableDBoxProc,
+                          reinterpret_cast<WindowRef>(-1), false, 0, dlgtest::BytesHandle(dlgtest::Ditl(items)));
+  if (!d) return 3;
+  SetDialogDefaultItem(d, kOK);
+  const Point field = Centre(d, kField), ok = Centre(d, kOK);
+  std::printf("field %d %d\nok %d %d\n", field.h, field.v, ok.h, ok.v);
+  std::fflush(stdout);
+  DialogItemIndex hit = 0;
+  do {
+    ModalDialog(Filter, &hit);
+  } while (hit != kOK && hit != 2);
+  std::printf("hit %d %s\n", hit, FieldText(d).c_str());
+  std::fflush(stdout);
+  DisposeDialog(d);
+  return TBSetDisplay(kTBDisplayHeadless) == noErr ? 0 : 4;
+}

@@ -1,0 +1,192 @@
+// The real-window test, run under a virtual X server: the dialog probe opens
+// its dialog on the desktop display, a real pointer click and typed keys go
+// through the X server (xdotool), the probe reports what its text field and
+// button saw, and the X screen is read back through the server and kept as
+// a picture.
+
+#include <toolbox/QDOffscreen.h>
+#include <toolbox/UITestDriver.h>
+
+#include "XScreen.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const char* gProbe = nullptr;
+
+struct Child {
+  pid_t pid = -1;
+  int out = -1;  // the child's standard output
+};
+
+// Starts a program from an argument vector (no shell), its output piped.
+Child Start(const std::vector<std::string>& args, char** env = environ) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  int fds[2];
+  Child c;
+  if (pipe(fds) != 0) return c;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  if (posix_spawnp(&c.pid, argv[0], &actions, nullptr, argv.data(), env) != 0) c.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  c.out = fds[0];
+  return c;
+}
+
+int Finish(Child& c) {
+  int status = -1;
+  if (c.pid > 0) waitpid(c.pid, &status, 0);
+  if (c.out >= 0) close(c.out);
+  c = Child{};
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs a program to its end; its output.
+std::string RunProgram(const std::vector<std::string>& args) {
+  Child c = Start(args);
+  std::string out;
+  char buf[256];
+  for (ssize_t n; (n = read(c.out, buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
+  EXPECT_EQ(Finish(c), 0) << args[0] << " " << args[1];
+  return out;
+}
+
+// Reads the child's next line, waiting at most `seconds`.
+bool ReadLine(const Child& c, std::string* line, double seconds = 30) {
+  line->clear();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd p{c.out, POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0) return false;
+    char ch;
+    if (read(c.out, &ch, 1) != 1) return false;
+    if (ch == '\n') return true;
+    line->push_back(ch);
+  }
+}
+
+// The first line the child writes that starts with prefix.
+bool Expect(const Child& c, const std::string& prefix, std::string* rest) {
+  std::string line;
+  while (ReadLine(c, &line)) {
+    if (line.rfind(prefix, 0) == 0) {
+      *rest = line.substr(prefix.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+// The X screen as the server holds it, saved as a PNG picture; false when
+// the screen shows nothing but one colour.
+bool SaveXScreen(const std::string& path) {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  EXPECT_TRUE(GrabXScreen(&width, &height, &pixels));
+  if (pixels.empty()) return false;
+  const Rect bounds{0, 0, SInt16(height), SInt16(width)};
+  GWorldPtr world = nullptr;
+  EXPECT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+  if (!world) return false;
+  PixMapHandle pm = GetGWorldPixMap(world);
+  const long rowBytes = (**pm).rowBytes & 0x3FFF;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<UInt8*>((**pm).baseAddr) + y * rowBytes;
+    for (int h = 0; h < width; ++h) {
+      const std::uint32_t p = pixels[std::size_t(y) * std::size_t(width) + std::size_t(h)];
+      row[h * 4 + 1] = UInt8(p >> 16);
+      row[h * 4 + 2] = UInt8(p >> 8);
+      row[h * 4 + 3] = UInt8(p);
+    }
+  }
+  EXPECT_EQ(TBSavePortPNG(world, path.c_str()), noErr);
+  DisposeGWorld(world);
+  for (std::uint32_t p : pixels) {
+    if (p != pixels[0]) return true;
+  }
+  return false;
+}
+
+// The probe's environment: the desktop display on.
+std::vector<std::string> ProbeEnvironment() {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    if (std::strncmp(*e, "SUITE_DISPLAY=", 14) != 0) env.emplace_back(*e);
+  }
+  env.emplace_back("SUITE_DISPLAY=sdl");
+  return env;
+}
+
+TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  std::vector<std::string> envStrings = ProbeEnvironment();
+  std::vector<char*> env;
+  for (std::string& s : envStrings) env.push_back(s.data());
+  env.push_back(nullptr);
+  Child probe = Start({gProbe}, env.data());
+  ASSERT_GT(probe.pid, 0);
+  std::string field, ok, text;
+  ASSERT_TRUE(Expect(probe, "field ", &field));
+  ASSERT_TRUE(Expect(probe, "ok ", &ok));
+  ASSERT_TRUE(Expect(probe, "text ", &text));  // the dialog is on the screen
+  EXPECT_EQ(text, "");
+
+  // --sync waits until the window is mapped.
+  const std::string name = gProbe + std::string(gProbe).rfind('/') + 1;
+  std::string window = RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", name});
+  window = window.substr(0, window.find('\n'));
+  ASSERT_FALSE(window.empty());
+  RunProgram({"xdotool", "windowfocus", "--sync", window});
+  auto click = [&](const std::string& at) {
+    std::istringstream in(at);
+    std::string h, v;
+    in >> h >> v;
+    RunProgram({"xdotool", "mousemove", "--window", window, "--sync", h, v, "click", "1"});
+  };
+  click(field);
+  RunProgram({"xdotool", "type", "--delay", "30", "Scan 42"});
+  std::string seen;
+  while (seen != "Scan 42" && Expect(probe, "text ", &seen)) {
+  }
+  EXPECT_EQ(seen, "Scan 42");
+  EXPECT_TRUE(SaveXScreen(TBUITestPicturePath("xvfb-dialog")));
+
+  click(ok);
+  std::string result;
+  ASSERT_TRUE(Expect(probe, "hit ", &result));
+  EXPECT_EQ(result, "1 Scan 42");
+  EXPECT_EQ(Finish(probe), 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <dialog probe>\n", argv[0]);
+    return 2;
+  }
+  gProbe = argv[1];
+  return RUN_ALL_TESTS();
+}
