@@ -1,7 +1,5 @@
 #include "InterpolateHarness.h"
 
-#include <string>
-
 namespace {
 
 using namespace interptest;
@@ -12,25 +10,6 @@ struct Shape {
   Layout l;
   SInt32 srcW, srcH, dstW, dstH;
 };
-
-std::string ShapeName(const testing::TestParamInfo<Shape>& i) { return i.param.name; }
-
-class BandSplits : public testing::TestWithParam<Shape> {};
-
-// Any split of the source into bands gives the same lines as one band, every
-// prediction equals its band, and the job writes exactly the destination
-// height (checked inside RunJob).
-TEST_P(BandSplits, SameOutputAsOneBand) {
-  const Shape& s = GetParam();
-  Image src(s.l, s.srcW, s.srcH);
-  src.Noise(unsigned(s.srcW * 131 + s.dstH));
-  const Rows whole = RunJob(s.mode, src, s.dstW, s.dstH, {UInt32(s.srcH)});
-  const std::vector<std::vector<UInt32>> splits = {{1}, {2}, {3, 1}, {1, 4, 2}, {5}, {7, 3}};
-  for (const auto& split : splits) {
-    const Rows banded = RunJob(s.mode, src, s.dstW, s.dstH, split);
-    ASSERT_EQ(whole, banded) << "bands of " << split[0];
-  }
-}
 
 const Shape kShapes[] = {
     {"Linear_Up_Gray8", 1, kGray8, 4, 6, 9, 13},
@@ -54,7 +33,23 @@ const Shape kShapes[] = {
     {"Mixed_NarrowerHigher", 2, kGray12, 11, 4, 7, 9},
     {"Mixed_NarrowerHigherAverage", 2, k0rgb32, 12, 5, 4, 11},
 };
-INSTANTIATE_TEST_SUITE_P(Interpolate, BandSplits, testing::ValuesIn(kShapes), ShapeName);
+
+// Any split of the source into bands gives the same lines as one band, every
+// prediction equals its band, and the job writes exactly the destination
+// height (checked inside RunJob).
+TEST(Interpolate, AnyBandSplitGivesTheSameOutput) {
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(s.name);
+    Image src(s.l, s.srcW, s.srcH);
+    src.Noise(unsigned(s.srcW * 131 + s.dstH));
+    const Rows whole = RunJob(s.mode, src, s.dstW, s.dstH, {UInt32(s.srcH)});
+    const std::vector<std::vector<UInt32>> splits = {{1}, {2}, {3, 1}, {1, 4, 2}, {5}, {7, 3}};
+    for (const auto& split : splits) {
+      const Rows banded = RunJob(s.mode, src, s.dstW, s.dstH, split);
+      ASSERT_EQ(whole, banded) << "bands of " << split[0];
+    }
+  }
+}
 
 // Random shapes and splits, beyond the named ones.
 TEST(Interpolate, RandomShapesSplitLikeOneBand) {
@@ -65,7 +60,8 @@ TEST(Interpolate, RandomShapesSplitLikeOneBand) {
     const Layout l = layouts[gen() % 5];
     const SInt32 sw = SInt32(1 + gen() % 9), sh = SInt32(1 + gen() % 9);
     SInt32 dw = SInt32(1 + gen() % 16), dh = SInt32(1 + gen() % 16);
-    if (mode == 1 && (dw >= sw) != (dh >= sh)) dh = dw >= sw ? sh + SInt32(gen() % 4) : 1 + SInt32(gen() % sh);
+    if (mode == 1 && (dw >= sw) != (dh >= sh))
+      dh = dw >= sw ? sh + SInt32(gen() % 4) : 1 + SInt32(gen() % sh);
     Image src(l, sw, sh);
     src.Noise(unsigned(round));
     SCOPED_TRACE(testing::Message() << "mode " << mode << " depth " << l.depth << " " << sw << "x"
@@ -194,8 +190,13 @@ TEST(Interpolate, TwoJobsAtOnceKeepTheirLimits) {
                         out.begin() + r * d.rowBytes + d.w * d.l.channels * d.l.sampleBytes);
   };
   for (SInt32 i = 0; i < 5; ++i) {
-    if (i < 2) take(gotA, IP_InterpolateBits(wa.h, &a.data[std::size_t(i) * 5 * a.rowBytes], out.data(), 5), da);
-    take(gotB, IP_InterpolateBits(wb.h, &b.data[std::size_t(i) * 2 * b.rowBytes], out.data(), i < 4 ? 2 : 0), db);
+    if (i < 2)
+      take(gotA, IP_InterpolateBits(wa.h, &a.data[std::size_t(i) * 5 * a.rowBytes], out.data(), 5),
+           da);
+    take(gotB,
+         IP_InterpolateBits(wb.h, &b.data[std::size_t(i) * 2 * b.rowBytes], out.data(),
+                            i < 4 ? 2 : 0),
+         db);
   }
   EXPECT_EQ(wantA, gotA);
   EXPECT_EQ(wantB, gotB);

@@ -146,8 +146,8 @@ inline Result Rotate(const Image& src, const Job& job) {
     const LONGRECT zero{};
     if (std::memcmp(&d, &zero, sizeof d) == 0 && std::memcmp(&info.srcRect, &zero, sizeof d) == 0) break;
     ++out.blocks;
-    std::vector<std::vector<UInt8>> sb, db, smb, dmb;
-    SInt32 srb, drb, smrb = 0, dmrb = 0;
+    std::vector<std::vector<UInt8>> sb, smb;
+    SInt32 srb, smrb = 0;
     Cut(src, info.srcRect, sb, srb);
     const SInt32 dw = d.right - d.left, dh = d.bottom - d.top;
     Image dblock = out.image.Like(dw, dh);

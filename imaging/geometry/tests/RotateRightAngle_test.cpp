@@ -1,15 +1,9 @@
 #include "../MLibRotate.h"
 #include "RotateHarness.h"
 
-#include <string>
-
 namespace {
 
 using namespace rotatetest;
-
-std::string LayoutName(const testing::TestParamInfo<LayoutCase>& i) { return i.param.name; }
-
-class RightAngles : public testing::TestWithParam<LayoutCase> {};
 
 // The source pixel each destination pixel takes, straight from the angle.
 Image BruteForce(const Image& src, int angle) {
@@ -28,47 +22,52 @@ Image BruteForce(const Image& src, int angle) {
 // Every angle in both walk orders, with budgets and block requests that
 // make many blocks: the result is the brute-force rotation, every
 // destination pixel lies in exactly one block, and blockCount is the walk.
-TEST_P(RightAngles, MatchBruteForceAndCoverOnce) {
-  const Image src = Make(GetParam(), 29, 21, 7);
-  const SInt32 row = SInt32((SInt64(src.bits) * src.planes * 29 + 7) / 8);
-  for (int angle : {90, 180, 270})
-    for (SInt16 order : {0, 1}) {
-      Job budget;
-      budget.angle = SInt16(angle);
-      budget.srcOrder = order;
-      budget.budget = 5 * row;
-      Job block = budget;
-      block.budget = 0;
-      block.srcRequest = {0, 0, 9, 6};
-      for (const Job& job : {budget, block}) {
-        SCOPED_TRACE(testing::Message() << angle << " degrees, order " << order << ", budget " << job.budget);
-        const Result r = Rotate(src, job);
-        EXPECT_TRUE(r.image == BruteForce(src, angle));
-        EXPECT_EQ(r.blocks, r.blockCount);
-        EXPECT_GT(r.blocks, 1);
-        for (int c : r.covered) ASSERT_EQ(1, c);
+TEST(RightAngles, MatchBruteForceAndCoverOnce) {
+  for (const LayoutCase& layout : kLayouts) {
+    SCOPED_TRACE(layout.name);
+    const Image src = Make(layout, 29, 21, 7);
+    const SInt32 row = SInt32((SInt64(src.bits) * src.planes * 29 + 7) / 8);
+    for (int angle : {90, 180, 270})
+      for (SInt16 order : {0, 1}) {
+        Job budget;
+        budget.angle = SInt16(angle);
+        budget.srcOrder = order;
+        budget.budget = 5 * row;
+        Job block = budget;
+        block.budget = 0;
+        block.srcRequest = {0, 0, 9, 6};
+        for (const Job& job : {budget, block}) {
+          SCOPED_TRACE(testing::Message()
+                       << angle << " degrees, order " << order << ", budget " << job.budget);
+          const Result r = Rotate(src, job);
+          EXPECT_TRUE(r.image == BruteForce(src, angle));
+          EXPECT_EQ(r.blocks, r.blockCount);
+          EXPECT_GT(r.blocks, 1);
+          for (int c : r.covered) ASSERT_EQ(1, c);
+        }
       }
-    }
+  }
 }
 
 // Four quarter turns, two half turns, and 90 then 270, give the identity.
-TEST_P(RightAngles, TurnsComposeToIdentity) {
-  const Image src = Make(GetParam(), 13, 8, 3);
-  auto turn = [](const Image& img, SInt16 angle) {
-    Job job;
-    job.angle = angle;
-    job.budget = 300;
-    job.srcOrder = 1;
-    return Rotate(img, job).image;
-  };
-  Image four = src;
-  for (int i = 0; i < 4; ++i) four = turn(four, 90);
-  EXPECT_TRUE(four == src);
-  EXPECT_TRUE(turn(turn(src, 180), -180) == src);
-  EXPECT_TRUE(turn(turn(src, -90), 450) == src);
+TEST(RightAngles, TurnsComposeToIdentity) {
+  for (const LayoutCase& layout : kLayouts) {
+    SCOPED_TRACE(layout.name);
+    const Image src = Make(layout, 13, 8, 3);
+    auto turn = [](const Image& img, SInt16 angle) {
+      Job job;
+      job.angle = angle;
+      job.budget = 300;
+      job.srcOrder = 1;
+      return Rotate(img, job).image;
+    };
+    Image four = src;
+    for (int i = 0; i < 4; ++i) four = turn(four, 90);
+    EXPECT_TRUE(four == src);
+    EXPECT_TRUE(turn(turn(src, 180), -180) == src);
+    EXPECT_TRUE(turn(turn(src, -90), 450) == src);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(Rotate, RightAngles, testing::ValuesIn(kLayouts), LayoutName);
 
 // A 3 x 2 image: 90 degrees puts the top-left pixel at the top-right of the
 // 2 x 3 result, 270 the top-right at the top-left, 180 the bottom-right.

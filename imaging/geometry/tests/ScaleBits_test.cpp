@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace {
@@ -29,41 +28,6 @@ struct Case {
   SInt32 srcW, srcH, dstW, dstH;
 };
 
-std::string CaseName(const testing::TestParamInfo<Case>& i) { return i.param.name; }
-
-class ScaleLayouts : public testing::TestWithParam<Case> {};
-
-// Every destination pixel is the source pixel at the proportional position,
-// padded with a 0 byte in front when the destination is 0rgb; nothing
-// outside the destination rectangle changes.
-TEST_P(ScaleLayouts, MatchesNearestPixelModel) {
-  const Case& c = GetParam();
-  OwnedBuf src = MakeBuf(c.from.depth, c.from.format, c.srcW + 2, c.srcH + 1);
-  OwnedBuf dst = MakeBuf(c.to.depth, c.to.format, c.dstW + 3, c.dstH + 2);
-  FillNoise(*src, 11);
-  FillNoise(*dst, 12);
-  const Snapshot before = Snap(*dst);
-  const LONGRECT sr{2, 1, 2 + c.srcW, 1 + c.srcH}, dr{1, 2, 1 + c.dstW, 2 + c.dstH};
-  ASSERT_EQ(1, IPScaleBits(src.get(), dst.get(), &sr, &dr));
-  const bool pad = c.to.format == 2;
-  for (SInt32 y = 0; y < dst->height; ++y)
-    for (SInt32 x = 0; x < dst->width; ++x) {
-      std::vector<UInt8> want;
-      if (x >= dr.left && x < dr.right && y >= dr.top && y < dr.bottom) {
-        const SInt32 sx = sr.left + c.srcW * (x - dr.left) / c.dstW;
-        const SInt32 sy = sr.top + c.srcH * (y - dr.top) / c.dstH;
-        if (pad) want.push_back(0);
-        for (UInt8 v : PixelBytes(*src, sx, sy)) want.push_back(v);
-      } else {
-        IMAGEBUF old = *dst;
-        std::vector<std::vector<unsigned char>> copy = before;
-        for (int p = 0; p < PlaneCount(old); ++p) old.planes[p] = reinterpret_cast<Ptr>(copy[p].data());
-        want = PixelBytes(old, x, y);
-      }
-      ASSERT_EQ(want, PixelBytes(*dst, x, y)) << "pixel " << x << "," << y;
-    }
-}
-
 const Case kCases[] = {
     {"Gray_Same", {8, 0}, {8, 0}, 9, 5, 9, 5},
     {"Gray_3to7", {8, 0}, {8, 0}, 3, 3, 7, 7},
@@ -82,7 +46,40 @@ const Case kCases[] = {
     {"Deep36To48", {36, 1}, {48, 1}, 5, 4, 5, 4},
     {"Cmyk", {32, 7}, {32, 7}, 4, 5, 10, 2},
 };
-INSTANTIATE_TEST_SUITE_P(IPScaleBits, ScaleLayouts, testing::ValuesIn(kCases), CaseName);
+
+// Every destination pixel is the source pixel at the proportional position,
+// padded with a 0 byte in front when the destination is 0rgb; nothing
+// outside the destination rectangle changes.
+TEST(IPScaleBits, MatchesNearestPixelModel) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    OwnedBuf src = MakeBuf(c.from.depth, c.from.format, c.srcW + 2, c.srcH + 1);
+    OwnedBuf dst = MakeBuf(c.to.depth, c.to.format, c.dstW + 3, c.dstH + 2);
+    FillNoise(*src, 11);
+    FillNoise(*dst, 12);
+    const Snapshot before = Snap(*dst);
+    const LONGRECT sr{2, 1, 2 + c.srcW, 1 + c.srcH}, dr{1, 2, 1 + c.dstW, 2 + c.dstH};
+    ASSERT_EQ(1, IPScaleBits(src.get(), dst.get(), &sr, &dr));
+    const bool pad = c.to.format == 2;
+    for (SInt32 y = 0; y < dst->height; ++y)
+      for (SInt32 x = 0; x < dst->width; ++x) {
+        std::vector<UInt8> want;
+        if (x >= dr.left && x < dr.right && y >= dr.top && y < dr.bottom) {
+          const SInt32 sx = sr.left + c.srcW * (x - dr.left) / c.dstW;
+          const SInt32 sy = sr.top + c.srcH * (y - dr.top) / c.dstH;
+          if (pad) want.push_back(0);
+          for (UInt8 v : PixelBytes(*src, sx, sy)) want.push_back(v);
+        } else {
+          IMAGEBUF old = *dst;
+          std::vector<std::vector<unsigned char>> copy = before;
+          for (int p = 0; p < PlaneCount(old); ++p)
+            old.planes[p] = reinterpret_cast<Ptr>(copy[p].data());
+          want = PixelBytes(old, x, y);
+        }
+        ASSERT_EQ(want, PixelBytes(*dst, x, y)) << "pixel " << x << "," << y;
+      }
+  }
+}
 
 // The columns the Part's examples give: 3 -> 7 repeats, 7 -> 3 skips.
 TEST(IPScaleBits, ColumnsOfTheExamples) {
@@ -156,8 +153,11 @@ class ScaleMemory : public MemoryAccounting {};
 // With no memory for the column table the slow twin runs, byte for byte the
 // same.
 TEST_F(ScaleMemory, WithoutColumnTableGivesSameBytes) {
-  const DepthFormat layouts[][2] = {{{8, 0}, {8, 0}}, {{24, 0}, {24, 2}}, {{24, 1}, {24, 1}},
-                                    {{48, 1}, {48, 1}}, {{32, 7}, {32, 7}}};
+  const DepthFormat layouts[][2] = {{{8, 0}, {8, 0}},
+                                    {{24, 0}, {24, 2}},
+                                    {{24, 1}, {24, 1}},
+                                    {{48, 1}, {48, 1}},
+                                    {{32, 7}, {32, 7}}};
   for (const auto& l : layouts) {
     OwnedBuf src = MakeBuf(l[0].depth, l[0].format, 13, 7);
     OwnedBuf fast = MakeBuf(l[1].depth, l[1].format, 29, 5);
