@@ -6,13 +6,16 @@
 // layout (and one for the mask). Bilevel blocks start on byte boundaries in
 // both images.
 #include "MLibRotate.h"
+#include "PixelAccess.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr SInt32 kTile = 64;  // transposes work in tiles that stay in cache
+// Transposes work in square tiles whose source and destination rows both
+// stay in the first-level cache.
+constexpr SInt32 TileFor(int bytes) { return bytes <= 2 ? 64 : 32; }
 
 template <int B>
 struct Pixel {
@@ -30,7 +33,7 @@ inline void OrBit(const UInt8* srcRow, SInt32 sx, UInt8* dstRow, SInt32 x) {
 
 // Destination pixel (x, y) of a w x h block takes source pixel (sx, sy) by
 // the angle's rule; walked in tiles so both sides stay in cache.
-template <class Map, class Move>
+template <SInt32 kTile, class Map, class Move>
 void Transpose(SInt32 w, SInt32 h, Map map, Move move) {
   for (SInt32 ty = 0; ty < h; ty += kTile)
     for (SInt32 tx = 0; tx < w; tx += kTile) {
@@ -62,11 +65,11 @@ void CopyBlock(SInt32 w, SInt32 h, SInt32 srcRowBytes, SInt32 dstRowBytes, UInt8
     const UInt8* s = src[p];
     UInt8* d = dst[p];
     if constexpr (B == 0) {
-      Transpose(w, h, Map{w, h}, [&](SInt32 x, SInt32 y, SInt32 sx, SInt32 sy) {
+      Transpose<64>(w, h, Map{w, h}, [&](SInt32 x, SInt32 y, SInt32 sx, SInt32 sy) {
         OrBit(s + Size(sy) * srcRowBytes, sx, d + Size(y) * dstRowBytes, x);
       });
     } else {
-      Transpose(w, h, Map{w, h}, [&](SInt32 x, SInt32 y, SInt32 sx, SInt32 sy) {
+      Transpose<TileFor(B)>(w, h, Map{w, h}, [&](SInt32 x, SInt32 y, SInt32 sx, SInt32 sy) {
         Put<B>(d + Size(y) * dstRowBytes + Size(x) * B, s + Size(sy) * srcRowBytes + Size(sx) * B);
       });
     }
@@ -86,10 +89,15 @@ void Copy180(SInt32 w, SInt32 h, SInt32 srcRowBytes, SInt32 dstRowBytes, UInt8* 
       if constexpr (B == 0) {
         for (SInt32 x = 0; x < w; ++x) OrBit(s, w - 1 - x, d, x);
       } else {
-        using P = Pixel<B>;
-        const P* sp = reinterpret_cast<const P*>(s) + (w - 1);
-        P* dp = reinterpret_cast<P*>(d);
-        for (SInt32 x = 0; x < w; ++x) dp[x] = sp[-x];
+        SInt32 x = 0;
+        if constexpr (B == 1) {  // eight bytes at a time, reversed in a register
+          for (; x + 8 <= w; x += 8)
+            pixelmill::Store<UInt64>(d + x, __builtin_bswap64(pixelmill::Load<UInt64>(s + w - 8 - x)));
+        }
+        using U = typename pixelmill::Unaligned<Pixel<B>>::type;
+        const U* sp = reinterpret_cast<const U*>(s) + (w - 1);
+        U* dp = reinterpret_cast<U*>(d);
+        for (; x < w; ++x) dp[x] = sp[-x];
       }
     }
 }
