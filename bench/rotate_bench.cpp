@@ -18,15 +18,21 @@ struct Page {
 };
 constexpr Page kGray8{8, 0, 1}, kCrgb48{48, 1, 6};
 
-// One rotation of the whole page as a single block.
-SInt32 RotatePage(const Page& p, SInt16 angle, std::vector<UInt8>& src, std::vector<UInt8>& dst,
-                  SInt32& dstW, SInt32& dstH) {
+// A job record for a w x h page of the layout.
+ROTATEINFO PageJob(const Page& p, SInt16 angle, SInt32 w, SInt32 h) {
   ROTATEINFO info{};
   info.angle = angle;
   info.srcImage.depth = p.depth;
   info.srcImage.format = p.format;
-  info.srcImage.width = kW;
-  info.srcImage.height = kH;
+  info.srcImage.width = w;
+  info.srcImage.height = h;
+  return info;
+}
+
+// One rotation of the whole page as a single block.
+SInt32 RotatePage(const Page& p, SInt16 angle, std::vector<UInt8>& src, std::vector<UInt8>& dst,
+                  SInt32& dstW, SInt32& dstH) {
+  ROTATEINFO info = PageJob(p, angle, kW, kH);
   info.srcRect = {0, 0, kW, kH};
   if (!IPRotateNegotiate(&info) || info.blockCount != 1 || !IPRotateStart(&info)) {
     IPRotateFinish(&info);
@@ -94,12 +100,7 @@ void BM_Arbitrary(benchmark::State& state, Page p, SInt16 angle) {
   std::vector<UInt8> dst(std::size_t(2900) * 2900 * p.bytes);
   SInt64 pixels = 0;
   for (auto _ : state) {
-    ROTATEINFO info{};
-    info.angle = angle;
-    info.srcImage.depth = p.depth;
-    info.srcImage.format = p.format;
-    info.srcImage.width = w;
-    info.srcImage.height = h;
+    ROTATEINFO info = PageJob(p, angle, w, h);
     info.dstRect = {0, 0, 2900, 2900};
     if (!IPRotateNegotiate(&info) || !IPRotateStart(&info)) {
       state.SkipWithError("refused");

@@ -7,6 +7,8 @@
 
 #include <pixelmill/Rotate.h>
 
+#include <cstddef>
+
 struct LONGPOINT {
   SInt32 x;
   SInt32 y;
@@ -138,8 +140,29 @@ class MLibRotate {
 
  private:
   SInt32 CountBlocks(const ROTATEINFO* info) const;
+  LONGRECT Paired(const LONGRECT& r, bool bySource, SInt16 angle) const;
+  SInt32 WalkPair(ROTATEINFO* info, SInt16 angle, SInt32 cut);
   SInt32 Copy(BlockCopy image, BlockCopy mask);
 };
+
+// The pixel layouts the copy routines serve: bits per sample, planes, and
+// bytes of a pixel in one plane (0: bilevel). X(bits, planes, bytes).
+#define PIXELMILL_ROTATE_LAYOUTS(X) \
+  X(1, 1, 0) X(8, 1, 1) X(8, 3, 1) X(16, 1, 2) X(24, 1, 3) X(32, 1, 4) X(48, 1, 6)
+
+// The row of a per-layout routine table for (bits, planes); null with the
+// reason (no routine for the bits, or for the plane count) in `why`.
+template <class Row, std::size_t N>
+const Row* FindRotateRoute(const Row (&table)[N], SInt32 bits, SInt32 planes, ERRROTATE& why) {
+  bool bitsKnown = false;
+  for (const Row& r : table) {
+    if (r.bits != bits) continue;
+    bitsKnown = true;
+    if (r.planes == planes) return &r;
+  }
+  why = bitsKnown ? kRotNoPlaneCopy : kRotNoDepthCopy;
+  return nullptr;
+}
 
 // The registry of live engines: the interface never follows a pointer it
 // did not hand out.

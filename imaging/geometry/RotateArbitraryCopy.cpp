@@ -69,29 +69,18 @@ struct ArbitraryRoute {
 #define PIXELMILL_ARBITRARY_ROW(bits, planes, bytes)                                  \
   {bits, planes, &MLibRotate::ArbitraryLoop<Px<bytes, planes>, kNoMask>,               \
    &MLibRotate::ArbitraryLoop<Px<bytes, planes>, kMask1>,                              \
-   &MLibRotate::ArbitraryLoop<Px<bytes, planes>, bytes == 0 ? kMask1 : kMask8>}
+   &MLibRotate::ArbitraryLoop<Px<bytes, planes>, bytes == 0 ? kMask1 : kMask8>},
 
 // Do01P1Rotate .. Do48P1M8Rotate: a bilevel image always goes with the
 // 1-bit mask loop.
-const ArbitraryRoute kArbitraryRoutes[] = {
-    PIXELMILL_ARBITRARY_ROW(1, 1, 0),  PIXELMILL_ARBITRARY_ROW(8, 1, 1),
-    PIXELMILL_ARBITRARY_ROW(8, 3, 1),  PIXELMILL_ARBITRARY_ROW(16, 1, 2),
-    PIXELMILL_ARBITRARY_ROW(24, 1, 3), PIXELMILL_ARBITRARY_ROW(32, 1, 4),
-    PIXELMILL_ARBITRARY_ROW(48, 1, 6),
-};
+const ArbitraryRoute kArbitraryRoutes[] = {PIXELMILL_ROTATE_LAYOUTS(PIXELMILL_ARBITRARY_ROW)};
 #undef PIXELMILL_ARBITRARY_ROW
 
 }  // namespace
 
 SInt32 MLibRotate::MakeCopyFunction() {
-  bool depthKnown = false;
-  for (const ArbitraryRoute& r : kArbitraryRoutes) {
-    if (r.bits != m_validDepth) continue;
-    depthKnown = true;
-    if (r.planes != m_planes) continue;
-    m_arbitraryCopy = !m_hasMask ? r.none : m_maskDepth == 1 ? r.mask1 : r.mask8;
-    return 1;
-  }
-  m_lastError = depthKnown ? kRotNoPlaneCopy : kRotNoDepthCopy;
-  return 0;
+  const ArbitraryRoute* r = FindRotateRoute(kArbitraryRoutes, m_validDepth, m_planes, m_lastError);
+  if (!r) return 0;
+  m_arbitraryCopy = !m_hasMask ? r->none : m_maskDepth == 1 ? r->mask1 : r->mask8;
+  return 1;
 }

@@ -109,31 +109,21 @@ struct RightAngleRoute {
 
 #define PIXELMILL_RIGHT_ANGLE_ROW(bits, planes, bytes)                                    \
   {bits, planes, CopyBlock<Map90, bytes, planes>, CopyBlock<Map270, bytes, planes>,        \
-   Copy180<bytes, planes>}
+   Copy180<bytes, planes>},
 
 // Y2X01P1Copy .. Do1848P1Rotate.
-const RightAngleRoute kRightAngleRoutes[] = {
-    PIXELMILL_RIGHT_ANGLE_ROW(1, 1, 0),  PIXELMILL_RIGHT_ANGLE_ROW(8, 1, 1),
-    PIXELMILL_RIGHT_ANGLE_ROW(8, 3, 1),  PIXELMILL_RIGHT_ANGLE_ROW(16, 1, 2),
-    PIXELMILL_RIGHT_ANGLE_ROW(24, 1, 3), PIXELMILL_RIGHT_ANGLE_ROW(32, 1, 4),
-    PIXELMILL_RIGHT_ANGLE_ROW(48, 1, 6),
-};
+const RightAngleRoute kRightAngleRoutes[] = {PIXELMILL_ROTATE_LAYOUTS(PIXELMILL_RIGHT_ANGLE_ROW)};
 #undef PIXELMILL_RIGHT_ANGLE_ROW
-
-const RightAngleRoute* FindRoute(SInt16 bits, SInt16 planes, bool exactPlanes) {
-  for (const RightAngleRoute& r : kRightAngleRoutes)
-    if (r.bits == bits && (!exactPlanes || r.planes == planes)) return &r;
-  return nullptr;
-}
 
 using RouteCopy = MLibRotate::BlockCopy RightAngleRoute::*;
 
 // Picks the image and mask routines of one angle; codes 5, 7, 6 on failure.
 SInt32 Select(MLibRotate& e, RouteCopy which, MLibRotate::BlockCopy& image,
               MLibRotate::BlockCopy& mask) {
-  const RightAngleRoute* r = FindRoute(e.m_validDepth, e.m_planes, true);
+  ERRROTATE why = kRotNoError;
+  const RightAngleRoute* r = FindRotateRoute(kRightAngleRoutes, e.m_validDepth, e.m_planes, why);
   if (!r) {
-    e.SetLastRotateError(FindRoute(e.m_validDepth, 0, false) ? kRotNoPlaneCopy : kRotNoDepthCopy);
+    e.SetLastRotateError(why);
     return 0;
   }
   image = r->*which;
@@ -143,7 +133,7 @@ SInt32 Select(MLibRotate& e, RouteCopy which, MLibRotate::BlockCopy& image,
     e.SetLastRotateError(kRotBadMaskDepth);
     return 0;
   }
-  mask = FindRoute(SInt16(e.m_maskDepth), 1, true)->*which;
+  mask = FindRotateRoute(kRightAngleRoutes, e.m_maskDepth, 1, why)->*which;
   return 1;
 }
 
@@ -201,72 +191,64 @@ void SetBlocks(MLibRotate& e, ROTATEINFO* info, SInt32 w, SInt32 h, bool turned)
 
 }  // namespace
 
+namespace {
+
+SInt32 Refuse(MLibRotate& e, ERRROTATE code) {
+  e.SetLastRotateError(code);
+  return 0;
+}
+
+// The requested block: the source rectangle's size, else the destination
+// rectangle's (turned back at 90 and 270 degrees); false when neither has
+// a positive size.
+bool RequestedBlock(const ROTATEINFO* info, bool turned, SInt32& w, SInt32& h) {
+  w = MLibRotate::RectWidth(info->srcRect);
+  h = MLibRotate::RectHeight(info->srcRect);
+  if (w < 1 || h < 1) {
+    w = turned ? MLibRotate::RectHeight(info->dstRect) : MLibRotate::RectWidth(info->dstRect);
+    h = turned ? MLibRotate::RectWidth(info->dstRect) : MLibRotate::RectHeight(info->dstRect);
+  }
+  return w >= 1 && h >= 1;
+}
+
+}  // namespace
+
+// Full-width strips of as many rows as the budget holds.
 SInt32 MLibRotate::Rotate18NegotiateSize(ROTATEINFO* info) {
-  if (info->srcBlockBytes == 0) {
-    m_lastError = kRotNothingAsked;
-    return 0;
-  }
-  if (m_srcSize.w <= 0) {
-    m_lastError = kRotBadSize;
-    return 0;
-  }
+  if (info->srcBlockBytes == 0) return Refuse(*this, kRotNothingAsked);
+  if (m_srcSize.w <= 0) return Refuse(*this, kRotBadSize);
   SetBlocks(*this, info, m_srcSize.w, RowsInBudget(*this, info, m_srcSize.w), false);
   return 1;
 }
 
 SInt32 MLibRotate::Rotate18NegotiateBlock(ROTATEINFO* info) {
-  SInt32 w = RectWidth(info->srcRect), h = RectHeight(info->srcRect);
-  if (w < 1 || h < 1) w = RectWidth(info->dstRect), h = RectHeight(info->dstRect);
-  if (w < 1 || h < 1) {
-    m_lastError = kRotNothingAsked;
-    return 0;
-  }
+  SInt32 w, h;
+  if (!RequestedBlock(info, false, w, h)) return Refuse(*this, kRotNothingAsked);
   if (m_validDepth == 1) w = m_srcSize.w;
   SetBlocks(*this, info, w, h, false);
   return 1;
 }
 
+// Full-width source strips in source order, full-height source columns
+// (full-width destination strips) in destination order; bilevel strips
+// hold a multiple of 8 rows or columns.
 SInt32 MLibRotate::Rotate90NegotiateSize(ROTATEINFO* info) {
-  if (info->srcBlockBytes == 0) {
-    m_lastError = kRotNothingAsked;
-    return 0;
-  }
-  SInt32 w, h;
-  if (m_srcOrder) {
-    w = m_srcSize.w;
-    if (w <= 0) {
-      m_lastError = kRotBadSize;
-      return 0;
-    }
-    h = std::min(RowsInBudget(*this, info, w), m_srcSize.h);
-    if (m_validDepth == 1) h = RoundUp8(h);
-  } else {
-    h = m_srcSize.h;
-    if (h <= 0) {
-      m_lastError = kRotBadSize;
-      return 0;
-    }
-    w = std::min(RowsInBudget(*this, info, h), m_srcSize.w);
-    if (m_validDepth == 1) w = RoundUp8(w);
-  }
-  SetBlocks(*this, info, w, h, true);
+  if (info->srcBlockBytes == 0) return Refuse(*this, kRotNothingAsked);
+  const bool bySource = m_srcOrder != 0;
+  const SInt32 span = bySource ? m_srcSize.w : m_srcSize.h;
+  if (span <= 0) return Refuse(*this, kRotBadSize);
+  SInt32 n = std::min(RowsInBudget(*this, info, span), bySource ? m_srcSize.h : m_srcSize.w);
+  if (m_validDepth == 1) n = RoundUp8(n);
+  SetBlocks(*this, info, bySource ? span : n, bySource ? n : span, true);
   return 1;
 }
 
 SInt32 MLibRotate::Rotate90NegotiateBlock(ROTATEINFO* info) {
-  SInt32 w = RectWidth(info->srcRect), h = RectHeight(info->srcRect);
-  if (w < 1 || h < 1) w = RectHeight(info->dstRect), h = RectWidth(info->dstRect);
-  if (w < 1 || h < 1) {
-    m_lastError = kRotNothingAsked;
-    return 0;
-  }
+  SInt32 w, h;
+  if (!RequestedBlock(info, true, w, h)) return Refuse(*this, kRotNothingAsked);
   if (m_validDepth == 1) {
-    w = RoundUp8(w);
-    h = RoundUp8(h);
-    if (m_srcOrder)
-      w = m_srcSize.w;
-    else
-      h = m_srcSize.h;
+    w = m_srcOrder ? m_srcSize.w : RoundUp8(w);
+    h = m_srcOrder ? RoundUp8(h) : m_srcSize.h;
   }
   SetBlocks(*this, info, w, h, true);
   return 1;
@@ -280,86 +262,51 @@ LONGRECT Place(SInt32 left, SInt32 top, SInt32 w, SInt32 h) { return {left, top,
 
 }  // namespace
 
-SInt32 MLibRotate::Make90Block(ROTATEINFO* info) {
-  LONGRECT& s = info->srcRect;
-  LONGRECT& d = info->dstRect;
-  const SInt32 H = m_srcSize.h;
-  if (m_srcOrder ? !MakeSrcBlock(m_cursor, s) : !MakeDstBlock(m_cursor, d)) {
+// The block that pairs with block r of the walked image.
+LONGRECT MLibRotate::Paired(const LONGRECT& r, bool bySource, SInt16 angle) const {
+  const SInt32 W = m_srcSize.w, H = m_srcSize.h, w = RectWidth(r), h = RectHeight(r);
+  switch (angle) {
+    case 90:
+      return bySource ? Place(H - r.bottom, r.left, h, w) : Place(r.top, H - r.right, h, w);
+    case 270:
+      return bySource ? Place(r.top, W - r.right, h, w) : Place(W - r.bottom, r.left, h, w);
+    default:
+      return Place(W - r.right, H - r.bottom, w, h);
+  }
+}
+
+// One step of a right-angle walk over the source (source order) or the
+// destination: the next block and the one it pairs with. A first strip may
+// be cut to `cut` rows, so that every later bilevel block starts on a byte.
+SInt32 MLibRotate::WalkPair(ROTATEINFO* info, SInt16 angle, SInt32 cut) {
+  const bool bySource = m_srcOrder != 0;
+  LONGRECT& walked = bySource ? info->srcRect : info->dstRect;
+  if (!(bySource ? MakeSrcBlock(m_cursor, walked) : MakeDstBlock(m_cursor, walked))) {
     m_lastError = kRotNoMoreBlocks;
     return 0;
   }
-  if (m_srcOrder)
-    d = Place(H - s.bottom, s.left, RectHeight(s), RectWidth(s));
-  else
-    s = Place(d.top, H - d.right, RectHeight(d), RectWidth(d));
-  return 1;
-}
-
-SInt32 MLibRotate::Make27Block(ROTATEINFO* info) {
-  LONGRECT& s = info->srcRect;
-  LONGRECT& d = info->dstRect;
-  const SInt32 W = m_srcSize.w;
-  if (m_srcOrder ? !MakeSrcBlock(m_cursor, s) : !MakeDstBlock(m_cursor, d)) {
-    m_lastError = kRotNoMoreBlocks;
-    return 0;
+  if (cut != 0 && walked.bottom > cut) {
+    walked.bottom = cut;
+    m_cursor.y = cut;
   }
-  if (m_srcOrder)
-    d = Place(s.top, W - s.right, RectHeight(s), RectWidth(s));
-  else
-    s = Place(W - d.bottom, d.left, RectHeight(d), RectWidth(d));
+  (bySource ? info->dstRect : info->srcRect) = Paired(walked, bySource, angle);
   return 1;
 }
 
-SInt32 MLibRotate::Make18Block(ROTATEINFO* info) {
-  LONGRECT& s = info->srcRect;
-  LONGRECT& d = info->dstRect;
-  const SInt32 W = m_srcSize.w, H = m_srcSize.h;
-  if (m_srcOrder ? !MakeSrcBlock(m_cursor, s) : !MakeDstBlock(m_cursor, d)) {
-    m_lastError = kRotNoMoreBlocks;
-    return 0;
-  }
-  if (m_srcOrder)
-    d = Place(W - s.right, H - s.bottom, RectWidth(s), RectHeight(s));
-  else
-    s = Place(W - d.right, H - d.bottom, RectWidth(d), RectHeight(d));
-  return 1;
-}
+SInt32 MLibRotate::Make90Block(ROTATEINFO* info) { return WalkPair(info, 90, 0); }
+SInt32 MLibRotate::Make27Block(ROTATEINFO* info) { return WalkPair(info, 270, 0); }
+SInt32 MLibRotate::Make18Block(ROTATEINFO* info) { return WalkPair(info, 180, 0); }
 
-// A bilevel job at 90 degrees in source order cuts its first strip to
-// H mod 8 rows, so every later destination block starts on a byte.
+// Bilevel at 90 degrees in source order: the first strip takes H mod 8 rows.
 SInt32 MLibRotate::Make90FirstBlock(ROTATEINFO* info) {
   m_cursor = {0, 0};
-  if (!m_srcOrder) return Make90Block(info);
-  LONGRECT& s = info->srcRect;
-  if (!MakeSrcBlock(m_cursor, s)) {
-    m_lastError = kRotNoMoreBlocks;
-    return 0;
-  }
-  const SInt32 a = m_srcSize.h % 8;
-  if (a != 0 && s.bottom > a) {
-    s.bottom = a;
-    m_cursor.y = a;
-  }
-  info->dstRect = Place(m_srcSize.h - s.bottom, s.left, RectHeight(s), RectWidth(s));
-  return 1;
+  return WalkPair(info, 90, m_srcOrder ? m_srcSize.h % 8 : 0);
 }
 
-// The same at 270 degrees in destination order, with W mod 8.
+// Bilevel at 270 degrees in destination order: W mod 8 rows.
 SInt32 MLibRotate::Make27FirstBlock(ROTATEINFO* info) {
   m_cursor = {0, 0};
-  if (m_srcOrder) return Make27Block(info);
-  LONGRECT& d = info->dstRect;
-  if (!MakeDstBlock(m_cursor, d)) {
-    m_lastError = kRotNoMoreBlocks;
-    return 0;
-  }
-  const SInt32 a = m_srcSize.w % 8;
-  if (a != 0 && d.bottom > a) {
-    d.bottom = a;
-    m_cursor.y = a;
-  }
-  info->srcRect = Place(m_srcSize.w - d.bottom, d.left, RectHeight(d), RectWidth(d));
-  return 1;
+  return WalkPair(info, 270, m_srcOrder ? 0 : m_srcSize.w % 8);
 }
 
 // ---- Copies --------------------------------------------------------------------------

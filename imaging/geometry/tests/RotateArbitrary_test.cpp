@@ -1,17 +1,12 @@
 #include "../MLibRotate.h"
+#include "RotateHarness.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 ROTATEINFO Record(SInt16 angle, SInt16 depth, SInt32 budget) {
-  ROTATEINFO info{};
-  info.angle = angle;
-  info.srcImage.depth = depth;
-  info.srcImage.width = 1000;
-  info.srcImage.height = 800;
-  info.srcBlockBytes = budget;
-  return info;
+  return rotatetest::JobRecord(angle, depth, 1000, 800, budget);
 }
 
 // The rotated image of a 1000 x 800 source at 30 degrees, its square blocks

@@ -1,4 +1,5 @@
 #include "../MLibRotate.h"
+#include "RotateHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,7 @@
 namespace {
 
 ROTATEINFO Record(SInt16 angle, SInt16 depth = 8, SInt16 format = 0) {
-  ROTATEINFO info{};
-  info.angle = angle;
-  info.srcImage.depth = depth;
-  info.srcImage.format = format;
-  info.srcImage.width = 1000;
-  info.srcImage.height = 800;
-  info.srcBlockBytes = 1 << 20;
-  return info;
+  return rotatetest::JobRecord(angle, depth, 1000, 800, 1 << 20, format);
 }
 
 // Sines and cosines in thousandths, truncated (pi is taken slightly low).

@@ -89,6 +89,19 @@ inline Image Make(const LayoutCase& l, SInt32 w, SInt32 h, unsigned seed) {
   return img;
 }
 
+// A zero-filled record for a source of that layout and size, with a budget.
+inline ROTATEINFO JobRecord(SInt16 angle, SInt16 depth, SInt32 w, SInt32 h, SInt32 budget,
+                            SInt16 format = 0) {
+  ROTATEINFO info{};
+  info.angle = angle;
+  info.srcImage.depth = depth;
+  info.srcImage.format = format;
+  info.srcImage.width = w;
+  info.srcImage.height = h;
+  info.srcBlockBytes = budget;
+  return info;
+}
+
 struct Job {
   SInt16 angle = 90;
   SInt16 srcOrder = 0;

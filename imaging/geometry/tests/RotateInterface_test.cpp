@@ -7,15 +7,7 @@ namespace {
 
 using namespace rotatetest;
 
-ROTATEINFO Record(SInt16 angle, SInt32 budget = 4096) {
-  ROTATEINFO info{};
-  info.angle = angle;
-  info.srcImage.depth = 8;
-  info.srcImage.width = 40;
-  info.srcImage.height = 30;
-  info.srcBlockBytes = budget;
-  return info;
-}
+ROTATEINFO Record(SInt16 angle, SInt32 budget = 4096) { return JobRecord(angle, 8, 40, 30, budget); }
 
 TEST(RotateInterface, ZeroAnglesAreRefused) {
   for (SInt16 angle : {0, 360, -360, 720}) {

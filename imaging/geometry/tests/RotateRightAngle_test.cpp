@@ -88,13 +88,7 @@ TEST(RightAngles, CornerExamples) {
 }
 
 ROTATEINFO Record(SInt16 angle, SInt16 depth, SInt32 w, SInt32 h, SInt32 budget, SInt16 order) {
-  ROTATEINFO info{};
-  info.angle = angle;
-  info.srcImage.depth = depth;
-  info.srcImage.format = 0;
-  info.srcImage.width = w;
-  info.srcImage.height = h;
-  info.srcBlockBytes = budget;
+  ROTATEINFO info = JobRecord(angle, depth, w, h, budget);
   info.srcOrder = order;
   return info;
 }
