@@ -31,6 +31,9 @@ SInt16 Classify(UInt16 mode, const IMAGEBUF* s, const IMAGEBUF* d, Job& j) {
           kEnlarge, s->width, s->height, d->width, d->height};
   if (j.bits == 0 || (mode != 1 && mode != 2)) return kInterpRefused;
   if (j.srcW <= 0 || j.srcH <= 0 || j.dstW <= 0 || j.dstH <= 0) return kInterpRefused;
+  // Rows must hold their samples: bands are read and written at these strides.
+  const SInt64 sample = SampleBytes(j.bits) * SInt64(j.channels);
+  if (s->rowBytes < sample * j.srcW || d->rowBytes < sample * j.dstW) return kInterpRefused;
   if (j.dstW >= j.srcW && j.dstH >= j.srcH)
     j.stage = kEnlarge;
   else if (j.dstW <= j.srcW && j.dstH <= j.srcH)

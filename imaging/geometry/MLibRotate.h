@@ -104,7 +104,7 @@ class MLibRotate {
   template <class Px, int Mask>
   void ArbitraryLoop(SInt32 x0, SInt32 y0, SInt32 x1, SInt32 y1);
 
-  // State, in the order of the design.
+  // State.
   SInt16 m_angle = 0;
   SInt16 m_hasMask = 0;
   SInt16 m_arbitrary = 0;

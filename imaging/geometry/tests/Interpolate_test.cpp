@@ -121,6 +121,7 @@ TEST_F(InterpolateErrors, RefusedJobs) {
     SInt16 depth, format;
     SInt32 dstW, dstH;
     SInt16 start;
+    SInt32 srcRowBytes = 128;  // room for every layout's 8 pixels
   } cases[] = {
       {"depth 20", 2, 20, 0, 12, 12, kInterpBadDepth},
       {"format 9", 2, 8, 9, 12, 12, kInterpBadFormat},
@@ -132,10 +133,13 @@ TEST_F(InterpolateErrors, RefusedJobs) {
       {"16-bit four channels in mode 2", 2, 48, 2, 12, 12, kInterpRefused},
       {"narrower but higher in mode 1", 1, 8, 0, 4, 12, kInterpRefused},
       {"empty destination", 2, 8, 0, 0, 12, kInterpRefused},
+      {"rows shorter than the width", 2, 16, 0, 12, 12, kInterpRefused, 15},
   };
   for (const auto& c : cases) {
     IMAGEBUF s = src.Buf(), d = dst.Buf();
     s.depth = c.depth;
+    s.rowBytes = c.srcRowBytes;
+    d.rowBytes = 512;
     s.format = c.format;
     d.width = c.dstW;
     d.height = c.dstH;
