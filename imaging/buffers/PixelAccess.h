@@ -57,6 +57,14 @@ inline void Store(void* p, T v) {
   std::memcpy(p, &v, sizeof v);
 }
 
+// T as it may lie at any address: rows of deep samples need not be
+// aligned. Loops over Unaligned<T>::type stay plain loads and stores. (A
+// member typedef, because attributes are dropped from template arguments.)
+template <class T>
+struct Unaligned {
+  typedef T type __attribute__((aligned(1)));
+};
+
 // Moves n bytes; overlapping ranges (rows moved in place) come out as if the
 // source were read first.
 inline void MoveBytes(void* dst, const void* src, Size n) {
