@@ -1,6 +1,6 @@
 #include <pixelmill/Diffusion.h>
 
-#include <DiffusionKernels.h>
+#include <testsupport/DiffusionKernels.h>
 
 #include <gtest/gtest.h>
 
