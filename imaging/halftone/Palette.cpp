@@ -50,10 +50,14 @@ void ForEachBin(const BoxGrid& g, int box, F f) {
 }
 
 // Counts every pixel into its bin; box counts are summed from the bins after.
+// The sizes are copied out first: a counter store could otherwise alias
+// the record's fields and force a reload per pixel.
 void CountBins(const IMAGEBUF& image, SInt32* histogram) {
-  for (SInt32 y = 0; y < image.height; ++y) {
+  const SInt32 width = image.width, height = image.height;
+  for (SInt32 y = 0; y < height; ++y) {
     const unsigned char* p = pixelmill::RowAt(image, 0, y);
-    for (SInt32 x = 0; x < image.width; ++x, p += 3) ++histogram[BinOf(p[0], p[1], p[2])];
+    const unsigned char* const end = p + 3 * Size(width);
+    for (; p != end; p += 3) ++histogram[BinOf(p[0], p[1], p[2])];
   }
 }
 
