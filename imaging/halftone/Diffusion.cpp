@@ -9,6 +9,7 @@
 #include "PixelAccess.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -103,6 +104,23 @@ class LevelTables {
 
 int ThresholdByte(const DiffPattern& k) { return k.threshold & 0xFF; }
 
+// Division of a 16-bit error cell by the kernel's divisor, truncating toward
+// zero, by a multiply: with M = ceil(2^32 / |d|), (|n| x M) >> 32 is exactly
+// |n| / |d| for every |n| and |d| below 2^16.
+class CellDivider {
+ public:
+  explicit CellDivider(int divisor)
+      : magic_((UInt64(1) << 32) / UInt64(std::abs(divisor)) + 1), negative_(divisor < 0) {}
+  int operator()(int n) const {
+    const int q = int((UInt64(std::abs(n)) * magic_) >> 32);
+    return (n < 0) != negative_ ? -q : q;
+  }
+
+ private:
+  UInt64 magic_;
+  bool negative_;
+};
+
 // The pixel step shared by every routine: correct each channel's sample by
 // the error collected for it, quantise, spread the error over the kernel's
 // taps (columns outside the row skipped), and hand the outputs to the
@@ -112,7 +130,8 @@ void Diffuse(DIFF& s, const DiffPattern& k, const SourceRows& src, UInt8* dst, S
              SInt32 width, SInt32 height, const Quantiser& quantise, Writer& write) {
   const int half = k.columns >> 1;
   const int rows = k.rows;
-  const int lower = k.lowerLimit, upper = k.upperLimit, divisor = k.divisor;
+  const int lower = k.lowerLimit, upper = k.upperLimit;
+  const CellDivider divide(k.divisor);
   const Tap* taps[2] = {reinterpret_cast<const Tap*>(s.taps),
                         reinterpret_cast<const Tap*>(s.taps) + s.tapCount[0]};
   SInt16* unit[Channels][kMaxDiffRows];
@@ -134,7 +153,7 @@ void Diffuse(DIFF& s, const DiffPattern& k, const SourceRows& src, UInt8* dst, S
       for (int ch = 0; ch < Channels; ++ch) {
         const int v = in[src.offsets[ch]];
         SInt16& cell = unit[ch][0][j];
-        const int c = lower < v && v < upper ? v + cell / divisor : v;
+        const int c = lower < v && v < upper ? v + divide(cell) : v;
         cell = 0;
         int e;
         levels[ch] = quantise(c, v, e);

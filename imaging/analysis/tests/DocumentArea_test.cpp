@@ -114,6 +114,15 @@ TEST(FindImageArea, Refusals) {
   EXPECT_EQ(Find(nullptr).result, 0);
 }
 
+// A very flat page refines its blocks to 100 x 4 pixels; their widened
+// views no longer fit the 100-wide edge array and are passed over.
+TEST(FindImageArea, ViewsWiderThanTheEdgeArrayArePassedOver) {
+  Page page(1200, 64);
+  page.Document([](int x, int y) { return x >= 300 && x <= 900 && y >= 20 && y <= 40; });
+  const Found f = Find(&page.buf);
+  EXPECT_EQ(f.result, 1);
+}
+
 // An 8-bit image in a format other than 0 is still one byte a pixel.
 TEST(FindImageArea, EightBitIsOneChannelInAnyFormat) {
   Page page(96, 128);

@@ -1,5 +1,7 @@
 #include <pixelmill/SourceColorMode.h>
 
+#include <testsupport/RgbImage.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,20 +9,8 @@
 
 namespace {
 
-struct Rgb {
-  std::vector<UInt8> bytes;
-  IMAGEBUF buf{};
-  Rgb(SInt32 w, SInt32 h) : bytes(std::size_t(3 * w + 1) * h) {
-    SetImageBuf(&buf, 24, kIBFormatcrgb, 3 * w + 1, w, h, bytes.data(), nullptr, nullptr);
-  }
-  void Set(int x, int y, std::array<UInt8, 3> c) {
-    UInt8* p = bytes.data() + std::size_t(y) * buf.rowBytes + 3 * x;
-    p[0] = c[0], p[1] = c[1], p[2] = c[2];
-  }
-  void Fill(std::array<UInt8, 3> c) {
-    for (int y = 0; y < buf.height; ++y)
-      for (int x = 0; x < buf.width; ++x) Set(x, y, c);
-  }
+struct Rgb : testsupport::RgbImage {
+  Rgb(SInt32 w, SInt32 h) : RgbImage(w, h, 1) {}
 };
 
 TEST(ColorMode, NeutralImagesAreGreyOrLineArt) {

@@ -2,6 +2,7 @@
 
 #include <pixelmill/HalftonePattern.h>
 #include <pixelmill/Palette.h>
+#include <testsupport/RgbImage.h>
 #include <toolbox/Memory.h>
 
 #include <gtest/gtest.h>
@@ -15,17 +16,9 @@
 
 namespace {
 
-struct Rgb {
-  std::vector<UInt8> bytes;
-  IMAGEBUF buf{};
-  Rgb(SInt32 w, SInt32 h) : bytes(std::size_t(3 * w + 2) * h) {
-    SetImageBuf(&buf, 24, kIBFormatcrgb, 3 * w + 2, w, h, bytes.data(), nullptr, nullptr);
-  }
-  UInt8* At(int x, int y) { return bytes.data() + std::size_t(y) * buf.rowBytes + 3 * x; }
-  void Fill(std::array<UInt8, 3> c) {
-    for (int y = 0; y < buf.height; ++y)
-      for (int x = 0; x < buf.width; ++x) std::copy(c.begin(), c.end(), At(x, y));
-  }
+// Rows padded by two bytes.
+struct Rgb : testsupport::RgbImage {
+  Rgb(SInt32 w, SInt32 h) : RgbImage(w, h, 2) {}
 };
 
 Rgb Noise(SInt32 w, SInt32 h, unsigned seed) {

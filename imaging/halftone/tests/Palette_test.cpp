@@ -1,5 +1,6 @@
 #include <pixelmill/Palette.h>
 
+#include <testsupport/RgbImage.h>
 #include <toolbox/Memory.h>
 
 #include <gtest/gtest.h>
@@ -17,17 +18,11 @@ Entry At(const unsigned char* palette, int i) {
   return {palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]};
 }
 
-// An RGB image (format 1) owned by the test.
-struct RgbImage {
-  std::vector<unsigned char> pixels;
-  IMAGEBUF buf{};
-  RgbImage(SInt32 w, SInt32 h) : pixels(std::size_t(w) * h * 3) {
-    SetImageBuf(&buf, 24, kIBFormatcrgb, w * 3, w, h, pixels.data(), nullptr, nullptr);
-  }
-  void Set(std::size_t i, Entry c) {
-    for (int k = 0; k < 3; ++k) pixels[3 * i + k] = UInt8(c[k]);
-  }
-};
+using testsupport::RgbImage;
+
+void Put(RgbImage& img, std::size_t i, Entry c) {
+  img.SetPixel(i, {UInt8(c[0]), UInt8(c[1]), UInt8(c[2])});
+}
 
 struct HistogramHandle {
   Handle h = NewHandle(kHistogramBytes);
@@ -99,7 +94,7 @@ TEST(Adaptive, AllBlackGivesBlackThenWhite) {
 
 TEST(Adaptive, SingleGreyBecomesOneColourBetweenBlackAndWhite) {
   RgbImage img(5, 3);
-  for (int i = 0; i < 15; ++i) img.Set(i, {128, 128, 128});
+  for (int i = 0; i < 15; ++i) Put(img, i, {128, 128, 128});
   UInt16 n = 0;
   const auto pal = Adaptive(&img.buf, 4, &n);
   EXPECT_EQ(n, 16);
@@ -121,7 +116,7 @@ TEST(Adaptive, ShareFollowsPopulationAndPicksTheMostPopulousBins) {
   RgbImage img(31, 1);
   int i = 0;
   for (auto& [c, count] : colours)
-    for (int k = 0; k < count; ++k) img.Set(i++, c);
+    for (int k = 0; k < count; ++k) Put(img, i++, c);
   const auto pal = Adaptive(&img.buf, 4);
   const std::vector<Entry> want = {{0, 0, 0},       {0, 0, 206},     {140, 140, 140},
                                    {140, 140, 148}, {165, 165, 165}, {206, 140, 206},
@@ -138,7 +133,7 @@ TEST(Adaptive, MorePopulatedBinsThanSlotsKeepsTheMostPopulous) {
   int i = 0;
   for (int k = 0; k < 16; ++k) {
     const int count = k == 7 ? 1 : 16;
-    for (int j = 0; j < count; ++j) img.Set(i++, {128 + 8 * k, 128, 128});
+    for (int j = 0; j < count; ++j) Put(img, i++, {128 + 8 * k, 128, 128});
   }
   IMAGEBUF view = img.buf;
   view.width = i;
@@ -161,9 +156,9 @@ TEST(Adaptive, LargePageShareDoesNotWrap) {
   const SInt64 n = SInt64(w) * h;
   for (SInt64 p = 0; p < n - 1; ++p) {
     const int k = int(p % 16);
-    img.Set(std::size_t(p), {128, 128 + 8 * (k / 8), 128 + 8 * (k % 8)});
+    Put(img, std::size_t(p), {128, 128 + 8 * (k / 8), 128 + 8 * (k % 8)});
   }
-  img.Set(std::size_t(n - 1), {0, 0, 200});
+  Put(img, std::size_t(n - 1), {0, 0, 200});
   const auto pal = Adaptive(&img.buf, 8);
   int inBigBox = 0;
   for (int e = 0; e < kPaletteEntries; ++e) inBigBox += At(pal.data(), e)[0] == 132;
