@@ -151,6 +151,7 @@ enum : EventParamName {
   kEventParamMouseButton = FourCC("mbtn"),
   kEventParamClickCount = FourCC("ccnt"),
   kEventParamMouseDelta = FourCC("mdta"),
+  kEventParamMouseWheelDelta = FourCC("mwdl"),  // typeSInt32: positive away from the user
   kEventParamKeyModifiers = FourCC("kmod"),
   kEventParamKeyCode = FourCC("kcod"),
   kEventParamKeyMacCharCodes = FourCC("kchr"),

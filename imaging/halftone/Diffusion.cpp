@@ -1,0 +1,446 @@
+// Error diffusion: the state, the shared pixel step of the nine conversion
+// routines, their quantisers and pixel writers, and the one dispatch table
+// that picks a routine for a source, destination and method.
+#include <pixelmill/Diffusion.h>
+
+#include <pixelmill/Lut.h>
+#include <toolbox/Memory.h>
+
+#include "PixelAccess.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// One non-zero kernel weight: `unit` rows below the current one, kernel
+// column `column`.
+struct Tap {
+  SInt16 unit;
+  SInt16 column;
+  SInt16 weight;
+};
+
+bool UsableKernel(const DiffPattern* k) {
+  return k && k->columns > 0 && k->columns % 2 == 1 && k->rows > 0 && k->rows <= kMaxDiffRows &&
+         k->divisor != 0 && k->evenWeights && k->oddWeights;
+}
+
+// Writes the kernel's non-zero weights, even-column table first.
+Ptr MakeTaps(const DiffPattern& k, SInt16 counts[2]) {
+  const int cells = k.rows * k.columns;
+  Ptr block = NewPtr(Size(2 * cells) * sizeof(Tap) + 1);
+  if (!block) return nullptr;
+  auto* taps = reinterpret_cast<Tap*>(block);
+  int n = 0;
+  for (int parity = 0; parity < 2; ++parity) {
+    const SInt16* w = parity ? k.oddWeights : k.evenWeights;
+    const int start = n;
+    for (int i = 0; i < cells; ++i)
+      if (w[i] != 0) taps[n++] = {SInt16(i / k.columns), SInt16(i % k.columns), w[i]};
+    counts[parity] = SInt16(n - start);
+  }
+  return block;
+}
+
+// The band's source sample layout and where its diffused channels lie.
+struct SourceRows {
+  const UInt8* base;
+  Size rowBytes;
+  int pixelStep;   // 1 for grey, 3 for RGB
+  int offsets[3];  // byte of each diffused channel in a pixel
+};
+
+// Two levels: 255 at or above the threshold. The error is taken from the
+// sample as read, not from the corrected value.
+struct TwoLevels {
+  int threshold;
+  int operator()(int c, int v, int& e) const {
+    const int out = c >= threshold ? 255 : 0;
+    e = v - out;
+    return out;
+  }
+};
+
+// L levels through the quotient and remainder tables of NewDitherTables
+// over the corrected value clamped to a byte;
+// the error steps by `stepUpError` (16 for sixteen levels, not the table
+// step 17) when the level rounds up.
+struct MultiLevels {
+  const SInt16* quotient;
+  const SInt16* remainder;
+  int stepUpAt;
+  int stepUpError;
+  int operator()(int c, int, int& e) const {
+    const int d = pixelmill::ClampTo(c, 0, 255);
+    const int r = remainder[d];
+    if (r < stepUpAt) {
+      e = r;
+      return quotient[d];
+    }
+    e = r - stepUpError;
+    return quotient[d] + 1;
+  }
+};
+
+// Owns the quantisation tables of one call.
+class LevelTables {
+ public:
+  LevelTables(int levels, int threshold) : levels_(levels), threshold_(threshold) {
+    ok_ = NewDitherTables(255, SInt16(levels), &quotient_, &remainder_) == 1;
+  }
+  ~LevelTables() { DisposDitherTables(quotient_, remainder_); }
+  bool ok() const { return ok_; }
+  MultiLevels Quantiser() const {
+    return {quotient_, remainder_, threshold_ / (levels_ - 1), levels_ == 16 ? 16 : 51};
+  }
+
+ private:
+  int levels_, threshold_;
+  SInt16* quotient_ = nullptr;
+  SInt16* remainder_ = nullptr;
+  bool ok_ = false;
+};
+
+int ThresholdByte(const DiffPattern& k) { return k.threshold & 0xFF; }
+
+// Division of a 16-bit error cell by the kernel's divisor, truncating toward
+// zero, by a multiply: with M = ceil(2^32 / |d|), (|n| x M) >> 32 is exactly
+// |n| / |d| for every |n| and |d| below 2^16.
+class CellDivider {
+ public:
+  explicit CellDivider(int divisor)
+      : magic_((UInt64(1) << 32) / UInt64(std::abs(divisor)) + 1), negative_(divisor < 0) {}
+  int operator()(int n) const {
+    const int q = int((UInt64(std::abs(n)) * magic_) >> 32);
+    return (n < 0) != negative_ ? -q : q;
+  }
+
+ private:
+  UInt64 magic_;
+  bool negative_;
+};
+
+// The pixel step shared by every routine: correct each channel's sample by
+// the error collected for it, quantise, spread the error over the kernel's
+// taps (columns outside the row skipped), and hand the outputs to the
+// writer. Each ring buffer advances once per row, also for an empty row.
+template <int Channels, class Quantiser, class Writer>
+void Diffuse(DIFF& s, const DiffPattern& k, const SourceRows& src, UInt8* dst, Size dstRowBytes,
+             SInt32 width, SInt32 height, const Quantiser& quantise, Writer& write) {
+  const int half = k.columns >> 1;
+  const int rows = k.rows;
+  const int lower = k.lowerLimit, upper = k.upperLimit;
+  const CellDivider divide(k.divisor);
+  const Tap* taps[2] = {reinterpret_cast<const Tap*>(s.taps),
+                        reinterpret_cast<const Tap*>(s.taps) + s.tapCount[0]};
+  SInt16* unit[Channels][kMaxDiffRows];
+  for (SInt32 y = 0; y < height; ++y) {
+    for (int ch = 0; ch < Channels; ++ch) {
+      const RBUF& rb = **s.errorRows[ch];
+      for (int r = 0; r < rows; ++r)
+        unit[ch][r] = reinterpret_cast<SInt16*>(rb.cells) + Size((rb.current + r) % rb.units) * s.width;
+    }
+    const UInt8* in = src.base + y * src.rowBytes;
+    UInt8* out = dst + y * dstRowBytes;
+    for (SInt32 j = 0; j < width; ++j, in += src.pixelStep) {
+      const bool edge = j < half || j >= width - half;
+      const int first = std::max(0, half - j);
+      const int end = std::min<SInt32>(k.columns, width - j + half);
+      const Tap* t = taps[j & 1];
+      const int n = s.tapCount[j & 1];
+      int levels[Channels];
+      for (int ch = 0; ch < Channels; ++ch) {
+        const int v = in[src.offsets[ch]];
+        SInt16& cell = unit[ch][0][j];
+        const int c = lower < v && v < upper ? v + divide(cell) : v;
+        cell = 0;
+        int e;
+        levels[ch] = quantise(c, v, e);
+        if (e == 0) continue;
+        for (int i = 0; i < n; ++i) {
+          if (edge && (t[i].column < first || t[i].column >= end)) continue;
+          SInt16& to = unit[ch][t[i].unit][j - half + t[i].column];
+          to = SInt16(to + e * t[i].weight);
+        }
+      }
+      write.Pixel(out, j, levels);
+    }
+    write.EndRow(out, width);
+    for (int ch = 0; ch < Channels; ++ch) RBUFGetNextUnit(s.errorRows[ch]);
+  }
+}
+
+// ---- Pixel writers --------------------------------------------------------
+
+struct ByteWriter {  // one byte: the output times a scale
+  int scale;
+  void Pixel(UInt8* row, SInt32 j, const int* v) const { row[j] = UInt8(v[0] * scale); }
+  void EndRow(UInt8*, SInt32) const {}
+};
+
+// Eight pixels a byte, leftmost in the top bit: each pixel shifts the
+// sense bit in, and a white output flips it.
+struct BitWriter {
+  int sense;
+  unsigned acc = 0;
+  void Pixel(UInt8* row, SInt32 j, const int* v) {
+    acc = (acc << 1) + unsigned(sense);
+    if (v[0] == 255) acc ^= 1;
+    if (j % 8 == 7) row[j / 8] = UInt8(acc);
+  }
+  void EndRow(UInt8* row, SInt32 width) {
+    if (width % 8) row[width / 8] = UInt8(acc << (8 - width % 8));
+    acc = 0;
+  }
+};
+
+struct NibbleWriter {  // two pixels a byte, the first in the high nibble
+  unsigned acc = 0;
+  void Pixel(UInt8* row, SInt32 j, const int* v) {
+    acc = (acc << 4) | unsigned(v[0]);
+    if (j % 2 == 1) row[j / 2] = UInt8(acc);
+  }
+  void EndRow(UInt8* row, SInt32 width) {
+    if (width % 2) row[width / 2] = UInt8(acc << 4);
+    acc = 0;
+  }
+};
+
+struct TripleWriter {  // three equal bytes
+  void Pixel(UInt8* row, SInt32 j, const int* v) const {
+    UInt8* p = row + 3 * j;
+    p[0] = p[1] = p[2] = UInt8(v[0]);
+  }
+  void EndRow(UInt8*, SInt32) const {}
+};
+
+// 0rgb pixels: one output spread over the three channels, or three levels.
+template <int Channels>
+struct QuadWriter {
+  int scale;
+  void Pixel(UInt8* row, SInt32 j, const int* v) const {
+    const int last = Channels - 1;
+    pixelmill::Store0rgb(row + 4 * j, UInt8(v[0] * scale), UInt8(v[1 < Channels ? 1 : 0] * scale),
+                         UInt8(v[last] * scale));
+  }
+  void EndRow(UInt8*, SInt32) const {}
+};
+
+struct CubeIndexWriter {  // red + 6 x green + 36 x blue
+  void Pixel(UInt8* row, SInt32 j, const int* v) const { row[j] = UInt8(v[0] + 6 * v[1] + 36 * v[2]); }
+  void EndRow(UInt8*, SInt32) const {}
+};
+
+DIFF& State(DIFFHdl h) { return **h; }
+
+SourceRows Grey(const UInt8* src, SInt32 rowBytes) { return {src, Size(rowBytes), 1, {0, 0, 0}}; }
+SourceRows OneChannel(const UInt8* src, SInt32 rowBytes, SInt16 channel) {
+  const int c = channel == 0 ? 0 : channel == 1 ? 1 : 2;
+  return {src, Size(rowBytes), 3, {c, 0, 0}};
+}
+SourceRows Rgb(const UInt8* src, SInt32 rowBytes) { return {src, Size(rowBytes), 3, {0, 1, 2}}; }
+
+template <int Channels, class Writer>
+SInt32 RunTwoLevels(DIFFHdl h, const DiffPattern* k, const SourceRows& src, UInt8* dst,
+                    SInt32 dstRowBytes, SInt32 w, SInt32 height, Writer writer) {
+  Diffuse<Channels>(State(h), *k, src, dst, dstRowBytes, w, height, TwoLevels{ThresholdByte(*k)},
+                    writer);
+  return 1;
+}
+
+template <int Channels, class Writer>
+SInt32 RunLevels(int levels, DIFFHdl h, const DiffPattern* k, const SourceRows& src, UInt8* dst,
+                 SInt32 dstRowBytes, SInt32 w, SInt32 height, Writer writer) {
+  const LevelTables tables(levels, ThresholdByte(*k));
+  if (!tables.ok()) return -1;
+  Diffuse<Channels>(State(h), *k, src, dst, dstRowBytes, w, height, tables.Quantiser(), writer);
+  return 1;
+}
+
+}  // namespace
+
+// ---- State ---------------------------------------------------------------
+
+DIFFHdl NewDiff(const DiffPattern* kernel, const IMAGEBUF* src) {
+  if (!UsableKernel(kernel) || !src || src->width < 0) return nullptr;
+  Handle h = NewHandleClear(sizeof(DIFF));
+  if (!h) return nullptr;
+  auto state = reinterpret_cast<DIFFHdl>(h);
+  DIFF& s = **state;
+  s.kernel = kernel;
+  s.sourceDepth = src->depth;
+  s.width = src->width;
+  const int channels = src->depth == 24 && src->format == kIBFormatcrgb ? 3 : 1;
+  bool ok = (s.taps = MakeTaps(*kernel, s.tapCount)) != nullptr;
+  for (int c = 0; ok && c < channels; ++c)
+    ok = (s.errorRows[c] = NewRBuffer(kernel->rows, s.width * SInt32(sizeof(SInt16)))) != nullptr;
+  if (!ok) {
+    DisposeDIFF(state);
+    return nullptr;
+  }
+  return state;
+}
+
+void DisposeDIFF(DIFFHdl state) {
+  if (!state) return;
+  for (RBUFHdl rb : (*state)->errorRows) DisposeRBuffer(rb);
+  if ((*state)->taps) DisposePtr((*state)->taps);
+  DisposeHandle(reinterpret_cast<Handle>(state));
+}
+
+// ---- Conversion routines --------------------------------------------------
+
+SInt32 IP_Gray8toDitheredDepth8(DIFFHdl h, const DiffPattern* k, const UInt8* src, SInt32 srcRB,
+                                UInt8* dst, SInt32 dstRB, SInt32 w, SInt32 height) {
+  return RunTwoLevels<1>(h, k, Grey(src, srcRB), dst, dstRB, w, height, ByteWriter{1});
+}
+SInt32 IP_Gray8toDitheredDepth1(DIFFHdl h, const DiffPattern* k, const UInt8* src, SInt32 srcRB,
+                                UInt8* dst, SInt32 dstRB, SInt32 w, SInt32 height) {
+  return RunTwoLevels<1>(h, k, Grey(src, srcRB), dst, dstRB, w, height,
+                         BitWriter{k->threshold >= 0 ? 1 : 0});
+}
+SInt32 IP_Gray8to4Depth8(DIFFHdl h, const DiffPattern* k, const UInt8* src, SInt32 srcRB,
+                         UInt8* dst, SInt32 dstRB, SInt32 w, SInt32 height) {
+  return RunLevels<1>(16, h, k, Grey(src, srcRB), dst, dstRB, w, height, ByteWriter{16});
+}
+SInt32 IP_Gray8to4Depth4(DIFFHdl h, const DiffPattern* k, const UInt8* src, SInt32 srcRB,
+                         UInt8* dst, SInt32 dstRB, SInt32 w, SInt32 height) {
+  return RunLevels<1>(16, h, k, Grey(src, srcRB), dst, dstRB, w, height, NibbleWriter{});
+}
+SInt32 IP_crgbtoDitheredDepth24(DIFFHdl h, SInt16 channel, const DiffPattern* k, SInt16,
+                                const UInt8* src, SInt32 srcRB, UInt8* dst, SInt32 dstRB, SInt32 w,
+                                SInt32 height) {
+  return RunTwoLevels<1>(h, k, OneChannel(src, srcRB, channel), dst, dstRB, w, height,
+                         TripleWriter{});
+}
+SInt32 IP_crgbtoDitheredDepth32(DIFFHdl h, SInt16 channel, const DiffPattern* k, SInt16,
+                                const UInt8* src, SInt32 srcRB, UInt8* dst, SInt32 dstRB, SInt32 w,
+                                SInt32 height) {
+  return RunTwoLevels<1>(h, k, OneChannel(src, srcRB, channel), dst, dstRB, w, height,
+                         QuadWriter<1>{1});
+}
+SInt32 IP_crgbtoGray4Depth32(DIFFHdl h, SInt16 channel, const DiffPattern* k, SInt16,
+                             const UInt8* src, SInt32 srcRB, UInt8* dst, SInt32 dstRB, SInt32 w,
+                             SInt32 height) {
+  return RunLevels<1>(16, h, k, OneChannel(src, srcRB, channel), dst, dstRB, w, height,
+                      QuadWriter<1>{16});
+}
+SInt32 IP_crgbtoIndexedColorDepth32(DIFFHdl h, SInt16, const DiffPattern* k, SInt16,
+                                    const UInt8* src, SInt32 srcRB, UInt8* dst, SInt32 dstRB,
+                                    SInt32 w, SInt32 height) {
+  return RunLevels<3>(6, h, k, Rgb(src, srcRB), dst, dstRB, w, height, QuadWriter<3>{51});
+}
+SInt32 IP_crgbtoIndexedColorDepth8(DIFFHdl h, SInt16, const DiffPattern* k, SInt16,
+                                   const UInt8* src, SInt32 srcRB, UInt8* dst, SInt32 dstRB,
+                                   SInt32 w, SInt32 height) {
+  return RunLevels<3>(6, h, k, Rgb(src, srcRB), dst, dstRB, w, height, CubeIndexWriter{});
+}
+
+// ---- Dispatch ---------------------------------------------------------------
+
+namespace {
+
+using GreyRoutine = SInt32 (*)(DIFFHdl, const DiffPattern*, const UInt8*, SInt32, UInt8*, SInt32,
+                               SInt32, SInt32);
+using ColourRoutine = SInt32 (*)(DIFFHdl, SInt16, const DiffPattern*, SInt16, const UInt8*,
+                                 SInt32, UInt8*, SInt32, SInt32, SInt32);
+
+constexpr SInt16 kAnyMethod = 0;
+constexpr SInt16 kGreySource = 8;  // 8-bit, or a planar 24-bit source read from its first plane
+
+// Only layouts a routine really writes are listed: four-byte pixels go
+// only to 0rgb destinations and three-byte pixels only to interleaved ones.
+struct Route {
+  SInt16 source;  // 24: interleaved RGB; kGreySource
+  SInt16 dstDepth;
+  SInt16 dstFormat;
+  SInt16 method;
+  GreyRoutine grey;
+  ColourRoutine colour;
+};
+constexpr Route kRoutes[] = {
+    {24, 8, pixelmill::kAnyFormat, kAnyMethod, nullptr, IP_crgbtoIndexedColorDepth8},
+    {24, 24, kIBFormat0rgb, kDiffTwoLevels, nullptr, IP_crgbtoDitheredDepth32},
+    {24, 24, kIBFormatcrgb, kDiffTwoLevels, nullptr, IP_crgbtoDitheredDepth24},
+    {24, 24, kIBFormat0rgb, kDiffSixteenLevels, nullptr, IP_crgbtoGray4Depth32},
+    {24, 24, kIBFormat0rgb, kDiffColourCube, nullptr, IP_crgbtoIndexedColorDepth32},
+    {kGreySource, 8, pixelmill::kAnyFormat, kDiffTwoLevels, IP_Gray8toDitheredDepth8, nullptr},
+    {kGreySource, 8, pixelmill::kAnyFormat, kDiffSixteenLevels, IP_Gray8to4Depth8, nullptr},
+    {kGreySource, 4, pixelmill::kAnyFormat, kDiffSixteenLevels, IP_Gray8to4Depth4, nullptr},
+    {kGreySource, 1, pixelmill::kAnyFormat, kDiffTwoLevels, IP_Gray8toDitheredDepth1, nullptr},
+};
+
+const Route* FindRoute(SInt16 source, SInt16 dstDepth, SInt16 dstFormat, SInt16 method) {
+  for (const Route& r : kRoutes)
+    if (r.source == source && r.dstDepth == dstDepth &&
+        (r.dstFormat == pixelmill::kAnyFormat || r.dstFormat == dstFormat) &&
+        (r.method == kAnyMethod || r.method == method))
+      return &r;
+  return nullptr;
+}
+
+// The source kind a buffer feeds the dispatch, or 0 for none: interleaved
+// RGB, or grey from one byte a pixel (an 8-bit plane or a planar 24-bit
+// buffer's first plane). 0rgb and other four-byte layouts are not grey.
+SInt16 SourceKind(const IMAGEBUF& src) {
+  if (src.depth == 8) return kGreySource;
+  if (src.depth != 24) return 0;
+  if (src.format == kIBFormatcrgb) return 24;
+  return src.format == kIBFormatRGB ? kGreySource : 0;
+}
+
+// The block lies inside the buffer and each of its rows inside the row bytes.
+bool BandFits(const IMAGEBUF& b, const LONGRECT* at, SInt32 w, SInt32 h) {
+  if (!pixelmill::BlockInside(b, at, w, h)) return false;
+  const SInt32 x = at ? at->left : 0;
+  const Size rowStart = IPGetPixelOffset(&b, x, 0);
+  return rowStart + pixelmill::PlaneBytes(b, w) <= Size(b.rowBytes);
+}
+
+bool StateFits(const DIFF& s, const DiffPattern* kernel, const IMAGEBUF& src, SInt32 width,
+               int channels) {
+  return s.kernel == kernel && s.sourceDepth == src.depth && width <= s.width &&
+         s.errorRows[channels - 1] != nullptr;
+}
+
+}  // namespace
+
+SInt32 IPFromcrgb(DIFFHdl state, SInt16 method, SInt16 channel, const DiffPattern* kernel,
+                  SInt16 dstDepth, SInt16 dstFormat, const UInt8* src, SInt32 srcRowBytes,
+                  UInt8* dst0, UInt8*, UInt8*, SInt32 dstRowBytes, SInt32 width, SInt32 height) {
+  const Route* r = FindRoute(24, dstDepth, dstFormat, method);
+  if (!r || !state || !kernel) return 0;
+  return r->colour(state, channel, kernel, dstFormat, src, srcRowBytes, dst0, dstRowBytes, width,
+                   height);
+}
+
+SInt32 IPDoDiffusion(DIFFHdl* stateRef, SInt16 method, SInt16 channel, const DiffPattern* kernel,
+                     IMAGEBUF* src, IMAGEBUF* dst, const LONGRECT* srcRect,
+                     const LONGRECT* dstRect) {
+  if (!stateRef) return 0;
+  if (!src) {
+    DisposeDIFF(*stateRef);
+    return 1;
+  }
+  if (!dst) return 0;
+  const SInt16 source = SourceKind(*src);
+  const Route* route = source ? FindRoute(source, dst->depth, dst->format, method) : nullptr;
+  if (!route) return 0;
+  SInt32 w, h;
+  if (!pixelmill::CopySize(*src, *dst, srcRect, dstRect, w, h, BandFits)) return 0;
+  const int channels = route->colour == IP_crgbtoIndexedColorDepth8 ||
+                               route->colour == IP_crgbtoIndexedColorDepth32
+                           ? 3
+                           : 1;
+  if (!*stateRef) {
+    *stateRef = NewDiff(kernel, src);
+    if (!*stateRef) return 0;
+  }
+  if (!StateFits(***stateRef, kernel, *src, w, channels)) return 0;
+  const UInt8* in = pixelmill::PlaneAt(*src, 0, OffsetBytes(src, srcRect));
+  UInt8* out = pixelmill::PlaneAt(*dst, 0, OffsetBytes(dst, dstRect));
+  if (route->grey) return route->grey(*stateRef, kernel, in, src->rowBytes, out, dst->rowBytes, w, h);
+  return route->colour(*stateRef, channel, kernel, dst->format, in, src->rowBytes, out,
+                       dst->rowBytes, w, h);
+}
