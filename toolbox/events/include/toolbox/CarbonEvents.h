@@ -151,12 +151,11 @@ enum : EventParamName {
   kEventParamMouseButton = FourCC("mbtn"),
   kEventParamClickCount = FourCC("ccnt"),
   kEventParamMouseDelta = FourCC("mdta"),
-  kEventParamMouseWheelDelta = FourCC("mwdl"),  // typeSInt32: positive away from the user
   kEventParamKeyModifiers = FourCC("kmod"),
   kEventParamKeyCode = FourCC("kcod"),
   kEventParamKeyMacCharCodes = FourCC("kchr"),
   kEventParamMouseWheelAxis = FourCC("mwax"),
-  kEventParamMouseWheelDelta = FourCC("mwdl"),
+  kEventParamMouseWheelDelta = FourCC("mwdl"),  // typeSInt32: positive away from the user
   kEventParamAttributes = FourCC("attr"),
   kEventParamDimensions = FourCC("dims"),
   kEventParamOriginalBounds = FourCC("obnd"),
