@@ -1,0 +1,115 @@
+// Every kernel version this processor runs against the plain one, on the
+// same rows: each row sits at the very end of its own allocation so that a
+// read or write past it trips the address sanitizer, at every width up to
+// a few vector steps and at odd start addresses.
+#include <pixelmill/ExtractBits.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../CopyKernels.h"
+#include "BufferFixture.h"
+
+namespace {
+
+using namespace pixelmill;
+
+std::vector<KernelLevel> OtherLevels() {
+  std::vector<KernelLevel> levels;
+  for (int l = 1; l < int(KernelLevel::kCount); ++l)
+    if (CopyKernelsFor(KernelLevel(l))) levels.push_back(KernelLevel(l));
+  return levels;
+}
+
+// n bytes of noise ending exactly at the end of their allocation, starting
+// `skew` bytes into it.
+struct Row {
+  std::vector<unsigned char> bytes;
+  std::size_t skew;
+  Row(Size n, std::size_t skewBy, unsigned seed) : bytes(std::size_t(n) + skewBy), skew(skewBy) {
+    std::mt19937 gen(seed);
+    for (unsigned char& b : bytes) b = static_cast<unsigned char>(gen());
+  }
+  unsigned char* data() { return bytes.data() + skew; }
+  std::vector<unsigned char> Bytes() const { return {bytes.begin() + std::ptrdiff_t(skew), bytes.end()}; }
+};
+
+struct RowCase {
+  const char* name;
+  Size srcPixel, dstPixel;
+  RowKernel CopyKernels::*kernel;
+  int deep;  // index into deepTo0rgb, or -1
+};
+
+RowKernel Pick(const CopyKernels& k, const RowCase& c) { return c.deep >= 0 ? k.deepTo0rgb[c.deep] : k.*(c.kernel); }
+
+TEST(CopyKernels, EveryVersionMatchesThePlainRows) {
+  const RowCase cases[] = {
+      {"crgb to 0rgb", 3, 4, &CopyKernels::crgbTo0rgb, -1},  {"0rgb to crgb", 4, 3, &CopyKernels::zeroRgbToCrgb, -1},
+      {"deep>>2 to 0rgb", 6, 4, nullptr, 0},                 {"deep>>4 to 0rgb", 6, 4, nullptr, 1},
+      {"deep>>6 to 0rgb", 6, 4, nullptr, 2},                 {"deep>>8 to 0rgb", 6, 4, nullptr, 3},
+  };
+  for (KernelLevel level : OtherLevels()) {
+    const CopyKernels& k = *CopyKernelsFor(level);
+    for (const RowCase& c : cases)
+      for (Size width = 0; width <= 70; ++width)
+        for (std::size_t skew : {0, 1, 3}) {
+          Row src(width * c.srcPixel, skew, unsigned(width)), want(width * c.dstPixel, skew, 7),
+              got(width * c.dstPixel, skew, 7);
+          Pick(kPlainCopyKernels, c)(src.data(), want.data(), width);
+          Pick(k, c)(src.data(), got.data(), width);
+          ASSERT_EQ(got.Bytes(), want.Bytes()) << c.name << ", level " << int(level) << ", width " << width;
+        }
+    for (Size width = 0; width <= 70; ++width) {
+      Row r(width, 1, 1), g(width, 2, 2), b(width, 3, 3), want(width * 3, 0, 4), got(width * 3, 0, 4);
+      kPlainCopyKernels.planarTocrgb(r.data(), g.data(), b.data(), want.data(), width);
+      k.planarTocrgb(r.data(), g.data(), b.data(), got.data(), width);
+      ASSERT_EQ(got.Bytes(), want.Bytes()) << "planar to crgb, level " << int(level) << ", width " << width;
+    }
+  }
+}
+
+// Through the public copy, forward and backward, separate and in place:
+// every version leaves the bytes the plain one leaves.
+TEST(CopyKernels, CopiesGiveThePlainResultAtEveryLevel) {
+  const struct {
+    SInt16 srcDepth, srcFormat, dstDepth, dstFormat;
+  } layouts[] = {{24, 1, 24, 2}, {24, 2, 24, 1}, {24, 0, 24, 1}, {36, 1, 24, 2}, {48, 1, 24, 2}, {30, 1, 24, 2}};
+  struct Result {
+    buffertest::Snapshot separate, inPlace;
+  };
+  auto run = [](SInt16 sd, SInt16 sf, SInt16 dd, SInt16 df, bool back) {
+    constexpr SInt32 w = 41, h = 5;
+    buffertest::OwnedBuf src = buffertest::MakeBuf(sd, sf, w, h), dst = buffertest::MakeBuf(dd, df, w, h);
+    buffertest::FillNoise(*src, 3);
+    buffertest::FillNoise(*dst, 4);
+    if (sd > 24) {
+      // Samples within their depth, as the copy's callers hold them.
+      auto* words = reinterpret_cast<UInt16*>(src->planes[0]);
+      for (Size i = 0; i < Size(src->rowBytes) * h / 2; ++i) words[i] &= UInt16((1u << (sd / 3)) - 1);
+    }
+    const LONGRECT r{3, 1, 38, 5};
+    const LONGRECT at{1, 0, 36, 4};
+    EXPECT_EQ((back ? IPExtractBitsBack : IPExtractBits)(src.get(), dst.get(), &r, &at), 1);
+    return buffertest::Snap(*dst);
+  };
+  for (const auto& l : layouts)
+    for (bool back : {false, true}) {
+      ASSERT_TRUE(ForceKernelLevel(KernelLevel::kPlain));
+      const auto want = run(l.srcDepth, l.srcFormat, l.dstDepth, l.dstFormat, back);
+      for (KernelLevel level : OtherLevels()) {
+        ASSERT_TRUE(ForceKernelLevel(level));
+        EXPECT_EQ(run(l.srcDepth, l.srcFormat, l.dstDepth, l.dstFormat, back), want)
+            << l.srcDepth << "/" << l.srcFormat << " to " << l.dstDepth << "/" << l.dstFormat << (back ? " back" : "")
+            << ", level " << int(level);
+      }
+    }
+  // The processor's best level again for the tests that follow.
+  for (int l = int(KernelLevel::kCount) - 1; l >= 0; --l)
+    if (ForceKernelLevel(KernelLevel(l))) break;
+}
+
+}  // namespace
