@@ -41,15 +41,6 @@ void LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* con
   }
 }
 
-// True when no 16-bit word of the n at `s` lies above `lastEntry`, which is
-// one below a power of two (every table size is). A plain or-reduction the
-// compiler vectorises, far cheaper than limiting every index.
-inline bool WordsWithin(const unsigned char* s, Size n, UInt32 lastEntry) {
-  UInt32 any = 0;
-  for (Size i = 0; i < n; ++i) any |= Load<UInt16>(s + 2 * i);
-  return (any & ~lastEntry) == 0;
-}
-
 template <class S, class D, int C, int kLut, int kSrcPad, int kDstPad>
 void LutInterleaved(const LutPass& p) {
   // Locals, not fields of `p`: the byte stores could alias `p`, and the

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "CopyKernels.h"
 #include "PixelAccess.h"
 
 namespace pixelmill {
@@ -92,7 +91,7 @@ void PlanarTocrgbRow(const unsigned char* r, const unsigned char* g, const unsig
 
 template <bool Back>
 void IP_RGBtocrgb(const BandBlock& b) {
-  const PlanarKernel row = Apart(b, 3, 3) ? ActiveCopyKernels().planarTocrgb : PlanarTocrgbRow<Back>;
+  const PlanarKernel row = Apart(b, 3, 3) ? ActiveBandKernels().planarTocrgb : PlanarTocrgbRow<Back>;
   for (SInt32 r = 0; r < b.height; ++r)
     row(b.src[0] + r * b.srcStep, b.src[1] + r * b.srcStep, b.src[2] + r * b.srcStep, b.dst[0] + r * b.dstStep,
         b.width);
@@ -129,12 +128,12 @@ void KernelRows(const BandBlock& b, RowKernel plain, RowKernel kernel, Size dstP
 
 template <bool Back>
 void IP_crgbto0rgb(const BandBlock& b) {
-  KernelRows(b, crgbTo0rgbRow<Back>, ActiveCopyKernels().crgbTo0rgb, 4);
+  KernelRows(b, crgbTo0rgbRow<Back>, ActiveBandKernels().crgbTo0rgb, 4);
 }
 
 template <bool Back>
 void IP_0rgbtocrgb(const BandBlock& b) {
-  KernelRows(b, zeroRgbTocrgbRow<Back>, ActiveCopyKernels().zeroRgbToCrgb, 3);
+  KernelRows(b, zeroRgbTocrgbRow<Back>, ActiveBandKernels().zeroRgbToCrgb, 3);
 }
 
 // Each 8-bit sample moves to the top of the destination's sample width; the
@@ -176,16 +175,17 @@ void IP_2Byte_crgbto0rgb(const BandBlock& b) {
   constexpr RowKernel kRows[] = {Narrow2ByteRow<Back, 2>, Narrow2ByteRow<Back, 4>,
                                  Narrow2ByteRow<Back, 6>, Narrow2ByteRow<Back, 8>};
   const int which = b.srcShift / 2 - 1;
-  KernelRows(b, kRows[which], ActiveCopyKernels().deepTo0rgb[which], 4);
+  KernelRows(b, kRows[which], ActiveBandKernels().deepTo0rgb[which], 4);
 }
 
 }  // namespace
 
-const CopyKernels kPlainCopyKernels{
+const BandKernels kPlainBandKernels{
     crgbTo0rgbRow<false>,
     zeroRgbTocrgbRow<false>,
     PlanarTocrgbRow<false>,
-    {Narrow2ByteRow<false, 2>, Narrow2ByteRow<false, 4>, Narrow2ByteRow<false, 6>, Narrow2ByteRow<false, 8>}};
+    {Narrow2ByteRow<false, 2>, Narrow2ByteRow<false, 4>, Narrow2ByteRow<false, 6>, Narrow2ByteRow<false, 8>},
+    OrWords};
 
 const BandWorkers kRowCopyWorkers{IP_RowCopy, IP_RowCopy, 1, 1};
 const BandWorkers kRGBtoRGBWorkers{IP_RGBtoRGB, IP_RGBtoRGB, 3, 3};

@@ -5,7 +5,7 @@
 // the row and leaves the tail to the plain kernel.
 #include <immintrin.h>
 
-#include "CopyKernels.h"
+#include "BandKernels.h"
 
 namespace pixelmill {
 namespace {
@@ -25,7 +25,7 @@ void crgbTo0rgb(const unsigned char* s, unsigned char* d, Size width) {
     const __m256i v = Load2(s + 3 * i, s + 3 * i + 12);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * i), _mm256_shuffle_epi8(v, spread));
   }
-  kPlainCopyKernels.crgbTo0rgb(s + 3 * i, d + 4 * i, width - i);
+  kPlainBandKernels.crgbTo0rgb(s + 3 * i, d + 4 * i, width - i);
 }
 
 void zeroRgbToCrgb(const unsigned char* s, unsigned char* d, Size width) {
@@ -39,7 +39,7 @@ void zeroRgbToCrgb(const unsigned char* s, unsigned char* d, Size width) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * i), _mm256_castsi256_si128(packed));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 3 * i + 16), _mm256_extracti128_si256(packed, 1));
   }
-  kPlainCopyKernels.zeroRgbToCrgb(s + 4 * i, d + 3 * i, width - i);
+  kPlainBandKernels.zeroRgbToCrgb(s + 4 * i, d + 3 * i, width - i);
 }
 
 // Sixteen pixels a step: byte j of the 48 output bytes is sample j % 3 of
@@ -68,7 +68,7 @@ void planarTocrgb(const unsigned char* r, const unsigned char* g, const unsigned
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * i + 16 * k), out);
     }
   }
-  kPlainCopyKernels.planarTocrgb(r + i, g + i, b + i, d + 3 * i, width - i);
+  kPlainBandKernels.planarTocrgb(r + i, g + i, b + i, d + 3 * i, width - i);
 }
 
 // Four deep pixels (12 words) into 16 bytes: each half of a 32-byte load
@@ -91,14 +91,32 @@ void deepTo0rgb(const unsigned char* s, unsigned char* d, Size width) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * i),
                         _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1));
   }
-  kPlainCopyKernels.deepTo0rgb[kShift / 2 - 1](s + 6 * i, d + 4 * i, width - i);
+  kPlainBandKernels.deepTo0rgb[kShift / 2 - 1](s + 6 * i, d + 4 * i, width - i);
+}
+
+// Four accumulators of sixteen words each, folded at the end.
+UInt32 orWords(const unsigned char* s, Size n) {
+  __m256i acc[4] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+  Size i = 0;
+  for (; i + 64 <= n; i += 64)
+    for (int k = 0; k < 4; ++k)
+      acc[k] = _mm256_or_si256(acc[k], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 2 * i + 32 * k)));
+  for (; i + 16 <= n; i += 16)
+    acc[0] = _mm256_or_si256(acc[0], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 2 * i)));
+  const __m256i all = _mm256_or_si256(_mm256_or_si256(acc[0], acc[1]), _mm256_or_si256(acc[2], acc[3]));
+  __m128i x = _mm_or_si128(_mm256_castsi256_si128(all), _mm256_extracti128_si256(all, 1));
+  x = _mm_or_si128(x, _mm_srli_si128(x, 8));
+  x = _mm_or_si128(x, _mm_srli_si128(x, 4));
+  x = _mm_or_si128(x, _mm_srli_si128(x, 2));
+  return (UInt32(_mm_cvtsi128_si32(x)) & 0xFFFFu) | kPlainBandKernels.orWords(s + 2 * i, n - i);
 }
 
 }  // namespace
 
-const CopyKernels kAVX2CopyKernels{crgbTo0rgb,
+const BandKernels kAVX2BandKernels{crgbTo0rgb,
                                    zeroRgbToCrgb,
                                    planarTocrgb,
-                                   {deepTo0rgb<2>, deepTo0rgb<4>, deepTo0rgb<6>, deepTo0rgb<8>}};
+                                   {deepTo0rgb<2>, deepTo0rgb<4>, deepTo0rgb<6>, deepTo0rgb<8>},
+                                   orWords};
 
 }  // namespace pixelmill

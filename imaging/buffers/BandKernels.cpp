@@ -1,5 +1,5 @@
 // Chooses the layout-copy kernels once from what the processor supports.
-#include "CopyKernels.h"
+#include "BandKernels.h"
 
 #include <atomic>
 
@@ -15,26 +15,26 @@ bool Runs(KernelLevel level) {
   return false;
 }
 
-std::atomic<const CopyKernels*>& Active() {
-  static std::atomic<const CopyKernels*> active = [] {
+std::atomic<const BandKernels*>& Active() {
+  static std::atomic<const BandKernels*> active = [] {
     for (int l = int(KernelLevel::kCount) - 1; l > 0; --l)
-      if (const CopyKernels* k = CopyKernelsFor(KernelLevel(l))) return k;
-    return &kPlainCopyKernels;
+      if (const BandKernels* k = BandKernelsFor(KernelLevel(l))) return k;
+    return &kPlainBandKernels;
   }();
   return active;
 }
 
 }  // namespace
 
-const CopyKernels* CopyKernelsFor(KernelLevel level) {
+const BandKernels* BandKernelsFor(KernelLevel level) {
   if (!Runs(level)) return nullptr;
-  return level == KernelLevel::kAVX2 ? &kAVX2CopyKernels : &kPlainCopyKernels;
+  return level == KernelLevel::kAVX2 ? &kAVX2BandKernels : &kPlainBandKernels;
 }
 
-const CopyKernels& ActiveCopyKernels() { return *Active().load(std::memory_order_relaxed); }
+const BandKernels& ActiveBandKernels() { return *Active().load(std::memory_order_relaxed); }
 
 bool ForceKernelLevel(KernelLevel level) {
-  const CopyKernels* k = CopyKernelsFor(level);
+  const BandKernels* k = BandKernelsFor(level);
   if (k) Active().store(k, std::memory_order_relaxed);
   return k != nullptr;
 }

@@ -1,5 +1,6 @@
-// Row kernels of the layout copies in versions for several instruction sets.
-// The plain versions (ExtractBitsRows.cpp) are the reference and the
+// Band kernels in versions for several instruction sets: the layout copies'
+// row workers and the scan for stray high bits in 16-bit samples. The plain
+// versions (ExtractBitsRows.cpp, PixelAccess.h) are the reference and the
 // fallback; each other version lives in a unit compiled for its instruction
 // set and hands the row's tail to the plain version. The level is chosen once
 // from what the processor supports.
@@ -15,28 +16,30 @@ using RowKernel = void (*)(const unsigned char* s, unsigned char* d, Size width)
 using PlanarKernel = void (*)(const unsigned char* r, const unsigned char* g, const unsigned char* b,
                               unsigned char* d, Size width);
 
-struct CopyKernels {
+struct BandKernels {
   RowKernel crgbTo0rgb;
   RowKernel zeroRgbToCrgb;
   PlanarKernel planarTocrgb;
   RowKernel deepTo0rgb[4];  // deep crgb whose samples sit 2, 4, 6 or 8 bits above a byte
+  // The bitwise or of the n 16-bit words at s (any alignment).
+  UInt32 (*orWords)(const unsigned char* s, Size n);
 };
 
 enum class KernelLevel { kPlain, kAVX2, kCount };
 
 // The kernels of a level; null when this processor cannot run them.
-const CopyKernels* CopyKernelsFor(KernelLevel level);
+const BandKernels* BandKernelsFor(KernelLevel level);
 
 // The kernels the copies use: the best level this processor runs, unless a
 // test forced another (ForceKernelLevel).
-const CopyKernels& ActiveCopyKernels();
+const BandKernels& ActiveBandKernels();
 
 // Makes the copies use `level` from now on; false, changing nothing, when the
 // processor cannot run it. For tests that run every version on one band.
 bool ForceKernelLevel(KernelLevel level);
 
 // The versions built into this program.
-extern const CopyKernels kPlainCopyKernels;
-extern const CopyKernels kAVX2CopyKernels;
+extern const BandKernels kPlainBandKernels;
+extern const BandKernels kAVX2BandKernels;
 
 }  // namespace pixelmill

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../CopyKernels.h"
+#include "../BandKernels.h"
 #include "BufferFixture.h"
 
 namespace {
@@ -20,7 +20,7 @@ using namespace pixelmill;
 std::vector<KernelLevel> OtherLevels() {
   std::vector<KernelLevel> levels;
   for (int l = 1; l < int(KernelLevel::kCount); ++l)
-    if (CopyKernelsFor(KernelLevel(l))) levels.push_back(KernelLevel(l));
+    if (BandKernelsFor(KernelLevel(l))) levels.push_back(KernelLevel(l));
   return levels;
 }
 
@@ -40,41 +40,62 @@ struct Row {
 struct RowCase {
   const char* name;
   Size srcPixel, dstPixel;
-  RowKernel CopyKernels::*kernel;
+  RowKernel BandKernels::*kernel;
   int deep;  // index into deepTo0rgb, or -1
 };
 
-RowKernel Pick(const CopyKernels& k, const RowCase& c) { return c.deep >= 0 ? k.deepTo0rgb[c.deep] : k.*(c.kernel); }
+RowKernel Pick(const BandKernels& k, const RowCase& c) { return c.deep >= 0 ? k.deepTo0rgb[c.deep] : k.*(c.kernel); }
 
-TEST(CopyKernels, EveryVersionMatchesThePlainRows) {
+TEST(BandKernels, EveryVersionMatchesThePlainRows) {
   const RowCase cases[] = {
-      {"crgb to 0rgb", 3, 4, &CopyKernels::crgbTo0rgb, -1},  {"0rgb to crgb", 4, 3, &CopyKernels::zeroRgbToCrgb, -1},
+      {"crgb to 0rgb", 3, 4, &BandKernels::crgbTo0rgb, -1},  {"0rgb to crgb", 4, 3, &BandKernels::zeroRgbToCrgb, -1},
       {"deep>>2 to 0rgb", 6, 4, nullptr, 0},                 {"deep>>4 to 0rgb", 6, 4, nullptr, 1},
       {"deep>>6 to 0rgb", 6, 4, nullptr, 2},                 {"deep>>8 to 0rgb", 6, 4, nullptr, 3},
   };
   for (KernelLevel level : OtherLevels()) {
-    const CopyKernels& k = *CopyKernelsFor(level);
+    const BandKernels& k = *BandKernelsFor(level);
     for (const RowCase& c : cases)
       for (Size width = 0; width <= 70; ++width)
         for (std::size_t skew : {0, 1, 3}) {
           Row src(width * c.srcPixel, skew, unsigned(width)), want(width * c.dstPixel, skew, 7),
               got(width * c.dstPixel, skew, 7);
-          Pick(kPlainCopyKernels, c)(src.data(), want.data(), width);
+          Pick(kPlainBandKernels, c)(src.data(), want.data(), width);
           Pick(k, c)(src.data(), got.data(), width);
           ASSERT_EQ(got.Bytes(), want.Bytes()) << c.name << ", level " << int(level) << ", width " << width;
         }
     for (Size width = 0; width <= 70; ++width) {
       Row r(width, 1, 1), g(width, 2, 2), b(width, 3, 3), want(width * 3, 0, 4), got(width * 3, 0, 4);
-      kPlainCopyKernels.planarTocrgb(r.data(), g.data(), b.data(), want.data(), width);
+      kPlainBandKernels.planarTocrgb(r.data(), g.data(), b.data(), want.data(), width);
       k.planarTocrgb(r.data(), g.data(), b.data(), got.data(), width);
       ASSERT_EQ(got.Bytes(), want.Bytes()) << "planar to crgb, level " << int(level) << ", width " << width;
     }
   }
 }
 
+// The or of 16-bit words: a single stray bit anywhere in the run, at any
+// length and alignment, shows in every version.
+TEST(BandKernels, EveryVersionFindsEveryStrayBit) {
+  for (KernelLevel level : OtherLevels()) {
+    const BandKernels& k = *BandKernelsFor(level);
+    for (Size n = 0; n <= 150; ++n)
+      for (std::size_t skew : {0, 1}) {
+        Row words(2 * n, skew, unsigned(n));
+        unsigned char* s = words.data();
+        for (Size i = 0; i < n; ++i) s[2 * i + 1] &= 0x0F;  // 12-bit samples (host order: little-endian)
+        ASSERT_EQ(k.orWords(s, n), kPlainBandKernels.orWords(s, n)) << "level " << int(level) << ", " << n;
+        for (Size at = 0; at < n; at += 7) {
+          const unsigned char kept = s[2 * at + 1];
+          s[2 * at + 1] |= 0x80;
+          ASSERT_EQ(k.orWords(s, n), kPlainBandKernels.orWords(s, n)) << "level " << int(level) << ", " << at;
+          s[2 * at + 1] = kept;
+        }
+      }
+  }
+}
+
 // Through the public copy, forward and backward, separate and in place:
 // every version leaves the bytes the plain one leaves.
-TEST(CopyKernels, CopiesGiveThePlainResultAtEveryLevel) {
+TEST(BandKernels, CopiesGiveThePlainResultAtEveryLevel) {
   const struct {
     SInt16 srcDepth, srcFormat, dstDepth, dstFormat;
   } layouts[] = {{24, 1, 24, 2}, {24, 2, 24, 1}, {24, 0, 24, 1}, {36, 1, 24, 2}, {48, 1, 24, 2}, {30, 1, 24, 2}};
