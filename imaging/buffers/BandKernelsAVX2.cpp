@@ -117,6 +117,7 @@ const BandKernels kAVX2BandKernels{crgbTo0rgb,
                                    zeroRgbToCrgb,
                                    planarTocrgb,
                                    {deepTo0rgb<2>, deepTo0rgb<4>, deepTo0rgb<6>, deepTo0rgb<8>},
-                                   orWords};
+                                   orWords,
+                                   nullptr};
 
 }  // namespace pixelmill

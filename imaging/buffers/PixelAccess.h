@@ -94,6 +94,11 @@ inline UInt32 OrWords(const unsigned char* s, Size n) {
   return any;
 }
 
+// The plain band kernel of byte tables.
+inline void Lut8(const unsigned char* s, unsigned char* d, Size n, const UInt8* const* tables, int channels) {
+  for (Size i = 0; i < n; ++i) d[i] = tables[i % channels][s[i]];
+}
+
 // True when no 16-bit word of the n at `s` lies above `last`, which is one
 // below a power of two (every table size is). An or-reduction in the widest
 // vectors the processor has, far cheaper than limiting every sample of a row.

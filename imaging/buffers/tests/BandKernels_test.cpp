@@ -2,7 +2,9 @@
 // same rows: each row sits at the very end of its own allocation so that a
 // read or write past it trips the address sanitizer, at every width up to
 // a few vector steps and at odd start addresses.
+#include <pixelmill/ApplyLut.h>
 #include <pixelmill/ExtractBits.h>
+#include <pixelmill/Lut.h>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,27 @@ TEST(BandKernels, EveryVersionFindsEveryStrayBit) {
   }
 }
 
+// Byte tables over runs of one, three and four channels at every length up
+// to a few vector steps, in place and apart.
+TEST(BandKernels, EveryVersionLooksUpLikeThePlainTables) {
+  std::mt19937 gen(5);
+  std::vector<UInt8> tables(4 * 256);
+  for (UInt8& v : tables) v = UInt8(gen());
+  const UInt8* const t[4] = {&tables[0], &tables[256], &tables[512], &tables[768]};
+  for (KernelLevel level : OtherLevels()) {
+    const BandKernels& k = *BandKernelsFor(level);
+    for (int channels : {1, 3, 4})
+      for (Size n = 0; n <= 200; ++n) {
+        Row src(n, 1, unsigned(n)), want(n, 0, 2), got(n, 0, 2);
+        kPlainBandKernels.lut8(src.data(), want.data(), n, t, channels);
+        k.lut8(src.data(), got.data(), n, t, channels);
+        ASSERT_EQ(got.Bytes(), want.Bytes()) << "level " << int(level) << ", " << channels << " channels, " << n;
+        k.lut8(src.data(), src.data(), n, t, channels);
+        ASSERT_EQ(src.Bytes(), want.Bytes()) << "in place, level " << int(level) << ", " << n;
+      }
+  }
+}
+
 // Through the public copy, forward and backward, separate and in place:
 // every version leaves the bytes the plain one leaves.
 TEST(BandKernels, CopiesGiveThePlainResultAtEveryLevel) {
@@ -131,6 +154,43 @@ TEST(BandKernels, CopiesGiveThePlainResultAtEveryLevel) {
   // The processor's best level again for the tests that follow.
   for (int l = int(KernelLevel::kCount) - 1; l >= 0; --l)
     if (ForceKernelLevel(KernelLevel(l))) break;
+}
+
+// Through the public table application: byte layouts give the plain result
+// at every level, between buffers and in place.
+TEST(BandKernels, TablesGiveThePlainResultAtEveryLevel) {
+  LUT* lut = NewLut(15, 256, 1);
+  ASSERT_NE(lut, nullptr);
+  std::mt19937 gen(6);
+  for (Ptr t : lut->tables)
+    for (int i = 0; i < 256; ++i) t[i] = char(gen());
+  const struct {
+    SInt16 depth, srcFormat, dstFormat;
+  } layouts[] = {{8, 0, 0}, {24, 1, 1}, {24, 0, 0}, {32, 7, 7}, {24, 1, 2}};
+  auto run = [&](SInt16 depth, SInt16 sf, SInt16 df, bool inPlace) {
+    constexpr SInt32 w = 77, h = 4;
+    buffertest::OwnedBuf src = buffertest::MakeBuf(depth, sf, w, h), dst = buffertest::MakeBuf(depth, df, w, h);
+    buffertest::FillNoise(*src, 8);
+    buffertest::FillNoise(*dst, 9);
+    const LONGRECT r{2, 1, 75, 4};
+    IMAGEBUF* to = inPlace ? src.get() : dst.get();
+    EXPECT_EQ(IPApplyLut(src.get(), to, &r, &r, lut), 1);
+    return buffertest::Snap(*to);
+  };
+  for (const auto& l : layouts)
+    for (bool inPlace : {false, true}) {
+      if (inPlace && l.srcFormat != l.dstFormat) continue;
+      ASSERT_TRUE(ForceKernelLevel(KernelLevel::kPlain));
+      const auto want = run(l.depth, l.srcFormat, l.dstFormat, inPlace);
+      for (KernelLevel level : OtherLevels()) {
+        ASSERT_TRUE(ForceKernelLevel(level));
+        EXPECT_EQ(run(l.depth, l.srcFormat, l.dstFormat, inPlace), want)
+            << l.depth << "/" << l.srcFormat << (inPlace ? " in place" : "") << ", level " << int(level);
+      }
+    }
+  for (int l = int(KernelLevel::kCount) - 1; l >= 0; --l)
+    if (ForceKernelLevel(KernelLevel(l))) break;
+  DisposLut(lut);
 }
 
 }  // namespace
