@@ -6,51 +6,33 @@
 //
 // Reads the installed profiles of the build's stage (run without SUITE_HOME).
 #include <pixelmill/ApplyLut.h>
-#include <pixelmill/ColorManagement.h>
 #include <pixelmill/ExtractBits.h>
 #include <pixelmill/GammaTables.h>
 #include <pixelmill/Lut.h>
-#include <toolbox/ColorSync.h>
-#include <toolbox/Folders.h>
 
 #include <lcms2.h>
 
-#include <cstdio>
-#include <memory>
-#include <string>
 
 #include "BandBench.h"
+#include "ProfileBench.h"
 
 namespace {
 
-using bandbench::Band;
-using bandbench::BM_Memcpy;
-using bandbench::Layout;
+using namespace bandbench;
 
 constexpr SInt32 kWidth = 10200;  // 8.5 inches at 1200 dpi
 constexpr Layout kcrgb48{48, 1}, kcrgb24{24, 1}, k0rgb{24, 2};
-constexpr Size kInputBytes = Size(kWidth) * 6 * bandbench::kRows;
+constexpr Size kInputBytes = Size(kWidth) * 6 * kRows;
 
 struct Setup {
-  FSSpec scanner{}, output{};
-  std::string scannerPath, outputPath;
+  profilebench::ProfilePair profiles{"finalscan_bench", profilebench::PString("\x09VG35RK.PF"),
+                                     profilebench::PString("\x0COutputRGB.PF")};
   CMXformRef xform = 0;
   LUT* tone = nullptr;
 
   Setup() {
-    SInt16 v;
-    SInt32 dir;
-    FSSpec folder;
-    static const unsigned char here[1] = {0};
-    if (CMGetColorSyncFolderSpec(kOnSystemDisk, kDontCreateFolder, &v, &dir) != noErr ||
-        FSMakeFSSpec(v, dir, here, &folder) != noErr || CM_Initialize(&folder) != 1 ||
-        FSMakeFSSpec(v, dir, reinterpret_cast<const unsigned char*>("\x09VG35RK.PF"), &scanner) != noErr ||
-        FSMakeFSSpec(v, dir, reinterpret_cast<const unsigned char*>("\x0COutputRGB.PF"), &output) != noErr ||
-        FSSpecToPath(&scanner, &scannerPath) != noErr || FSSpecToPath(&output, &outputPath) != noErr) {
-      std::fprintf(stderr, "finalscan_bench: the installed profiles are missing\n");
-      return;
-    }
-    xform = CM_GetXform(&scanner, nullptr, &output, nullptr, nullptr, kCMScannerToRGBOutput);
+    if (!profiles.ok) return;
+    xform = CM_GetXform(&profiles.from, nullptr, &profiles.to, nullptr, nullptr, kCMScannerToRGBOutput);
     tone = NewLut(kLutChannel1 | kLutChannel2 | kLutChannel3, 65536, 2);
     if (tone && !IPGamma2Lut(180, 170, 190, kLutChannel1 | kLutChannel2 | kLutChannel3, tone)) {
       DisposLut(tone);
@@ -60,7 +42,6 @@ struct Setup {
   ~Setup() {
     if (xform > 0) CM_DisposeXform(&xform);
     if (tone) DisposLut(tone);
-    CM_Terminate();
   }
 };
 
@@ -112,8 +93,8 @@ void BM_ColourStage(benchmark::State& state) {
 void BM_ColourStageLittleCMS(benchmark::State& state, cmsUInt32Number flags) {
   Setup& s = TheSetup();
   if (s.xform <= 0) return state.SkipWithError("no profiles");
-  cmsHPROFILE a = cmsOpenProfileFromFile(s.scannerPath.c_str(), "r");
-  cmsHPROFILE b = cmsOpenProfileFromFile(s.outputPath.c_str(), "r");
+  cmsHPROFILE a = cmsOpenProfileFromFile(s.profiles.fromPath.c_str(), "r");
+  cmsHPROFILE b = cmsOpenProfileFromFile(s.profiles.toPath.c_str(), "r");
   cmsHTRANSFORM t = cmsCreateTransform(a, TYPE_RGB_16, b, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, flags);
   cmsCloseProfile(a);
   cmsCloseProfile(b);
@@ -121,7 +102,7 @@ void BM_ColourStageLittleCMS(benchmark::State& state, cmsUInt32Number flags) {
   Band toned(kcrgb48, kWidth), out(kcrgb24, kWidth);
   FillScan(toned.buf);
   for (auto _ : state) {
-    cmsDoTransformLineStride(t, toned.buf->planes[0], out.buf->planes[0], kWidth, bandbench::kRows,
+    cmsDoTransformLineStride(t, toned.buf->planes[0], out.buf->planes[0], kWidth, kRows,
                              cmsUInt32Number(toned.buf->rowBytes), cmsUInt32Number(out.buf->rowBytes), 0, 0);
     benchmark::ClobberMemory();
   }
