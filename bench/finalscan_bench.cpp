@@ -21,8 +21,9 @@ namespace {
 using namespace bandbench;
 
 constexpr SInt32 kWidth = 10200;  // 8.5 inches at 1200 dpi
+constexpr SInt32 kBandRows = 64;  // the rows a scan moves at a time
 constexpr Layout kcrgb48{48, 1}, kcrgb24{24, 1}, k0rgb{24, 2};
-constexpr Size kInputBytes = Size(kWidth) * 6 * kRows;
+constexpr Size kInputBytes = Size(kWidth) * 6 * kBandRows;
 
 struct Setup {
   profilebench::ProfilePair profiles{"finalscan_bench", profilebench::PString("\x09VG35RK.PF"),
@@ -65,7 +66,8 @@ void FillScan(IMAGEBUF* b) {
 void BM_FinalScanBand(benchmark::State& state) {
   Setup& s = TheSetup();
   if (s.xform <= 0 || !s.tone) return state.SkipWithError("no transform or tone table");
-  Band scan(kcrgb48, kWidth), toned(kcrgb48, kWidth), out(kcrgb24, kWidth), screen(k0rgb, kWidth);
+  Band scan(kcrgb48, kWidth, kRowBytesRequest4, kBandRows), toned(kcrgb48, kWidth, kRowBytesRequest4, kBandRows),
+      out(kcrgb24, kWidth, kRowBytesRequest4, kBandRows), screen(k0rgb, kWidth, kRowBytesRequest4, kBandRows);
   FillScan(scan.buf);
   for (auto _ : state) {
     if (!IPApplyLut(scan.buf, toned.buf, nullptr, nullptr, s.tone) || CM_Continue(s.xform, toned.buf, out.buf) != 0 ||
@@ -80,7 +82,7 @@ void BM_FinalScanBand(benchmark::State& state) {
 void BM_ColourStage(benchmark::State& state) {
   Setup& s = TheSetup();
   if (s.xform <= 0) return state.SkipWithError("no transform");
-  Band toned(kcrgb48, kWidth), out(kcrgb24, kWidth);
+  Band toned(kcrgb48, kWidth, kRowBytesRequest4, kBandRows), out(kcrgb24, kWidth, kRowBytesRequest4, kBandRows);
   FillScan(toned.buf);
   for (auto _ : state) {
     if (CM_Continue(s.xform, toned.buf, out.buf) != 0) state.SkipWithError("CM_Continue failed");
@@ -99,10 +101,10 @@ void BM_ColourStageLittleCMS(benchmark::State& state, cmsUInt32Number flags) {
   cmsCloseProfile(a);
   cmsCloseProfile(b);
   if (!t) return state.SkipWithError("no transform");
-  Band toned(kcrgb48, kWidth), out(kcrgb24, kWidth);
+  Band toned(kcrgb48, kWidth, kRowBytesRequest4, kBandRows), out(kcrgb24, kWidth, kRowBytesRequest4, kBandRows);
   FillScan(toned.buf);
   for (auto _ : state) {
-    cmsDoTransformLineStride(t, toned.buf->planes[0], out.buf->planes[0], kWidth, kRows,
+    cmsDoTransformLineStride(t, toned.buf->planes[0], out.buf->planes[0], kWidth, kBandRows,
                              cmsUInt32Number(toned.buf->rowBytes), cmsUInt32Number(out.buf->rowBytes), 0, 0);
     benchmark::ClobberMemory();
   }
