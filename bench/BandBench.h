@@ -30,10 +30,10 @@ inline Size BandRowBytes(Layout l, SInt32 width) {
 // lays them out, filled with a pattern.
 struct Band {
   IMAGEBUF* buf;
-  Band(Layout l, SInt32 width, SInt32 rowBytes = kRowBytesRequest4)
-      : buf(NewImageBuf(l.depth, l.format, rowBytes, width, kRows)) {
+  Band(Layout l, SInt32 width, SInt32 rowBytes = kRowBytesRequest4, SInt32 rows = kRows)
+      : buf(NewImageBuf(l.depth, l.format, rowBytes, width, rows)) {
     for (int p = 0; p < PlaneCount(l); ++p)
-      for (Size i = 0; i < Size(buf->rowBytes) * kRows; ++i) buf->planes[p][i] = char(i * 7 + p);
+      for (Size i = 0; i < Size(buf->rowBytes) * rows; ++i) buf->planes[p][i] = char(i * 7 + p);
   }
   ~Band() { DisposImageBuf(buf); }
   Band(const Band&) = delete;

@@ -4,9 +4,6 @@
 // percent; 12-bit bands add the conversion at the edge.
 //
 // Reads the installed profiles of the build's stage (run without SUITE_HOME).
-#include <pixelmill/ColorManagement.h>
-#include <toolbox/ColorSync.h>
-#include <toolbox/Folders.h>
 
 #include <lcms2.h>
 
@@ -14,6 +11,7 @@
 #include <string>
 
 #include "BandBench.h"
+#include "ProfileBench.h"
 
 namespace {
 
@@ -24,36 +22,16 @@ using bandbench::Layout;
 constexpr SInt32 kWidth = 5100;  // 8.5 inches at 600 dpi
 constexpr Layout kcrgb24{24, 1}, kcrgb36{36, 1}, kcrgb48{48, 1};
 
-struct Profiles {
-  FSSpec scanner{}, display{};
-  std::string scannerPath, displayPath;
-  bool ok = false;
-
-  Profiles() {
-    SInt16 v;
-    SInt32 dir;
-    FSSpec folder;
-    static const unsigned char here[1] = {0};
-    if (CMGetColorSyncFolderSpec(kOnSystemDisk, kDontCreateFolder, &v, &dir) != noErr ||
-        FSMakeFSSpec(v, dir, here, &folder) != noErr || CM_Initialize(&folder) != 1) {
-      std::fprintf(stderr, "cms_bench: the installed profiles are missing\n");
-      return;
-    }
-    ok = FSMakeFSSpec(v, dir, reinterpret_cast<const unsigned char*>("\x09VG35RK.PF"), &scanner) == noErr &&
-         FSMakeFSSpec(v, dir, reinterpret_cast<const unsigned char*>("\x0A" "Display.PF"), &display) == noErr &&
-         FSSpecToPath(&scanner, &scannerPath) == noErr && FSSpecToPath(&display, &displayPath) == noErr;
-  }
-  ~Profiles() { CM_Terminate(); }
-};
+using Profiles = profilebench::ProfilePair;
 
 Profiles& TheProfiles() {
-  static Profiles p;
+  static Profiles p("cms_bench", profilebench::PString("\x09VG35RK.PF"), profilebench::PString("\x0A" "Display.PF"));
   return p;
 }
 
 void BM_CMContinue(benchmark::State& state, Layout in, Layout out) {
   Profiles& p = TheProfiles();
-  CMXformRef x = p.ok ? CM_GetXform(&p.scanner, &p.display, nullptr, nullptr, nullptr, kCMScannerToDisplay) : 0;
+  CMXformRef x = p.ok ? CM_GetXform(&p.from, &p.to, nullptr, nullptr, nullptr, kCMScannerToDisplay) : 0;
   if (x <= 0) return state.SkipWithError("no transform");
   Band src(in, kWidth), dst(out, kWidth);
   CM_Continue(x, src.buf, dst.buf);  // builds the transform for these samples
@@ -70,8 +48,8 @@ void BM_CMContinue(benchmark::State& state, Layout in, Layout out) {
 void BM_LittleCMS(benchmark::State& state, Layout in, Layout out) {
   Profiles& p = TheProfiles();
   if (!p.ok) return state.SkipWithError("no profiles");
-  cmsHPROFILE a = cmsOpenProfileFromFile(p.scannerPath.c_str(), "r");
-  cmsHPROFILE b = cmsOpenProfileFromFile(p.displayPath.c_str(), "r");
+  cmsHPROFILE a = cmsOpenProfileFromFile(p.fromPath.c_str(), "r");
+  cmsHPROFILE b = cmsOpenProfileFromFile(p.toPath.c_str(), "r");
   const cmsUInt32Number inFormat = in.depth == 24 ? TYPE_RGB_8 : TYPE_RGB_16;
   const cmsUInt32Number outFormat = out.depth == 24 ? TYPE_RGB_8 : TYPE_RGB_16;
   cmsHTRANSFORM t = cmsCreateTransform(a, inFormat, b, outFormat, INTENT_RELATIVE_COLORIMETRIC, 0);

@@ -41,13 +41,10 @@ void LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* con
   }
 }
 
-// True when no 16-bit word of the n at `s` lies above `lastEntry`, which is
-// one below a power of two (every table size is). A plain or-reduction the
-// compiler vectorises, far cheaper than limiting every index.
-inline bool WordsWithin(const unsigned char* s, Size n, UInt32 lastEntry) {
-  UInt32 any = 0;
-  for (Size i = 0; i < n; ++i) any |= Load<UInt16>(s + 2 * i);
-  return (any & ~lastEntry) == 0;
+// True when the byte kernel may take n bytes from s to d: one run, or two
+// that share no byte.
+inline bool KernelMayRun(const unsigned char* s, const unsigned char* d, Size n) {
+  return s == d || s + n <= d || d + n <= s;
 }
 
 template <class S, class D, int C, int kLut, int kSrcPad, int kDstPad>
@@ -59,9 +56,17 @@ void LutInterleaved(const LutPass& p) {
   const SInt32 width = p.width, height = p.height;
   const UInt32 lastEntry = p.lastEntry;
   const int abShift = p.abShift;
+  // Bytes through byte tables, every sample through its own: whole rows
+  // through the band kernel.
+  constexpr bool kBytesAlone = sizeof(S) == 1 && sizeof(D) == 1 && kLut == C && kSrcPad == 0 && kDstPad == 0;
+  const Lut8Kernel lut8 = ActiveBandKernels().lut8;
   for (SInt32 y = 0; y < height; ++y) {
     const unsigned char* s = p.SrcRow(0, y);
     unsigned char* d = p.DstRow(0, y);
+    if (kBytesAlone && KernelMayRun(s, d, Size(width) * C)) {
+      lut8(s, d, Size(width) * C, reinterpret_cast<const UInt8* const*>(tables), C);
+      continue;
+    }
     // An 8-bit sample always lies inside a table of at least 256 entries; a
     // deep row is limited only when a sample carries bits above the table.
     if (sizeof(S) == 2 && lastEntry < 0xFFFF &&
@@ -91,6 +96,17 @@ void LutPlanar(const LutPass& p) {
       unsigned char* dr = p.DstRow(0, y);
       unsigned char* dg = p.DstRow(1, y);
       unsigned char* db = p.DstRow(2, y);
+      // Plane by plane when each plane stays in its own place and no
+      // destination plane is another source plane.
+      const auto apart = [&](const unsigned char* a, const unsigned char* o) { return a + width <= o || o + width <= a; };
+      if (KernelMayRun(r, dr, width) && KernelMayRun(g, dg, width) && KernelMayRun(b, db, width) && apart(r, dg) &&
+          apart(r, db) && apart(g, dr) && apart(g, db) && apart(b, dr) && apart(b, dg)) {
+        const Lut8Kernel lut8 = ActiveBandKernels().lut8;
+        lut8(r, dr, width, &t0, 1);
+        lut8(g, dg, width, &t1, 1);
+        lut8(b, db, width, &t2, 1);
+        continue;
+      }
       for (SInt32 x = 0; x < width; ++x) {
         const UInt8 vr = r[x], vg = g[x], vb = b[x];
         dr[x] = t0[vr];

@@ -4,6 +4,9 @@
 // IPExtractBits and IPExtractBitsBack hold.
 #include "ExtractBitsRows.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "PixelAccess.h"
 
 namespace pixelmill {
@@ -49,13 +52,49 @@ void IP_RGBtoRGB(const BandBlock& b) {
     ForEachRow(b, p, [&](const unsigned char* s, unsigned char* d) { MoveBytes(d, s, b.rowLength); });
 }
 
+// The bytes one side of the block touches, every plane and row included.
+struct Span {
+  std::uintptr_t lo, hi;
+};
+Span Touched(const unsigned char* const* rows, int planes, Size step, SInt32 height, Size rowBytes) {
+  Span s{UINTPTR_MAX, 0};
+  for (int p = 0; p < planes; ++p) {
+    const auto first = reinterpret_cast<std::uintptr_t>(rows[p]);
+    const auto last = reinterpret_cast<std::uintptr_t>(rows[p] + (height - 1) * step);
+    s.lo = std::min({s.lo, first, last});
+    s.hi = std::max({s.hi, first + std::uintptr_t(rowBytes), last + std::uintptr_t(rowBytes)});
+  }
+  return s;
+}
+
+// True when the block's source and destination share no byte: the vector
+// kernels then may run in any order. Blocks copied in place keep the plain
+// pixel walk, whose order the in-place conditions rely on.
+bool Apart(const BandBlock& b, int srcPlanes, Size dstPixelBytes) {
+  if (b.height <= 0 || b.width <= 0) return false;
+  const Span s = Touched(b.src, srcPlanes, b.srcStep, b.height, b.rowLength);
+  const unsigned char* const dst[1] = {b.dst[0]};
+  const Span d = Touched(dst, 1, b.dstStep, b.height, dstPixelBytes * b.width);
+  return s.hi <= d.lo || d.hi <= s.lo;
+}
+
 template <bool Back>
-void IP_RGBtocrgb(const BandBlock& b) {
-  ForEachPlanarPixel<Back>(b, [](unsigned char* d, Size i, UInt8 rv, UInt8 gv, UInt8 bv) {
+void PlanarTocrgbRow(const unsigned char* r, const unsigned char* g, const unsigned char* bl, unsigned char* d,
+                     Size width) {
+  Walk<Back>(width, [&](Size i) {
+    const UInt8 rv = r[i], gv = g[i], bv = bl[i];
     d[3 * i] = rv;
     d[3 * i + 1] = gv;
     d[3 * i + 2] = bv;
   });
+}
+
+template <bool Back>
+void IP_RGBtocrgb(const BandBlock& b) {
+  const PlanarKernel row = Apart(b, 3, 3) ? ActiveBandKernels().planarTocrgb : PlanarTocrgbRow<Back>;
+  for (SInt32 r = 0; r < b.height; ++r)
+    row(b.src[0] + r * b.srcStep, b.src[1] + r * b.srcStep, b.src[2] + r * b.srcStep, b.dst[0] + r * b.dstStep,
+        b.width);
 }
 
 template <bool Back>
@@ -66,22 +105,35 @@ void IP_RGBto0rgb(const BandBlock& b) {
 }
 
 template <bool Back>
-void IP_crgbto0rgb(const BandBlock& b) {
-  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) {
-    Walk<Back>(b.width, [&](Size i) { Store0rgb(d + 4 * i, s[3 * i], s[3 * i + 1], s[3 * i + 2]); });
+void crgbTo0rgbRow(const unsigned char* s, unsigned char* d, Size width) {
+  Walk<Back>(width, [&](Size i) { Store0rgb(d + 4 * i, s[3 * i], s[3 * i + 1], s[3 * i + 2]); });
+}
+
+template <bool Back>
+void zeroRgbTocrgbRow(const unsigned char* s, unsigned char* d, Size width) {
+  Walk<Back>(width, [&](Size i) {
+    const unsigned char rv = s[4 * i + 1], gv = s[4 * i + 2], bv = s[4 * i + 3];
+    d[3 * i] = rv;
+    d[3 * i + 1] = gv;
+    d[3 * i + 2] = bv;
   });
+}
+
+// Rows through `plain` (walking in the block's direction), or through the
+// active kernel when the two sides are apart.
+void KernelRows(const BandBlock& b, RowKernel plain, RowKernel kernel, Size dstPixelBytes) {
+  const RowKernel row = Apart(b, 1, dstPixelBytes) ? kernel : plain;
+  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) { row(s, d, b.width); });
+}
+
+template <bool Back>
+void IP_crgbto0rgb(const BandBlock& b) {
+  KernelRows(b, crgbTo0rgbRow<Back>, ActiveBandKernels().crgbTo0rgb, 4);
 }
 
 template <bool Back>
 void IP_0rgbtocrgb(const BandBlock& b) {
-  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) {
-    Walk<Back>(b.width, [&](Size i) {
-      const unsigned char rv = s[4 * i + 1], gv = s[4 * i + 2], bv = s[4 * i + 3];
-      d[3 * i] = rv;
-      d[3 * i + 1] = gv;
-      d[3 * i + 2] = bv;
-    });
-  });
+  KernelRows(b, zeroRgbTocrgbRow<Back>, ActiveBandKernels().zeroRgbToCrgb, 3);
 }
 
 // Each 8-bit sample moves to the top of the destination's sample width; the
@@ -113,21 +165,28 @@ inline void Narrow2BytePixel(const unsigned char* px, unsigned char* out) {
 // The shift is a constant of each instance, so the loop holds nothing but
 // the pixel's loads, shifts and store.
 template <bool Back, int kShift>
-void Narrow2ByteRow(const unsigned char* s, unsigned char* d, SInt32 width) {
+void Narrow2ByteRow(const unsigned char* s, unsigned char* d, Size width) {
   Walk<Back>(width, [&](Size i) { Narrow2BytePixel<kShift>(s + 6 * i, d + 4 * i); });
 }
 
 // Deep samples of 10, 12, 14 and 16 bits: srcShift is 2, 4, 6 or 8.
 template <bool Back>
 void IP_2Byte_crgbto0rgb(const BandBlock& b) {
-  using Row = void (*)(const unsigned char*, unsigned char*, SInt32);
-  constexpr Row kRows[] = {Narrow2ByteRow<Back, 2>, Narrow2ByteRow<Back, 4>,
-                           Narrow2ByteRow<Back, 6>, Narrow2ByteRow<Back, 8>};
-  const Row row = kRows[b.srcShift / 2 - 1];
-  ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) { row(s, d, b.width); });
+  constexpr RowKernel kRows[] = {Narrow2ByteRow<Back, 2>, Narrow2ByteRow<Back, 4>,
+                                 Narrow2ByteRow<Back, 6>, Narrow2ByteRow<Back, 8>};
+  const int which = b.srcShift / 2 - 1;
+  KernelRows(b, kRows[which], ActiveBandKernels().deepTo0rgb[which], 4);
 }
 
 }  // namespace
+
+const BandKernels kPlainBandKernels{
+    crgbTo0rgbRow<false>,
+    zeroRgbTocrgbRow<false>,
+    PlanarTocrgbRow<false>,
+    {Narrow2ByteRow<false, 2>, Narrow2ByteRow<false, 4>, Narrow2ByteRow<false, 6>, Narrow2ByteRow<false, 8>},
+    OrWords,
+    Lut8};
 
 const BandWorkers kRowCopyWorkers{IP_RowCopy, IP_RowCopy, 1, 1};
 const BandWorkers kRGBtoRGBWorkers{IP_RGBtoRGB, IP_RGBtoRGB, 3, 3};

@@ -5,6 +5,8 @@
 
 #include <pixelmill/ImageBuf.h>
 
+#include "BandKernels.h"
+
 #include <bit>
 #include <cstring>
 
@@ -91,6 +93,25 @@ constexpr T ClampTo(T value, T low, T high) {
 // mislabelled depth) land on the last entry instead of past the table.
 constexpr UInt32 TableIndex(UInt32 sample, UInt32 lastEntry) {
   return sample < lastEntry ? sample : lastEntry;
+}
+
+// The bitwise or of the n 16-bit words at `s`: the plain band kernel.
+inline UInt32 OrWords(const unsigned char* s, Size n) {
+  UInt32 any = 0;
+  for (Size i = 0; i < n; ++i) any |= Load<UInt16>(s + 2 * i);
+  return any;
+}
+
+// The plain band kernel of byte tables.
+inline void Lut8(const unsigned char* s, unsigned char* d, Size n, const UInt8* const* tables, int channels) {
+  for (Size i = 0; i < n; ++i) d[i] = tables[i % channels][s[i]];
+}
+
+// True when no 16-bit word of the n at `s` lies above `last`, which is one
+// below a power of two (every table size is). An or-reduction in the widest
+// vectors the processor has, far cheaper than limiting every sample of a row.
+inline bool WordsWithin(const unsigned char* s, Size n, UInt32 last) {
+  return (ActiveBandKernels().orWords(s, n) & ~last) == 0;
 }
 
 // Bytes of one lookup table: a 256-entry table always holds bytes; deeper

@@ -10,7 +10,7 @@
 
 #include "ProfileInfoFields.h"
 
-SInt32 spStatus = 0;
+thread_local SInt32 spStatus = 0;
 
 namespace {
 

@@ -54,20 +54,33 @@ struct Channel {
 // limited to its sample width before it indexes a map (a byte always fits
 // its 256 entries); with kClamp the bin is limited to `lastBin`.
 template <class S, bool kMapped, bool kClamp, int kChannels>
+void CountRow(const unsigned char* p, SInt32 w, Size pixelBytes, const Channel* c, UInt32 sampleMax,
+              UInt32 lastBin) {
+  for (SInt32 x = 0; x < w; ++x, p += pixelBytes) {
+    for (int i = 0; i < kChannels; ++i) {
+      UInt32 v = Load<S>(p + c[i].offset);
+      if constexpr (kMapped) v = c[i].map[sizeof(S) == 2 ? std::min(v, sampleMax) : v];
+      ++c[i].histo[kClamp ? std::min(v, lastBin) : v];
+    }
+  }
+}
+
+template <class S, bool kMapped, bool kClamp, int kChannels>
 void CountRect(const IMAGEBUF& b, const LONGRECT& r, SInt32 w, SInt32 h, const Channel* channels,
                UInt32 sampleMax, UInt32 lastBin) {
   const Size pixelBytes = PlaneBytes(b, 1);
   Channel c[kChannels];
   std::copy_n(channels, kChannels, c);
+  // Unmapped deep rows whose words all lie within the bins (samples within
+  // their width, the usual case) are counted without limiting each sample.
+  constexpr bool kMayFit = kClamp && !kMapped && sizeof(S) == 2;
+  const bool binsArePowerOfTwo = (lastBin & (lastBin + 1)) == 0;
   for (SInt32 y = 0; y < h; ++y) {
     const unsigned char* p = PixelAt(b, 0, r.left, r.top + y);
-    for (SInt32 x = 0; x < w; ++x, p += pixelBytes) {
-      for (int i = 0; i < kChannels; ++i) {
-        UInt32 v = Load<S>(p + c[i].offset);
-        if constexpr (kMapped) v = c[i].map[sizeof(S) == 2 ? std::min(v, sampleMax) : v];
-        ++c[i].histo[kClamp ? std::min(v, lastBin) : v];
-      }
-    }
+    if (kMayFit && binsArePowerOfTwo && WordsWithin(p, Size(w) * pixelBytes / 2, lastBin))
+      CountRow<S, false, false, kChannels>(p, w, pixelBytes, c, sampleMax, lastBin);
+    else
+      CountRow<S, kMapped, kClamp, kChannels>(p, w, pixelBytes, c, sampleMax, lastBin);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CMSObjects.h"
+#include "MatrixShaper.h"
 
 namespace {
 
@@ -20,6 +21,16 @@ struct Step {
   std::shared_ptr<SpProfileObject> profile;
   SInt32 side;
   SInt32 rendering;
+};
+
+struct Edge;
+
+// What evaluates a transform for one pair of sample formats: our tables for
+// a pair of matrix/shaper profiles, LittleCMS for everything else.
+struct Engine {
+  cmsHTRANSFORM transform = nullptr;
+  const colorsync::MatrixShaper* shaper = nullptr;
+  explicit operator bool() const { return transform || shaper; }
 };
 
 // LittleCMS transforms are made for fixed sample formats, and a transform
@@ -33,14 +44,21 @@ struct XformObject {
   std::mutex lock;
   struct Built {
     cmsUInt32Number in, out;
+    int inBits, outBits;
     cmsHTRANSFORM transform;
+    std::unique_ptr<colorsync::MatrixShaper> shaper;
   };
   std::vector<Built> built;
 
   ~XformObject() {
-    for (const Built& b : built) cmsDeleteTransform(b.transform);
+    for (const Built& b : built)
+      if (b.transform) cmsDeleteTransform(b.transform);
   }
-  cmsHTRANSFORM For(cmsUInt32Number in, cmsUInt32Number out);
+  Engine For(const Edge& in, const Edge& out);
+
+ private:
+  bool RGBPair() const;
+  cmsHTRANSFORM Lcms(cmsUInt32Number in, cmsUInt32Number out, cmsUInt32Number flags);
 };
 
 colorsync::Registry<XformObject>& Xforms() {
@@ -63,13 +81,14 @@ std::mutex& BuildLock() {
 
 // LittleCMS turns a transform from Lab into a table over Lab, which misses
 // by up to 7% of the scale in dark saturated colours; from Lab the pipeline
-// is evaluated as it stands. Every other transform keeps LittleCMS's default.
-cmsUInt32Number LcmsFlags(OSType inSpace) { return inSpace == cmLabData ? cmsFLAGS_NOOPTIMIZE : 0; }
+// is evaluated as it stands. So is a matrix/shaper pair our tables cannot
+// serve within their tolerance: its grid misses by several levels too.
+// Every other transform keeps LittleCMS's default.
+cmsUInt32Number LcmsFlags(OSType inSpace, bool matrixShaper) {
+  return inSpace == cmLabData || matrixShaper ? cmsFLAGS_NOOPTIMIZE : 0;
+}
 
-cmsHTRANSFORM XformObject::For(cmsUInt32Number in, cmsUInt32Number out) {
-  std::lock_guard<std::mutex> hold(lock);
-  for (const Built& b : built)
-    if (b.in == in && b.out == out) return b.transform;
+cmsHTRANSFORM XformObject::Lcms(cmsUInt32Number in, cmsUInt32Number out, cmsUInt32Number flags) {
   std::vector<cmsHPROFILE> chain;
   std::vector<cmsUInt32Number> intents;
   if (steps.front().side == SpDirectionDest) {
@@ -85,7 +104,6 @@ cmsHTRANSFORM XformObject::For(cmsUInt32Number in, cmsUInt32Number out) {
     intents.push_back(cmsUInt32Number(steps.back().rendering));
   }
   if (!chain.front() || !chain.back()) return nullptr;
-  built.reserve(built.size() + 1);  // so that keeping the new transform cannot fail
   cmsContext context = colorsync::LcmsContext();
   std::vector<cmsBool> blackPoint(chain.size(), FALSE);
   std::vector<cmsFloat64Number> adaptation(chain.size(), cmsSetAdaptationStateTHR(context, -1));
@@ -93,9 +111,8 @@ cmsHTRANSFORM XformObject::For(cmsUInt32Number in, cmsUInt32Number out) {
   {
     std::lock_guard<std::mutex> building(BuildLock());
     t = cmsCreateExtendedTransform(context, cmsUInt32Number(chain.size()), chain.data(), blackPoint.data(),
-                                   intents.data(), adaptation.data(), nullptr, 0, in, out, LcmsFlags(inSpace));
+                                   intents.data(), adaptation.data(), nullptr, 0, in, out, flags);
   }
-  if (t) built.push_back({in, out, t});
   return t;
 }
 
@@ -122,6 +139,35 @@ struct Edge {
   bool direct;
   cmsUInt32Number format;
 };
+
+// One profile read as a source into another read as a destination, both
+// RGB; an absolute rendering scales by the white points and stays with
+// LittleCMS.
+bool XformObject::RGBPair() const {
+  return steps.size() == 2 && steps[0].side == SpDirectionSource && steps[1].side == SpDirectionDest &&
+         inSpace == cmRGBData && outSpace == cmRGBData && steps[0].rendering != INTENT_ABSOLUTE_COLORIMETRIC &&
+         steps[1].rendering != INTENT_ABSOLUTE_COLORIMETRIC;
+}
+
+Engine XformObject::For(const Edge& in, const Edge& out) {
+  std::lock_guard<std::mutex> hold(lock);
+  for (const Built& b : built)
+    if (b.in == in.format && b.out == out.format && b.inBits == in.bits && b.outBits == out.bits)
+      return {b.transform, b.shaper.get()};
+  built.reserve(built.size() + 1);  // so that keeping the new engine cannot fail
+  Built b{in.format, out.format, in.bits, out.bits, nullptr, nullptr};
+  bool pair = false;
+  if (RGBPair()) {
+    cmsHPROFILE from = steps[0].profile->lcms.get(), to = steps[1].profile->lcms.get();
+    std::lock_guard<std::mutex> building(BuildLock());
+    pair = colorsync::MatrixShaper::IsPair(from, to);
+    b.shaper = colorsync::MatrixShaper::Make(from, to, in.bits, out.bits);
+  }
+  if (!b.shaper) b.transform = Lcms(in.format, out.format, LcmsFlags(inSpace, pair));
+  const Engine e{b.transform, b.shaper.get()};
+  if (e) built.push_back(std::move(b));
+  return e;
+}
 
 SpStatus_t DescribeEdge(const SpPixelLayout_t& l, OSType space, Edge* e) {
   e->layout = &l;
@@ -244,13 +290,18 @@ SpStatus_t SpEvaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixel
   if (SpStatus_t s = DescribeEdge(*src, x->inSpace, &in)) return s;
   if (SpStatus_t s = DescribeEdge(*dst, x->outSpace, &out)) return s;
   if (src->columns == 0 || src->rows == 0) return SpStatSuccess;
-  cmsHTRANSFORM t;
+  Engine engine;
   try {
-    t = x->For(in.format, out.format);
+    engine = x->For(in, out);
   } catch (const std::bad_alloc&) {
     return SpStatOutOfMemory;
   }
-  if (!t) return SpStatEvaluateFailed;
+  if (!engine) return SpStatEvaluateFailed;
+  if (engine.shaper) {
+    for (SInt32 y = 0; y < src->rows; ++y) engine.shaper->Row(Row(in, y), Row(out, y), std::size_t(src->columns));
+    return SpStatSuccess;
+  }
+  cmsHTRANSFORM t = engine.transform;
   const auto columns = cmsUInt32Number(src->columns);
   if (in.direct && out.direct) {
     cmsDoTransformLineStride(t, src->base[0], dst->base[0], columns, cmsUInt32Number(src->rows),

@@ -68,8 +68,9 @@ inline PROFILE_INFO* CMSProfileAt(CMSProfilesDesc* list, Size i) {
 // negative an error code above.
 using CMXformRef = long;
 
-// The status of the last call into the colour-management system.
-extern SInt32 spStatus;
+// The status of the last call into the colour-management system made by
+// this thread: scan threads converting bands side by side each keep their own.
+extern thread_local SInt32 spStatus;
 
 // Transform selectors of CM_GetXform.
 enum : SInt16 {

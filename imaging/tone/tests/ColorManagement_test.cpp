@@ -30,6 +30,24 @@ std::vector<UInt8> Pixels(const IMAGEBUF& b, Size rowPixelBytes) {
   return out;
 }
 
+// Samples of 8 bits (one byte) or 16 (host-order words).
+std::vector<UInt16> Samples(const std::vector<UInt8>& bytes, int bits) {
+  std::vector<UInt16> v(bytes.size() / std::size_t(bits / 8));
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (bits == 8) v[i] = bytes[i];
+    else std::memcpy(&v[i], &bytes[2 * i], 2);
+  }
+  return v;
+}
+
+// Pixels converted between two matrix/shaper profiles: within a level of
+// LittleCMS's exact evaluation at 8 bits, 0.1 % of the scale at 16.
+void ExpectNearExact(const std::string& from, int inBits, const std::vector<UInt8>& in, const std::string& to,
+                     int outBits, const std::vector<UInt8>& out) {
+  const auto exact = testsupport::LcmsExactRGB(from, inBits, to, outBits, Samples(in, inBits));
+  EXPECT_LE(testsupport::WorstLevelError(Samples(out, outBits), exact), outBits == 16 ? 0.001 * 65535 : 1);
+}
+
 // ---- Opening -------------------------------------------------------------------
 
 // A built-in profile loaded before a failure stays usable.
@@ -148,9 +166,16 @@ TEST_P(SelectorTest, MatchesLittleCMS) {
   const Size inBytes = T_CHANNELS(c.inFormat) * T_BYTES(c.inFormat) * w;
   const Size outBytes = T_CHANNELS(c.outFormat) * T_BYTES(c.outFormat) * w;
   const std::vector<UInt8> in = Pixels(*src, inBytes);
-  const auto ref = testsupport::LcmsConvert(*c.from ? PathOf(c.from) : "", c.inFormat, *c.to ? PathOf(c.to) : "",
-                                            c.outFormat, in.data(), std::size_t(w) * h);
-  EXPECT_EQ(Pixels(*dst, outBytes), ref);
+  if (T_COLORSPACE(c.inFormat) == PT_RGB && T_COLORSPACE(c.outFormat) == PT_RGB) {
+    // Two matrix/shaper profiles: evaluated exactly, so compared with
+    // LittleCMS's exact evaluation, within a level (0.1 % at 16 bits).
+    ExpectNearExact(PathOf(c.from), int(T_BYTES(c.inFormat)) * 8, in, PathOf(c.to), int(T_BYTES(c.outFormat)) * 8,
+                    Pixels(*dst, outBytes));
+  } else {
+    const auto ref = testsupport::LcmsConvert(*c.from ? PathOf(c.from) : "", c.inFormat,
+                                              *c.to ? PathOf(c.to) : "", c.outFormat, in.data(), std::size_t(w) * h);
+    EXPECT_EQ(Pixels(*dst, outBytes), ref);
+  }
   EXPECT_EQ(CM_DisposeXform(&x), 0);
   EXPECT_EQ(x, 0);
 }
@@ -311,9 +336,7 @@ TEST_F(ColorTest, ContinueResolvesTheDestinationRowRequest) {
   EXPECT_EQ(dst.rowBytes, 32);  // 5 pixels of 6 bytes, rounded up to 4
   EXPECT_EQ(dst.width, w);
   EXPECT_EQ(dst.height, h);
-  const auto ref = testsupport::LcmsConvert(PathOf("VG35RK.PF"), TYPE_RGB_8, PathOf("Display.PF"), TYPE_RGB_16,
-                                            Pixels(*src, w * 3).data(), std::size_t(w) * h);
-  EXPECT_EQ(Pixels(dst, w * 6), ref);
+  ExpectNearExact(PathOf("VG35RK.PF"), 8, Pixels(*src, w * 3), PathOf("Display.PF"), 16, Pixels(dst, w * 6));
   EXPECT_EQ(memory[30], 0xEE);  // the row's padding
   EXPECT_EQ(memory[std::size_t(32 * h)], 0xEE);
   CM_DisposeXform(&x);

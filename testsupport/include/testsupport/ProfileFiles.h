@@ -32,4 +32,15 @@ void InstallProfiles(const TempRoot& root);
 std::vector<std::uint8_t> LcmsConvert(const std::string& from, std::uint32_t inFormat, const std::string& to,
                                       std::uint32_t outFormat, const void* input, std::size_t pixels);
 
+// RGB samples converted from the first profile file to the second by
+// LittleCMS's exact evaluation (no precalculation, double precision,
+// media-relative colorimetric): each output sample as an unrounded level of
+// outBits, clamped to the scale. Input samples are levels of inBits.
+std::vector<double> LcmsExactRGB(const std::string& from, int inBits, const std::string& to, int outBits,
+                                 const std::vector<std::uint16_t>& levels);
+
+// Largest distance of `got` (levels) from the rounded exact levels; fails
+// the test when the sizes differ.
+double WorstLevelError(const std::vector<std::uint16_t>& got, const std::vector<double>& exact);
+
 }  // namespace testsupport

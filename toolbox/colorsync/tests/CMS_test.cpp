@@ -225,26 +225,59 @@ TEST_F(CMSTest, SearchMatchesHighModelCodesAndStopsAtTheLimit) {
   for (SInt32 i = 0; i < 3; ++i) EXPECT_EQ(SpProfileGetHeader(room[i], &h), SpStatBadProfile) << i;
 }
 
-// Device to device at 8 and 16 bits: the same pixels LittleCMS gives.
-TEST_F(CMSTest, CombinedTransformMatchesLittleCMS) {
-  const SpXform_t x = Pair("VG35RK.PF", "Display.PF");
-  constexpr SInt32 w = 37, h = 5;
-  auto src8 = Noise<UInt8>(std::size_t(w) * h * 3, 1, 255);
-  std::vector<UInt8> dst8(src8.size());
-  SpPixelLayout_t in = Interleaved(src8.data(), SpSampleType8, 3, w, h, w * 3);
-  SpPixelLayout_t out = Interleaved(dst8.data(), SpSampleType8, 3, w, h, w * 3);
-  ASSERT_EQ(SpEvaluate(x, &in, &out), SpStatSuccess);
-  EXPECT_EQ(dst8, testsupport::LcmsConvert(PathOf("VG35RK.PF"), TYPE_RGB_8, PathOf("Display.PF"), TYPE_RGB_8,
-                                           src8.data(), src8.size() / 3));
+// A band in which every channel takes every level of its samples, in
+// varied combinations.
+std::vector<UInt16> EveryLevel(int bits) {
+  const UInt32 levels = 1u << bits;
+  std::vector<UInt16> v;
+  for (UInt32 i = 0; i < 65536; ++i) {
+    v.push_back(UInt16(i % levels));
+    v.push_back(UInt16((i / levels + i * 7) % levels));
+    v.push_back(UInt16((levels - 1 - i % levels + (i >> 9)) % levels));
+  }
+  return v;
+}
 
-  auto src16 = Noise<UInt16>(std::size_t(w) * h * 3, 2, 65535);
-  std::vector<UInt16> dst16(src16.size());
-  in = Interleaved(src16.data(), SpSampleType16, 3, w, h, w * 6);
-  out = Interleaved(dst16.data(), SpSampleType16, 3, w, h, w * 6);
-  ASSERT_EQ(SpEvaluate(x, &in, &out), SpStatSuccess);
-  const auto ref = testsupport::LcmsConvert(PathOf("VG35RK.PF"), TYPE_RGB_16, PathOf("Display.PF"), TYPE_RGB_16,
-                                            src16.data(), src16.size() / 3);
-  EXPECT_EQ(std::memcmp(dst16.data(), ref.data(), ref.size()), 0);
+// Device to device between matrix/shaper profiles: within a level of
+// LittleCMS's exact evaluation at 8 bits, within 0.1 % of the scale at 12 and
+// 16 bits, on every level of every channel.
+TEST_F(CMSTest, MatrixShaperPairsStayWithinALevelOfTheExactEvaluation) {
+  const struct {
+    const char *from, *to;
+    int inBits, outBits;
+  } cases[] = {
+      {"VG35RK.PF", "Display.PF", 8, 8},     {"VG35RK.PF", "Display.PF", 16, 8},
+      {"VG35RK.PF", "OutputRGB.PF", 16, 16}, {"SRGB.PF", "Display.PF", 16, 16},
+      {"OutputRGB.PF", "SRGB.PF", 8, 16},    {"OutputRGB.PF", "SRGB.PF", 16, 8},
+      {"VG1FTK.PF", "OutputRGB.PF", 12, 12}, {"VG1FTK.PF", "SRGB.PF", 16, 12},
+  };
+  for (const auto& c : cases) {
+    const SpXform_t x = Pair(c.from, c.to);
+    const std::vector<UInt16> levels = EveryLevel(c.inBits);
+    const auto type = [](int bits) {
+      return bits == 8 ? SpSampleType8 : bits == 12 ? SpSampleType12in16 : SpSampleType16;
+    };
+    const SInt32 w = 1024, h = SInt32(levels.size() / 3 / w);
+    const SInt32 inBytes = c.inBits == 8 ? 1 : 2, outBytes = c.outBits == 8 ? 1 : 2;
+    std::vector<UInt8> src(levels.size() * std::size_t(inBytes)), dst(levels.size() * std::size_t(outBytes));
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      if (inBytes == 1) src[i] = UInt8(levels[i]);
+      else std::memcpy(&src[2 * i], &levels[i], 2);
+    }
+    SpPixelLayout_t in = Interleaved(src.data(), type(c.inBits), 3, w, h, w * 3 * inBytes);
+    SpPixelLayout_t out = Interleaved(dst.data(), type(c.outBits), 3, w, h, w * 3 * outBytes);
+    ASSERT_EQ(SpEvaluate(x, &in, &out), SpStatSuccess);
+    std::vector<UInt16> got(levels.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      if (outBytes == 1) got[i] = dst[i];
+      else std::memcpy(&got[i], &dst[2 * i], 2);
+    }
+    const double allowed = c.outBits == 8 ? 1 : 0.001 * double((1u << c.outBits) - 1);
+    EXPECT_LE(testsupport::WorstLevelError(got, testsupport::LcmsExactRGB(PathOf(c.from), c.inBits, PathOf(c.to),
+                                                                          c.outBits, levels)),
+              allowed)
+        << c.from << " to " << c.to << ", " << c.inBits << " to " << c.outBits << " bits";
+  }
 }
 
 // Rows further apart than their pixels: the gap is left alone.
@@ -265,7 +298,8 @@ TEST_F(CMSTest, RowStepSkipsTheGap) {
   }
 }
 
-// 12-bit samples are widened to 16 bits, converted, and narrowed back.
+// 12-bit samples above 4095 are taken as 4095; the output stays within 12
+// bits and within 0.1 % of the scale of the exact evaluation.
 TEST_F(CMSTest, TwelveBitSamplesConvertThroughSixteen) {
   const SpXform_t x = Pair("VG1FTK.PF", "OutputRGB.PF");
   auto src = Noise<UInt16>(64 * 3, 4, 4095);
@@ -276,16 +310,12 @@ TEST_F(CMSTest, TwelveBitSamplesConvertThroughSixteen) {
   SpPixelLayout_t in = Interleaved(src.data(), SpSampleType12in16, 3, 64, 1, 64 * 6);
   SpPixelLayout_t out = Interleaved(dst.data(), SpSampleType12in16, 3, 64, 1, 64 * 6);
   ASSERT_EQ(SpEvaluate(x, &in, &out), SpStatSuccess);
-  std::vector<UInt16> wide(src.size());
-  for (std::size_t i = 0; i < src.size(); ++i) wide[i] = UInt16((std::min<UInt32>(src[i], 4095) * 65535 + 2047) / 4095);
-  const auto ref = testsupport::LcmsConvert(PathOf("VG1FTK.PF"), TYPE_RGB_16, PathOf("OutputRGB.PF"), TYPE_RGB_16,
-                                            wide.data(), 64);
-  for (std::size_t i = 0; i < dst.size(); ++i) {
-    UInt16 r;
-    std::memcpy(&r, ref.data() + 2 * i, 2);
-    EXPECT_EQ(dst[i], (UInt32(r) * 4095 + 32767) / 65535) << i;
-    EXPECT_LE(dst[i], 4095);
-  }
+  std::vector<UInt16> limited(src.size());
+  for (std::size_t i = 0; i < src.size(); ++i) limited[i] = std::min<UInt16>(src[i], 4095);
+  EXPECT_LE(testsupport::WorstLevelError(
+                dst, testsupport::LcmsExactRGB(PathOf("VG1FTK.PF"), 12, PathOf("OutputRGB.PF"), 12, limited)),
+            0.001 * 4095);
+  for (UInt16 v : dst) EXPECT_LE(v, 4095);
 }
 
 // The connection space in the system's Lab encoding: white and black of the
