@@ -3,8 +3,8 @@
 //   - handles made, grown, locked, looked up by ID and disposed of by
 //     preemptive tasks;
 //   - Carbon and classic events posted by tasks while the main thread waits
-//     for them and takes them, mouse events moving the input state that the
-//     posters read;
+//     for them and takes them (also through a tracking loop), mouse events
+//     moving the input state that the posters read;
 //   - MP queues, semaphores and critical regions contended by producers and
 //     consumers.
 // The test command runs it under AddressSanitizer and, in a build of its
@@ -115,7 +115,16 @@ void EventsWhileWaiting() {
     MPCreateTask(PostThenEnd, &posting, 0, ended, nullptr, nullptr, 0, &task);
   }
   int taken = 0;
-  while (taken < kExpected) {
+  for (int turn = 0; taken < kExpected; ++turn) {
+    // A tracking step takes the next mouse event as a drag would, moving
+    // the input state while the posters read it.
+    if (turn % 3 == 0) {
+      Point where;
+      MouseTrackingResult result = 0;
+      TrackMouseLocation(nullptr, &where, &result);
+      if (result == kMouseTrackingMouseMoved) ++taken;
+      continue;
+    }
     EventRef e = nullptr;
     if (ReceiveNextEvent(0, nullptr, 5.0, true, &e) != noErr) break;
     ++taken;

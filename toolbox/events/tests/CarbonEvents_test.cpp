@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -386,6 +387,7 @@ TEST_F(CarbonEventsTest, ExitingWithAWindowOpenIsClean) {
 // Posts one command event from a preemptive task after a short sleep.
 struct LatePost {
   UInt32 command;
+  std::atomic<bool> posted{false};
   static OSStatus Run(void* p) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EventRef e = nullptr;
@@ -395,6 +397,7 @@ struct LatePost {
     SetEventParameter(e, kEventParamDirectObject, typeHICommand, sizeof command, &command);
     PostEventToQueue(GetMainEventQueue(), e, kEventPriorityStandard);
     ReleaseEvent(e);
+    static_cast<LatePost*>(p)->posted = true;
     return noErr;
   }
 };
@@ -437,6 +440,7 @@ TEST_F(PostWakesTheWait, TheApplicationLoopRunsUntilTheTaskQuitsIt) {
   LatePost post{kHICommandQuit};
   Start(&post);
   RunApplicationEventLoop();
+  EXPECT_TRUE(post.posted);  // the loop ended by the posted quit, not before it
   AwaitTask();
   EXPECT_EQ(0u, GetNumEventsInQueue(GetMainEventQueue()));
 }
