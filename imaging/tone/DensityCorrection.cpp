@@ -337,12 +337,14 @@ SInt32 DoSimpleInterpolation(const DCPoint* p, SInt32 count, int xw, int yw, UIn
     f = count - BinarySearchSkip([&](SInt32 k) { return x(last - k); }, count, value) - 2;
   }
   f = std::clamp<SInt32>(f, 0, count - 2);
-  SInt32 v = y(f);
+  // Far outside a steep end segment the step alone fills 32 bits: the sum is
+  // taken in 64 bits and then held within [low, high].
+  SInt64 v = y(f);
   if (x(f) != x(f + 1) && y(f) != y(f + 1))
     v += Trunc32(double(SInt32(value) - SInt32(x(f))) * double(y(f + 1) - y(f)) /
                      double(SInt32(x(f + 1)) - SInt32(x(f))) +
                  0.5);
-  return std::clamp(v, low, high);
+  return SInt32(std::clamp<SInt64>(v, low, high));
 }
 
 // ---- Per-method conversions -------------------------------------------------

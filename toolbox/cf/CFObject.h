@@ -78,6 +78,9 @@ CFHashCode HashCallBack(const void* value);
 // ---- Text helpers shared by strings, URLs, bundles and property lists ----
 // A new string holding UTF-8 text; null when the text is not valid UTF-8.
 CFStringRef MakeString(const std::string& utf8);
+// The same for text from outside that must come through (messages quoting
+// bad input): each byte of a malformed sequence becomes U+FFFD.
+CFStringRef MakeStringLeniently(const std::string& utf8);
 // The UTF-8 text of a string; false for a null or non-string object, or
 // text that holds an unpaired surrogate.
 bool ToUTF8(CFStringRef s, std::string* out);

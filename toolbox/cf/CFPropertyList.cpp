@@ -358,7 +358,8 @@ class TreeWriter {
 };
 
 void SetError(CFStringRef* errorString, const std::string& text) {
-  if (errorString) *errorString = cf::MakeString(text);
+  // The parser's messages quote the input, which need not be UTF-8.
+  if (errorString) *errorString = cf::MakeStringLeniently(text);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ CFStringRef MakeString(const std::string& utf8) {
   return new String(std::move(chars));
 }
 
+CFStringRef MakeStringLeniently(const std::string& utf8) { return new String(DecodeUTF8Leniently(utf8)); }
+
 bool ToUTF8(CFStringRef s, std::string* out) {
   const String* str = As<String>(s);
   return str && EncodeText(str->chars.data(), str->chars.size(), kCFStringEncodingUTF8, out);

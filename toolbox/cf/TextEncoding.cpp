@@ -9,11 +9,15 @@
 namespace cf {
 namespace {
 
-bool DecodeUTF8(const UInt8* b, std::size_t n, std::u16string* out) {
+// Leniently, each byte of a malformed sequence becomes U+FFFD.
+bool DecodeUTF8(const UInt8* b, std::size_t n, std::u16string* out, bool lenient = false) {
   const std::string_view s(reinterpret_cast<const char*>(b), n);
   for (std::size_t i = 0; i < n;) {
     char32_t c;
-    if (!unicode::NextUTF8(s, &i, &c)) return false;
+    if (!unicode::NextUTF8(s, &i, &c)) {
+      if (!lenient) return false;
+      c = 0xFFFD;
+    }
     if (c >= 0x10000) {
       c -= 0x10000;
       out->push_back(char16_t(0xD800 + (c >> 10)));
@@ -62,6 +66,12 @@ bool DecodeText(const UInt8* bytes, std::size_t count, CFStringEncoding encoding
     default:
       return false;
   }
+}
+
+std::u16string DecodeUTF8Leniently(const std::string& utf8) {
+  std::u16string out;
+  DecodeUTF8(reinterpret_cast<const UInt8*>(utf8.data()), utf8.size(), &out, true);
+  return out;
 }
 
 bool EncodeText(const char16_t* chars, std::size_t count, CFStringEncoding encoding, std::string* out) {

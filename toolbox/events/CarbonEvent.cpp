@@ -15,14 +15,16 @@ namespace evt {
 namespace {
 
 // Any thread may make and post events, so the set of live events has a lock.
+// Never destroyed: exit handlers (window teardown) and preemptive tasks still
+// make and release events while the process exits.
 struct LiveEvents {
   std::mutex lock;
   std::unordered_set<EventRef> events;
 };
 
 LiveEvents& Live() {
-  static LiveEvents live;
-  return live;
+  static LiveEvents* live = new LiveEvents;
+  return *live;
 }
 
 const OpaqueEventRef::Param* FindParam(EventRef e, EventParamName name) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 struct OpaqueEventRef {
@@ -71,6 +72,9 @@ void CollectGarbage();
 // events ahead of the rest), or null. Other threads may post meanwhile; the
 // event stays valid while it waits, as only the main thread takes events.
 EventRef FindQueued(const std::function<bool(EventRef)>& match);
+// The queue's lock. Other threads read the input state under it when they
+// post, so the main thread changes that state only while holding it.
+std::unique_lock<std::recursive_mutex> LockQueue();
 // Taking an event from the queue applies its mouse and key state.
 void ApplyInputState(EventRef e);
 // The classic kind of a queued event (0 when it has no classic form).
@@ -97,6 +101,16 @@ EventTime Now();
 bool NextTimerTime(EventTime* when);
 // Sleeps (system clock) or advances the clock (manual clock) to when.
 void WaitUntil(EventTime when);
+// The wait for events and its wake, in one place so that a display backend
+// can route the same wait through its own. A wait takes PostsSoFar() before
+// it looks at the queue; WaitForEvents then returns at `when` or as soon as
+// an event has been posted since (from any thread: every post wakes it). On
+// the manual clock it advances the clock to `when`, as WaitUntil does.
+std::uint64_t PostsSoFar();
+void WaitForEvents(std::uint64_t seenPosts, EventTime when);
+// True when a wait with no time-out and no timer may still end: on the
+// system clock, while a preemptive task runs that can post.
+bool PostsMayCome();
 // The next event a wait may take: activations first, then the queue, then
 // window updates (each window once per wait, see `updated`); null for none.
 // The event is taken from the queue and retained for the caller.
@@ -123,8 +137,11 @@ struct InputState {
   Point lastClickWhere{-32768, -32768};
   UInt32 clickCount = 0;
 };
+// Read by the main thread freely, by others under LockQueue; written under it.
 InputState& Input();
 void ResetInput();
+// Headless, no one holds the button beyond the queued events.
+void ReleaseButton();
 // Classic modifiers of the current state (button bit set while up).
 EventModifiers ClassicModifiers();
 

@@ -3,12 +3,16 @@
 // Carbon events.
 
 #include "EventInternals.h"
+#include "MPInternals.h"
 #include "WindowInternals.h"
 
+#include <toolbox/Time.h>
 #include <toolbox/UITestDriver.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -20,10 +24,16 @@ constexpr size_t kMaxQueued = 2000;
 // Consecutive null events on a standing manual clock after which a test is
 // taken to wait for input that it never provides.
 constexpr long kStallLimit = 2000000;
+// A wait with nothing but a post to end it looks this often (seconds)
+// whether a task that could post is still running.
+constexpr EventTime kPosterCheckInterval = 0.25;
 
 struct QueueState {
   std::vector<EventRef> events;
   std::recursive_mutex lock;
+  // Every post counts and wakes a waiting WaitForEvents.
+  std::condition_variable_any posted;
+  std::uint64_t posts = 0;
   // PostEvent refuses kinds outside this mask, and WaitNextEvent does not
   // hand them back (key-ups, by default).
   EventMask systemMask = EventMask(everyEvent & ~keyUpMask);
@@ -31,9 +41,11 @@ struct QueueState {
   UInt32 idleTicks = 0;
 };
 
+// Never destroyed, like the rest of the event state: other threads may post
+// and exit handlers dispose of windows while the process exits.
 QueueState& Q() {
-  static QueueState q;
-  return q;
+  static QueueState* q = new QueueState;
+  return *q;
 }
 
 struct OpaqueQueueMarker {};
@@ -70,6 +82,15 @@ void NullEvent(EventRecord* ev) {
   ev->modifiers = evt::ClassicModifiers();
 }
 
+// Caller holds the queue's lock.
+void Enqueue(QueueState& q, EventRef e, bool front) {
+  e->queued = true;
+  q.events.insert(front ? q.events.begin() : q.events.end(), e);
+  ++q.posts;
+  q.posted.notify_all();
+  evt::WakeInputWait();
+}
+
 void NoteIdle() {
   QueueState& q = Q();
   if (!TBClockIsManual() || TickCount() != q.idleTicks) {
@@ -89,6 +110,29 @@ void NoteIdle() {
 
 namespace evt {
 
+std::unique_lock<std::recursive_mutex> LockQueue() { return std::unique_lock<std::recursive_mutex>(Q().lock); }
+
+std::uint64_t PostsSoFar() {
+  std::lock_guard<std::recursive_mutex> guard(Q().lock);
+  return Q().posts;
+}
+
+void WaitForEvents(std::uint64_t seenPosts, EventTime when) {
+  if (TBClockIsManual()) {
+    WaitUntil(when);
+    return;
+  }
+  QueueState& q = Q();
+  std::unique_lock<std::recursive_mutex> lock(q.lock);
+  while (q.posts == seenPosts) {
+    const EventTime left = when - Now();
+    if (!(left > 0)) return;
+    q.posted.wait_for(lock, std::chrono::duration<double>(std::min(left, kPosterCheckInterval)));
+  }
+}
+
+bool PostsMayCome() { return !TBClockIsManual() && mp::RunningTasks() > 0; }
+
 EventRef FindQueued(const std::function<bool(EventRef)>& match) {
   QueueState& q = Q();
   std::lock_guard<std::recursive_mutex> guard(q.lock);
@@ -104,6 +148,7 @@ EventMask MaskOf(EventKind kind) {
 }
 
 void ApplyInputState(EventRef e) {
+  auto lock = LockQueue();
   InputState& in = Input();
   UInt32 mods = 0;
   bool hasMods = GetParam(e, kEventParamKeyModifiers, typeUInt32, &mods);
@@ -240,10 +285,7 @@ OSErr PostEvent(EventKind eventNum, unsigned long eventMsg) {
   r.when = TickCount();
   r.where = Input().mouse;
   r.modifiers = ClassicModifiers();
-  EventRef e = NewEventForRecord(r);
-  e->queued = true;
-  q.events.push_back(e);
-  WakeInputWait();
+  Enqueue(q, NewEventForRecord(r), false);
   return noErr;
 }
 
@@ -284,14 +326,7 @@ OSStatus PostEventToQueue(EventQueueRef inQueue, EventRef inEvent, EventPriority
   QueueState& q = Q();
   std::lock_guard<std::recursive_mutex> guard(q.lock);
   if (inEvent->queued) return eventAlreadyPostedErr;
-  RetainEvent(inEvent);
-  inEvent->queued = true;
-  if (inPriority == kEventPriorityHigh) {
-    q.events.insert(q.events.begin(), inEvent);
-  } else {
-    q.events.push_back(inEvent);
-  }
-  WakeInputWait();
+  Enqueue(q, RetainEvent(inEvent), inPriority == kEventPriorityHigh);
   return noErr;
 }
 
@@ -338,6 +373,7 @@ OSStatus ReceiveNextEvent(UInt32 inNumTypes, const EventTypeSpec* inList, EventT
   constexpr EventTime kNever = std::numeric_limits<EventTime>::infinity();
   const EventTime deadline = inTimeout < 0 ? kNever : Now() + inTimeout;
   for (;;) {
+    const std::uint64_t seen = PostsSoFar();
     RunTimersAndThreads();
     if (TakeQuitRequest()) return eventLoopQuitErr;
     if (EventRef e = TakeNextEvent(inNumTypes, inList, 0, inPullEvent, nullptr)) {
@@ -349,11 +385,15 @@ OSStatus ReceiveNextEvent(UInt32 inNumTypes, const EventTypeSpec* inList, EventT
     if (now >= deadline) return eventLoopTimedOutErr;
     EventTime next = kNever;
     NextTimerTime(&next);
-    const EventTime wake = std::min(deadline, next);
+    EventTime wake = std::min(deadline, next);
+    // With a display, the wait sleeps in the display, which a post also wakes.
     if (WaitForInput(wake)) continue;
-    // Headless, nothing but a timer can bring an event: a wait without one
-    // would never end.
-    if (wake == kNever) return eventLoopTimedOutErr;
-    WaitUntil(std::max(wake, now));
+    if (wake == kNever) {
+      // Headless, nothing but a timer or another thread's post can bring an
+      // event: a wait without either would never end.
+      if (!PostsMayCome()) return eventLoopTimedOutErr;
+      wake = now + kPosterCheckInterval;
+    }
+    WaitForEvents(seen, std::max(wake, now));
   }
 }

@@ -23,12 +23,13 @@ struct Chain {
 };
 
 OpaqueEventTargetRef& AppTarget() {
-  static OpaqueEventTargetRef app = [] {
-    OpaqueEventTargetRef t;
-    t.isApplication = true;
+  // Never destroyed: window teardown at exit still sends events through it.
+  static OpaqueEventTargetRef* app = [] {
+    auto* t = new OpaqueEventTargetRef;
+    t->isApplication = true;
     return t;
   }();
-  return app;
+  return *app;
 }
 
 struct Registry {
@@ -40,8 +41,8 @@ struct Registry {
 };
 
 Registry& Reg() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;  // never destroyed: window teardown at exit disposes of targets
+  return *r;
 }
 
 bool Matches(EventHandlerRef h, EventRef e) {
@@ -181,8 +182,8 @@ EventTargetRef GetUserFocusEventTarget() {
 
 // The dispatcher is a marker only: SendEventToEventTarget routes events sent to it.
 EventTargetRef GetEventDispatcherTarget() {
-  static OpaqueEventTargetRef dispatcher;
-  return &dispatcher;
+  static OpaqueEventTargetRef* dispatcher = new OpaqueEventTargetRef;
+  return dispatcher;
 }
 
 OSStatus InstallEventHandler(EventTargetRef inTarget, EventHandlerUPP inHandler, UInt32 inNumTypes,

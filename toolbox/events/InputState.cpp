@@ -54,11 +54,9 @@ Point ToPortLocal(CGrafPtr port, Point global) {
 
 // One step of a tracking loop: the next mouse movement, release or cancel.
 MouseTrackingResult TrackStep() {
-  evt::InputState& in = evt::Input();
   EventRef e = NextQueuedMouse(true, true);
   if (!e) {
-    // Headless, no one holds the button beyond the queued events.
-    in.button = false;
+    evt::ReleaseButton();
     return kMouseTrackingMouseUp;
   }
   UInt32 eventClass = e->eventClass, kind = e->kind;
@@ -77,11 +75,19 @@ MouseTrackingResult TrackStep() {
 namespace evt {
 
 InputState& Input() {
-  static InputState state;
-  return state;
+  static InputState* state = new InputState;  // never destroyed: PostEvent reads it from any thread
+  return *state;
 }
 
-void ResetInput() { Input() = InputState{}; }
+void ResetInput() {
+  auto lock = LockQueue();
+  Input() = InputState{};
+}
+
+void ReleaseButton() {
+  auto lock = LockQueue();
+  Input().button = false;
+}
 
 EventModifiers ClassicModifiers() {
   const InputState& in = Input();
@@ -95,16 +101,15 @@ using namespace evt;
 bool Button() { return Input().button; }
 
 bool StillDown() {
-  InputState& in = Input();
-  if (!in.button) return false;
+  if (!Input().button) return false;
   EventRef e = NextQueuedMouse(false, false);
   if (!e || e->kind == kEventMouseDown) {
-    in.button = false;
+    ReleaseButton();
     return false;
   }
   if (e->kind == kEventMouseUp) return false;
   Take(e);
-  return in.button;
+  return Input().button;
 }
 
 bool WaitMouseUp() {

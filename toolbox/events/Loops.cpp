@@ -19,8 +19,8 @@ struct LoopState {
 };
 
 LoopState& L() {
-  static LoopState s;
-  return s;
+  static LoopState* s = new LoopState;  // never destroyed: window teardown at exit ends modal states
+  return *s;
 }
 
 ModalState* FindModal(WindowRef w) {

@@ -42,8 +42,8 @@ struct TimerState {
 };
 
 TimerState& T() {
-  static TimerState t;
-  return t;
+  static TimerState* t = new TimerState;  // never destroyed: exit handlers may still wait
+  return *t;
 }
 
 bool IsTimer(EventLoopTimerRef t) {

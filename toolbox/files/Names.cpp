@@ -50,15 +50,19 @@ std::string ShortenKeepingExtension(std::string_view name, std::string_view inse
 
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
-// True when name holds "#" and eight hexadecimal digits followed by its end
-// or by its kept extension: the form ClassicNameFromDisk gives a name it
-// cannot keep.
-bool LooksShortened(std::string_view name) {
-  std::size_t dot = KeptExtension(name);
-  std::size_t end = dot == std::string_view::npos ? name.size() : dot;
+bool MangleSuffixEndsAt(std::string_view name, std::size_t end) {
   if (end < kMangleSuffixLength) return false;
   std::string_view tail = name.substr(end - kMangleSuffixLength, kMangleSuffixLength);
   return tail[0] == '#' && std::all_of(tail.begin() + 1, tail.end(), IsHex);
+}
+
+// True when name holds "#" and eight hexadecimal digits followed by its end
+// or by its kept extension: the form ClassicNameFromDisk gives a name it
+// cannot keep. A name whose extension was dropped can still hold a dot
+// near its end, so the suffix at the very end counts whatever follows a dot.
+bool LooksShortened(std::string_view name) {
+  std::size_t dot = KeptExtension(name);
+  return MangleSuffixEndsAt(name, name.size()) || (dot != std::string_view::npos && MangleSuffixEndsAt(name, dot));
 }
 
 std::string SwapSeparators(std::string s, char from, char to) {

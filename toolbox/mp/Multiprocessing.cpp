@@ -22,6 +22,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "MPInternals.h"
 #include "NativeThread.h"
 
 namespace {
@@ -265,6 +266,13 @@ std::size_t AlignmentBytes(UInt8 code) {
 }
 
 }  // namespace
+
+std::size_t mp::RunningTasks() {
+  Registry& r = Reg();
+  std::lock_guard lock(r.mu);
+  return std::size_t(std::count_if(r.objects.begin(), r.objects.end(),
+                                   [](const auto& entry) { return entry.second->kind == Kind::Task; }));
+}
 
 ItemCount MPProcessors() {
   const long n = sysconf(_SC_NPROCESSORS_ONLN);

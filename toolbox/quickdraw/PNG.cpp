@@ -10,12 +10,42 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 using namespace qd;
+
+namespace {
+
+// Pictures this loader is for (windows and screens) stay far below this.
+constexpr std::uint64_t kMaxPixels = std::uint64_t(1) << 25;
+// Deflate packs at most 1032 bytes into one.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
+// True when a file of fileBytes can hold the image its header declares:
+// the filtered rows deflate to no less than 1/1032 of their size. The header
+// (width, height, bit depth, colour type) is read here from the IHDR chunk,
+// which libpng has already found valid.
+bool DeclaredSizeIsPlausible(const char* path, std::uint64_t fileBytes) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  unsigned char h[26];
+  const bool read = std::fread(h, 1, sizeof h, f) == sizeof h;
+  std::fclose(f);
+  if (!read) return false;
+  auto be32 = [&h](int at) { return std::uint64_t(h[at]) << 24 | h[at + 1] << 16 | h[at + 2] << 8 | h[at + 3]; };
+  const std::uint64_t width = be32(16), height = be32(20);
+  const unsigned bitDepth = h[24], colourType = h[25];
+  const unsigned channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+  if (width * height > kMaxPixels) return false;
+  const std::uint64_t rowBytes = 1 + (width * bitDepth * channels + 7) / 8;
+  return rowBytes * height <= fileBytes * kMaxDeflateRatio;
+}
+
+}  // namespace
 
 OSErr TBSavePixMapPNG(PixMapHandle pm, const char* path) {
   Surface s;
@@ -63,7 +93,8 @@ OSErr TBLoadPNG(const char* path, CGrafPtr* world) {
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path)) return ioErr;
   image.format = PNG_FORMAT_RGB;
-  if (image.width == 0 || image.height == 0 || image.width > 4095 || image.height > 32767) {
+  if (image.width == 0 || image.height == 0 || image.width > 4095 || image.height > 32767 ||
+      !DeclaredSizeIsPlausible(path, std::uint64_t(st.st_size))) {
     png_image_free(&image);
     return ioErr;
   }

@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -68,6 +70,16 @@ struct State {
   bool resLoad = true;
   std::unordered_map<Handle, Entry*> byHandle;
   SInt16 lastRefNum = 0;
+  // Counts changes to the chain and to the types in its maps.
+  std::uint64_t mapVersion = 0;
+  // The types from the current file down the chain ([0]) and of the
+  // current file alone ([1]), as of mapVersion and current: indexed look-ups
+  // read them instead of walking every map again.
+  struct TypeIndex {
+    std::uint64_t version = ~std::uint64_t(0);
+    SInt16 current = 0;
+    std::vector<ResType> types;
+  } typeIndex[2];
 };
 
 // Never destroyed, so no exit-time destructor runs behind a late caller's back.
@@ -252,16 +264,22 @@ Entry* FindByIndex(bool oneFile, ResType type, SInt16 index) {
 
 SInt16 ClampCount(std::size_t n) { return SInt16(std::min<std::size_t>(n, SHRT_MAX)); }
 
-std::vector<ResType> TypesOf(bool oneFile) {
-  std::vector<ResType> types;
+void MapChanged() { ++S().mapVersion; }
+
+const std::vector<ResType>& TypesOf(bool oneFile) {
+  State::TypeIndex& index = S().typeIndex[oneFile];
+  if (index.version == S().mapVersion && index.current == S().current) return index.types;
+  index.types.clear();
+  std::unordered_set<ResType> seen;
   auto& chain = S().chain;
   for (std::size_t i = SearchStart(); i < chain.size(); ++i) {
     for (auto& t : chain[i]->types)
-      if (!t.entries.empty() && std::find(types.begin(), types.end(), t.type) == types.end())
-        types.push_back(t.type);
+      if (!t.entries.empty() && seen.insert(t.type).second) index.types.push_back(t.type);
     if (oneFile) break;
   }
-  return types;
+  index.version = S().mapVersion;
+  index.current = S().current;
+  return index.types;
 }
 
 SInt16 UniqueIn(bool oneFile, ResType type) {
@@ -431,6 +449,7 @@ SInt16 OpenPath(const char* path, SInt8 permission, OSErr* result) {
   const SInt16 refNum = f->refNum;
   S().chain.insert(S().chain.begin(), std::move(f));
   S().current = refNum;
+  MapChanged();
   *result = noErr;
   return refNum;
 }
@@ -563,6 +582,7 @@ void CloseResFile(SInt16 refNum) {
         Unregister(e.get());
       }
   chain.erase(it);
+  MapChanged();
   if (S().current == refNum) S().current = chain.empty() ? 0 : chain.front()->refNum;
   tResErr = err;
 }
@@ -660,7 +680,7 @@ SInt16 Count1Types() {
 
 static void IndType(bool oneFile, ResType* theType, SInt16 index) {
   Lock lock(S().mu);
-  const std::vector<ResType> types = TypesOf(oneFile);
+  const std::vector<ResType>& types = TypesOf(oneFile);
   const bool found = index >= 1 && std::size_t(index) <= types.size();
   if (theType) *theType = found ? types[std::size_t(index) - 1] : 0;
   tResErr = found ? noErr : resNotFound;
@@ -805,6 +825,7 @@ void AddResource(Handle theData, ResType theType, SInt16 theID, ConstStr255Param
   S().byHandle[theData] = e.get();
   list->entries.push_back(std::move(e));
   f->changed = true;
+  MapChanged();
   tResErr = noErr;
 }
 
@@ -847,4 +868,5 @@ void RemoveResource(Handle theResource) {
     break;
   }
   f->changed = true;
+  MapChanged();
 }

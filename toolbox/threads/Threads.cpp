@@ -39,8 +39,6 @@ struct ThreadRecord {
 };
 
 struct Scheduler {
-  ~Scheduler();
-
   std::mutex mu;
   std::unordered_map<ThreadID, std::unique_ptr<ThreadRecord>> threads;
   std::deque<ThreadRecord*> ready;
@@ -50,9 +48,17 @@ struct Scheduler {
   toolbox::EndedThreads ended;
 };
 
+void EndThreadsAtExit(Scheduler& s);
+
+// Never destroyed: preemptive tasks and exit handlers may still call the
+// Thread Manager while the process exits. At exit the application thread
+// ends the other threads in turn.
 Scheduler& Sched() {
-  static Scheduler scheduler;
-  return scheduler;
+  static Scheduler* scheduler = new Scheduler;
+  static struct AtExit {
+    ~AtExit() { EndThreadsAtExit(*scheduler); }
+  } atExit;
+  return *scheduler;
 }
 
 thread_local ThreadRecord* tSelf = nullptr;
@@ -187,26 +193,22 @@ void* ThreadMain(void* arg) {
   return nullptr;
 }
 
-Scheduler::~Scheduler() {
-  Lock lock(mu);
+void EndThreadsAtExit(Scheduler& s) {
+  Lock lock(s.mu);
   ThreadRecord* self = tSelf;
   // Only the application thread, holding the baton, can end the others in
   // turn. Exiting from anywhere else leaves them parked on their condition
-  // variables, which must then outlive the process.
-  if (!self || !self->application || running != self) {
-    for (auto& entry : threads) static_cast<void>(entry.second.release());
-    return;
-  }
+  // variables, which the scheduler keeps.
+  if (!self || !self->application || s.running != self) return;
   for (;;) {
     ThreadRecord* victim = nullptr;
-    for (auto& [id, rec] : threads)
+    for (auto& [id, rec] : s.threads)
       if (!rec->application) victim = rec.get();
     if (!victim) break;
-    KillLocked(lock, *this, self, victim, victim->disposeResult);
+    KillLocked(lock, s, self, victim, victim->disposeResult);
   }
   lock.unlock();
-  ended.JoinAll();
-  tSelf = nullptr;
+  s.ended.JoinAll();
 }
 
 }  // namespace

@@ -238,6 +238,17 @@ TEST(DCPoints, InterpolatesBetweenAndBeyondThePoints) {
   }
 }
 
+// A steep end segment extended far past its points: the step alone is
+// beyond 32 bits, and the result is held at the darkest density.
+TEST(DCPoints, ExtrapolationFarPastASteepSegmentHoldsTheLimit) {
+  DensityTable t;
+  t.depth = 16;
+  t.points = {Grey(65534, 65534, 40000), Grey(65535, 65535, 1)};
+  OwnedRef ref = MakeRef(t, 3);
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(40000, IPDCLevel2Density(ref.get(), 16, 0, 1));
+}
+
 TEST(DCPoints, OtherDepthsAreWidenedByBitRepetition) {
   OwnedRef ref = MakeRef(MeasuredTable(), 3);
   ASSERT_TRUE(ref);

@@ -209,6 +209,8 @@ const Malformed kMalformed[] = {
     {"StringWithElement", "<plist><string>a<b/></string></plist>"},
     {"EntityReference", "<!DOCTYPE plist [<!ENTITY e \"expanded\">]><plist><string>&e;</string></plist>"},
     {"InvalidUTF8", "<plist><string>\xC3</string></plist>"},
+    // The parser's message quotes the bad byte.
+    {"MessageQuotesBytesThatAreNotUTF8", "<a><b></b\xFF></a>"},
 };
 
 class CFPropertyListMalformed : public ::testing::TestWithParam<Malformed> {};

@@ -4,10 +4,15 @@
 // application-modal loops.
 
 #include <toolbox/CarbonEvents.h>
+#include <toolbox/Multiprocessing.h>
+#include <toolbox/Time.h>
 #include <toolbox/UITestDriver.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -361,6 +366,82 @@ TEST_F(CarbonEventsTest, AModalStateRefusesClicksInOtherWindows) {
 TEST_F(CarbonEventsTest, TheQuitCommandEndsTheApplicationLoop) {
   TBUITestChooseCommand(kHICommandQuit);
   RunApplicationEventLoop();  // returns: the standard handler quit
+  EXPECT_EQ(0u, GetNumEventsInQueue(GetMainEventQueue()));
+}
+
+// A program may exit with windows open: their teardown at exit still makes
+// and sends events, after the statics made later than the window list.
+TEST_F(CarbonEventsTest, ExitingWithAWindowOpenIsClean) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        StandardWindow();
+        EventRef e = nullptr;
+        CreateEvent(nullptr, kEventClassCommand, kEventCommandProcess, 0, kEventAttributeNone, &e);
+        ReleaseEvent(e);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// Posts one command event from a preemptive task after a short sleep.
+struct LatePost {
+  UInt32 command;
+  std::atomic<bool> posted{false};
+  static OSStatus Run(void* p) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EventRef e = nullptr;
+    CreateEvent(nullptr, kEventClassCommand, kEventCommandProcess, 0, kEventAttributeNone, &e);
+    HICommand command{};
+    command.commandID = static_cast<LatePost*>(p)->command;
+    SetEventParameter(e, kEventParamDirectObject, typeHICommand, sizeof command, &command);
+    PostEventToQueue(GetMainEventQueue(), e, kEventPriorityStandard);
+    ReleaseEvent(e);
+    static_cast<LatePost*>(p)->posted = true;
+    return noErr;
+  }
+};
+
+// On the system clock a wait ends at the post, not at its time-out, and a
+// wait with neither time-out nor timer waits while a task may post.
+class PostWakesTheWait : public CarbonEventsTest {
+ protected:
+  PostWakesTheWait() {
+    TBClockSetManual(false);
+    MPCreateQueue(&ended_);
+  }
+  ~PostWakesTheWait() override { MPDeleteQueue(ended_); }
+  void Start(LatePost* post) {
+    MPTaskID task = nullptr;
+    ASSERT_EQ(noErr, MPCreateTask(LatePost::Run, post, 0, ended_, nullptr, nullptr, 0, &task));
+  }
+  void AwaitTask() { MPWaitOnQueue(ended_, nullptr, nullptr, nullptr, kDurationForever); }
+  MPQueueID ended_ = nullptr;
+};
+
+TEST_F(PostWakesTheWait, ReceiveNextEvent) {
+  const EventTypeSpec spec{kEventClassCommand, kEventCommandProcess};
+  for (EventTimeout timeout : {60.0, kEventDurationForever}) {
+    LatePost post{FourCC("late")};
+    Start(&post);
+    const auto start = std::chrono::steady_clock::now();
+    EventRef e = nullptr;
+    ASSERT_EQ(noErr, ReceiveNextEvent(1, &spec, timeout, true, &e)) << timeout;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << timeout;
+    HICommand command{};
+    GetEventParameter(e, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command);
+    EXPECT_EQ(FourCC("late"), command.commandID);
+    ReleaseEvent(e);
+    AwaitTask();
+  }
+}
+
+TEST_F(PostWakesTheWait, TheApplicationLoopRunsUntilTheTaskQuitsIt) {
+  LatePost post{kHICommandQuit};
+  Start(&post);
+  RunApplicationEventLoop();
+  EXPECT_TRUE(post.posted);  // the loop ended by the posted quit, not before it
+  AwaitTask();
   EXPECT_EQ(0u, GetNumEventsInQueue(GetMainEventQueue()));
 }
 

@@ -83,6 +83,17 @@ TEST_F(DiskNames, NamesTheSystemCannotHoldAreShortenedAndFindTheirFile) {
   }
 }
 
+// An extension too long to keep is cut with the rest of the name, and a
+// dot can then land near the shortened name's end.
+TEST_F(DiskNames, AShortenedNameWithADotNearItsEndFindsItsFile) {
+  const std::string disk = std::string(50, 'a') + "." + std::string(30, 'b');
+  root_.WriteFile(disk, "data");
+  FSSpec spec = SpecOf(Dir() + "/" + disk);
+  FSSpec again;
+  ASSERT_EQ(noErr, FSMakeFSSpec(-1, DirID(), spec.name, &again)) << Text(spec.name);
+  EXPECT_EQ(Dir() + "/" + disk, filestest::PathOf(again));
+}
+
 TEST_F(DiskNames, UnsafeNamesAreRefused) {
   struct Case {
     std::string name;

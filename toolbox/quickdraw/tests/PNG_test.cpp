@@ -7,7 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
 
 namespace {
 
@@ -82,6 +91,53 @@ TEST_F(QDPNG, MissingAndDamagedFilesAreRefused) {
   qdtest::World w(2, 2);
   EXPECT_EQ(TBSavePortPNG(w.get(), root_.Join("no/such/folder/x.png").c_str()), fnfErr);
   EXPECT_EQ(TBSavePixMapPNG(nullptr, root_.Join("x.png").c_str()), paramErr);
+}
+
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    c ^= b;
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return ~c;
+}
+
+std::string Be32(std::uint32_t v) {
+  return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+  return Be32(std::uint32_t(data.size())) + type + data + Be32(Crc32(type + data));
+}
+
+std::atomic<std::size_t> gLargestAllocation{0};
+
+void NoteAllocation(const volatile void*, std::size_t size) {
+  std::size_t seen = gLargestAllocation.load();
+  while (size > seen && !gLargestAllocation.compare_exchange_weak(seen, size)) {
+  }
+}
+void NoteFree(const volatile void*) {}
+
+// A file of a hundred bytes that declares 4095 x 32767 pixels is refused
+// before anything near the size it claims is allocated.
+TEST_F(QDPNG, ADeclaredSizeTheFileCannotHoldIsRefusedBeforeAllocating) {
+#if defined(__SANITIZE_ADDRESS__)
+  // IHDR: 4095 x 32767, 8-bit RGB; IDAT: a stored deflate block of 2 zero bytes.
+  const std::string ihdr = Be32(4095) + Be32(32767) + std::string("\x08\x02\x00\x00\x00", 5);
+  const std::string idat("\x78\x01\x01\x02\x00\xFD\xFF\x00\x00\x00\x02\x00\x01", 13);
+  root_.WriteFile("huge.png", std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + Chunk("IDAT", idat) +
+                                  Chunk("IEND", ""));
+  __sanitizer_install_malloc_and_free_hooks(NoteAllocation, NoteFree);  // stays installed: it only counts
+  gLargestAllocation = 0;
+  CGrafPtr world = nullptr;
+  const OSErr err = TBLoadPNG(root_.Join("huge.png").c_str(), &world);
+  EXPECT_EQ(ioErr, err);
+  EXPECT_EQ(nullptr, world);
+  EXPECT_LT(gLargestAllocation.load(), std::size_t(1) << 20);
+#else
+  GTEST_SKIP() << "counts allocations through the address sanitizer";
+#endif
 }
 
 }  // namespace

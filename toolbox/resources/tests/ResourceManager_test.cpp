@@ -174,6 +174,53 @@ TEST_F(ResourceManagerTest, ChainLookupsStartAtTheCurrentFile) {
   EXPECT_EQ(GetResource(kTest, 1), nullptr);
 }
 
+// Indexed type look-ups read a list kept with the maps (each look-up used to
+// build the list again, cubic in the number of types: listing these files
+// took most of an hour), and the list follows every change of the maps and
+// the chain.
+TEST_F(ResourceManagerTest, ManyTypesAreListedInOrderAndTheListFollowsChanges) {
+  // About the most types one map can hold, in each of three files.
+  constexpr int kFiles = 3, kPerFile = 3000;
+  auto typeOf = [](int file, int i) { return ResType(0x20000000u + UInt32(file) * 0x10000u + UInt32(i)); };
+  SInt16 refs[kFiles];
+  for (int f = 0; f < kFiles; ++f) {
+    std::vector<testsupport::TestResource> many;
+    for (int i = 0; i < kPerFile; ++i) many.push_back({typeOf(f, i), 128, "", "x"});
+    const std::string name = "many" + std::to_string(f) + ".rsrc";
+    Make(name, many);
+    refs[f] = Open(name, f == kFiles - 1 ? fsRdWrPerm : fsRdPerm);
+    ASSERT_GT(refs[f], 0);
+  }
+  ASSERT_EQ(kPerFile, Count1Types());
+  ASSERT_EQ(kFiles * kPerFile, CountTypes());
+  // The chain runs from the file opened last.
+  for (int n = 0; n < kFiles * kPerFile; ++n) {
+    ResType t = 0;
+    GetIndType(&t, SInt16(n + 1));
+    ASSERT_EQ(typeOf(kFiles - 1 - n / kPerFile, n % kPerFile), t) << n;
+  }
+
+  ResType t = 0;
+  AddResource(HandleOf("y"), kOther, 1, PStr(""));
+  ASSERT_EQ(noErr, ResError());
+  Get1IndType(&t, kPerFile + 1);
+  EXPECT_EQ(kOther, t);
+  Handle removed = Get1Resource(typeOf(kFiles - 1, 0), 128);
+  RemoveResource(removed);
+  ASSERT_EQ(noErr, ResError());
+  DisposeHandle(removed);
+  Get1IndType(&t, 1);
+  EXPECT_EQ(typeOf(kFiles - 1, 1), t);
+  EXPECT_EQ(kPerFile, Count1Types());
+  UseResFile(refs[0]);
+  EXPECT_EQ(kPerFile, CountTypes());
+  GetIndType(&t, 1);
+  EXPECT_EQ(typeOf(0, 0), t);
+  UseResFile(refs[kFiles - 1]);
+  Close(refs[0]);
+  EXPECT_EQ((kFiles - 1) * kPerFile, CountTypes());
+}
+
 TEST_F(ResourceManagerTest, NamedLookupsIgnoreLetterCase) {
   Make("a.rsrc", {{kTest, 1, "Shared", "A"}, {kTest, 2, "Only A", "A2"}});
   Make("b.rsrc", {{kTest, 7, "SHARED", "B"}});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -388,6 +389,26 @@ TEST(CooperativeThreadsDeathTest, ThreadsLeftAtExitAreUnwound) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "thread unwound at exit\nthread unwound at exit");
+}
+
+void* YieldForever(void*) {
+  for (;;) YieldToAnyThread();
+}
+
+// Another thread may end the process while the cooperative threads keep
+// passing the baton: the scheduler outlives the exit.
+TEST(CooperativeThreadsDeathTest, ExitFromAnotherThreadLeavesTheSchedulerUsable) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Spawn(YieldForever, nullptr);
+        std::thread([] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          std::exit(0);
+        }).detach();
+        for (;;) YieldToAnyThread();
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -329,10 +329,12 @@ OSStatus FlushEventsMatchingListFromQueue(EventQueueRef inQueue, UInt32 inNumTyp
 // waiting up to inTimeout (kEventDurationForever: no limit) while running
 // timers and threads; the waiting advances the toolbox clock when it is the
 // manual clock. inPullEvent false leaves the event queued (still retained
-// for the caller). eventLoopTimedOutErr when none came; headless, a wait
-// without limit that nothing (no timer, no driver action) could ever end
-// also answers eventLoopTimedOutErr. eventLoopQuitErr when
-// QuitEventLoop was called for the loop.
+// for the caller). A post from any thread ends the wait at once.
+// eventLoopTimedOutErr when none came; headless, a wait without limit that
+// nothing (no timer, no driver action, on the system clock no running
+// preemptive task that could post) could ever end also answers
+// eventLoopTimedOutErr. eventLoopQuitErr when QuitEventLoop was called for
+// the loop.
 OSStatus ReceiveNextEvent(UInt32 inNumTypes, const EventTypeSpec* inList, EventTimeout inTimeout,
                           Boolean inPullEvent, EventRef* outEvent);
 
