@@ -5,11 +5,26 @@ include(GoogleTest)
 # every machine.
 set(SUITE_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the DejaVu faces tests draw with")
 
+# Test code is compiled once per change and run once, so under the sanitizers
+# it is built for compile speed (-Og keeps the flow warnings of -O1);
+# libraries keep the configuration's optimisation. Every test target reuses
+# one precompiled GoogleTest header built with these very flags.
+set(SUITE_TEST_COMPILE_OPTIONS $<$<BOOL:${SUITE_SANITIZE}>:-Og>)
+file(WRITE ${CMAKE_BINARY_DIR}/suite_test_pch.cpp "")
+add_library(SuiteTestPch OBJECT ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
+target_link_libraries(SuiteTestPch PRIVATE GTest::gtest)
+# Built as executables are (-fPIE), or the compiler refuses the header in them.
+set_target_properties(SuiteTestPch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+target_compile_options(SuiteTestPch PRIVATE ${SUITE_TEST_COMPILE_OPTIONS} -fPIE)
+target_precompile_headers(SuiteTestPch PRIVATE <gtest/gtest.h> <string> <vector>)
+
 # suite_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program per unit under test; each test case becomes a CTest test.
 function(suite_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${name} REUSE_FROM SuiteTestPch)
   target_link_libraries(${name} PRIVATE ${T_LIBS} TestSupport GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
     PROPERTIES ENVIRONMENT "SUITE_STAGE=${SUITE_STAGE};SUITE_FONT_DIR=${SUITE_FONT_DIR}")

@@ -88,7 +88,7 @@ TEST_P(LabLchFill, MatchesTheWalkOverEveryRatio) {
   EXPECT_TRUE(t.lab2lch == WalkedLab2LchTables(bits));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, LabLchFill, ::testing::Range(8, 15));
+INSTANTIATE_TEST_SUITE_P(Bits, LabLchFill, ::testing::Range(8, 15), ::testing::PrintToStringParamName());
 
 TEST(LabLchTables, EightBitEntriesLieInTheirRanges) {
   const Tables t(8);
@@ -264,7 +264,7 @@ TEST_P(LabLchRoundTrip, PathsAgreeAndComeBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, LabLchRoundTrip, ::testing::Values(8, 10, 12, 16));
+INSTANTIATE_TEST_SUITE_P(Bits, LabLchRoundTrip, ::testing::Values(8, 10, 12, 16), ::testing::PrintToStringParamName());
 
 // ---- Images ------------------------------------------------------------------
 
