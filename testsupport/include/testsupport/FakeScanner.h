@@ -31,7 +31,7 @@ class FakeScanner {
 
   // Script.
   bool open = true;
-  SInt16 model = 0x41;
+  SInt16 model = 0x30;
   std::string name = "Fake Scanner";
   std::optional<ESCANFRAMECAP> frame;
   std::optional<UInt16> depth, material, colorMode;
