@@ -240,9 +240,10 @@ void ChangeOutputLength(const Axis& a, SInt32 length, UInt32& changed) {
     changed |= o.pixelBit | o.outputBit | o.frameBit;
   } else {
     gFrameRec.standardSize = 0;
+    changed |= a.pixelBit;
   }
   gFrameRec.secondFrame = gFrameRec.frame;
-  changed |= a.frameBit | a.pixelBit | kFEChangedFrame | kFEChangedStandardSize | kFEChangedJobSize;
+  changed |= a.frameBit | kFEChangedFrame | kFEChangedStandardSize | kFEChangedJobSize;
 }
 
 void ChangeFrame(LONGRECT* r, UInt32& changed) {
