@@ -304,6 +304,24 @@ TEST_F(FrameEngine, DamagedJobsAreLoadedWithoutDividingByZero) {
   EXPECT_GE(f.bottom, f.top);
 }
 
+TEST_F(FrameEngine, LengthsAtTheLimitsStayInsideTheWall) {
+  job_.setRect(uisb::kScanFrame, LONGRECT{100000, 100000, 500000, 500000});
+  Load(1);
+  UInt32 changed = 0;
+  for (UInt32 code : {kFEFrameWidth, kFEFrameHeight, kFEOutputWidth, kFEOutputHeight}) {
+    double huge = 1e12;
+    EXPECT_EQ(FEChangeParam(code, kFEKindDouble, &huge, &changed), 1);
+    SInt32 most = INT32_MAX;
+    EXPECT_EQ(FEChangeParam(code, kFEKindInteger, &most, &changed), 1);
+  }
+  LONGRECT frame{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+  FEChangeParam(kFEFrame, kFEKindRect, &frame, &changed);
+  const LONGRECT f = Stored().rect(uisb::kScanFrame);
+  EXPECT_GE(f.left, 0);
+  EXPECT_LE(f.right, 1224000);
+  EXPECT_LE(f.bottom, 1684800);
+}
+
 Boolean gAlerted = false;
 SInt32 gModule = 0;
 SInt16 gError = 0;
