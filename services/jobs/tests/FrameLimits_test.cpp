@@ -30,6 +30,8 @@ struct LimitCase {
   LONGRECT expected;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckMaxScanFrameCases : public FrameLimits, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(CheckMaxScanFrameCases, KeepsTheFrameInsideThePreviewFrame) {

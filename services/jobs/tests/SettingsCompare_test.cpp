@@ -28,6 +28,8 @@ struct Change {
   UInt32 groups;  // the comparisons that see the field
 };
 
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
 class CompareByGroup : public ::testing::TestWithParam<Change> {};
 
 TEST_P(CompareByGroup, OnlyItsGroupSeesTheChangeAndAGroupCopyMendsIt) {

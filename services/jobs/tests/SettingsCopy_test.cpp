@@ -92,6 +92,8 @@ struct CurveCase {
   std::size_t copied;
 };
 
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
 class CurveCopy : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(CurveCopy, CopiesThePointsOfTheCurve) {
