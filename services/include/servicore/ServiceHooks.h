@@ -1,0 +1,34 @@
+// Entries of other managers of this library that the settings defaults,
+// the settings comparison and the frame engine call: the colour-profile
+// manager, the automatic-sharpening settings and the error alert. Each
+// manager installs its entries when it is built into the library; an entry
+// left null is skipped by its callers as described at each one.
+#pragma once
+
+#include <toolbox/Files.h>
+#include <toolbox/MacTypes.h>
+
+struct UISB;
+
+struct ServiceHooks {
+  // Colour-profile manager. Without the first, GetDefaultUISB leaves the
+  // scanner profile alone and reports 0; without the last, GetDefaultUIPB
+  // leaves the destination profiles empty.
+  SInt16 (*CMSM_GetSystemProfilesFolder)(FSSpec* folder);
+  SInt16 (*CMSM_GetDefaultScannerFileName)(SInt16 model, SInt16 material, SInt16 variant, unsigned char* name);
+  SInt16 (*CMSM_GetDefaultProfiles)(FSSpec* rgb, FSSpec* cmyk, FSSpec* display);
+
+  // Automatic sharpening. Without them new jobs carry no sharpening and
+  // comparisons treat jobs as carrying no sharpening level.
+  SInt16 (*UF_GetASEDefaultAutoLevel)(SInt16 model, SInt16 material);
+  SInt16 (*UF_SetASESettings2Job)(UISB* settings, SInt16 model, SInt16 material, SInt16 level);
+  SInt16 (*UF_GetASEAutoLevelFlag)(const UISB* settings);
+
+  // The error alert; without it the error is not shown.
+  Boolean (*ErrorMessage)(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 error, SInt16 deactivateFloaters);
+};
+
+// The entries in use; never null.
+const ServiceHooks& Hooks();
+// Installs a table (copied); null clears every entry.
+void SetServiceHooks(const ServiceHooks* table);

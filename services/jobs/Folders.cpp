@@ -1,0 +1,222 @@
+// The maker's folders, the default settings context, folder
+// specifications as their contents, and the system-version test.
+#include <servicore/FolderUtils.h>
+#include <servicore/ScannerAccess.h>
+
+#include "ChildSpec.h"
+
+#include <toolbox/Folders.h>
+#include <toolbox/Gestalt.h>
+#include <toolbox/MoreFiles.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Mac Roman letters with diacritical marks (0x80 up) and their plain
+// letters; every other byte stands for itself.
+unsigned char PlainLetter(unsigned char c) {
+  static constexpr char kFrom80[] = "AACENOUaaaaaaceeeeiiiinooooouuuu";  // 0x80-0x9F
+  if (c >= 0x80 && c <= 0x9F) return static_cast<unsigned char>(kFrom80[c - 0x80]);
+  switch (c) {
+    case 0xCB: case 0xCC: case 0xE5: case 0xE7: return 'A';
+    case 0xCD: case 0xEE: case 0xEF: case 0xF1: return 'O';
+    case 0xE6: case 0xE8: case 0xE9: return 'E';
+    case 0xEA: case 0xEB: case 0xEC: case 0xED: return 'I';
+    case 0xF2: case 0xF3: case 0xF4: return 'U';
+    case 0xD8: return 'y';
+    case 0xD9: return 'Y';
+    default: return c;
+  }
+}
+
+bool SameIgnoringDiacritics(ConstStr255Param a, ConstStr255Param b) {
+  if (a[0] != b[0]) return false;
+  for (int i = 1; i <= a[0]; ++i)
+    if (PlainLetter(a[i]) != PlainLetter(b[i])) return false;
+  return true;
+}
+
+bool IsFolder(const FSSpec& spec) {
+  SInt32 id = 0;
+  Boolean isDirectory = false;
+  return GetDirectoryID(spec.vRefNum, spec.parID, spec.name, &id, &isDirectory) == noErr && isDirectory;
+}
+
+// The user's Documents folder, or the home folder for the super-user.
+OSErr DocumentsFolder(SInt16* vRefNum, SInt32* dirID, Boolean create) {
+  const OSType folder = geteuid() == 0 ? kCurrentUserFolderType : kDocumentsFolderType;
+  return FindFolder(kUserDomain, folder, create, vRefNum, dirID);
+}
+
+// Looks up `name` in the folder; creates it when missing and allowed.
+OSErr ResolveContext(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name, SInt16 create, FSSpec* out) {
+  FSSpec spec;
+  OSErr err = FSMakeFSSpec(vRefNum, dirID, name, &spec);
+  if (err == fnfErr && create == 1) {
+    CXMCreateFolder(&spec, 0);
+    err = FSMakeFSSpec(vRefNum, dirID, name, &spec);
+  }
+  if (err != noErr) return err;
+  if (!IsFolder(spec)) return dupFNErr;  // the name belongs to a file
+  *out = spec;
+  return noErr;
+}
+
+}  // namespace
+
+OSErr MakeChildSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name, FSSpec* spec) {
+  if (!name || name[0] == 0 || std::memchr(name + 1, ':', name[0])) return bdNamErr;
+  return FSMakeFSSpec(vRefNum, dirID, name, spec);
+}
+
+OSErr MakeUIStringChildSpec(SInt16 vRefNum, SInt32 dirID, SInt16 index, FSSpec* spec) {
+  Str255 name;
+  std::memcpy(name, GetUIString(index, 0, nullptr, nullptr), sizeof(name));
+  return MakeChildSpec(vRefNum, dirID, name, spec);
+}
+
+SInt16 IsThisX() {
+  SInt32 version = 0;
+  return Gestalt(FourCC("sysv"), &version) == noErr && version > 0x100F ? 1 : 0;
+}
+
+SInt16 IsThis103() {
+  SInt32 version = 0;
+  return Gestalt(FourCC("sysv"), &version) == noErr && version > 0x102F ? 1 : 0;
+}
+
+void CopyFSSp(const FSSpec* from, FSSpec* to) {
+  if (from && to) *to = *from;
+}
+
+OSErr SJFMMakeDirFSSp(FSSpec* spec) {
+  if (!spec) return paramErr;
+  SInt32 dirID = 0;
+  Boolean isDirectory = false;
+  const OSErr err = GetDirectoryID(spec->vRefNum, spec->parID, spec->name, &dirID, &isDirectory);
+  if (err != noErr) return err;
+  spec->parID = dirID;
+  spec->name[0] = 0;
+  return noErr;
+}
+
+OSErr SJFGetCurrentDir(FSSpec* spec) {
+  if (!spec) return paramErr;
+  if (spec->parID == fsRtParID) {
+    spec->parID = fsRtDirID;
+    spec->name[0] = 0;
+    return noErr;
+  }
+  for (SInt16 index = 1; index > 0; ++index) {
+    Str255 name;
+    CInfoPBRec pb{};
+    pb.dirInfo.ioNamePtr = name;
+    pb.dirInfo.ioVRefNum = spec->vRefNum;
+    pb.dirInfo.ioDrDirID = spec->parID;
+    pb.dirInfo.ioFDirIndex = index;
+    const OSErr err = PBGetCatInfoSync(&pb);
+    if (err != noErr) return err;
+    if ((pb.dirInfo.ioFlAttrib & kioFlAttribDirMask) && SameIgnoringDiacritics(name, spec->name)) {
+      spec->parID = pb.dirInfo.ioDrDirID;
+      spec->name[0] = 0;
+      return noErr;
+    }
+  }
+  return fnfErr;
+}
+
+SInt16 SJFMGetKorvessaFolder(FSSpec* spec, SInt16) {
+  if (!spec) return kNullFolderSpecErr;
+  SInt16 vRefNum = 0;
+  SInt32 dirID = 0;
+  if (FindFolder(kLocalDomain, kApplicationSupportFolderType, kDontCreateFolder, &vRefNum, &dirID) != noErr) return 0;
+  FSSpec folder;
+  if (MakeUIStringChildSpec(vRefNum, dirID, kUIStrMakerFolder, &folder) != noErr || !IsFolder(folder)) return 0;
+  if (SJFMMakeDirFSSp(&folder) != noErr) return 0;
+  *spec = folder;
+  return 1;
+}
+
+SInt16 SJFMGetKorvessaPreferencesFolder(FSSpec* spec, SInt16 create) {
+  if (!spec) return kNullFolderSpecErr;
+  SInt16 vRefNum = 0;
+  SInt32 dirID = 0;
+  if (FindFolder(kUserDomain, kPreferencesFolderType, Boolean(create == 1), &vRefNum, &dirID) != noErr) return 0;
+  FSSpec folder;
+  OSErr err = MakeUIStringChildSpec(vRefNum, dirID, kUIStrPreferencesFolder, &folder);
+  if (err == fnfErr && create == 1) {
+    SInt32 created = 0;
+    if (FSpDirCreate(&folder, smSystemScript, &created) != noErr) return 0;
+    FSSpec sub;
+    if (MakeUIStringChildSpec(vRefNum, created, kUIStrSettingsFolder, &sub) == fnfErr)
+      FSpDirCreate(&sub, smSystemScript, &created);
+    err = noErr;
+  }
+  if (err != noErr || !IsFolder(folder) || SJFMMakeDirFSSp(&folder) != noErr) return 0;
+  *spec = folder;
+  return 1;
+}
+
+OSErr MDUGetDeskFolderSpec(FSSpec* spec, SInt16 volume, SInt16 want) {
+  if (!spec) return paramErr;
+  if (want == 0) {
+    spec->vRefNum = -9999;
+    return -1;
+  }
+  spec->name[0] = 0;
+  SInt16 vRefNum = 0;
+  SInt32 dirID = 0;
+  const OSErr err = FindFolder(volume, kDesktopFolderType, kDontCreateFolder, &vRefNum, &dirID);
+  if (err != noErr) return err;
+  spec->vRefNum = vRefNum;
+  spec->parID = dirID;
+  return SJFMMakeDirFSSp(spec);
+}
+
+OSErr CXMCreateFolder(const FSSpec* spec, SInt16) {
+  if (!spec) return noErr;
+  SInt32 created = 0;
+  FSpDirCreate(spec, smSystemScript, &created);
+  FSpSetHasCustomIcon(spec);
+  return noErr;
+}
+
+OSErr CXMGetDefaultContext(const FSSpec* parent, const unsigned char* name, FSSpec* out, SInt16 create) {
+  SInt16 vRefNum = 0;
+  SInt32 dirID = 0;
+  if (parent) {
+    vRefNum = parent->vRefNum;
+    dirID = parent->parID;
+  } else if (const OSErr err = DocumentsFolder(&vRefNum, &dirID, Boolean(create == 1)); err != noErr) {
+    return err;
+  }
+  Str255 chosen{};
+  if (name && name[0]) {
+    std::memcpy(chosen, name, size_t(name[0]) + 1);
+  } else {
+    Scanner().SEM2_GetCurrentScannerInfo(chosen, nullptr, nullptr, nullptr);
+    if (chosen[0] == 0) std::memcpy(chosen, GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr), sizeof(chosen));
+  }
+  // Scanner names come from the engine and names from callers: cleaned
+  // before they become a folder name.
+  Str63 folderName;
+  TBSanitizeFileName(chosen, folderName);
+  FSSpec found;
+  OSErr err = ResolveContext(vRefNum, dirID, folderName, create, &found);
+  if (err != noErr) {
+    Str255 second;
+    std::memcpy(second, folderName, size_t(folderName[0]) + 1);
+    char suffix[8];
+    const int n = std::snprintf(suffix, sizeof(suffix), "-%d", 1);
+    std::memcpy(second + 1 + second[0], suffix, size_t(n));
+    second[0] = UInt8(second[0] + n);
+    TBSanitizeFileName(second, folderName);
+    err = ResolveContext(vRefNum, dirID, folderName, create, &found);
+  }
+  if (err == noErr && out) *out = found;
+  return err;
+}
