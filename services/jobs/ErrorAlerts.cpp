@@ -8,6 +8,8 @@
 #include <servicore/UIStrings.h>
 #include <servicore/WindowLayers.h>
 
+#include "DialogItems.h"
+
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Dialogs.h>
 #include <toolbox/Resources.h>
@@ -38,20 +40,6 @@ void CopyPString(StringPtr to, ConstStr255Param from) { std::memmove(to, from, s
 void SetPString(StringPtr to, const unsigned char* bytes, size_t n) {
   std::memmove(to + 1, bytes, n);
   to[0] = UInt8(n);
-}
-
-Handle ItemHandle(DialogRef dialog, SInt16 item) {
-  DialogItemType type = 0;
-  Handle h = nullptr;
-  Rect box;
-  GetDialogItem(dialog, item, &type, &h, &box);
-  return h;
-}
-
-ControlRef ItemControl(DialogRef dialog, SInt16 item) {
-  ControlRef control = nullptr;
-  GetDialogItemAsControl(dialog, item, &control);
-  return control;
 }
 
 // What one alert run needs in its event handler.

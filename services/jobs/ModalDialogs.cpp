@@ -6,6 +6,8 @@
 #include <servicore/ModalDialogs.h>
 #include <servicore/WindowLayers.h>
 
+#include "DialogItems.h"
+
 #include <toolbox/Sound.h>
 #include <toolbox/Time.h>
 
@@ -83,12 +85,6 @@ class PortScope {
  private:
   GrafPtr saved_ = nullptr;
 };
-
-ControlRef ItemControl(DialogRef dialog, SInt16 item) {
-  ControlRef control = nullptr;
-  GetDialogItemAsControl(dialog, item, &control);
-  return control;
-}
 
 void Append(Str255 to, ConstStr255Param what) {
   const size_t n = std::min<size_t>(what[0], 255 - to[0]);
@@ -299,12 +295,8 @@ Boolean MDUIsReturnESC(char key, SInt16* item) {
 
 float MDUChangeItem(DialogRef dialog, SInt16 item) {
   PortScope port(GetDialogWindow(dialog));
-  DialogItemType type = 0;
-  Handle h = nullptr;
-  Rect box;
-  GetDialogItem(dialog, item, &type, &h, &box);
   Str255 text{};
-  if (h) GetDialogItemText(h, text);
+  if (Handle h = ItemHandle(dialog, item)) GetDialogItemText(h, text);
   const std::string digits(reinterpret_cast<const char*>(text + 1), text[0]);
   return float(std::strtod(digits.c_str(), nullptr));
 }

@@ -6,6 +6,8 @@
 #include <servicore/ProgBar.h>
 #include <servicore/WindowLayers.h>
 
+#include "DialogItems.h"
+
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/DockTile.h>
 #include <toolbox/Gestalt.h>
@@ -33,19 +35,9 @@ constexpr const char* kDockFont = "Helvetica Bold";
 // of the suite expect; no weight announced shows no progress.
 UInt32 Share(UInt32 done, UInt32 scale, UInt32 total) { return total ? UInt32(done * scale) / total : 0; }
 
-ControlRef ItemControl(DialogRef dialog, SInt16 item) {
-  ControlRef control = nullptr;
-  GetDialogItemAsControl(dialog, item, &control);
-  return control;
-}
-
 void SetItemText(DialogRef dialog, SInt16 item, ConstStr255Param text) {
   if (!text) return;
-  DialogItemType type = 0;
-  Handle h = nullptr;
-  Rect box;
-  GetDialogItem(dialog, item, &type, &h, &box);
-  if (h) SetDialogItemText(h, text);
+  if (Handle h = ItemHandle(dialog, item)) SetDialogItemText(h, text);
 }
 
 }  // namespace
