@@ -6,6 +6,9 @@
 
 #include <utilkit/Units.h>
 
+#include "Saturate.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -83,8 +86,12 @@ constexpr Axis kHeightAxis{&LONGRECT::top,           &LONGRECT::bottom,         
 const Axis& Other(const Axis& a) { return a.isWidth ? kHeightAxis : kWidthAxis; }
 
 SInt32 Extent(const Axis& a) { return SInt32(std::int64_t(gFrameRec.frame.*a.high) - gFrameRec.frame.*a.low); }
-void SetExtentFromLow(const Axis& a, SInt32 extent) { gFrameRec.frame.*a.high = gFrameRec.frame.*a.low + extent; }
-void SetExtentFromHigh(const Axis& a, SInt32 extent) { gFrameRec.frame.*a.low = gFrameRec.frame.*a.high - extent; }
+void SetExtentFromLow(const Axis& a, SInt32 extent) {
+  gFrameRec.frame.*a.high = Saturate(std::int64_t(gFrameRec.frame.*a.low) + extent);
+}
+void SetExtentFromHigh(const Axis& a, SInt32 extent) {
+  gFrameRec.frame.*a.low = Saturate(std::int64_t(gFrameRec.frame.*a.high) - extent);
+}
 void OutputFromFrame(const Axis& a) { gFrameRec.*a.output = OutputLength(Extent(a)); }
 // The other axis's length for this one's under the kept aspect ratio.
 SInt32 AcrossAspect(const Axis& a, SInt32 length) {
@@ -240,9 +247,10 @@ void ChangeOutputLength(const Axis& a, SInt32 length, UInt32& changed) {
     changed |= o.pixelBit | o.outputBit | o.frameBit;
   } else {
     gFrameRec.standardSize = 0;
+    changed |= a.pixelBit;
   }
   gFrameRec.secondFrame = gFrameRec.frame;
-  changed |= a.frameBit | a.pixelBit | kFEChangedFrame | kFEChangedStandardSize | kFEChangedJobSize;
+  changed |= a.frameBit | kFEChangedFrame | kFEChangedStandardSize | kFEChangedJobSize;
 }
 
 void ChangeFrame(LONGRECT* r, UInt32& changed) {
@@ -508,8 +516,8 @@ SInt16 FEGetParam(UInt32 code, SInt16 kind, void* value) {
         const SInt32 w = Round(Width(r) * ratio), h = Round(Height(r) * ratio);
         r.left = SInt32(std::max<std::int64_t>(0, cx - w / 2));
         r.top = SInt32(std::max<std::int64_t>(0, cy - h / 2));
-        r.right = r.left + w;
-        r.bottom = r.top + h;
+        r.right = Saturate(std::int64_t(r.left) + w);
+        r.bottom = Saturate(std::int64_t(r.top) + h);
       }
       *static_cast<LONGRECT*>(value) = r;
       return 1;
@@ -599,17 +607,17 @@ SInt16 CheckScanFrame(const FrameEngRec*, LONGRECT* r) {
   // Sizes compare as unsigned: a frame whose far edge lies before its near
   // edge is not enlarged.
   if (UInt32(Width(*r)) < UInt32(m)) {
-    r->right = r->left + m;
+    r->right = Saturate(std::int64_t(r->left) + m);
     if (r->right > wall.right) {
       r->right = wall.right;
-      r->left = r->right - m;
+      r->left = Saturate(std::int64_t(r->right) - m);
     }
   }
   if (UInt32(Height(*r)) < UInt32(m)) {
-    r->bottom = r->top + m;
+    r->bottom = Saturate(std::int64_t(r->top) + m);
     if (r->bottom > wall.bottom) {
       r->bottom = wall.bottom;
-      r->top = r->bottom - m;
+      r->top = Saturate(std::int64_t(r->bottom) - m);
     }
   }
   return (r->left != before.left || r->top != before.top || r->right != before.right || r->bottom != before.bottom)
@@ -622,13 +630,13 @@ void FECenterScanFrame(LONGRECT* r, SInt16 flags) {
   const LONGRECT area = CapArea();
   if (flags & 1) {
     const SInt32 width = Width(*r);
-    r->left = SInt32((std::int64_t(area.left) + area.right - width) / 2);
-    r->right = r->left + width;
+    r->left = Saturate((std::int64_t(area.left) + area.right - width) / 2);
+    r->right = Saturate(std::int64_t(r->left) + width);
   }
   if (flags & 2) {
     const SInt32 height = Height(*r);
-    r->top = SInt32((std::int64_t(area.top) + area.bottom - height) / 2);
-    r->bottom = r->top + height;
+    r->top = Saturate((std::int64_t(area.top) + area.bottom - height) / 2);
+    r->bottom = Saturate(std::int64_t(r->top) + height);
   }
 }
 

@@ -7,7 +7,10 @@
 
 #include <utilkit/Units.h>
 
+#include "Saturate.h"
+
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -16,22 +19,22 @@ bool Outside(SInt32 v, SInt32 low, SInt32 high) { return v < low || v > high; }
 // Moves the frame inside the limits keeping its size where it can: the far
 // edges first, then the near ones.
 void KeepSizeInside(LONGRECT* f, const LONGRECT& l) {
-  const SInt32 w = f->right - f->left, h = f->bottom - f->top;
+  const std::int64_t w = std::int64_t(f->right) - f->left, h = std::int64_t(f->bottom) - f->top;
   if (Outside(f->right, l.left, l.right)) {
     f->right = l.right;
-    f->left = std::max(f->right - w, l.left);
+    f->left = std::max(Saturate(f->right - w), l.left);
   }
   if (Outside(f->bottom, l.top, l.bottom)) {
     f->bottom = l.bottom;
-    f->top = std::max(f->bottom - h, l.top);
+    f->top = std::max(Saturate(f->bottom - h), l.top);
   }
   if (Outside(f->left, l.left, l.right)) {
     f->left = l.left;
-    f->right = std::min(f->left + w, l.right);
+    f->right = std::min(Saturate(f->left + w), l.right);
   }
   if (Outside(f->top, l.top, l.bottom)) {
     f->top = l.top;
-    f->bottom = std::min(f->top + h, l.bottom);
+    f->bottom = std::min(Saturate(f->top + h), l.bottom);
   }
 }
 

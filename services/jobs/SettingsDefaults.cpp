@@ -7,7 +7,6 @@
 
 #include "ChildSpec.h"
 
-#include <pixelmill/PString.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
@@ -180,11 +179,12 @@ SInt16 GetDefaultUIPB(UIPB* p) {
     SInt16 value;
   };
   static constexpr Word kWords[] = {
-      {kPrefWord104, 2}, {kPrefWord106, 3},   {kPrefWord112, 100},   {kPrefWord114, 1},     {kPreviewTool, -1},
-      {kColorMeter, 16}, {kDropperSize, 3},   {kPrefWord124, 2},     {kPrefWord126, 1},     {uipb::kPaletteMethod, 2},
-      {uipb::kDithering, 103}, {kScanQuality, 2}, {kPrescanFlags, 3}, {kLampSetting, 1},    {kFilterPreview, 1},
-      {kFilterFlag2, 1}, {kPrescanWords, 1},  {kSettingsExpanded, 1}, {kPreviewDisplay2, 1},
-      {kRulerButtons + 6, -1}, {kRulerButtons + 8, -1}, {kRulerButtons + 10, -1},
+      {kPrefWord104, 2},       {kPrefWord106, 3},       {kPrefWord112, 100},     {kPrefWord114, 1},
+      {kPreviewTool, -1},      {kColorMeter, 16},       {kDropperSize, 3},       {kPrefWord124, 2},
+      {kPrefWord126, 1},       {uipb::kPaletteMethod, 2}, {uipb::kDithering, 103}, {kScanQuality, 2},
+      {kPrescanFlags, 3},      {kLampSetting, 1},       {kFilterPreview, 1},     {kFilterFlag2, 1},
+      {kPrescanWords, 1},      {kSettingsExpanded, 1},  {kPreviewDisplay2, 1},   {kRulerButtons + 6, -1},
+      {kRulerButtons + 8, -1}, {kRulerButtons + 10, -1},
   };
   for (const Word& w : kWords) p->setS16(w.offset, w.value);
   p->setS32(kResetWord, 236574);

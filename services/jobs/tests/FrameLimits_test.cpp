@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"AboveLeftBecomesTheLimits", {0, 0, 50000, 60000}, 0, {100000, 100000, 900000, 1200000}},
         LimitCase{"OverTheRightEdgeSlidesBack", {800000, 200000, 1000000, 300000}, 1, {700000, 200000, 900000, 300000}},
         LimitCase{"OverTheRightEdgeIsCut", {800000, 200000, 1000000, 300000}, 0, {800000, 200000, 900000, 300000}},
+        LimitCase{"ExtremeEdges", {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 1, {100000, 100000, 900000, 1200000}},
         LimitCase{"WiderThanTheLimitsIsHeldInside", {0, 200000, 2000000, 300000}, 1, {100000, 200000, 900000, 300000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
