@@ -272,7 +272,12 @@ SInt16 MDUToggleCheckBox(DialogRef dialog, SInt16 item) {
 }
 
 SInt16 MDUFlashButton(DialogRef dialog, SInt16 item) {
-  ControlRef control = ItemControl(dialog, item);
+  DialogItemType type = 0;
+  Handle h = nullptr;
+  Rect box;
+  GetDialogItem(dialog, item, &type, &h, &box);
+  // User items are panes here, but only control items have a button part.
+  ControlRef control = (type & ctrlItem) ? ItemControl(dialog, item) : nullptr;
   if (!control) return 0;
   HiliteControl(control, kButtonPart);
   UInt32 finalTicks = 0;

@@ -115,9 +115,10 @@ TEST_F(MThreadTest, DisposedThreadGivesBackItsObjectsToTheOwner) {
   ASSERT_NE(worker, nullptr);
   EXPECT_EQ(worker->disposeThread(), noErr);
   EXPECT_EQ(worker->fThreadID, kNoThreadID);
-  // Ended early: the owner deletes both.
+  // Ended early: the owner deletes both, each as what it is (a thread
+  // object has no virtual destructor).
   delete worker->fProgress;
-  delete worker;
+  delete static_cast<CountingThread*>(worker);
   EXPECT_EQ(result, 99);
 }
 

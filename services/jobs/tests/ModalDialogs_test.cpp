@@ -24,7 +24,14 @@ constexpr SInt16 kDialogID = 1200;
 
 int gUpdates = 0;
 int gActivates = 0;
-void CountUpdate(EventRecord*, long param) { gUpdates += int(param); }
+// The application's update handling: the window is drawn (nothing here),
+// so it asks for no further update.
+void CountUpdate(EventRecord* event, long param) {
+  auto* window = reinterpret_cast<WindowRef>(event->message);
+  BeginUpdate(window);
+  EndUpdate(window);
+  gUpdates += int(param);
+}
 void CountActivate(EventRecord*, long param) { gActivates += int(param); }
 
 // A worker of its own that waits for the modal loop and then acts on it.

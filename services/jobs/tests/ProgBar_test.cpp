@@ -93,11 +93,10 @@ TEST_F(ProgBarTest, StopButtonEndsTheWorkOfAThread) {
   ASSERT_EQ(bar->openDialog(0, nullptr, PStr("Job"), nullptr, nullptr), noErr);
   const Point stop = StopButton(*bar);
   WindowRef window = GetDialogWindow(bar->fDialog);
-  // The user presses Stop once the work is under way.
-  TBUITestWhenIdle([stop] {
-    TBUITestMouseDownGlobal(stop);
-    TBUITestMouseUpGlobal(stop);
-  });
+  // The user presses Stop once the work is under way and holds the button
+  // until the work tracks it (with nothing more queued, tracking takes the
+  // button as released where the mouse is).
+  TBUITestWhenIdle([stop] { TBUITestMouseDownGlobal(stop); });
   std::string log;
   MThread* worker = nullptr;
   SInt16 result = 99;
