@@ -1,0 +1,70 @@
+// Error alerts: the one way the suite tells the user about an error.
+// ErrorMessage beeps and shows alert 1200 with an icon picture and the
+// text found for the error number, in an application-modal loop that ends
+// with a button (or, without buttons, a click). Callers that need custom
+// button titles, another default button or parameter texts build an
+// ErrorDlgInfo themselves and call DoErrorMessageDlg. A process-wide
+// feature word with kErrorAlertsSuppressed set suppresses every alert.
+//
+// Message texts: first item (-n) % 100 of list ((-n) / 100) x 100 + 1 of
+// the framework's own resource file; then, through the open resource
+// files, item (k % 100) + 1 of list k - k % 100 with k = -m, m being n
+// lowered by 15400 for -1000 to -1099 and by 700 for -99 to 99; last
+// "Error code = %d". A "++" splits a text into a heading and a body.
+//
+// Headless, an answer waiting in the test driver (TBUITestAnswerAlert)
+// ends the alert at once with that button, and every alert shown is
+// recorded as a kTBEffectAlert effect (value 1200, text: heading and body
+// on two lines). Main thread only.
+#pragma once
+
+#include <toolbox/MacTypes.h>
+
+struct ErrorDlgInfo {
+  OSType module;           // the reporting module; recorded, not shown
+  SInt16 iconKind;         // 0: picture 1201, 2: 1202, others: 1203; 3 also titles the buttons
+  SInt16 buttonCount;      // 0 or less: none; above 2: 2
+  ConstStringPtr buttonTitles[3];  // the third is never shown
+  SInt16 defaultButton;
+  SInt16 errorNumber;
+  ConstStringPtr paramTexts[4];    // ^0 to ^3
+  SInt16 deactivateFloaters;
+  SInt16 checkValue;       // recorded by ErrorCheckMessage
+  SInt16* checkResult;     // recorded by ErrorCheckMessage, not written
+};
+
+enum : SInt32 {
+  kErrorAlertsBatchMode = 1,   // stored for the acquisition control
+  kErrorAlertsSuppressed = 2,
+};
+
+// Dialog 1200 and its items.
+enum : SInt16 {
+  kErrorAlertDialogID = 1200,
+  kErrorAlertFirstButton = 1,
+  kErrorAlertSecondButton = 2,
+  kErrorAlertHeading = 4,
+  kErrorAlertCheckBox = 5,
+  kErrorAlertIcon = 6,
+  kErrorAlertMessage = 7,
+};
+// The toolbox draws no pictures yet: the resource ID of the icon picture
+// the alert shows is kept as a property of its window (an SInt16).
+constexpr OSType kErrorAlertPropertyCreator = FourCC("Svcr");
+constexpr OSType kErrorAlertIconProperty = FourCC("icon");
+
+// True when the alert ended with the first button or alerts are
+// suppressed; false otherwise, or when no request could be allocated.
+Boolean ErrorMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 errorNumber, SInt16 deactivateFloaters);
+Boolean ErrorCheckMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 errorNumber, SInt16 deactivateFloaters,
+                          SInt16 check, SInt16* checkResult);
+// 1 or 2 for the button that ended the alert; 0 when the dialog cannot be
+// made or the alert has no buttons; 1 at once when alerts are suppressed.
+SInt16 DoErrorMessageDlg(ErrorDlgInfo* info);
+// The message of an error number, length-prefixed. 1.
+SInt16 GetErrorMessageString(SInt16 errorNumber, Str255 text);
+void SetErrorMessageDlgFeature(SInt32 word);
+SInt32 GetErrorMessageDlgFeature();
+// True when message holds "++": heading gets the text before the last one
+// and body the text after it. heading may be message itself.
+Boolean ErrGetStyleMessages(ConstStr255Param message, StringPtr heading, StringPtr body);
