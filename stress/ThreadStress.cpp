@@ -79,7 +79,7 @@ OSStatus PostEvents(void*) {
   for (int round = 0; round < kRounds; ++round) {
     EventRef e = nullptr;
     const bool mouse = round % 2 == 0;
-    CreateEvent(nullptr, mouse ? kEventClassMouse : kStressClass, mouse ? kEventMouseMoved : 1, 0,
+    CreateEvent(nullptr, mouse ? kEventClassMouse : kStressClass, mouse ? UInt32(kEventMouseMoved) : 1, 0,
                 kEventAttributeNone, &e);
     const Point where{SInt16(round), SInt16(-round)};
     SetEventParameter(e, kEventParamMouseLocation, typeQDPoint, sizeof where, &where);

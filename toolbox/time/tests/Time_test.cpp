@@ -155,7 +155,9 @@ TEST(FileDates, LocalSecondsConvertBackAcrossOffsetChanges) {
     const UInt32 local = TBMacDateFromUnix(c.utc);
     const time_t back = TBUnixFromMacDate(local);
     EXPECT_EQ(TBMacDateFromUnix(back), local);
-    if (!c.readTwice) EXPECT_EQ(back, c.utc);
+    if (!c.readTwice) {
+      EXPECT_EQ(back, c.utc);
+    }
   }
 }
 
