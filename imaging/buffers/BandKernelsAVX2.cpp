@@ -111,6 +111,24 @@ UInt32 orWords(const unsigned char* s, Size n) {
   return (UInt32(_mm_cvtsi128_si32(x)) & 0xFFFFu) | kPlainBandKernels.orWords(s + 2 * i, n - i);
 }
 
+// Two vectors a step; every load of a step comes before its stores, so a
+// run may be shifted in place.
+void shiftWords(const unsigned char* s, unsigned char* d, Size n, int shift) {
+  const __m128i count = _mm_cvtsi32_si128(shift < 0 ? -shift : shift);
+  Size i = 0;
+  auto run = [&](auto op) {
+    for (; i + 32 <= n; i += 32) {
+      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 2 * i));
+      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 2 * i + 32));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 2 * i), op(a, count));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 2 * i + 32), op(b, count));
+    }
+  };
+  if (shift < 0) run([](__m256i v, __m128i c) { return _mm256_sll_epi16(v, c); });
+  else run([](__m256i v, __m128i c) { return _mm256_srl_epi16(v, c); });
+  kPlainBandKernels.shiftWords(s + 2 * i, d + 2 * i, n - i, shift);
+}
+
 }  // namespace
 
 const BandKernels kAVX2BandKernels{crgbTo0rgb,
@@ -118,6 +136,7 @@ const BandKernels kAVX2BandKernels{crgbTo0rgb,
                                    planarTocrgb,
                                    {deepTo0rgb<2>, deepTo0rgb<4>, deepTo0rgb<6>, deepTo0rgb<8>},
                                    orWords,
-                                   nullptr};
+                                   nullptr,
+                                   shiftWords};
 
 }  // namespace pixelmill

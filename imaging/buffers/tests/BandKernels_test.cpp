@@ -116,6 +116,23 @@ TEST(BandKernels, EveryVersionLooksUpLikeThePlainTables) {
   }
 }
 
+// Word shifts both ways by every count, at every length up to a few vector
+// steps, apart and in place.
+TEST(BandKernels, EveryVersionShiftsLikeThePlainWords) {
+  for (KernelLevel level : OtherLevels()) {
+    const BandKernels& k = *BandKernelsFor(level);
+    for (int shift = -15; shift <= 15; ++shift)
+      for (Size n = 0; n <= 80; ++n) {
+        Row src(2 * n, 1, unsigned(n)), want(2 * n, 0, 2), got(2 * n, 0, 2);
+        kPlainBandKernels.shiftWords(src.data(), want.data(), n, shift);
+        k.shiftWords(src.data(), got.data(), n, shift);
+        ASSERT_EQ(got.Bytes(), want.Bytes()) << "level " << int(level) << ", shift " << shift << ", " << n;
+        k.shiftWords(src.data(), src.data(), n, shift);
+        ASSERT_EQ(src.Bytes(), want.Bytes()) << "in place, level " << int(level) << ", shift " << shift;
+      }
+  }
+}
+
 // Through the public copy, forward and backward, separate and in place:
 // every version leaves the bytes the plain one leaves.
 TEST(BandKernels, CopiesGiveThePlainResultAtEveryLevel) {
