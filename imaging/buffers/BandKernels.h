@@ -31,6 +31,7 @@ struct BandKernels {
   RowKernel crgbTo0rgb;
   RowKernel zeroRgbToCrgb;
   PlanarKernel planarTocrgb;
+  PlanarKernel planarTo0rgb;
   RowKernel deepTo0rgb[4];  // deep crgb whose samples sit 2, 4, 6 or 8 bits above a byte
   // The bitwise or of the n 16-bit words at s (any alignment).
   UInt32 (*orWords)(const unsigned char* s, Size n);

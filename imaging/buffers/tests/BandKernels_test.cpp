@@ -70,6 +70,10 @@ TEST(BandKernels, EveryVersionMatchesThePlainRows) {
       kPlainBandKernels.planarTocrgb(r.data(), g.data(), b.data(), want.data(), width);
       k.planarTocrgb(r.data(), g.data(), b.data(), got.data(), width);
       ASSERT_EQ(got.Bytes(), want.Bytes()) << "planar to crgb, level " << int(level) << ", width " << width;
+      Row want0(width * 4, 0, 4), got0(width * 4, 0, 4);
+      kPlainBandKernels.planarTo0rgb(r.data(), g.data(), b.data(), want0.data(), width);
+      k.planarTo0rgb(r.data(), g.data(), b.data(), got0.data(), width);
+      ASSERT_EQ(got0.Bytes(), want0.Bytes()) << "planar to 0rgb, level " << int(level) << ", width " << width;
     }
   }
 }
@@ -138,7 +142,7 @@ TEST(BandKernels, EveryVersionShiftsLikeThePlainWords) {
 TEST(BandKernels, CopiesGiveThePlainResultAtEveryLevel) {
   const struct {
     SInt16 srcDepth, srcFormat, dstDepth, dstFormat;
-  } layouts[] = {{24, 1, 24, 2}, {24, 2, 24, 1}, {24, 0, 24, 1}, {36, 1, 24, 2}, {48, 1, 24, 2}, {30, 1, 24, 2}};
+  } layouts[] = {{24, 1, 24, 2}, {24, 2, 24, 1}, {24, 0, 24, 1}, {24, 0, 24, 2}, {36, 1, 24, 2}, {48, 1, 24, 2}, {30, 1, 24, 2}};
   struct Result {
     buffertest::Snapshot separate, inPlace;
   };
