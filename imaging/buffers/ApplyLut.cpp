@@ -59,12 +59,26 @@ void LutInterleaved(const LutPass& p) {
   // Bytes through byte tables, every sample through its own: whole rows
   // through the band kernel.
   constexpr bool kBytesAlone = sizeof(S) == 1 && sizeof(D) == 1 && kLut == C && kSrcPad == 0 && kDstPad == 0;
+  constexpr bool kBytesTo0rgb = sizeof(S) == 1 && sizeof(D) == 1 && C == 3 && kLut == 3 && kSrcPad == 0 && kDstPad == 1;
   const Lut8Kernel lut8 = ActiveBandKernels().lut8;
+  const bool vectorLut8 = lut8 != kPlainBandKernels.lut8;
   for (SInt32 y = 0; y < height; ++y) {
     const unsigned char* s = p.SrcRow(0, y);
     unsigned char* d = p.DstRow(0, y);
     if (kBytesAlone && KernelMayRun(s, d, Size(width) * C)) {
       lut8(s, d, Size(width) * C, reinterpret_cast<const UInt8* const*>(tables), C);
+      continue;
+    }
+    // Bytes into 0rgb, rows apart, where the tables have a vector kernel:
+    // runs through the tables into a cached crgb run, then re-laid.
+    if (kBytesTo0rgb && vectorLut8 && (s + 3 * Size(width) <= d || d + 4 * Size(width) <= s)) {
+      constexpr SInt32 kRun = 4096;
+      unsigned char run[3 * kRun];
+      for (SInt32 x = 0; x < width; x += kRun) {
+        const SInt32 n = width - x < kRun ? width - x : kRun;
+        lut8(s + 3 * Size(x), run, 3 * Size(n), reinterpret_cast<const UInt8* const*>(tables), 3);
+        ActiveBandKernels().crgbTo0rgb(run, d + 4 * Size(x), n);
+      }
       continue;
     }
     // An 8-bit sample always lies inside a table of at least 256 entries; a

@@ -185,15 +185,17 @@ TEST(BandKernels, TablesGiveThePlainResultAtEveryLevel) {
   std::mt19937 gen(6);
   for (Ptr t : lut->tables)
     for (int i = 0; i < 256; ++i) t[i] = char(gen());
+  // The widest case spans more than one of the runs crgb is re-laid in.
   const struct {
     SInt16 depth, srcFormat, dstFormat;
-  } layouts[] = {{8, 0, 0}, {24, 1, 1}, {24, 0, 0}, {32, 7, 7}, {24, 1, 2}};
-  auto run = [&](SInt16 depth, SInt16 sf, SInt16 df, bool inPlace) {
-    constexpr SInt32 w = 77, h = 4;
+    SInt32 width;
+  } layouts[] = {{8, 0, 0, 77}, {24, 1, 1, 77}, {24, 0, 0, 77}, {32, 7, 7, 77}, {24, 1, 2, 77}, {24, 1, 2, 4200}};
+  auto run = [&](SInt16 depth, SInt16 sf, SInt16 df, SInt32 w, bool inPlace) {
+    constexpr SInt32 h = 4;
     buffertest::OwnedBuf src = buffertest::MakeBuf(depth, sf, w, h), dst = buffertest::MakeBuf(depth, df, w, h);
     buffertest::FillNoise(*src, 8);
     buffertest::FillNoise(*dst, 9);
-    const LONGRECT r{2, 1, 75, 4};
+    const LONGRECT r{2, 1, w - 2, 4};
     IMAGEBUF* to = inPlace ? src.get() : dst.get();
     EXPECT_EQ(IPApplyLut(src.get(), to, &r, &r, lut), 1);
     return buffertest::Snap(*to);
@@ -202,10 +204,10 @@ TEST(BandKernels, TablesGiveThePlainResultAtEveryLevel) {
     for (bool inPlace : {false, true}) {
       if (inPlace && l.srcFormat != l.dstFormat) continue;
       ASSERT_TRUE(ForceKernelLevel(KernelLevel::kPlain));
-      const auto want = run(l.depth, l.srcFormat, l.dstFormat, inPlace);
+      const auto want = run(l.depth, l.srcFormat, l.dstFormat, l.width, inPlace);
       for (KernelLevel level : OtherLevels()) {
         ASSERT_TRUE(ForceKernelLevel(level));
-        EXPECT_EQ(run(l.depth, l.srcFormat, l.dstFormat, inPlace), want)
+        EXPECT_EQ(run(l.depth, l.srcFormat, l.dstFormat, l.width, inPlace), want)
             << l.depth << "/" << l.srcFormat << (inPlace ? " in place" : "") << ", level " << int(level);
       }
     }
