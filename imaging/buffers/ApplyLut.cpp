@@ -82,21 +82,23 @@ void LutInterleaved(const LutPass& p) {
       continue;
     }
     // An 8-bit sample always lies inside a table of at least 256 entries; a
-    // deep run is limited only when a sample carries bits above the table.
-    // Runs short enough that the scan leaves them in the cache for the
-    // lookups.
-    if (sizeof(S) == 2 && lastEntry < 0xFFFF) {
+    // deep row is limited only when a sample carries bits above the table.
+    // Into byte tables the row is checked in runs short enough that the scan
+    // leaves them in the cache for the lookups (measured: it pays there, and
+    // slows the 16-bit tables, which fill more of the cache themselves).
+    if constexpr (sizeof(S) == 2 && sizeof(D) == 1) {
       constexpr SInt32 kRun = 512;
-      constexpr Size kSrcStep = Size(C + kSrcPad) * sizeof(S), kDstStep = Size(C + kDstPad) * sizeof(D);
       for (SInt32 x = 0; x < width; x += kRun) {
         const SInt32 n = width - x < kRun ? width - x : kRun;
-        const unsigned char* rs = s + Size(x) * kSrcStep;
-        unsigned char* rd = d + Size(x) * kDstStep;
-        if (WordsWithin(rs, Size(n) * (C + kSrcPad), lastEntry))
-          LutRow<S, D, C, kLut, kSrcPad, kDstPad, false>(rs, rd, n, tables, lastEntry, abShift);
-        else
+        const unsigned char* rs = s + Size(x) * (C + kSrcPad) * sizeof(S);
+        unsigned char* rd = d + Size(x) * (C + kDstPad);
+        if (lastEntry < 0xFFFF && !WordsWithin(rs, Size(n) * (C + kSrcPad), lastEntry))
           LutRow<S, D, C, kLut, kSrcPad, kDstPad, true>(rs, rd, n, tables, lastEntry, abShift);
+        else
+          LutRow<S, D, C, kLut, kSrcPad, kDstPad, false>(rs, rd, n, tables, lastEntry, abShift);
       }
+    } else if (sizeof(S) == 2 && lastEntry < 0xFFFF && !WordsWithin(s, Size(width) * (C + kSrcPad), lastEntry)) {
+      LutRow<S, D, C, kLut, kSrcPad, kDstPad, true>(s, d, width, tables, lastEntry, abShift);
     } else {
       LutRow<S, D, C, kLut, kSrcPad, kDstPad, false>(s, d, width, tables, lastEntry, abShift);
     }
