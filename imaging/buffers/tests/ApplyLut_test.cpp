@@ -241,15 +241,15 @@ TEST(ApplyLut, SampleAboveTheTableReadsItsLastEntry) {
 // strays in its last run only: those land on the last entry, the clean
 // samples around them on their own.
 TEST(ApplyLut, StraysLateInAWideRowReadTheLastEntry) {
-  OwnedLut lut = NoiseLut(4096, 2, 7);
+  OwnedLut lut = NoiseLut(4096, 1, 7);
   constexpr SInt32 kWidth = 1300;
-  OwnedBuf b = MakeBuf(12, 0, kWidth, 1);
+  OwnedBuf src = MakeBuf(12, 0, kWidth, 1), dst = MakeBuf(8, 0, kWidth, 1);
   auto sample = [](SInt32 x) { return UInt16(x == 1201 ? 0x8000 : x == 1299 ? 0x1234 : (x * 37) & 0xFFF); };
-  for (SInt32 x = 0; x < kWidth; ++x) PutWord(At(*b, 0, 2 * x), sample(x));
-  EXPECT_EQ(1, IPApplyLut(b.get(), b.get(), nullptr, nullptr, lut.get()));
+  for (SInt32 x = 0; x < kWidth; ++x) PutWord(At(*src, 0, 2 * x), sample(x));
+  EXPECT_EQ(1, IPApplyLut(src.get(), dst.get(), nullptr, nullptr, lut.get()));
   const auto* table = reinterpret_cast<unsigned char*>(lut->tables[0]);
   for (SInt32 x = 0; x < kWidth; ++x)
-    ASSERT_EQ(Word(table + 2 * std::min<UInt32>(sample(x), 4095)), Word(At(*b, 0, 2 * x))) << x;
+    ASSERT_EQ(table[std::min<UInt32>(sample(x), 4095)], *At(*dst, 0, x)) << x;
 }
 
 TEST(ApplyLut, IdentityOntoItselfKeepsSamplesAndClearsThePad) {
