@@ -59,7 +59,9 @@ void LutInterleaved(const LutPass& p) {
   // Bytes through byte tables, every sample through its own: whole rows
   // through the band kernel.
   constexpr bool kBytesAlone = sizeof(S) == 1 && sizeof(D) == 1 && kLut == C && kSrcPad == 0 && kDstPad == 0;
+  constexpr bool kBytesTo0rgb = sizeof(S) == 1 && sizeof(D) == 1 && C == 3 && kLut == 3 && kSrcPad == 0 && kDstPad == 1;
   const Lut8Kernel lut8 = ActiveBandKernels().lut8;
+  const bool vectorLut8 = lut8 != kPlainBandKernels.lut8;
   for (SInt32 y = 0; y < height; ++y) {
     const unsigned char* s = p.SrcRow(0, y);
     unsigned char* d = p.DstRow(0, y);
@@ -67,13 +69,39 @@ void LutInterleaved(const LutPass& p) {
       lut8(s, d, Size(width) * C, reinterpret_cast<const UInt8* const*>(tables), C);
       continue;
     }
+    // Bytes into 0rgb, rows apart, where the tables have a vector kernel:
+    // runs through the tables into a cached crgb run, then re-laid.
+    if (kBytesTo0rgb && vectorLut8 && (s + 3 * Size(width) <= d || d + 4 * Size(width) <= s)) {
+      constexpr SInt32 kRun = 4096;
+      unsigned char run[3 * kRun];
+      for (SInt32 x = 0; x < width; x += kRun) {
+        const SInt32 n = width - x < kRun ? width - x : kRun;
+        lut8(s + 3 * Size(x), run, 3 * Size(n), reinterpret_cast<const UInt8* const*>(tables), 3);
+        ActiveBandKernels().crgbTo0rgb(run, d + 4 * Size(x), n);
+      }
+      continue;
+    }
     // An 8-bit sample always lies inside a table of at least 256 entries; a
     // deep row is limited only when a sample carries bits above the table.
-    if (sizeof(S) == 2 && lastEntry < 0xFFFF &&
-        !WordsWithin(s, Size(width) * (C + kSrcPad), lastEntry))
+    // Into byte tables the row is checked in runs short enough that the scan
+    // leaves them in the cache for the lookups (measured: it pays there, and
+    // slows the 16-bit tables, which fill more of the cache themselves).
+    if constexpr (sizeof(S) == 2 && sizeof(D) == 1) {
+      constexpr SInt32 kRun = 512;
+      for (SInt32 x = 0; x < width; x += kRun) {
+        const SInt32 n = width - x < kRun ? width - x : kRun;
+        const unsigned char* rs = s + Size(x) * (C + kSrcPad) * sizeof(S);
+        unsigned char* rd = d + Size(x) * (C + kDstPad);
+        if (lastEntry < 0xFFFF && !WordsWithin(rs, Size(n) * (C + kSrcPad), lastEntry))
+          LutRow<S, D, C, kLut, kSrcPad, kDstPad, true>(rs, rd, n, tables, lastEntry, abShift);
+        else
+          LutRow<S, D, C, kLut, kSrcPad, kDstPad, false>(rs, rd, n, tables, lastEntry, abShift);
+      }
+    } else if (sizeof(S) == 2 && lastEntry < 0xFFFF && !WordsWithin(s, Size(width) * (C + kSrcPad), lastEntry)) {
       LutRow<S, D, C, kLut, kSrcPad, kDstPad, true>(s, d, width, tables, lastEntry, abShift);
-    else
+    } else {
       LutRow<S, D, C, kLut, kSrcPad, kDstPad, false>(s, d, width, tables, lastEntry, abShift);
+    }
   }
 }
 

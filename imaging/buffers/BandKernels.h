@@ -1,5 +1,6 @@
 // Band kernels in versions for several instruction sets: the layout copies'
-// row workers and the scan for stray high bits in 16-bit samples. The plain
+// row workers, byte tables, word shifts and the scan for stray high bits in
+// 16-bit samples. The plain
 // versions (ExtractBitsRows.cpp, PixelAccess.h) are the reference and the
 // fallback; each other version lives in a unit compiled for its instruction
 // set and hands the row's tail to the plain version. The level is chosen once
@@ -22,14 +23,20 @@ using PlanarKernel = void (*)(const unsigned char* r, const unsigned char* g, co
 using Lut8Kernel = void (*)(const unsigned char* s, unsigned char* d, Size n, const UInt8* const* tables,
                             int channels);
 
+// n 16-bit words shifted right by `shift` (left when negative, |shift| below
+// 16). The runs are one, or do not overlap.
+using WordShiftKernel = void (*)(const unsigned char* s, unsigned char* d, Size n, int shift);
+
 struct BandKernels {
   RowKernel crgbTo0rgb;
   RowKernel zeroRgbToCrgb;
   PlanarKernel planarTocrgb;
+  PlanarKernel planarTo0rgb;
   RowKernel deepTo0rgb[4];  // deep crgb whose samples sit 2, 4, 6 or 8 bits above a byte
   // The bitwise or of the n 16-bit words at s (any alignment).
   UInt32 (*orWords)(const unsigned char* s, Size n);
   Lut8Kernel lut8;
+  WordShiftKernel shiftWords;
 };
 
 // AVX-512 takes the AVX2 kernels with byte-permute table lookups added.

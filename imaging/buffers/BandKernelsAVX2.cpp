@@ -71,6 +71,26 @@ void planarTocrgb(const unsigned char* r, const unsigned char* g, const unsigned
   kPlainBandKernels.planarTocrgb(r + i, g + i, b + i, d + 3 * i, width - i);
 }
 
+// Sixteen pixels a step: zero beside red and green beside blue as 16-bit
+// pairs, the pairs then joined into 0rgb words.
+void planarTo0rgb(const unsigned char* r, const unsigned char* g, const unsigned char* b, unsigned char* d,
+                  Size width) {
+  const __m128i zero = _mm_setzero_si128();
+  Size i = 0;
+  for (; i + 16 <= width; i += 16) {
+    const __m128i rv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i));
+    const __m128i gv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + i));
+    const __m128i bv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i zr[2] = {_mm_unpacklo_epi8(zero, rv), _mm_unpackhi_epi8(zero, rv)};
+    const __m128i gb[2] = {_mm_unpacklo_epi8(gv, bv), _mm_unpackhi_epi8(gv, bv)};
+    for (int h = 0; h < 2; ++h) {
+      const __m256i px = _mm256_setr_m128i(_mm_unpacklo_epi16(zr[h], gb[h]), _mm_unpackhi_epi16(zr[h], gb[h]));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * i + 32 * h), px);
+    }
+  }
+  kPlainBandKernels.planarTo0rgb(r + i, g + i, b + i, d + 4 * i, width - i);
+}
+
 // Four deep pixels (12 words) into 16 bytes: each half of a 32-byte load
 // holds two pixels at words 0-5 (the second half starts 12 bytes in); the
 // words are shifted down, their low bytes picked and the halves merged.
@@ -111,13 +131,33 @@ UInt32 orWords(const unsigned char* s, Size n) {
   return (UInt32(_mm_cvtsi128_si32(x)) & 0xFFFFu) | kPlainBandKernels.orWords(s + 2 * i, n - i);
 }
 
+// Two vectors a step; every load of a step comes before its stores, so a
+// run may be shifted in place.
+void shiftWords(const unsigned char* s, unsigned char* d, Size n, int shift) {
+  const __m128i count = _mm_cvtsi32_si128(shift < 0 ? -shift : shift);
+  Size i = 0;
+  auto run = [&](auto op) {
+    for (; i + 32 <= n; i += 32) {
+      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 2 * i));
+      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 2 * i + 32));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 2 * i), op(a, count));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 2 * i + 32), op(b, count));
+    }
+  };
+  if (shift < 0) run([](__m256i v, __m128i c) { return _mm256_sll_epi16(v, c); });
+  else run([](__m256i v, __m128i c) { return _mm256_srl_epi16(v, c); });
+  kPlainBandKernels.shiftWords(s + 2 * i, d + 2 * i, n - i, shift);
+}
+
 }  // namespace
 
 const BandKernels kAVX2BandKernels{crgbTo0rgb,
                                    zeroRgbToCrgb,
                                    planarTocrgb,
+                                   planarTo0rgb,
                                    {deepTo0rgb<2>, deepTo0rgb<4>, deepTo0rgb<6>, deepTo0rgb<8>},
                                    orWords,
-                                   nullptr};
+                                   nullptr,
+                                   shiftWords};
 
 }  // namespace pixelmill

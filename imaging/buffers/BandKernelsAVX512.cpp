@@ -26,12 +26,11 @@ struct Table {
   }
 };
 
-// Bit j set where (phase + j) % channels == c.
+// Bit j set where (phase + j) % channels == c (channels 3 or 4): every
+// channels-th bit, from the first j of the channel.
 __mmask64 ChannelMask(int channels, int phase, int c) {
-  __mmask64 m = 0;
-  for (int j = 0; j < 64; ++j)
-    if ((phase + j) % channels == c) m |= __mmask64(1) << j;
-  return m;
+  const unsigned long long every = channels == 3 ? 0x9249249249249249ull : 0x1111111111111111ull;
+  return __mmask64(every << ((c - phase + channels) % channels));
 }
 
 }  // namespace

@@ -28,17 +28,11 @@ inline void ForEachRow(const BandBlock& b, int p, F row) {
   for (SInt32 r = 0; r < b.height; ++r) row(b.src[p] + r * b.srcStep, b.dst[p] + r * b.dstStep);
 }
 
-// Calls px(d, i, red, green, blue) with each pixel of a planar RGB source,
-// its samples read before the call, and the destination row, in walking order.
-template <bool Back, class F>
-inline void ForEachPlanarPixel(const BandBlock& b, F px) {
-  for (SInt32 r = 0; r < b.height; ++r) {
-    const unsigned char* red = b.src[0] + r * b.srcStep;
-    const unsigned char* green = b.src[1] + r * b.srcStep;
-    const unsigned char* blue = b.src[2] + r * b.srcStep;
-    unsigned char* d = b.dst[0] + r * b.dstStep;
-    Walk<Back>(b.width, [&](Size i) { px(d, i, red[i], green[i], blue[i]); });
-  }
+// Each row of a planar RGB source through a row worker.
+inline void PlanarRows(const BandBlock& b, PlanarKernel row) {
+  for (SInt32 r = 0; r < b.height; ++r)
+    row(b.src[0] + r * b.srcStep, b.src[1] + r * b.srcStep, b.src[2] + r * b.srcStep, b.dst[0] + r * b.dstStep,
+        b.width);
 }
 
 // A plain move gives the right bytes in either direction, overlap included,
@@ -91,17 +85,18 @@ void PlanarTocrgbRow(const unsigned char* r, const unsigned char* g, const unsig
 
 template <bool Back>
 void IP_RGBtocrgb(const BandBlock& b) {
-  const PlanarKernel row = Apart(b, 3, 3) ? ActiveBandKernels().planarTocrgb : PlanarTocrgbRow<Back>;
-  for (SInt32 r = 0; r < b.height; ++r)
-    row(b.src[0] + r * b.srcStep, b.src[1] + r * b.srcStep, b.src[2] + r * b.srcStep, b.dst[0] + r * b.dstStep,
-        b.width);
+  PlanarRows(b, Apart(b, 3, 3) ? ActiveBandKernels().planarTocrgb : PlanarTocrgbRow<Back>);
+}
+
+template <bool Back>
+void PlanarTo0rgbRow(const unsigned char* r, const unsigned char* g, const unsigned char* bl, unsigned char* d,
+                     Size width) {
+  Walk<Back>(width, [&](Size i) { Store0rgb(d + 4 * i, r[i], g[i], bl[i]); });
 }
 
 template <bool Back>
 void IP_RGBto0rgb(const BandBlock& b) {
-  ForEachPlanarPixel<Back>(b, [](unsigned char* d, Size i, UInt8 rv, UInt8 gv, UInt8 bv) {
-    Store0rgb(d + 4 * i, rv, gv, bv);
-  });
+  PlanarRows(b, Apart(b, 3, 4) ? ActiveBandKernels().planarTo0rgb : PlanarTo0rgbRow<Back>);
 }
 
 template <bool Back>
@@ -184,9 +179,11 @@ const BandKernels kPlainBandKernels{
     crgbTo0rgbRow<false>,
     zeroRgbTocrgbRow<false>,
     PlanarTocrgbRow<false>,
+    PlanarTo0rgbRow<false>,
     {Narrow2ByteRow<false, 2>, Narrow2ByteRow<false, 4>, Narrow2ByteRow<false, 6>, Narrow2ByteRow<false, 8>},
     OrWords,
-    Lut8};
+    Lut8,
+    ShiftWords};
 
 const BandWorkers kRowCopyWorkers{IP_RowCopy, IP_RowCopy, 1, 1};
 const BandWorkers kRGBtoRGBWorkers{IP_RGBtoRGB, IP_RGBtoRGB, 3, 3};

@@ -107,6 +107,14 @@ inline void Lut8(const unsigned char* s, unsigned char* d, Size n, const UInt8* 
   for (Size i = 0; i < n; ++i) d[i] = tables[i % channels][s[i]];
 }
 
+// The plain band kernel of word shifts.
+inline void ShiftWords(const unsigned char* s, unsigned char* d, Size n, int shift) {
+  if (shift < 0)
+    for (Size i = 0; i < n; ++i) Store<UInt16>(d + 2 * i, UInt16(UInt32(Load<UInt16>(s + 2 * i)) << -shift));
+  else
+    for (Size i = 0; i < n; ++i) Store<UInt16>(d + 2 * i, UInt16(Load<UInt16>(s + 2 * i) >> shift));
+}
+
 // True when no 16-bit word of the n at `s` lies above `last`, which is one
 // below a power of two (every table size is). An or-reduction in the widest
 // vectors the processor has, far cheaper than limiting every sample of a row.

@@ -9,12 +9,11 @@ namespace {
 
 using namespace pixelmill;
 
-template <bool kLeft>
+// Runs that overlap other than wholly keep the plain word-by-word order.
 void ShiftRun(const unsigned char* s, unsigned char* d, Size words, int shift) {
-  for (Size i = 0; i < words; ++i) {
-    const UInt32 v = Load<UInt16>(s + 2 * i);
-    Store<UInt16>(d + 2 * i, UInt16(kLeft ? v << shift : v >> shift));
-  }
+  const Size bytes = 2 * words;
+  if (s == d || s + bytes <= d || d + bytes <= s) ActiveBandKernels().shiftWords(s, d, words, shift);
+  else ShiftWords(s, d, words, shift);
 }
 
 }  // namespace
@@ -31,8 +30,7 @@ SInt32 IP2_IPWordShift(SInt16 shift, IMAGEBUF* src, IMAGEBUF* dst, const LONGREC
   if (w == 0 || h == 0) return 1;
 
   const Size words = Size(w) * bytesPer16 / 32;
-  const bool left = shift < 0;
-  const int magnitude = left ? -int(shift) : shift;
+  const int magnitude = shift < 0 ? -int(shift) : shift;
   BlockPass p{};
   AimPass(p, *src, *dst, srcRect, dstRect, w, h);
   for (int plane = 0; plane < PlaneCount(*src); ++plane) {
@@ -40,8 +38,7 @@ SInt32 IP2_IPWordShift(SInt16 shift, IMAGEBUF* src, IMAGEBUF* dst, const LONGREC
       const unsigned char* s = p.SrcRow(plane, y);
       unsigned char* d = p.DstRow(plane, y);
       if (magnitude >= 16) std::memset(d, 0, std::size_t(words) * 2);
-      else if (left) ShiftRun<true>(s, d, words, magnitude);
-      else ShiftRun<false>(s, d, words, magnitude);
+      else ShiftRun(s, d, words, shift);
     }
   }
   return 1;

@@ -237,6 +237,21 @@ TEST(ApplyLut, SampleAboveTheTableReadsItsLastEntry) {
   EXPECT_EQ(last, Word(At(*b, 0, 2)));
 }
 
+// A row long enough to be checked for stray bits in several runs, with
+// strays in its last run only: those land on the last entry, the clean
+// samples around them on their own.
+TEST(ApplyLut, StraysLateInAWideRowReadTheLastEntry) {
+  OwnedLut lut = NoiseLut(4096, 1, 7);
+  constexpr SInt32 kWidth = 1300;
+  OwnedBuf src = MakeBuf(12, 0, kWidth, 1), dst = MakeBuf(8, 0, kWidth, 1);
+  auto sample = [](SInt32 x) { return UInt16(x == 1201 ? 0x8000 : x == 1299 ? 0x1234 : (x * 37) & 0xFFF); };
+  for (SInt32 x = 0; x < kWidth; ++x) PutWord(At(*src, 0, 2 * x), sample(x));
+  EXPECT_EQ(1, IPApplyLut(src.get(), dst.get(), nullptr, nullptr, lut.get()));
+  const auto* table = reinterpret_cast<unsigned char*>(lut->tables[0]);
+  for (SInt32 x = 0; x < kWidth; ++x)
+    ASSERT_EQ(table[std::min<UInt32>(sample(x), 4095)], *At(*dst, 0, x)) << x;
+}
+
 TEST(ApplyLut, IdentityOntoItselfKeepsSamplesAndClearsThePad) {
   OwnedLut lut(NewLut(7, 256, 1));
   for (Ptr t : {lut->tables[0], lut->tables[1], lut->tables[2]})

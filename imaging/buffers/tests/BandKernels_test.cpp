@@ -70,6 +70,10 @@ TEST(BandKernels, EveryVersionMatchesThePlainRows) {
       kPlainBandKernels.planarTocrgb(r.data(), g.data(), b.data(), want.data(), width);
       k.planarTocrgb(r.data(), g.data(), b.data(), got.data(), width);
       ASSERT_EQ(got.Bytes(), want.Bytes()) << "planar to crgb, level " << int(level) << ", width " << width;
+      Row want0(width * 4, 0, 4), got0(width * 4, 0, 4);
+      kPlainBandKernels.planarTo0rgb(r.data(), g.data(), b.data(), want0.data(), width);
+      k.planarTo0rgb(r.data(), g.data(), b.data(), got0.data(), width);
+      ASSERT_EQ(got0.Bytes(), want0.Bytes()) << "planar to 0rgb, level " << int(level) << ", width " << width;
     }
   }
 }
@@ -116,12 +120,29 @@ TEST(BandKernels, EveryVersionLooksUpLikeThePlainTables) {
   }
 }
 
+// Word shifts both ways by every count, at every length up to a few vector
+// steps, apart and in place.
+TEST(BandKernels, EveryVersionShiftsLikeThePlainWords) {
+  for (KernelLevel level : OtherLevels()) {
+    const BandKernels& k = *BandKernelsFor(level);
+    for (int shift = -15; shift <= 15; ++shift)
+      for (Size n = 0; n <= 80; ++n) {
+        Row src(2 * n, 1, unsigned(n)), want(2 * n, 0, 2), got(2 * n, 0, 2);
+        kPlainBandKernels.shiftWords(src.data(), want.data(), n, shift);
+        k.shiftWords(src.data(), got.data(), n, shift);
+        ASSERT_EQ(got.Bytes(), want.Bytes()) << "level " << int(level) << ", shift " << shift << ", " << n;
+        k.shiftWords(src.data(), src.data(), n, shift);
+        ASSERT_EQ(src.Bytes(), want.Bytes()) << "in place, level " << int(level) << ", shift " << shift;
+      }
+  }
+}
+
 // Through the public copy, forward and backward, separate and in place:
 // every version leaves the bytes the plain one leaves.
 TEST(BandKernels, CopiesGiveThePlainResultAtEveryLevel) {
   const struct {
     SInt16 srcDepth, srcFormat, dstDepth, dstFormat;
-  } layouts[] = {{24, 1, 24, 2}, {24, 2, 24, 1}, {24, 0, 24, 1}, {36, 1, 24, 2}, {48, 1, 24, 2}, {30, 1, 24, 2}};
+  } layouts[] = {{24, 1, 24, 2}, {24, 2, 24, 1}, {24, 0, 24, 1}, {24, 0, 24, 2}, {36, 1, 24, 2}, {48, 1, 24, 2}, {30, 1, 24, 2}};
   struct Result {
     buffertest::Snapshot separate, inPlace;
   };
@@ -164,15 +185,17 @@ TEST(BandKernels, TablesGiveThePlainResultAtEveryLevel) {
   std::mt19937 gen(6);
   for (Ptr t : lut->tables)
     for (int i = 0; i < 256; ++i) t[i] = char(gen());
+  // The widest case spans more than one of the runs crgb is re-laid in.
   const struct {
     SInt16 depth, srcFormat, dstFormat;
-  } layouts[] = {{8, 0, 0}, {24, 1, 1}, {24, 0, 0}, {32, 7, 7}, {24, 1, 2}};
-  auto run = [&](SInt16 depth, SInt16 sf, SInt16 df, bool inPlace) {
-    constexpr SInt32 w = 77, h = 4;
+    SInt32 width;
+  } layouts[] = {{8, 0, 0, 77}, {24, 1, 1, 77}, {24, 0, 0, 77}, {32, 7, 7, 77}, {24, 1, 2, 77}, {24, 1, 2, 4200}};
+  auto run = [&](SInt16 depth, SInt16 sf, SInt16 df, SInt32 w, bool inPlace) {
+    constexpr SInt32 h = 4;
     buffertest::OwnedBuf src = buffertest::MakeBuf(depth, sf, w, h), dst = buffertest::MakeBuf(depth, df, w, h);
     buffertest::FillNoise(*src, 8);
     buffertest::FillNoise(*dst, 9);
-    const LONGRECT r{2, 1, 75, 4};
+    const LONGRECT r{2, 1, w - 2, 4};
     IMAGEBUF* to = inPlace ? src.get() : dst.get();
     EXPECT_EQ(IPApplyLut(src.get(), to, &r, &r, lut), 1);
     return buffertest::Snap(*to);
@@ -181,10 +204,10 @@ TEST(BandKernels, TablesGiveThePlainResultAtEveryLevel) {
     for (bool inPlace : {false, true}) {
       if (inPlace && l.srcFormat != l.dstFormat) continue;
       ASSERT_TRUE(ForceKernelLevel(KernelLevel::kPlain));
-      const auto want = run(l.depth, l.srcFormat, l.dstFormat, inPlace);
+      const auto want = run(l.depth, l.srcFormat, l.dstFormat, l.width, inPlace);
       for (KernelLevel level : OtherLevels()) {
         ASSERT_TRUE(ForceKernelLevel(level));
-        EXPECT_EQ(run(l.depth, l.srcFormat, l.dstFormat, inPlace), want)
+        EXPECT_EQ(run(l.depth, l.srcFormat, l.dstFormat, l.width, inPlace), want)
             << l.depth << "/" << l.srcFormat << (inPlace ? " in place" : "") << ", level " << int(level);
       }
     }
