@@ -128,12 +128,22 @@ bool SaveXScreen(const std::string& path) {
   return false;
 }
 
-// The probe's environment: the desktop display on.
+// The probe's environment: the desktop display on, and no leak report at its
+// exit. The desktop's libraries (X11, SDL, GL drivers) keep blocks for the
+// life of the process that they allocate without frame pointers, so their
+// allocation stacks cannot be told apart from ours; the display code's own
+// leaks are checked by the test that runs it on SDL's dummy driver.
 std::vector<std::string> ProbeEnvironment() {
   std::vector<std::string> env;
+  std::string asan = "ASAN_OPTIONS=";
   for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "SUITE_DISPLAY=", 14) != 0) env.emplace_back(*e);
+    if (std::strncmp(*e, "ASAN_OPTIONS=", 13) == 0) {
+      asan = std::string(*e) + ":";
+    } else if (std::strncmp(*e, "SUITE_DISPLAY=", 14) != 0) {
+      env.emplace_back(*e);
+    }
   }
+  env.push_back(asan + "detect_leaks=0");
   env.emplace_back("SUITE_DISPLAY=sdl");
   return env;
 }
