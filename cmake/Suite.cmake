@@ -19,15 +19,18 @@ target_compile_options(SuiteTestPch PRIVATE ${SUITE_TEST_COMPILE_OPTIONS} -fPIE)
 target_precompile_headers(SuiteTestPch PRIVATE <gtest/gtest.h> <string> <vector>)
 
 # suite_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest program per unit under test; each test case becomes a CTest test.
+# One GoogleTest program per unit under test, run as one CTest test: starting a
+# sanitized process costs more than most test cases, and GoogleTest's own
+# report names every case that fails.
 function(suite_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM SuiteTestPch)
   target_link_libraries(${name} PRIVATE ${T_LIBS} TestSupport GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "SUITE_STAGE=${SUITE_STAGE};SUITE_FONT_DIR=${SUITE_FONT_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "SUITE_STAGE=${SUITE_STAGE};SUITE_FONT_DIR=${SUITE_FONT_DIR}")
 endfunction()
 
 # suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
