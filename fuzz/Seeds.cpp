@@ -6,6 +6,7 @@
 // usage: fuzzseeds <out> <stage folder> <source folder>
 
 #include <pixelmill/DensityCorrection.h>
+#include <servicore/SettingsDefaults.h>
 #include <testsupport/DensityTable.h>
 #include <toolbox/Aliases.h>
 #include <toolbox/Endian.h>
@@ -136,6 +137,16 @@ int main(int argc, char** argv) {
   Write("AppleEventData", "long", std::string(1, '\6') + Be(42, 4));
 
   Write("Png", "small.png", PngBytes(fuzz::Scratch() + "/small.png"));
+
+  // Settings blocks as their defaults, alone and with the parameter block.
+  UISB settings;
+  SetDefaultUISB(&settings);
+  UIPB parameters;
+  GetDefaultUIPB(&parameters);
+  const std::string uisb(reinterpret_cast<const char*>(settings.bytes), sizeof settings.bytes);
+  Write("StoredSettings", "defaults", uisb);
+  Write("StoredSettings", "defaults-with-parameters",
+        uisb + std::string(reinterpret_cast<const char*>(parameters.bytes), sizeof parameters.bytes));
 
   Write("DiskNames", "plain", "picture.tif");
   Write("DiskNames", "long", std::string(70, 'n') + ".tiff");

@@ -1,4 +1,4 @@
-// Specifications of one item inside a folder, by a name that may only ever
+// FSSpecs of one item inside a folder, by a name that may only ever
 // name that one item: an empty name or one holding the path separator is
 // refused (bdNamErr).
 #pragma once

@@ -1,5 +1,5 @@
-// The maker's folders, the default settings context, folder
-// specifications as their contents, and the system-version test.
+// The maker's folders, the default settings context, folder FSSpecs
+// turned into their contents' FSSpecs, and the system-version test.
 #include <servicore/FolderUtils.h>
 #include <servicore/ScannerAccess.h>
 

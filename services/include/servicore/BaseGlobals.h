@@ -50,7 +50,7 @@ SInt16 GetCurrentMedia();
 SInt16 GetCurrentMaterial(const UIPB* uipb);
 SInt16 GetCurrentMedia(const UIPB* uipb);
 
-// The bundle's location; an empty specification when it has none.
+// The bundle's location; an empty FSSpec when it has none.
 FSSpec GetFSSpecFromBundle(CFBundleRef bundle);
 // Gives the control of dialog item id the command id id.
 OSStatus SetDialogControlCommandID(DialogRef dialog, UInt32 id);

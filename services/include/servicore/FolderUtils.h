@@ -1,10 +1,10 @@
 // Small platform-facing helpers shared by the managers of this library: the
 // system-version test, the user-interface strings of list 10000, the
-// maker's folders and the default settings context, folder specifications
-// as their contents, files found by creator and type or by extension, the
-// job file type of a model, path and file comparison.
+// maker's folders and the default settings context, folder FSSpecs turned
+// into their contents' FSSpecs, files found by creator and type or by
+// extension, the job file type of a model, path and file comparison.
 //
-// A folder travels in two forms: the specification of the folder itself
+// A folder travels in two forms: an FSSpec of the folder itself
 // (volume, parent, name) or of its contents (volume, the folder's own ID as
 // parent, empty name). The folder functions return the contents form.
 #pragma once
@@ -42,8 +42,8 @@ SInt16 SJFMGetKorvessaFolder(FSSpec* spec, SInt16 ignored);
 // Preferences folder); with create 1 a missing folder is made, with its
 // settings sub-folder (string 106).
 SInt16 SJFMGetKorvessaPreferencesFolder(FSSpec* spec, SInt16 create);
-// A folder's specification becomes one of its contents, a file's one of its
-// parent folder's; an empty name names the folder (volume, parent) itself.
+// A folder's FSSpec becomes its contents' FSSpec, a file's its parent
+// folder's; an empty name names the folder (volume, parent) itself.
 OSErr SJFMMakeDirFSSp(FSSpec* spec);
 // The same for a folder, found by walking its parent (names compared
 // case-sensitively, diacritical marks ignored); fnfErr when it is not there.
@@ -55,7 +55,7 @@ OSErr MDUGetDeskFolderSpec(FSSpec* spec, SInt16 volume, SInt16 want);
 // else string 102) in `parent` (contents form; null: the Documents folder,
 // the home folder for the super-user). A name taken by a file or otherwise
 // unusable is tried once more with "-1" appended. The folder's
-// specification goes to `out` on success; the result is 0 or the last
+// FSSpec goes to `out` on success; the result is 0 or the last
 // File Manager code.
 OSErr CXMGetDefaultContext(const FSSpec* parent, const unsigned char* name, FSSpec* out, SInt16 create);
 // Creates the folder when missing and marks it with a custom icon. 0.

@@ -46,7 +46,7 @@ struct StoredRecord {
   }
 
   // The 70-byte stored FSSpec (volume, folder, Str63 name). A stored name
-  // longer than 63 bytes loads as an empty specification.
+  // longer than 63 bytes loads as an empty FSSpec.
   FSSpec fsspec(std::size_t off) const {
     FSSpec spec{};
     if (TBLoadFSSpec(bytes + off, &spec) != noErr) spec = FSSpec{};

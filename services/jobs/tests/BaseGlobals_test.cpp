@@ -61,7 +61,7 @@ TEST(BaseGlobals, PreviewBufferComesFromTheScenario) {
   DisposeHandle(h);
 }
 
-TEST(BaseGlobals, BundleWithoutLocationGivesAnEmptySpecification) {
+TEST(BaseGlobals, BundleWithoutLocationGivesAnEmptyFSSpec) {
   const FSSpec spec = GetFSSpecFromBundle(nullptr);
   EXPECT_EQ(spec.parID, 0);
   EXPECT_EQ(spec.name[0], 0);

@@ -62,7 +62,7 @@ TEST_F(JobServicesTest, PreferencesFolderIsMadeWithItsSettingsFolder) {
   EXPECT_EQ(again.parID, spec.parID);
 }
 
-TEST_F(JobServicesTest, SpecificationsBecomeTheirContents) {
+TEST_F(JobServicesTest, FolderFSSpecsBecomeTheirContents) {
   root_.WriteFile("a/b/file.txt", "x");
   FSSpec spec;
   ASSERT_EQ(PathToFSSpec(root_.Join("a/b").c_str(), &spec), noErr);
