@@ -36,7 +36,10 @@ resource 'STR#' (10000, "Interface strings") {
     "", "", "", "", "", "", "", "", "", "",  // 177-186
     "", "", "", "", "", "", "", "", "", "",  // 187-196
     "", "",                             // 197-198
-    "Korvessa"                          // 199: the maker's folder in Application Support
+    "Korvessa",                         // 199: the maker's folder in Application Support
+    "", "", "", "", "", "", "", "", "", "",  // 200-209
+    "", "", "", "", "", "", "",         // 210-216
+    "Color Data"                        // 217: density tables, film tables and colour-process profiles
   };
 }
 

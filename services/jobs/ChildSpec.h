@@ -8,3 +8,7 @@
 OSErr MakeChildSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name, FSSpec* spec);
 // The same with the name of user-interface string `index`.
 OSErr MakeUIStringChildSpec(SInt16 vRefNum, SInt32 dirID, SInt16 index, FSSpec* spec);
+// The contents of the maker's sub-folder named by user-interface string
+// `index` (never created): noErr, fnfErr without the maker's folder, or the
+// File Manager's code.
+OSErr MakerSubFolder(SInt16 index, FSSpec* contents);

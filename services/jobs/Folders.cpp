@@ -141,6 +141,16 @@ SInt16 SJFMGetKorvessaFolder(FSSpec* spec, SInt16) {
   return 1;
 }
 
+OSErr MakerSubFolder(SInt16 index, FSSpec* contents) {
+  FSSpec folder;
+  if (SJFMGetKorvessaFolder(&folder, 0) != 1) return fnfErr;
+  const OSErr err = MakeUIStringChildSpec(folder.vRefNum, folder.parID, index, &folder);
+  if (err != noErr) return err;
+  if (!IsFolder(folder)) return dirNFErr;
+  *contents = folder;
+  return SJFMMakeDirFSSp(contents);
+}
+
 SInt16 SJFMGetKorvessaPreferencesFolder(FSSpec* spec, SInt16 create) {
   if (!spec) return kNullFolderSpecErr;
   SInt16 vRefNum = 0;

@@ -1,6 +1,8 @@
 // The tables through which the job services reach the scanner engine, the
 // pipeline's policies and the managers built later: the built-in answers
 // and their replacement.
+#include <servicore/AutoSharpen.h>
+#include <servicore/ColorProfiles.h>
 #include <servicore/ScanPolicy.h>
 #include <servicore/ScannerAccess.h>
 #include <servicore/ServiceHooks.h>
@@ -27,10 +29,34 @@ ScannerAccess gScanner = kNoScanner;
 UInt32 MinScanRes() { return 10; }
 UInt32 MaxResolution() { return 9600; }
 UInt32 MaxScaling() { return 1600; }
-constexpr ScanPolicy kBuiltInPolicy{MinScanRes, MaxResolution, MaxResolution, MaxScaling};
+
+// The last depth word the engine gave, used while it cannot be asked.
+UInt16 gDepthWord = 0;
+SInt16 PreviewDepth(char*, char*) {
+  UInt16 word = 0;
+  if (ScannerOffers(kCapDepth, &word)) gDepthWord = word;
+  if (gDepthWord & 0x8000) return 16;
+  if (gDepthWord & 0x2000) return 14;
+  if (gDepthWord & 0x800) return 12;
+  if (gDepthWord & 0x200) return 10;
+  return 8;
+}
+constexpr ScanPolicy kBuiltInPolicy{MinScanRes, MaxResolution, MaxResolution, MaxScaling, PreviewDepth};
 ScanPolicy gPolicy = kBuiltInPolicy;
 
-ServiceHooks gHooks{};
+SInt16 SetSharpening(UISB* s, SInt16 model, SInt16 material, SInt16 level) {
+  return UF_SetASESettings2Job(s, model, material, level);
+}
+constexpr ServiceHooks kBuiltInHooks{CMSM_GetSystemProfilesFolder,
+                                     CMSM_GetDefaultScannerFileName,
+                                     CMSM_GetDefaultProfiles,
+                                     UF_GetASEDefaultAutoLevel,
+                                     SetSharpening,
+                                     UF_GetASEAutoLevelFlag,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr};
+ServiceHooks gHooks = kBuiltInHooks;
 
 }  // namespace
 
@@ -48,4 +74,5 @@ const ScanPolicy& Policy() { return gPolicy; }
 void SetScanPolicy(const ScanPolicy* table) { gPolicy = table ? *table : kBuiltInPolicy; }
 
 const ServiceHooks& Hooks() { return gHooks; }
-void SetServiceHooks(const ServiceHooks* table) { gHooks = table ? *table : ServiceHooks{}; }
+void SetServiceHooks(const ServiceHooks* table) { gHooks = table ? *table : kBuiltInHooks; }
+const ServiceHooks& BuiltInServiceHooks() { return kBuiltInHooks; }

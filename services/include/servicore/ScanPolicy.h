@@ -3,7 +3,8 @@
 // installs when it starts. Until then the built-in table gives the limits
 // that hold without a policy resource or an engine: minimum scan
 // resolution 10, maximum scan and preview resolution 9600, maximum scaling
-// 1600 %.
+// 1600 %, and the preview depth from the engine's depth word (8 without
+// an engine).
 #pragma once
 
 #include <toolbox/MacTypes.h>
@@ -13,6 +14,9 @@ struct ScanPolicy {
   UInt32 (*Policy_MaxScanRes)();
   UInt32 (*Policy_MaxPreviewRes)();
   UInt32 (*Policy_MaxScaling)();
+  // Bits per sample of the preview: 16, 14, 12, 10 or 8 from the depth word
+  // (capability 65); both arguments may be null.
+  SInt16 (*Policy_PreviewDepth)(char* a, char* b);
 };
 
 const ScanPolicy& Policy();

@@ -1,12 +1,16 @@
 // Entries of other managers of this library that the settings defaults,
-// the settings comparison and the frame engine call: the colour-profile
-// manager, the automatic-sharpening settings and the error alert. Each
-// manager installs its entries when it is built into the library; an entry
-// left null is skipped by its callers as described at each one.
+// the settings comparison, the frame engine and the profile managers call:
+// the colour-profile manager, the automatic-sharpening settings, the error
+// alert and the job database. The built-in table holds the entries of the
+// managers built into the library (the colour-profile manager and the
+// automatic sharpening); an entry left null is skipped by its callers as
+// described at each one.
 #pragma once
 
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
+
+#include <utilkit/DList.h>
 
 struct UISB;
 
@@ -26,9 +30,18 @@ struct ServiceHooks {
 
   // The error alert; without it the error is not shown.
   Boolean (*ErrorMessage)(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 error, SInt16 deactivateFloaters);
+
+  // The job database: a walk over every job (0 when a call stopped it, 1
+  // when all were visited, -1 without jobs) and a job's settings handle (1
+  // when it has one). Without them there are no jobs to walk.
+  SInt32 (*SJDBDoAll)(DLVisitProc visit, long refCon, KVsaNode*** stopped);
+  SInt16 (*SJDBGetUISB)(KVsaNode** job, unsigned char* name, Handle* settings);
 };
 
 // The entries in use; never null.
 const ServiceHooks& Hooks();
-// Installs a table (copied); null clears every entry.
+// Installs a table (copied); null restores the built-in one. A test that
+// wants none installs an empty table.
 void SetServiceHooks(const ServiceHooks* table);
+// The built-in table.
+const ServiceHooks& BuiltInServiceHooks();
