@@ -24,7 +24,7 @@ namespace {
 // correction. The path follows the fixed fields, as long as it is.
 struct NEGFPRecord {
   KVsaNode node;
-  Handle filmTable;  // from NEG_Start; null when it did not start
+  NegFPRef filmTable;  // handle ID of NEG_Start's table; 0 when it did not start
   SInt16 exposure;   // hundredths, as applied
   SInt16 useCount;
   char path[1];
@@ -43,10 +43,11 @@ struct RecordKey {
 };
 
 NEGFPRecord& RecordOf(KVsaNode** node) { return **reinterpret_cast<NEGFPRecordHandle>(node); }
+Handle RecordTable(NegFPRef ref) { return ref ? IDToHandle(ref) : nullptr; }
 
 SInt16 negDisposeFPRecord(KVsaNode** node, long) {
   if (!node) return 0;
-  if (Handle table = RecordOf(node).filmTable) NEG_Finish(table);
+  if (Handle table = RecordTable(RecordOf(node).filmTable)) NEG_Finish(table);
   DisposeHandle(Handle(node));
   return 0;
 }
@@ -77,18 +78,15 @@ SInt16 ExposureOf(const UISB* settings) {
   return SInt16(std::fmax(-32768.0, std::fmin(32767.0, value)));
 }
 
-Handle RecordTable(UInt32 ref) { return ref ? IDToHandle(ref) : nullptr; }
-
 KVsaNode** FindRecordOf(NegFPRef ref) {
   struct Match {
-    static SInt16 Visit(KVsaNode** node, long table) {
-      return SInt16(node && RecordOf(node).filmTable && RecordOf(node).filmTable == reinterpret_cast<Handle>(table));
+    static SInt16 Visit(KVsaNode** node, long ref) {
+      return SInt16(node && RecordOf(node).filmTable != 0 && RecordOf(node).filmTable == NegFPRef(ref));
     }
   };
-  Handle table = RecordTable(ref);
   KVsaNode** found = nullptr;
-  if (!table || !gNegFPList || DLGetCount(gNegFPList) == 0) return nullptr;
-  return DLDoAllNodes(gNegFPList, Match::Visit, long(table), &found) == 0 ? found : nullptr;
+  if (ref == 0 || !gNegFPList || DLGetCount(gNegFPList) == 0) return nullptr;
+  return DLDoAllNodes(gNegFPList, Match::Visit, long(ref), &found) == 0 ? found : nullptr;
 }
 
 }  // namespace
@@ -200,18 +198,18 @@ NegFPRef NEGCFPM_GetNegFPHandleByUisb(UISB* settings) {
   KVsaNode** found = nullptr;
   if (DLGetCount(gNegFPList) > 0 && DLDoAllNodes(gNegFPList, negMatchFPRecord, long(&key), &found) == 0 && found) {
     ++RecordOf(found).useCount;
-    return HandleToID(RecordOf(found).filmTable);
+    return RecordOf(found).filmTable;
   }
   auto record = reinterpret_cast<NEGFPRecordHandle>(NewHandleClear(offsetof(NEGFPRecord, path) + path.size() + 1));
   if (!record) return 0;
   const auto depth = Policy().Policy_PreviewDepth;
   const intptr_t started = NEG_Start(path.c_str(), UInt16(depth ? depth(nullptr, nullptr) : 8));
-  (*record)->filmTable = started > 0 ? reinterpret_cast<Handle>(started) : nullptr;
+  (*record)->filmTable = started > 0 ? HandleToID(reinterpret_cast<Handle>(started)) : 0;
   (*record)->exposure = key.exposure;
   (*record)->useCount = 1;
   std::memcpy((*record)->path, path.c_str(), path.size() + 1);
   DLAddNode2Current(gNegFPList, reinterpret_cast<KVsaNode**>(record), kDLInsertAfter);
-  return HandleToID((*record)->filmTable);
+  return (*record)->filmTable;
 }
 
 SInt16 NEGCFPM_SetNegProfileRef2Job(UISB* settings, UIPB* parameters) {

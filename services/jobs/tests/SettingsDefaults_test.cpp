@@ -7,6 +7,7 @@
 
 #include <testsupport/FakeScanner.h>
 #include <testsupport/PascalStrings.h>
+#include <testsupport/ProfileFiles.h>
 #include <testsupport/ResourceFiles.h>
 
 #include <pixelmill/PString.h>
@@ -88,6 +89,8 @@ SInt16 SetLevel(UISB*, SInt16, SInt16, SInt16 level) {
 
 TEST(SettingsDefaults, MaterialsProfilesAndSharpening) {
   auto s = std::make_unique<UISB>();
+  const ServiceHooks none{};
+  SetServiceHooks(&none);
   EXPECT_EQ(GetDefaultUISB(s.get(), 0x41, kMaterialNegative), 0) << "no profiles folder";
   EXPECT_EQ(s->s16(uisb::kAutoFlags), 0x5);
   EXPECT_EQ(testsupport::FromPStr(s->at(uisb::kNameDensityRange)), "Automatic");
@@ -109,6 +112,32 @@ TEST(SettingsDefaults, MaterialsProfilesAndSharpening) {
   EXPECT_EQ(s->u8(uisb::kNameDensityRange), 0);
   SetServiceHooks(nullptr);
   EXPECT_EQ(GetDefaultUISB(nullptr, 3, 0), 0);
+}
+
+// The managers built into the library: the model's scanner profile of the
+// profiles folder, the sharpening of the model's default level and the
+// default destination profiles.
+TEST_F(JobServicesTest, DefaultsTakeTheProfilesAndSharpeningOfTheModel) {
+  testsupport::InstallProfiles(root_);
+  jobstest::MakeFolder(jobstest::MakerFolder(root_) + "/Settings");
+  auto s = std::make_unique<UISB>();
+  ASSERT_EQ(GetDefaultUISB(s.get(), 0x1F, kMaterialPositive), 1);
+  const FSSpec profile = s->fsspec(uisb::kScannerProfile);
+  EXPECT_EQ(testsupport::FromPStr(profile.name), "VG1FTK.PF");
+  std::string path;
+  FSSpecToPath(&profile, &path);
+  EXPECT_EQ(path, root_.Join(std::string(testsupport::kProfilesFolder) + "/VG1FTK.PF"));
+  Handle block = s->blockHandle(kBlockFilterSettings);
+  ASSERT_NE(block, nullptr) << "sharpening at the default level 3";
+  EXPECT_EQ((*block)[46], 3);
+  EXPECT_EQ(std::string(*block + 47), "FTMGenp");
+  EXPECT_EQ(testsupport::FromPStr(s->at(uisb::kNameFilter)), "Sharpen Medium");
+  DisposeHandle(block);
+
+  UIPB p;
+  ASSERT_EQ(GetDefaultUIPB(&p), 1);
+  EXPECT_EQ(testsupport::FromPStr(p.fsspec(uipb::kRGBProfile).name), "OutputRGB.PF");
+  EXPECT_EQ(testsupport::FromPStr(p.fsspec(uipb::kCMYKProfile).name), "OutputCMYK.PF");
 }
 
 struct ParamWord {
