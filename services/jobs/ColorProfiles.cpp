@@ -85,13 +85,14 @@ SInt16 CMSM_GetSystemProfilesFolder(FSSpec* folder) {
 
 SInt16 CMSM_GetDefaultProfiles(FSSpec* rgb, FSSpec* cmyk, FSSpec* display) {
   FSSpec folder, spec;
-  CMSM_GetSystemProfilesFolder(&folder);
+  // Without the folder a bare name would resolve in the working directory.
+  const bool haveFolder = CMSM_GetSystemProfilesFolder(&folder) == 1;
   if (rgb) {
-    if (!DefaultProfileFile(folder, kUIStrDefaultRGBProfile, &spec)) return 0;
+    if (!haveFolder || !DefaultProfileFile(folder, kUIStrDefaultRGBProfile, &spec)) return 0;
     *rgb = spec;
   }
   if (cmyk) {
-    if (!DefaultProfileFile(folder, kUIStrDefaultCMYKProfile, &spec)) return 0;
+    if (!haveFolder || !DefaultProfileFile(folder, kUIStrDefaultCMYKProfile, &spec)) return 0;
     *cmyk = spec;
   }
   if (display && !profilefiles::DefaultDisplayProfile(display)) return 0;

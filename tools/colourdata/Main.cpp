@@ -1,6 +1,7 @@
 // colourdata MAKERFOLDER   writes the "LCH Resources" table into the
 //                          settings folder and the film tables, colour-
-//                          process profiles and density tables of the
+//                          process profiles (the models' and the reference
+//                          "VGREF.CP") and density tables of the
 //                          film-scanner models into the colour-data folder
 //                          of the maker's folder (folders made when missing)
 #include <colourdata/ColourData.h>
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(settings, ec);
   std::filesystem::create_directories(colour, ec);
   bool ok = !ec && colourdata::WriteFile(settings + "/LCH Resources", colourdata::LchResourcesImage()) &&
-            filmdata::WriteShippedSet(colour);
+            filmdata::WriteShippedSet(colour) &&
+            filmdata::WriteBytes(colour + "/VGREF.CP", filmdata::ColorProcessImage());
   for (UInt16 model : filmdata::kFilmScannerModels)
     for (bool film : {false, true})
       ok = ok && colourdata::WriteFile(colour + "/" + colourdata::DensityTableName(model, film),

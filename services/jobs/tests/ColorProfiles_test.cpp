@@ -62,6 +62,15 @@ TEST_F(JobServicesTest, InitFailsWithoutAProfilesFolder) {
   EXPECT_EQ(CMSM_GetSystemProfilesFolder(&folder), 0);
   EXPECT_EQ(folder.parID, 0) << "cleared";
   EXPECT_EQ(CMSM_Init(nullptr), 0);
+  // A default name is never looked up in the working directory instead.
+  root_.WriteFile("OutputRGB.PF", "x");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(root_.path());
+  FSSpec rgb{};
+  const SInt16 found = CMSM_GetDefaultProfiles(&rgb, nullptr, nullptr);
+  std::filesystem::current_path(before);
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(rgb.name[0], 0);
 }
 
 TEST_F(ColourTest, DefaultProfilesStopAtTheFirstMissing) {
