@@ -93,6 +93,10 @@ KVsaNode** FindRecordOf(NegFPRef ref) {
 
 SInt16 NEGCFPM_Init(SInt16, SInt16 model) {
   gNegFPModelCode = model;
+  // A restart without NEGCFPM_Term must not leak the previous table.
+  if (gFPInfoArray) DisposeHandle(gFPInfoArray);
+  gFPInfoArray = nullptr;
+  gNegFilmProfileNumber = 0;
   gNegCPScannerPath.clear();
   gNegCPReferencePath.clear();
   FSSpec folder;

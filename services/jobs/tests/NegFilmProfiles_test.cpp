@@ -63,6 +63,8 @@ TEST_F(NegFilmProfilesTest, FilmProfilesOfTheModelAreListed) {
   EXPECT_STREQ(info.secondName, "Colour Negative 100");
   EXPECT_EQ(NEGCFPM_CopyProfileInfo(5, &info), 0);
 
+  ASSERT_EQ(NEGCFPM_Init(2, kModel), 1) << "restarted without a Term in between";
+  EXPECT_EQ(NEGCFPM_GetFilmProfileNumber(), 5);
   NEGCFPM_Term();
   EXPECT_EQ(NEGCFPM_GetExposure(0, exposures), -1);
   EXPECT_EQ(NEGCFPM_CopyProfileInfo(0, &info), 0);
