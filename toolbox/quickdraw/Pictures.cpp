@@ -83,7 +83,7 @@ UInt8* Append(PictureRecording* rec, UInt16 opcode, std::size_t body) {
   }
   SetHandleSize(h, old + Size(kOpHeader + body));
   if (MemError() != noErr) {
-    rec->err = memFullErr;
+    rec->err = MemError();
     return nullptr;
   }
   reinterpret_cast<PicPtr>(*h)->picSize = SInt16(UInt16(GetHandleSize(h)));

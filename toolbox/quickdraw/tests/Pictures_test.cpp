@@ -313,4 +313,22 @@ TEST(QDPictures, KilledPicturesAndDisposedPortsEndTheRecording) {
   KillPicture(kept);
 }
 
+TEST(QDPictures, APictureThatCannotGrowKeepsWhatItHad) {
+  World source(200, 200);
+  World w(10, 10);
+  Rect r = R(0, 0, 10, 10), half = R(0, 0, 5, 10), all = R(0, 0, 200, 200);
+  PicHandle pic = Open(r);
+  PaintRect(&half);
+  TBSetMemoryLimit(TBBytesInUse() + 4096);
+  CopyBits(source.bits(), PortBits(), &all, &r, srcCopy, nullptr);  // 160,000 bytes of pixels
+  TBSetMemoryLimit(0);
+  PaintRect(&r);  // after a failure nothing more is recorded
+  ClosePicture();
+  EXPECT_EQ(QDError(), memFullErr);
+  DrawPicture(pic, &r);
+  EXPECT_EQ(QDError(), noErr);
+  EXPECT_EQ(w.Count(r, kBlack), 50);
+  KillPicture(pic);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // QuickDraw: colour graphics ports drawing into pixel maps, regions, the pen,
-// shapes, transfers between pixel maps, colour tables, graphics devices,
-// cursors and text in a built-in bitmap font.
+// shapes, transfers between pixel maps, recorded pictures, colour tables,
+// graphics devices, cursors and text.
 //
 // Everything draws into memory: a port's pixel map is either pixels it owns
 // (an off-screen world, see QDOffscreen.h), a caller's pixels, or a screen's
@@ -695,8 +695,9 @@ struct OpenCPicParams {
 // memFullErr. A CopyBits with a mask region is refused (paramErr) while
 // recording; its source pixels are recorded as 32-bit colours.
 PicHandle OpenCPicture(const OpenCPicParams* newHeader);
-// Ends the current port's recording (paramErr when none is open; memFullErr
-// when memory ran out while recording, with what was recorded before kept).
+// Ends the current port's recording: paramErr when none is open; the
+// Memory Manager's error when the picture could not grow (what was recorded
+// before is kept, nothing after).
 void ClosePicture();
 // Plays the picture in the current port, mapping its frame onto dstRect:
 // rectangles and pen sizes scale (a pen of at least one pixel stays at
