@@ -1,5 +1,6 @@
-// The snoop window: an image buffer shown in a movable modal window with
-// zoom, scroll bars and drag scrolling, for inspecting buffers by eye.
+// The snoop window: an image buffer or a picture shown in a movable modal
+// window with zoom, scroll bars and drag scrolling, for inspecting them by
+// eye.
 #include <pixelmill/SnoopImage.h>
 
 #include <toolbox/Events.h>
@@ -47,15 +48,40 @@ T Param(EventRef e, EventParamName name, EventParamType type, T fallback) {
 
 }  // namespace
 
-CSnoopImage::CSnoopImage(const unsigned char* name, IMAGEBUF* image) : image_(image) {
+CSnoopImage::CSnoopImage(const unsigned char* name, IMAGEBUF* image) : fromImage_(true), image_(image) {
   const unsigned char* n = name ? name : kNoTitle;
   std::memcpy(name_, n, std::size_t(n[0]) + 1);
+}
+
+CSnoopImage::CSnoopImage(const unsigned char* name, PicHandle picture)
+    : CSnoopImage(name, static_cast<IMAGEBUF*>(nullptr)) {
+  fromImage_ = false;
+  picture_ = picture;
 }
 
 CSnoopImage::~CSnoopImage() {
   if (window_ && IsValidWindowPtr(window_)) DisposeWindow(window_);
   if (pixMap_) DisposePixMap(pixMap_);
   if (converted_) DisposePtr(converted_);
+  if (picture_) KillPicture(picture_);
+}
+
+double CSnoopImage::ImageWidth() const {
+  if (fromImage_) return double(image_->width);
+  const Rect& frame = (**picture_).picFrame;
+  return double(frame.right - frame.left);
+}
+
+double CSnoopImage::ImageHeight() const {
+  if (fromImage_) return double(image_->height);
+  const Rect& frame = (**picture_).picFrame;
+  return double(frame.bottom - frame.top);
+}
+
+bool CSnoopImage::PictureHasFrame() const {
+  Handle h = reinterpret_cast<Handle>(picture_);
+  return IsHandleValid(h) && *h && GetHandleSize(h) >= Size(sizeof(Picture)) && ImageWidth() > 0 &&
+         ImageHeight() > 0;
 }
 
 SInt32 CSnoopImage::SetPixMap() {
@@ -170,7 +196,7 @@ SInt32 CSnoopImage::CreateAPicWindow() {
 }
 
 SInt32 CSnoopImage::Init() {
-  if (SetPixMap() != 0) return 1;
+  if (fromImage_ ? SetPixMap() != 0 : !PictureHasFrame()) return 1;
   return CreateAPicWindow();
 }
 
@@ -256,9 +282,15 @@ void CSnoopImage::DrawPicToWindow() {
   Rect content{};
   GetWindowPortBounds(window_, &content);
   if (centred) EraseRect(&content);
-  if ((**pixMap_).baseAddr) {
+  const Rect dst{Trunc16(lo[1]), Trunc16(lo[0]), Trunc16(hi[1]), Trunc16(hi[0])};
+  if (!fromImage_) {
+    Handle h = reinterpret_cast<Handle>(picture_);
+    const SignedByte state = HGetState(h);
+    HLock(h);
+    DrawPicture(picture_, &dst);
+    HSetState(h, state);
+  } else if ((**pixMap_).baseAddr) {
     const Rect src = (**pixMap_).bounds;
-    const Rect dst{Trunc16(lo[1]), Trunc16(lo[0]), Trunc16(hi[1]), Trunc16(hi[0])};
     CopyBits(reinterpret_cast<const BitMap*>(*pixMap_), GetPortBitMapForCopyBits(GetWindowPort(window_)),
              &src, &dst, srcCopy, nullptr);
   }
@@ -467,10 +499,18 @@ OSStatus CSnoopImage::winEventHandler(EventHandlerCallRef, EventRef event, void*
   return eventNotHandledErr;
 }
 
-SInt32 SnoopImage(const unsigned char* name, IMAGEBUF* image) {
-  if (!image) return -1;
-  CSnoopImage snoop(name, image);
+namespace {
+
+template <class Source>
+SInt32 ShowAndWait(const unsigned char* name, Source source) {
+  if (!source) return -1;
+  CSnoopImage snoop(name, source);
   const SInt32 result = snoop.Init();
   if (result == 0) snoop.Run();
   return result;
 }
+
+}  // namespace
+
+SInt32 SnoopImage(const unsigned char* name, IMAGEBUF* image) { return ShowAndWait(name, image); }
+SInt32 SnoopImage(const unsigned char* name, PicHandle picture) { return ShowAndWait(name, picture); }

@@ -102,13 +102,14 @@ void CopyBits(const BitMap* srcBits, const BitMap* dstBits, const Rect* srcRect,
   SetError(noErr);
   if (EmptyRect(srcRect) || EmptyRect(dstRect)) return;
 
-  Bands area = Bands(*dstRect).Sect(Bands(dst.bounds));
-  if (maskRgn) area = area.Sect(ReadRegion(maskRgn));
   CGrafPtr port = CurrentPort();
   Surface portPixels;
-  if (PortSurface(port, &portPixels) && portPixels.base == dst.base && EqualRect(&portPixels.bounds, &dst.bounds)) {
-    area = area.Sect(PortClip(port, dst));
-  }
+  const bool toPort =
+      PortSurface(port, &portPixels) && portPixels.base == dst.base && EqualRect(&portPixels.bounds, &dst.bounds);
+  if (toPort && RecordBits(port, src, *srcRect, *dstRect, mode, maskRgn)) return;
+  Bands area = Bands(*dstRect).Sect(Bands(dst.bounds));
+  if (maskRgn) area = area.Sect(ReadRegion(maskRgn));
+  if (toPort) area = area.Sect(PortClip(port, dst));
   if (area.empty()) return;
 
   const Rect box = area.Bounds();

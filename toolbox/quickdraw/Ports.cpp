@@ -72,6 +72,7 @@ OSErr InitPort(CGrafPtr port, PixMapHandle pm) {
 
 void ReleasePort(CGrafPtr port) {
   DiscardRecording(port);
+  DiscardPicture(port);
   ForgetPort(port);
   if (port->visRgn) DisposeRgn(port->visRgn);
   if (port->clipRgn) DisposeRgn(port->clipRgn);

@@ -78,4 +78,15 @@ void RecordShape(CGrafPtr port, const Bands& area);
 void RecordLine(CGrafPtr port, int h0, int v0, int h1, int v1);
 void DiscardRecording(CGrafPtr port);
 
+// Picture recording (Pictures.cpp): while the port records a picture, the
+// rectangle verbs and CopyBits into its pixels are recorded, not drawn.
+// Each Record* returns true when it took the call.
+enum class RectVerb : UInt8 { kFrame, kPaint, kErase, kInvert, kFill, kFillC };
+// pat: the pattern of kFill; pp: the colour pattern of kFillC.
+bool RecordRect(CGrafPtr port, RectVerb verb, const Rect* r, const Pattern* pat = nullptr,
+                PixPatHandle pp = nullptr);
+bool RecordBits(CGrafPtr port, const Surface& src, const Rect& srcRect, const Rect& dstRect, SInt16 mode,
+                RgnHandle maskRgn);
+void DiscardPicture(CGrafPtr port);
+
 }  // namespace qd

@@ -105,16 +105,26 @@ void Line(SInt16 dh, SInt16 dv) {
 // ---- Shapes -----------------------------------------------------------
 
 void FrameRect(const Rect* r) {
+  if (RecordRect(CurrentPort(), RectVerb::kFrame, r)) return;
   Point pen = CurrentPort()->pnSize;
   Frame(RectShape(r), r ? FrameRectBands(*r, pen.h, pen.v) : Bands());
 }
-void PaintRect(const Rect* r) { Paint(RectShape(r)); }
-void EraseRect(const Rect* r) { Erase(RectShape(r)); }
-void InvertRect(const Rect* r) { Invert(RectShape(r)); }
-void FillRect(const Rect* r, const Pattern* pat) { Fill(RectShape(r), pat); }
+void PaintRect(const Rect* r) {
+  if (!RecordRect(CurrentPort(), RectVerb::kPaint, r)) Paint(RectShape(r));
+}
+void EraseRect(const Rect* r) {
+  if (!RecordRect(CurrentPort(), RectVerb::kErase, r)) Erase(RectShape(r));
+}
+void InvertRect(const Rect* r) {
+  if (!RecordRect(CurrentPort(), RectVerb::kInvert, r)) Invert(RectShape(r));
+}
+void FillRect(const Rect* r, const Pattern* pat) {
+  if (!RecordRect(CurrentPort(), RectVerb::kFill, r, pat)) Fill(RectShape(r), pat);
+}
 
 void FillCRect(const Rect* r, PixPatHandle pp) {
   CGrafPtr port = CurrentPort();
+  if (RecordRect(port, RectVerb::kFillC, r, nullptr, pp)) return;
   DrawInPort(port, RectShape(r), [&](const Surface& s) { return PixPatInk(port, s, pp, patCopy); });
 }
 

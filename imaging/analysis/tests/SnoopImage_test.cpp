@@ -2,6 +2,8 @@
 
 #include <testsupport/WindowPixels.h>
 #include <toolbox/Events.h>
+#include <toolbox/Memory.h>
+#include <toolbox/QDOffscreen.h>
 #include <toolbox/UITestDriver.h>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,35 @@ Image Colours(SInt32 w, SInt32 h) {
       std::memcpy(p, c[q], 3);
     }
   return img;
+}
+
+// A picture of four coloured quadrants (as Colours) over its frame,
+// recorded in a scratch world.
+PicHandle Quadrants(const Rect& frame) {
+  CGrafPtr port;
+  GDHandle device;
+  GetGWorld(&port, &device);
+  GWorldPtr world = nullptr;
+  const Rect one{0, 0, 1, 1};
+  EXPECT_EQ(NewGWorld(&world, 32, &one, nullptr, nullptr, 0), noErr);
+  SetGWorld(world, nullptr);
+  const OpenCPicParams params{frame, 0x480000, 0x480000, -2, 0, 0};
+  PicHandle pic = OpenCPicture(&params);
+  const SInt16 midH = SInt16((frame.left + frame.right) / 2), midV = SInt16((frame.top + frame.bottom) / 2);
+  const Rect quads[4] = {{frame.top, frame.left, midV, midH},
+                         {frame.top, midH, midV, frame.right},
+                         {midV, frame.left, frame.bottom, midH},
+                         {midV, midH, frame.bottom, frame.right}};
+  const RGBColor colours[4] = {{0xDCDC, 0x1E1E, 0x1E1E}, {0x1E1E, 0xC8C8, 0x1E1E}, {0x1E1E, 0x1E1E, 0xDCDC},
+                               {0xFAFA, 0xFAFA, 0xFAFA}};
+  for (int q = 0; q < 4; ++q) {
+    RGBForeColor(&colours[q]);
+    PaintRect(&quads[q]);
+  }
+  ClosePicture();
+  SetGWorld(port, device);
+  DisposeGWorld(world);
+  return pic;
 }
 
 class SnoopImageTest : public ::testing::Test, public TBUITestSession {
@@ -197,7 +228,55 @@ TEST_F(SnoopImageTest, SecondaryClickAndCloseBoxEndTheLoop) {
   });
   EXPECT_EQ(SnoopImage(reinterpret_cast<const unsigned char*>("\x03" "box"), &img.buf), 0);
   EXPECT_FALSE(IsValidWindowPtr(shown));
-  EXPECT_EQ(SnoopImage(nullptr, nullptr), -1);
+  EXPECT_EQ(SnoopImage(nullptr, static_cast<IMAGEBUF*>(nullptr)), -1);
+}
+
+// A picture is shown at the size of its frame, wherever the frame lies,
+// and the window disposes of it.
+TEST_F(SnoopImageTest, PicturesAreShownScaledFromTheirFrameAndDisposed) {
+  PicHandle pic = Quadrants(Rect{20, 10, 1020, 1010});
+  {
+    CSnoopImage snoop(reinterpret_cast<const unsigned char*>("\x04pict"), pic);
+    ASSERT_EQ(snoop.Init(), 0);
+    EXPECT_NEAR(snoop.zoom(), 0.685, 1e-9);
+    EXPECT_EQ(WindowPixel(snoop.window(), 300, 100), 0xDC1E1Eu);
+    EXPECT_EQ(WindowPixel(snoop.window(), 600, 100), 0x1EC81Eu);
+    EXPECT_EQ(WindowPixel(snoop.window(), 300, 600), 0x1E1EDCu);
+    EXPECT_EQ(WindowPixel(snoop.window(), 600, 600), 0xFAFAFAu);
+    EXPECT_EQ(WindowPixel(snoop.window(), 100, 300), 0xFFFFFFu);  // left of the centred picture
+    TBUITestWhenIdle([&] {
+      EXPECT_EQ(TBUITestSaveWindowPNG(snoop.window(), TBUITestPicturePath("snoop_picture").c_str()), noErr);
+      TBUITestPressKey(0, '*');
+    });
+    TBUITestWhenIdle([&] {
+      EXPECT_EQ(snoop.zoom(), 1.0);
+      EXPECT_EQ(WindowPixel(snoop.window(), 20, 10), 0xDC1E1Eu);  // 1000 of 1024 columns, centred
+      EXPECT_TRUE(IsControlVisible(snoop.scrollBar(1)));
+      QuitAppModalLoopForWindow(snoop.window());
+    });
+    EXPECT_EQ(snoop.Run(), noErr);
+    EXPECT_TRUE(IsHandleValid(reinterpret_cast<Handle>(pic)));
+  }
+  EXPECT_FALSE(IsHandleValid(reinterpret_cast<Handle>(pic)));
+}
+
+// The entry owns the picture whatever becomes of it.
+TEST_F(SnoopImageTest, ThePictureEntryDisposesOfWhatItIsGiven) {
+  EXPECT_EQ(SnoopImage(nullptr, static_cast<PicHandle>(nullptr)), -1);
+  Handle notAPicture = NewHandleClear(4);
+  PicHandle noFrame = Quadrants(Rect{5, 5, 5, 40});
+  for (PicHandle p : {reinterpret_cast<PicHandle>(notAPicture), noFrame}) {
+    EXPECT_EQ(SnoopImage(nullptr, p), 1);
+    EXPECT_FALSE(IsHandleValid(reinterpret_cast<Handle>(p)));
+  }
+  PicHandle pic = Quadrants(Rect{0, 0, 60, 80});
+  TBUITestWhenIdle([&] {
+    Rect content{};
+    GetWindowBounds(FrontWindow(), kWindowContentRgn, &content);
+    PostSecondaryPress(Point{SInt16(content.top + 5), SInt16(content.left + 5)});
+  });
+  EXPECT_EQ(SnoopImage(nullptr, pic), 0);
+  EXPECT_FALSE(IsHandleValid(reinterpret_cast<Handle>(pic)));
 }
 
 TEST_F(SnoopImageTest, LongNamesAndUnshowableImages) {

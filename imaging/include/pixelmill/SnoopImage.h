@@ -1,4 +1,5 @@
-// The snoop window: shows an image buffer in a window for inspection, with
+// The snoop window: shows an image buffer or a picture in a window for
+// inspection, with
 // zoom by keys ('+', '-', '*' actual size, '/' best fit), the mouse wheel
 // or a rectangle drawn with Shift held, and scrolling by scroll bars or by
 // dragging the image. Runs application-modally until the window is closed
@@ -16,16 +17,23 @@
 // "No Title"). -1 for no image; otherwise Init's result: 0 when shown and
 // closed, 1 when the pixel map, its pixels or the window could not be made.
 SInt32 SnoopImage(const unsigned char* name, IMAGEBUF* image);
+// Shows `picture` at the size of its frame, and disposes of it (also when it
+// cannot be shown). -1 for no picture; otherwise Init's result: 0 when shown
+// and closed, 1 when it is no picture with a frame or the window could not
+// be made.
+SInt32 SnoopImage(const unsigned char* name, PicHandle picture);
 
 class CSnoopImage {
  public:
   CSnoopImage(const unsigned char* name, IMAGEBUF* image);
-  ~CSnoopImage();  // disposes of the window and the converted pixels
+  CSnoopImage(const unsigned char* name, PicHandle picture);  // owns the picture from here
+  ~CSnoopImage();  // disposes of the window, the converted pixels and the picture
   CSnoopImage(const CSnoopImage&) = delete;
   CSnoopImage& operator=(const CSnoopImage&) = delete;
 
-  // Builds the pixel map and the window; 0 on success, 1 when either could
-  // not be made (nothing is shown then).
+  // Builds the pixel map (image buffers) and the window; 0 on success, 1
+  // when either could not be made or a picture has no frame (nothing is
+  // shown then).
   SInt32 Init();
   // The application-modal loop, until the window is closed.
   OSStatus Run();
@@ -53,12 +61,16 @@ class CSnoopImage {
   void ZoomPicForMouseDrag();
   void ConvertToRealPointInPixMap(float& x, float& y) const;
   void ContentSize(SInt32& w, SInt32& h) const;
-  double ImageWidth() const { return double(image_->width); }
-  double ImageHeight() const { return double(image_->height); }
+  bool PictureHasFrame() const;
+  // The picture's frame, wherever it lies, is its size.
+  double ImageWidth() const;
+  double ImageHeight() const;
 
   WindowRef window_ = nullptr;
+  bool fromImage_;  // an image buffer, else a picture
   PixMapHandle pixMap_ = nullptr;
-  IMAGEBUF* image_;
+  IMAGEBUF* image_ = nullptr;
+  PicHandle picture_ = nullptr;
   Ptr converted_ = nullptr;  // pixels made for the map (none for 8-bit images)
   double zoom_ = 1.0;
   float dragStart_[2] = {};

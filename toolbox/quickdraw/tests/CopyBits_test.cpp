@@ -10,21 +10,11 @@ namespace {
 
 using qdtest::kBlack;
 using qdtest::kWhite;
+using qdtest::FillTagged;
 using qdtest::R;
 using qdtest::Rgb;
+using qdtest::Tag;
 using qdtest::World;
-
-// A distinct colour for every source pixel.
-UInt32 Tag(int h, int v) { return UInt32(0x100000 + (h << 8) + v * 3); }
-
-void FillTagged(SInt16 width, SInt16 height) {
-  for (SInt16 v = 0; v < height; ++v) {
-    for (SInt16 h = 0; h < width; ++h) {
-      RGBColor c = Rgb(Tag(h, v));
-      SetCPixel(h, v, &c);
-    }
-  }
-}
 
 TEST(QDCopyBits, UnscaledCopyMovesPixelsToTheDestinationRectangle) {
   World src(8, 6);

@@ -18,6 +18,19 @@ inline RGBColor Rgb(UInt32 c) {
   return RGBColor{widen(c >> 16), widen(c >> 8), widen(c)};
 }
 
+// A distinct colour for every source pixel.
+inline UInt32 Tag(int h, int v) { return UInt32(0x100000 + (h << 8) + v * 3); }
+
+// Gives each pixel of the current port from (0, 0) to (width, height) its Tag.
+inline void FillTagged(SInt16 width, SInt16 height) {
+  for (SInt16 v = 0; v < height; ++v) {
+    for (SInt16 h = 0; h < width; ++h) {
+      RGBColor c = Rgb(Tag(h, v));
+      SetCPixel(h, v, &c);
+    }
+  }
+}
+
 // A world of the given size and depth (bounds at the origin), erased to
 // white and made current for the life of the object.
 class World {

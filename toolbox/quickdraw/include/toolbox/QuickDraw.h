@@ -1,6 +1,6 @@
 // QuickDraw: colour graphics ports drawing into pixel maps, regions, the pen,
-// shapes, transfers between pixel maps, colour tables, graphics devices,
-// cursors and text in a built-in bitmap font.
+// shapes, transfers between pixel maps, recorded pictures, colour tables,
+// graphics devices, cursors and text.
 //
 // Everything draws into memory: a port's pixel map is either pixels it owns
 // (an off-screen world, see QDOffscreen.h), a caller's pixels, or a screen's
@@ -291,6 +291,7 @@ struct CGrafPort {
   UInt32 portFlags;    // private: kind of port, what it owns
   Ptr ownedPixels;     // pixels an off-screen world allocated
   void* recorder;      // private: the region being recorded (OpenRgn)
+  void* picRecorder;   // private: the picture being recorded (OpenCPicture)
 };
 using CGrafPtr = CGrafPort*;
 using GrafPtr = CGrafPort*;
@@ -661,6 +662,50 @@ struct TBCursorState {
 };
 void TBGetCursorState(TBCursorState* state);
 void TBCursorMoved();  // the mouse moved: an obscured cursor shows again
+
+// ---- Pictures -----------------------------------------------------------
+
+// A picture: a handle whose block starts with this header, followed by the
+// recorded drawing (a private big-endian layout holding no pointers, so a
+// byte copy of the block, HandToHand, is the same picture). picSize holds
+// the low 16 bits of the block's size; the handle's size is the authority.
+// There is no stored 'PICT' format: these pictures are made by recording.
+struct Picture {
+  SInt16 picSize;
+  Rect picFrame;
+};
+using PicPtr = Picture*;
+using PicHandle = PicPtr*;
+
+struct OpenCPicParams {
+  Rect srcRect;  // the picture's frame
+  Fixed hRes;    // accepted and not used: frames are in the port's pixels
+  Fixed vRes;
+  SInt16 version;  // -2 (extended version 2)
+  SInt16 reserved1;
+  SInt32 reserved2;
+};
+
+// Starts recording a picture in the current port and returns it (the caller
+// owns it). Until ClosePicture the pen is hidden, and FrameRect, PaintRect,
+// EraseRect, InvertRect, FillRect, FillCRect and CopyBits into the port's
+// pixel map are recorded with the colours, pen and patterns in force,
+// instead of drawn; other drawing is not recorded. Null with QDError
+// paramErr for no parameters or a port already recording a picture, or
+// memFullErr. A CopyBits with a mask region is refused (paramErr) while
+// recording; its source pixels are recorded as 32-bit colours.
+PicHandle OpenCPicture(const OpenCPicParams* newHeader);
+// Ends the current port's recording: paramErr when none is open; the
+// Memory Manager's error when the picture could not grow (what was recorded
+// before is kept, nothing after).
+void ClosePicture();
+// Plays the picture in the current port, mapping its frame onto dstRect:
+// rectangles and pen sizes scale (a pen of at least one pixel stays at
+// least one), pixels scale by nearest neighbour as in CopyBits. Drawing is
+// clipped to dstRect as well as to the port. paramErr, with nothing drawn,
+// for a handle that is not a whole picture of this layer.
+void DrawPicture(PicHandle myPicture, const Rect* dstRect);
+void KillPicture(PicHandle myPicture);
 
 // ---- Pictures of pixel maps (this port) --------------------------------
 
