@@ -239,11 +239,13 @@ struct ELUT {
 // ---------------------------------------------------------------------------
 // Capability answers (operation 0 unless said otherwise)
 
-// Numeric capabilities (67, 70, 72 and others): the allowed range.
-struct ERANGE {
-  std::uint32_t minimum;
-  std::uint32_t maximum;
-  std::uint32_t step;
+// Numeric capabilities (67, 70, 72 and others): the allowed range. Operation
+// 5 takes a value and writes its index (uint32) at data; operation 4 takes an
+// index and writes the value (uint32) at data.
+struct _ERANGE {
+  std::int32_t minimum;
+  std::int32_t maximum;
+  std::int32_t step;
 };
 
 // Command 68: the page length is the third word.
