@@ -11,6 +11,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -218,25 +222,37 @@ SInt16 LoadDateOfShading(void* date, long size, SInt16 lens) {
 }
 
 namespace {
-template <class F>
-SInt16 WithDataFork(SInt8 permission, F f) {
-  SInt16 ref = 0;
-  if (FSpOpenDF(&gPrefSpec, permission, &ref) != noErr) return 0;
-  bool ok = SetFPos(ref, fsFromStart, 0) == noErr && f(ref);
-  return FSClose(ref) == noErr && ok ? 1 : 0;
+// The raw block's file, beside the preference file of the last open.
+bool DataPath(std::string* path) {
+  if (FSSpecToPath(&gPrefSpec, path) != noErr) return false;
+  *path += ".data";
+  return true;
+}
+
+bool ReadAll(const std::string& path, std::vector<char>* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
 }
 }  // namespace
 
+// Writes the block over the start of what the file holds; the file is
+// replaced as a whole, so a failed write leaves the old one.
 SInt16 SaveShaddingData(const void* data, long size) {
-  return WithDataFork(fsWrPerm, [&](SInt16 ref) {
-    long n = size;
-    return FSWrite(ref, &n, data) == noErr && n == size;
-  });
+  std::string path;
+  if (!data || size < 0 || !DataPath(&path)) return 0;
+  std::vector<char> bytes;
+  ReadAll(path, &bytes);
+  if (bytes.size() < size_t(size)) bytes.resize(size_t(size));
+  std::memcpy(bytes.data(), data, size_t(size));
+  return TBReplaceFile(path.c_str(), bytes.data(), bytes.size()) == noErr ? 1 : 0;
 }
 
 SInt16 LoadShaddingData(void* data, long size) {
-  return WithDataFork(fsRdPerm, [&](SInt16 ref) {
-    long n = size;
-    return FSRead(ref, &n, data) == noErr && n == size;
-  });
+  std::string path;
+  std::vector<char> bytes;
+  if (!data || size < 0 || !DataPath(&path) || !ReadAll(path, &bytes) || bytes.size() < size_t(size)) return 0;
+  std::memcpy(data, bytes.data(), size_t(size));
+  return 1;
 }

@@ -1,7 +1,8 @@
 // The engine's preference file: the configuration record, white and dark
 // shading data and shading dates per lens type, and one raw shading block in
-// the data fork. It lives at Preferences/<folder>/<file>, the names coming
-// from the bundle's STR# 16003.
+// a companion file (the data fork of the original layout, which a
+// one-fork file system cannot keep beside the resources). It lives at Preferences/<folder>/<file>, the names coming
+// from the bundle's STR# 16003; the raw block is <file>.data beside it.
 #pragma once
 
 #include <toolbox/MacTypes.h>
@@ -13,8 +14,9 @@ void SaveConfigRecord(SInt16 refNum, Handle handle);
 void GetSEConfig();
 void SavePreferences();
 // Saves answer 1, or 0 when the file cannot be opened or written.
-SInt16 SaveWhiteShaddingData(const void* data, long size, SInt16 lens = 0);
-SInt16 SaveDarkShaddingData(const void* data, long size, SInt16 lens = 0);
+// Without a lens argument the data is that of lens type 1.
+SInt16 SaveWhiteShaddingData(const void* data, long size, SInt16 lens = 1);
+SInt16 SaveDarkShaddingData(const void* data, long size, SInt16 lens = 1);
 SInt16 LoadWhiteShaddingData(void* data, long size, SInt16 lens);
 SInt16 LoadDarkShaddingData(void* data, long size, SInt16 lens);
 SInt16 SaveDateOfShading(const void* date, long size, SInt16 lens);

@@ -32,6 +32,8 @@ Scanner::Scanner(Config config) : config_(std::move(config)) {
   status_ = {1, 0x10, 0, 0, 15, UInt8((config_.feeder ? 1 : 0) | (config_.transparency ? 4 : 0)), 1, 0, 0};
 }
 
+Scanner::~Scanner() = default;
+
 void Scanner::InjectFault(const Fault& fault) {
   std::lock_guard l(lock_);
   faults_.push_back(fault);

@@ -116,6 +116,7 @@ inline UInt8 PatternSample(UInt32 x, UInt32 y, int channel) {
 class Scanner final : public TBUSBDevice {
  public:
   explicit Scanner(Config config);
+  ~Scanner() override;
 
   const Config& config() const { return config_; }
   void InjectFault(const Fault& fault);
