@@ -183,27 +183,26 @@ TEST_F(TransportTest, ShortBulkReadIsAnError) {
   EXPECT_EQ(Issue({0x28, 0, 0x00, 0, 0x80, 0, 0, 0x07, 0xD0}, buffer.data(), 2000), -180);
 }
 
-TEST_F(TransportTest, ImageStatusPollWaitsForTheLamp) {
-  simscanner::Config config;
-  config.warmUpPolls = 3;
-  Attach(config);
-  Open();
-  Prepare(GreyWindow(100, 10));
-  UInt32 start = TickCount();
-  EXPECT_EQ(Issue({0x28, 0, 0x83, 0, 0x80}), 0);
-  EXPECT_EQ(TickCount() - start, 3u * 60);
-  EXPECT_EQ(Asked(), std::vector<Transfer>(4, Control(0xC0, 0x28, 0x8083, 0, 1)));
-}
-
-TEST_F(TransportTest, ImageStatusPollTimesOut) {
-  simscanner::Config config;
-  config.warmUpPolls = 1000000;
-  Attach(config);
-  Open();
-  Prepare(GreyWindow(100, 10));
-  UInt32 start = TickCount();
-  EXPECT_EQ(Issue({0x28, 0, 0x83, 0, 0x80}), -100);
-  EXPECT_LE(TickCount() - start, 7200u + 60);
+// The image-status poll waits while the lamp warms up, and gives up at the
+// busy time-out.
+TEST_F(TransportTest, ImageStatusPoll) {
+  struct Case {
+    int warmUpPolls;
+    SInt16 result;
+    UInt32 ticks;
+  } cases[] = {{3, 0, 3 * 60}, {1000000, -100, 7200 + 60}};
+  for (const Case& c : cases) {
+    sim_ = simscanner::Install();
+    simscanner::Config config;
+    config.warmUpPolls = c.warmUpPolls;
+    Attach(config);
+    Open();
+    Prepare(GreyWindow(100, 10));
+    UInt32 start = TickCount();
+    EXPECT_EQ(Issue({0x28, 0, 0x83, 0, 0x80}), c.result);
+    EXPECT_EQ(TickCount() - start, c.ticks);
+    if (c.result == 0) EXPECT_EQ(Asked(), std::vector<Transfer>(4, Control(0xC0, 0x28, 0x8083, 0, 1)));
+  }
 }
 
 TEST_F(TransportTest, CheckConditionReadsTheSense) {

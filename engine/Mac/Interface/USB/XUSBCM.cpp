@@ -149,19 +149,29 @@ SInt16 CInterface::BusyLoop(Attempt attempt) {
   }
 }
 
+OSStatus CInterface::Send(USBDevRequest* request) {
+  request->count = request->wLength;
+  return USBDeviceRequestTO(device_, request, gUSBTransferTimeOut);
+}
+
+// A device-to-host request whose first data byte is a status.
+OSStatus CInterface::SendForStatus(USBDevRequest* request, UInt8* status) {
+  if (OSStatus err = Send(request)) return err;
+  if (request->count < 1 || !request->data) return kUSBIOErr;
+  *status = *static_cast<UInt8*>(request->data);
+  return noErr;
+}
+
 SInt16 CInterface::UsbReadCommandStatus() {
   UInt8 status = 0;
   USBDevRequest request;
   PrepareIORequestBuf(&request, 0xC0, 0x40, 0, 0, 1, &status, 1);
-  if (USBDeviceRequestTO(device_, &request, gUSBTransferTimeOut) != noErr || request.count < 1) return -1;
-  return status;
+  return SendForStatus(&request, &status) == noErr ? SInt16(status) : SInt16(-1);
 }
 
 SInt16 CInterface::UsbIOCommand(USBDevRequest* request) {
   return BusyLoop([&](UInt8* status) -> OSStatus {
-    request->count = request->wLength;
-    OSStatus err = USBDeviceRequestTO(device_, request, gUSBTransferTimeOut);
-    if (err != noErr) return err;
+    if (OSStatus err = Send(request)) return err;
     SInt16 s = UsbReadCommandStatus();
     // A status request that fails is a failed command, never status 255.
     if (s < 0) return kUSBIOErr;
@@ -171,14 +181,7 @@ SInt16 CInterface::UsbIOCommand(USBDevRequest* request) {
 }
 
 SInt16 CInterface::UsbIOCommandStatus(USBDevRequest* request) {
-  return BusyLoop([&](UInt8* status) -> OSStatus {
-    request->count = request->wLength;
-    OSStatus err = USBDeviceRequestTO(device_, request, gUSBTransferTimeOut);
-    if (err != noErr) return err;
-    if (request->count < 1 || !request->data) return kUSBIOErr;
-    *status = *static_cast<UInt8*>(request->data);
-    return noErr;
-  });
+  return BusyLoop([&](UInt8* status) { return SendForStatus(request, status); });
 }
 
 namespace {
@@ -321,7 +324,7 @@ SInt16 CInterface::IssueKiiCommand(CMDOUT* command, DATAPTR* dataIn, DATAPTR* da
         const UInt32 start = TickCount();
         for (;;) {
           PrepareIORequestBuf(&request, 0xC0, 0x28, UInt16((cdb[4] << 8) | 0x83), 0, 1, &status, 1);
-          if (USBDeviceRequestTO(device_, &request, gUSBTransferTimeOut) != noErr || request.count < 1) {
+          if (SendForStatus(&request, &status) != noErr) {
             r = kUSBTransferFailed;
             break;
           }

@@ -51,6 +51,8 @@ class CInterface {
   template <class Attempt>
   SInt16 BusyLoop(Attempt attempt);
   SInt16 StatusResult(UInt8 status);
+  OSStatus Send(USBDevRequest* request);
+  OSStatus SendForStatus(USBDevRequest* request, UInt8* status);
   SInt16 ReadImageData(const UInt8* cdb, UInt8 type, UInt8* buffer, UInt32 length);
   void Release();
 
