@@ -201,7 +201,9 @@ TEST_F(TransportTest, ImageStatusPoll) {
     UInt32 start = TickCount();
     EXPECT_EQ(Issue({0x28, 0, 0x83, 0, 0x80}), c.result);
     EXPECT_EQ(TickCount() - start, c.ticks);
-    if (c.result == 0) EXPECT_EQ(Asked(), std::vector<Transfer>(4, Control(0xC0, 0x28, 0x8083, 0, 1)));
+    if (c.result == 0) {
+      EXPECT_EQ(Asked(), std::vector<Transfer>(4, Control(0xC0, 0x28, 0x8083, 0, 1)));
+    }
   }
 }
 
