@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iomanip>
+#include <ostream>
 
 namespace simscanner {
 
@@ -591,6 +593,23 @@ void Scanner::FillImage(UInt8* out, UInt32 length) {
     length -= n;
     imagePos_ += n;
   }
+}
+
+std::ostream& operator<<(std::ostream& out, const Transfer& t) {
+  std::ios_base::fmtflags flags = out.flags();
+  out << std::hex << std::uppercase << std::setfill('0');
+  if (t.kind == Transfer::Control)
+    out << std::setw(2) << int(t.bmRequestType) << '/' << std::setw(2) << int(t.bRequest) << " v=" << std::setw(4)
+        << t.wValue << " i=" << std::setw(4) << t.wIndex << std::dec << " l=" << t.wLength;
+  else
+    out << (t.kind == Transfer::BulkIn ? "in " : "out ") << std::dec << t.length;
+  if (!t.dataOut.empty()) {
+    out << ':' << std::hex;
+    for (size_t i = 0; i < t.dataOut.size() && i < 16; ++i) out << ' ' << std::setw(2) << int(t.dataOut[i]);
+    if (t.dataOut.size() > 16) out << " ...";
+  }
+  out.flags(flags);
+  return out;
 }
 
 // ---- Backend --------------------------------------------------------------

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <deque>
+#include <iosfwd>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -107,6 +108,9 @@ struct Transfer {
   OSStatus result = noErr;
   bool operator==(const Transfer&) const = default;
 };
+
+// "C0/12 v=0000 i=0000 l=37", "in 200" or "out 4: 01 02 03 04", for test reports.
+std::ostream& operator<<(std::ostream& out, const Transfer& t);
 
 // 8-bit test-page value.
 inline UInt8 PatternSample(UInt32 x, UInt32 y, int channel) {
