@@ -12,13 +12,6 @@
 
 #include <pixelmill/LongRectType.h>
 
-// The resolution range an engine reports; only the smallest is used.
-struct _ERANGE {
-  SInt32 minimum;
-  SInt32 maximum;
-  SInt32 step;
-};
-
 // The job's geometry as the engine holds it.
 struct FrameEngRec {
   double scaling;  // percent

@@ -15,17 +15,8 @@
 // UInt16.
 #pragma once
 
+#include <servicore/EngineInterface.h>  // ESCANFRAMECAP
 #include <toolbox/MacTypes.h>
-
-// The scanner's frame capability (engine capability 69): the scannable area
-// in pixels at its base resolution, right and bottom inclusive.
-struct ESCANFRAMECAP {
-  SInt32 baseResolution;
-  SInt16 left;
-  SInt16 top;
-  SInt16 right;
-  SInt16 bottom;
-};
 
 enum : SInt16 {
   kCapDepth = 65,

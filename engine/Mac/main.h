@@ -1,0 +1,41 @@
+// The engine's entry and its expert object, which answers the expert
+// commands itself and owns the device finder, the open device's transport
+// and the command engine.
+#pragma once
+
+#include "EngineGlobals.h"
+
+#include <servicore/EngineInterface.h>
+
+class CInterface;
+class CSCSICmd;
+class XUSBManager;
+class EBase;
+
+// The list of settings a command changed as a side effect, ended by -1.
+extern SInt16 EffFncCodeBuf[20];
+
+class EExpert {
+ public:
+  explicit EExpert(ESEINFO* info);
+  virtual ~EExpert();
+  EExpert(const EExpert&) = delete;
+  EExpert& operator=(const EExpert&) = delete;
+
+  virtual SInt16 Entry(ECDB* block);
+  virtual SInt16 Init2(ECDB* block);
+  virtual SInt16 Info2(ECDB* block);
+  virtual SInt16 Alloc2(ECDB* block);
+  virtual SInt16 Free();
+  virtual SInt16 ScannerInfo2(ECDB* block);
+  virtual SInt16 InitNewYieldProc(ECDB* block);
+
+  XUSBManager* Finder() const { return finder_; }
+
+ private:
+  ESEINFO* info_;
+  EBase* engine_ = nullptr;
+  XUSBManager* finder_ = nullptr;
+  CInterface* interface_ = nullptr;
+  CSCSICmd* command_ = nullptr;
+};

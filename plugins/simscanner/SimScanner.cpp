@@ -1,0 +1,656 @@
+// The simulated scanner's device: USB plumbing, fault injection, recording,
+// and the protocol's requests and status machine.
+#include <simscanner/SimScanner.h>
+
+#include <toolbox/Endian.h>
+#include <toolbox/Time.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iomanip>
+#include <ostream>
+
+namespace simscanner {
+
+// Geometry of the current window, in the units the protocol reports.
+struct Scanner::Scan {
+  UInt32 xres = 0, yres = 0, left = 0, pixels = 0, lines = 0;
+  UInt8 composition = 0, bits = 8, multi = 1;
+  bool colour = false, shading = false, lineSequential = false;
+  UInt32 sampleBytes = 1, lineBytes = 0, rawLines = 0;
+  UInt16 delay[3] = {0, 0, 0};  // red, green, blue
+  UInt16 evenOdd = 0;
+};
+
+namespace {
+
+constexpr UInt8 kGood = 0, kCheckCondition = 2, kBusy = 8;
+
+bool DeviceToHost(UInt8 type) { return (type & 0x80) != 0; }
+
+}  // namespace
+
+Scanner::Scanner(Config config) : config_(std::move(config)) {
+  status_ = {1, 0x10, 0, 0, 15, UInt8((config_.feeder ? 1 : 0) | (config_.transparency ? 4 : 0)), 1, 0, 0};
+}
+
+Scanner::~Scanner() = default;
+
+void Scanner::InjectFault(const Fault& fault) {
+  std::lock_guard l(lock_);
+  faults_.push_back(fault);
+}
+void Scanner::ClearFaults() {
+  std::lock_guard l(lock_);
+  faults_.clear();
+  busyUntil_ = 0;
+}
+void Scanner::Disconnect() {
+  std::lock_guard l(lock_);
+  connected_ = false;
+}
+bool Scanner::Connected() const {
+  std::lock_guard l(lock_);
+  return connected_;
+}
+void Scanner::SetRecording(bool on) {
+  std::lock_guard l(lock_);
+  recording_ = on;
+}
+std::vector<Transfer> Scanner::Recording() const {
+  std::lock_guard l(lock_);
+  return recording_log_;
+}
+void Scanner::ClearRecording() {
+  std::lock_guard l(lock_);
+  recording_log_.clear();
+}
+std::array<UInt8, 9> Scanner::SystemStatus() const {
+  std::lock_guard l(lock_);
+  return status_;
+}
+void Scanner::SetSystemStatus(const std::array<UInt8, 9>& status) {
+  std::lock_guard l(lock_);
+  status_ = status;
+}
+std::vector<UInt8> Scanner::Window() const {
+  std::lock_guard l(lock_);
+  return window_;
+}
+std::vector<UInt8> Scanner::ShadingData(UInt8 qualifier) const {
+  std::lock_guard l(lock_);
+  return shading_[qualifier];
+}
+std::vector<UInt8> Scanner::GammaData(UInt8 qualifier) const {
+  std::lock_guard l(lock_);
+  return gamma_[qualifier];
+}
+bool Scanner::IsOpen() const {
+  std::lock_guard l(lock_);
+  return open_;
+}
+
+std::vector<UInt8> Scanner::InquiryData() const {
+  std::vector<UInt8> d(96, 0);
+  d[0] = 6;  // processor device, as scanners of this family report
+  d[2] = 2;
+  d[4] = 91;
+  auto put = [&](size_t at, size_t width, const std::string& s) {
+    for (size_t i = 0; i < width; ++i) d[at + i] = i < s.size() ? UInt8(s[i]) : ' ';
+  };
+  put(8, 8, config_.vendorName);
+  put(16, 16, config_.productName);
+  put(32, 4, config_.revision);
+  d[36] = config_.modelCode;
+  return d;
+}
+
+std::vector<UInt8> Scanner::AttributeBlock(UInt8 mode) const {
+  std::vector<UInt8> a(50, 0);
+  a[0] = config_.colourFormat;
+  a[2] = config_.lineSpacing;
+  be::Put16(&a[3], config_.maxXResolution);
+  be::Put16(&a[5], config_.maxYResolution);
+  be::Put16(&a[7], config_.maxWidth);
+  // The transparency adapter's frame is shorter than the glass.
+  be::Put16(&a[9], mode == 2 ? UInt16(config_.maxLength / 2) : config_.maxLength);
+  be::Put16(&a[11], config_.baseResolution);
+  a[13] = 0x01 | 0x02 | 0x08;
+  a[16] = config_.converter;
+  a[17] = 0x80;
+  a[18] = 0x10;
+  be::Put32(&a[19], UInt32(config_.shadingStrip));
+  a[27] = config_.lensCount;
+  a[29] = 0x04;
+  for (int c = 0; c < 3; ++c) be::Put16(&a[30 + 2 * c], 0xE000);
+  a[47] = 0x08;
+  a[49] = 0x06;
+  return a;
+}
+
+// ---- USB plumbing ---------------------------------------------------------
+
+USBDeviceInfo Scanner::Info() const {
+  return {config_.vendor, config_.product, config_.deviceClass, config_.deviceSubClass, 0x0100};
+}
+
+OSStatus Scanner::Check(bool needInterface, UInt8 interfaceIndex) const {
+  if (!connected_) return kUSBNoDeviceErr;
+  if (!open_) return kUSBNotOpenErr;
+  if (needInterface && (interfaceIndex != 0 || !interfaceOpen_)) return kUSBNotOpenErr;
+  return noErr;
+}
+
+OSStatus Scanner::Open() {
+  std::lock_guard l(lock_);
+  if (!connected_) return kUSBNoDeviceErr;
+  if (open_) return kUSBExclusiveAccessErr;
+  open_ = true;
+  return noErr;
+}
+OSStatus Scanner::Close() {
+  std::lock_guard l(lock_);
+  if (!open_) return kUSBNotOpenErr;
+  open_ = interfaceOpen_ = false;
+  return noErr;
+}
+OSStatus Scanner::GetConfigurationCount(UInt8* count) {
+  std::lock_guard l(lock_);
+  if (!connected_) return kUSBNoDeviceErr;
+  *count = config_.configurations;
+  return noErr;
+}
+OSStatus Scanner::GetConfigurationValue(UInt8 index, UInt8* value) {
+  std::lock_guard l(lock_);
+  if (!connected_) return kUSBNoDeviceErr;
+  if (index >= config_.configurations) return kUSBBadArgumentErr;
+  *value = UInt8(index + 1);
+  return noErr;
+}
+OSStatus Scanner::SetConfiguration(UInt8 value) {
+  std::lock_guard l(lock_);
+  if (OSStatus err = Check(false, 0)) return err;
+  if (value == 0 || value > config_.configurations) return kUSBBadArgumentErr;
+  configuration_ = value;
+  return noErr;
+}
+OSStatus Scanner::GetInterfaceCount(UInt8* count) {
+  std::lock_guard l(lock_);
+  if (!connected_) return kUSBNoDeviceErr;
+  *count = configuration_ ? 1 : 0;
+  return noErr;
+}
+OSStatus Scanner::OpenInterface(UInt8 index) {
+  std::lock_guard l(lock_);
+  if (OSStatus err = Check(false, 0)) return err;
+  if (index != 0 || configuration_ == 0) return kUSBBadArgumentErr;
+  if (interfaceOpen_) return kUSBExclusiveAccessErr;
+  interfaceOpen_ = true;
+  return noErr;
+}
+OSStatus Scanner::CloseInterface(UInt8 index) {
+  std::lock_guard l(lock_);
+  if (OSStatus err = Check(true, index)) return err;
+  interfaceOpen_ = false;
+  return noErr;
+}
+OSStatus Scanner::GetEndpointCount(UInt8 interfaceIndex, UInt8* count) {
+  std::lock_guard l(lock_);
+  if (OSStatus err = Check(true, interfaceIndex)) return err;
+  *count = UInt8(config_.endpoints.size());
+  return noErr;
+}
+OSStatus Scanner::GetPipeProperties(UInt8 interfaceIndex, UInt8 pipe, USBPipeProperties* p) {
+  std::lock_guard l(lock_);
+  if (OSStatus err = Check(true, interfaceIndex)) return err;
+  if (pipe == 0 || pipe > config_.endpoints.size()) return kUSBBadArgumentErr;
+  const Endpoint& e = config_.endpoints[pipe - 1];
+  *p = {UInt8((e.address & 0x80) ? kUSBIn : kUSBOut), UInt8(e.address & 0x0F), e.transferType, e.maxPacketSize, 0};
+  return noErr;
+}
+
+void Scanner::Record(Transfer t) {
+  if (recording_) recording_log_.push_back(std::move(t));
+}
+
+// A stall or disconnect due now ends the transfer before the device sees it;
+// a short read only fires on a bulk read.
+OSStatus Scanner::TakeTransferFault(bool bulkIn, UInt32* shortLength) {
+  ++requests_;
+  if (faults_.empty()) return noErr;
+  Fault& f = faults_.front();
+  if (f.afterRequests > 0) {
+    --f.afterRequests;
+    return noErr;
+  }
+  switch (f.kind) {
+    case FaultKind::Disconnect:
+      faults_.pop_front();
+      connected_ = false;
+      return kUSBNoDeviceErr;
+    case FaultKind::Stall:
+      if (--f.count <= 0) faults_.pop_front();
+      return kUSBPipeStalledErr;
+    case FaultKind::ShortRead:
+      if (!bulkIn) return noErr;
+      faults_.pop_front();
+      *shortLength /= 2;
+      return noErr;
+    default:
+      return noErr;
+  }
+}
+
+// Status faults replace the status of the next command request, which the
+// device then leaves undone.
+bool Scanner::TakeStatusFault(UInt8* status) {
+  if (busyUntil_ && TickCount() < busyUntil_) {
+    *status = kBusy;
+    return true;
+  }
+  busyUntil_ = 0;
+  if (faults_.empty() || faults_.front().afterRequests > 0) return false;
+  Fault f = faults_.front();
+  switch (f.kind) {
+    case FaultKind::Busy:
+      if (f.ticks > 0) {
+        busyUntil_ = TickCount() + f.ticks;
+        faults_.pop_front();
+      } else if (--faults_.front().count <= 0) {
+        faults_.pop_front();
+      }
+      *status = kBusy;
+      return true;
+    case FaultKind::BadStatus:
+      faults_.pop_front();
+      *status = f.status;
+      return true;
+    case FaultKind::CheckCondition:
+      faults_.pop_front();
+      *status = CheckCondition(f.asc, f.ascq);
+      return true;
+    default:
+      return false;
+  }
+}
+
+UInt8 Scanner::CheckCondition(UInt8 asc, UInt8 ascq) {
+  sense_.fill(0);
+  sense_[0] = 0x70;
+  sense_[2] = asc == 0 && ascq == 0 ? 0 : 5;
+  sense_[7] = 10;
+  sense_[12] = asc;
+  sense_[13] = ascq;
+  return kCheckCondition;
+}
+
+OSStatus Scanner::DeviceRequest(USBDevRequest* q, UInt32) {
+  std::lock_guard l(lock_);
+  Transfer t;
+  t.kind = Transfer::Control;
+  t.bmRequestType = q->bmRequestType;
+  t.bRequest = q->bRequest;
+  t.wValue = q->wValue;
+  t.wIndex = q->wIndex;
+  t.wLength = t.length = q->wLength;
+  if (!DeviceToHost(q->bmRequestType) && q->data)
+    t.dataOut.assign(static_cast<UInt8*>(q->data), static_cast<UInt8*>(q->data) + q->wLength);
+  OSStatus err = Check(false, 0);
+  UInt32 unused = 0;
+  if (err == noErr) err = TakeTransferFault(false, &unused);
+  if (err == noErr) err = Control(q);
+  if (err != noErr) q->count = 0;
+  t.moved = q->count;
+  t.result = err;
+  Record(std::move(t));
+  return err;
+}
+
+OSStatus Scanner::ReadPipe(UInt8 interfaceIndex, UInt8 pipe, void* buffer, UInt32* count, UInt32) {
+  std::lock_guard l(lock_);
+  Transfer t;
+  t.kind = Transfer::BulkIn;
+  t.length = *count;
+  UInt32 want = *count;
+  *count = 0;
+  OSStatus err = Check(true, interfaceIndex);
+  if (err == noErr && (pipe == 0 || pipe > config_.endpoints.size() || !(config_.endpoints[pipe - 1].address & 0x80)))
+    err = kUSBBadArgumentErr;
+  if (err == noErr) err = TakeTransferFault(true, &want);
+  bool in = pending_ == Pending::ImageIn || pending_ == Pending::ShadingIn || pending_ == Pending::GammaIn;
+  if (err == noErr && !in) err = kUSBTimeoutErr;  // nothing announced: the device never answers
+  if (err == noErr) {
+    UInt32 n = std::min(want, pendingLength_);
+    auto* out = static_cast<UInt8*>(buffer);
+    if (pending_ == Pending::ImageIn) {
+      FillImage(out, n);
+    } else {
+      const std::vector<UInt8>& src = pending_ == Pending::ShadingIn ? shading_[pendingQualifier_] : gamma_[pendingQualifier_];
+      for (UInt32 i = 0; i < n; ++i) out[i] = i < src.size() ? src[i] : 0;
+    }
+    pendingLength_ -= n;
+    if (pendingLength_ == 0) pending_ = Pending::None;
+    *count = n;
+  }
+  t.moved = *count;
+  t.result = err;
+  Record(std::move(t));
+  return err;
+}
+
+OSStatus Scanner::WritePipe(UInt8 interfaceIndex, UInt8 pipe, const void* buffer, UInt32 count, UInt32) {
+  std::lock_guard l(lock_);
+  Transfer t;
+  t.kind = Transfer::BulkOut;
+  t.length = count;
+  const auto* in = static_cast<const UInt8*>(buffer);
+  t.dataOut.assign(in, in + count);
+  OSStatus err = Check(true, interfaceIndex);
+  if (err == noErr && (pipe == 0 || pipe > config_.endpoints.size() || (config_.endpoints[pipe - 1].address & 0x80)))
+    err = kUSBBadArgumentErr;
+  UInt32 unused = 0;
+  if (err == noErr) err = TakeTransferFault(false, &unused);
+  if (err == noErr && pending_ != Pending::ShadingOut && pending_ != Pending::GammaOut) err = kUSBTimeoutErr;
+  if (err == noErr) {
+    UInt32 n = std::min(count, pendingLength_);
+    auto& dst = pending_ == Pending::ShadingOut ? shading_[pendingQualifier_] : gamma_[pendingQualifier_];
+    dst.assign(in, in + n);
+    pending_ = Pending::None;
+    t.moved = n;
+  }
+  t.result = err;
+  Record(std::move(t));
+  return err;
+}
+
+// ---- Protocol -------------------------------------------------------------
+
+OSStatus Scanner::Control(USBDevRequest* q) {
+  auto* data = static_cast<UInt8*>(q->data);
+  auto reply = [&](const std::vector<UInt8>& bytes) {
+    UInt32 n = std::min<UInt32>(q->wLength, UInt32(bytes.size()));
+    if (n) std::memcpy(data, bytes.data(), n);
+    q->count = n;
+  };
+  if (q->bmRequestType == 0xC0 && q->bRequest == 0x40) {  // command status
+    reply({lastStatus_});
+    return noErr;
+  }
+  if (q->bmRequestType == 0xC0 && q->bRequest == 0x03) {  // sense data
+    std::vector<UInt8> sense(118, 0);
+    std::copy(sense_.begin(), sense_.end(), sense.begin());
+    reply(sense);
+    return noErr;
+  }
+  bool statusInData = false;
+  UInt8 status = Execute(q, &statusInData);
+  if (status == 0xFF) return kUSBPipeStalledErr;  // a request the device does not know
+  lastStatus_ = status;
+  if (statusInData) reply({status});
+  return noErr;
+}
+
+// Runs one command request; answers its status, 0xFF for an unknown request.
+UInt8 Scanner::Execute(USBDevRequest* q, bool* statusInData) {
+  const UInt8 type = q->bmRequestType, request = q->bRequest;
+  auto* data = static_cast<UInt8*>(q->data);
+  const UInt8 dataType = UInt8(q->wValue);
+  *statusInData = request == 0x26 || request == 0x25 || request == 0x27 || request == 0x29 || request == 0x2B ||
+                  (request == 0x28 && dataType == 0x83);
+  bool known = (type == 0xC0 && (request == 0x12 || request == 0x25 || request == 0x27 || request == 0x29 ||
+                                 request == 0x2B || request == 0x26 ||
+                                 (request == 0x28 && (dataType >= 0x80 && dataType <= 0x83)) ||
+                                 (request == 0x2A && dataType == 0x91))) ||
+               (type == 0x40 && (request == 0x24 || request == 0x26 ||
+                                 (request == 0x28 && dataType == 0x80) ||
+                                 (request == 0x2A && (dataType == 0x81 || dataType == 0x91))));
+  if (!known) return 0xFF;
+  q->count = 0;
+  UInt8 faulted = 0;
+  if (TakeStatusFault(&faulted)) return faulted;
+
+  auto replyBytes = [&](const std::vector<UInt8>& bytes) {
+    UInt32 n = std::min<UInt32>(q->wLength, UInt32(bytes.size()));
+    if (n) std::memcpy(data, bytes.data(), n);
+    q->count = n;
+  };
+  const UInt32 longLength = (UInt32(q->wValue & 0xFF) << 16) | q->wIndex;
+  switch (request) {
+    case 0x12:
+      replyBytes(InquiryData());
+      return kGood;
+    case 0x24:
+      if (q->wLength < 69) return CheckCondition(0x26, 0x00);
+      SetWindowData(data, q->wLength);
+      q->count = q->wLength;
+      return scan_ ? kGood : CheckCondition(0x26, 0x00);
+    case 0x26:
+      if (type != 0xC0) return CheckCondition(0x20, 0x00);
+      if (longLength == 0) {  // ends the image transfer
+        pending_ = Pending::None;
+        imagePos_ = 0;
+        return kGood;
+      }
+      if (!scan_) return CheckCondition(0x2C, 0x00);
+      if (imagePos_ + longLength > UInt64(scan_->rawLines) * scan_->lineBytes) return CheckCondition(0x00, 0x05);
+      pending_ = Pending::ImageIn;
+      pendingLength_ = longLength;
+      return kGood;
+    case 0x2B:
+    case 0x29:
+      pending_ = request == 0x2B ? Pending::ShadingIn : Pending::ShadingOut;
+      pendingQualifier_ = UInt8(q->wValue >> 8);
+      pendingLength_ = q->wIndex;
+      return kGood;
+    case 0x25:
+    case 0x27:
+      pending_ = request == 0x25 ? Pending::GammaIn : Pending::GammaOut;
+      pendingQualifier_ = UInt8(q->wValue >> 8);
+      pendingLength_ = longLength;
+      return kGood;
+    case 0x28:
+      switch (dataType) {
+        case 0x80:
+          if (type != 0xC0) return CheckCondition(0x20, 0x00);
+          if (!scan_) return CheckCondition(0x2C, 0x00);
+          replyBytes(ImageInfo(q->wLength));
+          return kGood;
+        case 0x81:
+          replyBytes(std::vector<UInt8>(status_.begin(), status_.end()));
+          return kGood;
+        case 0x82:
+          if ((q->wValue >> 8) > 2) return CheckCondition(0x24, 0x00);
+          replyBytes(AttributeBlock(UInt8(q->wValue >> 8)));
+          return kGood;
+        default:  // 0x83, image status: busy while the lamp warms up
+          if (!scan_) return CheckCondition(0x2C, 0x00);
+          if (pollsLeft_ > 0) {
+            --pollsLeft_;
+            return kBusy;
+          }
+          return kGood;
+      }
+    default:  // 0x2A
+      if (dataType == 0x81) {
+        std::memcpy(status_.data(), data, std::min<size_t>(q->wLength, status_.size()));
+        q->count = std::min<UInt32>(q->wLength, 9);
+        return kGood;
+      }
+      if (type == 0xC0) {
+        replyBytes(std::vector<UInt8>(controlBits_.begin(), controlBits_.end()));
+      } else {
+        std::memcpy(controlBits_.data(), data, std::min<size_t>(q->wLength, controlBits_.size()));
+        q->count = q->wLength;
+      }
+      return kGood;
+  }
+}
+
+void Scanner::SetWindowData(const UInt8* d, UInt32 length) {
+  window_.assign(d, d + length);
+  scan_.reset();
+  pending_ = Pending::None;
+  imagePos_ = 0;
+  cachedLine_ = UINT32_MAX;
+  auto s = std::make_unique<Scan>();
+  const UInt32 base = config_.baseResolution;
+  s->xres = be::Get16(d + 10);
+  s->yres = be::Get16(d + 12);
+  s->left = be::Get32(d + 14);
+  UInt32 width = be::Get32(d + 22), length32 = be::Get32(d + 26);
+  s->composition = d[33];
+  s->bits = d[34];
+  s->shading = (d[39] & 0x20) != 0;
+  s->multi = d[44] > 1 ? d[44] : 1;
+  if (s->xres == 0 || s->yres == 0 || s->xres > config_.maxXResolution || s->yres > config_.maxYResolution ||
+      width == 0 || length32 == 0 || s->left + width > config_.maxWidth || s->bits == 0 || s->bits > 16)
+    return;
+  s->pixels = UInt32(UInt64(width) * s->xres / base);
+  s->lines = UInt32(UInt64(length32) * s->yres / base);
+  if (s->pixels == 0 || s->lines == 0) return;
+  s->colour = s->composition == 5;
+  s->lineSequential = s->colour && config_.colourFormat == 3;
+  s->sampleBytes = s->bits > 8 ? 2 : 1;
+  if (s->bits == 1)
+    s->lineBytes = (s->pixels + 7) / 8;
+  else if (s->lineSequential)
+    s->lineBytes = 3 * (2 + s->pixels * s->sampleBytes);
+  else
+    s->lineBytes = s->pixels * s->sampleBytes * (s->colour ? 3 : 1);
+  if (!s->shading) {
+    if (s->colour && !s->lineSequential) {
+      UInt16 d1 = UInt16(config_.lineSpacing * s->yres / base);
+      s->delay[0] = UInt16(2 * d1);
+      s->delay[1] = d1;
+    }
+    if (config_.evenOdd) s->evenOdd = UInt16(std::max<UInt32>(1, config_.evenOddSpacing * s->yres / base));
+  }
+  UInt32 most = std::max({s->delay[0], s->delay[1], s->delay[2]});
+  s->rawLines = s->multi * (s->lines + most + s->evenOdd);
+  scan_ = std::move(s);
+  pollsLeft_ = config_.warmUpPolls;
+}
+
+std::vector<UInt8> Scanner::ImageInfo(UInt32 length) const {
+  std::vector<UInt8> b(26, 0);
+  be::Put32(&b[0], scan_->pixels);
+  be::Put32(&b[4], scan_->lineBytes);
+  be::Put32(&b[8], scan_->rawLines);
+  for (int c = 0; c < 3; ++c) be::Put16(&b[16 + 2 * c], scan_->delay[c]);
+  be::Put16(&b[22], scan_->evenOdd);
+  b.resize(std::min<UInt32>(length, 26));
+  return b;
+}
+
+// One raw line as the sensor delivers it (see the header for the layout).
+void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) const {
+  const Scan& s = *scan_;
+  out->assign(s.lineBytes, 0);
+  const SInt64 line = raw / s.multi;
+  const UInt32 maxValue = (1u << s.bits) - 1;
+  const bool lampOn = (status_[1] & 0x10) != 0;
+  auto value8 = [&](UInt32 x, int c) -> SInt32 {
+    if (s.shading) return lampOn ? ((config_.whiteLevel >> 8) - SInt32(x % 8)) : 4;
+    SInt64 y = line - s.delay[c];
+    if (s.evenOdd && ((x & 1) != (s.left & 1))) y -= s.evenOdd;
+    return y >= 0 && y < SInt64(s.lines) ? PatternSample(x, UInt32(y), c) : -1;
+  };
+  auto put = [&](UInt8* at, SInt32 v8) {
+    UInt32 v = v8 < 0 ? 0 : UInt32(v8);
+    if (s.sampleBytes == 2)
+      be::Put16(at, UInt16(v * maxValue / 255));
+    else
+      *at = UInt8(v >> (8 - s.bits));
+  };
+  UInt8* d = out->data();
+  const int channels = s.colour ? 3 : 1;
+  if (s.bits == 1) {
+    for (UInt32 x = 0; x < s.pixels; ++x)
+      if (value8(x, 0) >= 128) d[x / 8] |= UInt8(0x80 >> (x % 8));
+  } else if (s.lineSequential) {
+    const UInt32 sub = s.lineBytes / 3;
+    for (int c = 0; c < 3; ++c) {
+      d[c * sub] = "RGB"[c];
+      for (UInt32 x = 0; x < s.pixels; ++x) put(d + c * sub + 2 + x * s.sampleBytes, value8(x, c));
+    }
+  } else {
+    for (UInt32 x = 0; x < s.pixels; ++x)
+      for (int c = 0; c < channels; ++c) put(d + (x * channels + c) * s.sampleBytes, value8(x, c));
+  }
+}
+
+void Scanner::FillImage(UInt8* out, UInt32 length) {
+  const UInt32 L = scan_->lineBytes;
+  while (length > 0) {
+    UInt32 line = UInt32(imagePos_ / L), offset = UInt32(imagePos_ % L);
+    if (line != cachedLine_) {
+      RawLine(line, &lineCache_);
+      cachedLine_ = line;
+    }
+    UInt32 n = std::min(length, L - offset);
+    std::memcpy(out, lineCache_.data() + offset, n);
+    out += n;
+    length -= n;
+    imagePos_ += n;
+  }
+}
+
+std::ostream& operator<<(std::ostream& out, const Transfer& t) {
+  std::ios_base::fmtflags flags = out.flags();
+  out << std::hex << std::uppercase << std::setfill('0');
+  if (t.kind == Transfer::Control)
+    out << std::setw(2) << int(t.bmRequestType) << '/' << std::setw(2) << int(t.bRequest) << " v=" << std::setw(4)
+        << t.wValue << " i=" << std::setw(4) << t.wIndex << std::dec << " l=" << t.wLength;
+  else
+    out << (t.kind == Transfer::BulkIn ? "in " : "out ") << std::dec << t.length;
+  if (!t.dataOut.empty()) {
+    out << ':' << std::hex;
+    for (size_t i = 0; i < t.dataOut.size() && i < 16; ++i) out << ' ' << std::setw(2) << int(t.dataOut[i]);
+    if (t.dataOut.size() > 16) out << " ...";
+  }
+  out.flags(flags);
+  return out;
+}
+
+// ---- Backend --------------------------------------------------------------
+
+std::shared_ptr<Scanner> Simulator::Attach(const Config& config) {
+  std::lock_guard l(lock_);
+  scanners_.push_back(std::make_shared<Scanner>(config));
+  return scanners_.back();
+}
+
+void Simulator::Detach(const std::shared_ptr<Scanner>& scanner) {
+  scanner->Disconnect();
+  std::lock_guard l(lock_);
+  std::erase(scanners_, scanner);
+}
+
+std::vector<std::shared_ptr<Scanner>> Simulator::Scanners() const {
+  std::lock_guard l(lock_);
+  return scanners_;
+}
+
+OSStatus Simulator::Enumerate(std::vector<std::shared_ptr<TBUSBDevice>>* devices) {
+  std::lock_guard l(lock_);
+  devices->clear();
+  for (auto& s : scanners_)
+    if (s->Connected()) devices->push_back(s);
+  return noErr;
+}
+
+std::shared_ptr<Simulator> Install() {
+  auto sim = std::make_shared<Simulator>();
+  TBUSBSetBackend(sim);
+  return sim;
+}
+
+}  // namespace simscanner
+
+// The "simulated" setting of the USB Manager: one scanner of the default
+// configuration attached.
+extern "C" __attribute__((visibility("default"))) TBUSBBackend* TBUSBCreateSimulatorBackend() {
+  auto* sim = new simscanner::Simulator;
+  sim->Attach();
+  return sim;
+}

@@ -1,0 +1,224 @@
+// The simulated scanner: in-process USB devices that answer the scanner's
+// command protocol byte for byte, for tests and for running the suite
+// without hardware.
+//
+// The protocol, as the engine's transport speaks it: vendor control requests
+// on the default pipe carry the command blocks; a request's status is either
+// the first byte of its own data stage or the answer of the command-status
+// request (C0/40); image, shading and gamma data move on the bulk pipes after
+// a request that announces the length; sense data come from C0/03 after a
+// check condition (status 2). Status bytes: 0 good, 2 check condition, 8 busy.
+//
+// The test page: output pixel x of output line y, channel c (0 red or grey,
+// 1 green, 2 blue) has the 8-bit value PatternSample(x, y, c); deeper samples
+// scale it to the window's bit depth and travel as 16-bit big-endian words;
+// line art is 1 where the value is 128 or more, most significant bit first.
+// Raw lines carry the colour delays (red 2d, green d, blue 0 lines, d the
+// colour line spacing at the window's Y resolution) and, with even/odd
+// sensors, the odd pixels one delay later than the even ones (the other way
+// round for an odd window left edge).
+//
+// Faults are injected per device and fire in order; a recording lists every
+// request the device saw, with its setup fields and outgoing data.
+#pragma once
+
+#include <toolbox/USB.h>
+
+#include <array>
+#include <deque>
+#include <iosfwd>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace simscanner {
+
+// The maker's USB vendor identifier the simulated devices report.
+constexpr UInt16 kDefaultVendor = 0xF0E1;
+
+struct Endpoint {
+  UInt8 address;  // bit 7 set for IN
+  UInt8 transferType;
+  UInt16 maxPacketSize;
+};
+
+struct Config {
+  // USB identity.
+  UInt16 vendor = kDefaultVendor;
+  UInt16 product = 0x20B4;
+  UInt8 deviceClass = 0xFF;
+  UInt8 deviceSubClass = 3;
+  std::vector<Endpoint> endpoints{{0x81, kUSBBulk, 512}, {0x02, kUSBBulk, 512}, {0x83, kUSBInterrupt, 8}};
+  UInt8 configurations = 1;
+  // INQUIRY.
+  std::string vendorName = "SIMULATE";
+  std::string productName = "Sim Scanner R26";
+  std::string revision = "1.41";  // four characters
+  UInt8 modelCode = 0xB4;
+  // Attribute block.
+  UInt8 colourFormat = 1;  // 1 pixel-interleaved, 3 line-sequential with colour tags
+  UInt8 lineSpacing = 8;   // colour line spacing in lines of the base resolution
+  bool evenOdd = false;
+  UInt8 evenOddSpacing = 4;  // in lines of the base resolution
+  UInt16 baseResolution = 1600;
+  UInt16 maxXResolution = 3200;
+  UInt16 maxYResolution = 3200;
+  UInt16 maxWidth = 13600;   // base-resolution pixels
+  UInt16 maxLength = 18720;  // base-resolution pixels
+  UInt8 converter = 0x18;    // attribute byte 16: 4096 gamma entries of 2 bytes
+  UInt8 lensCount = 1;
+  SInt32 shadingStrip = -120;
+  bool feeder = false;
+  bool transparency = true;
+  // Status machine: image-status polls answered busy after each window.
+  int warmUpPolls = 2;
+  UInt16 whiteLevel = 0xE000;  // 16-bit level of the shading strip
+};
+
+enum class FaultKind {
+  Busy,            // status 8 for `count` answers, or for `ticks` ticks when ticks > 0
+  Stall,           // the next `count` transfers fail with kUSBPipeStalledErr
+  ShortRead,       // the next bulk read delivers half of what it asks for
+  BadStatus,       // the next status answer is `status`
+  CheckCondition,  // the next status answer is 2, with sense asc/ascq
+  Disconnect,      // the device goes away for good
+};
+
+struct Fault {
+  FaultKind kind;
+  int count = 1;
+  UInt32 ticks = 0;
+  UInt8 status = 0;
+  UInt8 asc = 0;
+  UInt8 ascq = 0;
+  int afterRequests = 0;  // requests (control or bulk) to let pass first
+};
+
+struct Transfer {
+  enum Kind { Control, BulkIn, BulkOut } kind = Control;
+  UInt8 bmRequestType = 0;
+  UInt8 bRequest = 0;
+  UInt16 wValue = 0;
+  UInt16 wIndex = 0;
+  UInt16 wLength = 0;
+  UInt32 length = 0;           // bytes asked for
+  UInt32 moved = 0;            // bytes moved
+  std::vector<UInt8> dataOut;  // host-to-device bytes
+  OSStatus result = noErr;
+  bool operator==(const Transfer&) const = default;
+};
+
+// "C0/12 v=0000 i=0000 l=37", "in 200" or "out 4: 01 02 03 04", for test reports.
+std::ostream& operator<<(std::ostream& out, const Transfer& t);
+
+// 8-bit test-page value.
+inline UInt8 PatternSample(UInt32 x, UInt32 y, int channel) {
+  return UInt8(x + 2 * y + 85 * UInt32(channel));
+}
+
+class Scanner final : public TBUSBDevice {
+ public:
+  explicit Scanner(Config config);
+  ~Scanner() override;
+
+  const Config& config() const { return config_; }
+  void InjectFault(const Fault& fault);
+  void ClearFaults();
+  void Disconnect();
+  bool Connected() const;
+
+  // Recording (on from the start).
+  void SetRecording(bool on);
+  std::vector<Transfer> Recording() const;
+  void ClearRecording();
+
+  // State a test can read back.
+  std::array<UInt8, 9> SystemStatus() const;
+  void SetSystemStatus(const std::array<UInt8, 9>& status);
+  std::vector<UInt8> Window() const;  // the last SET WINDOW data
+  std::vector<UInt8> ShadingData(UInt8 qualifier) const;
+  std::vector<UInt8> GammaData(UInt8 qualifier) const;
+  std::vector<UInt8> AttributeBlock(UInt8 mode) const;
+  std::vector<UInt8> InquiryData() const;  // 96 bytes
+  bool IsOpen() const;
+
+  // TBUSBDevice.
+  USBDeviceInfo Info() const override;
+  OSStatus Open() override;
+  OSStatus Close() override;
+  OSStatus GetConfigurationCount(UInt8* count) override;
+  OSStatus GetConfigurationValue(UInt8 index, UInt8* value) override;
+  OSStatus SetConfiguration(UInt8 value) override;
+  OSStatus GetInterfaceCount(UInt8* count) override;
+  OSStatus OpenInterface(UInt8 index) override;
+  OSStatus CloseInterface(UInt8 index) override;
+  OSStatus GetEndpointCount(UInt8 interfaceIndex, UInt8* count) override;
+  OSStatus GetPipeProperties(UInt8 interfaceIndex, UInt8 pipe, USBPipeProperties* properties) override;
+  OSStatus DeviceRequest(USBDevRequest* request, UInt32 timeoutMs) override;
+  OSStatus ReadPipe(UInt8 interfaceIndex, UInt8 pipe, void* buffer, UInt32* count, UInt32 timeoutMs) override;
+  OSStatus WritePipe(UInt8 interfaceIndex, UInt8 pipe, const void* buffer, UInt32 count, UInt32 timeoutMs) override;
+
+ private:
+  struct Scan;  // the geometry of the current window
+  enum class Pending { None, ImageIn, ShadingIn, ShadingOut, GammaIn, GammaOut };
+
+  OSStatus Check(bool needInterface, UInt8 interfaceIndex) const;
+  OSStatus TakeTransferFault(bool bulkIn, UInt32* shortLength);
+  bool TakeStatusFault(UInt8* status);
+  OSStatus Control(USBDevRequest* q);
+  UInt8 Execute(USBDevRequest* q, bool* statusInData);
+  UInt8 CheckCondition(UInt8 asc, UInt8 ascq);
+  void SetWindowData(const UInt8* data, UInt32 length);
+  std::vector<UInt8> ImageInfo(UInt32 length) const;
+  void FillImage(UInt8* out, UInt32 length);
+  void RawLine(UInt32 line, std::vector<UInt8>* out) const;
+  void Record(Transfer t);
+
+  mutable std::mutex lock_;
+  Config config_;
+  bool connected_ = true;
+  bool open_ = false;
+  bool interfaceOpen_ = false;
+  UInt8 configuration_ = 0;
+  std::deque<Fault> faults_;
+  UInt32 busyUntil_ = 0;
+  bool recording_ = true;
+  std::vector<Transfer> recording_log_;
+  int requests_ = 0;
+
+  UInt8 lastStatus_ = 0;
+  std::array<UInt8, 18> sense_{};
+  std::array<UInt8, 9> status_{};
+  std::array<UInt8, 16> controlBits_{};
+  std::vector<UInt8> window_;
+  std::unique_ptr<Scan> scan_;
+  int pollsLeft_ = 0;
+  UInt64 imagePos_ = 0;
+  Pending pending_ = Pending::None;
+  UInt32 pendingLength_ = 0;
+  UInt8 pendingQualifier_ = 0;
+  std::array<std::vector<UInt8>, 256> shading_;
+  std::array<std::vector<UInt8>, 256> gamma_;
+  std::vector<UInt8> lineCache_;
+  UInt32 cachedLine_ = UINT32_MAX;
+};
+
+// A backend of simulated devices.
+class Simulator final : public TBUSBBackend {
+ public:
+  std::shared_ptr<Scanner> Attach(const Config& config = Config());
+  void Detach(const std::shared_ptr<Scanner>& scanner);
+  std::vector<std::shared_ptr<Scanner>> Scanners() const;
+  OSStatus Enumerate(std::vector<std::shared_ptr<TBUSBDevice>>* devices) override;
+
+ private:
+  mutable std::mutex lock_;
+  std::vector<std::shared_ptr<Scanner>> scanners_;
+};
+
+// Makes a new simulator the USB Manager's backend and returns it; tests
+// call TBUSBSetBackend(nullptr) (or let the next Install replace it).
+std::shared_ptr<Simulator> Install();
+
+}  // namespace simscanner

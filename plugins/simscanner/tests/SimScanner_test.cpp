@@ -1,0 +1,260 @@
+#include <simscanner/SimScanner.h>
+
+#include <toolbox/Endian.h>
+#include <toolbox/Time.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using simscanner::Config;
+using simscanner::Fault;
+using simscanner::FaultKind;
+using simscanner::PatternSample;
+
+// Talks to one simulated scanner through the USB Manager, as a transport
+// would.
+class SimScannerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TBClockSetManual(true); }
+  void TearDown() override {
+    USBDeviceRelease(device_);
+    TBUSBSetBackend(nullptr);
+    TBClockSetManual(false);
+  }
+
+  void Start(const Config& config = Config()) {
+    sim_ = simscanner::Install();
+    scanner_ = sim_->Attach(config);
+    std::vector<USBDeviceRef> found;
+    ASSERT_EQ(USBCopyMatchingDevices(nullptr, &found), noErr);
+    ASSERT_EQ(found.size(), 1u);
+    device_ = found[0];
+    ASSERT_EQ(USBDeviceOpen(device_), noErr);
+    ASSERT_EQ(USBDeviceSetConfiguration(device_, 1), noErr);
+    ASSERT_EQ(USBInterfaceOpen(device_, 0), noErr);
+  }
+
+  OSStatus Request(UInt8 type, UInt8 request, UInt16 value, UInt16 index, std::vector<UInt8>* data) {
+    USBDevRequest r{type, request, value, index, UInt16(data->size()), data->data(), UInt32(data->size())};
+    OSStatus err = USBDeviceRequestTO(device_, &r, 100);
+    data->resize(r.count);
+    return err;
+  }
+  // A command whose status comes from the command-status request.
+  UInt8 Command(UInt8 type, UInt8 request, UInt16 value, std::vector<UInt8>* data) {
+    EXPECT_EQ(Request(type, request, value, 0, data), noErr);
+    std::vector<UInt8> status(1);
+    EXPECT_EQ(Request(0xC0, 0x40, 0, 0, &status), noErr);
+    return status.at(0);
+  }
+  // A command whose first data byte is its status.
+  UInt8 Announce(UInt8 request, UInt16 value, UInt16 index) {
+    std::vector<UInt8> status(1);
+    EXPECT_EQ(Request(0xC0, request, value, index, &status), noErr);
+    return status.at(0);
+  }
+  std::vector<UInt8> Sense() {
+    std::vector<UInt8> sense(118);
+    EXPECT_EQ(Request(0xC0, 0x03, 0, 0, &sense), noErr);
+    return {sense[12], sense[13]};
+  }
+  std::vector<UInt8> Bulk(UInt32 length) {
+    std::vector<UInt8> data(length);
+    UInt32 count = length;
+    EXPECT_EQ(USBReadPipeTO(device_, 0, 1, data.data(), &count, 100), noErr);
+    data.resize(count);
+    return data;
+  }
+  // Sets a window and answers its image information.
+  std::vector<UInt8> Window(UInt16 resolution, UInt32 left, UInt32 width, UInt32 length, UInt8 composition,
+                            UInt8 bits, UInt8 flags = 0) {
+    std::vector<UInt8> w(69, 0);
+    w[7] = 0x3D;
+    be::Put16(&w[10], resolution);
+    be::Put16(&w[12], resolution);
+    be::Put32(&w[14], left);
+    be::Put32(&w[22], width);
+    be::Put32(&w[26], length);
+    w[33] = composition;
+    w[34] = bits;
+    w[39] = flags;
+    EXPECT_EQ(Command(0x40, 0x24, 0, &w), 0);
+    std::vector<UInt8> info(26);
+    EXPECT_EQ(Command(0xC0, 0x28, 0x80, &info), 0);
+    return info;
+  }
+  std::vector<UInt8> ReadLines(UInt32 bytes) {
+    EXPECT_EQ(Announce(0x26, UInt16(0x8000 | (bytes >> 16)), UInt16(bytes)), 0);
+    return Bulk(bytes);
+  }
+
+  std::shared_ptr<simscanner::Simulator> sim_;
+  std::shared_ptr<simscanner::Scanner> scanner_;
+  USBDeviceRef device_ = nullptr;
+};
+
+TEST_F(SimScannerTest, InquiryAndAttributes) {
+  Start();
+  std::vector<UInt8> inquiry(96);
+  ASSERT_EQ(Command(0xC0, 0x12, 0, &inquiry), 0);
+  EXPECT_EQ(std::string(inquiry.begin() + 8, inquiry.begin() + 16), "SIMULATE");
+  EXPECT_EQ(std::string(inquiry.begin() + 32, inquiry.begin() + 36), "1.41");
+  EXPECT_EQ(inquiry[36], 0xB4);
+  std::vector<UInt8> attributes(50);
+  ASSERT_EQ(Command(0xC0, 0x28, 0x0082, &attributes), 0);
+  EXPECT_EQ(be::Get16(&attributes[11]), 1600);
+  EXPECT_EQ(be::Get16(&attributes[7]), 13600);
+  EXPECT_EQ(attributes[16], 0x18);
+  EXPECT_LE(be::GetS32(&attributes[19]), 0);
+  std::vector<UInt8> status(9);
+  ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
+  EXPECT_EQ(status[1] & 0x10, 0x10);  // lamp on
+  status[4] = 0x85;
+  ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
+  EXPECT_EQ(scanner_->SystemStatus()[4], 0x85);
+}
+
+TEST_F(SimScannerTest, ColourLinesCarryTheirDelays) {
+  Start();
+  std::vector<UInt8> info = Window(800, 0, 200, 40, 5, 8);  // 100 pixels, 20 lines at 800 dpi
+  const UInt32 pixels = be::Get32(&info[0]), L = be::Get32(&info[4]), raw = be::Get32(&info[8]);
+  EXPECT_EQ(pixels, 100u);
+  EXPECT_EQ(L, 300u);
+  EXPECT_EQ(be::Get16(&info[16]), 8);  // red: twice the spacing of 8 lines at 1600, halved
+  EXPECT_EQ(be::Get16(&info[18]), 4);
+  EXPECT_EQ(be::Get16(&info[20]), 0);
+  EXPECT_EQ(raw, 20u + 8);
+  std::vector<UInt8> data = ReadLines(raw * L);
+  ASSERT_EQ(data.size(), raw * L);
+  // Output line 3 is red in raw line 11, green in 7, blue in 3.
+  for (UInt32 x : {0u, 57u}) {
+    EXPECT_EQ(data[11 * L + 3 * x], PatternSample(x, 3, 0));
+    EXPECT_EQ(data[7 * L + 3 * x + 1], PatternSample(x, 3, 1));
+    EXPECT_EQ(data[3 * L + 3 * x + 2], PatternSample(x, 3, 2));
+  }
+  // Past the end: a check condition with "end of data".
+  EXPECT_EQ(Announce(0x26, 0x8000, 1), 2);
+  EXPECT_EQ(Sense(), (std::vector<UInt8>{0x00, 0x05}));
+}
+
+TEST_F(SimScannerTest, EvenOddSensorsDelayTheOtherColumn) {
+  Config config;
+  config.evenOdd = true;
+  Start(config);
+  for (UInt32 left : {0u, 1u}) {
+    std::vector<UInt8> info = Window(1600, left, 10, 10, 2, 16);
+    const UInt32 L = be::Get32(&info[4]);
+    EXPECT_EQ(L, 20u);
+    EXPECT_EQ(be::Get16(&info[22]), 4);
+    std::vector<UInt8> data = ReadLines(be::Get32(&info[8]) * L);
+    // Raw line 6: the column that shares the window's parity is line 6, the
+    // other line 2; 16-bit samples scaled to the depth, big-endian.
+    for (UInt32 x : {2u, 3u}) {
+      UInt32 line = (x & 1) == left ? 6 : 2;
+      EXPECT_EQ(be::Get16(&data[6 * L + 2 * x]), PatternSample(x, line, 0) * 65535 / 255) << left << x;
+    }
+  }
+}
+
+TEST_F(SimScannerTest, LineSequentialAndLineArt) {
+  Config config;
+  config.colourFormat = 3;
+  Start(config);
+  std::vector<UInt8> info = Window(1600, 0, 4, 2, 5, 8);
+  const UInt32 L = be::Get32(&info[4]);
+  EXPECT_EQ(L, 3u * (2 + 4));
+  std::vector<UInt8> data = ReadLines(2 * L);
+  EXPECT_EQ(data[0], 'R');
+  EXPECT_EQ(data[6], 'G');
+  EXPECT_EQ(data[12], 'B');
+  EXPECT_EQ(data[L + 6 + 2 + 3], PatternSample(3, 1, 1));
+  info = Window(1600, 0, 12, 1, 0, 1);
+  EXPECT_EQ(be::Get32(&info[4]), 2u);
+  data = ReadLines(2);
+  UInt8 expected = 0;
+  for (UInt32 x = 0; x < 8; ++x)
+    if (PatternSample(x, 0, 0) >= 128) expected |= UInt8(0x80 >> x);
+  EXPECT_EQ(data[0], expected);
+}
+
+TEST_F(SimScannerTest, StatusMachine) {
+  Config config;
+  config.warmUpPolls = 2;
+  Start(config);
+  // No window: image requests are refused with a sequence error.
+  EXPECT_EQ(Announce(0x26, 0x8000, 100), 2);
+  EXPECT_EQ(Sense(), (std::vector<UInt8>{0x2C, 0x00}));
+  Window(1600, 0, 10, 10, 2, 8);
+  EXPECT_EQ(Announce(0x28, 0x8083, 0), 8);
+  EXPECT_EQ(Announce(0x28, 0x8083, 0), 8);
+  EXPECT_EQ(Announce(0x28, 0x8083, 0), 0);
+  // Shading data written comes back.
+  std::vector<UInt8> shading{1, 2, 3, 4};
+  EXPECT_EQ(Announce(0x29, 0x8101, 4), 0);
+  ASSERT_EQ(USBWritePipeTO(device_, 0, 2, shading.data(), 4, 100), noErr);
+  EXPECT_EQ(scanner_->ShadingData(0x81), shading);
+  EXPECT_EQ(Announce(0x2B, 0x8101, 4), 0);
+  EXPECT_EQ(Bulk(4), shading);
+}
+
+TEST_F(SimScannerTest, InjectedFaults) {
+  Start();
+  std::vector<UInt8> inquiry(37);
+  scanner_->InjectFault({FaultKind::Busy, 1, 120});
+  EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 8);
+  TBClockAdvanceTicks(119);
+  EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 8);
+  TBClockAdvanceTicks(1);
+  EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 0);
+  scanner_->InjectFault({FaultKind::BadStatus, 1, 0, 0x42});
+  EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 0x42);
+  scanner_->InjectFault({FaultKind::Stall, 2});
+  EXPECT_EQ(Request(0xC0, 0x12, 0, 0, &inquiry), kUSBPipeStalledErr);
+  inquiry.resize(37);
+  EXPECT_EQ(Request(0xC0, 0x40, 0, 0, &inquiry), kUSBPipeStalledErr);
+  Window(1600, 0, 100, 10, 2, 8);
+  scanner_->InjectFault({FaultKind::ShortRead});
+  EXPECT_EQ(ReadLines(100).size(), 50u);
+  scanner_->InjectFault({FaultKind::Disconnect});
+  inquiry.resize(37);
+  EXPECT_EQ(Request(0xC0, 0x12, 0, 0, &inquiry), kUSBNoDeviceErr);
+  std::vector<USBDeviceRef> found;
+  USBCopyMatchingDevices(nullptr, &found);
+  EXPECT_TRUE(found.empty());
+}
+
+TEST_F(SimScannerTest, RecordingListsEveryTransfer) {
+  Start();
+  scanner_->ClearRecording();
+  std::vector<UInt8> inquiry(37);
+  Command(0xC0, 0x12, 0, &inquiry);
+  std::vector<simscanner::Transfer> log = scanner_->Recording();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].bRequest, 0x12);
+  EXPECT_EQ(log[0].moved, 37u);
+  EXPECT_EQ(log[1].bRequest, 0x40);
+  scanner_->SetRecording(false);
+  Command(0xC0, 0x12, 0, &inquiry);
+  EXPECT_EQ(scanner_->Recording().size(), 2u);
+}
+
+TEST(SimScannerSetting, SimulatedSettingLoadsTheLibrary) {
+  setenv("SUITE_USB", "simulated", 1);
+  TBUSBSetBackend(nullptr);
+  std::vector<USBDeviceRef> found;
+  USBMatching m;
+  m.vendor = simscanner::kDefaultVendor;
+  EXPECT_EQ(USBCopyMatchingDevices(&m, &found), noErr);
+  ASSERT_EQ(found.size(), 1u);
+  USBDeviceInfo info;
+  USBDeviceGetInfo(found[0], &info);
+  EXPECT_EQ(info.product, 0x20B4);
+  USBDeviceRelease(found[0]);
+  unsetenv("SUITE_USB");
+  TBUSBSetBackend(nullptr);
+}
+
+}  // namespace

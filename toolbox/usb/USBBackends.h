@@ -1,0 +1,6 @@
+// The backends the USB Manager builds itself from its setting.
+#pragma once
+
+#include <toolbox/USB.h>
+
+std::shared_ptr<TBUSBBackend> TBUSBMakeLibusbBackend();
