@@ -62,16 +62,19 @@ void FillScan(IMAGEBUF* b) {
   }
 }
 
-// Each thread converts its own band.
-void BM_FinalScanBand(benchmark::State& state) {
+// Each thread converts its own band: the tone table applied as a stage of
+// its own, or folded into the colour transform's input curves.
+void BM_FinalScanBand(benchmark::State& state, bool folded) {
   Setup& s = TheSetup();
   if (s.xform <= 0 || !s.tone) return state.SkipWithError("no transform or tone table");
   Band scan(kcrgb48, kWidth, kRowBytesRequest4, kBandRows), toned(kcrgb48, kWidth, kRowBytesRequest4, kBandRows),
       out(kcrgb24, kWidth, kRowBytesRequest4, kBandRows), screen(k0rgb, kWidth, kRowBytesRequest4, kBandRows);
   FillScan(scan.buf);
   for (auto _ : state) {
-    if (!IPApplyLut(scan.buf, toned.buf, nullptr, nullptr, s.tone) || CM_Continue(s.xform, toned.buf, out.buf) != 0 ||
-        !IPExtractBits(out.buf, screen.buf, nullptr, nullptr))
+    const bool coloured = folded ? CM_ContinueToned(s.xform, scan.buf, out.buf, s.tone) == 0
+                                 : IPApplyLut(scan.buf, toned.buf, nullptr, nullptr, s.tone) &&
+                                       CM_Continue(s.xform, toned.buf, out.buf) == 0;
+    if (!coloured || !IPExtractBits(out.buf, screen.buf, nullptr, nullptr))
       state.SkipWithError("a stage failed");
     benchmark::ClobberMemory();
   }
@@ -115,7 +118,8 @@ void BM_ColourStageLittleCMS(benchmark::State& state, cmsUInt32Number flags) {
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Memcpy, crgb48_10200, kcrgb48, kWidth);
-BENCHMARK(BM_FinalScanBand)->Threads(1)->Threads(2)->Threads(4)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FinalScanBand, tone_stage, false)->Threads(1)->Threads(2)->Threads(4)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FinalScanBand, tone_folded, true)->Threads(1)->Threads(2)->Threads(4)->UseRealTime();
 BENCHMARK(BM_ColourStage);
 BENCHMARK_CAPTURE(BM_ColourStageLittleCMS, optimised, 0);
 BENCHMARK_CAPTURE(BM_ColourStageLittleCMS, exact, cmsFLAGS_NOOPTIMIZE);

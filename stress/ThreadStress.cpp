@@ -6,19 +6,31 @@
 //     for them and takes them (also through a tracking loop), mouse events
 //     moving the input state that the posters read;
 //   - MP queues, semaphores and critical regions contended by producers and
-//     consumers.
+//     consumers;
+//   - colour transforms evaluated by several tasks at once, each on its own
+//     band: a matrix/shaper pair (the colour layer's own tables) and a pair
+//     LittleCMS evaluates, both first evaluated by the tasks together (so
+//     their engines are built under contention), every band checked
+//     against the same band converted on one thread.
 // The test command runs it under AddressSanitizer and, in a build of its
 // own, under ThreadSanitizer, which reports any unguarded access.
 
+#include <profilegen/ProfileGen.h>
+#include <toolbox/CMS.h>
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Events.h>
+#include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Multiprocessing.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -188,6 +200,122 @@ void QueuesUnderContention() {
   MPDeleteQueue(x.queue);
 }
 
+// ---- Colour transforms --------------------------------------------------------
+
+constexpr SInt32 kBandColumns = 257, kBandRows = 8;
+
+struct Bands {
+  SpXform_t xform = 0;
+  SInt32 inType, outType;
+  int inBytes, outBytes, outChannels;
+  std::vector<unsigned char> input;
+  std::vector<unsigned char> want;  // converted on one thread
+  std::atomic<int> mismatches{0};
+};
+
+SpPixelLayout_t Layout(SInt32 type, int bytes, int channels, unsigned char* base) {
+  SpPixelLayout_t l{};
+  l.sampleType = type;
+  l.columns = kBandColumns;
+  l.rows = kBandRows;
+  l.colStep = channels * bytes;
+  l.rowStep = l.colStep * kBandColumns;
+  l.channels = channels;
+  for (int c = 0; c < channels; ++c) l.base[c] = base + c * bytes;
+  return l;
+}
+
+bool Convert(Bands& b, std::vector<unsigned char>& out) {
+  out.assign(std::size_t(kBandColumns) * kBandRows * std::size_t(b.outChannels * b.outBytes), 0);
+  const SpPixelLayout_t src = Layout(b.inType, b.inBytes, 3, b.input.data());
+  const SpPixelLayout_t dst = Layout(b.outType, b.outBytes, b.outChannels, out.data());
+  return SpEvaluate(b.xform, &src, &dst) == SpStatSuccess;
+}
+
+OSStatus ConvertBands(void* p) {
+  auto* b = static_cast<Bands*>(p);
+  std::vector<unsigned char> out;
+  for (int round = 0; round < kRounds / 10; ++round)
+    if (!Convert(*b, out) || (!b->want.empty() && out != b->want)) ++b->mismatches;
+  return noErr;
+}
+
+// A profile folder below a temporary home holding the installed profiles.
+bool InstallProfiles(SpFileProps_t& folder) {
+  char root[] = "/tmp/thread_stress.XXXXXX";
+  if (!mkdtemp(root) || setenv("SUITE_HOME", root, 1) != 0) return false;
+  const std::string dir = std::string(root) + "/System/Library/ColorSync/Profiles/";
+  std::error_code failed;
+  if (!std::filesystem::create_directories(dir, failed)) return false;
+  for (const profilegen::NamedProfile& p : profilegen::InstalledProfiles())
+    if (!profilegen::WriteProfileFile(dir + p.name, p.bytes)) return false;
+  std::memset(&folder, 0, sizeof folder);
+  return FindFolder(kOnSystemDisk, kColorSyncProfilesFolderType, kDontCreateFolder, &folder.vRefNum,
+                    &folder.dirID) == noErr;
+}
+
+void RemoveProfiles() {
+  if (const char* root = std::getenv("SUITE_HOME")) std::filesystem::remove_all(root);
+}
+
+// `from` read as a source into `to` read as a destination.
+SpXform_t Pair(SpCallerId_t caller, const SpFileProps_t& folder, const char* from, const char* to) {
+  SpProfile_t profiles[2] = {0, 0};
+  SpXform_t sides[2] = {0, 0}, pair = 0;
+  if (SpProfileLoadProfile(caller, from, &folder, &profiles[0]) == SpStatSuccess &&
+      SpProfileLoadProfile(caller, to, &folder, &profiles[1]) == SpStatSuccess &&
+      SpXformGet(profiles[0], 1, SpDirectionSource, &sides[0]) == SpStatSuccess &&
+      SpXformGet(profiles[1], 1, SpDirectionDest, &sides[1]) == SpStatSuccess)
+    SpCombineXforms(2, sides, &pair, nullptr);
+  for (SpXform_t& x : sides)
+    if (x) SpXformFree(&x);
+  for (SpProfile_t& p : profiles)
+    if (p) SpProfileFree(&p);
+  return pair;
+}
+
+void ColourTransformsTogether() {
+  SpFileProps_t folder;
+  SpCallerId_t caller = 0;
+  if (!InstallProfiles(folder) || SpInitialize(&caller) != SpStatSuccess) {
+    Check(false, "no profiles for the colour transforms");
+    return;
+  }
+  const struct {
+    const char *from, *to;
+    SInt32 inType, outType;
+    int inBytes, outBytes, outChannels;
+  } pairs[] = {
+      {"VG35RK.PF", "OutputRGB.PF", SpSampleType16, SpSampleType8, 2, 1, 3},   // matrix/shaper tables
+      {"SRGB.PF", "OutputCMYK.PF", SpSampleType8, SpSampleType16, 1, 2, 4},   // LittleCMS
+      {"Display.PF", "SRGB.PF", SpSampleType12in16, SpSampleType12in16, 2, 2, 3},
+  };
+  for (const auto& p : pairs) {
+    Bands b;
+    b.inType = p.inType, b.outType = p.outType;
+    b.inBytes = p.inBytes, b.outBytes = p.outBytes, b.outChannels = p.outChannels;
+    b.input.resize(std::size_t(kBandColumns) * kBandRows * 3 * std::size_t(p.inBytes));
+    for (std::size_t i = 0; i < b.input.size(); ++i) b.input[i] = static_cast<unsigned char>(i * 37 + i / 7);
+    if (p.inType == SpSampleType12in16)
+      for (std::size_t i = 1; i < b.input.size(); i += 2) b.input[i] &= 0x0F;
+    // The tasks build the engine together on a fresh transform, then the
+    // bands are checked on a second one converted here first.
+    b.xform = Pair(caller, folder, p.from, p.to);
+    Check(b.xform != 0, "no colour transform");
+    if (!b.xform) continue;
+    RunTasks(ConvertBands, &b);
+    Check(b.mismatches == 0, "a colour transform failed under tasks");
+    SpXformFree(&b.xform);
+    b.xform = Pair(caller, folder, p.from, p.to);
+    Check(b.xform != 0 && Convert(b, b.want), "a colour transform failed on one thread");
+    RunTasks(ConvertBands, &b);
+    Check(b.mismatches == 0, "a colour transform converted differently under tasks");
+    SpXformFree(&b.xform);
+  }
+  SpTerminate(&caller);
+  RemoveProfiles();
+}
+
 }  // namespace
 
 int main() {
@@ -195,6 +323,7 @@ int main() {
   Check(gHandleErrors == 0, "handles misbehaved under tasks");
   EventsWhileWaiting();
   QueuesUnderContention();
+  ColourTransformsTogether();
   if (gFailures == 0) std::puts("thread_stress: all checks passed");
   return gFailures == 0 ? 0 : 1;
 }

@@ -62,9 +62,20 @@ void LutInterleaved(const LutPass& p) {
   constexpr bool kBytesTo0rgb = sizeof(S) == 1 && sizeof(D) == 1 && C == 3 && kLut == 3 && kSrcPad == 0 && kDstPad == 1;
   const Lut8Kernel lut8 = ActiveBandKernels().lut8;
   const bool vectorLut8 = lut8 != kPlainBandKernels.lut8;
+  // 16-bit samples through whole 65536-entry tables, every sample through
+  // its own: whole rows through the band kernel where it has a vector
+  // version (the plain loop below is as fast as the plain kernel).
+  constexpr bool kWideAlone = sizeof(S) == 2 && kLut == C && kSrcPad == 0 && kDstPad == 0;
+  const WideLutKernel lut16 = ActiveBandKernels().lut16;
+  const bool vectorLut16 = kWideAlone && lastEntry == 0xFFFF && lut16 != kPlainBandKernels.lut16;
   for (SInt32 y = 0; y < height; ++y) {
     const unsigned char* s = p.SrcRow(0, y);
     unsigned char* d = p.DstRow(0, y);
+    if (vectorLut16) {
+      const Size n = Size(width) * C;
+      const bool apart = (sizeof(D) == 2 && s == d) || s + 2 * n <= d || d + n * sizeof(D) <= s;
+      if (apart && lut16(s, d, n, reinterpret_cast<const void* const*>(tables), C, int(sizeof(D)))) continue;
+    }
     if (kBytesAlone && KernelMayRun(s, d, Size(width) * C)) {
       lut8(s, d, Size(width) * C, reinterpret_cast<const UInt8* const*>(tables), C);
       continue;

@@ -31,15 +31,18 @@ std::atomic<const BandKernels*>& Active() {
 
 const BandKernels* BandKernelsFor(KernelLevel level) {
   if (!Runs(level)) return nullptr;
-  // AVX2 has no table lookup of its own.
+  // AVX2 has no table lookup of its own (its gathers lose to the plain
+  // loop on this kind of processor).
   static const BandKernels avx2 = [] {
     BandKernels k = kAVX2BandKernels;
     k.lut8 = kPlainBandKernels.lut8;
+    k.lut16 = kPlainBandKernels.lut16;
     return k;
   }();
   static const BandKernels avx512 = [] {
     BandKernels k = avx2;
     k.lut8 = Lut8AVX512;
+    k.lut16 = Lut16AVX512;
     return k;
   }();
   switch (level) {

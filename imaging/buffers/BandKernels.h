@@ -1,5 +1,5 @@
 // Band kernels in versions for several instruction sets: the layout copies'
-// row workers, byte tables, word shifts and the scan for stray high bits in
+// row workers, byte tables, wide tables, word shifts and the scan for stray high bits in
 // 16-bit samples. The plain
 // versions (ExtractBitsRows.cpp, PixelAccess.h) are the reference and the
 // fallback; each other version lives in a unit compiled for its instruction
@@ -23,6 +23,13 @@ using PlanarKernel = void (*)(const unsigned char* r, const unsigned char* g, co
 using Lut8Kernel = void (*)(const unsigned char* s, unsigned char* d, Size n, const UInt8* const* tables,
                             int channels);
 
+// n 16-bit samples through tables of 65536 entries, bytes (outBytes 1) or
+// 16-bit words (2): sample i through tables[i % channels] (channels 1, 3 or
+// 4). The runs are one, or do not overlap. False, writing nothing, where the
+// version cannot reach the tables.
+using WideLutKernel = bool (*)(const unsigned char* s, unsigned char* d, Size n, const void* const* tables,
+                               int channels, int outBytes);
+
 // n 16-bit words shifted right by `shift` (left when negative, |shift| below
 // 16). The runs are one, or do not overlap.
 using WordShiftKernel = void (*)(const unsigned char* s, unsigned char* d, Size n, int shift);
@@ -37,9 +44,11 @@ struct BandKernels {
   UInt32 (*orWords)(const unsigned char* s, Size n);
   Lut8Kernel lut8;
   WordShiftKernel shiftWords;
+  WideLutKernel lut16;
 };
 
-// AVX-512 takes the AVX2 kernels with byte-permute table lookups added.
+// AVX-512 takes the AVX2 kernels with byte-permute table lookups and
+// gathers from wide tables added.
 enum class KernelLevel { kPlain, kAVX2, kAVX512, kCount };
 
 // The kernels of a level; null when this processor cannot run them.
@@ -58,5 +67,7 @@ bool ForceKernelLevel(KernelLevel level);
 extern const BandKernels kPlainBandKernels;
 extern const BandKernels kAVX2BandKernels;
 void Lut8AVX512(const unsigned char* s, unsigned char* d, Size n, const UInt8* const* tables, int channels);
+bool Lut16AVX512(const unsigned char* s, unsigned char* d, Size n, const void* const* tables, int channels,
+                 int outBytes);
 
 }  // namespace pixelmill

@@ -158,6 +158,7 @@ const BandKernels kAVX2BandKernels{crgbTo0rgb,
                                    {deepTo0rgb<2>, deepTo0rgb<4>, deepTo0rgb<6>, deepTo0rgb<8>},
                                    orWords,
                                    nullptr,
-                                   shiftWords};
+                                   shiftWords,
+                                   nullptr};
 
 }  // namespace pixelmill

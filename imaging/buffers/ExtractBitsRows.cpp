@@ -183,7 +183,8 @@ const BandKernels kPlainBandKernels{
     {Narrow2ByteRow<false, 2>, Narrow2ByteRow<false, 4>, Narrow2ByteRow<false, 6>, Narrow2ByteRow<false, 8>},
     OrWords,
     Lut8,
-    ShiftWords};
+    ShiftWords,
+    Lut16};
 
 const BandWorkers kRowCopyWorkers{IP_RowCopy, IP_RowCopy, 1, 1};
 const BandWorkers kRGBtoRGBWorkers{IP_RGBtoRGB, IP_RGBtoRGB, 3, 3};

@@ -107,6 +107,20 @@ inline void Lut8(const unsigned char* s, unsigned char* d, Size n, const UInt8* 
   for (Size i = 0; i < n; ++i) d[i] = tables[i % channels][s[i]];
 }
 
+// The plain band kernel of 65536-entry tables.
+inline bool Lut16(const unsigned char* s, unsigned char* d, Size n, const void* const* tables, int channels,
+                  int outBytes) {
+  for (Size i = 0; i < n; ++i) {
+    const UInt16 v = Load<UInt16>(s + 2 * i);
+    const void* t = tables[i % channels];
+    if (outBytes == 1)
+      d[i] = static_cast<const UInt8*>(t)[v];
+    else
+      Store<UInt16>(d + 2 * i, static_cast<const UInt16*>(t)[v]);
+  }
+  return true;
+}
+
 // The plain band kernel of word shifts.
 inline void ShiftWords(const unsigned char* s, unsigned char* d, Size n, int shift) {
   if (shift < 0)

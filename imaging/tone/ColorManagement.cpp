@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 
+#include "PixelAccess.h"
 #include "ProfileInfoFields.h"
 
 thread_local SInt32 spStatus = 0;
@@ -462,18 +463,40 @@ CMXformRef CM_GetXform(FSSpec* scanner, FSSpec* display, FSSpec* rgbOutput, FSSp
 
 SInt32 CM_Start(CMXformRef xform) { return IsXform(xform) ? 1 : 0; }
 
-SInt32 CM_Continue(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst) {
+namespace {
+
+// CM_Continue, with the source's samples read through tone tables when there
+// are any.
+SInt32 Continue(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst, const LUT* tone) {
   if (!IsXform(xform) || !src || !dst) return kCMErrEvaluate;
   if (!KnownFormat(src) || !KnownFormat(dst)) return kCMErrFormat;
   if (!ChannelDepth(src) || !ChannelDepth(dst)) return kCMErrDepth;
+  const UInt16* tables[3] = {};
+  if (tone) {
+    // Deep RGB through 16-bit tables, as table application takes them.
+    if (src->format != kIBFormatcrgb || ChannelDepth(src) == 8) return kCMErrFormat;
+    if (tone->outBytes != 2 || tone->entries < 1024 || pixelmill::LutTableBytes(tone->entries, 2) == 0) return kCMErrEvaluate;
+    for (int c = 0; c < 3; ++c)
+      if (!(tables[c] = reinterpret_cast<const UInt16*>(tone->tables[c]))) return kCMErrEvaluate;
+  }
   // The destination's row step is used below, so its request is resolved
   // first with the size of the work.
   if (!SetImageBufRowBytes(dst, src->width, src->height)) return kCMErrEvaluate;
   SpPixelLayout_t in, out;
   if (!Layout(src, src->width, src->height, &in) || !Layout(dst, src->width, src->height, &out))
     return kCMErrEvaluate;
-  spStatus = SpEvaluate(SpXform_t(xform), &in, &out);
+  spStatus = tone ? SpEvaluateToned(SpXform_t(xform), &in, &out, tables, tone->entries)
+                  : SpEvaluate(SpXform_t(xform), &in, &out);
   return spStatus == SpStatSuccess ? 0 : kCMErrEvaluate;
+}
+
+}  // namespace
+
+SInt32 CM_Continue(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst) { return Continue(xform, src, dst, nullptr); }
+
+SInt32 CM_ContinueToned(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst, const LUT* tone) {
+  if (!tone) return kCMErrEvaluate;
+  return Continue(xform, src, dst, tone);
 }
 
 void CM_Finish(CMXformRef) {}

@@ -280,7 +280,25 @@ SpStatus_t SpXformFree(SpXform_t* xform) {
   return SpStatSuccess;
 }
 
-SpStatus_t SpEvaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst) {
+namespace {
+
+// Tone tables applied to the source samples before the transform reads them.
+struct Tone {
+  const UInt16* tables[3];
+  UInt32 last;  // the last entry of each table
+};
+
+// A source row with every sample through its channel's tone table.
+void ToneRow(const Tone& tone, const unsigned char* row, std::size_t samples, unsigned char* out) {
+  for (std::size_t i = 0; i < samples; ++i) {
+    UInt16 v;
+    std::memcpy(&v, row + 2 * i, 2);
+    v = tone.tables[i % 3][std::min<UInt32>(v, tone.last)];
+    std::memcpy(out + 2 * i, &v, 2);
+  }
+}
+
+SpStatus_t Evaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst, const Tone* tone) {
   auto x = Xforms().Get(xform);
   if (!x) return SpStatBadXform;
   if (!src || !dst) return SpStatBadArgument;
@@ -289,40 +307,67 @@ SpStatus_t SpEvaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixel
   Edge in, out;
   if (SpStatus_t s = DescribeEdge(*src, x->inSpace, &in)) return s;
   if (SpStatus_t s = DescribeEdge(*dst, x->outSpace, &out)) return s;
+  if (tone && (in.bits == 8 || in.channels != 3)) return SpStatBadLayout;
   if (src->columns == 0 || src->rows == 0) return SpStatSuccess;
+  const auto columns = cmsUInt32Number(src->columns);
+  const std::size_t inSamples = std::size_t(columns) * std::size_t(in.channels);
   Engine engine;
+  std::unique_ptr<colorsync::MatrixShaper> toned;
+  std::vector<UInt16> inRow, outRow;
+  std::vector<unsigned char> tonedRow;
   try {
     engine = x->For(in, out);
+    if (engine.shaper && tone && tone->last + 1 == 1u << in.bits &&
+        SInt64(src->columns) * src->rows >= SInt64(tone->last)) {
+      // Tables as wide as the samples, over more pixels than they hold:
+      // folded into the input curves once for the call.
+      toned = engine.shaper->Toned(tone->tables);
+      engine.shaper = toned.get();
+      tone = nullptr;
+    }
+    if (tone) tonedRow.resize(2 * inSamples);
+    if (!engine.shaper && !in.direct) inRow.resize(inSamples);
+    if (!engine.shaper && !out.direct) outRow.resize(std::size_t(columns) * std::size_t(out.channels));
   } catch (const std::bad_alloc&) {
     return SpStatOutOfMemory;
   }
   if (!engine) return SpStatEvaluateFailed;
+  auto source = [&](SInt32 y) -> const unsigned char* {
+    if (!tone) return Row(in, y);
+    ToneRow(*tone, Row(in, y), inSamples, tonedRow.data());
+    return tonedRow.data();
+  };
   if (engine.shaper) {
-    for (SInt32 y = 0; y < src->rows; ++y) engine.shaper->Row(Row(in, y), Row(out, y), std::size_t(src->columns));
+    for (SInt32 y = 0; y < src->rows; ++y) engine.shaper->Row(source(y), Row(out, y), std::size_t(columns));
     return SpStatSuccess;
   }
   cmsHTRANSFORM t = engine.transform;
-  const auto columns = cmsUInt32Number(src->columns);
-  if (in.direct && out.direct) {
+  if (in.direct && out.direct && !tone) {
     cmsDoTransformLineStride(t, src->base[0], dst->base[0], columns, cmsUInt32Number(src->rows),
                              cmsUInt32Number(src->rowStep), cmsUInt32Number(dst->rowStep), 0, 0);
     return SpStatSuccess;
   }
-  std::vector<UInt16> inRow, outRow;
-  try {
-    if (!in.direct) inRow.resize(std::size_t(columns) * std::size_t(in.channels));
-    if (!out.direct) outRow.resize(std::size_t(columns) * std::size_t(out.channels));
-  } catch (const std::bad_alloc&) {
-    return SpStatOutOfMemory;
-  }
   for (SInt32 y = 0; y < src->rows; ++y) {
-    const void* from = Row(in, y);
+    const void* from = source(y);
     if (!in.direct) {
-      DecodeRow(in, Row(in, y), inRow.size(), inRow.data());
+      DecodeRow(in, static_cast<const unsigned char*>(from), inRow.size(), inRow.data());
       from = inRow.data();
     }
     cmsDoTransform(t, from, out.direct ? static_cast<void*>(Row(out, y)) : outRow.data(), columns);
     if (!out.direct) EncodeRow(out, outRow.data(), outRow.size(), Row(out, y));
   }
   return SpStatSuccess;
+}
+
+}  // namespace
+
+SpStatus_t SpEvaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst) {
+  return Evaluate(xform, src, dst, nullptr);
+}
+
+SpStatus_t SpEvaluateToned(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst,
+                           const UInt16* const tone[3], SInt32 entries) {
+  if (!tone || !tone[0] || !tone[1] || !tone[2] || entries < 1) return SpStatBadArgument;
+  const Tone t{{tone[0], tone[1], tone[2]}, UInt32(entries - 1)};
+  return Evaluate(xform, src, dst, &t);
 }

@@ -215,7 +215,27 @@ std::unique_ptr<MatrixShaper> MatrixShaper::Make(cmsHPROFILE from, cmsHPROFILE t
     m->out8[c] = m->out8Tables_[e].data();
     m->out16[c] = m->out16Tables_[e].data();
   }
+  m->inBits_ = inBits;
   m->row_ = inBits == 8 ? RowFor<8>(outBits) : inBits == 12 ? RowFor<12>(outBits) : RowFor<16>(outBits);
+  return m;
+}
+
+std::unique_ptr<MatrixShaper> MatrixShaper::Toned(const std::uint16_t* const tone[3]) const {
+  std::unique_ptr<MatrixShaper> m(new MatrixShaper);
+  std::copy_n(matrix, 9, m->matrix);
+  std::copy_n(out8, 3, m->out8);
+  std::copy_n(out16, 3, m->out16);
+  m->row_ = row_;
+  m->inBits_ = inBits_;
+  const std::size_t levels = std::size_t(1) << inBits_;
+  for (int c = 0; c < 3; ++c) {
+    std::vector<float>& t = m->inTables_[c];
+    t.resize(levels);
+    // A toned sample is read as the rows read a sample: held to the level
+    // range (12-bit words may carry more).
+    for (std::size_t v = 0; v < levels; ++v) t[v] = in[c][std::min<std::size_t>(tone[c][v], levels - 1)];
+    m->in[c] = t.data();
+  }
   return m;
 }
 

@@ -34,6 +34,12 @@ class MatrixShaper {
     row_(*this, src, dst, columns);
   }
 
+  // This transform reading each source sample v of channel c as tone[c][v]:
+  // the input tables with the tone tables (1 << inBits entries each) folded
+  // in. The copy uses this transform's output tables and must not outlive
+  // it.
+  std::unique_ptr<MatrixShaper> Toned(const std::uint16_t* const tone[3]) const;
+
   // The output tables are indexed by the top bits of a float: an exponent
   // and kMantissaBits of mantissa, from 2^kLowExponent up to 2. Everything
   // below (negative values included) reads the first entry, everything from
@@ -60,6 +66,7 @@ class MatrixShaper {
   std::vector<std::uint8_t> out8Tables_[3];
   std::vector<std::uint16_t> out16Tables_[3];
   RowFn row_ = nullptr;
+  int inBits_ = 0;
 };
 
 }  // namespace colorsync

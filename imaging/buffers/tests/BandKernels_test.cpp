@@ -120,6 +120,32 @@ TEST(BandKernels, EveryVersionLooksUpLikeThePlainTables) {
   }
 }
 
+// 65536-entry tables of bytes and of words, each in its own allocation,
+// over runs of one, three and four channels at every length up to a few
+// vector steps, apart and (words) in place.
+TEST(BandKernels, EveryVersionLooksUpLikeThePlainWideTables) {
+  std::mt19937 gen(7);
+  std::vector<std::vector<UInt16>> tables(4, std::vector<UInt16>(65536));
+  for (auto& t : tables)
+    for (UInt16& v : t) v = UInt16(gen());
+  const void* const t[4] = {tables[0].data(), tables[1].data(), tables[2].data(), tables[3].data()};
+  for (KernelLevel level : OtherLevels()) {
+    const BandKernels& k = *BandKernelsFor(level);
+    for (int outBytes : {1, 2})
+      for (int channels : {1, 3, 4})
+        for (Size n = 0; n <= 100; ++n) {
+          Row src(2 * n, 1, unsigned(n)), want(outBytes * n, 0, 2), got(outBytes * n, 0, 2);
+          ASSERT_TRUE(kPlainBandKernels.lut16(src.data(), want.data(), n, t, channels, outBytes));
+          ASSERT_TRUE(k.lut16(src.data(), got.data(), n, t, channels, outBytes));
+          ASSERT_EQ(got.Bytes(), want.Bytes())
+              << "level " << int(level) << ", " << outBytes << " bytes out, " << channels << " channels, " << n;
+          if (outBytes == 1) continue;
+          ASSERT_TRUE(k.lut16(src.data(), src.data(), n, t, channels, outBytes));
+          ASSERT_EQ(src.Bytes(), want.Bytes()) << "in place, level " << int(level) << ", " << n;
+        }
+  }
+}
+
 // Word shifts both ways by every count, at every length up to a few vector
 // steps, apart and in place.
 TEST(BandKernels, EveryVersionShiftsLikeThePlainWords) {
@@ -214,6 +240,45 @@ TEST(BandKernels, TablesGiveThePlainResultAtEveryLevel) {
   for (int l = int(KernelLevel::kCount) - 1; l >= 0; --l)
     if (ForceKernelLevel(KernelLevel(l))) break;
   DisposLut(lut);
+}
+
+// Through the public table application: 16-bit samples through 65536-entry
+// tables of words and bytes give the plain result at every level.
+TEST(BandKernels, WideTablesGiveThePlainResultAtEveryLevel) {
+  std::mt19937 gen(8);
+  const struct {
+    SInt16 depth, format, outBytes, dstDepth;
+  } layouts[] = {{48, 1, 2, 48}, {48, 1, 1, 24}, {64, 7, 2, 64}, {64, 7, 1, 32}, {16, 0, 2, 16}, {16, 0, 1, 8}};
+  for (const auto& l : layouts) {
+    LUT* lut = NewLut(15, 65536, l.outBytes);
+    ASSERT_NE(lut, nullptr);
+    for (Ptr t : lut->tables)
+      for (Size i = 0; i < 65536 * Size(l.outBytes); ++i) t[i] = char(gen());
+    auto run = [&](bool inPlace) {
+      constexpr SInt32 w = 45, h = 3;
+      buffertest::OwnedBuf src = buffertest::MakeBuf(l.depth, l.format, w, h),
+                           dst = buffertest::MakeBuf(l.dstDepth, l.format, w, h);
+      buffertest::FillNoise(*src, 10);
+      buffertest::FillNoise(*dst, 11);
+      const LONGRECT r{2, 1, w - 1, h};
+      IMAGEBUF* to = inPlace ? src.get() : dst.get();
+      EXPECT_EQ(IPApplyLut(src.get(), to, &r, &r, lut), 1);
+      return buffertest::Snap(*to);
+    };
+    for (bool inPlace : {false, true}) {
+      if (inPlace && l.outBytes == 1) continue;
+      ASSERT_TRUE(ForceKernelLevel(KernelLevel::kPlain));
+      const auto want = run(inPlace);
+      for (KernelLevel level : OtherLevels()) {
+        ASSERT_TRUE(ForceKernelLevel(level));
+        EXPECT_EQ(run(inPlace), want) << l.depth << "/" << l.format << " into " << l.outBytes << "-byte entries"
+                                      << (inPlace ? " in place" : "") << ", level " << int(level);
+      }
+    }
+    DisposLut(lut);
+  }
+  for (int l = int(KernelLevel::kCount) - 1; l >= 0; --l)
+    if (ForceKernelLevel(KernelLevel(l))) break;
 }
 
 }  // namespace

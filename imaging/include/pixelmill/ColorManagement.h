@@ -9,6 +9,7 @@
 #pragma once
 
 #include <pixelmill/ImageBuf.h>
+#include <pixelmill/Lut.h>
 #include <toolbox/CMS.h>
 #include <toolbox/Files.h>
 
@@ -169,6 +170,13 @@ SInt32 CM_Start(CMXformRef xform);
 // -18509 for another format; -18510 for a null or unknown transform, a null
 // or too small buffer, or a failed evaluation.
 SInt32 CM_Continue(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst);
+// CM_Continue of src as it would be after IPApplyLut(src, src, tone): deep
+// crgb (12 or 16 bits a sample) through the 16-bit tables 1-3 of `tone`,
+// which leaves src unchanged. Where the transform's own tables serve it the
+// tone tables are folded into its input curves. -18509 for another source
+// format or 8-bit samples; -18510 for a null tone or tables other than
+// 16-bit ones of at least 1024 entries, as for CM_Continue otherwise.
+SInt32 CM_ContinueToned(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst, const LUT* tone);
 void CM_Finish(CMXformRef xform);
 // Releases the transform and clears the caller's variable: the system's status.
 SInt32 CM_DisposeXform(CMXformRef* xform);

@@ -1,4 +1,6 @@
+#include <pixelmill/ApplyLut.h>
 #include <pixelmill/ColorManagement.h>
+#include <pixelmill/Lut.h>
 
 #include <toolbox/Memory.h>
 
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -340,6 +343,70 @@ TEST_F(ColorTest, ContinueResolvesTheDestinationRowRequest) {
   EXPECT_EQ(memory[30], 0xEE);  // the row's padding
   EXPECT_EQ(memory[std::size_t(32 * h)], 0xEE);
   CM_DisposeXform(&x);
+}
+
+// A band through tone tables and then the transform in one call gives the
+// bytes of the two steps done one after the other, and leaves the band as
+// it was: tables as wide as the samples over a large band (folded into the
+// transform's curves), and every other pairing (applied row by row),
+// through our own tables and through LittleCMS, with stray bits above
+// 12-bit samples.
+TEST_F(ColorTest, ContinueTonedIsTheTableThenTheTransform) {
+  Open();
+  FSSpec scanner = Profile("VG35RK.PF"), display = Profile("Display.PF"), cmyk = Profile("OutputCMYK.PF");
+  CMXformRef shaper = CM_GetXform(&scanner, &display, nullptr, nullptr, nullptr, kCMScannerToDisplay);
+  CMXformRef lcms = CM_GetXform(nullptr, nullptr, nullptr, &cmyk, nullptr, kCMWebRGBToCMYKOutput);
+  ASSERT_GT(shaper, 0);
+  ASSERT_GT(lcms, 0);
+  const struct {
+    const char* what;
+    SInt16 depth;
+    SInt32 entries, w, h;
+  } cases[] = {
+      {"16-bit samples, 65536 entries", 48, 65536, 256, 257},
+      {"12-bit samples, 4096 entries", 36, 4096, 70, 60},
+      {"12-bit samples, 65536 entries", 36, 65536, 70, 60},
+      {"16-bit samples, 4096 entries", 48, 4096, 70, 60},
+      {"a small band", 48, 65536, 9, 3},
+  };
+  for (const auto& c : cases) {
+    LUT* tone = NewLut(kLutChannel1 | kLutChannel2 | kLutChannel3, c.entries, 2);
+    ASSERT_NE(tone, nullptr);
+    std::mt19937 gen(unsigned(c.entries + c.depth));
+    for (Ptr t : {tone->tables[0], tone->tables[1], tone->tables[2]})
+      for (SInt32 i = 0; i < c.entries; ++i) {
+        const UInt16 v = UInt16(gen());
+        std::memcpy(t + 2 * i, &v, 2);
+      }
+    for (CMXformRef x : {shaper, lcms}) {
+      const bool toCMYK = x == lcms;
+      OwnedBuf src = MakeBuf(c.depth, kIBFormatcrgb, c.w, c.h), toned = MakeBuf(c.depth, kIBFormatcrgb, c.w, c.h);
+      OwnedBuf want = MakeBuf(toCMYK ? 32 : 24, toCMYK ? kIBFormatCMYK : kIBFormatcrgb, c.w, c.h);
+      OwnedBuf got = MakeBuf(toCMYK ? 32 : 24, toCMYK ? kIBFormatCMYK : kIBFormatcrgb, c.w, c.h);
+      colortest::FillNoise(*src, 5, 16);
+      const std::vector<UInt8> before = Pixels(*src, c.w * c.depth / 8);
+      ASSERT_EQ(IPApplyLut(src.get(), toned.get(), nullptr, nullptr, tone), 1);
+      ASSERT_EQ(CM_Continue(x, toned.get(), want.get()), 0) << c.what;
+      ASSERT_EQ(CM_ContinueToned(x, src.get(), got.get(), tone), 0) << c.what;
+      EXPECT_EQ(Pixels(*got, c.w * (toCMYK ? 4 : 3)), Pixels(*want, c.w * (toCMYK ? 4 : 3)))
+          << c.what << (toCMYK ? " into CMYK" : "");
+      EXPECT_EQ(Pixels(*src, c.w * c.depth / 8), before) << c.what;
+    }
+    DisposLut(tone);
+  }
+  // What the tone tables cannot serve.
+  LUT* bytes = NewLut(kLutChannel1 | kLutChannel2 | kLutChannel3, 4096, 1);
+  LUT* words = NewLut(kLutChannel1 | kLutChannel2 | kLutChannel3, 4096, 2);
+  OwnedBuf deep = MakeBuf(36, kIBFormatcrgb, 4, 2), eight = MakeBuf(24, kIBFormatcrgb, 4, 2),
+           out = MakeBuf(24, kIBFormatcrgb, 4, 2);
+  colortest::FillNoise(*deep, 6, 12);
+  EXPECT_EQ(CM_ContinueToned(shaper, eight.get(), out.get(), words), kCMErrFormat);
+  EXPECT_EQ(CM_ContinueToned(shaper, deep.get(), out.get(), bytes), kCMErrEvaluate);
+  EXPECT_EQ(CM_ContinueToned(shaper, deep.get(), out.get(), nullptr), kCMErrEvaluate);
+  DisposLut(bytes);
+  DisposLut(words);
+  CM_DisposeXform(&shaper);
+  CM_DisposeXform(&lcms);
 }
 
 // ---- Descriptions ---------------------------------------------------------------

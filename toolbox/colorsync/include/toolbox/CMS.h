@@ -167,3 +167,9 @@ struct SpPixelLayout_t {
 // row); SpStatBadLayout otherwise. Source and destination may be the same
 // memory when both have the same sample type and steps.
 SpStatus_t SpEvaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst);
+// SpEvaluate with tone tables applied to the source first: a sample v of
+// channel c reads as tone[c][min(v, entries - 1)], exactly as if the tables
+// had been applied to a copy of the source. For three-channel sources of 12
+// or 16 bits (SpStatBadLayout otherwise); the tables are not changed.
+SpStatus_t SpEvaluateToned(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst,
+                           const UInt16* const tone[3], SInt32 entries);
