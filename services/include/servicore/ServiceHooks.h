@@ -26,6 +26,11 @@ struct ServiceHooks {
 
   // The error alert; without it the error is not shown.
   Boolean (*ErrorMessage)(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 error, SInt16 deactivateFloaters);
+
+  // Negative-film profiles: red, green and blue exposure words of profile
+  // `profile`; -1 when none are loaded, else 1. Without it the engine's
+  // default exposures stand.
+  SInt16 (*NEGCFPM_GetExposure)(SInt16 profile, SInt16 exposures[3]);
 };
 
 // The entries in use; never null.
