@@ -101,7 +101,7 @@ SInt16 SEMTestFuncReady(long ticks, SETestProc test, SInt16 code, std::uintptr_t
       else
         SECapAvail(kSECmdTestReady, 0, 0, &status);
       if (status == kSEStatusOK) return 1;
-      nextTest = TickCount() + kPollInterval;
+      nextTest = now + kPollInterval;
     }
     if (SInt32(TickCount() - deadline) >= 0) return status;
     YieldToAnyThread();
