@@ -1,6 +1,8 @@
 // Capability helpers: each wraps the engine commands one question needs and
 // turns the engine's status into a result. Status 0 from an engine means the
 // capability is not offered.
+#include "EntryInformation.h"
+
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ServiceHooks.h>
 
@@ -116,18 +118,10 @@ SInt16 SEMTestSEReadyOnScanner(long ticks, const SEM2_SCANNER* list, SInt16 inde
   if (!list || index < 0 || index >= kMaxScanners) return 0;
   const SEM2_SCANNER& entry = list[index];
   if (LoadExpert(entry.setID) != noErr) return 0;
-  ECALLBACKS callbacks{};
-  GetSECallBacks(&callbacks);
   const UInt32 deadline = TickCount() + UInt32(ticks > 0 ? ticks : 0);
   for (;;) {
-    EngineDeviceInfo wanted{};
-    wanted.location = entry.location;
-    wanted.deviceID = entry.deviceID;
     SEM2_SEJumboInfo info{};
-    info.occupiedScsi = UInt16(Index2Bitmap(SInt16(entry.deviceID)));
-    info.deviceInfo = SEData(&wanted);
-    SInt16 status = 0;
-    SEFncCall(kSEFncInfo, SEData(&callbacks), SEData(&info), &status);
+    const SInt16 status = AskEngineAboutEntry(entry, &info);
     if (status == kSEStatusOK && (info.scsiBitmap != 0 || info.deviceCount > 0)) return 1;
     if (SInt32(TickCount() - deadline) >= 0) return 0;
     YieldToAnyThread();

@@ -1,6 +1,8 @@
 // The scanner list: start and end of scanner access, the searches (every
 // engine, or the engines the scanner-list file remembers), sorting, merging
 // into the file, selection of the current scanner and the queries on it.
+#include "EntryInformation.h"
+
 #include <servicore/EngineGlue.h>
 #include <servicore/ServiceHooks.h>
 #include <servicore/ScannerAccess.h>
@@ -273,16 +275,8 @@ void copyToGlobalList(const SEM2_SCANNER* list, SInt16 count) {
 // different buses each open their own device.
 SInt16 OpenListedDevice(SInt16 index) {
   const SEM2_SCANNER& entry = gScannerList[index];
-  ECALLBACKS callbacks{};
-  GetSECallBacks(&callbacks);
-  EngineDeviceInfo wanted{};
-  wanted.location = entry.location;
-  wanted.deviceID = entry.deviceID;
   SEM2_SEJumboInfo info{};
-  info.occupiedScsi = UInt16(Index2Bitmap(SInt16(entry.deviceID)));
-  info.deviceInfo = SEData(&wanted);
-  SInt16 status = 0;
-  SEFncCall(kSEFncInfo, SEData(&callbacks), SEData(&info), &status);
+  SInt16 status = AskEngineAboutEntry(entry, &info);
   if (status != kSEStatusOK) return kScannerInfoErr;
   SEOpenDeviceRecord open{info.scsiBitmap, 0};
   int device = -1;
@@ -297,6 +291,21 @@ SInt16 OpenListedDevice(SInt16 index) {
 }
 
 }  // namespace
+
+SInt16 AskEngineAboutEntry(const SEM2_SCANNER& entry, SEM2_SEJumboInfo* info) {
+  ECALLBACKS callbacks{};
+  GetSECallBacks(&callbacks);
+  EngineDeviceInfo wanted{};
+  wanted.location = entry.location;
+  wanted.deviceID = entry.deviceID;
+  *info = SEM2_SEJumboInfo{};
+  info->occupiedScsi = UInt16(Index2Bitmap(SInt16(entry.deviceID)));
+  info->deviceInfo = SEData(&wanted);
+  SInt16 status = 0;
+  SEFncCall(kSEFncInfo, SEData(&callbacks), SEData(info), &status);
+  info->deviceInfo = 0;
+  return status;
+}
 
 // ---- Start and end --------------------------------------------------------
 

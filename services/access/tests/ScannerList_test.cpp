@@ -3,6 +3,7 @@
 #include "AccessTest.h"
 
 #include <servicore/ScannerAccess.h>
+#include <servicore/ServiceHooks.h>
 
 #include <toolbox/Endian.h>
 
@@ -201,6 +202,32 @@ TEST_F(ScannerListTest, AFileClaimingMoreEntriesThanItHoldsIsReadAsFarAsItGoes) 
   EXPECT_EQ(1, GetSSPData(ref, &held));
   ReleaseSSPData(ref, held);
   DisposeSSPFileRef(ref);
+}
+
+TEST_F(ScannerListTest, RebuildReselectsTheScannerInUseAndRefusesDeepOnesOnAnEightBitSystem) {
+  Install({"EngineA.se", "EngineB.se"});
+  ASSERT_EQ(1, SEM2_Init(nullptr));
+  SInt16 count = 0;
+  ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+  ASSERT_EQ(1, SEM2_SetCurrentScannerByIndex(2));
+  SEM2_DoMaxDepthFromScannerChain();
+  ASSERT_EQ(8, SEM2_GetMaxScannerDepth());
+  static int alerts = 0;
+  ServiceHooks hooks{};
+  hooks.ErrorMessage = [](SInt32, SInt16, SInt16, SInt16 error, SInt16) -> Boolean {
+    alerts += error == kScannerDepthRefusedErr;
+    return true;
+  };
+  SetServiceHooks(&hooks);
+  Engine(1).answers[{kSECmdDepth, kSEOpAvailable}] = {kSEStatusOK, {0x80, 0x80}};
+  EXPECT_EQ(noErr, SEM2_RebuildScannerList(kSearchAll, &count));
+  SetServiceHooks(nullptr);
+  EXPECT_EQ(3, count);
+  EXPECT_EQ(1, alerts);
+  EXPECT_EQ(kScannerDepthRefused, SEM2_GetScannerList()[2].status);
+  EXPECT_EQ(kScannerUsable, SEM2_GetScannerList()[0].status);
+  EXPECT_EQ(2, SEM2_GetCurrentScannerIndex());
+  EXPECT_EQ(0x31, GetCurrentModelCode());
 }
 
 TEST(ScannerSort, ScannersOfOneModelGetRunningOrdinals) {
