@@ -19,21 +19,25 @@ SInt16 gUse_SEM2_SEAPI = 0;
 SEIndicatorProc gSEM2_BusyIndicatorProc = nullptr;
 SEIndicatorProc gSEM2_IdleIndicatorProc = nullptr;
 
+// Indicator procedures draw and the resource chain belongs to the user
+// threads; a preemptive task (the scan task) touches neither.
+bool OnUserThread() { return !MPTaskIsPreemptive(kInvalidID); }
+
 class KeepResFile {
  public:
-  KeepResFile() : saved_(CurResFile()) {}
-  ~KeepResFile() { UseResFile(saved_); }
+  KeepResFile() : keep_(OnUserThread()), saved_(keep_ ? CurResFile() : SInt16(0)) {}
+  ~KeepResFile() {
+    if (keep_) UseResFile(saved_);
+  }
   KeepResFile(const KeepResFile&) = delete;
   KeepResFile& operator=(const KeepResFile&) = delete;
 
  private:
+  bool keep_;
   SInt16 saved_;
 };
 
 std::intptr_t Glue() { return reinterpret_cast<std::intptr_t>(gGlueStuffs); }
-
-// Indicator procedures draw; a preemptive task (the scan task) must not.
-bool MayIndicate() { return !MPTaskIsPreemptive(kInvalidID); }
 
 void CopyName(char* to, const char* from) {
   std::memcpy(to, from, 31);
@@ -101,7 +105,7 @@ SInt16 SECall(SInt16 code, SInt16 op, std::uintptr_t value, std::uintptr_t data,
   block.operation = op;
   block.value = value;
   block.data = data;
-  const bool indicate = MayIndicate();
+  const bool indicate = OnUserThread();
   if (indicate && gSEM2_BusyIndicatorProc) gSEM2_BusyIndicatorProc(block, 0);
   const SInt16 result = GlueMain(Glue(), kGlueCommand, &block);
   if (indicate && gSEM2_IdleIndicatorProc) gSEM2_IdleIndicatorProc(block, 0);
@@ -162,7 +166,7 @@ void TermSEGlue() { gGlueProc = 0; }
 
 SInt16 InitExpertMgr() {
   gInitExpertMgrFlag =
-      gGlueProc ? GlueMain(reinterpret_cast<std::intptr_t>(&gGlueStuffs), kGlueOpen, nullptr) : kGlueUnusableErr;
+      gGlueProc ? GlueMain(reinterpret_cast<std::intptr_t>(&gGlueStuffs), kGlueOpen, nullptr) : SInt16(kGlueUnusableErr);
   return gInitExpertMgrFlag;
 }
 
