@@ -32,5 +32,7 @@ SInt32 SJTableEntry(const SettingsFileBytes& file, SInt16 entry);
 void SJSetTableEntry(SettingsFileBytes& file, SInt16 entry, SInt32 value);
 // The stored settings block: 0; fnfErr (nothing copied) for a size word
 // other than 3508 or a version other than 6 (or 1 when accepted); eofErr
-// when the file ends inside it. The copy keeps its stored version.
+// when the file ends inside it. The copy keeps its stored version and the
+// sizes of its external blocks; their handle words and the run-time
+// references (profile set, negative-film profile) are cleared.
 OSErr SJReadStoredSettings(const SettingsFileBytes& file, UISB* settings, bool acceptVersion1);

@@ -120,6 +120,11 @@ OSErr SJReadStoredSettings(const SettingsFileBytes& file, UISB* settings, bool a
   std::memcpy(settings->bytes + 8, stored.bytes + 8, kUISBSize - 8);
   settings->setS16(uisb::kSize, SInt16(kUISBSize));
   settings->setS32(uisb::kVersion, version);
+  // Handle IDs and references of the run that wrote the file mean nothing
+  // now (and may name a live handle of this run): never followed.
+  for (int i = 0; i < kExternalBlockCount; ++i) settings->setBlockHandle(i, nullptr);
+  settings->set32(uisb::kProfileSetRef, 0);
+  settings->set32(uisb::kNegProfileRef, 0);
   return noErr;
 }
 

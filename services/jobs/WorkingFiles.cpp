@@ -151,7 +151,7 @@ OSErr Detached(Handle resource, Handle* data) {
   *data = nullptr;
   if (!resource) {
     const OSErr err = ResError();
-    return err != noErr ? err : resNotFound;
+    return err != noErr ? err : OSErr(resNotFound);
   }
   DetachResource(resource);
   *data = resource;

@@ -87,7 +87,9 @@ OSErr NSJUpdateSJDataBlockSizes(const FSSpec* file, SInt16 entry, SInt32 value);
 OSErr NSJReadSJDataBlockSizes(const FSSpec* file, SJ_DBTable* table);
 OSErr NSJWriteSJUSBSetting(const FSSpec* file, const UISB* settings);
 // fnfErr, copying nothing, when the stored size word is not 3508 or the
-// version is not 6; eofErr when the file ends inside the block.
+// version is not 6; eofErr when the file ends inside the block. The
+// external-block handles and run-time references stored with the block
+// belong to the run that wrote it and are cleared.
 OSErr NSJReadSJUSBSetting(const FSSpec* file, UISB* settings);
 // Fills settings with the defaults of the current model and material and
 // takes the scan frame, output size and job number of an older, shorter
