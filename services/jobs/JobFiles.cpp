@@ -14,6 +14,7 @@
 #include <servicore/SettingsFiles.h>
 
 #include "ChildSpec.h"
+#include "FolderListing.h"
 #include "JobFileNames.h"
 #include "SettingsFileBytes.h"
 
@@ -425,13 +426,7 @@ SInt16 SJFReadAllJobs(const FSSpec* folder, SInt16 model) {
   const OSType type = JobType(GetCurrentMaterial(), model);
   // The files first: reading a job creates its image companion in the
   // same folder, which would shift a walk by index.
-  std::vector<FSSpec> files;
-  for (SInt16 index = 1;;) {
-    FSSpec found = *folder;
-    found.name[0] = 0;
-    if (SJFMFindFile(&found, &index, kSuiteCreator, type) != noErr) break;
-    files.push_back(found);
-  }
+  const std::vector<FSSpec> files = ListSuiteFiles(*folder, type);
   SInt16 counter = 1, count = 0, notice = 1;
   const UIPB* uipb = BaseGetUIPB();
   const bool keepPrescans = uipb && (uipb->s16(uipb::kPrescanFlags) & 2);
