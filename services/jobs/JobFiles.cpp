@@ -306,6 +306,20 @@ OSErr SJFRead1Job(const FSSpec* file, Handle* settings) {
   return SJFRead1JobVersion2(file, settings, Scanner().GetCurrentModelCode(), nullptr);
 }
 
+OSErr SJReadJobImage(const SettingsFileBytes& file, Handle* settings) {
+  *settings = nullptr;
+  Handle block = NewUISBHandleClear();
+  if (!block) return memFullErr;
+  OSErr err = SJReadStoredSettings(file, Block(block), true);
+  if (err == noErr) err = SplitExternalArea(file, Block(block), nullptr);
+  if (err != noErr) {
+    DisposeRead(&block);
+    return err;
+  }
+  *settings = block;
+  return noErr;
+}
+
 OSErr SJFRead1JobVersion2(const FSSpec* file, Handle* settings, SInt16 model, SInt16* notice) {
   if (!settings) return paramErr;
   *settings = nullptr;
@@ -315,25 +329,20 @@ OSErr SJFRead1JobVersion2(const FSSpec* file, Handle* settings, SInt16 model, SI
     UseResFile(savedRes);
     return err;
   };
-  Handle block = NewUISBHandleClear();
-  if (!block) return finish(memFullErr);
   FSSpec current;
   SettingsFileBytes bytes;
   OSErr err = WFMOpenFSSPWorkingFile(gWFMRef, file, 1, 0, 0);
   if (err == noErr) err = WFMGetCurrentFile(gWFMRef, &current);
   if (err == noErr) err = bytes.Load(&current);
-  bool otherLayout = false;
-  if (err == noErr) {
-    err = SJReadStoredSettings(bytes, Block(block), true);
-    otherLayout = err == fnfErr;
-  }
-  if (otherLayout) {
+  if (err != noErr) return finish(err);
+  Handle block = nullptr;
+  err = SJReadJobImage(bytes, &block);
+  if (err == fnfErr) {
     // Another layout or version: the defaults, or the fields of an old block.
-    DisposeHandle(block);
     block = NewDefaultUISB();
     if (!block) return finish(memFullErr);
     if (ConfirmProfile(Block(block), Scanner().GetCurrentModelCode(), nullptr) == 0) {
-      err = NSJReadSJUSBSettingWithOldFormat(&current, Block(block));
+      err = SJReadOldSettings(bytes, Block(block));
       if (err == noErr)
         *settings = block;
       else
@@ -341,11 +350,7 @@ OSErr SJFRead1JobVersion2(const FSSpec* file, Handle* settings, SInt16 model, SI
       return finish(err);
     }
     AdoptExternalArea(bytes, Block(block));
-  } else if (err == noErr) {
-    err = SplitExternalArea(bytes, Block(block), nullptr);
-  }
-  if (err != noErr) {
-    DisposeRead(&block);
+  } else if (err != noErr) {
     return finish(err);
   }
   finish(noErr);

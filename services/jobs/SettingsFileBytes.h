@@ -5,10 +5,13 @@
 
 #include <toolbox/Files.h>
 
+#include <utility>
 #include <vector>
 
 class SettingsFileBytes {
  public:
+  SettingsFileBytes() = default;
+  explicit SettingsFileBytes(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
   // 0, the File Manager's code, or eofErr for a file over kSJMaxFileBytes.
   OSErr Load(const FSSpec* file);
   long size() const { return long(bytes_.size()); }
@@ -36,3 +39,11 @@ void SJSetTableEntry(SettingsFileBytes& file, SInt16 entry, SInt32 value);
 // sizes of its external blocks; their handle words and the run-time
 // references (profile set, negative-film profile) are cleared.
 OSErr SJReadStoredSettings(const SettingsFileBytes& file, UISB* settings, bool acceptVersion1);
+// Fills settings with the defaults of the current model and material and
+// takes the frame, output size and job number of an older, shorter block
+// (its first word its own length, which must lie in the file: eofErr).
+OSErr SJReadOldSettings(const SettingsFileBytes& file, UISB* settings);
+// A job's settings and external blocks from the file's bytes: 0 with a new
+// block the caller owns; fnfErr for another layout or version, eofErr when
+// the file declares more than it holds, memFullErr; a null block on error.
+OSErr SJReadJobImage(const SettingsFileBytes& file, Handle* settings);

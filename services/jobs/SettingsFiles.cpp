@@ -162,12 +162,8 @@ OSErr NSJReadSJUSBSetting(const FSSpec* file, UISB* settings) {
   return SJReadStoredSettings(bytes, settings, false);
 }
 
-OSErr NSJReadSJUSBSettingWithOldFormat(const FSSpec* file, UISB* settings) {
-  if (!file || !settings) return fnfErr;
-  SettingsFileBytes bytes;
-  OSErr err = bytes.Load(file);
+OSErr SJReadOldSettings(const SettingsFileBytes& bytes, UISB* settings) {
   GetDefaultUISB(settings, Scanner().GetCurrentModelCode(), GetCurrentMaterial());
-  if (err != noErr) return err;
   unsigned char word[2];
   if (!bytes.Read(kSJSettingsOffset, word, 2)) return eofErr;
   // The old block's first word is its own length; it must lie in the file.
@@ -180,6 +176,17 @@ OSErr NSJReadSJUSBSettingWithOldFormat(const FSSpec* file, UISB* settings) {
   copyRange(kOldFrameFrom, kOldFrameTo);
   copyRange(kOldJobNumber, kOldJobNumber + 2);
   return noErr;
+}
+
+OSErr NSJReadSJUSBSettingWithOldFormat(const FSSpec* file, UISB* settings) {
+  if (!file || !settings) return fnfErr;
+  SettingsFileBytes bytes;
+  const OSErr err = bytes.Load(file);
+  if (err != noErr) {
+    GetDefaultUISB(settings, Scanner().GetCurrentModelCode(), GetCurrentMaterial());
+    return err;
+  }
+  return SJReadOldSettings(bytes, settings);
 }
 
 OSErr NSJWriteSJPrvImgSetting(const FSSpec* file, const SJ_PREVIEWIMAGE* block) {
