@@ -38,14 +38,14 @@ constexpr SInt16 kCommandAPIFlag = 1;
 constexpr SInt16 kImageTypeCommandAPIOnly = 6, kImageTypeInstead = 3;
 
 // The 1-based position of `want` among count packed length-prefixed names
-// handed over by the module host (outside input: bounded by the handle);
+// handed over by the module host (outside input: bounded by the block);
 // 0 when it is not there.
-SInt16 PositionOf(Handle names, SInt16 count, ConstStr255Param want) {
-  if (!names || !IsHandleValid(names)) return 0;
-  const Size size = GetHandleSize(names);
+SInt16 PositionOf(Ptr names, SInt16 count, ConstStr255Param want) {
+  if (!names || !IsPointerValid(names)) return 0;
+  const Size size = GetPtrSize(names);
   Size at = 0;
   for (SInt16 i = 1; i <= count && at < size; ++i) {
-    const auto* name = reinterpret_cast<const unsigned char*>(*names + at);
+    const auto* name = reinterpret_cast<const unsigned char*>(names + at);
     if (at + 1 + name[0] > size) return 0;
     if (Pstrcmp(name, want) == 0) return i;
     at += 1 + name[0];
@@ -258,15 +258,15 @@ OSErr SJFMInit() {
       SJFMMakeDirFSSp(&modules) != noErr)
     return kJobFilesStartErr;
   auto init = JobHooks().IEFMInit;
-  Handle exports = nullptr, imports = nullptr;
+  Ptr exports = nullptr, imports = nullptr;  // null asks for name lists
   SInt16 exportCount = 0, importCount = 0;
   if (!init || init(&modules, &exports, &exportCount, &imports, &importCount) != noErr) return kJobFilesStartErr;
   Str255 module;
   std::memcpy(module, GetUIString(kUIStrPreviewModule, 0, nullptr, nullptr), sizeof module);
   gIEFMExportIndex = PositionOf(exports, exportCount, module);
   gIEFMImportIndex = PositionOf(imports, importCount, module);
-  if (exports) DisposeHandle(exports);
-  if (imports) DisposeHandle(imports);
+  if (exports) DisposePtr(exports);
+  if (imports) DisposePtr(imports);
   return noErr;
 }
 

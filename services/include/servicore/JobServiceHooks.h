@@ -39,10 +39,11 @@ struct JobServiceHooks {
 
   // The import/export module host: started on the module folder, it hands
   // back the export and import module names as packed length-prefixed
-  // strings in handles the caller disposes. 0 on success. Without it the
-  // job-file manager cannot start (-4001).
-  OSErr (*IEFMInit)(FSSpec* folder, Handle* exportNames, SInt16* exportCount, Handle* importNames,
-                    SInt16* importCount);
+  // strings in new pointers (asked for by passing null pointers) that the
+  // caller disposes. 0 on success. Without it the job-file manager cannot
+  // start (-4001).
+  SInt16 (*IEFMInit)(FSSpec* folder, char** exportNames, SInt16* exportCount, char** importNames,
+                     SInt16* importCount);
   void (*IEFMTerm)();
 
   // Deletes the pipeline's scratch files; may be null.

@@ -15,15 +15,7 @@ class JobDatabaseTest : public jobstest::JobServicesTest {
  protected:
   void SetUp() override { ASSERT_EQ(SJDBInit(), 1); }
   void TearDown() override { SJDBTerm(); }
-  SJDBJobID Add(const std::string& name, SInt16 number = 0) {
-    Handle block = jobstest::NewJobBlock(number);
-    Str255 n;
-    n[0] = UInt8(name.size());
-    std::memcpy(n + 1, name.data(), name.size());
-    const SJDBJobID job = SJDBAdd(block, n, nullptr);
-    DisposeUISBHandle(block, kAllBlocksMask);
-    return job;
-  }
+  SJDBJobID Add(const std::string& name, SInt16 number = 0) { return jobstest::AddJob(name, jobstest::NewJobBlock(number)); }
   std::vector<SJDBJobID> Order() {
     std::vector<SJDBJobID> jobs;
     for (SJDBJobID job = SJDBFirst(), prev = kSJDBBeforeFirst; job && job != prev; prev = job, job = SJDBNext(job, 1))

@@ -26,13 +26,13 @@
 namespace jobstest {
 
 // Packed length-prefixed names, as the module host hands them over.
-inline Handle PackedNames(const std::string& names) {
-  Handle h = NewHandle(Size(names.size()));
-  std::memcpy(*h, names.data(), names.size());
-  return h;
+inline Ptr PackedNames(const std::string& names) {
+  Ptr p = NewPtr(Size(names.size()));
+  std::memcpy(p, names.data(), names.size());
+  return p;
 }
 
-inline OSErr FakeIEFMInit(FSSpec*, Handle* exports, SInt16* exportCount, Handle* imports, SInt16* importCount) {
+inline SInt16 FakeIEFMInit(FSSpec*, char** exports, SInt16* exportCount, char** imports, SInt16* importCount) {
   *exports = PackedNames(std::string("\004JPEG\004TIFF", 10));
   *exportCount = 2;
   *imports = PackedNames(std::string("\004TIFF", 5));
@@ -83,6 +83,16 @@ inline std::string External(const UISB* block, int index) {
   return h ? std::string(*h, std::size_t(GetHandleSize(h))) : std::string();
 }
 
+// Adds a job named `name` holding block (the block is disposed).
+inline SJDBJobID AddJob(const std::string& name, Handle block) {
+  Str255 n;
+  n[0] = UInt8(name.size());
+  std::memcpy(n + 1, name.data(), name.size());
+  const SJDBJobID job = SJDBAdd(block, n, nullptr);
+  DisposeUISBHandle(block, kAllBlocksMask);
+  return job;
+}
+
 class JobFilesTest : public JobServicesTest {
  protected:
   void SetUp() override {
@@ -111,15 +121,7 @@ class JobFilesTest : public JobServicesTest {
   bool Exists(const std::string& name) const { return std::filesystem::exists(InWorking(name)); }
   FSSpec WorkingSpec(const std::string& name) const { return SpecOf(InWorking(name)); }
 
-  // Adds a job named `name` holding block (the block is disposed).
-  SJDBJobID AddJob(const std::string& name, Handle block) {
-    Str255 n;
-    n[0] = UInt8(name.size());
-    std::memcpy(n + 1, name.data(), name.size());
-    const SJDBJobID job = SJDBAdd(block, n, nullptr);
-    DisposeUISBHandle(block, kAllBlocksMask);
-    return job;
-  }
+  SJDBJobID AddJob(const std::string& name, Handle block) { return jobstest::AddJob(name, block); }
 
   UIPB uipb_;
 };
