@@ -449,12 +449,10 @@ SInt16 SJFReadAllJobs(const FSSpec* folder, SInt16 model) {
     Str255 name;
     std::memcpy(name, file.name, std::size_t(file.name[0]) + 1);
     if (SJDBNameExist(name)) {
+      // A number the name already carries gives way to the new one.
+      const UInt8 length = name[0];
       while (name[0] > 0 && name[name[0]] >= '0' && name[name[0]] <= '9') --name[0];
-      for (int i = name[0]; i > 0; --i)
-        if (name[i] == ' ') {
-          name[0] = UInt8(i);
-          break;
-        }
+      if (name[0] < length && name[0] > 0 && name[name[0]] == ' ') --name[0];
       SJDBUniqName(name, &counter);
     }
     if (const SJDBJobID job = SJDBAdd(block, name, &file)) {
