@@ -148,6 +148,18 @@ int main(int argc, char** argv) {
   Write("StoredSettings", "defaults-with-parameters",
         uisb + std::string(reinterpret_cast<const char*>(parameters.bytes), sizeof parameters.bytes));
 
+  // A job file: the table, the settings block and two external blocks of
+  // 3 and 5 bytes; then a preference file of the defaults.
+  UISB job = settings;
+  job.setS32(UISB::sizeAt(1), 3);
+  job.setS32(UISB::sizeAt(4), 5);
+  std::string jobFile(3880, '\0');
+  be::Put32(jobFile.data() + 264, 3508);
+  be::Put32(jobFile.data() + 272, 8);
+  jobFile.replace(336, 3508, std::string(reinterpret_cast<const char*>(job.bytes), sizeof job.bytes));
+  Write("JobFile", "two-blocks.rsj", jobFile + "abcdefgh");
+  Write("JobFile", "preferences", std::string(reinterpret_cast<const char*>(parameters.bytes), sizeof parameters.bytes));
+
   Write("DiskNames", "plain", "picture.tif");
   Write("DiskNames", "long", std::string(70, 'n') + ".tiff");
   Write("DiskNames", "foreign", "\xE6\x97\xA5\xE6\x9C\xAC.txt");

@@ -1,0 +1,178 @@
+#include <servicore/Contexts.h>
+
+#include "JobFilesFixture.h"
+
+#include <testsupport/FakeScanner.h>
+
+namespace {
+
+using testsupport::FromPStr;
+using testsupport::PStr;
+
+class ContextsTest : public jobstest::JobFilesTest {
+ protected:
+  // A file of the suite with the type, as the job services make them.
+  void SuiteFile(const std::string& relative, OSType type, const std::string& bytes = "x") {
+    root_.WriteFile(relative, bytes);
+    const FSSpec spec = jobstest::SpecOf(root_.Join(relative));
+    FInfo info{};
+    FSpGetFInfo(&spec, &info);
+    info.fdType = type;
+    info.fdCreator = kSuiteCreator;
+    FSpSetFInfo(&spec, &info);
+  }
+  bool Has(const std::string& relative) { return std::filesystem::exists(root_.Join(relative)); }
+  void SaveModelPrefs(SInt16 model) {
+    UIPB p{};
+    GetDefaultUIPB(&p);
+    ASSERT_EQ(CXMSavePreference(kPrefModel, model, &p), noErr);
+  }
+  testsupport::FakeScanner scanner_;  // model 0x30
+};
+
+TEST_F(ContextsTest, SettingAContextMakesItTheWorkingFolder) {
+  FSSpec context = jobstest::SpecOf(root_.Join("Mine"));
+  ASSERT_EQ(CXMSetCurrentContext(&context), noErr);
+  EXPECT_TRUE(std::filesystem::is_directory(root_.Join("Mine")));
+  FSSpec current{}, working{};
+  ASSERT_EQ(CXMGetCurrentContext(&current), noErr);
+  EXPECT_EQ(FromPStr(current.name), "Mine");
+  SJFGetWDir(&working);
+  EXPECT_EQ(FromPStr(working.name), "Mine");
+  EXPECT_EQ(CXMSetCurrentContext(nullptr), kNoContextErr);
+}
+
+TEST_F(ContextsTest, ANameTakenByAFileFallsBackToTheDefaultContext) {
+  root_.WriteFile("Taken", "a file");
+  FSSpec context = jobstest::SpecOf(root_.Join("Taken"));
+  ASSERT_EQ(CXMSetCurrentContext(&context), noErr);
+  EXPECT_EQ(FromPStr(context.name), "Fake Scanner");
+  EXPECT_TRUE(std::filesystem::is_directory(jobstest::DocumentsFolder(root_) + "/Fake Scanner"));
+  FSSpec bad = context;
+  std::memcpy(bad.name, "\003a:b", 4);
+  ASSERT_EQ(CXMSetCurrentContext(&bad), noErr);
+  EXPECT_EQ(FromPStr(bad.name), "Fake Scanner") << "a name that is a path is not taken";
+}
+
+TEST_F(ContextsTest, DefaultContextNamesTakenByFiles) {
+  // Below the root: the Documents folder, or the root itself for the super-user.
+  const std::string documents = jobstest::DocumentsFolder(root_) == root_.path() ? "" : "Documents/";
+  auto file = [&](const std::string& name) { root_.WriteFile(documents + name, "f"); };
+  jobstest::MakeFolder(jobstest::DocumentsFolder(root_));
+  file("Fake Scanner");
+  FSSpec context{};
+  ASSERT_EQ(CXMSetCurrentContext(&context), noErr);
+  EXPECT_EQ(FromPStr(context.name), "Fake Scanner-1");
+  std::filesystem::remove(jobstest::DocumentsFolder(root_) + "/Fake Scanner-1");
+  file("Fake Scanner-1");
+  context = FSSpec{};
+  EXPECT_NE(CXMSetCurrentContext(&context), noErr);
+}
+
+TEST_F(ContextsTest, ValidationNeedsTheModelsPreferenceFile) {
+  jobstest::MakeFolder(root_.Join("Ctx"));
+  SuiteFile("Ctx/Scanner Preferences 30", kPrefFileType, std::string(1808, '\0'));
+  const FSSpec context = jobstest::SpecOf(root_.Join("Ctx"));
+  EXPECT_EQ(CXMValidateContext(&context), 0) << "the model's level-2 file is not in the maker's folder";
+  SaveModelPrefs(0x30);
+  EXPECT_EQ(CXMValidateContext(&context), 1);
+  scanner_.open = false;
+  EXPECT_EQ(CXMValidateContext(&context), 0) << "no scanner";
+}
+
+TEST_F(ContextsTest, OnlyAFolderThatIsAContextIsDeleted) {
+  EXPECT_EQ(CXMDeleteContext(nullptr), kNullDeleteContextErr);
+  root_.WriteFile("Documents2/keep.txt", "precious");
+  const FSSpec plain = jobstest::SpecOf(root_.Join("Documents2"));
+  EXPECT_EQ(CXMDeleteContext(&plain), dirNFErr);
+  EXPECT_TRUE(Has("Documents2/keep.txt"));
+  const FSSpec file = jobstest::SpecOf(root_.Join("Documents2/keep.txt"));
+  EXPECT_EQ(CXMDeleteContext(&file), dirNFErr);
+
+  FSSpec context = jobstest::SpecOf(root_.Join("Ctx"));
+  ASSERT_EQ(CXMSetCurrentContext(&context), noErr);
+  UIPB p{};
+  GetDefaultUIPB(&p);
+  ASSERT_EQ(CXMSavePreference(kPrefContext, 0x30, &p), noErr);
+  SuiteFile("Ctx/Job.rsj", FourCC("r030"));
+  SInt16 model = 0;
+  EXPECT_EQ(CXMFindModelCodeAndValidateContext(&context, &model, nullptr), 1);
+  EXPECT_EQ(model, 0x30);
+  EXPECT_EQ(CXMDeleteContext(&context), noErr);
+  EXPECT_FALSE(Has("Ctx"));
+}
+
+// Every job file of the chosen materials goes, with its image, whether or
+// not it has one.
+TEST_F(ContextsTest, DeletingJobsByMaterialRemovesEveryOneWithItsImage) {
+  jobstest::MakeFolder(root_.Join("Ctx"));
+  for (const char* name : {"A.rsj", "B.rsj", "C.rsj", "D.rsj"}) SuiteFile(std::string("Ctx/") + name, FourCC("r030"));
+  root_.WriteFile("Ctx/_A.rsj.tif", "i");
+  root_.WriteFile("Ctx/_C.rsj.tif", "i");
+  SuiteFile("Ctx/P.psj", FourCC("p030"));
+  const FSSpec context = jobstest::SpecOf(root_.Join("Ctx"));
+  ASSERT_EQ(CXMDeleteJobsInContext(&context, 0x30, 1), noErr);
+  for (const char* gone : {"A.rsj", "B.rsj", "C.rsj", "D.rsj", "_A.rsj.tif", "_C.rsj.tif"})
+    EXPECT_FALSE(Has(std::string("Ctx/") + gone)) << gone;
+  EXPECT_TRUE(Has("Ctx/P.psj"));
+  SuiteFile("Ctx/E.rsj", FourCC("r031"));  // found by its extension alone
+  ASSERT_EQ(CXMDeleteJobsInContext2(&context, 0, 3), noErr);
+  EXPECT_FALSE(Has("Ctx/P.psj") || Has("Ctx/E.rsj"));
+}
+
+TEST_F(ContextsTest, CopyingAContextTakesTheCurrentModelsFiles) {
+  jobstest::MakeFolder(root_.Join("From"));
+  jobstest::MakeFolder(root_.Join("To"));
+  SuiteFile("From/A.rsj", FourCC("r030"));
+  root_.WriteFile("From/_A.rsj.tif", "image");
+  SuiteFile("From/N.nsj", FourCC("n030"));
+  SuiteFile("From/Reflective Overview.ovw", FourCC("l030"));
+  SuiteFile("From/Scanner Preferences 30", kPrefFileType);
+  SuiteFile("From/Other.rsj", FourCC("r031"));
+  const FSSpec from = jobstest::SpecOf(root_.Join("From")), to = jobstest::SpecOf(root_.Join("To"));
+  ASSERT_EQ(CXMCopyContext(&from, &to), noErr);
+  for (const char* copied : {"A.rsj", "_A.rsj.tif", "N.nsj", "Reflective Overview.ovw", "Scanner Preferences 30"})
+    EXPECT_TRUE(Has(std::string("To/") + copied)) << copied;
+  EXPECT_FALSE(Has("To/Other.rsj"));
+  scanner_.open = false;
+  EXPECT_EQ(CXMCopyContext(&from, &to), kCopyNoScannerErr);
+  EXPECT_EQ(CXMClearContext(&from), kClearNoScannerErr);
+}
+
+TEST_F(ContextsTest, TemplatesCopyOnlyJobFiles) {
+  jobstest::MakeFolder(root_.Join("Template"));
+  jobstest::MakeFolder(root_.Join("New"));
+  root_.WriteFile("Template/One.rsj", "job");
+  root_.WriteFile("Template/Notes.txt", "text");
+  root_.WriteFile("Template/.DS_Store", "finder");
+  const FSSpec templ = jobstest::SpecOf(root_.Join("Template")), dest = jobstest::SpecOf(root_.Join("New"));
+  CXMCopyTemplateContext(&templ, &dest, 1);
+  EXPECT_TRUE(Has("New/One.rsj"));
+  EXPECT_FALSE(Has("New/Notes.txt") || Has("New/.DS_Store"));
+  FInfo info{};
+  const FSSpec copy = jobstest::SpecOf(root_.Join("New/One.rsj"));
+  ASSERT_EQ(FSpGetFInfo(&copy, &info), noErr);
+  EXPECT_EQ(info.fdType, FourCC("p030"));
+  EXPECT_EQ(info.fdCreator, kSuiteCreator);
+}
+
+TEST_F(ContextsTest, LoadingAnEmptyContextMakesOneJob) {
+  FSSpec context = jobstest::SpecOf(root_.Join("Empty"));
+  ASSERT_EQ(CXMSetCurrentContext(&context), noErr);
+  uipb_.setS16(uipb::kCurrentJob, 4);
+  ASSERT_EQ(CXMLoadContextNoUI(nullptr, 0x30, &uipb_), noErr);
+  EXPECT_EQ(SJDBGetTotal(), 1);
+  EXPECT_EQ(uipb_.s16(uipb::kCurrentJob), -1);
+
+  // With jobs stored there, they come back and the index is held to them.
+  uipb_.setS16(uipb::kMaterial, 0);
+  EXPECT_EQ(SaveAutoFiles(0x30), 1);
+  SJDBFlush();
+  uipb_.setS16(uipb::kCurrentJob, 0);
+  uipb_.setS16(uipb::kMaterial, 2);
+  ASSERT_EQ(CXMLoadContextWithSameMaterialNoUI(nullptr, 0x30, &uipb_), noErr);
+  EXPECT_EQ(uipb_.s16(uipb::kMaterial), 2) << "the material before the load";
+  EXPECT_EQ(SJDBGetTotal(), 1) << "a new job: no negative-film files";
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <servicore/Contexts.h>
+
+#include "JobFilesFixture.h"
+
+#include <testsupport/FakeScanner.h>
+
+#include <toolbox/Endian.h>
+
+namespace {
+
+using testsupport::FromPStr;
+
+class PreferencesTest : public jobstest::JobFilesTest {
+ protected:
+  std::string PrefPath(const std::string& name) {
+    return jobstest::PreferencesFolder(root_) + "/Korvessa Preferences/" + name;
+  }
+  // A preference file of 1808 bytes written through the services.
+  void Save(SInt16 level, SInt16 model) {
+    UIPB p{};
+    GetDefaultUIPB(&p);
+    p.setS16(uipb::kRulerUnit, 3);
+    ASSERT_EQ(CXMSavePreference(level, model, &p), noErr);
+  }
+  UIPB Loaded(SInt16 level, SInt16 model, OSErr* result) {
+    UIPB p{};
+    *result = CXMLoadPreference(level, model, &p);
+    return p;
+  }
+};
+
+TEST_F(PreferencesTest, FileNamesCarryTheModelCode) {
+  Str255 name{};
+  FSSpec spec{};
+  EXPECT_EQ(getPrefFileInfo(kPrefModel, 0x1A3, &spec, nullptr, name), fnfErr);
+  EXPECT_EQ(FromPStr(name), "Scanner Preferences 1A3");
+  getPrefFileInfo(kPrefModel, 0x0C, nullptr, nullptr, name);
+  EXPECT_EQ(FromPStr(name), "Scanner Preferences 0C");
+  getPrefFileInfo(kPrefGeneral, 0x12, nullptr, nullptr, name);
+  EXPECT_EQ(FromPStr(name), "Scanner Preferences 00");
+  EXPECT_EQ(getPrefFileInfo(kPrefContext, 1, &spec, nullptr, name), kNoContextErr) << "no context is set";
+  EXPECT_EQ(name[0], 0);
+  EXPECT_EQ(getPrefFileInfo(4, 1, &spec, nullptr, name), paramErr);
+}
+
+TEST_F(PreferencesTest, GeneralLevelKeepsTheModelInside) {
+  UIPB p{};
+  GetDefaultUIPB(&p);
+  p.set32(uipb::kGroupManager, 0xCAFE);
+  ASSERT_EQ(CXMSavePreference(kPrefGeneral, 0x12, &p), noErr);
+  const std::string bytes = root_.ReadFile(PrefPath("Scanner Preferences 00").substr(root_.path().size() + 1));
+  ASSERT_EQ(bytes.size(), 1808u);
+  EXPECT_EQ(be::GetS16(bytes.data() + 8), 0x12);
+  EXPECT_EQ(be::Get32(bytes.data() + uipb::kGroupManager), 0u) << "stored as 0";
+  EXPECT_EQ(p.u32(uipb::kGroupManager), 0xCAFEu) << "the caller's block keeps it";
+  FInfo info{};
+  const FSSpec file = jobstest::SpecOf(PrefPath("Scanner Preferences 00"));
+  ASSERT_EQ(FSpGetFInfo(&file, &info), noErr);
+  EXPECT_EQ(info.fdType, FourCC("pref"));
+  EXPECT_EQ(info.fdCreator, FourCC("zrQ5"));
+}
+
+// Loading into the shared block never loses what lives only in this run.
+TEST_F(PreferencesTest, LoadingKeepsTheRunTimeWords) {
+  Save(kPrefModel, 0x30);
+  UIPB p{};
+  p.set32(uipb::kGroupManager, 0xBEEF);
+  ASSERT_EQ(CXMLoadPreference(kPrefModel, 0x30, &p), noErr);
+  EXPECT_EQ(p.s16(uipb::kRulerUnit), 3);
+  EXPECT_EQ(p.u32(uipb::kGroupManager), 0xBEEFu);
+  // A refused file leaves the defaults, still with the run-time words.
+  const FSSpec file = jobstest::SpecOf(PrefPath("Scanner Preferences 30"));
+  std::string bytes = root_.ReadFile(PrefPath("Scanner Preferences 30").substr(root_.path().size() + 1));
+  be::Put16(bytes.data(), 1807);
+  root_.WriteFile(PrefPath("Scanner Preferences 30").substr(root_.path().size() + 1), bytes);
+  p.setS16(uipb::kRulerUnit, 9);
+  EXPECT_EQ(readPreferenceFile(&file, &p), fnfErr);
+  EXPECT_EQ(p.s16(uipb::kRulerUnit), 0) << "defaults";
+  EXPECT_EQ(p.u32(uipb::kGroupManager), 0xBEEFu);
+}
+
+TEST_F(PreferencesTest, WrongSizeVersionTypeOrLengthIsRefused) {
+  Save(kPrefModel, 0x30);
+  const std::string relative = PrefPath("Scanner Preferences 30").substr(root_.path().size() + 1);
+  const std::string good = root_.ReadFile(relative);
+  const FSSpec file = jobstest::SpecOf(PrefPath("Scanner Preferences 30"));
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  std::string v6 = good;
+  be::Put32(v6.data() + 4, 6);
+  std::string s1807 = good;
+  be::Put16(s1807.data(), 1807);
+  const Case cases[] = {{"version 6", v6}, {"size 1807", s1807}, {"short", good.substr(0, 1000)}, {"empty", ""}};
+  for (const Case& c : cases) {
+    root_.WriteFile(relative, c.bytes);
+    UIPB p{};
+    EXPECT_EQ(readPreferenceFile(&file, &p), fnfErr) << c.what;
+    EXPECT_EQ(p.s16(uipb::kSize), 1808) << c.what << ": the defaults";
+    EXPECT_EQ(p.s16(uipb::kRulerUnit), 0) << c.what;
+  }
+  root_.WriteFile(relative, good);
+  FInfo info{};
+  FSpGetFInfo(&file, &info);
+  info.fdType = FourCC("TEXT");
+  FSpSetFInfo(&file, &info);
+  UIPB untouched{};
+  untouched.setS16(uipb::kRulerUnit, 7);
+  EXPECT_EQ(readPreferenceFile(&file, &untouched), fnfErr);
+  EXPECT_EQ(untouched.s16(uipb::kRulerUnit), 7) << "refused without being opened";
+}
+
+TEST_F(PreferencesTest, AMissingGeneralFileMakesTheNextLevelsDefaultOnce) {
+  testsupport::FakeScanner scanner;
+  FSSpec context = jobstest::SpecOf(root_.Join("Ctx"));
+  ASSERT_EQ(CXMSetCurrentContext(&context), noErr);
+  Save(kPrefModel, 0x30);
+  Save(kPrefContext, 0x30);
+  OSErr result = 0;
+  Loaded(kPrefGeneral, 0x30, &result);
+  EXPECT_EQ(result, 1);
+  UIPB p = Loaded(kPrefModel, 0x30, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(p.s16(uipb::kRulerUnit), 0);
+  Loaded(kPrefContext, 0x30, &result);
+  EXPECT_EQ(result, 1);
+  p = Loaded(kPrefModel, 0x30, &result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(p.s16(uipb::kRulerUnit), 3);
+  Loaded(kPrefContext, 0x30, &result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(CXMLoadPreference(kPrefModel, 0x30, nullptr), kLoadPrefNullErr);
+  EXPECT_EQ(CXMSavePreference(kPrefModel, 0x30, nullptr), kSavePrefNullErr);
+}
+
+}  // namespace
