@@ -16,10 +16,14 @@ resource 'STR#' (10000, "Interface strings") {
     "", "", "", "",                     // 47-50
     "", "", "", "", "", "", "", "", "", "",  // 51-60
     "", "", "", "", "", "", "", "", "", "",  // 61-70
-    "", "", "", "", "", "", "", "", "", "",  // 71-80
-    "", "", "", "", "", "",             // 81-86
+    "", "", "", "", "", "", "", "",     // 71-78
+    "TIFF",                             // 79: the import/export module of preview images
+    "", "",                             // 80-81
+    "Scanner Preferences",              // 82: preference files, followed by the model code
+    "", "", "", "",                     // 83-86
     "Korvessa Preferences",             // 87: the maker's preferences folder
-    "", "", "", "", "", "", "", "", "", "",  // 88-97
+    "IEFM",                             // 88: import/export modules, in string 187's folder
+    "", "", "", "", "", "", "", "", "",  // 89-97
     "", "", "", "",                     // 98-101
     "Scanner Settings",                 // 102: the default settings context
     "",                                 // 103
@@ -27,15 +31,30 @@ resource 'STR#' (10000, "Interface strings") {
     "Filters",                          // 105: image-filter plug-ins
     "Settings",                         // 106: settings files in the maker's folders
     "", "", "", "", "", "", "", "", "", "",  // 107-116
-    "", "", "", "", "", "", "", "", "", "",  // 117-126
+    "", "", "", "", "",                 // 117-121
+    "Reflective Scan",                  // 122-124: default names of new jobs by material
+    "Positive Scan",
+    "Negative Scan",
+    "", "",                             // 125-126
     "", "", "", "", "", "", "", "", "", "",  // 127-136
-    "", "", "", "", "", "", "", "", "", "",  // 137-146
-    "", "", "", "", "", "", "", "", "", "",  // 147-156
-    "", "", "", "", "", "", "", "", "", "",  // 157-166
-    "", "", "", "", "", "", "", "", "", "",  // 167-176
-    "", "", "", "", "", "", "", "", "", "",  // 177-186
-    "", "", "", "", "", "", "", "", "", "",  // 187-196
-    "", "",                             // 197-198
+    "", "",                             // 137-138
+    "Icon",                             // 139: a folder's custom-icon file
+    "", "", "", "", "", "", "", "",     // 140-147
+    "", "", "", "", "", "", "", "", "", "",  // 148-157
+    "", "", "", "", "", "", "", "", "", "",  // 158-167
+    "", "", "", "", "", "", "", "", "", "",  // 168-177
+    "", "", "", "", "",                 // 178-182
+    ".rsj", ".nsj", ".psj",             // 183-185: job-file extensions of materials 0, 2, 1
+    "",                                 // 186
+    "Support Bundles",                  // 187: the folder holding the module folder (88)
+    "_Reflective Overview.ovw.tif",     // 188-190: overview images by material
+    "_Positive Overview.ovw.tif",
+    "_Negative Overview.ovw.tif",
+    "Reflective Overview.ovw",          // 191-193: their settings files
+    "Positive Overview.ovw",
+    "Negative Overview.ovw",
+    "tag",                              // 194: tag-window files, after the image name
+    "", "", "", "",                     // 195-198
     "Korvessa"                          // 199: the maker's folder in Application Support
   };
 }

@@ -1,0 +1,55 @@
+// Entries of other managers that the job files, new jobs and settings
+// contexts call: the per-job profile manager, the density-correction
+// tables, the automatic density-range functions, the preview image files,
+// the import/export module host and the pipeline's scratch storage. Each
+// manager installs its entries when it starts; an entry left null is
+// answered as described at each one, so the job services work on their own.
+#pragma once
+
+#include <pixelmill/LongRectType.h>
+
+#include <cstdint>
+
+#include <toolbox/Files.h>
+#include <toolbox/MacTypes.h>
+
+struct UISB;
+struct UIPB;
+
+struct JobServiceHooks {
+  // Confirms a job's scanner profile (substituting the default one when the
+  // stored file is gone); 1 when confirmed. Without it every profile counts
+  // as confirmed.
+  SInt16 (*PFLM_ScannerPFConfirm)(FSSpec* stored, FSSpec* confirmed, SInt16 model, SInt16* notice);
+
+  // The current density-correction reference; without it 0.
+  std::uintptr_t (*DCTMGetCurrentDensityCorrectionRef)();
+  // Recompute a block's highest and lowest density-range levels. Without
+  // them the stored levels stay.
+  void (*ADR_SetDMaxLevel)(UISB* settings, UIPB* parameters, std::uintptr_t table, SInt16 channels, SInt16 mode,
+                           SInt16 level);
+  void (*ADR_SetDMinLevel)(UISB* settings, UIPB* parameters, std::uintptr_t table, SInt16 channels, SInt16 mode,
+                           SInt16 level);
+
+  // Preview image files: 1 when the job's settings file describes a preview,
+  // with its bounds in internal units. Without it no job holds a preview.
+  SInt16 (*SJFMIsJobFileHasPreview)(UInt32 job, LONGRECT* bounds);
+  // Unloads the preview import module when it is loaded; may be null.
+  SInt16 (*SJFMUnloadIEFMImportModule)();
+
+  // The import/export module host: started on the module folder, it hands
+  // back the export and import module names as packed length-prefixed
+  // strings in handles the caller disposes. 0 on success. Without it the
+  // job-file manager cannot start (-4001).
+  OSErr (*IEFMInit)(FSSpec* folder, Handle* exportNames, SInt16* exportCount, Handle* importNames,
+                    SInt16* importCount);
+  void (*IEFMTerm)();
+
+  // Deletes the pipeline's scratch files; may be null.
+  void (*deleteScratchFiles)();
+};
+
+// The entries in use; never null.
+const JobServiceHooks& JobHooks();
+// Installs a table (copied); null clears every entry.
+void SetJobServiceHooks(const JobServiceHooks* table);

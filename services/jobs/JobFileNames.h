@@ -1,0 +1,11 @@
+// Companion files of a job's settings file, shared by the job-file manager
+// and its housekeeping.
+#pragma once
+
+#include <toolbox/Files.h>
+
+// The FSSpec of the settings file's image file in the same folder: 0 when
+// it exists, fnfErr when not, bdNamErr for a name that cannot be a file.
+OSErr JobImageSpec(const FSSpec& settingsFile, FSSpec* image);
+// Deletes an image file and then its tag-window file (when it has one).
+OSErr DeleteImageWithTag(const FSSpec& image);
