@@ -175,6 +175,15 @@ SInt16 BandCall(CallFrame& frame, SInt16 selector, std::size_t bandAt, std::size
   return result;
 }
 
+// The 16-bit Rect form of a continue call; the area is not written back.
+template <SInt16 (*Continue)(char*, LONGRECT*, Handle)>
+SInt16 WithLongRect(char* data, Rect* band, Handle reEntry) {
+  if (!band) return kIEFMMissingArgument;
+  LONGRECT area{};
+  Rect2LongRect(band, &area);
+  return Continue(data, &area, reEntry);
+}
+
 }  // namespace
 
 // ---- Export -------------------------------------------------------------------
@@ -284,10 +293,7 @@ SInt16 IEFMContinueExport2(char* data, LONGRECT* band, Handle reEntry) {
 }
 
 SInt16 IEFMContinueExport2(char* data, Rect* band, Handle reEntry) {
-  if (!band) return kIEFMMissingArgument;
-  LONGRECT area{};
-  Rect2LongRect(band, &area);
-  return IEFMContinueExport2(data, &area, reEntry);
+  return WithLongRect<IEFMContinueExport2>(data, band, reEntry);
 }
 
 SInt16 IEFMFinishExport2(Handle reEntry) {
@@ -420,10 +426,7 @@ SInt16 IEFMContinueImport2(char* data, LONGRECT* band, Handle reEntry) {
 }
 
 SInt16 IEFMContinueImport2(char* data, Rect* band, Handle reEntry) {
-  if (!band) return kIEFMMissingArgument;
-  LONGRECT area{};
-  Rect2LongRect(band, &area);
-  return IEFMContinueImport2(data, &area, reEntry);
+  return WithLongRect<IEFMContinueImport2>(data, band, reEntry);
 }
 
 SInt16 IEFMFinishImport2(Handle reEntry) {
