@@ -65,6 +65,14 @@ Handle IDToHandle(UInt32 id);
 bool IsHandleValid(Handle h);
 bool IsPointerValid(Ptr p);
 
+// ---- Pointer tokens (this port) ---------------------------------------------
+// A stored-form record keeps an address in a 32-bit field as a token: a
+// nonzero number registered for the address until released. A released or
+// unknown token looks up as null, never as another address.
+UInt32 TBNewPointerToken(void* p);  // 0 for null
+void* TBPointerFromToken(UInt32 token);
+void TBReleasePointerToken(UInt32 token);
+
 // ---- Test hooks -------------------------------------------------------
 // Called with each handle the manager purges, before its block is freed.
 using PurgeHookProc = void (*)(Handle h);

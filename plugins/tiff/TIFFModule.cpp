@@ -1,0 +1,328 @@
+// The TIFF import/export module: "ExpEntryPoint" writes an image handed to
+// it in bands of full-width rows, "ImpEntryPoint" reads one back the same
+// way. Files hold one image in strips, uncompressed samples LZW-packed, with
+// the resolution and, when given, the embedded colour profile. A written
+// file replaces the old one only once it is complete.
+//
+// The session of an image (libtiff handle, file bytes, next row) is kept
+// here under the ID of the module's data handle; sessions left when the
+// module is unloaded go with it.
+#include "TIFFStream.h"
+
+#include <servicore/IEFMBlocks.h>
+
+#include <toolbox/Files.h>
+#include <toolbox/Memory.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using tiffmodule::MemoryFile;
+namespace ex = iefm_export;
+namespace im = iefm_import;
+
+// Every layout the module stores: image mode and bits per pixel as the host
+// names them, and the TIFF fields that carry them.
+struct Layout {
+  SInt16 mode;
+  SInt16 bitsPerPixel;
+  uint16_t photometric;
+  uint16_t samples;
+  uint16_t bitsPerSample;
+};
+
+constexpr Layout kLayouts[] = {
+    {kIEFMModeBitmap, 1, PHOTOMETRIC_MINISWHITE, 1, 1},  // set bits are black
+    {kIEFMModeGrey, 4, PHOTOMETRIC_MINISBLACK, 1, 4},
+    {kIEFMModeGrey, 8, PHOTOMETRIC_MINISBLACK, 1, 8},
+    {kIEFMModeGrey, 16, PHOTOMETRIC_MINISBLACK, 1, 16},
+    {kIEFMModeColor, 24, PHOTOMETRIC_RGB, 3, 8},
+    {kIEFMModeColor, 48, PHOTOMETRIC_RGB, 3, 16},
+    {kIEFMModeCMYK, 32, PHOTOMETRIC_SEPARATED, 4, 8},
+    {kIEFMModeLab, 24, PHOTOMETRIC_ICCLAB, 3, 8},  // L 0-255, a and b offset by 128
+};
+
+const Layout* LayoutForMode(SInt16 mode, SInt16 bitsPerPixel) {
+  for (const Layout& l : kLayouts)
+    if (l.mode == mode && l.bitsPerPixel == bitsPerPixel) return &l;
+  return nullptr;
+}
+
+const Layout* LayoutForFile(uint16_t photometric, uint16_t samples, uint16_t bitsPerSample) {
+  for (const Layout& l : kLayouts)
+    if (l.photometric == photometric && l.samples == samples && l.bitsPerSample == bitsPerSample) return &l;
+  return nullptr;
+}
+
+// Files larger than this are not read whole into memory.
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t(1) << 31;
+constexpr Size kDataHandleBytes = 148;  // both pointer words stay 0: the module keeps no pointer there
+
+struct Session {
+  std::string path;
+  MemoryFile file;
+  TIFF* tif = nullptr;
+  const Layout* layout = nullptr;
+  SInt32 width = 0, height = 0, rowBytes = 0;
+  SInt32 nextRow = 0;
+  std::vector<std::uint8_t> row;  // libtiff may change the row it is handed
+
+  ~Session() { Close(); }
+  void Close() {
+    if (tif) TIFFClose(tif);
+    tif = nullptr;
+  }
+  Size scanlineBytes() const { return (Size(width) * layout->bitsPerPixel + 7) / 8; }
+};
+
+std::map<UInt32, std::unique_ptr<Session>>& Sessions() {
+  static std::map<UInt32, std::unique_ptr<Session>> sessions;
+  return sessions;
+}
+
+// A fresh session for a new image, with the data handle made when missing.
+// Sessions whose handles the host has disposed are dropped here.
+Session* NewSession(Handle* data) {
+  auto& sessions = Sessions();
+  for (auto it = sessions.begin(); it != sessions.end();)
+    it = IDToHandle(it->first) ? std::next(it) : sessions.erase(it);
+  if (!*data || !IsHandleValid(*data)) *data = NewHandleClear(kDataHandleBytes);
+  if (!*data) return nullptr;
+  auto& slot = sessions[HandleToID(*data)];
+  slot = std::make_unique<Session>();
+  return slot.get();
+}
+
+Session* SessionOf(Handle* data) {
+  if (!data || !*data) return nullptr;
+  auto it = Sessions().find(HandleToID(*data));
+  return it == Sessions().end() ? nullptr : it->second.get();
+}
+
+void EndSession(Handle* data) { Sessions().erase(HandleToID(*data)); }
+
+// The file a block names at byte `at`.
+OSErr PathOf(const UInt8* block, std::size_t at, std::string* path) {
+  FSSpec spec{};
+  if (TBLoadFSSpec(block + at, &spec) != noErr || spec.name[0] == 0) return paramErr;
+  return FSSpecToPath(&spec, path);
+}
+
+// ---- Export -------------------------------------------------------------------
+
+OSErr ExportImageInfo(Session* s, const StoredRecord<ex::kBytes>& b) {
+  s->layout = LayoutForMode(b.s16(ex::kMode), b.s16(ex::kBitsPerPixel));
+  s->width = b.s32(ex::kWidth);
+  s->height = b.s32(ex::kHeight);
+  s->rowBytes = b.s32(ex::kRowBytes);
+  if (!s->layout || s->width <= 0 || s->height <= 0 || s->rowBytes < s->scanlineBytes()) return paramErr;
+  return PathOf(b.bytes, ex::kFile, &s->path);
+}
+
+OSErr ExportStart(Session* s, StoredRecord<ex::kBytes>& b) {
+  if (!s->layout) return paramErr;
+  s->Close();
+  s->file = MemoryFile{};
+  s->tif = tiffmodule::OpenMemoryTIFF(&s->file, "w");
+  if (!s->tif) return ioErr;
+  const Layout& l = *s->layout;
+  TIFF* t = s->tif;
+  const float resolution = float(b.u32(ex::kHRes)) / 65536.0f;
+  bool ok = TIFFSetField(t, TIFFTAG_IMAGEWIDTH, uint32_t(s->width)) &&
+            TIFFSetField(t, TIFFTAG_IMAGELENGTH, uint32_t(s->height)) &&
+            TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, l.bitsPerSample) &&
+            TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, l.samples) &&
+            TIFFSetField(t, TIFFTAG_PHOTOMETRIC, l.photometric) &&
+            TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
+            TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW) &&
+            TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0)) &&
+            TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) &&
+            TIFFSetField(t, TIFFTAG_XRESOLUTION, resolution) && TIFFSetField(t, TIFFTAG_YRESOLUTION, resolution);
+  if (ok && l.photometric == PHOTOMETRIC_SEPARATED) ok = TIFFSetField(t, TIFFTAG_INKSET, INKSET_CMYK);
+  const SInt32 profileBytes = b.s32(ex::kProfileSize);
+  if (ok && profileBytes > 0) {
+    Handle profile = IDToHandle(b.u32(ex::kProfileData));
+    if (!profile || GetHandleSize(profile) < profileBytes) return paramErr;
+    ok = TIFFSetField(t, TIFFTAG_ICCPROFILE, uint32_t(profileBytes), *profile);
+  }
+  if (!ok) return ioErr;
+  s->row.assign(std::size_t(s->scanlineBytes()), 0);
+  s->nextRow = 0;
+  b.setS16(ex::kStartAnswer, 1);
+  return noErr;
+}
+
+// Bands come in order, each a run of whole rows.
+OSErr ExportBand(Session* s, const StoredRecord<ex::kBytes>& b) {
+  const LONGRECT band = b.rect(ex::kBand);
+  const auto* data = static_cast<const std::uint8_t*>(TBPointerFromToken(b.u32(ex::kData)));
+  if (!s->tif || !data || band.top != s->nextRow || band.bottom <= band.top || band.bottom > s->height)
+    return paramErr;
+  for (SInt32 y = band.top; y < band.bottom; ++y) {
+    std::memcpy(s->row.data(), data + std::size_t(y - band.top) * std::size_t(s->rowBytes), s->row.size());
+    if (TIFFWriteScanline(s->tif, s->row.data(), uint32_t(y), 0) != 1) return ioErr;
+  }
+  s->nextRow = band.bottom;
+  return noErr;
+}
+
+OSErr ExportFinish(Session* s) {
+  if (!s->tif || s->nextRow != s->height) return paramErr;  // an unfinished image never replaces a file
+  TIFF* t = s->tif;
+  s->tif = nullptr;
+  TIFFClose(t);
+  return TBReplaceFile(s->path.c_str(), s->file.bytes.data(), s->file.bytes.size());
+}
+
+// ---- Import -------------------------------------------------------------------
+
+OSErr LoadFile(const std::string& path, MemoryFile* file) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return fnfErr;
+  const std::streamoff size = in.tellg();
+  if (size < 0 || std::uint64_t(size) > kMaxFileBytes) return ioErr;
+  file->bytes.resize(std::size_t(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(file->bytes.data()), size)) return ioErr;
+  return noErr;
+}
+
+SInt32 FixedResolution(TIFF* t) {
+  float x = 0, y = 0;
+  uint16_t unit = RESUNIT_INCH;
+  TIFFGetFieldDefaulted(t, TIFFTAG_RESOLUTIONUNIT, &unit);
+  if (!TIFFGetField(t, TIFFTAG_XRESOLUTION, &x) || !(x > 0)) x = 72;
+  if (!TIFFGetField(t, TIFFTAG_YRESOLUTION, &y) || !(y > 0)) y = x;
+  (void)y;
+  const double perInch = unit == RESUNIT_CENTIMETER ? double(x) * 2.54 : double(x);
+  return SInt32(std::lround(std::min(perInch, 32767.0) * 65536.0));
+}
+
+OSErr ImportImageInfo(Session* s, StoredRecord<im::kBytes>& b) {
+  s->Close();
+  OSErr err = PathOf(b.bytes, im::kFile, &s->path);
+  if (err == noErr) err = LoadFile(s->path, &s->file);
+  if (err != noErr) return err;
+  s->tif = tiffmodule::OpenMemoryTIFF(&s->file, "r");
+  if (!s->tif) return ioErr;
+  TIFF* t = s->tif;
+  uint32_t width = 0, height = 0;
+  uint16_t bits = 1, samples = 1, photometric = 0, planar = PLANARCONFIG_CONTIG, format = SAMPLEFORMAT_UINT;
+  TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &width);
+  TIFFGetField(t, TIFFTAG_IMAGELENGTH, &height);
+  TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
+  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &format);
+  const bool hasPhotometric = TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
+  s->layout = hasPhotometric ? LayoutForFile(photometric, samples, bits) : nullptr;
+  if (!s->layout || TIFFIsTiled(t) || planar != PLANARCONFIG_CONTIG || format != SAMPLEFORMAT_UINT || width == 0 ||
+      height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
+    return paramErr;
+  s->width = SInt32(width);
+  s->height = SInt32(height);
+  const std::uint64_t rowBytes = std::uint64_t(TIFFScanlineSize64(t));
+  if (rowBytes != std::uint64_t(s->scanlineBytes()) || rowBytes > 0x7FFFFFFF) return paramErr;
+  s->rowBytes = SInt32(rowBytes);
+  s->row.assign(std::size_t(rowBytes), 0);
+  const SInt32 resolution = FixedResolution(t);
+  b.setS32(im::kWidth, s->width);
+  b.setS32(im::kHeight, s->height);
+  b.setS16(im::kMode, s->layout->mode);
+  b.setS16(im::kBitsPerPixel, s->layout->bitsPerPixel);
+  b.setS32(im::kHRes, resolution);
+  b.setS32(im::kVRes, resolution);
+  b.setS16(im::kPaletteCount, 0);
+  b.setS32(im::kRowBytes, s->rowBytes);
+  return noErr;
+}
+
+OSErr ImportBand(Session* s, const StoredRecord<im::kBytes>& b) {
+  const LONGRECT band = b.rect(im::kBand);
+  auto* data = static_cast<std::uint8_t*>(TBPointerFromToken(b.u32(im::kData)));
+  const SInt32 rowBytes = b.s32(im::kRowBytes);
+  if (!s->tif || !data || band.top < 0 || band.bottom <= band.top || band.bottom > s->height ||
+      rowBytes < s->rowBytes)
+    return paramErr;
+  for (SInt32 y = band.top; y < band.bottom; ++y) {
+    if (TIFFReadScanline(s->tif, s->row.data(), uint32_t(y), 0) != 1) return ioErr;
+    std::memcpy(data + std::size_t(y - band.top) * std::size_t(rowBytes), s->row.data(), s->row.size());
+  }
+  return noErr;
+}
+
+}  // namespace
+
+extern "C" void ExpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt16* result) {
+  if (!block || !data || !result) return;
+  auto& b = *reinterpret_cast<StoredRecord<ex::kBytes>*>(block);
+  if (selector == kIEFMExportPrepare) {
+    *result = NewSession(data) ? noErr : memFullErr;
+    return;
+  }
+  Session* s = SessionOf(data);
+  if (!s) {
+    *result = paramErr;
+    return;
+  }
+  switch (selector) {
+    case kIEFMExportImageInfo:
+      b.set16(ex::kOptions, 0);
+      *result = ExportImageInfo(s, b);
+      break;
+    case kIEFMExportStart:
+      *result = ExportStart(s, b);
+      break;
+    case kIEFMExportContinue:
+      *result = ExportBand(s, b);
+      break;
+    case kIEFMExportFinish:
+      *result = ExportFinish(s);
+      EndSession(data);
+      break;
+    case kIEFMExportOptions:
+    case kIEFMExportThumbnail:
+      *result = noErr;
+      break;
+    default:
+      *result = paramErr;  // palettes: indexed images are not stored
+  }
+}
+
+extern "C" void ImpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt16* result) {
+  if (!block || !data || !result) return;
+  auto& b = *reinterpret_cast<StoredRecord<im::kBytes>*>(block);
+  if (selector == kIEFMImportPrepare) {
+    *result = NewSession(data) ? noErr : memFullErr;
+    return;
+  }
+  Session* s = SessionOf(data);
+  if (!s) {
+    *result = paramErr;
+    return;
+  }
+  switch (selector) {
+    case kIEFMImportImageInfo:
+      *result = ImportImageInfo(s, b);
+      break;
+    case kIEFMImportStart:
+      b.setS16(im::kStartAnswer, s->tif ? 1 : 0);
+      *result = s->tif ? noErr : paramErr;
+      break;
+    case kIEFMImportContinue:
+      *result = ImportBand(s, b);
+      break;
+    case kIEFMImportFinish:
+      s->Close();
+      *result = noErr;
+      break;
+    default:
+      *result = paramErr;
+  }
+}

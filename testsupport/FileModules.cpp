@@ -1,0 +1,52 @@
+#include <testsupport/FileModules.h>
+
+#include <toolbox/Folders.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+extern char** environ;
+
+namespace testsupport {
+
+void InstallFileModule(const TempRoot& root, const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path staged = fs::path(TBInstallPrefix()) / "share/scanner-suite/Application Support/Korvessa" /
+                          "Support Bundles/IEFM" / (name + ".iefm");
+  const fs::path folder = root.Join(kFileModulesFolder);
+  fs::create_directories(folder);
+  std::error_code err;
+  fs::copy(staged, folder / (name + ".iefm"), fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+           err);
+  EXPECT_FALSE(err) << staged << ": " << err.message();
+}
+
+int RunTool(const std::vector<std::string>& argv, std::string* output) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  output->clear();
+  char buf[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) output->append(buf, std::size_t(n));
+  close(pipeFds[0]);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,25 @@
+// Import/export file modules in a test root: the modules the build staged,
+// copied into the maker's "Support Bundles/IEFM" folder below the root
+// (where the host looks for them while SUITE_HOME names the root), and a
+// way to run a command-line tool on the files they write.
+#pragma once
+
+#include <testsupport/TempRoot.h>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The module folder below a test root.
+inline constexpr char kFileModulesFolder[] = "Local/Library/Application Support/Korvessa/Support Bundles/IEFM";
+
+// Copies the staged bundle folder <name>.iefm into the root's module folder.
+void InstallFileModule(const TempRoot& root, const std::string& name);
+
+// Runs argv[0] (looked up in PATH) with the arguments, no shell in between;
+// its standard output and error go to *output. The exit status, or -1 when
+// it could not be started.
+int RunTool(const std::vector<std::string>& argv, std::string* output);
+
+}  // namespace testsupport
