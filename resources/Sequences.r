@@ -26,10 +26,3 @@ resource 'ssqN' (130, "Stored preview to display") {
   ostype 'fim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'disp'; word 4, 24, 2, 1; long 0; long 0;
 }
-
-// Rows of the image buffer stored as the job's preview.
-resource 'ssqN' (131, "Memory to stored preview") {
-  long 2;
-  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'fom '; long 0x80000000; long 0; ostype 'imag'; word 4, -1, 1, 1; long 0; long 0;
-}

@@ -486,8 +486,10 @@ SInt16 BaseModule::doPostBufferInfo(SSEQPacket* p) {
 }
 
 SInt16 BaseModule::doPostStart(SSEQPacket* p) {
-  if (XactionDesc* o = out()) {
-    const LONGRECT r = o->startRect;
+  // The last module has no downstream buffer: its own rows are the ones it
+  // reports, so they count toward the total as well.
+  if (const XactionDesc* d = out() ? out() : own()) {
+    const LONGRECT r = d->startRect;
     add2TotalWeight(Arg<ProgBase>(p->data2), &r);
   }
   return 1;

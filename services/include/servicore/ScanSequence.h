@@ -130,6 +130,12 @@ class SSEQ {
   const LONGRECT& imageRect() const { return fImage; }
 
  protected:
+  // For a subclass with a factory of its own: keeps the table and builds
+  // nothing, so that the subclass's constructor runs construct once its
+  // newModule is in place.
+  struct DeferConstruction {};
+  SSEQ(ModuleTableHdl table, DeferConstruction) : fTable(table) {}
+
   SInt16 send(SSEQPacket* packet, BaseModule* startModule = nullptr);
   SInt16 sendObject(SInt32 actionType, SInt32 objectType, std::intptr_t data, std::intptr_t data2 = 0);
 
