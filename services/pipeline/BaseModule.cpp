@@ -8,6 +8,7 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "PacketArgs.h"
 #include "SizeMath.h"
 
 #include <utilkit/Units.h>
@@ -30,11 +31,6 @@ void DisposeDesc(XactionDescHdl& d) {
   d = nullptr;
 }
 
-template <class T>
-T* Arg(std::intptr_t word) {
-  return reinterpret_cast<T*>(word);
-}
-
 SInt16 MemoryResult(SInt16 status) { return status == kMemFullErr ? SInt16(kSSEQMemoryErr) : status; }
 
 SInt32 Height(const LONGRECT& r) { return r.bottom - r.top; }
@@ -46,12 +42,10 @@ SInt32 RowBytes4(SInt16 depth, SInt16 format, SInt32 pixels) {
   return bytes > 0 && bytes <= std::numeric_limits<SInt32>::max() ? SInt32(bytes) : 0;
 }
 
-BufferLayoutRec* LayoutOf(Handle bufferRef) {
-  long refCon = 0;
-  return BUFMGetBufferRefCon(bufferRef, &refCon) == 0 ? reinterpret_cast<BufferLayoutRec*>(refCon) : nullptr;
-}
-
 }  // namespace
+
+using pipeline::Arg;
+using pipeline::LayoutOf;
 
 BaseModule::BaseModule(const ModuleDesc* entry, KVsaNode** node)
     : fModuleType(entry->moduleType),
@@ -89,9 +83,13 @@ void BaseModule::clearRunState() {
   SSM_DisposeSmartSave(&fCarriedIn);
   SSM_DisposeSmartSave(&fCarriedOut);
   fCarriedInCount = fCarriedOutCount = 0;
-  fStateFlags &= ~kBypassed;
   // Give back what a bypass or a substitute replaced, so the module never
   // keeps (or later frees) a neighbour's descriptor as its own.
+  undoBypass();
+}
+
+void BaseModule::undoBypass() {
+  fStateFlags &= ~kBypassed;
   if (fSavedOwnDesc) {
     fOwnDesc = fSavedOwnDesc;
     fSavedOwnDesc = nullptr;
@@ -258,15 +256,7 @@ SSEQPacket* BaseModule::doPreTerm(SSEQPacket* p, SSEQPacket*, SInt16& result) {
 }
 
 SSEQPacket* BaseModule::doPreReset(SSEQPacket* p, SSEQPacket*, SInt16& result) {
-  fStateFlags &= ~kBypassed;
-  if (fSavedOwnDesc) {
-    fOwnDesc = fSavedOwnDesc;
-    fSavedOwnDesc = nullptr;
-  }
-  if (fSavedOutDesc) {
-    fOutDesc = fSavedOutDesc;
-    fSavedOutDesc = nullptr;
-  }
+  undoBypass();
   result = 1;
   return p;
 }

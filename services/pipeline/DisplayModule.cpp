@@ -5,6 +5,8 @@
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UISB.h>
 
+#include "PacketArgs.h"
+
 #include <pixelmill/ExtractBits.h>
 #include <pixelmill/ImageMode.h>
 #include <toolbox/Memory.h>
@@ -14,10 +16,7 @@
 
 namespace {
 
-template <class T>
-T* Arg(std::intptr_t word) {
-  return reinterpret_cast<T*>(word);
-}
+using pipeline::Arg;
 
 constexpr SInt16 kDisplayBytesPerPixel = 4;
 

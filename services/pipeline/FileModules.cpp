@@ -7,6 +7,8 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "PacketArgs.h"
+
 #include <utilkit/Units.h>
 
 #include <pixelmill/Fill.h>
@@ -18,18 +20,10 @@
 
 namespace {
 
+using pipeline::Arg;
+using pipeline::LayoutOf;
+
 constexpr SInt16 kNoFile = -43;
-
-template <class T>
-T* Arg(std::intptr_t word) {
-  return reinterpret_cast<T*>(word);
-}
-
-BufferLayoutRec* LayoutOf(const XactionDesc* d) {
-  long refCon = 0;
-  if (!d || !d->bufferRef || BUFMGetBufferRefCon(d->bufferRef, &refCon) != 0) return nullptr;
-  return reinterpret_cast<BufferLayoutRec*>(refCon);
-}
 
 bool Fits16(SInt32 v) { return v >= std::numeric_limits<SInt16>::min() && v <= std::numeric_limits<SInt16>::max(); }
 

@@ -4,18 +4,12 @@
 #include <servicore/IOModules.h>
 #include <servicore/SequenceUtils.h>
 
+#include "PacketArgs.h"
+
 namespace {
 
-template <class T>
-T* Arg(std::intptr_t word) {
-  return reinterpret_cast<T*>(word);
-}
-
-const BufferLayoutRec* LayoutOf(const XactionDesc* d) {
-  long refCon = 0;
-  if (!d || !d->bufferRef || BUFMGetBufferRefCon(d->bufferRef, &refCon) != 0) return nullptr;
-  return reinterpret_cast<const BufferLayoutRec*>(refCon);
-}
+using pipeline::Arg;
+using pipeline::LayoutOf;
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <servicore/ModuleBases.h>
 #include <servicore/SequenceUtils.h>
 
+#include "PacketArgs.h"
+
 #include <pixelmill/ExtractBits.h>
 #include <toolbox/Time.h>
 
@@ -11,15 +13,8 @@
 
 namespace {
 
-template <class T>
-T* Arg(std::intptr_t word) {
-  return reinterpret_cast<T*>(word);
-}
-
-BufferLayoutRec* LayoutOf(Handle bufferRef) {
-  long refCon = 0;
-  return BUFMGetBufferRefCon(bufferRef, &refCon) == 0 ? reinterpret_cast<BufferLayoutRec*>(refCon) : nullptr;
-}
+using pipeline::Arg;
+using pipeline::LayoutOf;
 
 // Stamps of image-information passes: the tick count, made strictly
 // increasing so that two passes within one tick never share a stamp.

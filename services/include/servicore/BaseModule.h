@@ -149,6 +149,9 @@ class BaseModule {
   // The run state init clears: locked address and size, carried stores,
   // bypass and substituted descriptors (given back first).
   void clearRunState();
+  // Clears the bypass mark and gives back the descriptors a bypass or a
+  // substitute replaced.
+  void undoBypass();
 
   ModuleType fModuleType;
   UInt32 fInitFlags;
