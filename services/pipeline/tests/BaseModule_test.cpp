@@ -118,4 +118,18 @@ TEST(CarriedRowsTest, TheLastRowsOfAStripComeBackInFrontOfTheNext) {
   EXPECT_EQ(carrier.keep(&strip, empty), 0);
 }
 
+// A 48-bit letter page at 4800 dpi takes about 12.9 GB: the estimate that
+// sizes buffers is 64-bit.
+TEST(ChannelSizeTest, ALargePageIsEstimatedWithoutWrapping) {
+  Settings s(16, 3);
+  s.uisb->set32(uisb::kResolution, 4800);
+  s.uisb->setS32(uisb::kOutputWidth, 8 * 144000 + 72000);  // 8.5 inches
+  s.uisb->setS32(uisb::kOutputHeight, 11 * 144000);
+  const Size upright = IP2_Pixels2Bytes(48, 1, kRowBytesRequest4, 40800) * 52800;
+  const Size turned = IP2_Pixels2Bytes(48, 1, kRowBytesRequest4, 52800) * 40800;
+  EXPECT_EQ(BaseModule::doEstimateChannelSize(s.uisb, s.uipb), std::max(upright, turned));
+  EXPECT_GT(BaseModule::doEstimateChannelSize(s.uisb, s.uipb), Size(12) << 30);
+  EXPECT_EQ(BaseModule::doEstimateChannelSize(nullptr, s.uipb), 0);
+}
+
 }  // namespace

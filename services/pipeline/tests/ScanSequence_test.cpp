@@ -188,6 +188,34 @@ TEST_F(ScanSequenceTest, AStartRectangleMustLieInTheImage) {
   EXPECT_EQ(seq.start(&whole, nullptr), 1);
 }
 
+TEST_F(ScanSequenceTest, AThreadRunsAPassOnClonesOfTheGivenBlocks) {
+  ASSERT_EQ(MThread::MThreadInit(), 1);
+  FakeInput::Size() = ImageInfo{4, 5, 12};
+  Settings s(8, 3);
+  Handle settings = NewHandle(kUISBSize), parameters = NewHandle(kUIPBSize);
+  std::memcpy(*settings, s.uisb->bytes, kUISBSize);
+  std::memcpy(*parameters, s.uipb->bytes, kUIPBSize);
+  TestSequence seq(Table({{"fkin"}, {"mom ", "b", 1}}));
+  BufferListRef list = seq.allocation(4096, 0, 0);
+  ImageInfo info{4, 5, 0};
+  auto* thread = new MSSEQThread(&seq);
+  thread->fDo = SSEQDoStruct{kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo | kSeqRun | kSeqTerm,
+                             list, nullptr, nullptr, 0, 1, 0, nullptr, nullptr, &info, nullptr, nullptr};
+  thread->fUISBHandle = settings;
+  thread->fUIPBHandle = parameters;
+  MSSEQThread* owner = thread;
+  SInt16 result = 0;
+  ASSERT_EQ(thread->makeThread(&SSEQThreadEntry, 0, &owner, &result), noErr);
+  TBRunThreadsUntilIdle();
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Matching("rows "), (std::vector<std::string>{"rows 0-5"}));
+  EXPECT_EQ(seq.settingsClone(), nullptr);  // term disposed the clones
+  seq.deallocation(list);
+  DisposeHandle(settings);
+  DisposeHandle(parameters);
+}
+
 // ---- Two sequences over one shared fixed buffer ------------------------------------
 
 class SharedBufferTest : public ScanSequenceTest {
