@@ -92,6 +92,8 @@ endfunction()
 # Compiles readable resource sources (relative to the calling folder) into
 # one resource file at build time; a relative OUTPUT lands in the calling
 # folder's build folder. Files the sources include are tracked as well.
+# Every module table the file holds is checked (tools/ssqcheck); a file with
+# a bad table fails the build and is not kept.
 function(suite_compile_resources target)
   cmake_parse_arguments(R "" "OUTPUT" "SOURCES" ${ARGN})
   set(sources)
@@ -104,7 +106,8 @@ function(suite_compile_resources target)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
     COMMAND rescomp -o ${out} -d ${out}.d ${sources}
-    DEPENDS rescomp ${sources}
+    COMMAND ssqcheck --remove-bad ${out}
+    DEPENDS rescomp ssqcheck ${sources}
     DEPFILE ${out}.d
     COMMENT "Compiling resources into ${out}"
     VERBATIM)

@@ -1,0 +1,27 @@
+// Private helpers for walking a module table handle.
+#pragma once
+
+#include <servicore/ModuleTable.h>
+
+#include <toolbox/Memory.h>
+
+namespace pipeline {
+
+// The table's entry count when the handle holds that many entries; -1 for
+// no table, a negative count or a block shorter than the count claims.
+SInt32 HeldEntryCount(ModuleTableHdl table);
+
+// Locks the table for a walk and puts its lock state back afterwards.
+class TableLock {
+ public:
+  explicit TableLock(ModuleTableHdl table) : h_(reinterpret_cast<Handle>(table)), state_(HGetState(h_)) { HLock(h_); }
+  ~TableLock() { HSetState(h_, state_); }
+  TableLock(const TableLock&) = delete;
+  TableLock& operator=(const TableLock&) = delete;
+
+ private:
+  Handle h_;
+  SignedByte state_;
+};
+
+}  // namespace pipeline
