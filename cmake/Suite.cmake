@@ -6,10 +6,16 @@ include(GoogleTest)
 set(SUITE_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the DejaVu faces tests draw with")
 
 # Test code is compiled once per change and run once, so under the sanitizers
-# it is built for compile speed (-Og keeps the flow warnings of -O1);
+# it is built for compile speed: clang compiles instrumented code fastest
+# unoptimised, gcc at -Og (which also keeps the flow warnings of -O1);
 # libraries keep the configuration's optimisation. Every test target reuses
 # one precompiled GoogleTest header built with these very flags.
-set(SUITE_TEST_COMPILE_OPTIONS $<$<BOOL:${SUITE_SANITIZE}>:-Og>)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(SUITE_TEST_OPT -O0)
+else()
+  set(SUITE_TEST_OPT -Og)
+endif()
+set(SUITE_TEST_COMPILE_OPTIONS $<$<BOOL:${SUITE_SANITIZE}>:${SUITE_TEST_OPT}>)
 file(WRITE ${CMAKE_BINARY_DIR}/suite_test_pch.cpp "")
 add_library(SuiteTestPch OBJECT ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
 target_link_libraries(SuiteTestPch PRIVATE GTest::gtest)
@@ -34,11 +40,24 @@ function(suite_add_gtest name)
 endfunction()
 
 # suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+# A sanitized build only proves that a benchmark compiles, so it compiles it
+# as cheaply as a test; figures come from a Release build.
 function(suite_add_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${name} ${B_SOURCES})
+  target_compile_options(${name} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+endfunction()
+
+# suite_precompile_std(<library>)
+# Precompiles, per library, the standard headers most of its units include:
+# in C++20 <algorithm> and <memory> alone are tens of thousands of lines that
+# every unit would otherwise parse again.
+function(suite_precompile_std target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
+    <memory> <mutex> <optional> <string> <unordered_map> <vector>)
 endfunction()
 
 # suite_glob_tests(LIBS <targets...>)

@@ -12,7 +12,7 @@ class CoordTest : public ::testing::Test {
  protected:
   void TearDown() override { EXPECT_EQ(DisposeCoord(id_), 1); }
 
-  void Setup(Rect display, UInt32 zoom, LPoint origin = {0, 0}) {
+  void SetUpView(Rect display, UInt32 zoom, LPoint origin = {0, 0}) {
     ASSERT_EQ(CMSetDocCoord(id_, &display), 1);
     ASSERT_EQ(CMSetViewCoord(id_, &origin, &zoom), 1);
   }
@@ -77,7 +77,7 @@ TEST_F(CoordTest, WindowToImageRounding) {
       {Zoom(3, 1), 3, kCMRoundUp, -1},  // left of the display area: symmetric about zero
   };
   for (const auto& c : cases) {
-    Setup(Rect{5, 5, 100, 100}, c.zoom);
+    SetUpView(Rect{5, 5, 100, 100}, c.zoom);
     EXPECT_EQ(ToImage(Point{5, c.windowH}, c.mode).h, c.imageH)
         << std::hex << c.zoom << std::dec << " h " << c.windowH << " mode " << c.mode;
   }
@@ -95,14 +95,14 @@ TEST_F(CoordTest, ImageToViewRounding) {
       {Zoom(1, 3), 4, kCMRoundUpToView, 2},   {Zoom(1, 3), 4, -1, 1},
   };
   for (const auto& c : cases) {
-    Setup(Rect{0, 0, 100, 100}, c.zoom);
+    SetUpView(Rect{0, 0, 100, 100}, c.zoom);
     EXPECT_EQ(ToView(LPoint{c.imageH, 0}, c.mode).h, c.viewH)
         << std::hex << c.zoom << std::dec << " image " << c.imageH << " mode " << c.mode;
   }
 }
 
 TEST_F(CoordTest, RoundTripThroughAllSpaces) {
-  Setup(Rect{20, 30, 220, 330}, Zoom(2, 1), LPoint{50, 40});
+  SetUpView(Rect{20, 30, 220, 330}, Zoom(2, 1), LPoint{50, 40});
   LPoint image{60, 45};
   Point window{}, doc{}, view{};
   ASSERT_EQ(CMConvert(id_, kCMImageToWindow, &window, &doc, &view, &image, kCMTruncate), 1);
@@ -118,7 +118,7 @@ TEST_F(CoordTest, RoundTripThroughAllSpaces) {
 }
 
 TEST_F(CoordTest, RectanglesCornerByCorner) {
-  Setup(Rect{10, 10, 110, 110}, Zoom(1, 2));
+  SetUpView(Rect{10, 10, 110, 110}, Zoom(1, 2));
   const Rect window{10, 11, 20, 21};  // top, left, bottom, right
   LONGRECT image{};
   EXPECT_EQ(CMWCRect2ICRect(id_, &image, &window, kCMTruncate, kCMTruncate), 1);
@@ -170,7 +170,7 @@ TEST_F(CoordTest, ZoomWithAZeroOrNegativeHalfIsRefused) {
 }
 
 TEST_F(CoordTest, ScrollBars) {
-  Setup(Rect{0, 0, 200, 300}, kCMZoom1to1);
+  SetUpView(Rect{0, 0, 200, 300}, kCMZoom1to1);
   SetImageSize(100, 450);
   SInt32 hMax = 0, vMax = 0;
   EXPECT_EQ(CMGetSBMax(id_, &hMax, &vMax), 1);
@@ -200,7 +200,7 @@ TEST_F(CoordTest, ScrollBars) {
 
 // A 2:1 view of a 30000-pixel image is 60000 view pixels wide: beyond 16 bits.
 TEST_F(CoordTest, LargeViewsKeep32BitOffsets) {
-  Setup(Rect{0, 0, 500, 500}, Zoom(2, 1));
+  SetUpView(Rect{0, 0, 500, 500}, Zoom(2, 1));
   SetImageSize(30000, 100);
   SInt32 hMax = 0;
   CMGetSBMax(id_, &hMax, nullptr);

@@ -440,8 +440,8 @@ TEST_F(PostWakesTheWait, TheApplicationLoopRunsUntilTheTaskQuitsIt) {
   LatePost post{kHICommandQuit};
   Start(&post);
   RunApplicationEventLoop();
+  AwaitTask();  // the task marks its post after posting, so look once it ended
   EXPECT_TRUE(post.posted);  // the loop ended by the posted quit, not before it
-  AwaitTask();
   EXPECT_EQ(0u, GetNumEventsInQueue(GetMainEventQueue()));
 }
 

@@ -13,7 +13,15 @@
 #include <filesystem>
 #include <string>
 
+// gcc and clang say in different ways that they build with the address sanitizer.
 #if defined(__SANITIZE_ADDRESS__)
+#define SUITE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SUITE_ASAN 1
+#endif
+#endif
+#if defined(SUITE_ASAN)
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
                                                          void (*free_hook)(const volatile void*));
 #endif
@@ -122,7 +130,7 @@ void NoteFree(const volatile void*) {}
 // A file of a hundred bytes that declares 4095 x 32767 pixels is refused
 // before anything near the size it claims is allocated.
 TEST_F(QDPNG, ADeclaredSizeTheFileCannotHoldIsRefusedBeforeAllocating) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SUITE_ASAN)
   // IHDR: 4095 x 32767, 8-bit RGB; IDAT: a stored deflate block of 2 zero bytes.
   const std::string ihdr = Be32(4095) + Be32(32767) + std::string("\x08\x02\x00\x00\x00", 5);
   const std::string idat("\x78\x01\x01\x02\x00\xFD\xFF\x00\x00\x00\x02\x00\x01", 13);
