@@ -10,7 +10,9 @@
 
 // GCC 12 reports its own AVX-512 intrinsics' undefined pass-through operands
 // as uninitialised once they are inlined here.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 namespace pixelmill {
 namespace {

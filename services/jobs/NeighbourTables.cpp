@@ -3,6 +3,7 @@
 // and their replacement.
 #include <servicore/AutoSharpen.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/NegFilmProfiles.h>
 #include <servicore/ScanPolicy.h>
 #include <servicore/ScannerAccess.h>
 #include <servicore/ServiceHooks.h>
@@ -55,7 +56,8 @@ constexpr ServiceHooks kBuiltInHooks{CMSM_GetSystemProfilesFolder,
                                      UF_GetASEAutoLevelFlag,
                                      nullptr,
                                      nullptr,
-                                     nullptr};
+                                     nullptr,
+                                     NEGCFPM_GetExposure};
 ServiceHooks gHooks = kBuiltInHooks;
 
 }  // namespace

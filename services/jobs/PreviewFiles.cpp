@@ -57,22 +57,6 @@ FSSpec JobSettingsFile(SJDBJobID job) {
   return spec;
 }
 
-OSErr HostIEFMInit(FSSpec* folder, Handle* exportNames, SInt16* exportCount, Handle* importNames,
-                     SInt16* importCount) {
-  char* exp = nullptr;
-  char* imp = nullptr;
-  const OSErr err = IEFMInit(folder, &exp, exportCount, &imp, importCount);
-  if (err != noErr) return err;
-  // The job files read the packed names from handles.
-  OSErr copied = noErr;
-  for (auto [list, out] : {std::pair{exp, exportNames}, std::pair{imp, importNames}}) {
-    *out = nullptr;
-    if (list && copied == noErr) copied = PtrToHand(list, out, GetPtrSize(list));
-    if (list) DisposePtr(list);
-  }
-  return copied;
-}
-
 }  // namespace
 
 // ---- Names -----------------------------------------------------------------------
@@ -433,7 +417,7 @@ void SJFMInstallPreviewHooks() {
   JobServiceHooks hooks = JobHooks();
   hooks.SJFMIsJobFileHasPreview = SJFMIsJobFileHasPreview;
   hooks.SJFMUnloadIEFMImportModule = SJFMUnloadIEFMImportModule;
-  hooks.IEFMInit = HostIEFMInit;
+  hooks.IEFMInit = IEFMInit;
   hooks.IEFMTerm = IEFMTerm;
   SetJobServiceHooks(&hooks);
 }

@@ -163,13 +163,15 @@ OSErr NSJReadSJUSBSetting(const FSSpec* file, UISB* settings) {
 }
 
 OSErr SJReadOldSettings(const SettingsFileBytes& bytes, UISB* settings) {
-  GetDefaultUISB(settings, Scanner().GetCurrentModelCode(), GetCurrentMaterial());
   unsigned char word[2];
   if (!bytes.Read(kSJSettingsOffset, word, 2)) return eofErr;
   // The old block's first word is its own length; it must lie in the file.
   const long length = be::Get16(word);
   std::vector<unsigned char> old(std::size_t(length) + 2, 0);
   if (!bytes.Read(kSJSettingsOffset, old.data(), length)) return eofErr;
+  // Only a block that lies in the file gets defaults (and their external
+  // blocks) under it; a refused file leaves the caller's settings alone.
+  GetDefaultUISB(settings, Scanner().GetCurrentModelCode(), GetCurrentMaterial());
   auto copyRange = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) settings->bytes[i] = i < std::size_t(length) ? old[i] : 0;
   };

@@ -24,7 +24,7 @@ UInt32 MaxScaling() { return 1600; }
 class FrameEngine : public ::testing::Test {
  protected:
   FrameEngine() {
-    static constexpr ScanPolicy kPolicy{MinScan, MaxScan, MaxPreview, MaxScaling};
+    static constexpr ScanPolicy kPolicy{MinScan, MaxScan, MaxPreview, MaxScaling, nullptr};
     SetScanPolicy(&kPolicy);
     const ESCANFRAMECAP cap{1200, 0, 0, 10199, 14039};
     const _ERANGE range{50, 9600, 1};

@@ -68,6 +68,7 @@ TEST_F(SettingsFilesTest, FreshFileHoldsTableSettingsAndExternalArea) {
   ASSERT_EQ(NSJReadSJUSBSetting(&file, &back), noErr);
   EXPECT_EQ(CompareUISB(&back, &block, -1), 1);
   DisposeHandle(area);
+  SJFDeleteExternalBlocks(&block);
 }
 
 TEST_F(SettingsFilesTest, AnotherVersionOrSizeCopiesNothing) {
@@ -81,6 +82,7 @@ TEST_F(SettingsFilesTest, AnotherVersionOrSizeCopiesNothing) {
   EXPECT_EQ(NSJReadSJUSBSetting(&file, &target), fnfErr);
   EXPECT_EQ(target.s16(uisb::kJobNumber), 77);
   EXPECT_EQ(target.s16(uisb::kSize), 0);
+  SJFDeleteExternalBlocks(&stored);
 }
 
 TEST_F(SettingsFilesTest, TableEntryOutsideTheTableChangesNothing) {
@@ -114,6 +116,7 @@ TEST_F(SettingsFilesTest, OldBlockGivesFrameOutputAndJobNumberOverDefaults) {
   EXPECT_EQ(settings.s32(uisb::kOutputWidth), 1234);
   EXPECT_EQ(settings.s16(uisb::kJobNumber), 5);
   EXPECT_EQ(settings.s32(uisb::kVersion), kUISBVersion) << "the rest from the defaults";
+  SJFDeleteExternalBlocks(&settings);
 
   // An old block claiming more than the file holds is refused.
   be::Put16(block.data(), 4000);
@@ -134,7 +137,7 @@ TEST_F(SettingsFilesTest, StoredHandlesAndRunTimeReferencesAreNeverFollowed) {
   EXPECT_EQ(back.blockID(2), 0u);
   EXPECT_EQ(back.blockSize(2), 8) << "the size stays for the external area";
   EXPECT_EQ(back.u32(uisb::kProfileSetRef), 0u);
-  DisposeHandle(live);
+  SJFDeleteExternalBlocks(&stored);  // the live handle among them
 }
 
 TEST_F(SettingsFilesTest, ImageAndSettingsNamesMapBothWays) {
