@@ -37,6 +37,7 @@ class WidgetWindowTest : public ::testing::Test {
   ControlRef Make(SInt16 procID, Rect bounds, SInt16 value = 0, SInt16 minimum = 0, SInt16 maximum = 1) {
     return NewControl(window_, &bounds, PStr(""), true, value, minimum, maximum, procID, 0);
   }
+  UInt32 Pixel(SInt16 h, SInt16 v) const { return testsupport::WindowPixel(window_, h, v); }
   // A user pane whose own features are `features`.
   ControlRef MakePane(Rect bounds, UInt16 features) { return Make(kControlUserPaneProc, bounds, SInt16(features)); }
 
