@@ -3,6 +3,7 @@
 #pragma once
 
 #include <testsupport/PascalStrings.h>
+#include <testsupport/TrackPress.h>
 #include <testsupport/WindowPixels.h>
 #include <toolbox/Controls.h>
 #include <toolbox/Events.h>
@@ -42,18 +43,7 @@ class WidgetWindowTest : public ::testing::Test {
   ControlRef MakePane(Rect bounds, UInt16 features) { return Make(kControlUserPaneProc, bounds, SInt16(features)); }
 
   // Takes the next press and tracks the control under it, as a dialog does.
-  ControlPartCode TrackNextPress() {
-    EventRecord event;
-    while (WaitNextEvent(everyEvent, &event, 0, nullptr) && event.what != mouseDown) {
-    }
-    if (event.what != mouseDown) return -1;
-    SetPortWindowPort(window_);
-    Point where = event.where;
-    GlobalToLocal(&where);
-    ControlRef control = nullptr;
-    FindControl(where, window_, &control);
-    return control ? TrackControl(control, where, nullptr) : ControlPartCode(kControlNoPart);
-  }
+  ControlPartCode TrackNextPress() { return testsupport::TrackNextPress(window_, nullptr, nullptr); }
 
   TBUITestSession session_;
   WindowRef window_ = nullptr;
