@@ -3,6 +3,8 @@
 // events a hit sends through the window's standard handler.
 #include "ControlTestWindow.h"
 
+#include <testsupport/TrackPress.h>
+
 #include <toolbox/Menus.h>
 
 #include <vector>
@@ -44,17 +46,7 @@ class TrackingTest : public ctltest::ControlWindowTest {
 
   // The classic way: the program takes the press and tracks the control.
   ControlPartCode TrackNextPress(ControlRef* hit = nullptr, ControlActionUPP action = kControlUseOwnAction) {
-    EventRecord event;
-    while (WaitNextEvent(everyEvent, &event, 0, nullptr) && event.what != mouseDown) {
-    }
-    if (event.what != mouseDown) return -1;
-    SetPortWindowPort(window_);
-    Point where = event.where;
-    GlobalToLocal(&where);
-    ControlRef control = nullptr;
-    FindControl(where, window_, &control);
-    if (hit) *hit = control;
-    return control ? TrackControl(control, where, action) : ControlPartCode(kControlNoPart);
+    return testsupport::TrackNextPress(window_, hit, action);
   }
 
   Recorded recorded_;

@@ -1,0 +1,137 @@
+// Values shown as text: the fixed-point and decimal conversions as tables,
+// static and edit texts, blanking, and the edit text's colour.
+#include "WidgetWindow.h"
+
+#include <widgetry/TextControls.h>
+
+#include <utilkit/ControlAccess.h>
+
+#include <limits>
+
+namespace {
+
+using widgettest::FromPStr;
+using widgettest::PStr;
+
+struct ReadCase {
+  const char* text;
+  SInt32 want;
+};
+
+TEST(FixedPointText, ReadsWithScale100AndTwoPlaces) {
+  const ReadCase cases[] = {
+      {"12.345", 1234}, {"12", 1200},   {"12.", 1200},     {".5", 50},   {"1.5", 150},
+      {"1.567", 156},   {"1,5", 1500},  {"abc", 0},        {"", 0},      {"-3.5", -350},
+      {" +2.25", 225},  {"3-1", 3100},  {"99999999999", std::numeric_limits<SInt32>::max()},
+      {"-99999999999.99", std::numeric_limits<SInt32>::min()},
+  };
+  for (const ReadCase& c : cases)
+    EXPECT_EQ(widgetry::FixedTextToValue(PStr(c.text), 100, 2, '.'), c.want) << c.text;
+}
+
+TEST(FixedPointText, DecimalTextHonoursASignAndSaturates) {
+  const ReadCase cases[] = {{"42", 42},
+                            {"-42", -42},
+                            {"+7x", 7},
+                            {"2147483648", std::numeric_limits<SInt32>::max()},
+                            {"-2147483648", std::numeric_limits<SInt32>::min()},
+                            {"-99999999999", std::numeric_limits<SInt32>::min()}};
+  for (const ReadCase& c : cases) EXPECT_EQ(widgetry::DecimalTextToValue(PStr(c.text)), c.want) << c.text;
+}
+
+TEST(FixedPointText, ShowsValuesAndAnswersSuccess) {
+  struct Case {
+    SInt32 value;
+    UInt16 scale;
+    SInt16 places;
+    const char* want;
+  };
+  const Case cases[] = {{1234, 100, 2, "12.34"},       {5, 100, 2, "0.05"},     {100, 100, 2, "1.00"},
+                        {12345, 10000, 4, "1.2345"},   {-1205, 100, 2, "-12.05"}, {-5, 100, 2, "-0.05"},
+                        {4000000, 100, 2, "40000.00"}};  // whole parts beyond 16 bits stay whole
+  for (const Case& c : cases) {
+    Str255 text;
+    EXPECT_EQ(widgetry::FixedValueToText(c.value, c.scale, c.places, '.', text), 1);
+    EXPECT_EQ(FromPStr(text), c.want);
+  }
+  EXPECT_EQ(widgetry::FixedValueToText(1, 100, 2, '.', nullptr), 0);
+}
+
+class TextControlsTest : public widgettest::WidgetWindowTest {
+ protected:
+  template <typename T>
+  void Limit(T& object, SInt32 min, SInt32 max) {
+    object.SetMinMaxValues(&max, &min);
+  }
+};
+
+TEST_F(TextControlsTest, StaticTextShowsAndReadsBackClampedValues) {
+  ControlRef text = Make(kControlStaticTextProc, Rect{10, 10, 30, 100});
+  QMsgFloatAsIntStaticTextCtrl object(100, 2);
+  object.LinkControl(text);
+  Limit(object, 0, 100000);
+  SInt32 v = 7;
+  EXPECT_EQ(object.SetValue(&v), 1);
+  Str255 shown;
+  GetStaticTextText(text, shown);
+  EXPECT_EQ(FromPStr(shown), "0.07");
+  SetStaticTextText(text, PStr("-3.5"), false);
+  SInt32 read = 99;
+  EXPECT_EQ(object.GetValue(&read), 1);
+  EXPECT_EQ(read, 0);  // negative text, clamped to the minimum
+  EXPECT_EQ(object.GetCurrentValue(), 0);
+  EXPECT_EQ(object.FindDecimalPoint(PStr("12.5")), 3);
+}
+
+TEST_F(TextControlsTest, BlankingTextIsEmptyOutsideTheLimits) {
+  ControlRef text = Make(kControlStaticTextProc, Rect{10, 10, 30, 100});
+  QMsgIntBlankingStaticTextCtrl object;
+  object.LinkControl(text);
+  Limit(object, 0, 255);
+  SInt32 v = 200;
+  object.SetValue(&v);
+  Str255 shown;
+  GetStaticTextText(text, shown);
+  EXPECT_EQ(FromPStr(shown), "200");
+  v = 300;
+  EXPECT_EQ(object.SetValue(&v), 1);
+  GetStaticTextText(text, shown);
+  EXPECT_EQ(FromPStr(shown), "");
+  EXPECT_EQ(object.GetCurrentValue(), 200);
+}
+
+TEST_F(TextControlsTest, EditTextAnswersSuccessAndRestoresItsColour) {
+  ControlRef edit = Make(kControlEditTextProc, Rect{10, 10, 30, 100});
+  QMsgIntEditTextCtrl object;
+  object.LinkControl(edit);
+  Limit(object, -10, 10);
+  RGBColor normal, red{65535, 0, 0}, now;
+  object.GetEditTextColor(&normal);
+  object.SetEditTextColor(&red);
+  SInt32 v = 25;
+  EXPECT_EQ(object.SetValue(&v), 1);
+  object.GetEditTextColor(&now);
+  EXPECT_EQ(now.red, normal.red);
+  EXPECT_EQ(now.green, normal.green);
+  Str255 shown;
+  GetEditTextText(edit, shown);
+  EXPECT_EQ(FromPStr(shown), "10");
+  SetEditTextText(edit, PStr("-11"), false);
+  EXPECT_EQ(object.IsTextValid(), 0);
+  SetEditTextText(edit, PStr("-9"), false);
+  EXPECT_EQ(object.IsTextValid(), 1);
+  EXPECT_EQ(object.SetControlValue(nullptr), 0);
+}
+
+TEST_F(TextControlsTest, FixedEditTextWithoutScaleIsPlainInteger) {
+  ControlRef edit = Make(kControlEditTextProc, Rect{10, 10, 30, 100});
+  QMsgFloatAsIntEditTextCtrl object(0, 2);
+  object.LinkControl(edit);
+  Limit(object, 0, 1000);
+  SetEditTextText(edit, PStr("12.7"), false);
+  SInt32 read = 0;
+  EXPECT_EQ(object.GetValue(&read), 1);
+  EXPECT_EQ(read, 12);
+}
+
+}  // namespace
