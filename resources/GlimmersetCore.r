@@ -29,7 +29,9 @@ resource 'STR#' (10000, "Interface strings") {
     "", "", "", "", "", "", "", "", "", "",  // 107-116
     "", "", "", "", "", "", "", "", "", "",  // 117-126
     "", "", "", "", "", "", "", "", "", "",  // 127-136
-    "", "", "", "", "", "", "", "", "", "",  // 137-146
+    "",                                 // 137
+    "Scanner List",                     // 138: the scanner-list file in the preferences folder
+    "", "", "", "", "", "", "", "",     // 139-146
     "", "", "", "", "", "", "", "", "", "",  // 147-156
     "", "", "", "", "", "", "", "", "", "",  // 157-166
     "", "", "", "", "", "", "", "", "", "",  // 167-176
@@ -44,11 +46,13 @@ resource 'STR#' (10000, "Interface strings") {
 }
 
 // Errors of the settings services: -9321 and -9322 (a null parameter or
-// settings block given to the defaults).
+// settings block given to the defaults); -9313 of the scanner list.
 resource 'STR#' (9301, "Settings errors") {
   strings {
     "", "", "", "", "", "", "", "", "", "",                       // 1-10
-    "", "", "", "", "", "", "", "", "", "",                       // 11-20
+    "", "",                                                       // 11-12
+    "A scanner with more than 8 bits per sample was found while the system works with 8 bits; it cannot be used until the next start.",  // 13
+    "", "", "", "", "", "", "",                                   // 14-20
     "The preferences could not be set to their defaults.",        // 21
     "The scan job could not be set to its defaults."              // 22
   };

@@ -36,6 +36,11 @@ struct ServiceHooks {
   // when it has one). Without them there are no jobs to walk.
   SInt32 (*SJDBDoAll)(DLVisitProc visit, long refCon, KVsaNode*** stopped);
   SInt16 (*SJDBGetUISB)(KVsaNode** job, unsigned char* name, Handle* settings);
+
+  // Negative-film profiles: red, green and blue exposure words of profile
+  // `profile`; -1 when none are loaded, else 1. Without it the engine's
+  // default exposures stand.
+  SInt16 (*NEGCFPM_GetExposure)(SInt16 profile, SInt16 exposures[3]);
 };
 
 // The entries in use; never null.

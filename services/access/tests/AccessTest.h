@@ -1,0 +1,90 @@
+// Fixture of the scanner-access tests: a temporary root with the maker's
+// folder, the framework's resources open, the chosen test bundles installed
+// in the engine folder, the scripts reset, and everything started by a test
+// ended again.
+#pragma once
+
+#include "AccessFixtures.h"
+
+#include <servicore/BaseGlobals.h>
+#include <servicore/ConnectionManager.h>
+#include <servicore/EngineCalls.h>
+#include <servicore/EngineGlue.h>
+#include <servicore/ScannerList.h>
+
+#include <testsupport/TempRoot.h>
+
+#include <gtest/gtest.h>
+#include <toolbox/Folders.h>
+#include <toolbox/Multiprocessing.h>
+#include <toolbox/Resources.h>
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace accesstest {
+
+using accessfixtures::Engine;
+using accessfixtures::EngineDevice;
+
+class AccessTest : public ::testing::Test {
+ protected:
+  AccessTest() {
+    accessfixtures::ResetEngines();
+    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+    resFile_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
+    EXPECT_GT(resFile_, 0) << path;
+    BaseModule_Init(nullptr, nullptr, resFile_, 0, nullptr);
+  }
+  ~AccessTest() override {
+    SEM2_Term();
+    SInt16 status = 0;
+    if (IsScanner()) SEFncCall(kSEFncCloseDevice, 0, 0, &status);
+    TermExpertMgr();
+    TermSEGlue();
+    SCM_Term();
+    KILMSetScannerExpertArray(nullptr);
+    KILMSetScannerExpertNumber(0);
+    if (resFile_ > 0) CloseResFile(resFile_);
+  }
+
+  std::string MakerFolder() const { return root_.Join("Local/Library/Application Support/Korvessa"); }
+  std::string EngineFolder() const { return MakerFolder() + "/Support Bundles/Scanner_Drivers"; }
+
+  // Copies test bundles (by folder name) into `folder`, the engine folder by
+  // default.
+  void Install(std::initializer_list<const char*> bundles, std::string folder = "") const {
+    if (folder.empty()) folder = EngineFolder();
+    std::filesystem::create_directories(folder);
+    for (const char* b : bundles)
+      std::filesystem::copy(std::string(ACCESS_BUNDLES) + "/" + b, folder + "/" + b,
+                            std::filesystem::copy_options::recursive);
+  }
+
+  // Glue usable and open over the installed engines.
+  void OpenGlue() const {
+    InitSEGlue();
+    ASSERT_EQ(0, InitExpertMgr());
+  }
+
+  testsupport::TempRoot root_;
+  SInt16 resFile_ = -1;
+};
+
+// Runs `work` on a preemptive task and waits for it.
+inline void OnPreemptiveTask(std::function<void()> work) {
+  MPQueueID done = nullptr;
+  ASSERT_EQ(noErr, MPCreateQueue(&done));
+  MPTaskID task = nullptr;
+  auto entry = [](void* p) -> OSStatus {
+    (*static_cast<std::function<void()>*>(p))();
+    return noErr;
+  };
+  ASSERT_EQ(noErr, MPCreateTask(entry, &work, 0, done, nullptr, nullptr, 0, &task));
+  MPWaitOnQueue(done, nullptr, nullptr, nullptr, kDurationForever);
+  MPDeleteQueue(done);
+}
+
+}  // namespace accesstest

@@ -1,0 +1,192 @@
+// Capability helpers and engine callbacks against the test engine.
+#include "AccessTest.h"
+
+#include <servicore/ProgBar.h>
+#include <servicore/ScannerCapabilities.h>
+#include <servicore/ServiceHooks.h>
+
+#include <cstring>
+
+namespace accesstest {
+namespace {
+
+template <class T>
+accessfixtures::Answer Bytes(const T& value, std::int16_t status = kSEStatusOK) {
+  accessfixtures::Answer a{status, std::vector<std::uint8_t>(sizeof(T))};
+  std::memcpy(a.bytes.data(), &value, sizeof(T));
+  return a;
+}
+
+class CapabilityHelpersTest : public AccessTest {
+ protected:
+  void SetUp() override {
+    Install({"EngineA.se"});
+    Engine(0).answers[{kSECmdTestReady, kSEOpAvailable}] = {kSEStatusOK, {}};
+    OpenGlue();
+    ASSERT_EQ(0, LoadExpert("TestEngineA"));
+  }
+  accessfixtures::Answer& Answer(std::int16_t code, std::int16_t op) { return Engine(0).answers[{code, op}]; }
+};
+
+TEST_F(CapabilityHelpersTest, AdjustValueFitsTheRangeAndItsSteps) {
+  EXPECT_EQ(300u, SEMAdjustValue(kSECmdResolution, 300));  // not offered
+  Answer(kSECmdResolution, kSEOpAvailable) = Bytes(_ERANGE{50, 4800, 0});
+  Answer(kSECmdResolution, kSEOpValue2Index) = Bytes(UInt32(7));
+  Answer(kSECmdResolution, kSEOpIndex2Value) = Bytes(UInt32(320));
+  EXPECT_EQ(320u, SEMAdjustValue(kSECmdResolution, 300));
+  EXPECT_EQ(7u, Engine(0).Last(kSECmdResolution)->value);  // the index went back
+  EXPECT_EQ(4800u, SEMAdjustValue(kSECmdResolution, 9600));
+  EXPECT_EQ(50u, SEMAdjustValue(kSECmdResolution, 10));
+}
+
+TEST_F(CapabilityHelpersTest, MaterialChoosesTheSource) {
+  struct Case {
+    const char* name;
+    UInt16 offered, current;
+    SInt16 type, material;
+    std::uintptr_t source;
+  };
+  const Case cases[] = {
+      {"negative film on flatbed and adapter", 5, 0, 3, 2, kSESourceNegative},
+      {"positive film", 5, 0, 3, 1, kSESourceTransparency},
+      {"reflective on a colour feeder", 8, 0, 3, 0, kSESourceColorFeeder},
+      {"feeder chosen, type 0", 3, 2, 0, 0, kSESourceFeeder},
+      {"feeder chosen, type 3", 3, 2, 3, 0, kSESourceFlatbed},
+      {"film without adapter", 1, 0, 3, 2, kSESourceFlatbed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer(kSECmdSource, kSEOpAvailable) = Bytes(c.offered);
+    Answer(kSECmdSource, kSEOpGet) = Bytes(ESOURCEWORDS{c.offered, c.current});
+    EXPECT_EQ(kSEStatusOK, SEMSetMaterial(c.type, c.material));
+    const auto* set = Engine(0).Last(kSECmdSource);
+    ASSERT_NE(nullptr, set);
+    EXPECT_EQ(kSEOpSet, set->operation);
+    EXPECT_EQ(c.source, set->value);
+  }
+}
+
+TEST_F(CapabilityHelpersTest, SourceQueries) {
+  Answer(kSECmdSource, kSEOpAvailable) = Bytes(UInt16(5));
+  EXPECT_EQ(7, SEMGetScannerAttached());
+  EXPECT_EQ(1, SEMIsFlatbed());
+  EXPECT_EQ(0, SEMIsTransmissive());
+  Answer(kSECmdSource, kSEOpAvailable) = Bytes(UInt16(4));
+  EXPECT_EQ(6, SEMGetScannerAttached());
+  EXPECT_EQ(1, SEMIsTransmissive());
+  Engine(0).answers.erase({kSECmdSource, kSEOpAvailable});
+  EXPECT_EQ(0, SEMGetScannerAttached());
+}
+
+TEST_F(CapabilityHelpersTest, LutSizeFollowsTheGammaFlags) {
+  UISB job{};
+  job.setS16(uisb::kBitsPerChannel, 16);
+  SInt16 entries = 0, bytes = 0;
+  Answer(kSECmdGamma, kSEOpAvailable) = Bytes(UInt32(0x0A800000));  // bits 7, 9, 11
+  EXPECT_EQ(1, SEMGetLutSize(&job, &entries, &bytes));
+  EXPECT_EQ(4096, entries);
+  EXPECT_EQ(1, bytes);
+  job.setS16(uisb::kBitsPerChannel, 12);
+  Answer(kSECmdGamma, kSEOpAvailable) = Bytes(UInt32(0x00800000));
+  SEMGetLutSize(&job, &entries, &bytes);
+  EXPECT_EQ(256, entries);
+  EXPECT_EQ(2, bytes);
+}
+
+TEST_F(CapabilityHelpersTest, ReadinessIsTestedOnceWithoutTime) {
+  Engine(0).answers.erase({kSECmdTestReady, kSEOpAvailable});
+  EXPECT_EQ(0, SEMTestFuncReady(0, nullptr, 0, 0, 0));
+  EXPECT_EQ(1u, Engine(0).calls.size());
+}
+
+TEST_F(CapabilityHelpersTest, ScanExposureOfAGreyJobUsesTheChosenChannel) {
+  Answer(kSECmdExposure, kSEOpGetDefault) = Bytes(std::int32_t(0));
+  Engine(0).onCommand = [](const ECDB& b) {
+    if (b.code == kSECmdExposure) Engine(0).answers[{kSECmdExposure, kSEOpGetDefault}] = Bytes(std::int32_t(b.value));
+  };
+  UISB job{};
+  UIPB prefs{};
+  job.setS16(uisb::kImageType, 2);
+  SEMSetUpScanDCRExposure(&job, &prefs);
+  const SInt16 expected[4] = {kSEChannelGreen, kSEChannelRed, kSEChannelGreen, kSEChannelBlue};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(expected[i], prefs.s16(uipb::kExposureInUse + 2 * std::size_t(i))) << i;
+  job.setS16(uisb::kExposureChannel, 3);
+  SEMSetUpScanDCRExposure(&job, &prefs);
+  EXPECT_EQ(kSEChannelBlue, prefs.s16(uipb::kExposureInUse));
+}
+
+TEST_F(CapabilityHelpersTest, NegativeFilmExposureComesFromTheFilmProfile) {
+  ServiceHooks hooks{};
+  hooks.NEGCFPM_GetExposure = [](SInt16 profile, SInt16 rgb[3]) -> SInt16 {
+    rgb[0] = SInt16(profile), rgb[1] = 20, rgb[2] = 30;
+    return 1;
+  };
+  SetServiceHooks(&hooks);
+  UISB job{};
+  UIPB prefs{};
+  job.setS16(uisb::kImageType, 3);
+  job.setS16(uisb::kNegFilmType, 4);
+  prefs.setS16(uipb::kMaterial, 2);
+  EXPECT_EQ(1, SEMSetUpScanDCRExposure(&job, &prefs));
+  EXPECT_EQ(4, prefs.s16(uipb::kExposureInUse + 2));
+  EXPECT_EQ(30, prefs.s16(uipb::kExposureInUse + 6));
+  SetServiceHooks(nullptr);
+}
+
+TEST_F(CapabilityHelpersTest, FocusLineCrossesTheSecondFrameAtTheFirstsMiddle) {
+  Answer(kSECmdAutoFocus, kSEOpAvailable) = {kSEStatusOK, {}};
+  Answer(kSECmdScanFrame, kSEOpAvailable) = Bytes(ESCANFRAMECAP{100, 0, 0, 850, 1169});
+  EFOCUS seen{};
+  Engine(0).onCommand = [&seen](const ECDB& b) {
+    if (b.code == kSECmdAutoFocus && b.operation == kSEOpSet) seen = *reinterpret_cast<const EFOCUS*>(b.value);
+  };
+  // 1/144000 inch units at 100 dpi: 1440 units a pixel.
+  const LONGRECT first{0, 1440 * 10, 1440 * 20, 1440 * 31};
+  const LONGRECT second{1440 * 5, 0, 1440 * 50, 1440 * 60};
+  EXPECT_EQ(kSEStatusOK, SEMSetAutoFocus(1, 0, 0, first, second));
+  EXPECT_EQ((std::vector<SInt16>{1, 0, 0, 5, 20, 50, 20}),
+            (std::vector<SInt16>{seen.on, seen.a, seen.b, seen.left, seen.vertical, seen.right, seen.vertical2}));
+}
+
+TEST_F(CapabilityHelpersTest, ExposureCorrectionsCombine) {
+  EXPECT_EQ(0, SEMAdjustExpValue(0, 0));
+  EXPECT_EQ(32, SEMAdjustExpValue(10, 20));
+  EXPECT_EQ(-75, SEMAdjustExpValue(-50, -50));
+}
+
+class CountingBar : public ProgBarFaceless {
+ public:
+  void animateProgressBar() override { ++steps; }
+  int steps = 0;
+};
+
+// Fault mended: an engine yielding from the scan task reached the
+// cooperative threads, the resource chain and the progress bar.
+TEST_F(CapabilityHelpersTest, YieldingDoesNothingOnAPreemptiveTask) {
+  ASSERT_EQ(1, InitSECallBacks());
+  ECALLBACKS callbacks{};
+  ASSERT_EQ(1, GetSECallBacks(&callbacks));
+  EXPECT_EQ(kECallbackCount, callbacks.count);
+  CountingBar bar;
+  SetSECallBacksPBarRef(&bar);
+  callbacks.YieldProc(callbacks.refCon);
+  EXPECT_EQ(1, bar.steps);
+  OnPreemptiveTask([&] { callbacks.YieldProc(callbacks.refCon); });
+  EXPECT_EQ(1, bar.steps);
+
+  std::uintptr_t handle = 0;
+  EXPECT_EQ(1, callbacks.AllocMemProc(callbacks.refCon, 64, &handle));
+  auto* block = static_cast<std::uint8_t*>(callbacks.LockMemProc(callbacks.refCon, handle));
+  ASSERT_NE(nullptr, block);
+  block[63] = 1;
+  callbacks.UnLockMemProc(callbacks.refCon, handle);
+  callbacks.FreeMemProc(callbacks.refCon, handle);
+  EXPECT_EQ(nullptr, callbacks.LockMemProc(callbacks.refCon, 0));
+  EXPECT_EQ(0, callbacks.AllocMemProc(callbacks.refCon, -1, &handle));
+  EXPECT_EQ(0u, handle);
+  SetSECallBacksPBarRef(nullptr);
+  TermSECallBacks();
+}
+
+}  // namespace
+}  // namespace accesstest
