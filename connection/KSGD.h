@@ -4,33 +4,10 @@
 // hook Initiator, which the command managers override.
 #pragma once
 
+#include <devicecodes/CommandRecords.h>
 #include <toolbox/MacTypes.h>
 
 #include <cstdint>
-
-// One command block for a transport: busy-retry delay in ticks, CDB length
-// (6 or 10) and the CDB.
-struct CMDOUT {
-  UInt16 delay;
-  UInt16 length;
-  UInt8* cdb;
-};
-
-// One data phase; length 0 moves nothing in this direction.
-struct DATAPTR {
-  UInt32 length;
-  UInt8* buffer;
-};
-
-// Answers of a transport to one command block; any other value is a final
-// result passed on unchanged.
-enum : SInt16 {
-  kTransportDone = 0,
-  kTransportCheckCondition = 1,
-  kTransportFailed = 2,
-  kTransportBusy = 3,
-  kTransportReserved = 24,
-};
 
 enum : int { kDirectionIn = 1, kDirectionOut = 2 };
 

@@ -4,8 +4,9 @@
 
 #include <toolbox/SCSI.h>
 
+#include "ServiceList.h"
+
 #include <cstdint>
-#include <vector>
 
 class XFireWireManager {
  public:
@@ -28,7 +29,6 @@ class XFireWireManager {
 
  private:
   UInt16 supported_ = 1;
-  std::vector<SCSIDeviceRef> devices_;
-  std::size_t cursor_ = 0;
+  ServiceList<SCSIDeviceRef, SCSIDeviceRetain, SCSIDeviceRelease, SCSIDeviceSame> devices_;
   UInt16 busCount_ = 1;
 };

@@ -4,13 +4,11 @@
 
 #include <devicecodes/VendorIds.h>
 
-#include <algorithm>
-
 XUSBManager::XUSBManager() = default;
 XUSBManager::~XUSBManager() { Free(); }
 
 SInt16 XUSBManager::Init() {
-  cursor_ = 0;
+  devices_.Rewind();
   InitSubClass(0, 0, 0);
   InitSubClass(SInt16(kIdVendor), 255, 3);
   InitSubClass(SInt16(kIdVendor), 255, 255);
@@ -37,34 +35,12 @@ SInt16 XUSBManager::InitWithDeviceRef(USBDeviceRef service) {
   return USBDeviceGetInfo(service, &info) == noErr && info.vendor == kIdVendor ? 0 : -1;
 }
 
-SInt16 XUSBManager::IsExist(USBDeviceRef service) {
-  return std::any_of(devices_.begin(), devices_.end(), [&](USBDeviceRef d) { return USBDeviceSame(d, service); }) ? 1
-                                                                                                                  : 0;
-}
+SInt16 XUSBManager::IsExist(USBDeviceRef service) { return devices_.IsExist(service); }
 
-SInt16 XUSBManager::CreateDeviceData(USBDeviceRef service) {
-  if (!supported_ || IsExist(service)) return -1;
-  USBDeviceRetain(service);
-  devices_.push_back(service);
-  return 0;
-}
+SInt16 XUSBManager::CreateDeviceData(USBDeviceRef service) { return !supported_ ? SInt16(-1) : devices_.Add(service); }
 
-void XUSBManager::RemoveDeviceData(USBDeviceRef service) {
-  auto it = std::find(devices_.begin(), devices_.end(), service);
-  if (it == devices_.end()) return;
-  USBDeviceRelease(*it);
-  devices_.erase(it);
-}
+void XUSBManager::RemoveDeviceData(USBDeviceRef service) { devices_.Remove(service); }
 
-SInt16 XUSBManager::PickNewDeviceInfo(std::uintptr_t* service) {
-  *service = 0;
-  if (cursor_ >= devices_.size()) return 0;
-  *service = reinterpret_cast<std::uintptr_t>(devices_[cursor_++]);
-  return 1;
-}
+SInt16 XUSBManager::PickNewDeviceInfo(std::uintptr_t* service) { return devices_.Pick(service); }
 
-void XUSBManager::Free() {
-  for (USBDeviceRef d : devices_) USBDeviceRelease(d);
-  devices_.clear();
-  cursor_ = 0;
-}
+void XUSBManager::Free() { devices_.Free(); }

@@ -4,8 +4,9 @@
 
 #include <toolbox/USB.h>
 
+#include "ServiceList.h"
+
 #include <cstdint>
-#include <vector>
 
 class XUSBManager {
  public:
@@ -28,7 +29,6 @@ class XUSBManager {
 
  private:
   UInt16 supported_ = 1;
-  std::vector<USBDeviceRef> devices_;
-  std::size_t cursor_ = 0;
+  ServiceList<USBDeviceRef, USBDeviceRetain, USBDeviceRelease, USBDeviceSame> devices_;
   UInt16 busCount_ = 1;
 };
