@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class LinkhubTest : public testing::Test {
  protected:
@@ -34,6 +36,21 @@ class LinkhubTest : public testing::Test {
     return sim_->Attach(c);
   }
 
+  // Attaches a simulated scanner and opens a command manager of type M on
+  // it, as the listing would.
+  template <class M>
+  std::unique_ptr<M> OpenOn(const simscanner::Config& config) {
+    dev_ = sim_->Attach(config);
+    std::vector<USBDeviceRef> refs;
+    USBCopyMatchingDevices(nullptr, &refs);
+    SInt16 status = 0;
+    auto cm = std::make_unique<M>(reinterpret_cast<std::uintptr_t>(refs.back()), &status);
+    for (USBDeviceRef r : refs) USBDeviceRelease(r);
+    EXPECT_EQ(status, 1);
+    return cm;
+  }
+
+  std::shared_ptr<simscanner::Scanner> dev_;
   std::shared_ptr<simscanner::Simulator> sim_ = simscanner::Install();
   std::shared_ptr<fakescsi::Backend> scsi_ = fakescsi::Install();
 };

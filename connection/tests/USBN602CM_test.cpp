@@ -12,21 +12,13 @@ class USBN602CMTest : public LinkhubTest {
     c.product = UInt16(0x2000 | model);
     c.modelCode = model;
     c.productName = "Sim Product Name";
-    dev_ = sim_->Attach(c);
-    std::vector<USBDeviceRef> refs;
-    USBCopyMatchingDevices(nullptr, &refs);
-    SInt16 status = 0;
-    auto cm = std::make_unique<USBN602CM>(reinterpret_cast<std::uintptr_t>(refs.back()), &status);
-    for (USBDeviceRef r : refs) USBDeviceRelease(r);
-    EXPECT_EQ(status, 1);
-    return cm;
+    return OpenOn<USBN602CM>(c);
   }
   std::string Name(KSGD& cm) {
     UInt8 name[17];
     cm.GetDeviceName(name);
     return std::string(name + 1, name + 1 + name[0]);
   }
-  std::shared_ptr<simscanner::Scanner> dev_;
 };
 
 TEST_F(USBN602CMTest, Model180CarriesTheBuiltInName) {

@@ -18,14 +18,10 @@ class USBSQCMTest : public LinkhubTest {
   // Opens a command manager of type M on a simulated device.
   template <class M>
   std::unique_ptr<M> Open(UInt16 product, UInt16 gpio = 0xFFFF) {
-    dev_ = AttachUSB(product, gpio);
-    std::vector<USBDeviceRef> refs;
-    USBCopyMatchingDevices(nullptr, &refs);
-    SInt16 status = 0;
-    auto cm = std::make_unique<M>(reinterpret_cast<std::uintptr_t>(refs.back()), &status);
-    for (USBDeviceRef r : refs) USBDeviceRelease(r);
-    EXPECT_EQ(status, 1);
-    return cm;
+    simscanner::Config c;
+    c.product = product;
+    c.gpio = gpio;
+    return OpenOn<M>(c);
   }
 
  protected:
@@ -34,7 +30,6 @@ class USBSQCMTest : public LinkhubTest {
     CMDOUT cmd{1, UInt16(cdb.size()), cdb.data()};
     return cm.Initiator(&cmd, &in, &out);
   }
-  std::shared_ptr<simscanner::Scanner> dev_;
 };
 
 std::vector<UInt8> Status(KSGD& cm) {
