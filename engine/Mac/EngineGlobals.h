@@ -2,12 +2,10 @@
 // the scanner search, and read by the command layer and the transport.
 #pragma once
 
+#include <devicecodes/VendorIds.h>
 #include <toolbox/MacTypes.h>
 
 #include <array>
-
-// The maker's USB vendor identifier (the connection manager uses the same).
-constexpr UInt16 kIdVendor = 0xF0E1;
 
 // The engine's bundle identifier.
 #define ENGINE_BUNDLE_ID "org.scannersuite.engine.r26qt"

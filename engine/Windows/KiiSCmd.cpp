@@ -3,7 +3,7 @@
 
 #include "../Mac/EngineGlobals.h"
 #include "../Mac/Interface/USB/XUSBCM.h"
-#include "../Mac/ReturnErrCode.h"
+#include <devicecodes/SenseTables.h>
 #include "../Mac/Util.h"
 
 #include <toolbox/Time.h>

@@ -1,27 +1,6 @@
 // Records shared by the engine's command set and its transport.
 #pragma once
 
+#include <devicecodes/CommandRecords.h>
 #include <toolbox/MacTypes.h>
 
-// One command block for the transport.
-struct CMDOUT {
-  UInt16 delay;   // busy-retry delay in ticks
-  UInt16 length;  // 6 or 10
-  UInt8* cdb;
-};
-
-// One data phase; length 0 means no transfer in this direction.
-struct DATAPTR {
-  UInt32 length;
-  UInt8* buffer;
-};
-
-// Transport codes: the answer of a transport to one command block. Any
-// other value is a final result.
-enum : SInt16 {
-  kTransportDone = 0,
-  kTransportCheckCondition = 1,
-  kTransportFailed = 2,
-  kTransportBusy = 3,
-  kTransportReserved = 24,
-};

@@ -382,12 +382,61 @@ OSStatus Scanner::Control(USBDevRequest* q) {
     reply(sense);
     return noErr;
   }
+  if (BridgeChip() && BridgeRequest(q)) return noErr;
   bool statusInData = false;
   UInt8 status = Execute(q, &statusInData);
   if (status == 0xFF) return kUSBPipeStalledErr;  // a request the device does not know
   lastStatus_ = status;
   if (statusInData) reply({status});
   return noErr;
+}
+
+// The bridge chip of the 0x30xx family: the emulated parallel port's
+// control and data ports (40/0C), register strings of (register, value)
+// pairs (40/04 wValue B0), and a register read as a latch (40/04 wValue 04,
+// wIndex the register) followed by the value (C0/04 wValue 07). Register 8B
+// reads the GPIO lines, the low or the high byte as the last write to 97
+// (0B high) or 8B (03 high, 02 low) chose.
+bool Scanner::BridgeRequest(USBDevRequest* q) {
+  auto* data = static_cast<UInt8*>(q->data);
+  q->count = 0;
+  if (q->bmRequestType == 0x40 && q->bRequest == 0x0C && (q->wValue == 0x80 || q->wValue == 0x90)) {
+    q->count = std::min<UInt32>(q->wLength, 1);
+    return true;
+  }
+  if (q->bRequest != 0x04) return false;
+  if (q->bmRequestType == 0x40 && q->wValue == 0xB0) {
+    for (UInt32 i = 0; i + 1 < q->wLength && data; i += 2) WriteRegister(data[i], data[i + 1]);
+    q->count = q->wLength;
+    return true;
+  }
+  if (q->bmRequestType == 0x40 && q->wValue == 0x04) {
+    readIndex_ = UInt8(q->wIndex);
+    q->count = q->wLength;
+    return true;
+  }
+  if (q->bmRequestType == 0xC0 && q->wValue == 0x07 && q->wLength >= 1 && data) {
+    data[0] = readIndex_ == 0x8B ? UInt8(gpioHighByte_ ? config_.gpio >> 8 : config_.gpio) : registers_[readIndex_];
+    q->count = 1;
+    return true;
+  }
+  return false;
+}
+
+void Scanner::WriteRegister(UInt8 index, UInt8 value) {
+  registers_[index] = value;
+  if (index == 0x97) gpioHighByte_ = value == 0x0B;
+  if (index == 0x8B && (value == 0x02 || value == 0x03)) gpioHighByte_ = value == 0x03;
+}
+
+void Scanner::SetGPIO(UInt16 lines) {
+  std::lock_guard l(lock_);
+  config_.gpio = lines;
+}
+
+UInt8 Scanner::Register(UInt8 index) const {
+  std::lock_guard l(lock_);
+  return registers_[index];
 }
 
 // Runs one command request; answers its status, 0xFF for an unknown request.

@@ -241,6 +241,42 @@ TEST_F(SimScannerTest, RecordingListsEveryTransfer) {
   EXPECT_EQ(scanner_->Recording().size(), 2u);
 }
 
+// The bridge chip of the 0x30xx family: register strings, latched register
+// reads, and the GPIO lines behind register 8B.
+TEST(SimScannerBridge, RegistersAndGPIO) {
+  auto sim = simscanner::Install();
+  simscanner::Config c;
+  c.product = 0x30D9;
+  c.gpio = 0xA55A;
+  auto scanner = sim->Attach(c);
+  ASSERT_EQ(scanner->Open(), noErr);
+  auto request = [&](UInt8 type, UInt16 value, UInt16 index, std::vector<UInt8> data) {
+    USBDevRequest q{type, 0x04, value, index, UInt16(data.size()), data.data(), UInt32(data.size())};
+    EXPECT_EQ(scanner->DeviceRequest(&q, 0), noErr);
+    return data;
+  };
+  auto read = [&](UInt8 reg) {
+    request(0x40, 0x04, reg, {0});
+    return request(0xC0, 0x07, 0, {0xEE})[0];
+  };
+  request(0x40, 0xB0, 0, {0x95, 0x12, 0x96, 0x34});
+  EXPECT_EQ(scanner->Register(0x95), 0x12);
+  EXPECT_EQ(read(0x96), 0x34);
+  request(0x40, 0xB0, 0, {0x8B, 0x02});
+  EXPECT_EQ(read(0x8B), 0x5A);
+  request(0x40, 0xB0, 0, {0x8B, 0x03});
+  EXPECT_EQ(read(0x8B), 0xA5);
+  request(0x40, 0xB0, 0, {0x97, 0x0A});
+  scanner->SetGPIO(0x0102);
+  EXPECT_EQ(read(0x8B), 0x02);
+  USBDevRequest port{0x40, 0x0C, 0x90, 0, 1, nullptr, 1};
+  UInt8 v = 0x64;
+  port.data = &v;
+  EXPECT_EQ(scanner->DeviceRequest(&port, 0), noErr);
+  scanner->Close();
+  TBUSBSetBackend(nullptr);
+}
+
 TEST(SimScannerSetting, SimulatedSettingLoadsTheLibrary) {
   setenv("SUITE_USB", "simulated", 1);
   TBUSBSetBackend(nullptr);

@@ -5,7 +5,7 @@
 
 #include "../../CallBack.h"
 #include "../../EngineGlobals.h"
-#include "../../ReturnErrCode.h"
+#include <devicecodes/SenseTables.h>
 #include "../../Util.h"
 
 #include <toolbox/Endian.h>

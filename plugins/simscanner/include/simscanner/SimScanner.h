@@ -74,6 +74,9 @@ struct Config {
   // Status machine: image-status polls answered busy after each window.
   int warmUpPolls = 2;
   UInt16 whiteLevel = 0xE000;  // 16-bit level of the shading strip
+  // Bridge chip (product family 0x30xx): GPIO input lines, a front-panel
+  // button reading 0 while pressed.
+  UInt16 gpio = 0xFFFF;
 };
 
 enum class FaultKind {
@@ -142,6 +145,9 @@ class Scanner final : public TBUSBDevice {
   std::vector<UInt8> AttributeBlock(UInt8 mode) const;
   std::vector<UInt8> InquiryData() const;  // 96 bytes
   bool IsOpen() const;
+  // Bridge chip: the GPIO input lines, and a register as last written.
+  void SetGPIO(UInt16 lines);
+  UInt8 Register(UInt8 index) const;
 
   // TBUSBDevice.
   USBDeviceInfo Info() const override;
@@ -174,6 +180,9 @@ class Scanner final : public TBUSBDevice {
   void FillImage(UInt8* out, UInt32 length);
   void RawLine(UInt32 line, std::vector<UInt8>* out) const;
   void Record(Transfer t);
+  bool BridgeChip() const { return (config_.product >> 8) == 0x30; }
+  bool BridgeRequest(USBDevRequest* q);
+  void WriteRegister(UInt8 index, UInt8 value);
 
   mutable std::mutex lock_;
   Config config_;
@@ -202,6 +211,9 @@ class Scanner final : public TBUSBDevice {
   std::array<std::vector<UInt8>, 256> gamma_;
   std::vector<UInt8> lineCache_;
   UInt32 cachedLine_ = UINT32_MAX;
+  std::array<UInt8, 256> registers_{};
+  UInt8 readIndex_ = 0;
+  bool gpioHighByte_ = false;
 };
 
 // A backend of simulated devices.

@@ -1,6 +1,6 @@
 // Sense-data translation tables. The two tables differ in their codes and in
 // the order in which the qualifier bits of code 0x40 are tested.
-#include "ReturnErrCode.h"
+#include <devicecodes/SenseTables.h>
 
 namespace {
 

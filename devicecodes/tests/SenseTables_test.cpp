@@ -1,4 +1,4 @@
-#include "Mac/ReturnErrCode.h"
+#include <devicecodes/SenseTables.h>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ constexpr Case kCases[] = {
     {0x80, 0x00, -709, -171}, {0x20, 0x00, -100, -163}, {0x24, 0x00, -100, -164}, {0x26, 0x02, -706, -169},
 };
 
-TEST(ReturnErrCode, BothTablesMapEachPair) {
+TEST(SenseTables, BothTablesMapEachPair) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << std::hex << int(c.code) << "," << int(c.qualifier));
     EXPECT_EQ(SenseToResult(c.code, c.qualifier), c.requestSense);

@@ -1,0 +1,29 @@
+// The command manager of the 0x20xx scanners: SCSI command blocks carried as
+// vendor control requests, each followed by its status.
+#pragma once
+
+#include "XUSBBaseCM.h"
+
+class USBN602CM : public XUSBBaseCM {
+ public:
+  USBN602CM(std::uintptr_t device, SInt16* error);
+  SInt16 Initiator(CMDOUT* command, DATAPTR* in, DATAPTR* out) override;
+  virtual SInt16 InitSettings();
+  UInt32 TransferUnit() const { return transferUnit_; }
+
+ private:
+  // Sends the request, then reads its status (C0/40) until it is not busy.
+  SInt16 UsbIOCommand(UInt8 type, UInt8 request, UInt16 wValue, UInt16 wLength, UInt8* data);
+  SInt16 StatusResult(UInt8 status);
+  SInt16 UsbRequestSense();
+
+  UInt32 transferUnit_ = 0;
+};
+
+// Results of the transport.
+enum : SInt16 {
+  kN602NotCarried = -1,
+  kN602BusyTimeOut = -100,
+  kN602TransferFailed = -180,
+  kN602UnknownStatus = -181,
+};

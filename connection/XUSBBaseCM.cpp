@@ -1,0 +1,106 @@
+// USB command-manager base: opening with retries, the first configuration,
+// the identity, and closing and reopening on request.
+#include "XUSBBaseCM.h"
+
+#include <toolbox/Time.h>
+
+#include <cstring>
+
+namespace {
+constexpr int kOpenAttempts = 10;
+constexpr UInt32 kOpenRetryTicks = 60;
+}  // namespace
+
+XUSBBaseCM::XUSBBaseCM() = default;
+
+XUSBBaseCM::XUSBBaseCM(std::uintptr_t device, SInt16* error) {
+  *error = Init(device);
+  if (*error == 1) *error = GetDeviceInfo(device);
+}
+
+XUSBBaseCM::~XUSBBaseCM() { Free(); }
+
+void XUSBBaseCM::Close() {
+  if (open_) USBDeviceClose(device_);
+  open_ = false;
+}
+
+void XUSBBaseCM::Free() {
+  Close();
+  USBDeviceRelease(device_);
+  device_ = nullptr;
+}
+
+SInt16 XUSBBaseCM::Init(std::uintptr_t device) {
+  auto* ref = reinterpret_cast<USBDeviceRef>(device);
+  if (ref != device_) {
+    Free();
+    if (!ref) return 0;
+    USBDeviceRetain(ref);
+    device_ = ref;
+  }
+  Close();
+  if (!device_) return 0;
+  for (int attempt = 1;; ++attempt) {
+    const OSStatus err = USBDeviceOpen(device_);
+    if (err == noErr) break;
+    // The retries wait on the tick clock; a device that has gone away will
+    // not come back within them.
+    if (attempt == kOpenAttempts || err == kUSBNoDeviceErr) return 0;
+    Delay(kOpenRetryTicks, nullptr);
+  }
+  open_ = true;
+  UInt8 configs = 0, value = 0;
+  if (USBDeviceGetConfigurationCount(device_, &configs) != noErr || configs == 0 ||
+      USBDeviceGetConfigurationValue(device_, 0, &value) != noErr ||
+      USBDeviceSetConfiguration(device_, value) != noErr) {
+    Close();
+    return 0;
+  }
+  return 1;
+}
+
+SInt16 XUSBBaseCM::GetDeviceInfo(std::uintptr_t device) {
+  UInt8 inquiry[96] = {};
+  const SInt16 r = Inquiry(inquiry);
+  if (r == 1) SetIdentity(inquiry, kKSGDUSB, 0, device);
+  return r;
+}
+
+SInt16 XUSBBaseCM::ActivateCommandManager() {
+  if (active_) return 1;
+  const SInt16 r = Init(deviceID_);
+  if (r == 1) active_ = 1;
+  return r;
+}
+
+// The reference is kept, so the device can be opened again.
+void XUSBBaseCM::DisableCommandManager() {
+  Close();
+  active_ = 0;
+}
+
+OSStatus XUSBBaseCM::DeviceRequest(UInt8 bmRequestType, UInt8 bRequest, UInt16 wValue, UInt16 wIndex,
+                                   UInt16 wLength, void* data) {
+  if (!open_) return kUSBNotOpenErr;
+  USBDevRequest request{bmRequestType, bRequest, wValue, wIndex, wLength, data, wLength};
+  return USBDeviceRequestTO(device_, &request, kUSBRequestTimeoutMs);
+}
+
+bool XUSBBaseCM::GetDeviceProduct(UInt16* product) {
+  USBDeviceInfo info;
+  if (!device_ || USBDeviceGetInfo(device_, &info) != noErr) return false;
+  *product = info.product;
+  return true;
+}
+
+SInt16 XUSBBaseCM::DoInquiry(UInt8* buffer) {
+  UInt16 product = 0;
+  if (!GetDeviceProduct(&product)) return 0;
+  buffer[0] = 6;
+  std::memcpy(buffer + 8, "Korv", 4);
+  buffer[12] = 0;
+  std::memcpy(buffer + 32, "0.00", 4);
+  buffer[36] = UInt8(product);
+  return 1;
+}

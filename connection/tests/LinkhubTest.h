@@ -1,0 +1,56 @@
+// Shared set-up of the connection-manager tests: the manual tick clock, the
+// staged bundle's Info.plist for the name look-ups, and a fresh simulator
+// and fake SCSI backend.
+#pragma once
+
+#include <simscanner/SimScanner.h>
+#include <testsupport/FakeSCSI.h>
+#include <toolbox/CFBundle.h>
+#include <toolbox/SCSI.h>
+#include <toolbox/Time.h>
+#include <toolbox/USB.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class LinkhubTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TBClockSetManual(true);
+    const std::string bundle = LINKHUB_BUNDLE;
+    TBAddBundleSearchFolder(bundle.substr(0, bundle.rfind('/')).c_str());
+  }
+  void TearDown() override {
+    TBUSBSetBackend(nullptr);
+    TBSCSISetBackend(nullptr);
+    TBClockSetManual(false);
+  }
+  // A simulated USB scanner of the maker with this product identifier.
+  std::shared_ptr<simscanner::Scanner> AttachUSB(UInt16 product, UInt16 gpio = 0xFFFF) {
+    simscanner::Config c;
+    c.product = product;
+    c.gpio = gpio;
+    return sim_->Attach(c);
+  }
+
+  // Attaches a simulated scanner and opens a command manager of type M on
+  // it, as the listing would.
+  template <class M>
+  std::unique_ptr<M> OpenOn(const simscanner::Config& config) {
+    dev_ = sim_->Attach(config);
+    std::vector<USBDeviceRef> refs;
+    USBCopyMatchingDevices(nullptr, &refs);
+    SInt16 status = 0;
+    auto cm = std::make_unique<M>(reinterpret_cast<std::uintptr_t>(refs.back()), &status);
+    for (USBDeviceRef r : refs) USBDeviceRelease(r);
+    EXPECT_EQ(status, 1);
+    return cm;
+  }
+
+  std::shared_ptr<simscanner::Scanner> dev_;
+  std::shared_ptr<simscanner::Simulator> sim_ = simscanner::Install();
+  std::shared_ptr<fakescsi::Backend> scsi_ = fakescsi::Install();
+};

@@ -1,0 +1,7 @@
+// The backend the SCSI Manager builds itself.
+#pragma once
+
+#include <toolbox/SCSI.h>
+
+// Devices of the Linux SCSI generic driver.
+std::shared_ptr<TBSCSIBackend> TBSCSIMakeGenericBackend();
