@@ -53,8 +53,9 @@ TEST_F(XUSBCMTest, ProductIdentifierChoosesTheCommandManager) {
       continue;
     }
     ASSERT_EQ(status, 1);
-    ASSERT_NE(cm.CommandManager(), nullptr);
-    EXPECT_EQ(typeid(*cm.CommandManager()), *c.manager);
+    const auto* manager = cm.CommandManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(typeid(*manager), *c.manager);
     EXPECT_EQ(cm.GetDeviceInterface(), kKSGDUSB);
     EXPECT_EQ(cm.GetDeviceID(), ref);
   }
