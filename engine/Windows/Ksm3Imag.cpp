@@ -83,8 +83,10 @@ int CKsdScanner::AllocateImageBuffers(UInt32 wanted) {
   // Every sub-line of the buffer fits the offset arrays, whatever order the
   // device sends the colours in.
   const UInt64 entries = 3 * cap;
-  const UInt64 size = cap * L + (softwareSingleBit_ ? UInt64(outputPixels_) : 0) +
-                      (sequential ? info_.usableBytes + 3 * entries * sizeof(SInt32) : 0);
+  const UInt64 lines = cap * L + (softwareSingleBit_ ? UInt64(outputPixels_) : 0) +
+                      (sequential ? info_.usableBytes : 0);
+  const UInt64 arraysAt = (lines + 7) & ~UInt64(7);  // the offset arrays are aligned
+  const UInt64 size = sequential ? arraysAt + 3 * entries * sizeof(SInt32) : lines;
   lineBuffer_ = static_cast<UInt8*>(lpMyGlobalAlloc(&lineHandle_, size));
   if (!lineBuffer_) return 0;
   lineCapacity_ = UInt32(cap);
@@ -95,9 +97,8 @@ int CKsdScanner::AllocateImageBuffers(UInt32 wanted) {
   }
   if (sequential) {
     assembled_ = after;
-    after += info_.usableBytes;
     subLineEntries_ = UInt32(entries);
-    for (int c = 0; c < 3; ++c) subLines_[c] = reinterpret_cast<SInt32*>(after) + c * entries;
+    for (int c = 0; c < 3; ++c) subLines_[c] = reinterpret_cast<SInt32*>(lineBuffer_ + arraysAt) + c * entries;
   }
   currentRaw_ = lineBuffer_;
   return 1;

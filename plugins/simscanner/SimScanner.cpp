@@ -115,14 +115,14 @@ std::vector<UInt8> Scanner::AttributeBlock(UInt8 mode) const {
   // The transparency adapter's frame is shorter than the glass.
   be::Put16(&a[9], mode == 2 ? UInt16(config_.maxLength / 2) : config_.maxLength);
   be::Put16(&a[11], config_.baseResolution);
-  a[13] = 0x01 | 0x02 | 0x08;
+  a[13] = UInt8((config_.singleBitModes & 0x03) | 0x08);
   a[16] = config_.converter;
   a[17] = 0x80;
   a[18] = 0x10;
   be::Put32(&a[19], UInt32(config_.shadingStrip));
   a[27] = config_.lensCount;
-  a[29] = 0x04;
-  for (int c = 0; c < 3; ++c) be::Put16(&a[30 + 2 * c], 0xE000);
+  a[29] = UInt8(config_.calibrationMethod << 2);
+  for (int c = 0; c < 3; ++c) be::Put16(&a[30 + 2 * c], config_.calibrationTargets[c]);
   a[47] = 0x08;
   a[49] = 0x06;
   return a;
@@ -548,7 +548,9 @@ void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) const {
   out->assign(s.lineBytes, 0);
   const SInt64 line = raw / s.multi;
   const UInt32 maxValue = (1u << s.bits) - 1;
-  const bool lampOn = (status_[1] & 0x10) != 0;
+  // The lamp is lit while a lamp is selected (byte 0 bits 0-1) or it is
+  // switched on (byte 1 bit 4).
+  const bool lampOn = (status_[1] & 0x10) != 0 || (status_[0] & 0x03) != 0;
   auto value8 = [&](UInt32 x, int c) -> SInt32 {
     if (s.shading) return lampOn ? ((config_.whiteLevel >> 8) - SInt32(x % 8)) : 4;
     SInt64 y = line - s.delay[c];

@@ -74,6 +74,12 @@ struct Config {
   // Status machine: image-status polls answered busy after each window.
   int warmUpPolls = 2;
   UInt16 whiteLevel = 0xE000;  // 16-bit level of the shading strip
+  // Attribute block: calibration method (byte 29 bits 2-7) and targets,
+  // single-bit modes made by the device (byte 13 bit 0 line art, bit 1
+  // halftone).
+  UInt8 calibrationMethod = 1;
+  std::array<UInt16, 3> calibrationTargets{0xE000, 0xE000, 0xE000};
+  UInt8 singleBitModes = 0x03;
 };
 
 enum class FaultKind {
