@@ -17,7 +17,11 @@ class DeviceModelTest : public SimulatedDeviceTest {
     SimulatedDeviceTest::TearDown();
   }
 
+  // A device model on a fresh simulated scanner (replacing any earlier one).
   CKsdScanner* Model(const simscanner::Config& config = simscanner::Config()) {
+    model_.reset();
+    transport_.reset();
+    sim_ = simscanner::Install();
     Attach(config);
     model_ = std::make_unique<CKsdScanner>(Open());
     return model_.get();

@@ -531,7 +531,17 @@ void Scanner::SetWindowData(const UInt8* d, UInt32 length) {
   pollsLeft_ = config_.warmUpPolls;
 }
 
+void Scanner::OverrideImageInfo(std::vector<UInt8> bytes) {
+  std::lock_guard l(lock_);
+  imageInfoOverride_ = std::move(bytes);
+}
+
 std::vector<UInt8> Scanner::ImageInfo(UInt32 length) const {
+  if (!imageInfoOverride_.empty()) {
+    std::vector<UInt8> b = imageInfoOverride_;
+    b.resize(std::min<std::size_t>(length, b.size()));
+    return b;
+  }
   std::vector<UInt8> b(26, 0);
   be::Put32(&b[0], scan_->pixels);
   be::Put32(&b[4], scan_->lineBytes);

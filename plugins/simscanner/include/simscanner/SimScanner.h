@@ -147,6 +147,9 @@ class Scanner final : public TBUSBDevice {
   std::vector<UInt8> GammaData(UInt8 qualifier) const;
   std::vector<UInt8> AttributeBlock(UInt8 mode) const;
   std::vector<UInt8> InquiryData() const;  // 96 bytes
+  // Image information answered instead of the window's own (empty: the
+  // window's), so tests can describe scans the device cannot deliver.
+  void OverrideImageInfo(std::vector<UInt8> bytes);
   bool IsOpen() const;
 
   // TBUSBDevice.
@@ -207,6 +210,7 @@ class Scanner final : public TBUSBDevice {
   std::array<std::vector<UInt8>, 256> shading_;
   std::array<std::vector<UInt8>, 256> gamma_;
   std::vector<UInt8> lineCache_;
+  std::vector<UInt8> imageInfoOverride_;
   UInt32 cachedLine_ = UINT32_MAX;
 };
 
