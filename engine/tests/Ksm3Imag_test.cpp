@@ -7,7 +7,7 @@ using simscanner::PatternSample;
 
 namespace {
 
-constexpr UInt32 kPixels = 10, kLines = 6;
+constexpr UInt32 kPixels = 10, kLines = 12;
 
 // The page as the caller should receive it, computed from the test page
 // alone: 8-bit samples, deeper samples scaled to the depth as big-endian
@@ -57,6 +57,7 @@ struct FormatCase {
   UInt8 singleBitModes;
   UInt16 samples;
   UInt32 each;  // lines per request
+  UInt8 redLead = 0;
 };
 
 class Delivery : public DeviceModelTest, public ::testing::WithParamInterface<FormatCase> {};
@@ -71,6 +72,7 @@ TEST_P(Delivery, LinesMatchThePage) {
   config.colourFormat = c.colourFormat;
   config.evenOdd = c.evenOdd;
   config.singleBitModes = c.singleBitModes;
+  config.redLead = c.redLead;
   CKsdScanner* m = Model(config);
   if (c.samples > 1) {
     IMAGE_SAMPLE_LINES s{};
@@ -102,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Colour16", 14, 16, 1, false, 3, 1, 3},
                       FormatCase{"LineSequential8", 14, 8, 3, false, 3, 1, 2},
                       FormatCase{"LineSequential16", 14, 16, 3, false, 3, 1, 5},
+                      // Red sub-lines two lines ahead: each read leaves red ones over.
+                      FormatCase{"LineSequentialOutOfStep", 14, 8, 3, false, 3, 1, 1, 2},
+                      FormatCase{"LineSequentialOutOfStep16", 14, 16, 3, false, 3, 1, 3, 5},
                       FormatCase{"DeviceLineArt", 1, 1, 1, false, 3, 1, 2},
                       FormatCase{"EngineLineArt", 1, 1, 1, false, 0, 1, 2},
                       FormatCase{"EvenOddGrey", 1, 8, 1, true, 3, 1, 2},

@@ -20,6 +20,9 @@ struct Scanner::Scan {
   UInt32 sampleBytes = 1, lineBytes = 0, rawLines = 0;
   UInt16 delay[3] = {0, 0, 0};  // red, green, blue
   UInt16 evenOdd = 0;
+  // Line-sequential colour with a red lead: colour and line of each
+  // sub-line slot of the stream, in the order sent.
+  std::vector<std::pair<int, UInt32>> order;
 };
 
 namespace {
@@ -525,6 +528,14 @@ void Scanner::SetWindowData(const UInt8* d, UInt32 length) {
     }
     if (config_.evenOdd) s->evenOdd = UInt16(std::max<UInt32>(1, config_.evenOddSpacing * s->yres / base));
   }
+  if (s->lineSequential && config_.redLead && !s->shading) {
+    for (UInt32 y = 0; y < s->lines; ++y)
+      for (int c = 0; c < 3; ++c) s->order.push_back({c, y});
+    const SInt64 lead = config_.redLead;
+    std::stable_sort(s->order.begin(), s->order.end(), [&](const auto& a, const auto& b) {
+      return SInt64(a.second) - (a.first == 0 ? lead : 0) < SInt64(b.second) - (b.first == 0 ? lead : 0);
+    });
+  }
   UInt32 most = std::max({s->delay[0], s->delay[1], s->delay[2]});
   s->rawLines = s->multi * (s->lines + most + s->evenOdd);
   scan_ = std::move(s);
@@ -581,9 +592,14 @@ void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) const {
       if (value8(x, 0) >= 128) d[x / 8] |= UInt8(0x80 >> (x % 8));
   } else if (s.lineSequential) {
     const UInt32 sub = s.lineBytes / 3;
-    for (int c = 0; c < 3; ++c) {
-      d[c * sub] = "RGB"[c];
-      for (UInt32 x = 0; x < s.pixels; ++x) put(d + c * sub + 2 + x * s.sampleBytes, value8(x, c));
+    for (int slot = 0; slot < 3; ++slot) {
+      const std::size_t at = 3 * std::size_t(line) + slot;
+      const bool reordered = at < s.order.size();
+      const int c = reordered ? s.order[at].first : slot;
+      d[slot * sub] = "RGB"[c];
+      for (UInt32 x = 0; x < s.pixels; ++x)
+        put(d + slot * sub + 2 + x * s.sampleBytes,
+            reordered ? PatternSample(x, s.order[at].second, c) : value8(x, c));
     }
   } else {
     for (UInt32 x = 0; x < s.pixels; ++x)

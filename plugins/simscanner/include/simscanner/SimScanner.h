@@ -80,6 +80,9 @@ struct Config {
   UInt8 calibrationMethod = 1;
   std::array<UInt16, 3> calibrationTargets{0xE000, 0xE000, 0xE000};
   UInt8 singleBitModes = 0x03;
+  // Line-sequential colour: red sub-lines arrive this many lines ahead of
+  // green and blue (the stream of tagged sub-lines is out of step).
+  UInt8 redLead = 0;
 };
 
 enum class FaultKind {
