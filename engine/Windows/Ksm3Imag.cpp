@@ -213,6 +213,7 @@ SInt16 CKsdScanner::FailedRead(SInt16 code) {
 }
 
 SInt16 CKsdScanner::ScanRawImage() {
+  lineCounter_ = 0;
   if (rawLinesToRead_ == 0) return 1;
   const UInt32 L = info_.lineBytes, m = std::max<UInt16>(sampleCount_, 1);
   const bool sequential = LineSequential();
