@@ -123,7 +123,5 @@ int bilinearScale(InterpState* s, UInt8* out, UInt32 wanted, const UInt8* src, U
 }  // namespace
 
 void BilinearInterpPrologue(InterpState* s) {
-  ChooseHorizontal(s, kBilinear);
-  const UInt32 sh = s->setUp.sh, dh = s->setUp.dh;
-  s->line = dh > sh ? bilinearInterpolate : dh == sh ? CopyLines : bilinearScale;
+  ChooseRoutines(s, kBilinear, bilinearInterpolate, bilinearScale);
 }

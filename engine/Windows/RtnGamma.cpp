@@ -28,6 +28,19 @@ void InterpolatePlane(UInt8* d, int wd, UInt32 n, const UInt8* s, UInt32 m) {
   }
 }
 
+// Runs convert(destination plane, n, width, source plane) for each plane the
+// destination uses; a plane the source lacks becomes linear.
+template <class Convert>
+void EachPlane(GammaTable* destination, const GammaTable* source, Convert convert) {
+  for (int p = 0; p < 3; ++p) {
+    if (!Used(destination, p)) continue;
+    if (Used(source, p))
+      convert(destination->table[p], destination->entries, destination->width, source->table[p]);
+    else
+      LinearGammaPlane(destination->table[p], destination->entries, destination->width);
+  }
+}
+
 }  // namespace
 
 void LinearGammaPlane(UInt8* table, UInt32 entries, int width) {
@@ -45,18 +58,9 @@ void GetLinearGamma(GammaTable* gamma) {
 }
 
 void ExpandGamma(GammaTable* destination, const GammaTable* source) {
-  for (int p = 0; p < 3; ++p) {
-    if (!Used(destination, p)) continue;
-    UInt8* d = destination->table[p];
-    const UInt32 n = destination->entries;
-    const int wd = destination->width;
-    if (!Used(source, p)) {
-      LinearGammaPlane(d, n, wd);
-      continue;
-    }
-    const UInt8* s = source->table[p];
-    const UInt32 m = source->entries;
-    const int ws = source->width;
+  const UInt32 m = source ? source->entries : 0;
+  const int ws = source ? source->width : 1;
+  EachPlane(destination, source, [&](UInt8* d, UInt32 n, int wd, const UInt8* s) {
     if (ws == 1 && m < n) {
       InterpolatePlane(d, wd, n, s, m);
     } else if (wd == 1 && ws == 1) {
@@ -67,23 +71,14 @@ void ExpandGamma(GammaTable* destination, const GammaTable* source) {
     } else if (wd == 2 && ws == 2) {
       std::memcpy(d, s, 2 * std::size_t(std::min(m, n)));
     }
-  }
+  });
 }
 
 void To14Gamma(GammaTable* destination, const GammaTable* source) {
-  for (int p = 0; p < 3; ++p) {
-    if (!Used(destination, p)) continue;
-    UInt8* d = destination->table[p];
-    const UInt32 n = destination->entries;
-    const int wd = destination->width;
-    if (!Used(source, p)) {
-      LinearGammaPlane(d, n, wd);
-      continue;
-    }
-    const UInt8* s = source->table[p];
+  EachPlane(destination, source, [&](UInt8* d, UInt32 n, int wd, const UInt8* s) {
     for (UInt32 i = 0; i < n && 4 * i < source->entries; ++i) {
       const UInt32 v = source->width == 2 ? UInt32(GetWord(s + 8 * i)) >> 2 : UInt32(s[4 * i]) << 6;
       PutSample(d, i, wd, v);
     }
-  }
+  });
 }

@@ -37,14 +37,11 @@ int CopyLines(InterpState* s, UInt8* out, UInt32 wanted, const UInt8* src, UInt3
   return 0;
 }
 
-void ChooseHorizontal(InterpState* s, const HorizontalFamily& family) {
+void ChooseRoutines(InterpState* s, const HorizontalFamily& family, InterpLineRoutine up, InterpLineRoutine down) {
   const int wide = SampleWidth(s) == 2, colour = s->setUp.colour != 0;
-  if (s->setUp.dw > s->setUp.sw)
-    s->horizontal = family.up[wide][colour];
-  else if (s->setUp.dw < s->setUp.sw)
-    s->horizontal = family.down[wide][colour];
-  else
-    s->horizontal = nullptr;
+  const InterpSetUp& u = s->setUp;
+  s->horizontal = u.dw > u.sw ? family.up[wide][colour] : u.dw < u.sw ? family.down[wide][colour] : nullptr;
+  s->line = u.dh > u.sh ? up : u.dh == u.sh ? CopyLines : down;
 }
 
 InterpState* InterpStart(std::uintptr_t* handle, const InterpSetUp* setUp) {

@@ -72,4 +72,6 @@ struct HorizontalFamily {
   InterpHorRoutine up[2][2];    // [wide][colour]
   InterpHorRoutine down[2][2];
 };
-void ChooseHorizontal(InterpState* s, const HorizontalFamily& family);
+// A family's routines: horizontal by sample width and layout, and the line
+// routine that interpolates, copies or scales.
+void ChooseRoutines(InterpState* s, const HorizontalFamily& family, InterpLineRoutine up, InterpLineRoutine down);

@@ -112,7 +112,5 @@ int linearScale(InterpState* s, UInt8* out, UInt32 wanted, const UInt8* src, UIn
 }  // namespace
 
 void LinearInterpPrologue(InterpState* s) {
-  ChooseHorizontal(s, kLinear);
-  const UInt32 sh = s->setUp.sh, dh = s->setUp.dh;
-  s->line = dh > sh ? linearInterpolate : dh == sh ? CopyLines : linearScale;
+  ChooseRoutines(s, kLinear, linearInterpolate, linearScale);
 }
