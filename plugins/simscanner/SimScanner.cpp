@@ -20,6 +20,9 @@ struct Scanner::Scan {
   UInt32 sampleBytes = 1, lineBytes = 0, rawLines = 0;
   UInt16 delay[3] = {0, 0, 0};  // red, green, blue
   UInt16 evenOdd = 0;
+  // Line-sequential colour with a red lead: colour and line of each
+  // sub-line slot of the stream, in the order sent.
+  std::vector<std::pair<int, UInt32>> order;
 };
 
 namespace {
@@ -115,14 +118,14 @@ std::vector<UInt8> Scanner::AttributeBlock(UInt8 mode) const {
   // The transparency adapter's frame is shorter than the glass.
   be::Put16(&a[9], mode == 2 ? UInt16(config_.maxLength / 2) : config_.maxLength);
   be::Put16(&a[11], config_.baseResolution);
-  a[13] = 0x01 | 0x02 | 0x08;
+  a[13] = UInt8((config_.singleBitModes & 0x03) | 0x08);
   a[16] = config_.converter;
   a[17] = 0x80;
   a[18] = 0x10;
   be::Put32(&a[19], UInt32(config_.shadingStrip));
   a[27] = config_.lensCount;
-  a[29] = 0x04;
-  for (int c = 0; c < 3; ++c) be::Put16(&a[30 + 2 * c], 0xE000);
+  a[29] = UInt8(config_.calibrationMethod << 2);
+  for (int c = 0; c < 3; ++c) be::Put16(&a[30 + 2 * c], config_.calibrationTargets[c]);
   a[47] = 0x08;
   a[49] = 0x06;
   return a;
@@ -574,13 +577,31 @@ void Scanner::SetWindowData(const UInt8* d, UInt32 length) {
     }
     if (config_.evenOdd) s->evenOdd = UInt16(std::max<UInt32>(1, config_.evenOddSpacing * s->yres / base));
   }
+  if (s->lineSequential && config_.redLead && !s->shading) {
+    for (UInt32 y = 0; y < s->lines; ++y)
+      for (int c = 0; c < 3; ++c) s->order.push_back({c, y});
+    const SInt64 lead = config_.redLead;
+    std::stable_sort(s->order.begin(), s->order.end(), [&](const auto& a, const auto& b) {
+      return SInt64(a.second) - (a.first == 0 ? lead : 0) < SInt64(b.second) - (b.first == 0 ? lead : 0);
+    });
+  }
   UInt32 most = std::max({s->delay[0], s->delay[1], s->delay[2]});
   s->rawLines = s->multi * (s->lines + most + s->evenOdd);
   scan_ = std::move(s);
   pollsLeft_ = config_.warmUpPolls;
 }
 
+void Scanner::OverrideImageInfo(std::vector<UInt8> bytes) {
+  std::lock_guard l(lock_);
+  imageInfoOverride_ = std::move(bytes);
+}
+
 std::vector<UInt8> Scanner::ImageInfo(UInt32 length) const {
+  if (!imageInfoOverride_.empty()) {
+    std::vector<UInt8> b = imageInfoOverride_;
+    b.resize(std::min<std::size_t>(length, b.size()));
+    return b;
+  }
   std::vector<UInt8> b(26, 0);
   be::Put32(&b[0], scan_->pixels);
   be::Put32(&b[4], scan_->lineBytes);
@@ -597,7 +618,9 @@ void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) const {
   out->assign(s.lineBytes, 0);
   const SInt64 line = raw / s.multi;
   const UInt32 maxValue = (1u << s.bits) - 1;
-  const bool lampOn = (status_[1] & 0x10) != 0;
+  // The lamp is lit while a lamp is selected (byte 0 bits 0-1) or it is
+  // switched on (byte 1 bit 4).
+  const bool lampOn = (status_[1] & 0x10) != 0 || (status_[0] & 0x03) != 0;
   auto value8 = [&](UInt32 x, int c) -> SInt32 {
     if (s.shading) return lampOn ? ((config_.whiteLevel >> 8) - SInt32(x % 8)) : 4;
     SInt64 y = line - s.delay[c];
@@ -618,9 +641,14 @@ void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) const {
       if (value8(x, 0) >= 128) d[x / 8] |= UInt8(0x80 >> (x % 8));
   } else if (s.lineSequential) {
     const UInt32 sub = s.lineBytes / 3;
-    for (int c = 0; c < 3; ++c) {
-      d[c * sub] = "RGB"[c];
-      for (UInt32 x = 0; x < s.pixels; ++x) put(d + c * sub + 2 + x * s.sampleBytes, value8(x, c));
+    for (int slot = 0; slot < 3; ++slot) {
+      const std::size_t at = 3 * std::size_t(line) + slot;
+      const bool reordered = at < s.order.size();
+      const int c = reordered ? s.order[at].first : slot;
+      d[slot * sub] = "RGB"[c];
+      for (UInt32 x = 0; x < s.pixels; ++x)
+        put(d + slot * sub + 2 + x * s.sampleBytes,
+            reordered ? PatternSample(x, s.order[at].second, c) : value8(x, c));
     }
   } else {
     for (UInt32 x = 0; x < s.pixels; ++x)

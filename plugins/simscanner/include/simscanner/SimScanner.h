@@ -77,6 +77,15 @@ struct Config {
   // Bridge chip (product family 0x30xx): GPIO input lines, a front-panel
   // button reading 0 while pressed.
   UInt16 gpio = 0xFFFF;
+  // Attribute block: calibration method (byte 29 bits 2-7) and targets,
+  // single-bit modes made by the device (byte 13 bit 0 line art, bit 1
+  // halftone).
+  UInt8 calibrationMethod = 1;
+  std::array<UInt16, 3> calibrationTargets{0xE000, 0xE000, 0xE000};
+  UInt8 singleBitModes = 0x03;
+  // Line-sequential colour: red sub-lines arrive this many lines ahead of
+  // green and blue (the stream of tagged sub-lines is out of step).
+  UInt8 redLead = 0;
 };
 
 enum class FaultKind {
@@ -144,6 +153,9 @@ class Scanner final : public TBUSBDevice {
   std::vector<UInt8> GammaData(UInt8 qualifier) const;
   std::vector<UInt8> AttributeBlock(UInt8 mode) const;
   std::vector<UInt8> InquiryData() const;  // 96 bytes
+  // Image information answered instead of the window's own (empty: the
+  // window's), so tests can describe scans the device cannot deliver.
+  void OverrideImageInfo(std::vector<UInt8> bytes);
   bool IsOpen() const;
   // Bridge chip: the GPIO input lines, and a register as last written.
   void SetGPIO(UInt16 lines);
@@ -210,6 +222,7 @@ class Scanner final : public TBUSBDevice {
   std::array<std::vector<UInt8>, 256> shading_;
   std::array<std::vector<UInt8>, 256> gamma_;
   std::vector<UInt8> lineCache_;
+  std::vector<UInt8> imageInfoOverride_;
   UInt32 cachedLine_ = UINT32_MAX;
   std::array<UInt8, 256> registers_{};
   UInt8 readIndex_ = 0;
