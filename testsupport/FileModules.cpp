@@ -12,16 +12,25 @@ extern char** environ;
 
 namespace testsupport {
 
-void InstallFileModule(const TempRoot& root, const std::string& name) {
+// Copies the staged bundle "Support Bundles/<folder>/<bundle>" into the same
+// place below the root.
+static void InstallSupportBundle(const TempRoot& root, const std::string& folder, const std::string& bundle) {
   namespace fs = std::filesystem;
   const fs::path staged = fs::path(TBInstallPrefix()) / "share/scanner-suite/Application Support/Korvessa" /
-                          "Support Bundles/IEFM" / (name + ".iefm");
-  const fs::path folder = root.Join(kFileModulesFolder);
-  fs::create_directories(folder);
+                          "Support Bundles" / folder / bundle;
+  const fs::path target = root.Join(std::string(kSupportBundlesFolder) + "/" + folder);
+  fs::create_directories(target);
   std::error_code err;
-  fs::copy(staged, folder / (name + ".iefm"), fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-           err);
+  fs::copy(staged, target / bundle, fs::copy_options::recursive | fs::copy_options::overwrite_existing, err);
   EXPECT_FALSE(err) << staged << ": " << err.message();
+}
+
+void InstallFileModule(const TempRoot& root, const std::string& name) {
+  InstallSupportBundle(root, "IEFM", name + ".iefm");
+}
+
+void InstallFilter(const TempRoot& root, const std::string& folder, const std::string& name) {
+  InstallSupportBundle(root, folder, name + ".imagefilter");
 }
 
 int RunTool(const std::vector<std::string>& argv, std::string* output) {

@@ -11,11 +11,15 @@
 
 namespace testsupport {
 
-// The module folder below a test root.
+// The maker's plug-in folder and its module folder below a test root.
+inline constexpr char kSupportBundlesFolder[] = "Local/Library/Application Support/Korvessa/Support Bundles";
 inline constexpr char kFileModulesFolder[] = "Local/Library/Application Support/Korvessa/Support Bundles/IEFM";
 
 // Copies the staged bundle folder <name>.iefm into the root's module folder.
 void InstallFileModule(const TempRoot& root, const std::string& name);
+// Copies the staged filter bundle <name>.imagefilter of "Support Bundles/<folder>"
+// into the same folder below the root.
+void InstallFilter(const TempRoot& root, const std::string& folder, const std::string& name);
 
 // Runs argv[0] (looked up in PATH) with the arguments, no shell in between;
 // its standard output and error go to *output. The exit status, or -1 when
