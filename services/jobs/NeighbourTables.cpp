@@ -3,6 +3,7 @@
 // and their replacement.
 #include <servicore/AutoSharpen.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/JobDatabase.h>
 #include <servicore/NegFilmProfiles.h>
 #include <servicore/ScanPolicy.h>
 #include <servicore/ScannerAccess.h>
@@ -48,6 +49,13 @@ ScanPolicy gPolicy = kBuiltInPolicy;
 SInt16 SetSharpening(UISB* s, SInt16 model, SInt16 material, SInt16 level) {
   return UF_SetASESettings2Job(s, model, material, level);
 }
+// The job database's nodes are the jobs: a node's handle ID is its job ID.
+SInt32 WalkJobs(DLVisitProc visit, long refCon, KVsaNode*** stopped) {
+  return DLDoAllNodes(SJDBGetCurList(), visit, refCon, stopped);
+}
+SInt16 JobSettings(KVsaNode** job, unsigned char* name, Handle* settings) {
+  return SJDBGetUISB(HandleToID(reinterpret_cast<Handle>(job)), name, settings);
+}
 constexpr ServiceHooks kBuiltInHooks{CMSM_GetSystemProfilesFolder,
                                      CMSM_GetDefaultScannerFileName,
                                      CMSM_GetDefaultProfiles,
@@ -55,8 +63,8 @@ constexpr ServiceHooks kBuiltInHooks{CMSM_GetSystemProfilesFolder,
                                      SetSharpening,
                                      UF_GetASEAutoLevelFlag,
                                      nullptr,
-                                     nullptr,
-                                     nullptr,
+                                     WalkJobs,
+                                     JobSettings,
                                      NEGCFPM_GetExposure};
 ServiceHooks gHooks = kBuiltInHooks;
 

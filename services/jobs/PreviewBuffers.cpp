@@ -1,11 +1,24 @@
-// The pipeline entries the preview files call (PreviewBuffers.h).
+// The pipeline entries the preview files call (PreviewBuffers.h): the
+// buffer manager's locking and the preview depth of the scan policy.
+#include <servicore/BufferManager.h>
 #include <servicore/PreviewBuffers.h>
+#include <servicore/ScanPolicy.h>
 
 namespace {
-PreviewBufferHooks gPreviewBuffers{};
+
+Ptr Lock(Handle data) { return BUFMLock(data); }
+SInt16 PreviewDepth(char* a, char* b) {
+  const auto depth = Policy().Policy_PreviewDepth;
+  return depth ? depth(a, b) : 8;
+}
+
+// The preview buffer's image description belongs to the preview window,
+// which is not part of this library yet: without it there is nothing to
+// look up.
+constexpr PreviewBufferHooks kBuiltIn{nullptr, Lock, BUFMUnlock, PreviewDepth};
+PreviewBufferHooks gPreviewBuffers = kBuiltIn;
+
 }  // namespace
 
 const PreviewBufferHooks& PreviewBuffers() { return gPreviewBuffers; }
-void SetPreviewBufferHooks(const PreviewBufferHooks* table) {
-  gPreviewBuffers = table ? *table : PreviewBufferHooks{};
-}
+void SetPreviewBufferHooks(const PreviewBufferHooks* table) { gPreviewBuffers = table ? *table : kBuiltIn; }

@@ -7,7 +7,6 @@
 #include <servicore/FolderUtils.h>
 #include <servicore/IEFM.h>
 #include <servicore/JobFiles.h>
-#include <servicore/JobServiceHooks.h>
 #include <servicore/PreviewBuffers.h>
 #include <servicore/SettingsFiles.h>
 #include <servicore/UIStrings.h>
@@ -411,13 +410,4 @@ OSErr SJFMSaveCurrentPreview(FSSpec* spec) {
   const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
   const bool prescan = preview && (preview->flags & kPVKindMask) == kPVKindPrescan;
   return SJFMSavePreviewImage(prescan ? preview->job : kSJDBNoJob, spec);
-}
-
-void SJFMInstallPreviewHooks() {
-  JobServiceHooks hooks = JobHooks();
-  hooks.SJFMIsJobFileHasPreview = SJFMIsJobFileHasPreview;
-  hooks.SJFMUnloadIEFMImportModule = SJFMUnloadIEFMImportModule;
-  hooks.IEFMInit = IEFMInit;
-  hooks.IEFMTerm = IEFMTerm;
-  SetJobServiceHooks(&hooks);
 }

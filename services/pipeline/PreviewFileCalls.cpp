@@ -1,30 +1,50 @@
-// The preview-file entries the file modules call, and the built-in table
-// of a system that stores no previews.
+// The preview-file entries the file modules call: the job-file manager's
+// preview image files, adapted to the modules' forms (16-bit strip
+// rectangles, writable image records).
 #include <servicore/PreviewFileCalls.h>
+#include <servicore/PreviewFiles.h>
+
+#include <utilkit/LongRect.h>
 
 namespace {
 
-constexpr SInt16 kNoFile = -43;
-
-SInt16 Open(UInt32, FSSpec*, SInt16, SInt16, SInt16) { return kNoFile; }
-SInt16 HasPreview(UInt32, LONGRECT*) { return 0; }
-SInt16 ReadHeader(const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*) { return kNoFile; }
-SInt16 ReadContinue(Ptr, const Rect*, IMAGEBUF*) { return kNoFile; }
-SInt16 Nothing() { return 0; }
-SInt16 WriteHeader(const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) { return kNoFile; }
-SInt16 WriteInfo(const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) { return kNoFile; }
-SInt16 WriteContinue(Ptr, const Rect*, IMAGEBUF*, Handle) { return kNoFile; }
-SInt16 RefCall(Handle) { return 0; }
-SInt16 WriteFinish(Handle) { return kNoFile; }
-SInt16 LoadExport(Handle* ref) {
-  if (ref) *ref = nullptr;
-  return 0;
+SInt16 ReadContinue(Ptr plane, const Rect* rect, IMAGEBUF* image) {
+  LONGRECT strip{};
+  Rect2LongRect(rect, &strip);
+  return SJFMReadImageContinue(plane, &strip, image);
+}
+SInt16 WriteInfo(const FSSpec* spec, IMAGEBUF* image, PREVIEWIMAGE* preview, Handle ref) {
+  return SJFMWriteImageInfo(spec, image, preview, ref);
+}
+SInt16 WriteStart(const FSSpec* spec, IMAGEBUF* image, PREVIEWIMAGE* preview, Handle ref) {
+  return SJFMWriteImageStart(spec, image, preview, ref);
+}
+SInt16 WriteContinue(Ptr plane, const Rect* rect, IMAGEBUF* image, Handle ref) {
+  LONGRECT strip{};
+  Rect2LongRect(rect, &strip);
+  return SJFMWriteImageContinue(plane, &strip, image, ref);
 }
 
-constexpr PreviewFiles kBuiltIn = {Open,        HasPreview,   ReadHeader, ReadHeader, ReadHeader, ReadContinue,
-                                   Nothing,     WriteHeader,  WriteInfo,  WriteInfo,  WriteContinue, WriteFinish,
-                                   Nothing,     Nothing,      Nothing,    Nothing,    LoadExport, RefCall,
-                                   RefCall,     RefCall};
+constexpr PreviewFiles kBuiltIn = {SJFMOpenPreviewFSSp,
+                                   SJFMIsJobFileHasPreview,
+                                   SJFMReadPreviewHeader,
+                                   SJFMReadImageInfo,
+                                   SJFMReadImageStart,
+                                   ReadContinue,
+                                   SJFMReadImageFinish,
+                                   SJFMWritePreviewHeader,
+                                   WriteInfo,
+                                   WriteStart,
+                                   WriteContinue,
+                                   SJFMWriteImageFinish,
+                                   SJFMLoadIEFMImportModule,
+                                   SJFMPrepareIEFMImportModule,
+                                   SJFMUnloadIEFMImportModule,
+                                   SJFMUnprepareIEFMImportModule,
+                                   SJFMLoadIEFMExportModule,
+                                   SJFMPrepareIEFMExportModule,
+                                   SJFMUnloadIEFMExportModule,
+                                   SJFMUnprepareIEFMExportModule};
 
 PreviewFiles gTable = kBuiltIn;
 

@@ -1,9 +1,10 @@
 // Entries of other managers that the job files, new jobs and settings
 // contexts call: the per-job profile manager, the density-correction
 // tables, the automatic density-range functions, the preview image files,
-// the import/export module host and the pipeline's scratch storage. Each
-// manager installs its entries when it starts; an entry left null is
-// answered as described at each one, so the job services work on their own.
+// the import/export module host and the pipeline's scratch storage. The
+// built-in table holds the managers of this library (all but the density-
+// range functions); an entry left null is answered as described at each
+// one, so the job services work on their own.
 #pragma once
 
 #include <pixelmill/LongRectType.h>
@@ -52,5 +53,8 @@ struct JobServiceHooks {
 
 // The entries in use; never null.
 const JobServiceHooks& JobHooks();
-// Installs a table (copied); null clears every entry.
+// Installs a table (copied); null restores the built-in one. A test that
+// wants none installs an empty table.
 void SetJobServiceHooks(const JobServiceHooks* table);
+// The built-in table.
+const JobServiceHooks& BuiltInJobServiceHooks();

@@ -1,8 +1,9 @@
 // What the preview files use of the scan-sequence pipeline: its buffer
 // manager (the preview buffer and its second part for deep images) and the
-// preview depth policy. The pipeline installs these entries when it starts;
-// until then there is no preview buffer to save and the preview depth is 8
-// bits per sample.
+// preview depth policy. The built-in table locks through the buffer manager
+// and asks the scan policy for the depth; the look-up of the preview buffer
+// comes with the preview window, so until it is installed there is no
+// preview buffer to save.
 #pragma once
 
 #include <servicore/BaseGlobals.h>
@@ -26,5 +27,5 @@ struct PreviewBufferHooks {
 };
 
 const PreviewBufferHooks& PreviewBuffers();
-// Installs a table (copied); null clears every entry.
+// Installs a table (copied); null restores the built-in one.
 void SetPreviewBufferHooks(const PreviewBufferHooks* table);

@@ -1,10 +1,7 @@
 // The job-file manager's preview-image calls that the file input and output
-// modules make, as one table of entries. The job-file manager installs its
-// table when it is built into the library; until then (and after
-// SetPreviewFiles(nullptr)) the built-in table answers as a system that
-// stores no previews: opening gives -43 (no file yet), every other call -43
-// too, and loading the import and export modules succeeds with no module.
-// Tests install scripted tables.
+// modules make, as one table of entries. The built-in table holds the
+// preview image files of this library (PreviewFiles.h); tests install
+// scripted tables.
 //
 // Results follow the file layer: 0 success, a negative file error, or a
 // positive code of the import/export manager.

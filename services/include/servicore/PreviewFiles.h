@@ -73,6 +73,3 @@ OSErr SJFMWriteImageFinish(Handle context);
 // spare buffer, which must hold at least one row.
 OSErr writePreviewImage(const FSSpec* spec, IMAGEBUF* image, Size imageBytes, IMAGEBUF* spare, Size spareBytes,
                         const PREVIEWIMAGE* preview, Handle context);
-
-// Installs the preview-file and module-host entries of the job services.
-void SJFMInstallPreviewHooks();

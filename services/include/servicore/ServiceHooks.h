@@ -2,9 +2,9 @@
 // the settings comparison, the frame engine and the profile managers call:
 // the colour-profile manager, the automatic-sharpening settings, the error
 // alert and the job database. The built-in table holds the entries of the
-// managers built into the library (the colour-profile manager and the
-// automatic sharpening); an entry left null is skipped by its callers as
-// described at each one.
+// managers built into the library (the colour-profile manager, the
+// automatic sharpening, the job database and the negative-film profiles);
+// an entry left null is skipped by its callers as described at each one.
 #pragma once
 
 #include <toolbox/Files.h>

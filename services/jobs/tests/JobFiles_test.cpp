@@ -411,8 +411,11 @@ TEST(JobFilesStart, WithoutTheModuleFolderOrHostItCannotStart) {
   EXPECT_EQ(SJFMInit(), kJobFilesStartErr);
   SJFMTerm();
   jobstest::MakeFolder(jobstest::MakerFolder(root) + "/Support Bundles/IEFM");
+  const JobServiceHooks none{};
+  SetJobServiceHooks(&none);
   EXPECT_EQ(SJFMInit(), kJobFilesStartErr) << "no module host";
   SJFMTerm();
+  SetJobServiceHooks(nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
+#include <servicore/JobDatabase.h>
 #include <servicore/JobProfiles.h>
 #include <servicore/ServiceHooks.h>
+#include <servicore/SettingsBlocks.h>
 #include <servicore/WindowLayers.h>
 
 #include "ColourRoot.h"
@@ -10,6 +12,7 @@
 #include <toolbox/MoreFiles.h>
 #include <toolbox/UITestDriver.h>
 
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -199,31 +202,26 @@ TEST(JobProfiles, FlagsAndMaterials) {
   EXPECT_EQ(prefs.u16(uipb::kCMSFlags), 0x0180);
 }
 
-// A job database of two jobs for the reset walk.
-std::vector<Handle> gJobs;
-SInt32 WalkJobs(DLVisitProc visit, long refCon, KVsaNode***) {
-  for (Handle& job : gJobs)
-    if (visit(reinterpret_cast<KVsaNode**>(&job), refCon)) return 0;
-  return 1;
-}
-SInt16 JobSettings(KVsaNode** job, unsigned char*, Handle* settings) {
-  *settings = *reinterpret_cast<Handle*>(job);
-  return 1;
-}
-
 TEST(JobProfiles, ResetClearsEveryJobsSet) {
-  gJobs = {NewHandleClear(sizeof(UISB)), NewHandleClear(sizeof(UISB))};
-  for (Handle h : gJobs) reinterpret_cast<UISB*>(*h)->set32(uisb::kProfileSetRef, 77);
-  ServiceHooks hooks = BuiltInServiceHooks();
-  hooks.SJDBDoAll = WalkJobs;
-  hooks.SJDBGetUISB = JobSettings;
-  SetServiceHooks(&hooks);
+  ASSERT_EQ(SJDBInit(), 1);
+  std::vector<SJDBJobID> jobs;
+  for (const char* name : {"\001a", "\001b"}) {
+    Handle block = NewUISBHandle();
+    reinterpret_cast<UISB*>(*block)->set32(uisb::kProfileSetRef, 77);
+    Str255 jobName{};
+    std::memcpy(jobName, name, 2);
+    jobs.push_back(SJDBAdd(block, jobName, nullptr));
+    ASSERT_NE(jobs.back(), kSJDBNoJob);
+    DisposeHandle(block);
+  }
   EXPECT_EQ(PFLM_ResetPFRef2AllJobs(), 1);
-  for (Handle h : gJobs) EXPECT_EQ(reinterpret_cast<UISB*>(*h)->u32(uisb::kProfileSetRef), 0u);
-  SetServiceHooks(nullptr);
+  for (SJDBJobID job : jobs) {
+    Handle settings = nullptr;
+    ASSERT_EQ(SJDBGetUISB(job, nullptr, &settings), 1);
+    EXPECT_EQ(reinterpret_cast<UISB*>(*settings)->u32(uisb::kProfileSetRef), 0u);
+  }
+  SJDBTerm();
   EXPECT_EQ(PFLM_ResetPFRef2AllJobs(), 1) << "without a job database nothing to walk";
-  for (Handle h : gJobs) DisposeHandle(h);
-  gJobs.clear();
 }
 
 }  // namespace

@@ -53,7 +53,6 @@ class PreviewFilesTest : public jobstest::JobServicesTest {
   void SetUp() override {
     testsupport::InstallFileModule(root_, "TIFFExport");
     testsupport::InstallFileModule(root_, "TIFFImport");
-    SJFMInstallPreviewHooks();
     const PreviewBufferHooks buffers{GetBufferInfo, Lock, Unlock, PolicyDepth};
     SetPreviewBufferHooks(&buffers);
     ASSERT_EQ(SJFMInit(), noErr);

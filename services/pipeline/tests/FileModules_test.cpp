@@ -12,6 +12,10 @@ constexpr SInt32 kW = 4, kH = 3;
 
 class FileInTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    const PreviewFiles none = NoPreviews();
+    SetPreviewFiles(&none);
+  }
   void TearDown() override {
     SetPreviewFiles(nullptr);
     DisposeHandle(reinterpret_cast<Handle>(table_));
@@ -89,7 +93,7 @@ TEST_F(FileInTest, NegativeFilmGivesZeroRows) {
 }
 
 TEST_F(FileInTest, AStoredPreviewLargerThanTheBufferGivesTheBlankImage) {
-  PreviewFiles files = Previews();
+  PreviewFiles files = NoPreviews();
   files.SJFMOpenPreviewFSSp = [](UInt32, FSSpec*, SInt16, SInt16, SInt16) -> SInt16 { return 0; };
   files.SJFMReadPreviewHeader = [](const FSSpec*, IMAGEBUF* image, PREVIEWIMAGE*) -> SInt16 {
     SetImageBuf(image, 24, 1, 30000, 10000, 10000, nullptr, nullptr, nullptr);
@@ -108,7 +112,7 @@ TEST_F(FileInTest, AStoredPreviewLargerThanTheBufferGivesTheBlankImage) {
 
 TEST(FileOutTest, AContinueOfNoRowsWritesNothing) {
   static int writes = 0;
-  PreviewFiles files = Previews();
+  PreviewFiles files = NoPreviews();
   files.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
   files.SJFMWriteImageStart = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
   files.SJFMWriteImageContinue = [](Ptr, const Rect*, IMAGEBUF*, Handle) -> SInt16 { return SInt16(++writes); };

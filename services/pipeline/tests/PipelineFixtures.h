@@ -5,6 +5,7 @@
 
 #include <servicore/IOModules.h>
 #include <servicore/ModuleBases.h>
+#include <servicore/PreviewFileCalls.h>
 #include <servicore/ProgBar.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SettingsBlocks.h>
@@ -229,5 +230,32 @@ struct Settings {
   UISB* uisb;
   UIPB* uipb;
 };
+
+// The preview-file table of a system that stores no previews: opening
+// gives -43 (no file yet), every other call -43 too, and loading the import
+// and export modules succeeds with no module. Tests script entries over it.
+inline PreviewFiles NoPreviews() {
+  PreviewFiles t{};
+  t.SJFMOpenPreviewFSSp = [](UInt32, FSSpec*, SInt16, SInt16, SInt16) -> SInt16 { return -43; };
+  t.SJFMIsJobFileHasPreview = [](UInt32, LONGRECT*) -> SInt16 { return 0; };
+  t.SJFMReadPreviewHeader = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*) -> SInt16 { return -43; };
+  t.SJFMReadImageInfo = t.SJFMReadImageStart = t.SJFMReadPreviewHeader;
+  t.SJFMReadImageContinue = [](Ptr, const Rect*, IMAGEBUF*) -> SInt16 { return -43; };
+  t.SJFMWritePreviewHeader = [](const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) -> SInt16 { return -43; };
+  t.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return -43; };
+  t.SJFMWriteImageStart = t.SJFMWriteImageInfo;
+  t.SJFMWriteImageContinue = [](Ptr, const Rect*, IMAGEBUF*, Handle) -> SInt16 { return -43; };
+  t.SJFMWriteImageFinish = [](Handle) -> SInt16 { return -43; };
+  t.SJFMReadImageFinish = []() -> SInt16 { return 0; };
+  t.SJFMLoadIEFMImportModule = t.SJFMPrepareIEFMImportModule = t.SJFMUnloadIEFMImportModule =
+      t.SJFMUnprepareIEFMImportModule = t.SJFMReadImageFinish;
+  t.SJFMLoadIEFMExportModule = [](Handle* ref) -> SInt16 {
+    if (ref) *ref = nullptr;
+    return 0;
+  };
+  t.SJFMPrepareIEFMExportModule = [](Handle) -> SInt16 { return 0; };
+  t.SJFMUnloadIEFMExportModule = t.SJFMUnprepareIEFMExportModule = t.SJFMPrepareIEFMExportModule;
+  return t;
+}
 
 }  // namespace pipelinetest

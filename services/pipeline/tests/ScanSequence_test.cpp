@@ -300,7 +300,7 @@ struct WrittenFile {
 };
 
 PreviewFiles RecordingFiles() {
-  PreviewFiles t = Previews();
+  PreviewFiles t = NoPreviews();
   t.SJFMOpenPreviewFSSp = [](UInt32, FSSpec*, SInt16, SInt16, SInt16) -> SInt16 { return -43; };
   t.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF* image, PREVIEWIMAGE*, Handle) -> SInt16 {
     WrittenFile::Get().calls.push_back("info");
