@@ -71,26 +71,14 @@ void IconRegionAlong(RgnHandle region, const Rect& control, CIcon** icon, short 
 
 QHIndicator::QHIndicator(ControlRef control, short item, CIcon** icon, short minimum, short maximum, short value)
     : QIndicatorBase(control, item) {
-  SetIndicatorCIcon(icon);
-  if (SetBounds(minimum, maximum)) SetIndicatorValue(value, 1);
+  StartBound(icon, minimum, maximum, value);
 }
 
 int QHIndicator::Init(ControlRef control, short item, CIcon** icon, short minimum, short maximum, short value) {
-  if (control == nullptr) return 0;
-  SetControlHandle(control);
-  SetControlItemNum(item);
-  SetIndicatorCIcon(icon);
-  SetBounds(minimum, maximum);
+  if (!BindIndicator(control, item, icon, minimum, maximum)) return 0;
   const int r = QHIndicator::Init();
   if (r) SetIndicatorValue(value, 1);
   return r;
-}
-
-int QHIndicator::Init() {
-  QIndicatorBase::Init();
-  short lo, hi;
-  if (GetMaxUIRange(&lo, &hi) != 1) return 0;
-  return SetIndicatorUIInfo(lo, lo, hi, 0) ? 1 : 0;
 }
 
 void QHIndicator::Draw(short part) { DrawFollowingControl(part); }
@@ -113,26 +101,14 @@ void QHIndicator::GetCurrentIndicatorRgn(RgnHandle region) {
 
 QVIndicator::QVIndicator(ControlRef control, short item, CIcon** icon, short minimum, short maximum, short value)
     : QIndicatorBase(control, item) {
-  SetIndicatorCIcon(icon);
-  if (SetBounds(minimum, maximum)) SetIndicatorValue(value, 1);
+  StartBound(icon, minimum, maximum, value);
 }
 
 int QVIndicator::Init(ControlRef control, short item, CIcon** icon, short minimum, short maximum, short value) {
-  if (control == nullptr) return 0;
-  SetControlHandle(control);
-  SetControlItemNum(item);
-  SetIndicatorCIcon(icon);
-  SetBounds(minimum, maximum);
+  if (!BindIndicator(control, item, icon, minimum, maximum)) return 0;
   const int r = QVIndicator::Init();
   if (r) SetIndicatorValue(value, 0);
   return r;
-}
-
-int QVIndicator::Init() {
-  QIndicatorBase::Init();
-  short lo, hi;
-  if (GetMaxUIRange(&lo, &hi) != 1) return 0;
-  return SetIndicatorUIInfo(lo, lo, hi, 0) ? 1 : 0;
 }
 
 void QVIndicator::Draw(short part) { DrawFollowingControl(part); }

@@ -210,3 +210,24 @@ void QIndicatorBase::DrawFollowingControl(short part) {
   if (Bounds(&now) && !EqualRect(&now, &controlRect_)) HandleControlMoved();
   QIndicatorBase::Draw(part);
 }
+
+bool QIndicatorBase::BindIndicator(ControlRef control, short item, CIcon** icon, short minimum, short maximum) {
+  if (control == nullptr) return false;
+  SetControlHandle(control);
+  SetControlItemNum(item);
+  SetIndicatorCIcon(icon);
+  SetBounds(minimum, maximum);
+  return true;
+}
+
+int QIndicatorBase::InitAxisRange() {
+  QIndicatorBase::Init();
+  short lo, hi;
+  if (GetMaxUIRange(&lo, &hi) != 1) return 0;
+  return SetIndicatorUIInfo(lo, lo, hi, 0) ? 1 : 0;
+}
+
+void QIndicatorBase::StartBound(CIcon** icon, short minimum, short maximum, short value) {
+  SetIndicatorCIcon(icon);
+  if (SetBounds(minimum, maximum)) SetIndicatorValue(value, 1);
+}

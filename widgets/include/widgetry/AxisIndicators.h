@@ -19,7 +19,7 @@ class QHIndicator : public QIndicatorBase {
   void Draw(short part) override;
   ControlPartCode Tracking(Point where) override { return TrackAlong(where, false); }
   int GetMaxUIRange(short* minimum, short* maximum) override;
-  int Init() override;
+  int Init() override { return InitAxisRange(); }
   void DrawIndicatorToOff(GWorldPtr world) override;
   void GetCurrentIndicatorRgn(RgnHandle region) override;
   int HandleControlMoved() override { return FollowMovedControl(false); }
@@ -34,7 +34,7 @@ class QVIndicator : public QIndicatorBase {
   void Draw(short part) override;
   ControlPartCode Tracking(Point where) override { return TrackAlong(where, true); }
   int GetMaxUIRange(short* minimum, short* maximum) override;
-  int Init() override;
+  int Init() override { return InitAxisRange(); }
   void DrawIndicatorToOff(GWorldPtr world) override;
   short UI2UserValue(short position) override;
   short User2UIValue(short value) override;

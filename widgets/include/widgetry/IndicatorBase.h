@@ -83,6 +83,15 @@ class QIndicatorBase : public KVSACustomControl {
   // Shifts the UI range and position by how far the control's leading edge
   // moved along the axis, and records its new bounds; 1.
   int FollowMovedControl(bool vertical);
+  // The start shared by the concrete indicators' Init with arguments: binds
+  // the control and item, sets the icon and the user range; false for a
+  // null control.
+  bool BindIndicator(ControlRef control, short item, CIcon** icon, short minimum, short maximum);
+  // Their Init(): the base's, then the UI range from GetMaxUIRange with the
+  // position at its minimum; 0 when there is no range.
+  int InitAxisRange();
+  // Their bound constructors: icon, user range, then the value.
+  void StartBound(CIcon** icon, short minimum, short maximum, short value);
   // Draw of the concrete indicators: a control found moved first follows.
   void DrawFollowingControl(short part);
   short UIPosition() const { return uiPosition_; }
