@@ -68,12 +68,6 @@ class QIndicatorBase : public KVSACustomControl {
  protected:
   const Rect& ControlRect() const { return controlRect_; }
   void SetControlRect(const Rect& r) { controlRect_ = r; }
-  // Shifts the UI range and position (a moved control).
-  void ShiftUI(short delta) {
-    uiMinimum_ = short(uiMinimum_ + delta);
-    uiMaximum_ = short(uiMaximum_ + delta);
-    uiPosition_ = short(uiPosition_ + delta);
-  }
   void SetUIPosition(short position) { uiPosition_ = position; }
   // The drag of the concrete indicators along one axis: a press inside
   // GetCurrentIndicatorRgn drags the hot spot, keeping the press point's
