@@ -2,6 +2,8 @@
 // drawing through an off-screen world.
 #include <widgetry/IndicatorBase.h>
 
+#include <servicore/MThread.h>
+#include <toolbox/Events.h>
 #include <toolbox/Windows.h>
 
 #include <algorithm>
@@ -32,7 +34,10 @@ int QIndicatorBase::Init() {
   return 1;
 }
 
-void QIndicatorBase::Term() { DisposeOffScreenStuffs(); }
+void QIndicatorBase::Term() {
+  DisposeOffScreenStuffs();
+  icon_ = nullptr;
+}
 
 int QIndicatorBase::SetBounds(short minimum, short maximum) {
   if (minimum >= maximum) return 0;
@@ -165,4 +170,64 @@ void QIndicatorBase::OffToOnScreen() {
     RGBBackColor(&back);
   }
   SetPort(saved);
+}
+
+ControlPartCode QIndicatorBase::TrackAlong(Point where, bool vertical) {
+  if (icon_ == nullptr) return 0;
+  RgnHandle region = NewRgn();
+  if (region == nullptr) return 0;
+  GetCurrentIndicatorRgn(region);
+  const bool hit = PtInRgn(where, region);
+  DisposeRgn(region);
+  if (!hit) return 0;
+  auto along = [vertical](Point p) { return vertical ? p.v : p.h; };
+  const short grab = short(along(where) - uiPosition_);
+  Point point = where;
+  while (StillDown()) {
+    MThreadYieldCPU();
+    const short old = uiPosition_;
+    uiPosition_ = AdjustHotSpot(short(along(point) - grab), uiMinimum_, uiMaximum_);
+    if (uiPosition_ != old) {
+      Draw(0);
+      HandleIndicatorMoving();
+    }
+    GetMouse(&point);
+  }
+  return kControlIndicatorPart;
+}
+
+int QIndicatorBase::FollowMovedControl(bool vertical) {
+  Rect now;
+  if (!Bounds(&now)) return 1;
+  const short d = vertical ? short(now.top - controlRect_.top) : short(now.left - controlRect_.left);
+  SetIndicatorUIInfo(short(uiPosition_ + d), short(uiMinimum_ + d), short(uiMaximum_ + d), 0);
+  controlRect_ = now;
+  return 1;
+}
+
+void QIndicatorBase::DrawFollowingControl(short part) {
+  Rect now;
+  if (Bounds(&now) && !EqualRect(&now, &controlRect_)) HandleControlMoved();
+  QIndicatorBase::Draw(part);
+}
+
+bool QIndicatorBase::BindIndicator(ControlRef control, short item, CIcon** icon, short minimum, short maximum) {
+  if (control == nullptr) return false;
+  SetControlHandle(control);
+  SetControlItemNum(item);
+  SetIndicatorCIcon(icon);
+  SetBounds(minimum, maximum);
+  return true;
+}
+
+int QIndicatorBase::InitAxisRange() {
+  QIndicatorBase::Init();
+  short lo, hi;
+  if (GetMaxUIRange(&lo, &hi) != 1) return 0;
+  return SetIndicatorUIInfo(lo, lo, hi, 0) ? 1 : 0;
+}
+
+void QIndicatorBase::StartBound(CIcon** icon, short minimum, short maximum, short value) {
+  SetIndicatorCIcon(icon);
+  if (SetBounds(minimum, maximum)) SetIndicatorValue(value, 1);
 }

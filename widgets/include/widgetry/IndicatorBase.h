@@ -13,6 +13,7 @@
 
 #include <widgetry/CustomControl.h>
 
+#include <toolbox/Icons.h>
 #include <toolbox/QDOffscreen.h>
 
 class QIndicatorBase : public KVSACustomControl {
@@ -31,7 +32,7 @@ class QIndicatorBase : public KVSACustomControl {
   // Makes the off-screen world and records the control rectangle. 0 for an
   // unbound control or one of zero width or height.
   virtual int Init();
-  virtual void Term();
+  virtual void Term();  // also forgets the icon
   // 0 and no change when minimum >= maximum.
   virtual int SetBounds(short minimum, short maximum);
   virtual int GetBounds(short* minimum, short* maximum);
@@ -49,6 +50,15 @@ class QIndicatorBase : public KVSACustomControl {
   virtual short UI2UserValue(short position);
   virtual short User2UIValue(short value);
   virtual int HandleControlMoved() { return 1; }
+  // Replaces the icon drawn as the indicator (not redrawn; the creator keeps
+  // the icon); 1.
+  virtual int SetIndicatorCIcon(CIcon** icon) {
+    icon_ = icon;
+    return 1;
+  }
+  virtual CIcon** GetIndicatorCIcon() { return icon_; }
+  // The window area the indicator covers; nothing here (no axis).
+  virtual void GetCurrentIndicatorRgn(RgnHandle region) {}
   // Called after every change of position while the user drags; owners
   // override it to broadcast the new value.
   virtual void HandleIndicatorMoving() {}
@@ -58,13 +68,26 @@ class QIndicatorBase : public KVSACustomControl {
  protected:
   const Rect& ControlRect() const { return controlRect_; }
   void SetControlRect(const Rect& r) { controlRect_ = r; }
-  // Shifts the UI range and position (a moved control).
-  void ShiftUI(short delta) {
-    uiMinimum_ = short(uiMinimum_ + delta);
-    uiMaximum_ = short(uiMaximum_ + delta);
-    uiPosition_ = short(uiPosition_ + delta);
-  }
   void SetUIPosition(short position) { uiPosition_ = position; }
+  // The drag of the concrete indicators along one axis: a press inside
+  // GetCurrentIndicatorRgn drags the hot spot, keeping the press point's
+  // offset from it, until the button is released. 129 after a drag, 0 for
+  // a miss or no icon.
+  ControlPartCode TrackAlong(Point where, bool vertical);
+  // Shifts the UI range and position by how far the control's leading edge
+  // moved along the axis, and records its new bounds; 1.
+  int FollowMovedControl(bool vertical);
+  // The start shared by the concrete indicators' Init with arguments: binds
+  // the control and item, sets the icon and the user range; false for a
+  // null control.
+  bool BindIndicator(ControlRef control, short item, CIcon** icon, short minimum, short maximum);
+  // Their Init(): the base's, then the UI range from GetMaxUIRange with the
+  // position at its minimum; 0 when there is no range.
+  int InitAxisRange();
+  // Their bound constructors: icon, user range, then the value.
+  void StartBound(CIcon** icon, short minimum, short maximum, short value);
+  // Draw of the concrete indicators: a control found moved first follows.
+  void DrawFollowingControl(short part);
   short UIPosition() const { return uiPosition_; }
   short UIMinimum() const { return uiMinimum_; }
   short UIMaximum() const { return uiMaximum_; }
@@ -76,6 +99,7 @@ class QIndicatorBase : public KVSACustomControl {
   void DisposeOffScreenStuffs();
 
   GWorldPtr world_ = nullptr;
+  CIcon** icon_ = nullptr;
   short userMinimum_ = 0;
   short userMaximum_ = 100;
   short uiMinimum_ = 0;
