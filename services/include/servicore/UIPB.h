@@ -34,6 +34,7 @@ enum : std::size_t {
   kPrefWord124 = 124,
   kPrefWord126 = 126,
   kPreviewEffect = 128,
+  kInvertSetting = 128,     // s16, read by the invert and threshold modules
   kMaterial = 130,          // s16, current material
   kExposureInUse = 132,
   kEngineExposure = 134,    // 3 x s16

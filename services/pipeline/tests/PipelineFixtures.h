@@ -177,6 +177,8 @@ class ThrowingModule : public BaseModule {
 class TestSequence : public SSEQ {
  public:
   explicit TestSequence(ModuleTableHdl table) : SSEQ(table, DeferConstruction{}) { fConstructResult = construct(0); }
+  // For subclasses with a factory of their own (they construct).
+  TestSequence(ModuleTableHdl table, DeferConstruction defer) : SSEQ(table, defer) {}
   BaseModule* newModule(const ModuleDesc* e, KVsaNode** n, long flags) override {
     switch (e->moduleType) {
       case FourCC("fkin"): return new FakeInput(e, n);
