@@ -2,6 +2,7 @@
 // operations that send one packet each, and whole passes (doSequence),
 // also on a cooperative thread.
 #include <servicore/IOModules.h>
+#include <servicore/LutModules.h>
 #include <servicore/ProgBar.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceUtils.h>
@@ -36,6 +37,7 @@ constexpr FactoryRow kFactory[] = {
     {kDispOutModuleType, Make<DispOutModule>},   {kFileInModuleType, Make<FileInModule>},
     {kFileOutModuleType, Make<FileOutModule>},   {kImageDataModuleType, Make<ImageDataModule>},
     {kMemInModuleType, Make<MemInModule>},       {kMemOutModuleType, Make<MemOutModule>},
+    {kLutModuleType, Make<LutModuleNative>},
 };
 
 // The settings fields updateParameters may rewrite.
