@@ -2,9 +2,11 @@
 // output layouts and builds the brightness and contrast tables of a job.
 #include <servicore/LutModules.h>
 #include <servicore/SequenceUtils.h>
+#include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
 #include <pixelmill/BrightnessContrast.h>
+#include <pixelmill/GammaTables.h>
 #include <pixelmill/ImageBuf.h>
 
 namespace {
@@ -23,6 +25,17 @@ struct LayoutRow {
   SInt16 channels;
   SInt16 narrowBits;
 };
+
+constexpr UInt32 kFilmGammaTypes = LutModuleNative::kFilmGammaTable | LutModuleNative::kFilmGammaTable2;
+
+// The film gamma of a material (hundredths); 0 for negatives, which get none.
+SInt16 FilmGamma(SInt16 material) {
+  switch (material) {
+    case kMaterialReflective: return 180;
+    case kMaterialPositive: return 200;
+    default: return 0;
+  }
+}
 
 constexpr UInt16 F(int f) { return UInt16(1u << f); }
 
@@ -79,6 +92,7 @@ SInt16 LutModuleNative::saveLutData() {
   if (!fUISB) return kSSEQParamErr;
   if (fInitFlags & kBrightnessTable) fBrightness = fUISB->s16(uisb::kBrightness);
   if (fInitFlags & kContrastTable) fContrast = fUISB->s16(uisb::kContrast);
+  if (fInitFlags & kFilmGammaTypes) fFilmMarks = currentFilmMarks();
   fDataSaved = true;
   return 1;
 }
@@ -86,13 +100,21 @@ SInt16 LutModuleNative::saveLutData() {
 bool LutModuleNative::lutDataChanged(UInt32 types) {
   if (!fTablesValid || !fDataSaved || !fUISB) return true;
   return ((types & kBrightnessTable) && fBrightness != fUISB->s16(uisb::kBrightness)) ||
-         ((types & kContrastTable) && fContrast != fUISB->s16(uisb::kContrast));
+         ((types & kContrastTable) && fContrast != fUISB->s16(uisb::kContrast)) ||
+         ((types & kFilmGammaTypes) && !(fFilmMarks == currentFilmMarks()));
+}
+
+LutModuleNative::FilmMarks LutModuleNative::currentFilmMarks() const {
+  if (!fUISB || !fUIPB) return {};
+  return {fUISB->s16(uisb::kDCRSwitch), fUIPB->s16(uipb::kMaterial), fUISB->s16(uisb::kNegFilmType)};
 }
 
 bool LutModuleNative::isOneLutLinear(UInt32 type) {
   if (!fDataSaved) saveLutData();
   switch (type) {
-    case 0: return false;
+    case 0:
+    case kFilmGammaTable:
+    case kFilmGammaTable2: return false;
     case kContrastTable: return fContrast == 0;
     case kBrightnessTable: return fBrightness == 0;
     default: return true;
@@ -107,6 +129,13 @@ SInt16 LutModuleNative::lutDataToIPLut(UInt32 type, LUT* lut) {
     case kBrightnessTable:
       built = IP2_IPBrightness2Lut(fBrightness, fBrightness, fBrightness, fBrightness, fChannels, lut);
       break;
+    case kFilmGammaTable:
+    case kFilmGammaTable2:
+      if (const SInt16 gamma = FilmGamma(fFilmMarks.material)) {
+        built = IP2_IPGamma2Lut(gamma, gamma, gamma, gamma, fChannels, lut);
+        break;
+      }
+      [[fallthrough]];
     default: built = IP2_IPBrightness2Lut(0, 0, 0, 0, fChannels, lut); break;
   }
   return TestRetVal(built == 1 ? SInt16(1) : kLutBuildErr);

@@ -97,7 +97,7 @@ class LutModuleBase : public TransferModule {
 class LutModuleNative : public LutModuleBase {
  public:
   // Table types (init-flag bits and 'SqIP' masks).
-  enum : UInt32 { kContrastTable = 8, kBrightnessTable = 16 };
+  enum : UInt32 { kFilmGammaTable = 2, kContrastTable = 8, kBrightnessTable = 16, kFilmGammaTable2 = 1024 };
 
   LutModuleNative(const ModuleDesc* entry, KVsaNode** node);
   SInt16 setLutInfo() override;
@@ -107,6 +107,14 @@ class LutModuleNative : public LutModuleBase {
   bool lutDataChanged(UInt32 types) override;
 
  protected:
+  // The film marks of the settings: DCR switch, material, negative film.
+  struct FilmMarks {
+    SInt16 dcr = -999, material = -999, film = -999;
+    bool operator==(const FilmMarks&) const = default;
+  };
+  FilmMarks currentFilmMarks() const;
+
   SInt16 fBrightness = 0;
   SInt16 fContrast = 0;
+  FilmMarks fFilmMarks;
 };

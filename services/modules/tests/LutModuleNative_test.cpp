@@ -3,6 +3,7 @@
 #include <servicore/LutModules.h>
 
 #include <pixelmill/BrightnessContrast.h>
+#include <pixelmill/GammaTables.h>
 #include <pixelmill/LutMerge.h>
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
@@ -52,11 +53,13 @@ class LutModuleTest : public testsupport::TempRootTest {
 
   // Runs input -> 'lut ' -> memory output over a 24-bit job; the output
   // samples in row order, 3 per pixel.
-  std::vector<UInt8> Run(UInt32 flags, SInt16 brightness, SInt16 contrast, SInt16* result, SInt16* linear = nullptr) {
+  std::vector<UInt8> Run(UInt32 flags, SInt16 brightness, SInt16 contrast, SInt16* result, SInt16* linear = nullptr,
+                         SInt16 material = kMaterialReflective) {
     ModuleTableHdl table = MakeTable({{"fkin"}, {"lut ", "a", 1, 0, 0, 0, 0, flags}, {"mom ", "b", 1}});
     Settings s(8, 3);
     s.uisb->setS16(uisb::kBrightness, brightness);
     s.uisb->setS16(uisb::kContrast, contrast);
+    s.uipb->setS16(uipb::kMaterial, material);
     std::vector<UInt8> image;
     {
       TestSequence seq(table);
@@ -157,6 +160,27 @@ TEST_F(LutModuleTest, AnEmptySequenceGivesTheIdentity) {
   const std::vector<UInt8> image = Run(kOn | kBrightnessAndContrast, 60, 30, &result);
   ASSERT_EQ(result, 1);
   for (SInt32 i = 0; i < 5 * 6 * 3; ++i) ASSERT_EQ(image[size_t(i)], FakeInput::Pixel(i / 3 % 5, i / 15, i % 3));
+}
+
+// Film gamma is never the identity: the module works for every material and
+// leaves negatives unchanged.
+TEST_F(LutModuleTest, FilmGammaFollowsTheMaterial) {
+  OpenSequence(Sequence({LutModuleNative::kFilmGammaTable}));
+  for (const auto& [material, gamma] : {std::pair<SInt16, SInt16>{kMaterialReflective, 180},
+                                        {kMaterialPositive, 200}, {kMaterialNegative, 100}}) {
+    SInt16 result = 0;
+    SInt16 linear = -1;
+    const std::vector<UInt8> image =
+        Run(kOn | LutModuleNative::kFilmGammaTable, 0, 0, &result, &linear, material);
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(linear, 0);
+    LUT* expected = NewLut(7, 256, 1);
+    ASSERT_EQ(IP2_IPGamma2Lut(gamma, gamma, gamma, gamma, 7, expected), 1);
+    for (SInt32 i = 0; i < 5 * 6 * 3; ++i)
+      ASSERT_EQ(image[size_t(i)], UInt8(expected->tables[i % 3][FakeInput::Pixel(i / 3 % 5, i / 15, i % 3)]))
+          << "material " << material << " sample " << i;
+    DisposLut(expected);
+  }
 }
 
 // A module outside a sequence, with a builder that can be made to fail.
