@@ -54,7 +54,9 @@ LutModuleBase::~LutModuleBase() { disposeLut(); }
 
 void LutModuleBase::prepareEntry(SSEQPacket* p, PreHandler* pre, PostHandler* forward, PostHandler* post) {
   TransferModule::prepareEntry(p, pre, forward, post);
-  if (p->action == kActObject && p->objectType == kObjAreLutsLinear) *pre = AsPre(&LutModuleBase::doPreAreLutsLinear);
+  if (p->action != kActObject) return;
+  if (p->objectType == kObjAreLutsLinear) *pre = AsPre(&LutModuleBase::doPreAreLutsLinear);
+  if (p->objectType == kObjWorkBufferReq) *pre = AsPre(&LutModuleBase::doPreWorkBufferReq);
 }
 
 SSEQPacket* LutModuleBase::doPreInit(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
@@ -110,6 +112,19 @@ SSEQPacket* LutModuleBase::doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16& 
 SSEQPacket* LutModuleBase::doPreTerm(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
   p = TransferModule::doPreTerm(p, spare, result);
   disposeLut();
+  return p;
+}
+
+SSEQPacket* LutModuleBase::doPreWorkBufferReq(SSEQPacket* p, SSEQPacket*, SInt16& result) {
+  auto* totals = reinterpret_cast<Size*>(p->data);
+  if ((fStateFlags & kCutOut) || !totals) return p;
+  const Size n = std::max<SInt16>(calcNumberOfLuts(nullptr), 0);
+  const Size perTable = Size(calcNumberOfLutChannels()) * fEntries;
+  Size bytes = perTable * fInWidth * std::min<Size>(n, 2);
+  if (n >= 2 && fInWidth != fOutWidth) bytes += perTable * fOutWidth * 2;
+  updateWorkBufferReq(&totals[0], bytes);
+  updateWorkBufferReq(&totals[1], bytes);
+  result = 1;
   return p;
 }
 

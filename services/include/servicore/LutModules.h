@@ -37,6 +37,9 @@ class LutModuleBase : public TransferModule {
   SSEQPacket* doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
   SSEQPacket* doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
   SSEQPacket* doPreTerm(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  // Adds the scratch memory table composition needs to both totals of the
+  // request (two Size words).
+  virtual SSEQPacket* doPreWorkBufferReq(SSEQPacket* p, SSEQPacket* spare, SInt16& result);
   virtual SSEQPacket* doPreAreLutsLinear(SSEQPacket* p, SSEQPacket* spare, SInt16& result);
   bool isModuleEnable() override;
   SInt16 doProcessing(SSEQPacket* p) override;

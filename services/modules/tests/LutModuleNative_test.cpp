@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace pipelinetest;
 
 namespace {
@@ -54,7 +56,7 @@ class LutModuleTest : public testsupport::TempRootTest {
   // Runs input -> 'lut ' -> memory output over a 24-bit job; the output
   // samples in row order, 3 per pixel.
   std::vector<UInt8> Run(UInt32 flags, SInt16 brightness, SInt16 contrast, SInt16* result, SInt16* linear = nullptr,
-                         SInt16 material = kMaterialReflective) {
+                         SInt16 material = kMaterialReflective, Size* workTotals = nullptr) {
     ModuleTableHdl table = MakeTable({{"fkin"}, {"lut ", "a", 1, 0, 0, 0, 0, flags}, {"mom ", "b", 1}});
     Settings s(8, 3);
     s.uisb->setS16(uisb::kBrightness, brightness);
@@ -68,6 +70,8 @@ class LutModuleTest : public testsupport::TempRootTest {
       *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb,
                                0, nullptr, &info, nullptr, nullptr);
       if (linear) seq.getModule(nullptr, kLutModuleType, kObjAreLutsLinear, 0, 0, 0, reinterpret_cast<std::intptr_t>(linear));
+      if (workTotals)
+        seq.getModule(nullptr, kLutModuleType, kObjWorkBufferReq, 0, 0, reinterpret_cast<std::intptr_t>(workTotals), 0);
       IMAGEBUF strip{};
       SSEQDoStruct d{kSeqRun | kSeqTerm, list, s.uisb, s.uipb, 0, 2, reinterpret_cast<long>(&image),
                      [](long refCon, const LONGRECT*, const LONGRECT* rows, IMAGEBUF* out) {
@@ -160,6 +164,19 @@ TEST_F(LutModuleTest, AnEmptySequenceGivesTheIdentity) {
   const std::vector<UInt8> image = Run(kOn | kBrightnessAndContrast, 60, 30, &result);
   ASSERT_EQ(result, 1);
   for (SInt32 i = 0; i < 5 * 6 * 3; ++i) ASSERT_EQ(image[size_t(i)], FakeInput::Pixel(i / 3 % 5, i / 15, i % 3));
+}
+
+// Composing n tables needs min(n, 2) scratch tables of the input shape.
+TEST_F(LutModuleTest, CompositionScratchIsAddedToBothWorkTotals) {
+  for (const auto& [brightness, contrast, bytes] : {std::tuple<SInt16, SInt16, Size>{0, 0, 0},
+                                                    {10, 0, 3 * 256}, {10, 10, 2 * 3 * 256}}) {
+    SInt16 result = 0;
+    Size totals[2] = {100, 7};
+    Run(kOn | kBrightnessAndContrast, brightness, contrast, &result, nullptr, kMaterialReflective, totals);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(totals[0], 100 + bytes) << brightness << "," << contrast;
+    EXPECT_EQ(totals[1], 7 + bytes) << brightness << "," << contrast;
+  }
 }
 
 // Film gamma is never the identity: the module works for every material and
