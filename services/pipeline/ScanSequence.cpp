@@ -2,6 +2,7 @@
 // operations that send one packet each, and whole passes (doSequence),
 // also on a cooperative thread.
 #include <servicore/IOModules.h>
+#include <servicore/LutModules.h>
 #include <servicore/PixelModules.h>
 #include <servicore/ProgBar.h>
 #include <servicore/ScanSequence.h>
@@ -40,6 +41,7 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("invt"), Make<InvertModule>},
     {FourCC("mirr"), Make<MirrorModule>},
     {FourCC("sat "), Make<SatModule>},
+    {kLutModuleType, Make<LutModuleNative>},
 };
 
 // The settings fields updateParameters may rewrite.

@@ -1,0 +1,123 @@
+// Lookup-table modules: modules that change pixel values through one
+// composite table per channel, built from a list of elementary tables (the
+// 'SqIP' sequence names their order, the init flags choose the active ones)
+// and rebuilt only when the settings they came from change.
+//   LutModuleBase    sizing, composition, change tracking, application
+//   LutModuleNative  ('lut ') the tone tables of the native sequences
+#pragma once
+
+#include <servicore/ModuleBases.h>
+
+#include <pixelmill/Lut.h>
+
+enum : ModuleType { kLutModuleType = FourCC("lut ") };
+
+// The 'SqIP' record in host order: table-type masks in composition order.
+struct LutSequence {
+  SInt32 count;  // only the low 16 bits count
+  UInt32 masks[1];
+};
+
+class LutModuleBase : public TransferModule {
+ public:
+  static constexpr ResType kLutSequenceType = FourCC("SqIP");
+  // State flags of this family.
+  static constexpr UInt32 kCutOut = 1u << 16;
+  static constexpr UInt32 kNeighbourDisabled = 1u << 18;
+  static constexpr UInt32 kTableLent = 1u << 19;
+  // Init-flag bits the base reads.
+  static constexpr UInt32 kMergeForward = 1u << 0;
+  static constexpr UInt32 kAskMaxDepth = 1u << 15;
+
+  LutModuleBase(const ModuleDesc* entry, KVsaNode** node, SInt16 sequenceId);
+  ~LutModuleBase() override;
+
+  void prepareEntry(SSEQPacket* p, PreHandler* pre, PostHandler* forward, PostHandler* post) override;
+  SSEQPacket* doPreInit(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  SSEQPacket* doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  SSEQPacket* doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  SSEQPacket* doPreTerm(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  // Adds the scratch memory table composition needs to both totals of the
+  // request (two Size words).
+  virtual SSEQPacket* doPreWorkBufferReq(SSEQPacket* p, SSEQPacket* spare, SInt16& result);
+  virtual SSEQPacket* doPreAreLutsLinear(SSEQPacket* p, SSEQPacket* spare, SInt16& result);
+  bool isModuleEnable() override;
+  SInt16 doProcessing(SSEQPacket* p) override;
+
+  // ---- Family operations (1 success, 0 nothing to do, negative failure) ----
+  // Sets entries, widths and channel flags from the input and output images.
+  virtual SInt16 setLutInfo() = 0;
+  // Builds the elementary table of `type` into `lut` (its shape, our channels).
+  virtual SInt16 lutDataToIPLut(UInt32 type, LUT* lut) = 0;
+  // Copies what the active tables are built from; sets data saved.
+  virtual SInt16 saveLutData() = 0;
+  virtual bool isOneLutLinear(UInt32 type) = 0;
+  // True when the tables are not valid or the saved data of `types` changed.
+  virtual bool lutDataChanged(UInt32 types) = 0;
+  virtual SInt16 doLutApply(IMAGEBUF* src, IMAGEBUF* dst, LONGRECT* srcRect, LONGRECT* dstRect, LUT* lut);
+  // dst[i] = second[first[i]] for the channels of `flags`.
+  virtual SInt16 doLutMerging(LUT* dst, SInt16 flags, LUT* first, LUT* second);
+
+  SInt16 allocateLut(SInt16 channels, SInt32 entries, SInt16 width);
+  SInt16 calcNumberOfLuts(const LutSequence* seq);
+  SInt16 calcNumberOfLutChannels() const;
+  SInt16 calcLuts();
+  void disposeLut();
+  bool areAllLutsLinear();
+  SInt16 recoverLutIfPurged(bool recalculate);
+
+  // ---- State (read by tests) ----
+  LUTHdl table() const { return fTable; }
+  SInt32 entries() const { return fEntries; }
+  SInt16 inputWidth() const { return fInWidth; }
+  SInt16 outputWidth() const { return fOutWidth; }
+  SInt16 channelFlags() const { return fChannels; }
+  bool tablesValid() const { return fTablesValid; }
+  SInt16 changeCount() const { return fChangeCount; }
+
+ protected:
+  // A table shaped like `shape` from application memory, else temporary.
+  static LUTHdl newScratch(SInt16 channels, SInt32 entries, SInt16 width);
+  SInt16 doCalcLuts(LUT* dst, LUT* work, SInt16 n, SInt16 count, const UInt32* masks);
+  void markPurgeable();
+  // The sequence resource converted to host order, or null.
+  Handle loadSequence() const;
+
+  SInt16 fImageType = -1;
+  SInt16 fSampleDepth = 0;
+  SInt32 fEntries = 0;
+  SInt16 fInWidth = 0;
+  SInt16 fOutWidth = 0;
+  SInt16 fChannels = 0;
+  bool fTablesValid = false;
+  LUTHdl fTable = nullptr;
+  SInt16 fChangeCount = 0;
+  bool fDataSaved = false;
+  SInt16 fSequenceId;
+  SInt16 fMaterial = -1;
+};
+
+class LutModuleNative : public LutModuleBase {
+ public:
+  // Table types (init-flag bits and 'SqIP' masks).
+  enum : UInt32 { kFilmGammaTable = 2, kContrastTable = 8, kBrightnessTable = 16, kFilmGammaTable2 = 1024 };
+
+  LutModuleNative(const ModuleDesc* entry, KVsaNode** node);
+  SInt16 setLutInfo() override;
+  SInt16 lutDataToIPLut(UInt32 type, LUT* lut) override;
+  SInt16 saveLutData() override;
+  bool isOneLutLinear(UInt32 type) override;
+  bool lutDataChanged(UInt32 types) override;
+
+ protected:
+  // The film marks of the settings: DCR switch, material, negative film.
+  struct FilmMarks {
+    SInt16 dcr = -999, material = -999, film = -999;
+    bool operator==(const FilmMarks&) const = default;
+  };
+  FilmMarks currentFilmMarks() const;
+
+  SInt16 fBrightness = 0;
+  SInt16 fContrast = 0;
+  FilmMarks fFilmMarks;
+};

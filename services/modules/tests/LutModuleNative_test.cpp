@@ -1,0 +1,251 @@
+#include "../../pipeline/tests/PipelineFixtures.h"
+
+#include <servicore/LutModules.h>
+
+#include <pixelmill/BrightnessContrast.h>
+#include <pixelmill/GammaTables.h>
+#include <pixelmill/LutMerge.h>
+#include <testsupport/ResourceFiles.h>
+#include <testsupport/TempRoot.h>
+#include <toolbox/Endian.h>
+#include <toolbox/Resources.h>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+using namespace pipelinetest;
+
+namespace {
+
+constexpr UInt32 kOn = 0x80000000u;
+constexpr UInt32 kBrightnessAndContrast = LutModuleNative::kBrightnessTable | LutModuleNative::kContrastTable;
+
+// The native table sequence: brightness first, then contrast.
+std::string Sequence(std::initializer_list<UInt32> masks) {
+  std::string bytes(4 + 4 * masks.size(), '\0');
+  be::Put32(bytes.data(), UInt32(masks.size()));
+  size_t at = 4;
+  for (UInt32 m : masks) {
+    be::Put32(bytes.data() + at, m);
+    at += 4;
+  }
+  return bytes;
+}
+
+class LutModuleTest : public testsupport::TempRootTest {
+ protected:
+  void SetUp() override {
+    Log().clear();
+    FakeInput::Size() = ImageInfo{5, 6, 16};
+    OpenSequence(Sequence({LutModuleNative::kBrightnessTable, LutModuleNative::kContrastTable}));
+  }
+  void TearDown() override { CloseSequence(); }
+  void OpenSequence(const std::string& record) {
+    CloseSequence();
+    const std::string path = root_.Join("tables" + std::to_string(++opened_) + ".rsrc");
+    ASSERT_EQ(testsupport::WriteResourceFile(path, {{LutModuleBase::kLutSequenceType, 128, "", record}}), noErr);
+    file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
+    ASSERT_NE(file_, -1);
+  }
+  void CloseSequence() {
+    if (file_ != -1) CloseResFile(file_);
+    file_ = -1;
+  }
+
+  // Runs input -> 'lut ' -> memory output over a 24-bit job; the output
+  // samples in row order, 3 per pixel.
+  std::vector<UInt8> Run(UInt32 flags, SInt16 brightness, SInt16 contrast, SInt16* result, SInt16* linear = nullptr,
+                         SInt16 material = kMaterialReflective, Size* workTotals = nullptr) {
+    ModuleTableHdl table = MakeTable({{"fkin"}, {"lut ", "a", 1, 0, 0, 0, 0, flags}, {"mom ", "b", 1}});
+    Settings s(8, 3);
+    s.uisb->setS16(uisb::kBrightness, brightness);
+    s.uisb->setS16(uisb::kContrast, contrast);
+    s.uipb->setS16(uipb::kMaterial, material);
+    std::vector<UInt8> image;
+    {
+      TestSequence seq(table);
+      BufferListRef list = seq.allocation(4096, 0, 0);
+      ImageInfo info{5, 6, 0};
+      *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb,
+                               0, nullptr, &info, nullptr, nullptr);
+      if (linear) seq.getModule(nullptr, kLutModuleType, kObjAreLutsLinear, 0, 0, 0, reinterpret_cast<std::intptr_t>(linear));
+      if (workTotals)
+        seq.getModule(nullptr, kLutModuleType, kObjWorkBufferReq, 0, 0, reinterpret_cast<std::intptr_t>(workTotals), 0);
+      IMAGEBUF strip{};
+      SSEQDoStruct d{kSeqRun | kSeqTerm, list, s.uisb, s.uipb, 0, 2, reinterpret_cast<long>(&image),
+                     [](long refCon, const LONGRECT*, const LONGRECT* rows, IMAGEBUF* out) {
+                       auto* v = reinterpret_cast<std::vector<UInt8>*>(refCon);
+                       for (SInt32 y = 0; y < rows->bottom - rows->top; ++y)
+                         v->insert(v->end(), out->planes[0] + y * out->rowBytes,
+                                   out->planes[0] + y * out->rowBytes + 3 * out->width);
+                     },
+                     nullptr, &info, nullptr, &strip};
+      if (*result == 1) *result = seq.doSequence(&d);
+      seq.deallocation(list);
+    }
+    DisposeHandle(reinterpret_cast<Handle>(table));
+    return image;
+  }
+
+  SInt16 file_ = -1;
+  int opened_ = 0;
+};
+
+// The tables Pixelmill builds for the settings, composed in sequence order.
+struct Expected {
+  Expected(SInt16 brightness, SInt16 contrast) {
+    lut = NewLut(7, 256, 1);
+    LUT* second = NewLut(7, 256, 1);
+    IP2_IPBrightness2Lut(brightness, brightness, brightness, brightness, 7, lut);
+    IPContrast2Lut(contrast, contrast, contrast, 7, second);
+    IPMergeLuts(lut, 7, lut, second, static_cast<LUT*>(nullptr));
+    DisposLut(second);
+  }
+  ~Expected() { DisposLut(lut); }
+  Expected(const Expected&) = delete;
+  Expected& operator=(const Expected&) = delete;
+  UInt8 operator()(int channel, UInt8 in) const { return UInt8(lut->tables[channel][in]); }
+  LUT* lut;
+};
+
+struct ToneCase {
+  const char* name;
+  SInt16 brightness;
+  SInt16 contrast;
+};
+
+class ToneTest : public LutModuleTest, public ::testing::WithParamInterface<ToneCase> {};
+
+TEST_P(ToneTest, PixelsPassThroughTheComposedPixelmillTables) {
+  const ToneCase& c = GetParam();
+  SInt16 result = 0;
+  const std::vector<UInt8> image = Run(kOn | kBrightnessAndContrast, c.brightness, c.contrast, &result);
+  ASSERT_EQ(result, 1);
+  ASSERT_EQ(image.size(), 5u * 6 * 3);
+  const Expected table(c.brightness, c.contrast);
+  int changed = 0;
+  for (SInt32 y = 0; y < 6; ++y)
+    for (SInt32 x = 0; x < 5; ++x)
+      for (int ch = 0; ch < 3; ++ch) {
+        const UInt8 in = FakeInput::Pixel(x, y, ch);
+        const UInt8 got = image[size_t((y * 5 + x) * 3 + ch)];
+        ASSERT_EQ(got, table(ch, in)) << x << "," << y << " channel " << ch;
+        changed += got != in;
+      }
+  EXPECT_EQ(changed > 0, c.brightness != 0 || c.contrast != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ToneTest,
+                         ::testing::Values(ToneCase{"Brightness", 40, 0}, ToneCase{"Contrast", 0, 50},
+                                           ToneCase{"BothDarker", -30, 25}, ToneCase{"Identity", 0, 0}),
+                         [](const ::testing::TestParamInfo<ToneCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LutModuleTest, IdentityTablesOfEqualWidthsStandAside) {
+  for (const auto& [brightness, answer] : {std::pair<SInt16, SInt16>{0, 1}, {20, 0}}) {
+    SInt16 result = 0;
+    SInt16 linear = -1;
+    Run(kOn | kBrightnessAndContrast, brightness, 0, &result, &linear);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(linear, answer) << brightness;
+  }
+}
+
+TEST_F(LutModuleTest, TablesTheInitFlagsLeaveOutAreNotApplied) {
+  SInt16 result = 0;
+  const std::vector<UInt8> image = Run(kOn | LutModuleNative::kContrastTable, 60, 0, &result);
+  ASSERT_EQ(result, 1);
+  for (SInt32 i = 0; i < 5 * 6 * 3; ++i) ASSERT_EQ(image[size_t(i)], FakeInput::Pixel(i / 3 % 5, i / 15, i % 3));
+}
+
+TEST_F(LutModuleTest, AnEmptySequenceGivesTheIdentity) {
+  OpenSequence(Sequence({}));
+  SInt16 result = 0;
+  const std::vector<UInt8> image = Run(kOn | kBrightnessAndContrast, 60, 30, &result);
+  ASSERT_EQ(result, 1);
+  for (SInt32 i = 0; i < 5 * 6 * 3; ++i) ASSERT_EQ(image[size_t(i)], FakeInput::Pixel(i / 3 % 5, i / 15, i % 3));
+}
+
+// Composing n tables needs min(n, 2) scratch tables of the input shape.
+TEST_F(LutModuleTest, CompositionScratchIsAddedToBothWorkTotals) {
+  for (const auto& [brightness, contrast, bytes] : {std::tuple<SInt16, SInt16, Size>{0, 0, 0},
+                                                    {10, 0, 3 * 256}, {10, 10, 2 * 3 * 256}}) {
+    SInt16 result = 0;
+    Size totals[2] = {100, 7};
+    Run(kOn | kBrightnessAndContrast, brightness, contrast, &result, nullptr, kMaterialReflective, totals);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(totals[0], 100 + bytes) << brightness << "," << contrast;
+    EXPECT_EQ(totals[1], 7 + bytes) << brightness << "," << contrast;
+  }
+}
+
+// Film gamma is never the identity: the module works for every material and
+// leaves negatives unchanged.
+TEST_F(LutModuleTest, FilmGammaFollowsTheMaterial) {
+  OpenSequence(Sequence({LutModuleNative::kFilmGammaTable}));
+  for (const auto& [material, gamma] : {std::pair<SInt16, SInt16>{kMaterialReflective, 180},
+                                        {kMaterialPositive, 200}, {kMaterialNegative, 100}}) {
+    SInt16 result = 0;
+    SInt16 linear = -1;
+    const std::vector<UInt8> image =
+        Run(kOn | LutModuleNative::kFilmGammaTable, 0, 0, &result, &linear, material);
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(linear, 0);
+    LUT* expected = NewLut(7, 256, 1);
+    ASSERT_EQ(IP2_IPGamma2Lut(gamma, gamma, gamma, gamma, 7, expected), 1);
+    for (SInt32 i = 0; i < 5 * 6 * 3; ++i)
+      ASSERT_EQ(image[size_t(i)], UInt8(expected->tables[i % 3][FakeInput::Pixel(i / 3 % 5, i / 15, i % 3)]))
+          << "material " << material << " sample " << i;
+    DisposLut(expected);
+  }
+}
+
+// A module outside a sequence, with a builder that can be made to fail.
+class Probe : public LutModuleNative {
+ public:
+  explicit Probe(const ModuleDesc* d) : LutModuleNative(d, nullptr) {}
+  void use(UISB* settings) { fUISB = settings; }
+  SInt16 lutDataToIPLut(UInt32 type, LUT* lut) override {
+    return failBuilder ? SInt16(-21634) : LutModuleNative::lutDataToIPLut(type, lut);
+  }
+  bool failBuilder = false;
+};
+
+TEST_F(LutModuleTest, CalculationLeavesTheTableUnlockedOnEveryPath) {
+  ModuleDesc desc{};
+  desc.moduleType = kLutModuleType;
+  desc.initFlags = kOn | kBrightnessAndContrast;
+  Settings s(8, 3);
+  s.uisb->setS16(uisb::kBrightness, 10);
+  s.uisb->setS16(uisb::kContrast, 10);
+  Probe probe(&desc);
+  probe.use(s.uisb);
+  EXPECT_EQ(probe.calcLuts(), kSSEQParamErr);  // no table yet
+  ASSERT_EQ(probe.allocateLut(7, 256, 1), 1);
+  EXPECT_EQ(probe.allocateLut(7, 256, 1), 0);
+  auto unlocked = [&] { return (*probe.table())->tables[0] == nullptr && (*probe.table())->tables[2] == nullptr; };
+
+  CloseSequence();
+  EXPECT_EQ(probe.calcLuts(), -21611);
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(probe.tablesValid());
+
+  OpenSequence(Sequence({LutModuleNative::kBrightnessTable, LutModuleNative::kContrastTable}));
+  probe.failBuilder = true;
+  EXPECT_EQ(probe.calcLuts(), -21634);
+  EXPECT_TRUE(unlocked());
+  EXPECT_FALSE(probe.tablesValid());
+
+  probe.failBuilder = false;
+  EXPECT_EQ(probe.calcLuts(), 1);
+  EXPECT_TRUE(unlocked());
+  EXPECT_TRUE(probe.tablesValid());
+  const SInt16 count = probe.changeCount();
+  EXPECT_EQ(probe.calcLuts(), 0);  // nothing changed: not rebuilt
+  EXPECT_EQ(probe.changeCount(), count);
+  s.uisb->setS16(uisb::kContrast, 11);
+  EXPECT_EQ(probe.calcLuts(), 1);
+  EXPECT_EQ(probe.changeCount(), count + 1);
+}
+
+}  // namespace
