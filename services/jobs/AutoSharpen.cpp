@@ -29,7 +29,7 @@ bool SettingsFile(const std::string& name, FSSpec* file) {
   return FSMakeFSSpec(folder.vRefNum, folder.parID, pname, file) == noErr;
 }
 
-// The plug-in's specification: strings 104 then 105 below the maker's folder.
+// The plug-in's FSSpec: strings 104 then 105 below the maker's folder.
 bool FilterPlugin(FSSpec* plugin) {
   FSSpec folder;
   if (MakerSubFolder(kUIStrBundleFolder, &folder) != noErr) return false;

@@ -10,7 +10,7 @@
 
 namespace profilefiles {
 
-// True when the specification names an existing file; its resolved form
+// True when the FSSpec names an existing file; its resolved form
 // goes to `out` (which may be the input).
 bool Resolve(const FSSpec* spec, FSSpec* out);
 // Both resolve to existing files of the same volume, directory and

@@ -1,5 +1,5 @@
 // Automatic sharpening of new jobs: the sharpening filter plug-in named in
-// the job's filter specification and a 76-byte block in external block 0
+// the job's filter FSSpec and a 76-byte block in external block 0
 // holding the level (1-4) and the sharpen setting file of the model and
 // material ("FTM%04X" + r/p/n, else "FTMGen" + r/p/n). The default level of
 // a model comes from 'AsEd' resources of "FTMASEDef" + r/p/n. Materials are

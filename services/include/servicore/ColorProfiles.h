@@ -10,7 +10,7 @@
 // UIPB's material plus one). Profile kinds of CMSM_ValidateProfile: 1
 // scanner, 2 display, 3 RGB output, 4 CMYK output; classes of
 // CMSM_IsRightProfile: 1 display, 2 RGB output, 3 CMYK output, 4 scanner.
-// Every specification is resolved (FSMakeFSSpec) before use and what is
+// Every FSSpec is resolved (FSMakeFSSpec) before use and what is
 // stored or copied out is the resolved one.
 #pragma once
 
@@ -42,7 +42,7 @@ SInt16 CMSM_GetSystemProfilesFolder(FSSpec* folder);
 SInt16 CMSM_GetDefaultProfiles(FSSpec* rgb, FSSpec* cmyk, FSSpec* display);
 // Resolves the profile, else the same name in the profiles folder, and
 // loads it as the colour layer's current profile of the kind: 1 with the
-// resolved specification in `out` (when given); 0 leaving `out` alone.
+// resolved FSSpec in `out` (when given); 0 leaving `out` alone.
 SInt16 CMSM_ValidateProfile(SInt16 kind, FSSpec* profile, FSSpec* out);
 
 // ---- File names (length-prefixed) ----------------------------------------

@@ -17,7 +17,7 @@ inline constexpr OSType kDCTCreator = FourCC("ZRDP"), kDCTFileType = FourCC("DCT
 // ---- Files -----------------------------------------------------------------
 // The zero-terminated file name (at least 15 bytes): 1, 0 for null.
 SInt16 DCTFCreateFileName(SInt16 model, SInt16 film, char* name);
-// The table file's specification: 1, the File Manager's code (fnfErr for a
+// The table file's FSSpec: 1, the File Manager's code (fnfErr for a
 // missing file without `create`), 0 for a null output.
 OSErr DCTFConstructDCTFSSpec(SInt16 model, SInt16 film, FSSpec* spec, SInt16 create);
 // Reads the header and the points (new pointer blocks the caller frees with

@@ -52,7 +52,7 @@ class PSGroupMgr {
   // 1 when both resolve to existing files of the same volume, directory and
   // case-folded name.
   static SInt16 FSSpecCompare(const FSSpec* a, const FSSpec* b);
-  // 1 when the specification resolves to an existing file.
+  // 1 when the FSSpec resolves to an existing file.
   static SInt16 CheckProfiles(const FSSpec* spec);
 
  private:
