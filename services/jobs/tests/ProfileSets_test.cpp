@@ -31,7 +31,7 @@ class ProfileSetsTest : public colourtest::ColourTest {
   }
 };
 
-TEST_F(ProfileSetsTest, EquivalentSpecificationsShareOneSetCountedByUse) {
+TEST_F(ProfileSetsTest, EquivalentFilesShareOneSetCountedByUse) {
   const PSRef set = NewSet("VG1FRK.PF");
   ASSERT_GT(set, 0);
   // The same file named from its folder's parent by a partial path.
