@@ -1,10 +1,14 @@
 // The scan sequence: building the module chain from a module table, the
 // operations that send one packet each, and whole passes (doSequence),
 // also on a cooperative thread.
+#include <servicore/DelayModule.h>
+#include <servicore/HalftoneModules.h>
 #include <servicore/IOModules.h>
 #include <servicore/LutModules.h>
 #include <servicore/PixelModules.h>
 #include <servicore/ProgBar.h>
+#include <servicore/RotateModule.h>
+#include <servicore/ScaleModule.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceUtils.h>
 #include <servicore/SettingsBlocks.h>
@@ -41,6 +45,11 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("invt"), Make<InvertModule>},
     {FourCC("mirr"), Make<MirrorModule>},
     {FourCC("sat "), Make<SatModule>},
+    {FourCC("scal"), Make<ScaleModule>},
+    {FourCC("rota"), Make<RotateModule>},
+    {FourCC("dffs"), Make<DiffusionModule>},
+    {FourCC("tshl"), Make<ThresholdModule>},
+    {FourCC("dlay"), Make<DelayModule>},
     {kLutModuleType, Make<LutModuleNative>},
 };
 

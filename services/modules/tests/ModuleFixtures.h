@@ -36,10 +36,12 @@ inline Image SourceImage(const IMAGEBUF& like, SInt32 width, SInt32 height) {
 
 // Runs the table over a job of `bits`/`type` in `strips` strips after
 // `edit` changed the settings; the output strips joined into one image.
+// The sequence asks for `request` (the input's size when null).
 template <class Sequence = TestSequence>
 Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* result,
-                       const std::function<void(Settings&)>& edit, SInt16 bits = 8, SInt16 type = 3) {
-  const ImageInfo size = FakeInput::Size();
+                       const std::function<void(Settings&)>& edit, SInt16 bits = 8, SInt16 type = 3,
+                       const ImageInfo* request = nullptr) {
+  const ImageInfo size = request ? *request : FakeInput::Size();
   ModuleTableHdl table = MakeTable(entries);
   Settings s(bits, type);
   edit(s);
