@@ -18,4 +18,8 @@ inline SInt32 RowBytes4(SInt16 depth, SInt16 format, SInt32 pixels) {
   return SInt32(IP2_Pixels2Bytes(depth, format, kRowBytesRequest4, pixels));
 }
 
+// The same by depth alone (the rotation library's pixel formats are no
+// buffer layouts).
+inline SInt32 RowBytes4(SInt16 depth, SInt32 pixels) { return SInt32(Pixels2Bytes(depth, kRowBytesRequest4, pixels)); }
+
 }  // namespace modules

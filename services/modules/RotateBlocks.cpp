@@ -54,7 +54,7 @@ SInt16 RotateBlockMgr::Init(ROTATEINFO* info, SInt16 side) {
   const bool turned = info->angle == 90 || info->angle == 270;
   fOutAcross = turned ? fDown : fAcross;
   fOutDown = turned ? fAcross : fDown;
-  fBlockRowBytes = SInt16(RowBytes4(info->srcImage.depth, info->srcImage.format, side));
+  fBlockRowBytes = SInt16(RowBytes4(info->srcImage.depth, side));
   fBlockBytes = SInt32(side) * fBlockRowBytes;
   const SInt32 count = SInt32(fAcross) * fDown;
   fBlocks = count > 0 ? new (std::nothrow) RotateBlock[std::size_t(count)]() : nullptr;
@@ -164,7 +164,7 @@ SInt32 RotateBlockMgr::RotateOne(RotateBlock& b) {
   if (ok) {
     ok = IPRotateStart(&r);
     if (ok) {
-      r.dstImage.rowBytes = RowBytes4(r.dstImage.depth, r.dstImage.format, r.dstImage.width);
+      r.dstImage.rowBytes = RowBytes4(r.dstImage.depth, r.dstImage.width);
       b.image.width = r.dstImage.width;
       b.image.height = r.dstImage.height;
       b.image.rowBytes = r.dstImage.rowBytes;

@@ -112,7 +112,11 @@ SSEQPacket* RotateModule::doPreBufferInfo(SSEQPacket* p, SSEQPacket* spare, SInt
 SInt16 RotateModule::negotiate(ImageInfo* answer) {
   const XactionDesc* d = own();
   const XactionDesc* o = out();
-  if (!d || !o || answer->rowBytes <= 0) return 0;
+  if (!d || !o) return 0;
+  // Upstream left the row bytes to this buffer: they are those the start
+  // will give it.
+  if (answer->rowBytes <= 0) answer->rowBytes = RowBytes4(IP2_GetTrueBufferDepth(&d->image), d->image.format, answer->width);
+  if (answer->rowBytes <= 0) return 0;
   fInput = *answer;
   fRot.srcImage.width = answer->width;
   fRot.srcImage.height = answer->height;
@@ -126,8 +130,7 @@ SInt16 RotateModule::negotiate(ImageInfo* answer) {
     fRot.dstRect = LONGRECT{};
     fRot.srcBlockBytes = 0;
     if (!IPRotateNegotiate(&fRot)) return 0;
-    const Size need = Size(Height(fRot.dstRect)) * RowBytes4(fRot.dstImage.depth, fRot.dstImage.format,
-                                                               Width(fRot.dstRect));
+    const Size need = Size(Height(fRot.dstRect)) * RowBytes4(fRot.dstImage.depth, Width(fRot.dstRect));
     if (need <= o->bufferSize) break;
     IPRotateFinish(&fRot);
     --fLinesPerStrip;

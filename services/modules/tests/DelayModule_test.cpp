@@ -36,7 +36,7 @@ class DelayModuleTest : public testsupport::TempRootTest {
     TBClockSetManual(false);
   }
   void UsePacing(const std::string& record) {
-    const std::string path = root_.Join("pacing.rsrc");
+    const std::string path = root_.Join("pacing" + std::to_string(++files_) + ".rsrc");
     ASSERT_EQ(testsupport::WriteResourceFile(path, {{FourCC("GSdt"), 128, "", record}}), noErr);
     file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
     ASSERT_NE(file_, -1);
@@ -50,6 +50,7 @@ class DelayModuleTest : public testsupport::TempRootTest {
     return TickCount() - before;
   }
   SInt16 file_ = -1;
+  int files_ = 0;
 };
 
 // 10 x 6000 / (100 x 100) = 6 ticks a line: nine lines are not handed on

@@ -63,7 +63,10 @@ Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* res
                                  rowBytes * Size(rows->bottom - rows->top));
                    },
                    nullptr, &info, nullptr, &strip};
-    if (*result == 1) *result = seq.doSequence(&d);
+    if (*result == 1)
+      *result = seq.doSequence(&d);
+    else
+      seq.doSequence(kSeqTerm, list, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr);
     seq.deallocation(list);
   }
   DisposeHandle(reinterpret_cast<Handle>(table));

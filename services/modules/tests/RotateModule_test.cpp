@@ -4,6 +4,7 @@
 #include <servicore/UISB.h>
 
 #include <toolbox/Memory.h>
+#include <toolbox/UITestDriver.h>
 
 using namespace moduletest;
 
@@ -54,8 +55,8 @@ Image RotateWhole(const Image& src, SInt16 angle) {
   out.buf = info.srcImage;
   out.buf.width = info.dstImage.width;
   out.buf.height = info.dstImage.height;
-  out.buf.rowBytes = SInt32(IP2_Pixels2Bytes(out.buf.depth, out.buf.format, kRowBytesRequest4, out.buf.width));
   out.buf.format = src.buf.format;
+  out.buf.rowBytes = SInt32(IP2_Pixels2Bytes(out.buf.depth, out.buf.format, kRowBytesRequest4, out.buf.width));
   out.bytes.assign(std::size_t(out.buf.rowBytes) * std::size_t(out.buf.height), 0);
   out.bind();
   info.srcImage.planes[0] = src.buf.planes[0];
@@ -154,6 +155,36 @@ TEST(RotateModuleBlocksTest, AFailedAllocationFailsAndReleasesEverything) {
     EXPECT_EQ(TBBytesInUse(), before) << room;
   }
   SmallBlockRotate::MemoryAfterStart() = 0;
+}
+
+// A cancel while the input comes in ends the rotation with the user's
+// stop, without a beep; the finish still stops the task and frees the blocks.
+TEST(RotateModuleBlocksTest, ACancelDuringTheInputIsPassedOnAndReleasesEverything) {
+  FakeInput::Size() = ImageInfo{70, 45, 0};
+  ModuleTableHdl table = MakeTable({{"fkin"},
+                                    {"fkxf", "a", -1, 0, 0, 0, 720},
+                                    {"rota", "b", -1, 0, 0, 0, 720},
+                                    {"mom ", "c", -1, 0, 0, 0, 1440}});
+  Settings s(8, 2);
+  s.uisb->setS16(uisb::kRotation, 90);
+  const Size before = TBBytesInUse();
+  {
+    RotateSequence seq(table);
+    BufferListRef list = seq.allocation(1 << 16, 0, 0);
+    ImageInfo info{70, 45, 0};
+    ASSERT_EQ(seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb, 0,
+                             nullptr, &info, nullptr, nullptr),
+              1);
+    RecordingProgress progress(3);  // the start, the first strip, then stops at the second
+    IMAGEBUF strip{};
+    TBUITestClearEffects();
+    EXPECT_EQ(seq.doSequence(kSeqRun | kSeqTerm, list, s.uisb, s.uipb, 0, &progress, &info, nullptr, &strip),
+              kSSEQUserStopErr);
+    EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 0u);
+    seq.deallocation(list);
+  }
+  DisposeHandle(reinterpret_cast<Handle>(table));
+  EXPECT_LE(TBBytesInUse(), before);
 }
 
 }  // namespace

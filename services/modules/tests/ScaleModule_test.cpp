@@ -11,12 +11,14 @@ namespace {
 
 constexpr UInt32 kScaleFlags = 0x80000001u;  // enabled; bit 0: factor from the settings
 
-// At 144 dpi a pixel is 10 internal units.
+// Frame and output size given in pixels at 144 dpi (1000 internal units).
 void Frame(Settings& s, LONGRECT frame, SInt32 outWidth, SInt32 outHeight) {
+  constexpr SInt32 kUnits = 1000;
   s.uisb->set32(uisb::kResolution, 144);
-  s.uisb->setRect(uisb::kScanFrame, frame);
-  s.uisb->setS32(uisb::kOutputWidth, outWidth);
-  s.uisb->setS32(uisb::kOutputHeight, outHeight);
+  s.uisb->setRect(uisb::kScanFrame, LONGRECT{frame.left * kUnits, frame.top * kUnits, frame.right * kUnits,
+                                             frame.bottom * kUnits});
+  s.uisb->setS32(uisb::kOutputWidth, outWidth * kUnits);
+  s.uisb->setS32(uisb::kOutputHeight, outHeight * kUnits);
 }
 
 // A scale module built alone, its parameters taken from `s`.
@@ -51,9 +53,9 @@ TEST_F(ScaleModuleTest, TheFactorComesFromTheLongerSideOfTheFrame) {
     LONGRECT frame;
     SInt32 outWidth, outHeight;
     double factor;
-  } cases[] = {{{100, 50, 190, 120}, 150, 999, 150.0 / 90.0},  // wider than tall: widths
-               {{0, 0, 80, 80}, 999, 40, 0.5},                  // square: heights
-               {{0, 0, 50, 100}, 999, 300, 3.0}};               // taller: heights
+  } cases[] = {{{10, 5, 19, 12}, 15, 99, 15.0 / 9.0},  // wider than tall: widths
+               {{0, 0, 8, 8}, 99, 4, 0.5},               // square: heights
+               {{0, 0, 5, 10}, 99, 30, 3.0}};            // taller: heights
   for (const Case& c : cases) {
     Settings s(8, 2);
     Frame(s, c.frame, c.outWidth, c.outHeight);
@@ -67,7 +69,7 @@ TEST_F(ScaleModuleTest, TheFactorComesFromTheLongerSideOfTheFrame) {
 // number; the origin is taken off before and added after.
 TEST_F(ScaleModuleTest, ConversionsRoundHalfUpAndMoveByTheFrameOrigin) {
   Settings s(8, 2);
-  Frame(s, {100, 50, 300, 150}, 300, 150);  // factor 1.5, origin (10, 5) pixels
+  Frame(s, {10, 5, 30, 15}, 30, 15);  // factor 1.5, origin (10, 5)
   LoneScale lone(s);
   ScaleModule& m = *lone.module;
   LONGRECT r{7, 3, 17, 20};
@@ -92,15 +94,15 @@ TEST_F(ScaleModuleTest, ConversionsRoundHalfUpAndMoveByTheFrameOrigin) {
 
 // An empty frame would divide by zero: it is refused before a factor exists.
 TEST_F(ScaleModuleTest, AnEmptyFrameOrOutputIsRefused) {
-  for (LONGRECT frame : {LONGRECT{100, 50, 100, 120}, LONGRECT{100, 50, 190, 40}}) {
+  for (LONGRECT frame : {LONGRECT{10, 5, 10, 12}, LONGRECT{10, 5, 19, 4}}) {
     Settings s(8, 2);
-    Frame(s, frame, 150, 100);
+    Frame(s, frame, 15, 10);
     LoneScale lone(s);
     EXPECT_EQ(lone.result, kSSEQParamErr);
     EXPECT_EQ(lone.module->factor(), 1.0);
   }
   Settings s(8, 2);
-  Frame(s, {100, 50, 190, 120}, 0, 0);
+  Frame(s, {10, 5, 19, 12}, 0, 0);
   LoneScale lone(s);
   EXPECT_EQ(lone.result, kSSEQParamErr);
 }
@@ -118,7 +120,7 @@ TEST_F(ScaleModuleTest, ScalingMatchesThePixelmillFunctionOnTheWholeImage) {
     SInt16 result = 0;
     const ImageInfo request{c.outWidth, c.outHeight, 0};
     Image got = RunModule({{"fkin"}, {"scal", "a", 1, 0, 0, 0, 0, kScaleFlags}, {"mom ", "b", 1}}, 1, &result,
-                          [&](Settings& s) { Frame(s, {100, 50, 190, 120}, c.outWidth * 10, c.outHeight * 10); },
+                          [&](Settings& s) { Frame(s, {10, 5, 19, 12}, c.outWidth, c.outHeight); },
                           c.bits, c.type, &request);
     ASSERT_EQ(result, 1) << c.name;
     ASSERT_EQ(got.buf.width, c.outWidth) << c.name;
@@ -142,7 +144,7 @@ TEST_F(ScaleModuleTest, AnInputLargerThanTheBufferIsAnError) {
   SInt16 result = 0;
   const ImageInfo request{15, 12, 0};
   RunModule({{"fkin"}, {"scal", "a", -1, 0, 0, 0, 40, kScaleFlags}, {"mom ", "b", 1}}, 1, &result,
-            [](Settings& s) { Frame(s, {100, 50, 190, 120}, 150, 120); }, 8, 2, &request);
+            [](Settings& s) { Frame(s, {10, 5, 19, 12}, 15, 12); }, 8, 2, &request);
   EXPECT_EQ(result, kSSEQMemoryErr);
 }
 
@@ -151,7 +153,7 @@ TEST_F(ScaleModuleTest, AnInputLargerThanTheBufferIsAnError) {
 TEST_F(ScaleModuleTest, AJobRectanglePassesUpstreamInInputPixels) {
   ModuleTableHdl table = MakeTable({{"fkin"}, {"scal", "a", 1, 0, 0, 0, 0, kScaleFlags}, {"mom ", "b", 1}});
   Settings s(8, 2);
-  Frame(s, {100, 50, 190, 120}, 180, 140);  // factor 2, origin (10, 5)
+  Frame(s, {10, 5, 19, 12}, 18, 14);  // factor 2, origin (10, 5)
   {
     TestSequence seq(table);
     BufferListRef list = seq.allocation(1 << 16, 0, 0);
