@@ -143,34 +143,30 @@ SInt16 RotateModule::negotiate(ImageInfo* answer) {
   return 1;
 }
 
+SInt16 RotateModule::takeAnswer(ImageInfo* answer, bool capHeight) {
+  if (fRequested.width == -1) {
+    fRequested.width = answer->width;
+    fRequested.height = answer->height;
+  }
+  if (!fAngleUsable) {
+    fInput = *answer;
+    return 1;
+  }
+  if (capHeight && answer->height > fRequested.height) answer->height = fRequested.height;
+  return negotiate(answer);
+}
+
 SInt16 RotateModule::doPostImageInfo(SSEQPacket* p) {
   auto* x = Arg<ImageInfoExchange>(p->data);
   if (!x) return TestRetVal(kSSEQParamErr);
-  if (fRequested.width == -1) {
-    fRequested.width = x->result.width;
-    fRequested.height = x->result.height;
-  }
-  if (fAngleUsable) {
-    if (!negotiate(&x->result)) return 0;
-  } else {
-    fInput = x->result;
-  }
+  if (!takeAnswer(&x->result, false)) return 0;
   return TransformModule::doPostImageInfo(p);
 }
 
 SInt16 RotateModule::doPostBufferInfo(SSEQPacket* p) {
   auto* x = Arg<BufferInfoExchange>(p->data);
   if (!x) return TestRetVal(kSSEQParamErr);
-  if (fRequested.width == -1) {
-    fRequested.width = x->info.width;
-    fRequested.height = x->info.height;
-  }
-  if (fAngleUsable) {
-    if (x->info.height > fRequested.height) x->info.height = fRequested.height;
-    if (!negotiate(&x->info)) return 0;
-  } else {
-    fInput = x->info;
-  }
+  if (!takeAnswer(&x->info, true)) return 0;
   return TransformModule::doPostBufferInfo(p);
 }
 

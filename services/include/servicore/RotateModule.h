@@ -148,6 +148,9 @@ class RotateModule : public TransformModule {
   // Lines per strip and the rotated size for the upstream answer; replaces
   // the answer's geometry. 0 when no strip fits or negotiation fails.
   SInt16 negotiate(ImageInfo* answer);
+  // Records the upstream answer; with the angle usable, negotiates it
+  // (buffer information first caps its height at the request).
+  SInt16 takeAnswer(ImageInfo* answer, bool capHeight);
   SInt16 handOutBand(SSEQPacket* p);
   void reset();
 

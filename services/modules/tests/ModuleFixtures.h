@@ -11,6 +11,19 @@ namespace moduletest {
 
 using namespace pipelinetest;
 
+// A test sequence whose factory makes M for module type `type`.
+template <class M, OSType type>
+class SequenceWith : public TestSequence {
+ public:
+  explicit SequenceWith(ModuleTableHdl table) : TestSequence(table, DeferConstruction{}) {
+    fConstructResult = construct(0);
+  }
+  BaseModule* newModule(const ModuleDesc* e, KVsaNode** n, long flags) override {
+    if (e->moduleType == type) return new M(e, n);
+    return TestSequence::newModule(e, n, flags);
+  }
+};
+
 // A whole image in one block, with the layout of the output strips.
 struct Image {
   IMAGEBUF buf{};

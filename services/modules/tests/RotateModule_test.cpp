@@ -30,16 +30,7 @@ class SmallBlockRotate : public RotateModule {
   long blockKilobytes() const override { return 1; }
 };
 
-class RotateSequence : public TestSequence {
- public:
-  explicit RotateSequence(ModuleTableHdl table) : TestSequence(table, DeferConstruction{}) {
-    fConstructResult = construct(0);
-  }
-  BaseModule* newModule(const ModuleDesc* e, KVsaNode** n, long flags) override {
-    if (e->moduleType == FourCC("rota")) return new SmallBlockRotate(e, n);
-    return TestSequence::newModule(e, n, flags);
-  }
-};
+using RotateSequence = SequenceWith<SmallBlockRotate, FourCC("rota")>;
 
 // The whole image rotated by the rotation library in one block.
 Image RotateWhole(const Image& src, SInt16 angle) {
