@@ -1,8 +1,11 @@
 // The scan sequence: building the module chain from a module table, the
 // operations that send one packet each, and whole passes (doSequence),
 // also on a cooperative thread.
+#include <servicore/ColorModules.h>
 #include <servicore/IOModules.h>
+#include <servicore/LchModules.h>
 #include <servicore/LutModules.h>
+#include <servicore/NegFilmModules.h>
 #include <servicore/PixelModules.h>
 #include <servicore/ProgBar.h>
 #include <servicore/ScanSequence.h>
@@ -42,6 +45,18 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("mirr"), Make<MirrorModule>},
     {FourCC("sat "), Make<SatModule>},
     {kLutModuleType, Make<LutModuleNative>},
+    {kLabLchConvertModuleType, Make<LABLCHConvertModule>},
+    {kLchColorCorrModuleType, Make<LCHColorCorrModule>},
+    {kNegLchColorCorrModuleType, Make<NegativeLCHColorCorrModule>},
+    {kLchSelColorModuleType, Make<LCHSelColorModule>},
+    {kLchGradationModuleType, Make<LutModuleLCHGRD>},
+    {kNegLchGradationModuleType, Make<LutModuleNEGLCHGRD>},
+    {kLchSaturationModuleType, Make<LutModuleLCHSAT>},
+    {kLchWhiteBlackModuleType, Make<LutModuleLCHWBP>},
+    {kNegFilmProcessModuleType, Make<NegFilmProcessModule>},
+    {kNegColorProcessModuleType, Make<NegColorProcessModule>},
+    {kCMSModuleType, Make<CMSModule>},
+    {kIndexColorModuleType, Make<IndexColorModule>},
 };
 
 // The settings fields updateParameters may rewrite.
