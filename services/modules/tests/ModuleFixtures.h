@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace moduletest {
 
 using namespace pipelinetest;
@@ -37,11 +39,12 @@ inline Image SourceImage(const IMAGEBUF& like, SInt32 width, SInt32 height) {
 // Runs the table over a job of `bits`/`type` in `strips` strips after
 // `edit` changed the settings; the output strips joined into one image.
 // Buffers hold 64 KB a share, or at least `bufferMinimum` bytes when given
-// (0: the modules' own minimum).
+// (0: the modules' own minimum). `prepare` may send packets between the
+// set-up and the run.
 template <class Sequence = TestSequence>
 Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* result,
                        const std::function<void(Settings&)>& edit, SInt16 bits = 8, SInt16 type = 3,
-                long bufferMinimum = 0) {
+                long bufferMinimum = 0, const std::function<void(std::type_identity_t<Sequence>&)>& prepare = nullptr) {
   const ImageInfo size = FakeInput::Size();
   ModuleTableHdl table = MakeTable(entries);
   Settings s(bits, type);
@@ -53,6 +56,7 @@ Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* res
     ImageInfo info{size.width, size.height, 0};
     *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb, 0,
                              nullptr, &info, nullptr, nullptr);
+    if (prepare && *result == 1) prepare(seq);
     IMAGEBUF strip{};
     SSEQDoStruct d{kSeqRun | kSeqTerm, list, s.uisb, s.uipb, 0, strips, reinterpret_cast<long>(&image),
                    [](long refCon, const LONGRECT*, const LONGRECT* rows, IMAGEBUF* in) {
@@ -64,7 +68,10 @@ Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* res
                                  rowBytes * Size(rows->bottom - rows->top));
                    },
                    nullptr, &info, nullptr, &strip};
-    if (*result == 1) *result = seq.doSequence(&d);
+    if (*result == 1)
+      *result = seq.doSequence(&d);
+    else  // a failed set-up still releases the sequence's settings clones
+      seq.doSequence(kSeqTerm, list, s.uisb, s.uipb, 0, nullptr, &info, nullptr, nullptr);
     seq.deallocation(list);
   }
   DisposeHandle(reinterpret_cast<Handle>(table));
