@@ -207,6 +207,38 @@ TEST_F(LchModulesTest, GradationGammaMatchesTheLchTableAndStandsAsideAt100) {
   ExpectSamePixels(got, Source(kIBFormatLCH));
 }
 
+// With the automatic update on, a gamma changed between strips (here by an
+// image-data module upstream) is used from the next strip on.
+TEST_F(LchModulesTest, AutomaticGradationFollowsSettingsChangedBetweenStrips) {
+  SInt16 result = 0;
+  Image got = RunModule({{"fkin"}, {"idat"}, {"lgrd", "a", 1, 0, 0, 0, 0, kOn | LutModuleLCHGRD::kGradationTable},
+                         {"mom ", "b", 1}},
+                        3, &result, [](Settings& s) {
+                          s.uisb->set16(2192, 1);
+                          s.uisb->setS16(2196, 120);
+                        }, 8, kLch, 0, [](TestSequence& seq) {
+                          seq.setModule(nullptr, kImageDataModuleType, kObjCallBacks, 0, 0,
+                                        reinterpret_cast<std::intptr_t>(
+                                            +[](long refCon, LONGRECT, LONGRECT rows, IMAGEBUF) -> SInt16 {
+                                              reinterpret_cast<UISB*>(refCon)->setS16(2196, SInt16(120 + 10 * rows.top));
+                                              return 1;
+                                            }),
+                                        reinterpret_cast<std::intptr_t>(seq.settingsClone()));
+                        });
+  ASSERT_EQ(result, 1);
+  Image want = Source(kIBFormatLCH);
+  for (SInt32 top = 0; top < kHeight; top += 3) {
+    IMAGEBUF strip = want.buf;
+    strip.planes[0] += top * strip.rowBytes;
+    strip.height = 3;
+    LUT* lut = NewLchLut();
+    ASSERT_EQ(LCH_Gamma2Lut(SInt16(120 + 10 * top), 100, 100, 1, lut), 1);
+    ASSERT_EQ(LCH_ApplyGradationLut(&strip, &strip, 0, 255, lut), 1);
+    DisposLut(lut);
+  }
+  ExpectSamePixels(got, want);
+}
+
 // A curve that lifts the middle, as the settings store it.
 void PutCurve(UISB* s, std::size_t at) {
   const UPOINT points[] = {{0, 0}, {40000, 30000}, {65535, 65535}};
