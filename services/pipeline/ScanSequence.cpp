@@ -1,6 +1,7 @@
 // The scan sequence: building the module chain from a module table, the
 // operations that send one packet each, and whole passes (doSequence),
 // also on a cooperative thread.
+#include <servicore/AutoAdjustModules.h>
 #include <servicore/IOModules.h>
 #include <servicore/LutModules.h>
 #include <servicore/PixelModules.h>
@@ -42,6 +43,10 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("mirr"), Make<MirrorModule>},
     {FourCC("sat "), Make<SatModule>},
     {kLutModuleType, Make<LutModuleNative>},
+    {kAutoLCHColorCastModuleType, Make<AutoLCHColorCastModule>},
+    {kAutoNegativeLCHColorCastModuleType, Make<AutoNegativeLCHColorCastModule>},
+    {kAutoSHMidtoneModuleType, Make<AutoSHMidtoneModule>},
+    {kAutoLCHGradModuleType, Make<AutoLCHGradModule>},
 };
 
 // The settings fields updateParameters may rewrite.

@@ -35,10 +35,12 @@ inline Image SourceImage(const IMAGEBUF& like, SInt32 width, SInt32 height) {
 }
 
 // Runs the table over a job of `bits`/`type` in `strips` strips after
-// `edit` changed the settings; the output strips joined into one image.
+// `edit` changed the settings and `arm` (when given) addressed the new
+// sequence; the output strips joined into one image.
 template <class Sequence = TestSequence>
 Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* result,
-                       const std::function<void(Settings&)>& edit, SInt16 bits = 8, SInt16 type = 3) {
+                       const std::function<void(Settings&)>& edit, SInt16 bits = 8, SInt16 type = 3,
+                       const std::function<void(Sequence&)>& arm = {}) {
   const ImageInfo size = FakeInput::Size();
   ModuleTableHdl table = MakeTable(entries);
   Settings s(bits, type);
@@ -46,6 +48,7 @@ Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* res
   Image image;
   {
     Sequence seq(table);
+    if (arm) arm(seq);
     BufferListRef list = seq.allocation(1 << 16, 0, 0);
     ImageInfo info{size.width, size.height, 0};
     *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb, 0,
