@@ -1,6 +1,7 @@
 // The scan sequence: building the module chain from a module table, the
 // operations that send one packet each, and whole passes (doSequence),
 // also on a cooperative thread.
+#include <servicore/AutoAdjustModules.h>
 #include <servicore/ColorModules.h>
 #include <servicore/IOModules.h>
 #include <servicore/LchModules.h>
@@ -45,6 +46,10 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("mirr"), Make<MirrorModule>},
     {FourCC("sat "), Make<SatModule>},
     {kLutModuleType, Make<LutModuleNative>},
+    {kAutoLCHColorCastModuleType, Make<AutoLCHColorCastModule>},
+    {kAutoNegativeLCHColorCastModuleType, Make<AutoNegativeLCHColorCastModule>},
+    {kAutoSHMidtoneModuleType, Make<AutoSHMidtoneModule>},
+    {kAutoLCHGradModuleType, Make<AutoLCHGradModule>},
     {kLabLchConvertModuleType, Make<LABLCHConvertModule>},
     {kLchColorCorrModuleType, Make<LCHColorCorrModule>},
     {kNegLchColorCorrModuleType, Make<NegativeLCHColorCorrModule>},

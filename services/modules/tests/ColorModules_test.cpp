@@ -66,7 +66,7 @@ TEST_P(CMSKindTest, StripsMatchLittleCMSOnTheSameData) {
   const KindCase& c = GetParam();
   SInt16 result = 0;
   Image got = RunModule({{"fkin"}, {"cms ", "a", 1, 0, 0, 0, 0, kOn | c.kind}, {"mom ", "b", 1}}, 3, &result, Job(), 8,
-                        c.jobType, 0, [&](TestSequence& seq) {
+                        c.jobType, {}, 0, [&](TestSequence& seq) {
                           EXPECT_EQ(seq.settingsClone()->s16(uisb::kImageType), c.upstreamType);
                         });
   ASSERT_EQ(result, 1);
@@ -178,7 +178,7 @@ TEST_F(IndexColorTest, ColourJobsGetThePalettesColoursMadeByTheCallback) {
   std::unique_ptr<JobHandle> job;
   ICMPaletteRecord record{};
   Image got = RunModule({{"fkin"}, {"indc", "a", 1}, {"mom ", "b", 1}}, 1, &result,
-                        Palette(kPaletteAdaptive, kDitherNone), 8, 3, 0, [&](TestSequence& seq) {
+                        Palette(kPaletteAdaptive, kDitherNone), 8, 3, {}, 0, [&](TestSequence& seq) {
                           job = std::make_unique<JobHandle>(seq.settingsClone());
                           record.settings = HandleToID(job->h);
                           seq.setModule(nullptr, kIndexColorModuleType, kObjCallBacks, 0, 0,
@@ -213,7 +213,7 @@ TEST_F(IndexColorTest, AJobsOwnPaletteGivesIndicesWithoutTheCallback) {
   ASSERT_GT(CH_CreatePalette(kPaletteUniform, 8, nullptr, palette.data(), nullptr), 0);
   SInt16 result = 0;
   Image got = RunModule({{"fkin"}, {"indc", "a", 1}, {"mom ", "b", 1}}, 1, &result,
-                        Palette(kPaletteUniform, kDitherDiffusion), 8, 4, 0, [&](TestSequence& seq) {
+                        Palette(kPaletteUniform, kDitherDiffusion), 8, 4, {}, 0, [&](TestSequence& seq) {
                           Handle h = NewHandle(kPaletteBytes);
                           std::memcpy(*h, palette.data(), palette.size());
                           seq.settingsClone()->setBlock(kBlockPalette, h, kPaletteBytes);

@@ -78,7 +78,7 @@ class LchModulesTest : public colourtest::ColourTest {
   Image Run(const char* module, UInt32 flags, SInt16 type, const std::function<void(Settings&)>& edit,
             SInt16* result, const std::function<void(TestSequence&)>& prepare = nullptr) {
     return RunModule({{"fkin"}, {module, "a", 1, 0, 0, 0, 0, kOn | flags}, {"mom ", "b", 1}}, 3, result, edit, 8, type,
-                     0, prepare);
+                     {}, 0, prepare);
   }
   SInt16 file_ = -1;
   Tables tables_;
@@ -216,7 +216,7 @@ TEST_F(LchModulesTest, AutomaticGradationFollowsSettingsChangedBetweenStrips) {
                         3, &result, [](Settings& s) {
                           s.uisb->set16(2192, 1);
                           s.uisb->setS16(2196, 120);
-                        }, 8, kLch, 0, [](TestSequence& seq) {
+                        }, 8, kLch, {}, 0, [](TestSequence& seq) {
                           seq.setModule(nullptr, kImageDataModuleType, kObjCallBacks, 0, 0,
                                         reinterpret_cast<std::intptr_t>(
                                             +[](long refCon, LONGRECT, LONGRECT rows, IMAGEBUF) -> SInt16 {

@@ -37,14 +37,15 @@ inline Image SourceImage(const IMAGEBUF& like, SInt32 width, SInt32 height) {
 }
 
 // Runs the table over a job of `bits`/`type` in `strips` strips after
-// `edit` changed the settings; the output strips joined into one image.
-// Buffers hold 64 KB a share, or at least `bufferMinimum` bytes when given
-// (0: the modules' own minimum). `prepare` may send packets between the
-// set-up and the run.
+// `edit` changed the settings and `arm` (when given) addressed the new
+// sequence; the output strips joined into one image. Buffers hold 64 KB a
+// share, or at least `bufferMinimum` bytes when given (0: the modules' own
+// minimum). `prepare` may send packets between the set-up and the run.
 template <class Sequence = TestSequence>
 Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* result,
                        const std::function<void(Settings&)>& edit, SInt16 bits = 8, SInt16 type = 3,
-                long bufferMinimum = 0, const std::function<void(std::type_identity_t<Sequence>&)>& prepare = nullptr) {
+                       const std::function<void(std::type_identity_t<Sequence>&)>& arm = {}, long bufferMinimum = 0,
+                       const std::function<void(std::type_identity_t<Sequence>&)>& prepare = {}) {
   const ImageInfo size = FakeInput::Size();
   ModuleTableHdl table = MakeTable(entries);
   Settings s(bits, type);
@@ -52,6 +53,7 @@ Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* res
   Image image;
   {
     Sequence seq(table);
+    if (arm) arm(seq);
     BufferListRef list = seq.allocation(1 << 16, bufferMinimum);
     ImageInfo info{size.width, size.height, 0};
     *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb, 0,

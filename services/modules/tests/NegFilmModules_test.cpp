@@ -94,7 +94,7 @@ TEST_P(NegFilmConversionTest, StripsMatchTheFilmTableAndStayInsideTheOutputBuffe
   FakeInput::Size() = ImageInfo{kWidth, height, 0};
   SInt16 result = 0;
   Image got = RunModule<DeepSequence>({{"fkin"}, {"ngFP", "a", c.inputShare}, {"mom ", "b", 1}}, 1, &result,
-                                      Job(kMaterialNegative), c.bits, c.type, 1);
+                                      Job(kMaterialNegative), c.bits, c.type, {}, 1);
   ASSERT_EQ(result, 1);
   Image scan = DeepSource(height);
   Image converted = Blank(48, kIBFormatcrgb, kWidth, height);
