@@ -12,6 +12,13 @@
 
 enum : ModuleType { kLutModuleType = FourCC("lut ") };
 
+// The answer of a table request (kObjModuleLUT): a module's composite table
+// and the change count that goes with it.
+struct GetLutStruct {
+  LUTHdl table;
+  SInt16 count;
+};
+
 // The 'SqIP' record in host order: table-type masks in composition order.
 struct LutSequence {
   SInt32 count;  // only the low 16 bits count
@@ -28,6 +35,7 @@ class LutModuleBase : public TransferModule {
   // Init-flag bits the base reads.
   static constexpr UInt32 kMergeForward = 1u << 0;
   static constexpr UInt32 kAskMaxDepth = 1u << 15;
+  static constexpr UInt32 kFetchForward = 1u << 17;
 
   LutModuleBase(const ModuleDesc* entry, KVsaNode** node, SInt16 sequenceId);
   ~LutModuleBase() override;
@@ -41,6 +49,20 @@ class LutModuleBase : public TransferModule {
   // request (two Size words).
   virtual SSEQPacket* doPreWorkBufferReq(SSEQPacket* p, SSEQPacket* spare, SInt16& result);
   virtual SSEQPacket* doPreAreLutsLinear(SSEQPacket* p, SSEQPacket* spare, SInt16& result);
+  SSEQPacket* doPreBufferInfo(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  SSEQPacket* doPreEnable(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  SSEQPacket* doPreBypassBuffer(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  SSEQPacket* doPreModuleLUT(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  SSEQPacket* doPreContinue(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  // While cut out of the data path these do nothing and answer 0.
+  SInt16 doPostImageInfo(SSEQPacket* p) override;
+  SInt16 doPostBufferInfo(SSEQPacket* p) override;
+  SInt16 doPostStart(SSEQPacket* p) override;
+  SInt16 doPostContinue(SSEQPacket* p) override;
+  // Enables again the neighbour this module disabled when it took its table.
+  virtual SInt16 doPostFinish(SSEQPacket* p);
+  // Works when enabled and it changes the width, has a table that is not the
+  // identity, or applies a neighbour's table merged into its own.
   bool isModuleEnable() override;
   SInt16 doProcessing(SSEQPacket* p) override;
 
@@ -65,6 +87,11 @@ class LutModuleBase : public TransferModule {
   void disposeLut();
   bool areAllLutsLinear();
   SInt16 recoverLutIfPurged(bool recalculate);
+  // Composes the forward table into this module's table (applied after it).
+  SInt16 mergeInForwardLut();
+  // Asks the downstream module for its table format (`query`) or its table
+  // (`answer`); a table that fits is taken and its module disabled.
+  SInt16 getForwardLut(LUT* query, GetLutStruct* answer);
 
   // ---- State (read by tests) ----
   LUTHdl table() const { return fTable; }
@@ -74,6 +101,7 @@ class LutModuleBase : public TransferModule {
   SInt16 channelFlags() const { return fChannels; }
   bool tablesValid() const { return fTablesValid; }
   SInt16 changeCount() const { return fChangeCount; }
+  LUTHdl forwardTable() const { return fForwardTable; }
 
  protected:
   // A table shaped like `shape` from application memory, else temporary.
@@ -82,6 +110,12 @@ class LutModuleBase : public TransferModule {
   void markPurgeable();
   // The sequence resource converted to host order, or null.
   Handle loadSequence() const;
+  // Enabled with a table of its own that does work (the forward table aside).
+  bool worksOnItsOwn();
+  // The upstream neighbour writes into `desc` from now on.
+  SInt16 redirectUpstream(XactionDescHdl desc);
+  // Sends `p` to the identity of the next module in `direction`; 0 when none.
+  SInt16 sendToNeighbour(SSEQPacket* p, SInt32 direction);
 
   SInt16 fImageType = -1;
   SInt16 fSampleDepth = 0;
@@ -90,9 +124,12 @@ class LutModuleBase : public TransferModule {
   SInt16 fOutWidth = 0;
   SInt16 fChannels = 0;
   bool fTablesValid = false;
+  LUTHdl fForwardTable = nullptr;  // the downstream module's, lent to us
+  SInt16 fForwardCount = 0;
   LUTHdl fTable = nullptr;
   SInt16 fChangeCount = 0;
   bool fDataSaved = false;
+  SInt16 fSeenForwardCount = 0;
   SInt16 fSequenceId;
   SInt16 fMaterial = -1;
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace moduletest {
 
 using namespace pipelinetest;
@@ -48,11 +50,16 @@ inline Image SourceImage(const IMAGEBUF& like, SInt32 width, SInt32 height) {
 }
 
 // Runs the table over a job of `bits`/`type` in `strips` strips after
-// `edit` changed the settings; the output strips joined into one image.
-// The sequence asks for `request` (the input's size when null).
+// `edit` changed the settings and `arm` (when given) addressed the new
+// sequence; the output strips joined into one image. Buffers hold 64 KB a
+// share, or at least `bufferMinimum` bytes when given (0: the modules' own
+// minimum). `prepare` may send packets between the set-up and the run. The
+// sequence asks for `request` (the input's size when null).
 template <class Sequence = TestSequence>
 Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* result,
                        const std::function<void(Settings&)>& edit, SInt16 bits = 8, SInt16 type = 3,
+                       const std::function<void(std::type_identity_t<Sequence>&)>& arm = {}, long bufferMinimum = 0,
+                       const std::function<void(std::type_identity_t<Sequence>&)>& prepare = {},
                        const ImageInfo* request = nullptr) {
   const ImageInfo size = request ? *request : FakeInput::Size();
   ModuleTableHdl table = MakeTable(entries);
@@ -61,10 +68,12 @@ Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* res
   Image image;
   {
     Sequence seq(table);
-    BufferListRef list = seq.allocation(1 << 16, 0, 0);
+    if (arm) arm(seq);
+    BufferListRef list = seq.allocation(1 << 16, bufferMinimum);
     ImageInfo info{size.width, size.height, 0};
     *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb, 0,
                              nullptr, &info, nullptr, nullptr);
+    if (prepare && *result == 1) prepare(seq);
     IMAGEBUF strip{};
     SSEQDoStruct d{kSeqRun | kSeqTerm, list, s.uisb, s.uipb, 0, strips, reinterpret_cast<long>(&image),
                    [](long refCon, const LONGRECT*, const LONGRECT* rows, IMAGEBUF* in) {
@@ -78,8 +87,8 @@ Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* res
                    nullptr, &info, nullptr, &strip};
     if (*result == 1)
       *result = seq.doSequence(&d);
-    else
-      seq.doSequence(kSeqTerm, list, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr);
+    else  // a failed set-up still releases the sequence's settings clones
+      seq.doSequence(kSeqTerm, list, s.uisb, s.uipb, 0, nullptr, &info, nullptr, nullptr);
     seq.deallocation(list);
   }
   DisposeHandle(reinterpret_cast<Handle>(table));

@@ -121,7 +121,7 @@ TEST_F(ScaleModuleTest, ScalingMatchesThePixelmillFunctionOnTheWholeImage) {
     const ImageInfo request{c.outWidth, c.outHeight, 0};
     Image got = RunModule({{"fkin"}, {"scal", "a", 1, 0, 0, 0, 0, kScaleFlags}, {"mom ", "b", 1}}, 1, &result,
                           [&](Settings& s) { Frame(s, {10, 5, 19, 12}, c.outWidth, c.outHeight); },
-                          c.bits, c.type, &request);
+                          c.bits, c.type, {}, 0, {}, &request);
     ASSERT_EQ(result, 1) << c.name;
     ASSERT_EQ(got.buf.width, c.outWidth) << c.name;
     IMAGEBUF like = got.buf;
@@ -144,7 +144,7 @@ TEST_F(ScaleModuleTest, AnInputLargerThanTheBufferIsAnError) {
   SInt16 result = 0;
   const ImageInfo request{15, 12, 0};
   RunModule({{"fkin"}, {"scal", "a", -1, 0, 0, 0, 40, kScaleFlags}, {"mom ", "b", 1}}, 1, &result,
-            [](Settings& s) { Frame(s, {10, 5, 19, 12}, 15, 12); }, 8, 2, &request);
+            [](Settings& s) { Frame(s, {10, 5, 19, 12}, 15, 12); }, 8, 2, {}, 0, {}, &request);
   EXPECT_EQ(result, kSSEQMemoryErr);
 }
 
