@@ -233,7 +233,7 @@ class EBase {
   SInt32 callerWarmUp_ = 180;
 
   // Sources.
-  SInt16 transparencyRequested_ = 0, feederPresent_ = 0, feederKind_ = 0;
+  SInt16 transparencyRequested_ = 0, feederPresent_ = 0;
 
   // Scanner attributes.
   UInt16 maxXRes_ = 0, maxYRes_ = 0, areaWidth_ = 0, areaLength_ = 0, baseRes_ = 0;

@@ -49,7 +49,9 @@ void EBase::getGammaSupCap(const UInt8* byte) {
   gammaCap_ = high * 0x10000 + 60;
 }
 
-void EBase::getImageCap(const UInt8* byte) { imageCap_ = {UInt16((*byte & 0x80) ? 71 : 7), 0, 0}; }
+// A colour scanner sets bit 3 of the depth byte (13), as the device model
+// reads it; byte 0 holds the colour format.
+void EBase::getImageCap(const UInt8* byte) { imageCap_ = {UInt16((*byte & 0x08) ? 71 : 7), 0, 0}; }
 
 SInt16 EBase::GetScannerInformation() {
   UInt8 a[kAttrBytes] = {};
@@ -66,7 +68,7 @@ SInt16 EBase::GetScannerInformation() {
   getScanFrame();
   getDepthGammaCap(a + 13);
   getGammaSupCap(a + 16);
-  getImageCap(a);
+  getImageCap(a + 13);
 
   UInt8 s[9] = {};
   if ((r = ReadStatus(s)) != 1) return r;

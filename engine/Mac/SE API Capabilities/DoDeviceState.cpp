@@ -22,8 +22,6 @@ const ValueTable kLampTable{{{0, 3600, 61}}};
 // Status byte 5: the feeder and the two transparency-adapter bits.
 constexpr UInt8 kFeeder = 0x01, kFeederEvent = 0x02, kAdapter = 0x04, kAdapter2 = 0x40;
 
-UInt16 FeederAsKind(UInt16 word, bool kind) { return kind && (word & 2) ? UInt16((word & ~2) | 8) : word; }
-
 }  // namespace
 
 SInt16 EBase::CheckInquiry(const UInt8* status, int kind) const {
@@ -73,17 +71,14 @@ SInt16 EBase::DoAttGet(ECDB* b) {
   UInt8 s[9] = {};
   SInt16 r = ReadStatus(s);
   if (r != 1) return r;
+  // Status byte 5 bit 0 marks the feeder. Attribute byte 13 bit 3 marks a
+  // colour scanner, so it says nothing of the feeder's kind: a feeder is
+  // always reported as source 2.
   feederPresent_ = CheckInquiry(s, 2);
-  feederKind_ = 0;
-  if (feederPresent_) {
-    UInt8 a[kAttrBytes] = {};
-    if ((r = getScannerAttribute(source_, a)) != 1) return r;
-    feederKind_ = (a[13] & 0x08) ? 1 : 0;
-  }
   if (gIsSupportLid && !(s[5] & (kAdapter | kAdapter2))) s[5] |= kAdapter;
   const bool transparency = CheckInquiry(s, 1);
   attachedCap_ = transparency && feederPresent_ ? 263 : feederPresent_ ? 3 : transparency ? 261 : 1;
-  PutData<UInt16>(b, FeederAsKind(attachedCap_, feederKind_), 0);
+  PutData<UInt16>(b, attachedCap_, 0);
   if (b->operation == kSEOpGet) {
     UInt16 state;
     if (s[5] & kFeederEvent) {
@@ -92,14 +87,13 @@ SInt16 EBase::DoAttGet(ECDB* b) {
     } else {
       state = transparency ? 5 : 1;
     }
-    PutData<UInt16>(b, FeederAsKind(state, feederKind_), 1);
+    PutData<UInt16>(b, state, 1);
   }
   return 1;
 }
 
 SInt16 EBase::DoAttSet(ECDB* b) {
   UInt16 v = UInt16(b->value);
-  if (feederKind_ && (v & 8)) v = UInt16((v & ~8) | 2);
   UInt8 s[9] = {};
   SInt16 r = ReadStatus(s);
   if (r != 1) return r;
