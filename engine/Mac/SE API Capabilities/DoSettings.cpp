@@ -39,8 +39,9 @@ SInt16 EBase::DoDepth(ECDB* b) {
     case kSEOpGet: PutData<UInt16>(b, depth_); return 1;
     case kSEOpGetDefault: PutData<UInt16>(b, defDepth_); return 1;
     case kSEOpSet: {
-      const UInt32 v = UInt32(b->value);
-      if (v > 0xFFFF || std::popcount(v) != 1 || !(v & depthCap_)) return kEBitDepth;
+      // A 16-bit depth code; 32768 may arrive sign-extended.
+      const UInt16 v = UInt16(b->value);
+      if (std::popcount(v) != 1 || !(v & depthCap_)) return kEBitDepth;
       depth_ = UInt16(v);
       return 1;
     }
