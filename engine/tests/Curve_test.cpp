@@ -10,13 +10,18 @@ namespace {
 
 using CurveTest = CommandEngineTest;
 
-TEST_F(CurveTest, NoAdjustmentLeavesALinearTableLinear) {
-  EBase& e = Engine();
-  EBaseAccess::Depth(e) = 128;
+// Shadow, midtone and highlight points that change nothing, on every plane.
+void LinearPoints(EBase& e) {
   for (int p = 0; p < 4; ++p) {
     EBaseAccess::SmhIn(e)[p] = {0, 128, 255};
     EBaseAccess::SmhOut(e)[p] = {0, 128, 255};
   }
+}
+
+TEST_F(CurveTest, NoAdjustmentLeavesALinearTableLinear) {
+  EBase& e = Engine();
+  EBaseAccess::Depth(e) = 128;
+  LinearPoints(e);
   std::vector<UInt8> table(256);
   ASSERT_EQ(e.DoTransferDownloadGamma(table.data(), 256, 1, 255, kMaster, 1), 1);
   std::vector<UInt8> linear(256);
@@ -42,10 +47,7 @@ TEST_F(CurveTest, ShadowMidtoneHighlightPoints) {
 TEST_F(CurveTest, ContrastAndOffsetBendTheTable) {
   EBase& e = Engine();
   EBaseAccess::Depth(e) = 128;
-  for (int p = 0; p < 4; ++p) {
-    EBaseAccess::SmhIn(e)[p] = {0, 128, 255};
-    EBaseAccess::SmhOut(e)[p] = {0, 128, 255};
-  }
+  LinearPoints(e);
   EBaseAccess::Contrast(e)[kRed] = 100;  // doubles the distance from the middle
   EBaseAccess::Offset(e)[kGreen] = 50;   // adds a quarter of the range
   std::vector<UInt8> red(256), green(256);
@@ -70,10 +72,7 @@ TEST_F(CurveTest, SixteenBitApplyTablesHoldEverySample) {
     UInt32 word, samples, rows;
     std::uintptr_t buffers[3];
   } apply{4, 0, 0, 4, 1, {reinterpret_cast<std::uintptr_t>(samples.data()), 0, 0}};
-  for (int p = 0; p < 4; ++p) {
-    EBaseAccess::SmhIn(e)[p] = {0, 128, 255};
-    EBaseAccess::SmhOut(e)[p] = {0, 128, 255};
-  }
+  LinearPoints(e);
   ECDB block{};
   block.value = 0;
   block.data = reinterpret_cast<std::uintptr_t>(&apply);

@@ -82,6 +82,22 @@ TEST_F(DoCompressionTest, QualityAndTables) {
   EXPECT_FALSE(e.Compressing());
 }
 
+TEST_F(DoCompressionTest, StoppingEndsCompressionBeforeTheAbort) {
+  EBase& e = Engine();
+  EBaseAccess::CompressionCap(e) = 3;
+  Record r{0, 50, 0};
+  ECDB on = Block(3, 1, &r);
+  ASSERT_EQ(e.DoCompression(&on), 1);
+  ASSERT_TRUE(e.Compressing());
+  scanner_->ClearRecording();
+  ECDB stop{};
+  stop.code = 33;
+  e.Entry(&stop);
+  EXPECT_FALSE(e.Compressing());
+  // Nothing was held in the scanner, so nothing was drained: only the abort.
+  for (const auto& t : scanner_->Recording()) EXPECT_NE(t.kind, simscanner::Transfer::BulkIn);
+}
+
 TEST_F(DoCompressionTest, RestartMarkersCountEightLinesEach) {
   EBase& e = Engine();
   const std::vector<UInt8> chunk = {0xFF, 0xD8, 1, 0xFF, 0xD0, 2, 0xFF, 0xD7, 0xFF, 0xD3, 0xFF, 0xD8, 0xFF};
