@@ -1,4 +1,5 @@
 // Image information and the interface buffer size through SE_main.
+#include "CommandEngine.h"
 #include "EngineSession.h"
 
 namespace enginetest {
@@ -65,6 +66,23 @@ TEST_F(DoImageInfoTest, InterfaceBufferSize) {
   // + 255 × 4 + 0x4000; shading (68 + 0 + 0) × 3200 × 6.
   EXPECT_EQ(size, 900u + 1020u + 0x4000u + 68u * 3200u * 6u);
   EXPECT_EQ(Command(kSECmdIntBufferSize, kSEOpGet, 0, &size), 0);
+}
+
+using FlipTest = CommandEngineTest;
+
+// A mirrored feeder scan reads the frame from the other edge of the
+// 13600-pixel area (right edge 13599).
+TEST_F(FlipTest, FramesAreMirroredAcrossTheArea) {
+  EBase& e = Engine();
+  SInt16 frame[4] = {100, 5, 1099, 10};
+  e.DoFlipFrame(frame);
+  EXPECT_EQ(frame[0], 12500);
+  EXPECT_EQ(frame[2], 13499);
+  EXPECT_EQ(frame[1], 5);
+  SInt16 beyond[4] = {13000, 0, 14000, 0};
+  e.DoFlipFrame(beyond);
+  EXPECT_EQ(beyond[0], 0);
+  EXPECT_EQ(beyond[2], 599);
 }
 
 }  // namespace
