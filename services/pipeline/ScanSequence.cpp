@@ -1,6 +1,7 @@
 // The scan sequence: building the module chain from a module table, the
 // operations that send one packet each, and whole passes (doSequence),
 // also on a cooperative thread.
+#include <servicore/FilterModule.h>
 #include <servicore/IOModules.h>
 #include <servicore/LutModules.h>
 #include <servicore/PixelModules.h>
@@ -42,6 +43,7 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("mirr"), Make<MirrorModule>},
     {FourCC("sat "), Make<SatModule>},
     {kLutModuleType, Make<LutModuleNative>},
+    {kFilterModuleType, Make<FilterModule>},
 };
 
 // The settings fields updateParameters may rewrite.
