@@ -143,16 +143,7 @@ class ParameterRecorder : public FilterModule {
   }
 };
 
-class RecorderSequence : public TestSequence {
- public:
-  explicit RecorderSequence(ModuleTableHdl table) : TestSequence(table, DeferConstruction{}) {
-    fConstructResult = construct(0);
-  }
-  BaseModule* newModule(const ModuleDesc* e, KVsaNode** n, long flags) override {
-    if (e->moduleType == kFilterModuleType) return new ParameterRecorder(e, n);
-    return TestSequence::newModule(e, n, flags);
-  }
-};
+using RecorderSequence = SequenceWith<ParameterRecorder, kFilterModuleType>;
 
 TEST_F(FilterModuleTest, HostValuesGoOnlyIntoABlockLargeEnoughForThem) {
   using namespace filtparams;
