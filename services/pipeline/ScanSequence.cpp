@@ -4,6 +4,7 @@
 #include <servicore/AutoAdjustModules.h>
 #include <servicore/ColorModules.h>
 #include <servicore/DelayModule.h>
+#include <servicore/FilterModule.h>
 #include <servicore/HalftoneModules.h>
 #include <servicore/IOModules.h>
 #include <servicore/LchModules.h>
@@ -71,6 +72,7 @@ constexpr FactoryRow kFactory[] = {
     {kNegColorProcessModuleType, Make<NegColorProcessModule>},
     {kCMSModuleType, Make<CMSModule>},
     {kIndexColorModuleType, Make<IndexColorModule>},
+    {kFilterModuleType, Make<FilterModule>},
 };
 
 // The settings fields updateParameters may rewrite.
