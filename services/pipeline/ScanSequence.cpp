@@ -43,6 +43,7 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("mirr"), Make<MirrorModule>},
     {FourCC("sat "), Make<SatModule>},
     {kLutModuleType, Make<LutModuleNative>},
+    {kLutModuleACRType, Make<LutModuleACR>},
     {kAutoLCHColorCastModuleType, Make<AutoLCHColorCastModule>},
     {kAutoNegativeLCHColorCastModuleType, Make<AutoNegativeLCHColorCastModule>},
     {kAutoSHMidtoneModuleType, Make<AutoSHMidtoneModule>},

@@ -57,21 +57,38 @@ class LutModuleTest : public testsupport::TempRootTest {
   // samples in row order, 3 per pixel.
   std::vector<UInt8> Run(UInt32 flags, SInt16 brightness, SInt16 contrast, SInt16* result, SInt16* linear = nullptr,
                          SInt16 material = kMaterialReflective, Size* workTotals = nullptr) {
-    ModuleTableHdl table = MakeTable({{"fkin"}, {"lut ", "a", 1, 0, 0, 0, 0, flags}, {"mom ", "b", 1}});
+    return RunChain({{"fkin"}, {"lut ", "a", 1, 0, 0, 0, 0, flags}, {"mom ", "b", 1}}, result,
+                    [&](Settings& s) {
+                      s.uisb->setS16(uisb::kBrightness, brightness);
+                      s.uisb->setS16(uisb::kContrast, contrast);
+                      s.uipb->setS16(uipb::kMaterial, material);
+                    },
+                    [&](TestSequence& seq) {
+                      if (linear)
+                        seq.getModule(nullptr, kLutModuleType, kObjAreLutsLinear, 0, 0, 0,
+                                      reinterpret_cast<std::intptr_t>(linear));
+                      if (workTotals)
+                        seq.getModule(nullptr, kLutModuleType, kObjWorkBufferReq, 0, 0,
+                                      reinterpret_cast<std::intptr_t>(workTotals), 0);
+                    });
+  }
+
+  // Runs a chain over a 24-bit job after `edit` set the settings; `between`
+  // sees the sequence after image information, before the run.
+  std::vector<UInt8> RunChain(std::initializer_list<Entry> entries, SInt16* result,
+                              const std::function<void(Settings&)>& edit,
+                              const std::function<void(TestSequence&)>& between) {
+    ModuleTableHdl table = MakeTable(entries);
     Settings s(8, 3);
-    s.uisb->setS16(uisb::kBrightness, brightness);
-    s.uisb->setS16(uisb::kContrast, contrast);
-    s.uipb->setS16(uipb::kMaterial, material);
+    edit(s);
     std::vector<UInt8> image;
     {
       TestSequence seq(table);
       BufferListRef list = seq.allocation(4096, 0, 0);
       ImageInfo info{5, 6, 0};
-      *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb,
-                               0, nullptr, &info, nullptr, nullptr);
-      if (linear) seq.getModule(nullptr, kLutModuleType, kObjAreLutsLinear, 0, 0, 0, reinterpret_cast<std::intptr_t>(linear));
-      if (workTotals)
-        seq.getModule(nullptr, kLutModuleType, kObjWorkBufferReq, 0, 0, reinterpret_cast<std::intptr_t>(workTotals), 0);
+      *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb, 0,
+                               nullptr, &info, nullptr, nullptr);
+      between(seq);
       IMAGEBUF strip{};
       SSEQDoStruct d{kSeqRun | kSeqTerm, list, s.uisb, s.uipb, 0, 2, reinterpret_cast<long>(&image),
                      [](long refCon, const LONGRECT*, const LONGRECT* rows, IMAGEBUF* out) {
@@ -200,11 +217,66 @@ TEST_F(LutModuleTest, FilmGammaFollowsTheMaterial) {
   }
 }
 
+// The lookup-table modules of a sequence, first to last.
+std::vector<LutModuleBase*> LutModulesOf(TestSequence& seq) {
+  std::vector<LutModuleBase*> found;
+  KVsaNode** node = DLGetFirst(seq.moduleList());
+  for (SInt32 i = 0; node && i < DLGetCount(seq.moduleList()); ++i, node = DLGetNextNode(node, 1))
+    if (auto* m = dynamic_cast<LutModuleBase*>(reinterpret_cast<ModuleNode*>(*node)->module)) found.push_back(m);
+  return found;
+}
+
+// Brightness then contrast in two modules: the first takes the second's
+// table at buffer information, applies both in one pass, and enables the
+// second again at finish.
+TEST_F(LutModuleTest, TwoTableModulesInARowMergeIntoOneTable) {
+  constexpr UInt32 kTakesForward = LutModuleBase::kMergeForward | LutModuleBase::kFetchForward;
+  for (const auto& [brightness, contrast] : {std::pair<SInt16, SInt16>{40, 30}, {0, 30}, {-25, 0}}) {
+    SInt16 result = 0;
+    bool merged = false;
+    const std::vector<UInt8> image = RunChain(
+        {{"fkin"},
+         {"lut ", "a", 1, 0, 0, 0, 0, kOn | kTakesForward | LutModuleNative::kBrightnessTable},
+         {"lut ", "a", 1, 0, 0, 0, 0, kOn | LutModuleNative::kContrastTable},
+         {"mom ", "b", 1}},
+        &result,
+        [&](Settings& s) {
+          s.uisb->setS16(uisb::kBrightness, brightness);
+          s.uisb->setS16(uisb::kContrast, contrast);
+        },
+        [&](TestSequence& seq) {
+          ImageInfo info{5, 6, 0};
+          seq.bufferInfo(&info);  // where the first module takes the second's table
+          const std::vector<LutModuleBase*> luts = LutModulesOf(seq);
+          ASSERT_EQ(luts.size(), 2u);
+          if (contrast == 0) {  // nothing to lend: each stands on its own
+            EXPECT_EQ(luts[0]->forwardTable(), nullptr);
+            EXPECT_NE(luts[1]->stateFlags() & BaseModule::kEnabled, 0u);
+            return;
+          }
+          merged = luts[0]->forwardTable() == luts[1]->table() && luts[1]->table();
+          EXPECT_EQ(luts[1]->stateFlags() & BaseModule::kEnabled, 0u);
+          EXPECT_NE(luts[1]->stateFlags() & LutModuleBase::kTableLent, 0u);
+          EXPECT_NE(luts[0]->stateFlags() & LutModuleBase::kNeighbourDisabled, 0u);
+        });
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(merged, contrast != 0);
+    const Expected both(brightness, contrast);
+    ASSERT_EQ(image.size(), 5u * 6 * 3);
+    for (SInt32 i = 0; i < 5 * 6 * 3; ++i)
+      ASSERT_EQ(image[size_t(i)], both(i % 3, FakeInput::Pixel(i / 3 % 5, i / 15, i % 3)))
+          << brightness << "," << contrast << " sample " << i;
+  }
+}
+
 // A module outside a sequence, with a builder that can be made to fail.
 class Probe : public LutModuleNative {
  public:
   explicit Probe(const ModuleDesc* d) : LutModuleNative(d, nullptr) {}
-  void use(UISB* settings) { fUISB = settings; }
+  void use(UISB* settings, UIPB* parameters) {
+    fUISB = settings;
+    fUIPB = parameters;
+  }
   SInt16 lutDataToIPLut(UInt32 type, LUT* lut) override {
     return failBuilder ? SInt16(-21634) : LutModuleNative::lutDataToIPLut(type, lut);
   }
@@ -219,7 +291,7 @@ TEST_F(LutModuleTest, CalculationLeavesTheTableUnlockedOnEveryPath) {
   s.uisb->setS16(uisb::kBrightness, 10);
   s.uisb->setS16(uisb::kContrast, 10);
   Probe probe(&desc);
-  probe.use(s.uisb);
+  probe.use(s.uisb, s.uipb);
   EXPECT_EQ(probe.calcLuts(), kSSEQParamErr);  // no table yet
   ASSERT_EQ(probe.allocateLut(7, 256, 1), 1);
   EXPECT_EQ(probe.allocateLut(7, 256, 1), 0);
