@@ -5,6 +5,7 @@
 #include <pixelmill/BrightnessContrast.h>
 #include <pixelmill/GammaTables.h>
 #include <pixelmill/LutMerge.h>
+#include <pixelmill/ShadowHighlight.h>
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 #include <toolbox/Endian.h>
@@ -216,6 +217,75 @@ TEST_F(LutModuleTest, FilmGammaFollowsTheMaterial) {
     DisposLut(expected);
   }
 }
+
+// One table type alone: the module's output against the Pixelmill builder.
+struct TableCase {
+  const char* name;
+  UInt32 type;
+  std::function<void(Settings&)> set;
+  std::function<SInt32(LUT*)> build;
+};
+
+const TableCase kTableCases[] = {
+    {"MasterLevels", LutModuleNative::kMasterLevelsTable,
+     [](Settings& s) {
+       s.uisb->set16(uisb::kShadow, 5000);
+       s.uisb->set16(uisb::kHighlight, 60000);
+       s.uipb->set16(1172, 65535);  // master output highlight
+     },
+     [](LUT* l) {
+       return IP2_IPSH2Lut(5000, 100, 60000, 0, 65535, 5000, 100, 60000, 0, 65535, 5000, 100, 60000, 0, 65535, 5000,
+                           100, 60000, 0, 65535, 7, 1, l);
+     }},
+    {"ColourCorrectionTurnsTheHueInModeZero", LutModuleNative::kColorCorrectionTable,
+     [](Settings& s) {
+       s.uisb->set16(648, 30000);
+       s.uisb->setS16(uisb::kAngle, 30);
+     },
+     [](LUT* l) { return IP2_IPTint2Lut(210, 30000, 7, l); }},
+    {"DensityRangeScalesTheShadows", LutModuleNative::kDensityRangeTable,
+     [](Settings& s) {
+       const UInt16 levels[8] = {0, 3000, 4000, 5000, 65535, 60000, 61000, 62000};
+       for (int i = 0; i < 8; ++i) s.uisb->set16(uisb::kDensityExtra + 2 * std::size_t(i), levels[i]);
+     },
+     [](LUT* l) {
+       auto scaled = [](UInt32 sh, UInt32 hi) { return UInt16((sh * hi + 32768) / 65535); };
+       return IP2_IPSH2Lut(scaled(3000, 60000), 100, 60000, 0, 65535, scaled(4000, 61000), 100, 61000, 0, 65535,
+                           scaled(5000, 62000), 100, 62000, 0, 65535, 0, 0, 0, 0, 0, 7, 0, l);
+     }},
+    {"ChannelGamma", LutModuleNative::kChannelCurvesTable,
+     [](Settings& s) {
+       const SInt16 gamma[4] = {100, 150, 80, 120};
+       for (int i = 0; i < 4; ++i) s.uisb->setS16(uisb::kGamma + 2 * std::size_t(i), gamma[i]);
+     },
+     [](LUT* l) { return IP2_IPGamma2LutFast(150, 80, 120, 100, 7, l); }},
+};
+
+class TableTypeTest : public LutModuleTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(TableTypeTest, PixelsPassThroughThePixelmillTable) {
+  const TableCase& c = GetParam();
+  OpenSequence(Sequence({c.type}));
+  SInt16 result = 0;
+  const std::vector<UInt8> image =
+      RunChain({{"fkin"}, {"lut ", "a", 1, 0, 0, 0, 0, kOn | c.type}, {"mom ", "b", 1}}, &result, c.set,
+               [](TestSequence&) {});
+  ASSERT_EQ(result, 1);
+  LUT* expected = NewLut(7, 256, 1);
+  ASSERT_EQ(c.build(expected), 1);
+  ASSERT_EQ(image.size(), 5u * 6 * 3);
+  int changed = 0;
+  for (SInt32 i = 0; i < 5 * 6 * 3; ++i) {
+    const UInt8 in = FakeInput::Pixel(i / 3 % 5, i / 15, i % 3);
+    ASSERT_EQ(image[size_t(i)], UInt8(expected->tables[i % 3][in])) << "sample " << i;
+    changed += image[size_t(i)] != in;
+  }
+  EXPECT_GT(changed, 0);
+  DisposLut(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TableTypeTest, ::testing::ValuesIn(kTableCases),
+                         [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 // The lookup-table modules of a sequence, first to last.
 std::vector<LutModuleBase*> LutModulesOf(TestSequence& seq) {
