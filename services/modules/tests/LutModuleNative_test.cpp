@@ -287,6 +287,45 @@ TEST_P(TableTypeTest, PixelsPassThroughThePixelmillTable) {
 INSTANTIATE_TEST_SUITE_P(Types, TableTypeTest, ::testing::ValuesIn(kTableCases),
                          [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
+// While automatic restoration is on, 'acrl' hands each band to the installed
+// callback before it rebuilds its levels; with it off the callback is idle.
+TEST_F(LutModuleTest, RestorationCallsItsCallbackOncePerBandWhileAutomatic) {
+  OpenSequence(Sequence({LutModuleNative::kChannelLevelsTable}));
+  for (const auto& [automatic, calls] : {std::pair<UInt16, int>{1, 2}, {0, 0}, {3, 0}}) {
+    static int called;
+    called = 0;
+    SInt16 result = 0;
+    const std::vector<UInt8> image = RunChain(
+        {{"fkin"}, {"acrl", "a", 1, 0, 0, 0, 0, kOn | LutModuleNative::kChannelLevelsTable}, {"mom ", "b", 1}},
+        &result,
+        [&](Settings& s) {
+          s.uisb->set16(uisb::kRestoreAuto, automatic);
+          s.uisb->set16(uisb::kRestoreValues + 2, 6000);  // red input shadow
+          for (std::size_t i = 0; i < 4; ++i) s.uisb->set16(uisb::kRestoreValues + 8 + 2 * i, 65535);
+          // Deep colour with init flag 0x20: output highlights per channel.
+          for (std::size_t i = 0; i < 3; ++i) s.uipb->set16(1158 + 2 * i, 65535);
+        },
+        [](TestSequence& seq) {
+          ASSERT_EQ(seq.setModule(nullptr, kLutModuleACRType, kObjCallBacks, 0, 0,
+                                  reinterpret_cast<std::intptr_t>(+[](long ref, LONGRECT, LONGRECT, IMAGEBUF) -> SInt16 {
+                                    called += int(ref);
+                                    return 0;
+                                  }),
+                                  1),
+                    1);
+        });
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(called, calls) << automatic;
+    LUT* expected = NewLut(7, 256, 1);
+    ASSERT_EQ(IP2_IPSH2Lut(6000, 100, 65535, 0, 65535, 0, 100, 65535, 0, 65535, 0, 100, 65535, 0, 65535, 0, 100,
+                           65535, 0, 65535, 7, 1, expected),
+              1);
+    for (SInt32 i = 0; i < 5 * 6 * 3; ++i)
+      ASSERT_EQ(image[size_t(i)], UInt8(expected->tables[i % 3][FakeInput::Pixel(i / 3 % 5, i / 15, i % 3)])) << i;
+    DisposLut(expected);
+  }
+}
+
 // The lookup-table modules of a sequence, first to last.
 std::vector<LutModuleBase*> LutModulesOf(TestSequence& seq) {
   std::vector<LutModuleBase*> found;
