@@ -56,6 +56,7 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("tshl"), Make<ThresholdModule>},
     {FourCC("dlay"), Make<DelayModule>},
     {kLutModuleType, Make<LutModuleNative>},
+    {kLutModuleACRType, Make<LutModuleACR>},
     {kAutoLCHColorCastModuleType, Make<AutoLCHColorCastModule>},
     {kAutoNegativeLCHColorCastModuleType, Make<AutoNegativeLCHColorCastModule>},
     {kAutoSHMidtoneModuleType, Make<AutoSHMidtoneModule>},
