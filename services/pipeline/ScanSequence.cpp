@@ -5,6 +5,7 @@
 #include <servicore/LutModules.h>
 #include <servicore/PixelModules.h>
 #include <servicore/ProgBar.h>
+#include <servicore/ScanModule.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceUtils.h>
 #include <servicore/SettingsBlocks.h>
@@ -42,6 +43,7 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("mirr"), Make<MirrorModule>},
     {FourCC("sat "), Make<SatModule>},
     {kLutModuleType, Make<LutModuleNative>},
+    {kScanModuleType, Make<ScanModule>},
 };
 
 // The settings fields updateParameters may rewrite.
