@@ -232,7 +232,9 @@ SSEQPacket* ScanModule::doPreInit(SSEQPacket* p, SSEQPacket* spare, SInt16& resu
 }
 
 SInt16 ScanModule::downloadScanSettings(ScanSettings* s) {
+  beforeDownload();
   if (fScanFlags & (kSettingsDownloaded | kDownloadDisabled)) {
+    adjustRequest(s);
     const SInt16 r = STSendRequestWidthAndHeight(fTask, s);
     return r == 1 || r == 0 ? 1 : r;
   }
@@ -250,13 +252,8 @@ SInt16 ScanModule::downloadScanSettings(ScanSettings* s) {
     }
   }
   const bool finalScan = fInitFlags & kFinalScan;
-  TranslateUI2Scan(s, fUISB, fUIPB, finalScan ? 1 : 0);
-  if (finalScan && fUISB && fUIPB && fUIPB->s16(uipb::kMaterial) != kMaterialNegative) {
-    for (int i = 0; i < 4; ++i) {
-      fSavedExposure[i] = fUISB->u16(ExposureAt(i));
-      fUISB->set16(ExposureAt(i), 0xFFFF);
-    }
-  }
+  translateJob(s, finalScan);
+  if (finalScan) saveAndClearExposure();
   LUTHdl tableHandle = nullptr;
   if (lutModule) {
     SSEQPacket lut{0, 0, lutModule, kActObject, kObjGet, kObjModuleLUT, 0, 0, 0, reinterpret_cast<std::intptr_t>(&tableHandle)};
@@ -270,6 +267,7 @@ SInt16 ScanModule::downloadScanSettings(ScanSettings* s) {
       fScanFlags |= kLutModuleDisabled;
     }
   }
+  tableHandle = tableForEngine(tableHandle);
   SInt16 r = 0;
   if (tableHandle) {
     const LUT* locked = IP2_LockLutHdl(tableHandle);
@@ -280,6 +278,23 @@ SInt16 ScanModule::downloadScanSettings(ScanSettings* s) {
   }
   fScanFlags |= kSettingsDownloaded;
   return TestRetVal(r);
+}
+
+void ScanModule::translateJob(ScanSettings* s, bool finalScan) {
+  TranslateUI2Scan(s, fUISB, fUIPB, finalScan ? 1 : 0);
+}
+
+void ScanModule::saveAndClearExposure() {
+  if (!fUISB || !fUIPB || fUIPB->s16(uipb::kMaterial) == kMaterialNegative) return;
+  for (int i = 0; i < 4; ++i) {
+    fSavedExposure[i] = fUISB->u16(ExposureAt(i));
+    fUISB->set16(ExposureAt(i), 0xFFFF);
+  }
+}
+
+void ScanModule::restoreExposure() {
+  if (!(fInitFlags & kFinalScan) || !fUISB || !fUIPB || fUIPB->s16(uipb::kMaterial) == kMaterialNegative) return;
+  for (int i = 0; i < 4; ++i) fUISB->set16(ExposureAt(i), fSavedExposure[i]);
 }
 
 SSEQPacket* ScanModule::doPreImageInfo(SSEQPacket* p, SSEQPacket*, SInt16& result) {
@@ -301,6 +316,7 @@ SSEQPacket* ScanModule::doPreImageInfo(SSEQPacket* p, SSEQPacket*, SInt16& resul
     result = kSSEQUserStopErr;
   }
   if (result != 1) return p;
+  engineImageReported(&width, &lines, &rowBytes);
   fInput = ImageInfo{SInt32(width), SInt32(lines), SInt32(rowBytes)};
   if (x->request.width <= 0) x->request = fInput;
   fRequested = x->request;
@@ -356,8 +372,7 @@ SSEQPacket* ScanModule::doPreScanParams(SSEQPacket* p, SSEQPacket*, SInt16& resu
   fChannelSize = doEstimateChannelSize(fUISB, fUIPB);
   result = 1;
   if (fScanFlags & kSettingsDownloaded) {
-    if ((fInitFlags & kFinalScan) && fUISB && fUIPB && fUIPB->s16(uipb::kMaterial) != kMaterialNegative)
-      for (int i = 0; i < 4; ++i) fUISB->set16(ExposureAt(i), fSavedExposure[i]);
+    restoreExposure();
     if (fScanFlags & kLutModuleDisabled) {
       result = sendEnablePacket();
       fScanFlags &= ~kLutModuleDisabled;
@@ -606,9 +621,7 @@ SSEQPacket* ScanModule::doPreFinish(SSEQPacket* p, SSEQPacket*, SInt16& result) 
 }
 
 SInt16 ScanModule::restoreJob() {
-  if ((fInitFlags & kFinalScan) && (fScanFlags & kSettingsDownloaded) && fUISB && fUIPB &&
-      fUIPB->s16(uipb::kMaterial) != kMaterialNegative)
-    for (int i = 0; i < 4; ++i) fUISB->set16(ExposureAt(i), fSavedExposure[i]);
+  if (fScanFlags & kSettingsDownloaded) restoreExposure();
   SInt16 r = 1;
   if (fScanFlags & kLutModuleDisabled) {
     r = sendEnablePacket();

@@ -5,6 +5,7 @@
 #include <servicore/LutModules.h>
 #include <servicore/PixelModules.h>
 #include <servicore/ProgBar.h>
+#include <servicore/ScanICEModule.h>
 #include <servicore/ScanModule.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceUtils.h>
@@ -86,7 +87,9 @@ SSEQ::SSEQ(ModuleTableHdl table, long flags) : fTable(table) { fConstructResult 
 
 SSEQ::~SSEQ() { destruct(); }
 
-BaseModule* SSEQ::newModule(const ModuleDesc* entry, KVsaNode** node, long) {
+BaseModule* SSEQ::newModule(const ModuleDesc* entry, KVsaNode** node, long flags) {
+  // Flag bit 0 asks for dust removal in the scan module's place.
+  if (entry->moduleType == kScanModuleType && (flags & 1)) return new ScanICEModule(entry, node);
   for (const FactoryRow& row : kFactory)
     if (row.type == entry->moduleType) return row.make(entry, node);
   return nullptr;

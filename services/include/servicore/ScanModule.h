@@ -133,6 +133,19 @@ class ScanModule : public InputModule {
   SInt32 engineRowBytes() const { return fEngineRowBytes; }
 
  protected:
+  // Steps of the download the dust-removal module changes: before anything
+  // is sent, the request-only form, the translation of the job, and the
+  // table the engine receives (the one found, or null).
+  virtual void beforeDownload() {}
+  virtual void adjustRequest(ScanSettings*) {}
+  virtual void translateJob(ScanSettings* s, bool finalScan);
+  virtual LUTHdl tableForEngine(LUTHdl found) { return found; }
+  // The image the engine reported, before the module takes it.
+  virtual void engineImageReported(long*, long*, long*) {}
+  // The scanner applies the exposure: the job's words are kept and set to
+  // "no change" for the modules that follow.
+  void saveAndClearExposure();
+  void restoreExposure();
   // Puts the saved exposure words back into the job and enables the
   // lookup-table module again, where this module changed them.
   SInt16 restoreJob();
