@@ -4,12 +4,13 @@
 // pixels around it; clean pixels pass unchanged.
 #include <servicore/DustRemovalInterface.h>
 
-#include <toolbox/CFBundle.h>
-#include <toolbox/CoreFoundation.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Folders.h>
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,30 +26,24 @@ constexpr std::int32_t kWidth = 24, kLines = 16;
 class DustRemovalTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    const std::string path = std::string(TBInstallPrefix()) +
-                             "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/" +
-                             GetParam() + ".shl";
-    CFURLRef url = CFURLCreateFromFileSystemRepresentation(nullptr, reinterpret_cast<const UInt8*>(path.c_str()),
-                                                           CFIndex(path.size()), true);
-    bundle_ = CFBundleCreate(nullptr, url);
-    CFRelease(url);
-    ASSERT_NE(bundle_, nullptr);
-    ASSERT_TRUE(CFBundleLoadExecutable(bundle_));
-    begin_ = reinterpret_cast<DICEBeginProc>(CFBundleGetFunctionPointerForName(bundle_, CFSTR("DICEBegin")));
-    detect_ = reinterpret_cast<DICEDetectProc>(CFBundleGetFunctionPointerForName(bundle_, CFSTR("DICEDetect")));
-    correct_ = reinterpret_cast<DICECorrectProc>(CFBundleGetFunctionPointerForName(bundle_, CFSTR("DICECorrect")));
-    process_ = reinterpret_cast<DICEProcessProc>(CFBundleGetFunctionPointerForName(bundle_, CFSTR("DICEProcess")));
-    end_ = reinterpret_cast<DICEEndProc>(CFBundleGetFunctionPointerForName(bundle_, CFSTR("DICEEnd")));
+    // The bundle's executable, as the scan module's loader reaches it.
+    const std::string library = std::string(TBInstallPrefix()) +
+                                "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/" +
+                                GetParam() + ".shl/Contents/MacOS/" + GetParam();
+    handle_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle_, nullptr) << dlerror();
+    begin_ = reinterpret_cast<DICEBeginProc>(dlsym(handle_, "DICEBegin"));
+    detect_ = reinterpret_cast<DICEDetectProc>(dlsym(handle_, "DICEDetect"));
+    correct_ = reinterpret_cast<DICECorrectProc>(dlsym(handle_, "DICECorrect"));
+    process_ = reinterpret_cast<DICEProcessProc>(dlsym(handle_, "DICEProcess"));
+    end_ = reinterpret_cast<DICEEndProc>(dlsym(handle_, "DICEEnd"));
     ASSERT_TRUE(begin_ && detect_ && correct_ && process_ && end_);
     dir_ = std::filesystem::temp_directory_path() / ("dice-" + std::to_string(::getpid()) + GetParam());
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override {
     std::filesystem::remove_all(dir_);
-    if (bundle_) {
-      CFBundleUnloadExecutable(bundle_);
-      CFRelease(bundle_);
-    }
+    if (handle_) dlclose(handle_);
   }
 
   std::string File(const char* name) const { return (dir_ / name).string(); }
@@ -66,7 +61,7 @@ class DustRemovalTest : public ::testing::TestWithParam<const char*> {
     return begin_(block, 0);
   }
 
-  CFBundleRef bundle_ = nullptr;
+  void* handle_ = nullptr;
   DICEBeginProc begin_ = nullptr;
   DICEDetectProc detect_ = nullptr;
   DICECorrectProc correct_ = nullptr;

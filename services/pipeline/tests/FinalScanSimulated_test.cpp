@@ -25,33 +25,8 @@ constexpr SInt32 kUnitsPerPixel = 144000 / kDpi;
 
 class FinalScanSimulatedTest : public AccessTest {
  protected:
-  void SetUp() override {
-    setenv("SUITE_USB", "simulated", 1);
-    TBUSBSetBackend(nullptr);
-    TBClockSetManual(true);
-    std::filesystem::create_directories(root_.Join("Library/Preferences"));
-    std::filesystem::create_directories(EngineFolder());
-    std::filesystem::copy(ENGINE_BUNDLE, EngineFolder() + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
-    OpenGlue();
-    ASSERT_EQ(0, LoadExpert("EngineR26QT"));
-    ECALLBACKS callbacks{};
-    GetSECallBacks(&callbacks);
-    SEM2_SEJumboInfo info{};
-    SInt16 status = 0;
-    SEFncCall(kSEFncInfo, SEData(&callbacks), SEData(&info), &status);
-    ASSERT_EQ(kSEStatusOK, status);
-    SEOpenDeviceRecord open{0, info.deviceRef[0]};
-    SEFncCall(kSEFncOpenDevice, 0, SEData(&open), &status);
-    ASSERT_EQ(kSEStatusOK, status);
-  }
-  void TearDown() override {
-    SInt16 status = 0;
-    SEFncCall(kSEFncCloseDevice, 0, 0, &status);
-    UnloadExpert();
-    TBClockSetManual(false);
-    TBUSBSetBackend(nullptr);
-    unsetenv("SUITE_USB");
-  }
+  void SetUp() override { OpenSimulatedScanner(ENGINE_BUNDLE); }
+  void TearDown() override { CloseSimulatedScanner(); }
 };
 
 struct Case {

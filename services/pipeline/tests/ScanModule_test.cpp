@@ -17,10 +17,8 @@ using accessfixtures::Engine;
 class ScanModuleTest : public AccessTest {
  protected:
   void SetUp() override {
-    Install({"EngineA.se"});
     Engine(0).answers[{kSECmdTestReady, kSEOpAvailable}] = {kSEStatusOK, {}};
-    OpenGlue();
-    ASSERT_EQ(0, LoadExpert("TestEngineA"));
+    LoadEngineA();
   }
   void TearDown() override {
     if (list_) seq_->deallocation(list_);

@@ -90,9 +90,7 @@ TEST_F(SequenceCacheTest, ResolutionLimitsComeFromTheEngineThenTheResource) {
   EXPECT_EQ(9600u, Policy_MaxScanRes());
   EXPECT_EQ(10u, Policy_MinScanRes());
   EXPECT_EQ(1600u, Policy_MaxScaling());
-  Install({"EngineA.se"});
-  OpenGlue();
-  ASSERT_EQ(0, LoadExpert("TestEngineA"));
+  LoadEngineA();
   const UInt32 optical = 1200;
   Engine(0).answers[{kSECmdOpticalRes, kSEOpAvailable}] = {
       kSEStatusOK, std::vector<std::uint8_t>(reinterpret_cast<const UInt8*>(&optical),
@@ -102,9 +100,7 @@ TEST_F(SequenceCacheTest, ResolutionLimitsComeFromTheEngineThenTheResource) {
 }
 
 TEST_F(SequenceCacheTest, AFeederThatCannotTakeTheImageTypeIsNoSuccess) {
-  Install({"EngineA.se"});
-  OpenGlue();
-  ASSERT_EQ(0, LoadExpert("TestEngineA"));
+  LoadEngineA();
   Engine(0).answers[{kSECmdTestReady, kSEOpAvailable}] = {kSEStatusOK, {}};
   const UInt16 feeder = 2;
   const UInt32 current = 2;
@@ -127,9 +123,7 @@ TEST_F(SequenceCacheTest, AFeederThatCannotTakeTheImageTypeIsNoSuccess) {
 }
 
 TEST_F(SequenceCacheTest, PreviewDepthRemembersTheLastAnswer) {
-  Install({"EngineA.se"});
-  OpenGlue();
-  ASSERT_EQ(0, LoadExpert("TestEngineA"));
+  LoadEngineA();
   const UInt16 mask = 0x2080;
   Engine(0).answers[{kSECmdDepth, kSEOpAvailable}] = {
       kSEStatusOK,
