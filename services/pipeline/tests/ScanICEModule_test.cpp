@@ -9,6 +9,8 @@
 #include <servicore/ScanICEModule.h>
 #include <servicore/ScannerList.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 
 namespace pipelinetest {
@@ -129,6 +131,41 @@ TEST_F(ScanICEModuleTest, WithoutALibraryTheScanEndsWithAnError) {
     ASSERT_EQ(1, seq.imageInfo(&info));
     ASSERT_EQ(1, seq.lockBuffers());
     EXPECT_EQ(kICEProcessErr, seq.start(nullptr, nullptr));
+    seq.unlockBuffers();
+    seq.deallocation(list);
+    seq.term();
+  }
+  SSEQ::disposeSequence(table);
+}
+
+
+// The library's run is ended after every successful begin: once start
+// fails after it, a begin of the test's own finds no run left open.
+TEST_F(ScanICEModuleTest, AStartThatFailsAfterTheBeginEndsTheLibrary) {
+  Engine(0).answers[{kSECmdDustRemoval, kSEOpSet}] = {-1004, {}};
+  Settings job(8, 3);
+  job.uisb->set32(uisb::kResolution, kDpi);
+  job.uisb->setS16(uisb::kDustRemoval, 1);
+  ModuleTableHdl table = MakeTable({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}});
+  {
+    SSEQ seq(table, 1);
+    ASSERT_EQ(1, seq.init());
+    ASSERT_EQ(1, seq.parameters(job.uisb, job.uipb, 0));
+    BufferListRef list = seq.allocation(kRowBytes * 8, kRowBytes * 8);
+    ASSERT_EQ(1, seq.assignBuffers(list));
+    ImageInfo info{kWidth, kHeight, 0};
+    ASSERT_EQ(1, seq.imageInfo(&info));
+    ASSERT_EQ(1, seq.lockBuffers());
+    EXPECT_EQ(-1004, seq.start(nullptr, nullptr));
+    // The same library, reached the way the module reached it.
+    const std::string library = std::string(TBInstallPrefix()) +
+                                "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/"
+                                "DICEw67_C.shl/Contents/MacOS/DICEw67_C";
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(nullptr, handle);
+    auto end = reinterpret_cast<DICEEndProc>(dlsym(handle, "DICEEnd"));
+    EXPECT_EQ(dice::kWarning, end());  // no run left begun
+    dlclose(handle);
     seq.unlockBuffers();
     seq.deallocation(list);
     seq.term();
