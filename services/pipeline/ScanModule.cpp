@@ -429,7 +429,10 @@ SInt16 ScanModule::setUpBlockTask(SInt32 count) {
       MPCreateCriticalRegion(&fBlock.filledRegion) != noErr ||
       MPCreateSemaphore(0x7FFFFFFF, 0, &fBlock.blockReady) != noErr ||
       MPCreateTask(SQScanThreadEntry, &fBlock, 0, fBlock.queue, nullptr, nullptr, 0, &fBlock.task) != noErr) {
+    // Later steps must not wait for a task that never ran.
     fBlock.task = nullptr;
+    fBlock.status = kSSEQMemoryErr;
+    fBlock.ended = true;
     return TestRetVal(kSSEQMemoryErr);
   }
   return 1;

@@ -5,6 +5,9 @@
 
 #include <servicore/SequenceSelection.h>
 
+#include <testsupport/ResourceFiles.h>
+#include <toolbox/Endian.h>
+
 namespace pipelinetest {
 namespace {
 
@@ -131,6 +134,27 @@ TEST_F(SequenceCacheTest, PreviewDepthRemembersTheLastAnswer) {
   EXPECT_EQ(14, Policy_PreviewDepth(nullptr, nullptr));
   Engine(0).answers.erase({kSECmdDepth, kSEOpAvailable});
   EXPECT_EQ(14, Policy_PreviewDepth(nullptr, nullptr));
+}
+
+
+// A sequence that cannot be built is disposed, not cached and not leaked.
+TEST_F(SequenceCacheTest, ASequenceThatCannotBeBuiltIsNotKept) {
+  std::string table(4 + kModuleDescSize, '\0');
+  auto* bytes = reinterpret_cast<UInt8*>(table.data());
+  be::Put32(bytes, 1);
+  be::Put32(bytes + 4, FourCC("zzzz"));  // a type without a class
+  be::Put32(bytes + 16, FourCC("none"));
+  const std::string path = root_.Join("tables.rsrc");
+  ASSERT_EQ(noErr, testsupport::WriteResourceFile(path, {{kNativeSequenceType, 77, "", table}}));
+  const SInt16 file = TBOpenResFilePath(path.c_str(), fsRdPerm);
+  ASSERT_GT(file, 0);
+  DListID cache = NewSCList();
+  SInt16 status = 0;
+  EXPECT_EQ(nullptr, SCListGetSC(cache, 0, 0, -1, -1, 0, 77, -1, &status));
+  EXPECT_EQ(kSSEQNoModuleClassErr, status);
+  EXPECT_EQ(0, DLGetCount(cache));
+  DisposeSCList(cache);
+  CloseResFile(file);
 }
 
 }  // namespace
