@@ -47,19 +47,42 @@ UInt16 GetScannerVer(const UInt8* inquiry) {
   return UInt16(HexDigit(inquiry[32]) * 256 + HexDigit(inquiry[34]) * 16 + HexDigit(inquiry[35]));
 }
 
+namespace {
+void InstallCallbacks(const ECALLBACKS* callbacks) {
+  if (!callbacks) return;
+  SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->FreeSpaceProc), kCBFreeSpace);
+  SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->AllocMemProc), kCBAllocMem);
+  SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->FreeMemProc), kCBFreeMem);
+  SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->LockMemProc), kCBLockMem);
+  SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->UnLockMemProc), kCBUnLockMem);
+  SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->YieldProc), kCBYield);
+  SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->ErrorMsgProc), kCBErrorMsg);
+  SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->ScanProGressProc), kCBScanProgress);
+  SetCallBackRefCon(callbacks->refCon);
+}
+}  // namespace
+
 SInt16 EExpert::Init2(ECDB* block) {
-  // Every search lists the scanners attached now, from slot 0.
-  index_ = 0;
-  chain_ = EngineInfo2{};
-  slots_ = {};
   auto* out = reinterpret_cast<EngineInfo2*>(block->data);
+  const auto* callbacks = reinterpret_cast<const ECALLBACKS*>(block->value);
+  // While a scanner is open its slots stay as they are; the host is told
+  // of no new scanner.
+  if (engine_) {
+    EngineInfo2 none{};
+    StartChain(&none, *info_, 0);
+    if (out) *out = none;
+    InstallCallbacks(callbacks);
+    FreeSpace1();
+    return 1;
+  }
+  // Every other search lists the scanners attached now, from slot 0.
+  index_ = 0;
+  slots_ = {};
   StartChain(&chain_, *info_, index_);
   if (out) *out = chain_;
-  if (!engine_) {
-    delete finder_;
-    finder_ = new XUSBManager;
-  }
-  if (!finder_ || !finder_->IsSupport()) return 1;
+  delete finder_;
+  finder_ = new XUSBManager;
+  if (!finder_->IsSupport()) return 1;
 
   const UInt16 model = InfoModel(*info_);
   std::uintptr_t device = 0;
@@ -84,17 +107,7 @@ SInt16 EExpert::Init2(ECDB* block) {
     delete interface_;
     interface_ = nullptr;
   }
-  if (const auto* callbacks = reinterpret_cast<const ECALLBACKS*>(block->value)) {
-    SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->FreeSpaceProc), kCBFreeSpace);
-    SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->AllocMemProc), kCBAllocMem);
-    SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->FreeMemProc), kCBFreeMem);
-    SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->LockMemProc), kCBLockMem);
-    SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->UnLockMemProc), kCBUnLockMem);
-    SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->YieldProc), kCBYield);
-    SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->ErrorMsgProc), kCBErrorMsg);
-    SetCallBackfunc(reinterpret_cast<void (*)()>(callbacks->ScanProGressProc), kCBScanProgress);
-    SetCallBackRefCon(callbacks->refCon);
-  }
+  InstallCallbacks(callbacks);
   FreeSpace1();
   return 1;
 }

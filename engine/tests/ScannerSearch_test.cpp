@@ -44,6 +44,11 @@ TEST_F(ScannerSearchTest, FindsChecksListsAndOpensTheScanner) {
   EXPECT_EQ(Command(kSECmdResolution, kSEOpGet), -103);
   ASSERT_EQ(Command(kSECmdOpen2, 0, 0, info.deviceRef[0]), 1);
   EXPECT_EQ(Command(kSECmdOpen2, 0, 0, info.deviceRef[0]), -100);
+  // A search while the scanner is open reports none and keeps the slots.
+  EngineInfo2 again{};
+  EXPECT_EQ(Command(kSECmdInfo2, 0, 0, &again), 1);
+  EXPECT_EQ(again.deviceCount, 0);
+  EXPECT_EQ(again.deviceRef[0], 0u);
   std::uint32_t resolution = 0;
   EXPECT_EQ(Command(kSECmdResolution, kSEOpGet, 0, &resolution), 1);
   EXPECT_EQ(resolution, 300u);

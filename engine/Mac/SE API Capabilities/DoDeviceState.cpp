@@ -169,9 +169,11 @@ SInt16 EBase::DoLampControl(ECDB* b) {
         if ((r = ReadStatus(s)) != 1) return r;
         s[0] |= 0x03;
         if ((r = WriteStatus(s)) != 1) return r;
+        // Switching on gives the warm-up time, so the count-down follows it.
         warmUpStart_ = TickCount();
         lampState_ = 3;
         warmUpLeft_ = callerWarmUp_ = seconds;
+        warmUpSet_ = 1;
         lampRestart_ = 0;
         return 1;
       }
@@ -306,7 +308,9 @@ SInt16 EBase::DoCalibrationMode(ECDB* b) {
         m.mode = 1;
         return Send(&m, 16);
       }
-      if (!(UInt16(v) & calibrationCap_)) return kEOutOfRange;
+      // 4096 (keep the calibration) is the mode the host sets; it lies
+      // outside the capability word, which lists the modes it reports.
+      if (v != 4096 && !(UInt16(v) & calibrationCap_)) return kEOutOfRange;
       if (v < 0) {
         stScannerAttri r{};
         if (const SInt16 d = Send(&r, 2); d != 1) return d;

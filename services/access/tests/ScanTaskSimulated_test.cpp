@@ -80,5 +80,46 @@ INSTANTIATE_TEST_SUITE_P(ScanTask, FullScan,
                                            ModeCase{"Colour16", 16, 64, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using DeviceStateTest = ScanTaskSimulatedTest;
+
+TEST_F(DeviceStateTest, SourceLampSwitchOffButtonsAndCalibrationReachTheScanner) {
+  SInt16 status = 0;
+  EXPECT_EQ(7, SEMGetScannerAttached());  // flatbed and transparency adapter
+  ESCANFRAMECAP flatbed{}, film{};
+  SECapAvail(kSECmdScanFrame, 0, SEData(&flatbed), &status);
+  ASSERT_EQ(kSEStatusOK, status);
+  EXPECT_EQ(kSEStatusOK, SEMSetMaterial(0, 2));  // negative film on the adapter
+  SECapAvail(kSECmdScanFrame, 0, SEData(&film), &status);
+  EXPECT_LT(film.bottom, flatbed.bottom);
+
+  std::uint16_t off[2] = {0, 0}, on[2] = {1, 20}, words[2] = {};
+  SESet(kSECmdLampControl, SEData(off), 0, &status);
+  EXPECT_EQ(kSEStatusOK, status);
+  SEGet(kSECmdLampControl, 0, SEData(words), &status);
+  EXPECT_EQ(0, words[0]);
+  SESet(kSECmdLampControl, SEData(on), 0, &status);
+  SEGet(kSECmdLampControl, 0, SEData(words), &status);
+  EXPECT_EQ(3, words[0]);
+  EXPECT_EQ(20, words[1]);
+
+  std::uint16_t autoOff[2] = {1, 600};
+  SESet(kSECmdAutoLamp, SEData(autoOff), 0, &status);
+  EXPECT_EQ(kSEStatusOK, status);
+  SEGet(kSECmdAutoLamp, 0, SEData(words), &status);
+  EXPECT_EQ(0x80, words[0]);
+  EXPECT_EQ(600, words[1]);
+
+  EXPECT_EQ(kSEStatusOK, SEMSetFunctionButton(0, 1));
+  SInt16 buttons = -1;
+  EXPECT_EQ(kSEStatusOK, SEMGetFunctionButton(0, &buttons));
+  EXPECT_EQ(0, buttons);
+
+  std::uint16_t mode = 0;
+  SESet(kSECmdCalibrationMode, 0x1000, 0, &status);
+  EXPECT_EQ(kSEStatusOK, status);
+  SEGet(kSECmdCalibrationMode, 0, SEData(&mode), &status);
+  EXPECT_EQ(0x1000, mode);
+}
+
 }  // namespace
 }  // namespace accesstest
