@@ -61,6 +61,20 @@ class ScanICEModuleTest : public AccessTest {
   }
   void TearDown() override { Engine(0).onCommand = nullptr; }
 
+  // Initialises the sequence over the job, gives it buffers and the image
+  // and locks them: ready to start.
+  static BufferListRef Prepare(SSEQ& seq, const Settings& job) {
+    EXPECT_EQ(1, seq.init());
+    EXPECT_EQ(1, seq.parameters(job.uisb, job.uipb, 0));
+    BufferListRef list = seq.allocation(kRowBytes * 8, kRowBytes * 8);
+    EXPECT_NE(nullptr, list);
+    EXPECT_EQ(1, seq.assignBuffers(list));
+    ImageInfo info{kWidth, kHeight, 0};
+    EXPECT_EQ(1, seq.imageInfo(&info));
+    EXPECT_EQ(1, seq.lockBuffers());
+    return list;
+  }
+
   bool infrared_ = false;
   std::string context_;
 };
@@ -76,15 +90,8 @@ TEST_F(ScanICEModuleTest, AScanWithInfraredDataComesOutWithTheDustRemoved) {
   ASSERT_NE(nullptr, module);
   ASSERT_TRUE(module->libraryLoaded());
   EXPECT_EQ(3, module->generation());
-  ASSERT_EQ(1, seq->init());
-  ASSERT_EQ(1, seq->parameters(job.uisb, job.uipb, 0));
-  BufferListRef list = seq->allocation(kRowBytes * 8, kRowBytes * 8);
-  ASSERT_NE(nullptr, list);
-  ASSERT_EQ(1, seq->assignBuffers(list));
-  ImageInfo info{kWidth, kHeight, 0};
-  ASSERT_EQ(1, seq->imageInfo(&info));
+  BufferListRef list = Prepare(*seq, job);
   RecordingProgress progress;
-  ASSERT_EQ(1, seq->lockBuffers());
   ASSERT_EQ(1, seq->start(nullptr, &progress));
   std::vector<UInt8> got;
   for (SInt32 top = 0; top < kHeight;) {
@@ -123,13 +130,7 @@ TEST_F(ScanICEModuleTest, WithoutALibraryTheScanEndsWithAnError) {
     auto* module = dynamic_cast<ScanICEModule*>(reinterpret_cast<ModuleNode*>(*DLGetFirst(seq.moduleList()))->module);
     ASSERT_NE(nullptr, module);
     EXPECT_FALSE(module->libraryLoaded());
-    ASSERT_EQ(1, seq.init());
-    ASSERT_EQ(1, seq.parameters(job.uisb, job.uipb, 0));
-    BufferListRef list = seq.allocation(kRowBytes * 8, kRowBytes * 8);
-    ASSERT_EQ(1, seq.assignBuffers(list));
-    ImageInfo info{kWidth, kHeight, 0};
-    ASSERT_EQ(1, seq.imageInfo(&info));
-    ASSERT_EQ(1, seq.lockBuffers());
+    BufferListRef list = Prepare(seq, job);
     EXPECT_EQ(kICEProcessErr, seq.start(nullptr, nullptr));
     seq.unlockBuffers();
     seq.deallocation(list);
@@ -149,13 +150,7 @@ TEST_F(ScanICEModuleTest, AStartThatFailsAfterTheBeginEndsTheLibrary) {
   ModuleTableHdl table = MakeTable({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}});
   {
     SSEQ seq(table, 1);
-    ASSERT_EQ(1, seq.init());
-    ASSERT_EQ(1, seq.parameters(job.uisb, job.uipb, 0));
-    BufferListRef list = seq.allocation(kRowBytes * 8, kRowBytes * 8);
-    ASSERT_EQ(1, seq.assignBuffers(list));
-    ImageInfo info{kWidth, kHeight, 0};
-    ASSERT_EQ(1, seq.imageInfo(&info));
-    ASSERT_EQ(1, seq.lockBuffers());
+    BufferListRef list = Prepare(seq, job);
     EXPECT_EQ(-1004, seq.start(nullptr, nullptr));
     // The same library, reached the way the module reached it.
     const std::string library = std::string(TBInstallPrefix()) +
