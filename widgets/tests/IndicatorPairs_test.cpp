@@ -18,7 +18,6 @@ class Counting : public Pair {
   using Pair::Pair;
   void HandleLoIndicatorMoving() override { ++lo; }
   void HandleHiIndicatorMoving() override { ++hi; }
-  void HandleTwoIndicatorMovingCount() {}
   int lo = 0, hi = 0;
 };
 
