@@ -188,6 +188,16 @@ void QTwoIndicatorBase::SetStickValue(short value) {
   if (low_) stick_ = low_->User2UIValue(value);
 }
 
+void QTwoIndicatorBase::ClassDisposeIcnHdl(unsigned char owned) {
+  if (high_) high_->ClassDisposeIcnHdl(owned);
+  if (low_) low_->ClassDisposeIcnHdl(owned);
+}
+
+unsigned char QTwoIndicatorBase::IsClassDisposeIcnHdl() {
+  if (high_) return high_->IsClassDisposeIcnHdl();
+  return low_ ? low_->IsClassDisposeIcnHdl() : 0;
+}
+
 short QTwoIndicatorBase::GetStickValue() { return low_ ? low_->UI2UserValue(stick_) : 0; }
 
 ControlPartCode QTwoIndicatorBase::TrackPair(Point where, bool vertical) {

@@ -67,6 +67,10 @@ class QTwoIndicatorBase : public KVSACustomControl {
   virtual int HandleControlMoved();
   virtual void SetStickValue(short value);
   virtual short GetStickValue();
+  // Whether the inner indicators dispose of their icons: set on the high,
+  // then the low one; read from the high one, else the low one, else 0.
+  virtual void ClassDisposeIcnHdl(unsigned char owned);
+  virtual unsigned char IsClassDisposeIcnHdl();
 
   QIndicatorBase* LowIndicator() const { return low_.get(); }
   QIndicatorBase* HighIndicator() const { return high_.get(); }
