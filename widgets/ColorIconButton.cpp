@@ -1,8 +1,9 @@
 // The colour swatch button: framed, filled with its colour, pressed at once.
 #include <widgetry/ColorIconButton.h>
 
+#include "OffscreenScope.h"
+
 #include <toolbox/QuickDraw.h>
-#include <toolbox/Windows.h>
 
 QColorIconButton::QColorIconButton(ControlRef control, short item)
     : KVSACustomControl(control, item, kQFeatureTracking | kQFeatureIdle) {}
@@ -30,22 +31,13 @@ int QColorIconButton::GetIconColor(RGBColor* color) {
 void QColorIconButton::Draw(short) {
   Rect bounds;
   if (!Bounds(&bounds)) return;
-  GrafPtr saved;
-  GetPort(&saved);
-  SetPortWindowPort(GetControlOwner(Control()));
-  RGBColor fore, back;
-  GetForeColor(&fore);
-  GetBackColor(&back);
-  const RGBColor black{0, 0, 0};
-  RGBForeColor(&black);
+  WindowPortScope in(Control());
+  ForeColor(blackColor);
   FrameRect(&bounds);
   InsetRect(&bounds, 1, 1);
   RGBForeColor(&iconColor_);
   RGBBackColor(&iconColor_);
   PaintRect(&bounds);
-  RGBForeColor(&fore);
-  RGBBackColor(&back);
-  SetPort(saved);
 }
 
 ControlPartCode QColorIconButton::Tracking(Point) {

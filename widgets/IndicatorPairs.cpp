@@ -3,6 +3,8 @@
 // horizontal and vertical pairs and the span drag of the bar.
 #include <widgetry/IndicatorPairs.h>
 
+#include "OffscreenScope.h"
+
 #include <servicore/MThread.h>
 #include <toolbox/Events.h>
 #include <toolbox/Resources.h>
@@ -318,12 +320,8 @@ void QLBarIndicator::DrawBackgroundToOff(GWorldPtr world) {
     QTwoIndicatorBase::DrawBackgroundToOff(world);
     return;
   }
-  CGrafPtr oldPort;
-  GDHandle oldDevice;
-  GetGWorld(&oldPort, &oldDevice);
-  SetGWorld(world, nullptr);
-  PixMapHandle pixels = GetGWorldPixMap(world);
-  if (LockPixels(pixels)) {
+  {
+    OffscreenScope in(world);
     Rect r = bounds;
     OffsetRect(&r, SInt16(-bounds.left), SInt16(-bounds.top));
     DrawPicture(picture, &r);
@@ -334,9 +332,7 @@ void QLBarIndicator::DrawBackgroundToOff(GWorldPtr world) {
     RGBForeColor(&frame);
     FrameRect(&r);
     RGBForeColor(&fore);
-    UnlockPixels(pixels);
   }
-  SetGWorld(oldPort, oldDevice);
   ReleaseResource(reinterpret_cast<Handle>(picture));
 }
 
@@ -397,12 +393,11 @@ int QLBarIndicator::SetTheCursor(EventRecord*) {
   QIndicatorBase* high = HighIndicator();
   Rect bounds;
   if (!low || !high || !Bounds(&bounds)) return 0;
-  GrafPtr saved;
-  GetPort(&saved);
-  SetPortWindowPort(GetControlOwner(Control()));
   Point mouse;
-  GetMouse(&mouse);
-  SetPort(saved);
+  {
+    WindowPortScope in(Control());
+    GetMouse(&mouse);
+  }
   RgnHandle lowRgn = NewRgn();
   RgnHandle highRgn = NewRgn();
   if (!lowRgn || !highRgn) {

@@ -115,13 +115,8 @@ int SpectrumControl::SetGradientColors(const RGBColor* first, const RGBColor* se
 void SpectrumControl::Draw(short) {
   Rect bounds;
   if (!Bounds(&bounds) || world_ == nullptr) return;
-  GrafPtr saved;
-  GetPort(&saved);
-  CGrafPtr window = GetWindowPort(GetControlOwner(Control()));
-  SetPort(window);
-  RGBColor fore, back;
-  GetForeColor(&fore);
-  GetBackColor(&back);
+  WindowPortScope in(Control());
+  CGrafPtr window = in.window();
   // The copy colours the grey ramp from the first colour to the second.
   RGBForeColor(&first_);
   RGBBackColor(&second_);
@@ -152,7 +147,4 @@ void SpectrumControl::Draw(short) {
   LineTo(bounds.right, bounds.bottom);
   LineTo(bounds.right, bounds.top);
   LineTo(bounds.left, bounds.top);
-  RGBForeColor(&fore);
-  RGBBackColor(&back);
-  SetPort(saved);
 }

@@ -1,18 +1,19 @@
 // The slider's track (range narrowed by the end caps, colours split at the
 // indicator, ticks) and the lightness gradient (ramp rows, rebuilding on a
 // new a and b, no tracking), checked by pixel probes.
+#include "EchoConverter.h"
 #include "TestIcon.h"
 #include "WidgetWindow.h"
 
 #include <widgetry/Sliders.h>
 
-#include <toolbox/QDOffscreen.h>
-
 #include <vector>
 
 namespace {
 
+using widgettest::EchoConverter;
 using widgettest::TestIcon;
+using widgettest::WorldPixel;
 
 constexpr UInt32 kBlack = 0x000000u, kWhite = 0xFFFFFFu;
 
@@ -91,23 +92,6 @@ TEST_F(SlidersTest, ColoursSplitAtTheIndicator) {
   for (short x = 0; x < 100; ++x) ticks += Pixel(SInt16(20 + x), 30 + 18) == kBlack;
   EXPECT_EQ(ticks, 7);
   Close();
-}
-
-// Lab passes through unchanged, so a world pixel reads 0, L, a, b.
-class EchoConverter : public QLabConverter {
- public:
-  int Lab2DisplayRGB(IMAGEBUF*, IMAGEBUF*) override {
-    ++calls;
-    return fail ? 0 : 1;
-  }
-  int calls = 0;
-  bool fail = false;
-};
-
-UInt32 WorldPixel(GWorldPtr world, int h, int v) {
-  PixMapHandle pm = GetGWorldPixMap(world);
-  const auto* p = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pm)) + v * GetPixRowBytes(pm) + 4 * h;
-  return (UInt32(p[1]) << 16) | (UInt32(p[2]) << 8) | p[3];
 }
 
 TEST_F(SlidersTest, GradientRunsFromLightToDark) {

@@ -1,13 +1,12 @@
 // The spectrum bar: value positions as a table, the three slices of the
 // coloured ramp by pixel probes, colours, and rebinding.
+#include "TestPictures.h"
 #include "WidgetWindow.h"
 
 #include <widgetry/SpectrumBar.h>
 
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
-#include <toolbox/QDOffscreen.h>
-#include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 
 #include <cstdlib>
@@ -18,32 +17,16 @@ constexpr SInt16 kRampPicture = 500;
 
 // A picture of a grey ramp 256 columns wide: column x has grey x.
 std::string RampPicture() {
-  Rect r{0, 0, 4, 256};
-  GWorldPtr ramp = nullptr, recorder = nullptr;
-  NewGWorld(&ramp, 32, &r, nullptr, nullptr, 0);
-  NewGWorld(&recorder, 32, &r, nullptr, nullptr, 0);
-  PixMapHandle pm = GetGWorldPixMap(ramp);
-  auto* base = reinterpret_cast<UInt8*>(GetPixBaseAddr(pm));
-  for (int v = 0; v < 4; ++v)
-    for (int x = 0; x < 256; ++x) {
-      UInt8* p = base + v * GetPixRowBytes(pm) + 4 * x;
-      p[0] = 0;
-      p[1] = p[2] = p[3] = UInt8(x);
-    }
-  CGrafPtr port;
-  GDHandle device;
-  GetGWorld(&port, &device);
-  SetGWorld(recorder, nullptr);
-  OpenCPicParams params{r, 0x00480000, 0x00480000, -2, 0, 0};
-  PicHandle picture = OpenCPicture(&params);
-  CopyBits(GetPortBitMapForCopyBits(ramp), GetPortBitMapForCopyBits(recorder), &r, &r, srcCopy, nullptr);
-  ClosePicture();
-  SetGWorld(port, device);
-  std::string bytes(reinterpret_cast<const char*>(*picture), size_t(GetHandleSize(reinterpret_cast<Handle>(picture))));
-  KillPicture(picture);
-  DisposeGWorld(ramp);
-  DisposeGWorld(recorder);
-  return bytes;
+  return widgettest::RecordPicture(Rect{0, 0, 4, 256}, [](GWorldPtr world) {
+    PixMapHandle pm = GetGWorldPixMap(world);
+    auto* base = reinterpret_cast<UInt8*>(GetPixBaseAddr(pm));
+    for (int v = 0; v < 4; ++v)
+      for (int x = 0; x < 256; ++x) {
+        UInt8* p = base + v * GetPixRowBytes(pm) + 4 * x;
+        p[0] = 0;
+        p[1] = p[2] = p[3] = UInt8(x);
+      }
+  });
 }
 
 class SpectrumBarTest : public widgettest::WidgetWindowTest {
