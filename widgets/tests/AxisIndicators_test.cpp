@@ -1,41 +1,15 @@
 // Horizontal and vertical indicators: ranges and conversions as tables, the
 // icon drawn off screen, hit regions, scripted drags and a moved control.
+#include "TestIcon.h"
 #include "WidgetWindow.h"
 
 #include <widgetry/AxisIndicators.h>
 
 #include <toolbox/QuickDraw.h>
 
-#include <vector>
-
 namespace {
 
-// A red icon of w x h whose top-left pixel is transparent.
-class TestIcon {
- public:
-  TestIcon(short w, short h) : pixels_(size_t(w) * h, 0x00FF0000u), mask_(size_t(h) * 2, 0xFF) {
-    icon_.iconPMap = PixMap{};
-    icon_.iconPMap.baseAddr = reinterpret_cast<Ptr>(pixels_.data());
-    icon_.iconPMap.rowBytes = SInt16(0x8000 | (w * 4));
-    icon_.iconPMap.bounds = Rect{0, 0, h, w};
-    icon_.iconPMap.pixelType = RGBDirect;
-    icon_.iconPMap.pixelSize = 32;
-    icon_.iconPMap.cmpCount = 3;
-    icon_.iconPMap.cmpSize = 8;
-    icon_.iconPMap.pixelFormat = k32ARGBPixelFormat;
-    for (auto& p : pixels_) p = 0x0000FF00u;  // big-endian xRGB: red in the second byte
-    mask_[0] = 0x7F;
-    icon_.iconMask = BitMap{reinterpret_cast<Ptr>(mask_.data()), 2, Rect{0, 0, h, w}};
-    ptr_ = &icon_;
-  }
-  CIcon** Handle() { return &ptr_; }
-
- private:
-  std::vector<UInt32> pixels_;
-  std::vector<UInt8> mask_;  // rows of 16 bits
-  CIcon icon_{};
-  CIcon* ptr_ = nullptr;
-};
+using widgettest::TestIcon;
 
 constexpr UInt32 kRed = 0xFF0000u;
 

@@ -1,6 +1,6 @@
 // Alerts from 'ALRT' resources and standard alerts: answered by the driver,
 // or run modally and ended by keys, with their stages, signs and effects.
-#include "DialogTestResources.h"
+#include <testsupport/DialogResources.h>
 
 #include <string>
 

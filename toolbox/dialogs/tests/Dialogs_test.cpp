@@ -1,6 +1,6 @@
 // Dialogs from resources and arguments, items by number, item texts and
 // parameter texts, item lists appended, inserted and removed.
-#include "DialogTestResources.h"
+#include <testsupport/DialogResources.h>
 
 #include <string>
 #include <vector>

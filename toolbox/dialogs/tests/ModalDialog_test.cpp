@@ -1,7 +1,7 @@
 // The modal loop: ended by the default and cancel items through keys and
 // clicks, filter procedures, keys to edit fields with key filters, timers
 // firing inside the loop, and the headless end of a loop nothing can end.
-#include "DialogTestResources.h"
+#include <testsupport/DialogResources.h>
 
 #include <toolbox/QDOffscreen.h>
 

@@ -4,7 +4,7 @@
 // each time it changed and has been shown, and finally the item that ended
 // it with the text.
 
-#include "DialogTestResources.h"
+#include <testsupport/DialogResources.h>
 
 #include <toolbox/Display.h>
 #include <toolbox/QuickDraw.h>
