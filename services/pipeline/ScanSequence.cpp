@@ -4,6 +4,7 @@
 #include <servicore/AutoAdjustModules.h>
 #include <servicore/ColorModules.h>
 #include <servicore/DelayModule.h>
+#include <servicore/DescreenModule.h>
 #include <servicore/FilterModule.h>
 #include <servicore/HalftoneModules.h>
 #include <servicore/IOModules.h>
@@ -73,6 +74,7 @@ constexpr FactoryRow kFactory[] = {
     {kCMSModuleType, Make<CMSModule>},
     {kIndexColorModuleType, Make<IndexColorModule>},
     {kFilterModuleType, Make<FilterModule>},
+    {kDescreenModuleType, Make<DescreenModule>},
 };
 
 // The settings fields updateParameters may rewrite.
