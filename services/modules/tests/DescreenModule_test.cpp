@@ -2,6 +2,7 @@
 // the mode and the resolution it chooses, a halftone screen descreened band
 // by band exactly as the engine does it over the whole image, resampling
 // alone, the pass-through, and its failures unwinding.
+#include "HalftoneFixture.h"
 #include "ModuleFixtures.h"
 
 #include <servicore/DescreenModule.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 using namespace moduletest;
+using halftonetest::Halftone;
 
 namespace {
 
@@ -101,19 +103,6 @@ class DescSequence : public TestSequence {
   DescreenModule* desc = nullptr;
 };
 
-// A picture printed with a clustered-dot screen of 4 x 4 pixels (150 lpi at
-// 600 dpi), the ink rising from left to right in steps of one cell.
-std::vector<UInt8> Halftone(SInt32 size) {
-  static const int kSpot[4][4] = {{12, 5, 6, 13}, {4, 0, 1, 7}, {11, 3, 2, 8}, {15, 10, 9, 14}};
-  std::vector<UInt8> img(std::size_t(size * size));
-  for (SInt32 y = 0; y < size; ++y)
-    for (SInt32 x = 0; x < size; ++x) {
-      const double ink = 0.2 + 0.5 * (x / 4) / double(size / 4);
-      img[std::size_t(y * size + x)] = kSpot[y % 4][x % 4] < ink * 16 ? 0 : 255;
-    }
-  return img;
-}
-
 // Mean difference between vertically neighbouring pixels: the ink changes
 // only from left to right, so what remains of it is the screen.
 double VerticalRipple(const std::vector<UInt8>& img, SInt32 width, SInt32 rowBytes, SInt32 height) {
@@ -173,21 +162,27 @@ class DescreenModuleTest : public ::testing::Test {
 
   // The picture descreened by the engine alone, in one buffer, from 600 to
   // 300 dpi with the smallest block.
-  static std::vector<UInt8> EngineOnTheWholeImage(const std::vector<UInt8>& src, SInt32 size, SInt32 out) {
+  // `blocks`, when given, receives the rows of the first output block as the
+  // engine foresees it, then those of each block it makes.
+  static std::vector<UInt8> EngineOnTheWholeImage(const std::vector<UInt8>& src, SInt32 size, SInt32 out,
+                                                  std::vector<SInt32>* blocks = nullptr) {
     DescreenParam p{UInt16(kOptical), 150, 300, 2, 11};
     long scan = 0;
     EXPECT_EQ(DSCRN_Parameter(&p, &scan), 1);
     const SInt32 sizes[4] = {out, out, size, size};
     LONGRECT in{}, block{};
     EXPECT_EQ(DSCRN_GetMinInOutRect(sizes, &in, &block), 1);
+    if (blocks) blocks->push_back(block.bottom - block.top);
     DescreenBuffers b{};
     EXPECT_EQ(DSCRN_Negotiate(&in, &block, &b), 1);
     b.blur = NewHandle(b.blurSize);
     b.work = NewHandle(b.workSize);
     std::vector<UInt8> dst(std::size_t(out * out));
     EXPECT_EQ(DSCRN_Start(&in, &block, size, out, &b), 1);
-    for (int steps = 0; !(in.left == 0 && in.top == 0 && in.right == 0 && in.bottom == 0) && steps <= size; ++steps)
+    for (int steps = 0; !(in.left == 0 && in.top == 0 && in.right == 0 && in.bottom == 0) && steps <= size; ++steps) {
+      if (blocks) blocks->push_back(block.bottom - block.top);
       EXPECT_EQ(DSCRN_Continue(&in, &block, &src[std::size_t(in.top * size)], &dst[std::size_t(block.top * out)], &b), 1);
+    }
     DSCRN_Finish(&b);
     DisposeHandle(b.blur);
     DisposeHandle(b.work);
@@ -243,6 +238,25 @@ INSTANTIATE_TEST_SUITE_P(Strips, DescreenBands,
                                            BandCase{"RowByRowScannerGivesThirteen", 60, 13}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An output buffer that cannot take the engine's first block fails the
+// start; one row more and the run goes through.
+TEST_F(DescreenModuleTest, AnOutputBufferBelowTheFirstBlockFailsTheStart) {
+  std::vector<SInt32> blocks;
+  const Image want = Grey(EngineOnTheWholeImage(Halftone(120), 120, 60, &blocks), 60);
+  const ImageInfo request{60, 60, 0};
+  for (SInt32 rows : {blocks[0] - 1, blocks[0]}) {
+    SInt16 result = 0;
+    Image got = RunModule<DescSequence>({{"scan"}, {"desc", "a", 1}, {"mom ", "b", -1, 0, 0, 0, rows * 60}}, 1,
+                                        &result, Job(300, 150), 8, 2, {}, 0, {}, &request);
+    if (rows < blocks[0]) {
+      EXPECT_EQ(result, kDescBufferErr);
+    } else {
+      ASSERT_EQ(result, 1);
+      ExpectSamePixels(got, want);
+    }
+  }
+}
+
 // ---- Mode and resolution ------------------------------------------------------------------
 
 struct ModeCase {
@@ -257,6 +271,9 @@ struct ModeCase {
   SInt32 outSize;          // columns and rows made
   SInt32 copyOutputWidth;  // the output width the scanner finds in the settings
 };
+
+constexpr auto kDesc = DescreenModule::kDescreening;
+constexpr auto kInterp = DescreenModule::kInterpolation;
 
 class DescreenModes : public DescreenModuleTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -285,6 +302,21 @@ TEST_P(DescreenModes, ChooseTheModeAndTellTheScannerItsResolution) {
       EXPECT_EQ(seq.desc->scanWidth(), c.scanSize);
       EXPECT_EQ(seq.desc->outputWidth(), c.outSize);
     }
+    // Work memory: descreening asks for the engine's two buffers; resampling
+    // for bands of 8 rows at least and of the whole scan at best.
+    Size work[2] = {0, 0};
+    seq.getModule(nullptr, kDescreenModuleType, kObjWorkBufferReq, 0, 0, reinterpret_cast<std::intptr_t>(work), 0);
+    const DescreenBuffers& engine = seq.desc->engineBuffers();
+    if (c.mode == kDesc) {
+      EXPECT_GT(engine.workSize, 0);
+      EXPECT_EQ(work[0], Size(engine.blurSize) + engine.workSize);
+      EXPECT_EQ(work[1], work[0]);
+    } else if (c.mode == kInterp) {
+      EXPECT_GT(work[0], 0);
+      EXPECT_LE(work[0], work[1]);
+    } else {
+      EXPECT_EQ(work[1], 0);
+    }
     ScanInput::S().width = ScanInput::S().height = c.scanSize;
     ImageInfo info{c.outSize, c.outSize, 0};
     ASSERT_EQ(seq.imageInfo(&info), 1);
@@ -294,9 +326,6 @@ TEST_P(DescreenModes, ChooseTheModeAndTellTheScannerItsResolution) {
   }
   DisposeHandle(reinterpret_cast<Handle>(table));
 }
-
-constexpr auto kDesc = DescreenModule::kDescreening;
-constexpr auto kInterp = DescreenModule::kInterpolation;
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, DescreenModes,
