@@ -238,6 +238,16 @@ INSTANTIATE_TEST_SUITE_P(Strips, DescreenBands,
                                            BandCase{"RowByRowScannerGivesThirteen", 60, 13}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The caller may ask for another output size than the job's: the engine
+// makes rows of that size, which fit the row bytes given downstream.
+TEST_F(DescreenModuleTest, AnOutputSizeOtherThanTheJobsIsMadeAtThatSize) {
+  SInt16 result = 0;
+  Image got = Run(Job(300, 150), 50, 3, &result);
+  ASSERT_EQ(result, 1);
+  ASSERT_EQ(got.buf.width, 50);
+  ExpectSamePixels(got, Grey(EngineOnTheWholeImage(Halftone(120), 120, 50), 50));
+}
+
 // An output buffer that cannot take the engine's first block fails the
 // start; one row more and the run goes through.
 TEST_F(DescreenModuleTest, AnOutputBufferBelowTheFirstBlockFailsTheStart) {
