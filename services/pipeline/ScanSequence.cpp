@@ -4,6 +4,7 @@
 #include <servicore/AutoAdjustModules.h>
 #include <servicore/ColorModules.h>
 #include <servicore/DelayModule.h>
+#include <servicore/DescreenModule.h>
 #include <servicore/FilterModule.h>
 #include <servicore/HalftoneModules.h>
 #include <servicore/IOModules.h>
@@ -77,6 +78,7 @@ constexpr FactoryRow kFactory[] = {
     {kIndexColorModuleType, Make<IndexColorModule>},
     {kFilterModuleType, Make<FilterModule>},
     {kScanModuleType, Make<ScanModule>},
+    {kDescreenModuleType, Make<DescreenModule>},
 };
 
 // The settings fields updateParameters may rewrite.

@@ -33,6 +33,7 @@ enum : std::size_t {
   kToneChannel = 122,
   kPrefWord124 = 124,
   kPrefWord126 = 126,
+  kInterpolationPref = 126, // s16, 1: scan at a resolution that suits the scanner and resample
   kPreviewEffect = 128,
   kInvertSetting = 128,     // s16, read by the invert and threshold modules
   kMaterial = 130,          // s16, current material

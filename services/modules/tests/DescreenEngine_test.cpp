@@ -2,6 +2,8 @@
 // bundle (and refusing one without its entry), the negotiation's refusals,
 // and a halftone screen removed from a test image, measured against plain
 // resampling.
+#include "HalftoneFixture.h"
+
 #include <servicore/DescreenEngine.h>
 
 #include <pixelmill/Interpolate.h>
@@ -21,6 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using halftonetest::Halftone;
 
 const std::string kBlurPath = std::string(TBInstallPrefix()) +
                               "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter";
@@ -111,18 +114,6 @@ TEST_F(DescreenInit, FailsWhenTheBundleLacksItsEntry) {
 // ---- Descreening a halftone ---------------------------------------------------------
 
 constexpr int kSrc = 96, kDst = 48;  // 600 dpi scanned, 300 dpi wanted; a 150 lpi screen has a 4-pixel cell
-
-// A tone ramp printed with a clustered-dot screen of 4 x 4 pixels.
-std::vector<UInt8> Halftone() {
-  static const int kSpot[4][4] = {{12, 5, 6, 13}, {4, 0, 1, 7}, {11, 3, 2, 8}, {15, 10, 9, 14}};
-  std::vector<UInt8> img(std::size_t(kSrc * kSrc));
-  for (int y = 0; y < kSrc; ++y)
-    for (int x = 0; x < kSrc; ++x) {
-      const double ink = 0.2 + 0.5 * (x / 4) / double(kSrc / 4);  // constant over a cell
-      img[std::size_t(y * kSrc + x)] = kSpot[y % 4][x % 4] < ink * 16 ? 0 : 255;
-    }
-  return img;
-}
 
 // Energy of the image at the screen's frequencies: the 4-pixel cell at 600
 // dpi lies at half a cycle per pixel at 300 dpi, on either axis or both.
@@ -218,7 +209,7 @@ class DescreenRun : public testsupport::TempRootTest {
 };
 
 TEST_F(DescreenRun, RemovesTheHalftoneScreen) {
-  const std::vector<UInt8> src = Halftone();
+  const std::vector<UInt8> src = Halftone(kSrc);
   const std::vector<UInt8> plain = PlainResample(src, kDst);
   const std::vector<UInt8> descreened = Descreen(src, 0);
   const double before = ScreenEnergy(plain, kDst, kDst), after = ScreenEnergy(descreened, kDst, kDst);
@@ -231,14 +222,14 @@ TEST_F(DescreenRun, RemovesTheHalftoneScreen) {
 }
 
 TEST_F(DescreenRun, ATallerBlockGivesTheSameImage) {
-  const std::vector<UInt8> src = Halftone();
+  const std::vector<UInt8> src = Halftone(kSrc);
   EXPECT_EQ(Descreen(src, 60), Descreen(src, 0));
 }
 
 // Below the ruling the job resamples only, block by block: the rows equal
 // those of the interpolation service run over the whole image at once.
 TEST_F(DescreenRun, WithoutBlurTheBlocksGivePlainResampling) {
-  const std::vector<UInt8> src = Halftone();
+  const std::vector<UInt8> src = Halftone(kSrc);
   EXPECT_EQ(Descreen(src, 0, 150), PlainResample(src, kSrc / 4));
 }
 
@@ -262,7 +253,7 @@ TEST_F(DescreenRun, AShortBlurBufferFailsTheStep) {
   b.blur = NewHandle(kSrc);  // one row
   b.work = NewHandle(b.workSize);
   ASSERT_EQ(DSCRN_Start(&in, &out, kSrc, kDst, &b), 1);
-  const std::vector<UInt8> src = Halftone();
+  const std::vector<UInt8> src = Halftone(kSrc);
   std::vector<UInt8> dst(std::size_t(kDst * kDst));
   EXPECT_EQ(DSCRN_Continue(&in, &out, src.data(), dst.data(), &b), 0);
   DSCRN_Finish(&b);
