@@ -272,6 +272,35 @@ TEST_F(LchModulesTest, SaturationCurveOfAnUnknownOperationActsOnAllLightness) {
   ExpectSamePixels(got, want);
 }
 
+// A gradation that asks to take its neighbour's table (init bits 0 and 17)
+// followed by a saturation curve: on LCH pixels each applies its own table,
+// lightness then chroma, as the two would one after the other.
+TEST_F(LchModulesTest, AGradationAndASaturationInARowApplyBothTables) {
+  constexpr UInt32 kTakesForward = 0x20001u;
+  SInt16 result = 0;
+  Image got = RunModule({{"fkin"},
+                         {"lgrd", "a", 1, 0, 0, 0, 0, kOn | kTakesForward | LutModuleLCHGRD::kGradationTable},
+                         {"lsat", "b", 1, 0, 0, 0, 0, kOn | LutModuleLCHSAT::kSaturationTable},
+                         {"mom ", "c", 1}},
+                        3, &result, [](Settings& s) {
+                          s.uisb->setS16(2196, 150);
+                          s.uisb->setS16(2344, 1);
+                          PutCurve(s.uisb, 2346);
+                        }, 8, kLch);
+  ASSERT_EQ(result, 1);
+  Image want = Source(kIBFormatLCH);
+  LUT* gradation = NewLchLut();
+  ASSERT_EQ(LCH_Gamma2Lut(150, 100, 100, 1, gradation), 1);
+  ASSERT_EQ(LCH_ApplyGradationLut(&want.buf, &want.buf, 0, 255, gradation), 1);
+  DisposLut(gradation);
+  LUT* saturation = NewLchLut();
+  const std::vector<UPOINT> curve = Curve();
+  ASSERT_EQ(LCH_Pts2Lut(1, 2, nullptr, curve.data(), nullptr, saturation), 1);
+  ASSERT_EQ(LCH_ApplySaturationLut(&want.buf, &want.buf, kLchRangeAll, saturation, nullptr, nullptr, nullptr), 1);
+  DisposLut(saturation);
+  ExpectSamePixels(got, want);
+}
+
 TEST_F(LchModulesTest, NegativeGradationWorksOnlyForNegativesWithItsCurveOn) {
   auto job = [](SInt16 material) {
     return [material](Settings& s) {
