@@ -190,7 +190,9 @@ void ScanICEModule::translateJob(ScanSettings* s, bool finalScan) {
 }
 
 LUTHdl ScanICEModule::tableForEngine(LUTHdl found) {
-  fToneTable = found;
+  // The download before the infrared pass asks for no table: the one found
+  // first stays the tone curve.
+  if (found) fToneTable = found;
   return ToneCurveModel(fModelCode) ? nullptr : found;
 }
 
