@@ -190,16 +190,21 @@ TEST_F(LchModulesTest, SelectiveColourRangesWrapInHueOnly) {
 
 LUT* NewLchLut() { return NewLut(7, 256, 1); }
 
+// `image` through the LCH gamma table, as the gradation applies it.
+void ApplyGamma(Image& image, SInt16 gamma) {
+  LUT* lut = NewLchLut();
+  EXPECT_EQ(LCH_Gamma2Lut(gamma, 100, 100, 1, lut), 1);
+  EXPECT_EQ(LCH_ApplyGradationLut(&image.buf, &image.buf, 0, 255, lut), 1);
+  DisposLut(lut);
+}
+
 TEST_F(LchModulesTest, GradationGammaMatchesTheLchTableAndStandsAsideAt100) {
   SInt16 result = 0;
   Image got = Run("lgrd", LutModuleLCHGRD::kGradationTable, kLch, [](Settings& s) { s.uisb->setS16(2196, 150); },
                   &result);
   ASSERT_EQ(result, 1);
   Image want = Source(kIBFormatLCH);
-  LUT* lut = NewLchLut();
-  ASSERT_EQ(LCH_Gamma2Lut(150, 100, 100, 1, lut), 1);
-  ASSERT_EQ(LCH_ApplyGradationLut(&want.buf, &want.buf, 0, 255, lut), 1);
-  DisposLut(lut);
+  ApplyGamma(want, 150);
   ExpectSamePixels(got, want);
 
   got = Run("lgrd", LutModuleLCHGRD::kGradationTable, kLch, [](Settings& s) { s.uisb->setS16(2196, 100); }, &result);
@@ -254,6 +259,15 @@ std::vector<UPOINT> Curve() {
   return c;
 }
 
+// `image` through the chroma table of that curve over all lightness.
+void ApplySaturationCurve(Image& image) {
+  LUT* lut = NewLchLut();
+  const std::vector<UPOINT> curve = Curve();
+  EXPECT_EQ(LCH_Pts2Lut(1, 2, nullptr, curve.data(), nullptr, lut), 1);
+  EXPECT_EQ(LCH_ApplySaturationLut(&image.buf, &image.buf, kLchRangeAll, lut, nullptr, nullptr, nullptr), 1);
+  DisposLut(lut);
+}
+
 // Saturation operation 7 acts as 0: the curve on chroma over all lightness.
 TEST_F(LchModulesTest, SaturationCurveOfAnUnknownOperationActsOnAllLightness) {
   SInt16 result = 0;
@@ -264,11 +278,7 @@ TEST_F(LchModulesTest, SaturationCurveOfAnUnknownOperationActsOnAllLightness) {
   }, &result);
   ASSERT_EQ(result, 1);
   Image want = Source(kIBFormatLCH);
-  LUT* lut = NewLchLut();
-  const std::vector<UPOINT> curve = Curve();
-  ASSERT_EQ(LCH_Pts2Lut(1, 2, nullptr, curve.data(), nullptr, lut), 1);
-  ASSERT_EQ(LCH_ApplySaturationLut(&want.buf, &want.buf, kLchRangeAll, lut, nullptr, nullptr, nullptr), 1);
-  DisposLut(lut);
+  ApplySaturationCurve(want);
   ExpectSamePixels(got, want);
 }
 
@@ -289,15 +299,8 @@ TEST_F(LchModulesTest, AGradationAndASaturationInARowApplyBothTables) {
                         }, 8, kLch);
   ASSERT_EQ(result, 1);
   Image want = Source(kIBFormatLCH);
-  LUT* gradation = NewLchLut();
-  ASSERT_EQ(LCH_Gamma2Lut(150, 100, 100, 1, gradation), 1);
-  ASSERT_EQ(LCH_ApplyGradationLut(&want.buf, &want.buf, 0, 255, gradation), 1);
-  DisposLut(gradation);
-  LUT* saturation = NewLchLut();
-  const std::vector<UPOINT> curve = Curve();
-  ASSERT_EQ(LCH_Pts2Lut(1, 2, nullptr, curve.data(), nullptr, saturation), 1);
-  ASSERT_EQ(LCH_ApplySaturationLut(&want.buf, &want.buf, kLchRangeAll, saturation, nullptr, nullptr, nullptr), 1);
-  DisposLut(saturation);
+  ApplyGamma(want, 150);
+  ApplySaturationCurve(want);
   ExpectSamePixels(got, want);
 }
 

@@ -142,6 +142,17 @@ class ScanICEModuleTest : public AccessTest {
     dlclose(handle);
   }
 
+  // Every delivered sample within `tolerance` of `want(row, column, channel)`.
+  static void ExpectImage(const std::vector<UInt8>& got, const std::function<int(SInt32, SInt32, int)>& want,
+                          int tolerance) {
+    ASSERT_EQ(std::size_t(kHeight * kRowBytes), got.size());
+    for (SInt32 y = 0; y < kHeight; ++y)
+      for (SInt32 x = 0; x < kWidth; ++x)
+        for (int c = 0; c < 3; ++c)
+          EXPECT_NEAR(want(y, x, c), int(got[std::size_t(y * kRowBytes + 3 * x + c)]), tolerance)
+              << "row " << y << " column " << x << " channel " << c;
+  }
+
   bool infrared_ = false;
   std::string context_;
 };
@@ -173,12 +184,7 @@ TEST_F(ScanICEModuleTest, AScanWithInfraredDataComesOutWithTheDustRemoved) {
   }
   EXPECT_EQ(1, seq->finish());
   seq->unlockBuffers();
-  ASSERT_EQ(std::size_t(kHeight * kRowBytes), got.size());
-  for (SInt32 y = 0; y < kHeight; ++y)
-    for (SInt32 x = 0; x < kWidth; ++x)
-      for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(int(Clean(y, x, c)), int(got[std::size_t(y * kRowBytes + 3 * x + c)]), 3)
-            << "row " << y << " column " << x << " channel " << c;
+  ExpectImage(got, Clean, 3);
   for (const char* name : {"ICEImage1.raw", "ICEImage2.raw", "ICEOutput.raw"})
     EXPECT_FALSE(std::filesystem::exists(context_ + "/" + name)) << name;
   seq->deallocation(list);
@@ -214,12 +220,7 @@ TEST_F(ScanICEModuleTest, TheToneCurveIsAppliedOnceAfterTheLibrary) {
   // The fixture tells the three outcomes apart.
   ASSERT_GT(tone(1, Clean(0, 0, 1)) - Clean(0, 0, 1), 10);
   ASSERT_GT(tone(1, tone(1, Clean(0, 0, 1))) - tone(1, Clean(0, 0, 1)), 10);
-  ASSERT_EQ(std::size_t(kHeight * kRowBytes), got.size());
-  for (SInt32 y = 0; y < kHeight; ++y)
-    for (SInt32 x = 0; x < kWidth; ++x)
-      for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(tone(c, Clean(y, x, c)), int(got[std::size_t(y * kRowBytes + 3 * x + c)]), 5)
-            << "row " << y << " column " << x << " channel " << c;
+  ExpectImage(got, [&](SInt32 y, SInt32 x, int c) { return tone(c, Clean(y, x, c)); }, 5);
   DisposLut(curve);
 }
 
@@ -243,12 +244,7 @@ TEST_F(ScanICEModuleTest, AWarningAtTheEndIsLoggedAndTheImageDelivered) {
   Faults(0);
   EXPECT_EQ(1, status);
   EXPECT_NE(std::string::npos, log.find("warning (-9)")) << log;
-  ASSERT_EQ(std::size_t(kHeight * kRowBytes), got.size());
-  for (SInt32 y = 0; y < kHeight; ++y)
-    for (SInt32 x = 0; x < kWidth; ++x)
-      for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(int(Clean(y, x, c)), int(got[std::size_t(y * kRowBytes + 3 * x + c)]), 3)
-            << "row " << y << " column " << x << " channel " << c;
+  ExpectImage(got, Clean, 3);
 }
 
 TEST_F(ScanICEModuleTest, WithoutALibraryTheScanEndsWithAnError) {
