@@ -296,11 +296,16 @@ TEST_F(LchModulesTest, AGradationAndASaturationInARowApplyBothTables) {
                           s.uisb->setS16(2196, 150);
                           s.uisb->setS16(2344, 1);
                           PutCurve(s.uisb, 2346);
-                        }, 8, kLch);
+                        }, 8, kLch, {}, 0, [](TestSequence& seq) {
+                          ImageInfo info{kWidth, kHeight, 0};
+                          seq.bufferInfo(&info);  // where the gradation would take the saturation's table
+                        });
   ASSERT_EQ(result, 1);
   Image want = Source(kIBFormatLCH);
   ApplyGamma(want, 150);
+  const std::vector<UInt8> gradationAlone = want.bytes;
   ApplySaturationCurve(want);
+  ASSERT_NE(gradationAlone, want.bytes) << "the saturation curve shows";
   ExpectSamePixels(got, want);
 }
 
