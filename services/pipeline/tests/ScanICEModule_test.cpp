@@ -95,7 +95,7 @@ class ScanICEModuleTest : public AccessTest {
       if (status != 1) break;
       for (SInt32 y = 0; y < rows.bottom - rows.top; ++y) {
         const UInt8* row = reinterpret_cast<UInt8*>(strip.planes[0]) + std::size_t(y) * std::size_t(strip.rowBytes);
-        got->insert(got->end(), row, row + kRowBytes);
+        got->insert(got->end(), row, row + strip.width * (strip.depth / 8));
       }
       top = rows.bottom;
     }
@@ -115,8 +115,9 @@ class ScanICEModuleTest : public AccessTest {
   // scan's status and the delivered samples. `loaded` runs once the
   // sequence has loaded the library.
   SInt16 ScanJob(std::initializer_list<Entry> entries, std::vector<UInt8>* got,
-                 const std::function<void(Settings&)>& edit = {}, const std::function<void()>& loaded = {}) {
-    Settings job(8, 3);
+                 const std::function<void(Settings&)>& edit = {}, const std::function<void()>& loaded = {},
+                 SInt16 imageType = 3) {
+    Settings job(8, imageType);
     job.uisb->set32(uisb::kResolution, kDpi);
     job.uisb->setS16(uisb::kDustRemoval, 2);
     if (edit) edit(job);
@@ -221,6 +222,20 @@ TEST_F(ScanICEModuleTest, TheToneCurveIsAppliedOnceAfterTheLibrary) {
   ASSERT_GT(tone(1, Clean(0, 0, 1)) - Clean(0, 0, 1), 10);
   ASSERT_GT(tone(1, tone(1, Clean(0, 0, 1))) - tone(1, Clean(0, 0, 1)), 10);
   ExpectImage(got, [&](SInt32 y, SInt32 x, int c) { return tone(c, Clean(y, x, c)); }, 5);
+
+  // A grey job is scanned in colour: its one table serves every channel
+  // before the green samples are kept.
+  got.clear();
+  const SInt16 reopened = TBOpenResFilePath(tables.c_str(), fsRdPerm);
+  EXPECT_EQ(1, ScanJob({{"scan", "none", 0, 0, 0, 0, 0, kScannerAppliesTable},
+                        {"lut ", "scn1", 1, 0, 0, 0, 0, 0x80000000u | LutModuleNative::kBrightnessTable},
+                        {"mom ", "tone", 1}},
+                       &got, [](Settings& job) { job.uisb->setS16(uisb::kBrightness, kBrightness); }, {}, 2));
+  CloseResFile(reopened);
+  ASSERT_EQ(std::size_t(kHeight * kWidth), got.size());
+  for (SInt32 y = 0; y < kHeight; ++y)
+    for (SInt32 x = 0; x < kWidth; ++x)
+      EXPECT_NEAR(tone(0, Clean(y, x, 1)), int(got[std::size_t(y * kWidth + x)]), 5) << "row " << y << " column " << x;
   DisposLut(curve);
 }
 
