@@ -21,6 +21,7 @@ struct Run {
   std::int32_t lines = 0, pixels = 0, bits = 8, strength = 3, material = 0;
 };
 Run gRun;
+std::uint32_t gFaults = 0;
 
 std::size_t RowBytes() { return std::size_t(gRun.pixels) * 3 * (gRun.bits > 8 ? 2 : 1); }
 std::size_t ImageBytes() { return RowBytes() * std::size_t(gRun.lines); }
@@ -129,7 +130,9 @@ std::int32_t Correct(const char* output, const char* base, const char* defects) 
   std::vector<std::uint8_t> visible, map;
   const std::size_t pixels = std::size_t(gRun.lines) * std::size_t(gRun.pixels);
   if (!ReadFile(base, ImageBytes(), &visible) || !ReadFile(defects, pixels, &map)) return dice::kFileError;
-  return WriteFile(output, Fill(visible, map)) ? dice::kOK : dice::kFileError;
+  std::vector<std::uint8_t> corrected = Fill(visible, map);
+  if (gFaults & dice::kFaultShortOutput) corrected.resize(corrected.size() - RowBytes());
+  return WriteFile(output, corrected) ? dice::kOK : dice::kFileError;
 }
 
 }  // namespace
@@ -179,7 +182,9 @@ __attribute__((visibility("default"))) std::int32_t DICEProcess(const char* outp
 __attribute__((visibility("default"))) std::int32_t DICEEnd() {
   const bool begun = gRun.begun;
   gRun = Run{};
-  return begun ? dice::kOK : dice::kWarning;
+  return begun && !(gFaults & dice::kFaultWarnAtEnd) ? dice::kOK : dice::kWarning;
 }
+
+__attribute__((visibility("default"))) void DICEStandInFaults(std::uint32_t faults) { gFaults = faults; }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 // The entries of other managers that the job services call (see
 // JobServiceHooks.h): the built-in table holds the managers of this library.
+#include <servicore/AutoDensityRange.h>
 #include <servicore/DensityTables.h>
 #include <servicore/IEFM.h>
 #include <servicore/JobProfiles.h>
@@ -12,11 +13,19 @@ namespace {
 std::uintptr_t CurrentDensityTable() { return std::uintptr_t(DCTMGetCurrentDensityCorrectionRef()); }
 void DeleteScratchFiles() { SaveBase::deleteScratchFiles(); }
 
-// The automatic density-range functions are not part of this library yet.
+// The job files pass the table as the reference value they were given and
+// the stored density as read from its signed field.
+void SetDMax(UISB* settings, UIPB* parameters, std::uintptr_t table, SInt16 bits, SInt16 channel, SInt16 density) {
+  ADR_SetDMaxLevel(settings, parameters, reinterpret_cast<DCRef>(table), bits, channel, UInt16(density));
+}
+void SetDMin(UISB* settings, UIPB* parameters, std::uintptr_t table, SInt16 bits, SInt16 channel, SInt16 density) {
+  ADR_SetDMinLevel(settings, parameters, reinterpret_cast<DCRef>(table), bits, channel, UInt16(density));
+}
+
 constexpr JobServiceHooks kBuiltIn{PFLM_ScannerPFConfirm,
                                    CurrentDensityTable,
-                                   nullptr,
-                                   nullptr,
+                                   SetDMax,
+                                   SetDMin,
                                    SJFMIsJobFileHasPreview,
                                    SJFMUnloadIEFMImportModule,
                                    IEFMInit,

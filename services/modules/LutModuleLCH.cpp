@@ -108,6 +108,24 @@ SInt16 LutModuleLCHBase::doLutMerging(LUT* dst, SInt16 flags, LUT* first, LUT* s
   return merged == 1 ? 1 : merged < 0 ? kSSEQOutOfMemory : kLutBuildErr;
 }
 
+// A table applied to lightness alone, to chroma alone, within a chroma
+// range or with the points' colours moved is not the whole of the module's
+// work: composed with a neighbour's table, one of the two effects would be
+// lost or unfilled channel tables composed. Such a module answers a table
+// request as a module of another kind, and takes no table from downstream.
+SSEQPacket* LutModuleLCHBase::doPreModuleLUT(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
+  if (appliesWholeTable()) return LutModuleBase::doPreModuleLUT(p, spare, result);
+  if (auto* answer = reinterpret_cast<GetLutStruct*>(p->data2)) answer->table = nullptr;
+  result = 0;
+  return p;
+}
+
+SInt16 LutModuleLCHBase::getForwardLut(LUT* query, GetLutStruct* answer) {
+  if (appliesWholeTable()) return LutModuleBase::getForwardLut(query, answer);
+  if (answer) answer->table = nullptr;
+  return 0;
+}
+
 SInt16 LutModuleAutoLCHBase::doPostContinue(SSEQPacket* p) {
   if (isAutoUpdateNeeded() && lutDataChanged(0xFFFFFFFFu)) {
     const SInt16 calculated = calcLuts();
@@ -178,8 +196,12 @@ SInt16 LutModuleLCHGRD::lutDataToIPLut(UInt32 type, LUT* lut) {
   return TestRetVal(SInt16(built));
 }
 
+bool LutModuleLCHGRD::appliesWholeTable() const {
+  return fImageType != kImageTypeLch && fImageType != kImageTypeLab;
+}
+
 SInt16 LutModuleLCHGRD::doLutApply(IMAGEBUF* src, IMAGEBUF* dst, LONGRECT*, LONGRECT*, LUT* lut) {
-  if (fImageType != kImageTypeLch && fImageType != kImageTypeLab)
+  if (appliesWholeTable())
     return Applied(IPApplyLut(src, dst, nullptr, nullptr, lut));
   UInt16 low = 0;
   UInt16 high = UInt16(fEntries - 1);

@@ -17,6 +17,7 @@
 
 #include "PacketArgs.h"
 
+#include <pixelmill/ApplyLut.h>
 #include <pixelmill/PString.h>
 
 #include <toolbox/CoreFoundation.h>
@@ -59,6 +60,14 @@ SInt16 LibraryStatus(SInt32 result) {
   if (result == -1) return kICELibraryErr;
   if (result == -3) return kICEBeginErr;
   return kICEProcessErr;
+}
+
+// The second and third channels take the first channel's table when they
+// have none. Only the pointers are filled: the record is a copy, and the
+// handles stay the owner's.
+void GreyTableAsColour(LUT* table) {
+  for (int c = 1; c < 3; ++c)
+    if (!table->tables[c]) table->tables[c] = table->tables[0];
 }
 
 std::string PathOf(const FSSpec& spec) {
@@ -181,8 +190,15 @@ void ScanICEModule::translateJob(ScanSettings* s, bool finalScan) {
 }
 
 LUTHdl ScanICEModule::tableForEngine(LUTHdl found) {
-  fToneTable = found;
+  // The download before the infrared pass asks for no table: the one found
+  // first stays the tone curve.
+  if (found) fToneTable = found;
   return ToneCurveModel(fModelCode) ? nullptr : found;
+}
+
+// A grey job is scanned in colour: its one table serves all three channels.
+void ScanICEModule::adjustEngineTable(LUT* table) {
+  if (greyJob()) GreyTableAsColour(table);
 }
 
 void ScanICEModule::engineImageReported(long* width, long* lines, long* rowBytes) {
@@ -454,6 +470,32 @@ SInt16 ScanICEModule::processPasses(ProgBase* progress) {
 
 // ---- Delivery ---------------------------------------------------------------------
 
+SInt16 ScanICEModule::applyToneCurve(IMAGEBUF rows) {
+  if (!fToneTable || !ToneCurveModel(fModelCode)) return 1;
+  const LUT* locked = IP2_LockLutHdl(fToneTable);
+  if (!locked) return 1;
+  LUT table = *locked;
+  if (greyJob()) GreyTableAsColour(&table);
+  // 8-bit samples index a table for 16-bit input by their top byte. The
+  // reduced tables are a copy: the table stays the table module's own.
+  std::vector<UInt8> reduced;
+  if (rows.depth == 24 && table.entries > 256) {
+    const std::size_t entryBytes = std::size_t(table.outBytes), step = std::size_t(table.entries / 256);
+    reduced.resize(3 * 256 * entryBytes);
+    for (int c = 0; c < 3; ++c) {
+      if (!table.tables[c]) continue;
+      UInt8* to = reduced.data() + std::size_t(c) * 256 * entryBytes;
+      for (std::size_t i = 0; i < 256; ++i)
+        std::memcpy(to + i * entryBytes, table.tables[c] + i * step * entryBytes, entryBytes);
+      table.tables[c] = reinterpret_cast<Ptr>(to);
+    }
+    table.entries = 256;
+  }
+  const SInt32 applied = IPApplyLut(&rows, &rows, nullptr, nullptr, &table);
+  IP2_UnlockLutHdl(fToneTable);
+  return applied == 1 ? SInt16(1) : TestRetVal(kICEProcessErr);
+}
+
 void ScanICEModule::RGBToGray(UInt8* rows, SInt32 count) const {
   const std::size_t sample = fUISB->s16(uisb::kBitsPerChannel) > 8 ? 2 : 1;
   for (SInt32 i = 0; i < count; ++i) {
@@ -482,6 +524,12 @@ SInt16 ScanICEModule::deliver(SSEQPacket* p) {
   image.width = fInput.width;
   image.height = count;
   image.rowBytes = fSavedRowBytes;
+  IMAGEBUF colour = image;
+  if (greyJob()) {  // grey rows arrive in colour
+    colour.depth = SInt16(3 * fUISB->s16(uisb::kBitsPerChannel));
+    colour.format = kIBFormatcrgb;
+  }
+  if (const SInt16 toned = applyToneCurve(colour); toned != 1) return toned;
   if (greyJob())
     RGBToGray(reinterpret_cast<UInt8*>(o->lockedAddress), count);
   else

@@ -2,6 +2,7 @@
 // the three line paths (block task, chunks, one read), finish and term, the
 // scanner sub-codes, and the block manager the block task fills.
 #include <servicore/EngineCalls.h>
+#include <servicore/LutModules.h>
 #include <servicore/MThread.h>
 #include <servicore/ProgBar.h>
 #include <servicore/ScanModule.h>
@@ -256,10 +257,12 @@ SInt16 ScanModule::downloadScanSettings(ScanSettings* s) {
   if (finalScan) saveAndClearExposure();
   LUTHdl tableHandle = nullptr;
   if (lutModule) {
-    SSEQPacket lut{0, 0, lutModule, kActObject, kObjGet, kObjModuleLUT, 0, 0, 0, reinterpret_cast<std::intptr_t>(&tableHandle)};
+    // The table module answers with its table and change count.
+    GetLutStruct answer{};
+    SSEQPacket lut{0, 0, lutModule, kActObject, kObjGet, kObjModuleLUT, 0, 0, 0, reinterpret_cast<std::intptr_t>(&answer)};
     const SInt16 r = BaseModule::callModule(&lut);
     if (r < 0) return r;
-    if (r != 1) tableHandle = nullptr;
+    tableHandle = r == 1 ? answer.table : nullptr;
     if (tableHandle) {
       SSEQPacket off{0, 0, lutModule, kActObject, kObjGet, kObjEnable, 0, 1, 0, 0};
       const SInt16 e = BaseModule::callModule(&off);
@@ -270,8 +273,9 @@ SInt16 ScanModule::downloadScanSettings(ScanSettings* s) {
   tableHandle = tableForEngine(tableHandle);
   SInt16 r = 0;
   if (tableHandle) {
-    const LUT* locked = IP2_LockLutHdl(tableHandle);
-    r = STDownloadUISB(fTask, s, locked);
+    LUT sent = *IP2_LockLutHdl(tableHandle);
+    adjustEngineTable(&sent);
+    r = STDownloadUISB(fTask, s, &sent);
     IP2_UnlockLutHdl(tableHandle);
   } else {
     r = STDownloadUISB(fTask, s, nullptr);

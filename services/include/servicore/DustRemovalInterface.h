@@ -32,4 +32,13 @@ enum : std::size_t {
   kBeginBlockBytes = 36,
 };
 enum : std::int32_t { kOK = 0, kBadArgs = -1, kFileError = -3, kWarning = -9 };
+
+// The stand-in library's fault switch ("DICEStandInFaults"), for tests of
+// the caller: faults of the real libraries it does not make on its own.
+// Cleared by default and kept until set again.
+enum : std::uint32_t {
+  kFaultShortOutput = 1,  // the corrected image lacks its last row
+  kFaultWarnAtEnd = 2,    // end answers a warning after a run
+};
+using FaultSwitchProc = void (*)(std::uint32_t faults);
 }  // namespace dice

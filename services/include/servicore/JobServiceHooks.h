@@ -2,9 +2,8 @@
 // contexts call: the per-job profile manager, the density-correction
 // tables, the automatic density-range functions, the preview image files,
 // the import/export module host and the pipeline's scratch storage. The
-// built-in table holds the managers of this library (all but the density-
-// range functions); an entry left null is answered as described at each
-// one, so the job services work on their own.
+// built-in table holds the managers of this library; an entry left null is
+// answered as described at each one, so the job services work on their own.
 #pragma once
 
 #include <pixelmill/LongRectType.h>
@@ -25,12 +24,13 @@ struct JobServiceHooks {
 
   // The current density-correction reference; without it 0.
   std::uintptr_t (*DCTMGetCurrentDensityCorrectionRef)();
-  // Recompute a block's highest and lowest density-range levels. Without
-  // them the stored levels stay.
-  void (*ADR_SetDMaxLevel)(UISB* settings, UIPB* parameters, std::uintptr_t table, SInt16 channels, SInt16 mode,
-                           SInt16 level);
-  void (*ADR_SetDMinLevel)(UISB* settings, UIPB* parameters, std::uintptr_t table, SInt16 channels, SInt16 mode,
-                           SInt16 level);
+  // Store a block's highest and lowest density (bits, channel 0 the
+  // master, the density's 16-bit field as read) with the levels the table
+  // gives them. Without them the stored levels stay.
+  void (*ADR_SetDMaxLevel)(UISB* settings, UIPB* parameters, std::uintptr_t table, SInt16 bits, SInt16 channel,
+                           SInt16 density);
+  void (*ADR_SetDMinLevel)(UISB* settings, UIPB* parameters, std::uintptr_t table, SInt16 bits, SInt16 channel,
+                           SInt16 density);
 
   // Preview image files: 1 when the job's settings file describes a preview,
   // with its bounds in internal units. Without it no job holds a preview.

@@ -163,8 +163,15 @@ class LutModuleLCHBase : public LutModuleBase {
   SInt16 setLutInfo() override;
   SInt16 doLutMerging(LUT* dst, SInt16 flags, LUT* first, LUT* second) override;
   UInt16 bitsPerSample() const { return fBits; }
+  // Only a module that applies its table as it stands takes part in merging.
+  SSEQPacket* doPreModuleLUT(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  SInt16 getForwardLut(LUT* query, GetLutStruct* answer) override;
 
  protected:
+  // True when the table is applied to every channel as it stands, so that a
+  // merged table does what the two modules would do one after the other.
+  virtual bool appliesWholeTable() const { return false; }
+
   LchConversionTables fTables;
   UInt16 fBits = 0;
 };
@@ -190,6 +197,7 @@ class LutModuleLCHGRD : public LutModuleAutoLCHBase {
   bool isAutoUpdateNeeded() const override;
 
  protected:
+  bool appliesWholeTable() const override;
   // The members as the settings hold them now.
   struct Gradation {
     SInt16 mode = 0;
@@ -252,6 +260,9 @@ class LutModuleLCHWBP : public LutModuleAutoLCHBase {
   bool isAutoUpdateNeeded() const override;
   bool conversionBufferNeeded() const;
   const LchConversionTables& tables() const { return fTables; }
+
+ protected:
+  bool appliesWholeTable() const override { return !lchInput(); }
 
  private:
   struct Points {

@@ -93,7 +93,7 @@ class LutModuleBase : public TransferModule {
   SInt16 mergeInForwardLut();
   // Asks the downstream module for its table format (`query`) or its table
   // (`answer`); a table that fits is taken and its module disabled.
-  SInt16 getForwardLut(LUT* query, GetLutStruct* answer);
+  virtual SInt16 getForwardLut(LUT* query, GetLutStruct* answer);
 
   // ---- State (read by tests) ----
   LUTHdl table() const { return fTable; }

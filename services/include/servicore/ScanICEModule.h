@@ -40,6 +40,7 @@ class ScanICEModule : public ScanModule {
   void adjustRequest(ScanSettings* s) override;
   void translateJob(ScanSettings* s, bool finalScan) override;
   LUTHdl tableForEngine(LUTHdl found) override;
+  void adjustEngineTable(LUT* table) override;
   void engineImageReported(long* width, long* lines, long* rowBytes) override;
 
  private:
@@ -50,6 +51,8 @@ class ScanICEModule : public ScanModule {
   // The two passes and the library's work: the first continue step.
   SInt16 processPasses(ProgBase* progress);
   SInt16 deliver(SSEQPacket* p);
+  // The tone curve the scanner was not given, on delivered colour rows.
+  SInt16 applyToneCurve(IMAGEBUF rows);
   void RGBToGray(UInt8* rows, SInt32 count) const;
   SInt16 endLibrary();
   void closeAndDelete(SInt16* refNum, const FSSpec& file);

@@ -140,6 +140,8 @@ class ScanModule : public InputModule {
   virtual void adjustRequest(ScanSettings*) {}
   virtual void translateJob(ScanSettings* s, bool finalScan);
   virtual LUTHdl tableForEngine(LUTHdl found) { return found; }
+  // The engine's copy of that table's record, before it is sent.
+  virtual void adjustEngineTable(LUT*) {}
   // The image the engine reported, before the module takes it.
   virtual void engineImageReported(long*, long*, long*) {}
   // The scanner applies the exposure: the job's words are kept and set to

@@ -3,6 +3,8 @@
 #include "JobFilesFixture.h"
 #include "../SettingsFileBytes.h"
 
+#include <servicore/AutoDensityRange.h>
+#include <servicore/DensityTables.h>
 #include <servicore/ScanPolicy.h>
 #include <servicore/ServiceHooks.h>
 #include <servicore/SettingsFiles.h>
@@ -224,6 +226,40 @@ TEST_F(OlderJobFilesTest, VersionOneGetsTheDefaultProfileAndNewLevels) {
   EXPECT_EQ(r->s16(uisb::kDMin), 4);
   EXPECT_EQ(r->s16(uisb::kJobNumber), 9) << "the stored settings stay";
   EXPECT_EQ(External(r, 2), "ext");
+  DisposeUISBHandle(back, kAllBlocksMask);
+}
+
+TEST_F(OlderJobFilesTest, VersionOneLevelsComeFromTheDensityRangeFunctions) {
+  JobServiceHooks jobs = JobHooks();
+  jobs.ADR_SetDMaxLevel = BuiltInJobServiceHooks().ADR_SetDMaxLevel;
+  jobs.ADR_SetDMinLevel = BuiltInJobServiceHooks().ADR_SetDMinLevel;
+  SetJobServiceHooks(&jobs);
+  // 3.5 is above the signed range of the stored word.
+  constexpr UInt16 kShadow = 35000, kHighlight = 500;
+  WriteEdited("V1.rsj", [](UISB* s) {
+    s->setS32(uisb::kVersion, 1);
+    s->set16(uisb::kDMax, kShadow);
+    s->set16(uisb::kDMin, kHighlight);
+    for (int i = 0; i < 8; ++i) s->set16(uisb::kDensityExtra + 2 * std::size_t(i), 7);
+  });
+  const FSSpec file = WorkingSpec("V1.rsj");
+  Handle back = nullptr;
+  ASSERT_EQ(SJFRead1JobVersion2(&file, &back, 30, nullptr), noErr);
+  const UISB* r = Block(back);
+
+  UISB expected{};
+  ADR_SetDMaxLevel(&expected, nullptr, DCTMGetCurrentDensityCorrectionRef(), 0, 0, kShadow);
+  ADR_SetDMinLevel(&expected, nullptr, DCTMGetCurrentDensityCorrectionRef(), 0, 0, kHighlight);
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t at = 2 * std::size_t(i);
+    EXPECT_EQ(r->u16(uisb::kDMax + at), expected.u16(uisb::kDMax + at)) << "density " << i;
+    EXPECT_EQ(r->u16(uisb::kDMin + at), expected.u16(uisb::kDMin + at)) << "density " << i;
+    EXPECT_EQ(r->u16(uisb::kDensityExtra + at), expected.u16(uisb::kDensityExtra + at)) << "shadow level " << i;
+    EXPECT_EQ(r->u16(uisb::kDensityExtra + 8 + at), expected.u16(uisb::kDensityExtra + 8 + at)) << "highlight " << i;
+  }
+  EXPECT_EQ(r->u16(uisb::kDMax), kShadow);
+  EXPECT_GT(r->u16(uisb::kDensityExtra + 8), 60000) << "0.05 is at the top of the scale";
+  EXPECT_NE(r->u16(uisb::kDensityExtra), 7) << "the stored level is recomputed";
   DisposeUISBHandle(back, kAllBlocksMask);
 }
 

@@ -190,16 +190,21 @@ TEST_F(LchModulesTest, SelectiveColourRangesWrapInHueOnly) {
 
 LUT* NewLchLut() { return NewLut(7, 256, 1); }
 
+// `image` through the LCH gamma table, as the gradation applies it.
+void ApplyGamma(Image& image, SInt16 gamma) {
+  LUT* lut = NewLchLut();
+  EXPECT_EQ(LCH_Gamma2Lut(gamma, 100, 100, 1, lut), 1);
+  EXPECT_EQ(LCH_ApplyGradationLut(&image.buf, &image.buf, 0, 255, lut), 1);
+  DisposLut(lut);
+}
+
 TEST_F(LchModulesTest, GradationGammaMatchesTheLchTableAndStandsAsideAt100) {
   SInt16 result = 0;
   Image got = Run("lgrd", LutModuleLCHGRD::kGradationTable, kLch, [](Settings& s) { s.uisb->setS16(2196, 150); },
                   &result);
   ASSERT_EQ(result, 1);
   Image want = Source(kIBFormatLCH);
-  LUT* lut = NewLchLut();
-  ASSERT_EQ(LCH_Gamma2Lut(150, 100, 100, 1, lut), 1);
-  ASSERT_EQ(LCH_ApplyGradationLut(&want.buf, &want.buf, 0, 255, lut), 1);
-  DisposLut(lut);
+  ApplyGamma(want, 150);
   ExpectSamePixels(got, want);
 
   got = Run("lgrd", LutModuleLCHGRD::kGradationTable, kLch, [](Settings& s) { s.uisb->setS16(2196, 100); }, &result);
@@ -254,6 +259,15 @@ std::vector<UPOINT> Curve() {
   return c;
 }
 
+// `image` through the chroma table of that curve over all lightness.
+void ApplySaturationCurve(Image& image) {
+  LUT* lut = NewLchLut();
+  const std::vector<UPOINT> curve = Curve();
+  EXPECT_EQ(LCH_Pts2Lut(1, 2, nullptr, curve.data(), nullptr, lut), 1);
+  EXPECT_EQ(LCH_ApplySaturationLut(&image.buf, &image.buf, kLchRangeAll, lut, nullptr, nullptr, nullptr), 1);
+  DisposLut(lut);
+}
+
 // Saturation operation 7 acts as 0: the curve on chroma over all lightness.
 TEST_F(LchModulesTest, SaturationCurveOfAnUnknownOperationActsOnAllLightness) {
   SInt16 result = 0;
@@ -264,11 +278,34 @@ TEST_F(LchModulesTest, SaturationCurveOfAnUnknownOperationActsOnAllLightness) {
   }, &result);
   ASSERT_EQ(result, 1);
   Image want = Source(kIBFormatLCH);
-  LUT* lut = NewLchLut();
-  const std::vector<UPOINT> curve = Curve();
-  ASSERT_EQ(LCH_Pts2Lut(1, 2, nullptr, curve.data(), nullptr, lut), 1);
-  ASSERT_EQ(LCH_ApplySaturationLut(&want.buf, &want.buf, kLchRangeAll, lut, nullptr, nullptr, nullptr), 1);
-  DisposLut(lut);
+  ApplySaturationCurve(want);
+  ExpectSamePixels(got, want);
+}
+
+// A gradation that asks to take its neighbour's table (init bits 0 and 17)
+// followed by a saturation curve: on LCH pixels each applies its own table,
+// lightness then chroma, as the two would one after the other.
+TEST_F(LchModulesTest, AGradationAndASaturationInARowApplyBothTables) {
+  constexpr UInt32 kTakesForward = 0x20001u;
+  SInt16 result = 0;
+  Image got = RunModule({{"fkin"},
+                         {"lgrd", "a", 1, 0, 0, 0, 0, kOn | kTakesForward | LutModuleLCHGRD::kGradationTable},
+                         {"lsat", "b", 1, 0, 0, 0, 0, kOn | LutModuleLCHSAT::kSaturationTable},
+                         {"mom ", "c", 1}},
+                        3, &result, [](Settings& s) {
+                          s.uisb->setS16(2196, 150);
+                          s.uisb->setS16(2344, 1);
+                          PutCurve(s.uisb, 2346);
+                        }, 8, kLch, {}, 0, [](TestSequence& seq) {
+                          ImageInfo info{kWidth, kHeight, 0};
+                          seq.bufferInfo(&info);  // where the gradation would take the saturation's table
+                        });
+  ASSERT_EQ(result, 1);
+  Image want = Source(kIBFormatLCH);
+  ApplyGamma(want, 150);
+  const std::vector<UInt8> gradationAlone = want.bytes;
+  ApplySaturationCurve(want);
+  ASSERT_NE(gradationAlone, want.bytes) << "the saturation curve shows";
   ExpectSamePixels(got, want);
 }
 

@@ -6,12 +6,19 @@
 #include "PipelineFixtures.h"
 
 #include <servicore/Contexts.h>
+#include <servicore/LutModules.h>
 #include <servicore/ScanICEModule.h>
 #include <servicore/ScannerList.h>
+
+#include <pixelmill/BrightnessContrast.h>
+#include <testsupport/ResourceFiles.h>
+#include <toolbox/Endian.h>
+#include <toolbox/Resources.h>
 
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace pipelinetest {
 namespace {
@@ -75,6 +82,78 @@ class ScanICEModuleTest : public AccessTest {
     return list;
   }
 
+  // Runs the sequence over the job in strips of 5 rows into `got` (the
+  // delivered colour samples, 3 per pixel): 1, or the first failing status.
+  static SInt16 Scan(SSEQ& seq, const Settings& job, std::vector<UInt8>* got) {
+    BufferListRef list = Prepare(seq, job);
+    RecordingProgress progress;
+    SInt16 status = seq.start(nullptr, &progress);
+    for (SInt32 top = 0; status == 1 && top < kHeight;) {
+      LONGRECT want{0, top, kWidth, std::min(top + 5, kHeight)}, rows{};
+      IMAGEBUF strip{};
+      status = seq.cont(&want, &rows, &strip, &progress);
+      if (status != 1) break;
+      for (SInt32 y = 0; y < rows.bottom - rows.top; ++y) {
+        const UInt8* row = reinterpret_cast<UInt8*>(strip.planes[0]) + std::size_t(y) * std::size_t(strip.rowBytes);
+        got->insert(got->end(), row, row + strip.width * (strip.depth / 8));
+      }
+      top = rows.bottom;
+    }
+    if (status == 1) status = seq.finish();
+    seq.unlockBuffers();
+    seq.deallocation(list);
+    seq.term();
+    return status;
+  }
+  // The staged library of the model family, as the module loads it.
+  static std::string Library() {
+    return std::string(TBInstallPrefix()) +
+           "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/DICEw67_C.shl/Contents/MacOS/"
+           "DICEw67_C";
+  }
+  // A colour job of dust-removal level 2 in a sequence of `entries`: the
+  // scan's status and the delivered samples. `loaded` runs once the
+  // sequence has loaded the library.
+  SInt16 ScanJob(std::initializer_list<Entry> entries, std::vector<UInt8>* got,
+                 const std::function<void(Settings&)>& edit = {}, const std::function<void()>& loaded = {},
+                 SInt16 imageType = 3) {
+    Settings job(8, imageType);
+    job.uisb->set32(uisb::kResolution, kDpi);
+    job.uisb->setS16(uisb::kDustRemoval, 2);
+    if (edit) edit(job);
+    ModuleTableHdl table = MakeTable(entries);
+    SInt16 status = 0;
+    {
+      SSEQ seq(table, 1);
+      EXPECT_EQ(1, seq.constructResult());
+      if (loaded) loaded();
+      status = Scan(seq, job, got);
+    }
+    SSEQ::disposeSequence(table);
+    return status;
+  }
+  // Sets the stand-in library's fault switch.
+  static void Faults(std::uint32_t faults) {
+    void* handle = dlopen(Library().c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!handle && !faults) return;  // unloaded, and its switch with it
+    ASSERT_NE(nullptr, handle);
+    auto set = reinterpret_cast<dice::FaultSwitchProc>(dlsym(handle, "DICEStandInFaults"));
+    ASSERT_NE(nullptr, set);
+    set(faults);
+    dlclose(handle);
+  }
+
+  // Every delivered sample within `tolerance` of `want(row, column, channel)`.
+  static void ExpectImage(const std::vector<UInt8>& got, const std::function<int(SInt32, SInt32, int)>& want,
+                          int tolerance) {
+    ASSERT_EQ(std::size_t(kHeight * kRowBytes), got.size());
+    for (SInt32 y = 0; y < kHeight; ++y)
+      for (SInt32 x = 0; x < kWidth; ++x)
+        for (int c = 0; c < 3; ++c)
+          EXPECT_NEAR(want(y, x, c), int(got[std::size_t(y * kRowBytes + 3 * x + c)]), tolerance)
+              << "row " << y << " column " << x << " channel " << c;
+  }
+
   bool infrared_ = false;
   std::string context_;
 };
@@ -106,18 +185,81 @@ TEST_F(ScanICEModuleTest, AScanWithInfraredDataComesOutWithTheDustRemoved) {
   }
   EXPECT_EQ(1, seq->finish());
   seq->unlockBuffers();
-  ASSERT_EQ(std::size_t(kHeight * kRowBytes), got.size());
-  for (SInt32 y = 0; y < kHeight; ++y)
-    for (SInt32 x = 0; x < kWidth; ++x)
-      for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(int(Clean(y, x, c)), int(got[std::size_t(y * kRowBytes + 3 * x + c)]), 3)
-            << "row " << y << " column " << x << " channel " << c;
+  ExpectImage(got, Clean, 3);
   for (const char* name : {"ICEImage1.raw", "ICEImage2.raw", "ICEOutput.raw"})
     EXPECT_FALSE(std::filesystem::exists(context_ + "/" + name)) << name;
   seq->deallocation(list);
   seq->term();
   seq.reset();
   SSEQ::disposeSequence(table);
+}
+
+// With a table module after it, the scanner is told to leave the tone curve
+// out, the table module stands aside, and the module applies the curve to
+// what the library delivers: once.
+TEST_F(ScanICEModuleTest, TheToneCurveIsAppliedOnceAfterTheLibrary) {
+  constexpr SInt16 kBrightness = 60;
+  std::string sequence(8, '\0');
+  be::Put32(sequence.data(), 1);
+  be::Put32(sequence.data() + 4, LutModuleNative::kBrightnessTable);
+  const std::string tables = root_.Join("tables.rsrc");
+  ASSERT_EQ(noErr, testsupport::WriteResourceFile(tables, {{LutModuleBase::kLutSequenceType, 128, "", sequence}}));
+  const SInt16 file = TBOpenResFilePath(tables.c_str(), fsRdPerm);
+  ASSERT_NE(-1, file);
+  constexpr UInt32 kScannerAppliesTable = 0x80000003u;
+  std::vector<UInt8> got;
+  EXPECT_EQ(1, ScanJob({{"scan", "none", 0, 0, 0, 0, 0, kScannerAppliesTable},
+                        {"lut ", "scn1", 1, 0, 0, 0, 0, 0x80000000u | LutModuleNative::kBrightnessTable},
+                        {"mom ", "tone", 1}},
+                       &got, [](Settings& job) { job.uisb->setS16(uisb::kBrightness, kBrightness); }));
+  CloseResFile(file);
+
+  LUT* curve = NewLut(7, 256, 1);
+  ASSERT_NE(nullptr, curve);
+  IP2_IPBrightness2Lut(kBrightness, kBrightness, kBrightness, kBrightness, 7, curve);
+  auto tone = [curve](int c, int v) { return int(UInt8(curve->tables[c][v])); };
+  // The fixture tells the three outcomes apart.
+  ASSERT_GT(tone(1, Clean(0, 0, 1)) - Clean(0, 0, 1), 10);
+  ASSERT_GT(tone(1, tone(1, Clean(0, 0, 1))) - tone(1, Clean(0, 0, 1)), 10);
+  ExpectImage(got, [&](SInt32 y, SInt32 x, int c) { return tone(c, Clean(y, x, c)); }, 5);
+
+  // A grey job is scanned in colour: its one table serves every channel
+  // before the green samples are kept.
+  got.clear();
+  const SInt16 reopened = TBOpenResFilePath(tables.c_str(), fsRdPerm);
+  EXPECT_EQ(1, ScanJob({{"scan", "none", 0, 0, 0, 0, 0, kScannerAppliesTable},
+                        {"lut ", "scn1", 1, 0, 0, 0, 0, 0x80000000u | LutModuleNative::kBrightnessTable},
+                        {"mom ", "tone", 1}},
+                       &got, [](Settings& job) { job.uisb->setS16(uisb::kBrightness, kBrightness); }, {}, 2));
+  CloseResFile(reopened);
+  ASSERT_EQ(std::size_t(kHeight * kWidth), got.size());
+  for (SInt32 y = 0; y < kHeight; ++y)
+    for (SInt32 x = 0; x < kWidth; ++x)
+      EXPECT_NEAR(tone(0, Clean(y, x, 1)), int(got[std::size_t(y * kWidth + x)]), 5) << "row " << y << " column " << x;
+  DisposLut(curve);
+}
+
+// The library's output must hold the whole image: a strip it cannot fill is
+// an error, not rows of an old buffer.
+TEST_F(ScanICEModuleTest, AShortLibraryOutputIsAnError) {
+  std::vector<UInt8> got;
+  EXPECT_EQ(kICEProcessErr, ScanJob({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}}, &got, {},
+                                    [] { Faults(dice::kFaultShortOutput); }));
+  Faults(0);
+  EXPECT_LT(got.size(), std::size_t(kHeight * kRowBytes)) << "the strips before the missing rows arrive";
+}
+
+// A warning at the end of the library's run is logged; the image arrives.
+TEST_F(ScanICEModuleTest, AWarningAtTheEndIsLoggedAndTheImageDelivered) {
+  std::vector<UInt8> got;
+  testing::internal::CaptureStderr();
+  const SInt16 status = ScanJob({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}}, &got, {},
+                                [] { Faults(dice::kFaultWarnAtEnd); });
+  const std::string log = testing::internal::GetCapturedStderr();
+  Faults(0);
+  EXPECT_EQ(1, status);
+  EXPECT_NE(std::string::npos, log.find("warning (-9)")) << log;
+  ExpectImage(got, Clean, 3);
 }
 
 TEST_F(ScanICEModuleTest, WithoutALibraryTheScanEndsWithAnError) {
@@ -153,10 +295,7 @@ TEST_F(ScanICEModuleTest, AStartThatFailsAfterTheBeginEndsTheLibrary) {
     BufferListRef list = Prepare(seq, job);
     EXPECT_EQ(-1004, seq.start(nullptr, nullptr));
     // The same library, reached the way the module reached it.
-    const std::string library = std::string(TBInstallPrefix()) +
-                                "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/"
-                                "DICEw67_C.shl/Contents/MacOS/DICEw67_C";
-    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    void* handle = dlopen(Library().c_str(), RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(nullptr, handle);
     auto end = reinterpret_cast<DICEEndProc>(dlsym(handle, "DICEEnd"));
     EXPECT_EQ(dice::kWarning, end());  // no run left begun
