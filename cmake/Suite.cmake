@@ -9,7 +9,9 @@ set(SUITE_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the De
 # it is built for compile speed: clang compiles instrumented code fastest
 # unoptimised, gcc at -Og (which also keeps the flow warnings of -O1);
 # libraries keep the configuration's optimisation. Every test target reuses
-# one precompiled GoogleTest header built with these very flags.
+# one precompiled header built with these very flags: GoogleTest and the
+# standard headers tests and their fixtures use (<filesystem> alone is about
+# half a second of parsing per unit).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(SUITE_TEST_OPT -O0)
 else()
@@ -22,7 +24,9 @@ target_link_libraries(SuiteTestPch PRIVATE GTest::gtest)
 # Built as executables are (-fPIE), or the compiler refuses the header in them.
 set_target_properties(SuiteTestPch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
 target_compile_options(SuiteTestPch PRIVATE ${SUITE_TEST_COMPILE_OPTIONS} -fPIE)
-target_precompile_headers(SuiteTestPch PRIVATE <gtest/gtest.h> <string> <vector>)
+target_precompile_headers(SuiteTestPch PRIVATE <gtest/gtest.h>
+  <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
+  <functional> <map> <memory> <mutex> <optional> <sstream> <string> <thread> <vector>)
 
 # suite_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program per unit under test, run as one CTest test: starting a
