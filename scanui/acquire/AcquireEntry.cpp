@@ -130,7 +130,10 @@ void MAINENTRY(short selector, AcquireRecord* record, long* data, short* result)
   // batch answers keep their own sign.
   const bool acquireSelector = selector >= kSelAbout && selector <= kSelPrepare;
   if (acquireSelector && *result < 0 && *result != kAcqCalibrationStarted && *result != -122) {
-    const SInt16 model = GetCurrentModelCode();
+    // A failed start has already let the scanner go; its model stays in the
+    // parameter block.
+    SInt16 model = GetCurrentModelCode();
+    if (model <= 0) model = gAIM.uipb.s16(uipb::kModelCode);
     if (model == 53 || model == 65) *result = ErrorReport(result);
   }
 }

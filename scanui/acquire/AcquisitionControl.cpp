@@ -25,6 +25,7 @@
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 #include <toolbox/Time.h>
+#include <toolbox/Windows.h>
 
 #include <algorithm>
 #include <cstring>
@@ -325,7 +326,10 @@ SInt16 acquireDoStart(AcquireRecord* r) {
   if (gAIM.signature != kAIMSignature) return kAcqNotPrepared;
   InitKVSAWindows();
   AIMOpenAbout();
-  MDUInit(nullptr, 0, nullptr, 0, nullptr);
+  Rect desktop{};
+  GetRegionBounds(GetGrayRgn(), &desktop);
+  const auto modalEvents = [](EventRecord* event, long) { AIMEventHandler(event); };
+  MDUInit(modalEvents, 0, modalEvents, 0, &desktop);
   SInt16 answer = SMInitDoScan(r->s32(acquirerecord::kMaxDataSize), &gAIM.skipEngineTest, gAIM.showInterface, &PB());
   AIMUpdateAbout();
   if (answer != 1) {

@@ -73,11 +73,6 @@ SInt16 StopEngines(SInt16 answer) {
   return answer;
 }
 
-SInt16 ChannelCount(SInt16 imageType) {
-  if (imageType <= 2) return 1;
-  return imageType == 5 ? 4 : 3;
-}
-
 void DisposeRecord(SMRecord* r) {
   ReleaseWorkingBuffers(&r->work);
   delete r;
@@ -118,6 +113,7 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   if ((answer = SEM2_SetCurrentScannerByIndex(index)) != 1) return StopEngines(answer);
 
   const SInt16 model = GetCurrentModelCode();
+  uipb->setS16(uipb::kModelCode, model);
   CXMLoadPreference(2, model, uipb);
   context = uipb->fsspec(uipb::kContext);
   CXMSetCurrentContext(&context);
@@ -129,6 +125,7 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
 
   SaveBase::deleteScratchFiles();
   uipb->setS32(uipb::kScanSetup, SEM2_GetCurrentScannerIndex());
+  uipb->setS16(uipb::kModelCode, model);
   uipb->setFSSpec(uipb::kContext, remembered);
   for (SInt16 level = 1; level <= 3; ++level) CXMSavePreference(level, model, uipb);
   return calibration == -6300 ? SInt16(-6300) : SInt16(1);
@@ -191,7 +188,6 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     r->sequence->setModule(nullptr, FourCC("lut "), kObjNoiseRemovalParams, 0, 0, 0, 0);
     r->sequence->setModule(nullptr, FourCC("filt"), kObjPreviewSimulationParams, SInt16(SInt32(effective)), 0, 0, 0);
 
-    const SInt16 channels = ChannelCount(type);
     const Size estimate = BaseModule::doEstimateChannelSize(s, uipb);
     BufferReq req{1, estimate, 0};
     r->sequence->bufferRequirements(&req);
@@ -202,10 +198,11 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     r->buffers = r->sequence->allocation(long(channelSize), long(req.minimumSize));
     if (!r->buffers) return void(answer = -108);
     stage = kBuffers;
-    if (AllocateWorkingBuffers(&r->work, &work, uipb->s16(aimfield::kMemoryKind)) != 1 ||
-        (r->sequence->assignWorkBuffers(&r->work) != 0 && r->sequence->assignWorkBuffers(&r->work) != 1))
-      return void(answer = -108);
-    if (BUFMGetBufferSize(r->buffers, kScanBuffer) < Size(channels) * req.minimumSize) return void(answer = -108);
+    if (AllocateWorkingBuffers(&r->work, &work, uipb->s16(aimfield::kMemoryKind)) != 1) return void(answer = -108);
+    const SInt16 assigned = r->sequence->assignWorkBuffers(&r->work);
+    if (assigned != 0 && assigned != 1) return void(answer = -108);
+    // The modules' minimum already counts every channel of a row.
+    if (BUFMGetBufferSize(r->buffers, kScanBuffer) < req.minimumSize) return void(answer = -108);
     if ((answer = r->sequence->assignBuffers(r->buffers)) != 1) return;
 
     SInt32 diskNeeds = 0;

@@ -43,6 +43,15 @@ class AcquireEntryTest : public AcquireTest {
   }
 };
 
+// First in the file: the acquisition state lives for the whole process,
+// and only a process that never prepared has none.
+TEST_F(AcquireEntryTest, StartWithoutPrepareIsRefusedAndStillPairsItsNotices) {
+  EXPECT_EQ(kAcqNotPrepared, host_.Call(kSelStart));
+  const std::vector<std::pair<SInt16, SInt16>> paired{{1, 200}, {2, 200}};
+  EXPECT_EQ(paired, Notices());
+  host_.Call(kSelFinish);
+}
+
 TEST_F(AcquireEntryTest, ScansEveryMarkedJobAcrossAcquireAgain) {
   Jobs() = {JobSpec{3, 8, {6, 5, 0}}, JobSpec{3, 8, {4, 9, 0}}};
   host_.rec.setS32(kMaxDataSize, 4000000);
@@ -72,13 +81,6 @@ TEST_F(AcquireEntryTest, ScansEveryMarkedJobAcrossAcquireAgain) {
   EXPECT_EQ(1, InterfaceRuns());  // the second job was scanned without the windows
   const std::vector<std::pair<SInt16, SInt16>> paired{{1, 200}, {2, 200}, {1, 200}, {2, 200}};
   EXPECT_EQ(paired, Notices());
-}
-
-TEST_F(AcquireEntryTest, StartWithoutPrepareIsRefusedAndStillPairsItsNotices) {
-  EXPECT_EQ(kAcqNotPrepared, host_.Call(kSelStart));
-  const std::vector<std::pair<SInt16, SInt16>> paired{{1, 200}, {2, 200}};
-  EXPECT_EQ(paired, Notices());
-  host_.Call(kSelFinish);
 }
 
 TEST_F(AcquireEntryTest, LeavingTheInterfaceWithoutScanningAnswersUserLeft) {

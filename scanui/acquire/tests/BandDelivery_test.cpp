@@ -56,7 +56,6 @@ class BandDeliveryTest : public AcquireTest {
     host_.Call(kSelPrepare);
     return host_.Call(kSelStart);
   }
-  void TearDown() override { host_.Call(kSelFinish); }
   SInt32 RowBytes() const { return host_.rec.s32(kRowBytes); }
 };
 

@@ -113,9 +113,10 @@ TEST_F(CalibrationAlertTest, ThePostponedAlertIsStoredForTheModel) {
   EXPECT_EQ(1, pref.s32(calpref::kState));
   EXPECT_EQ(14, pref.u8(calpref::kInterval));
   EXPECT_EQ(uipb_->u32(uipb::kSkippedCalibration), pref.u32(calpref::kSkipReflective));
-  // Answered and not yet due: no alert the next time.
+  // Answered and not yet due: no alert (and no beep) the next time.
+  const std::size_t beeps = TBUITestCountEffects(kTBEffectBeep);
   EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
-  EXPECT_EQ(1u, TBUITestCountEffects(kTBEffectBeep));
+  EXPECT_EQ(beeps, TBUITestCountEffects(kTBEffectBeep));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
 
+#include <testsupport/ProfileFiles.h>
 #include <testsupport/TempRoot.h>
 
 #include <toolbox/Memory.h>
@@ -23,6 +24,7 @@ struct MaskCase {
 
 class ManagersTest : public ::testing::TestWithParam<MaskCase> {
  protected:
+  ManagersTest() { testsupport::InstallProfiles(root_); }
   testsupport::TempRoot root_;
   TBUITestSession session_;
 };
@@ -34,7 +36,7 @@ TEST_P(ManagersTest, StartsWhatTheSettingsAndTheMaskAskFor) {
   job->setS16(uisb::kImageType, 3);
   job->set8(uisb::kFilterExtra, c.filterSwitch ? 1 : 0);
   job->setS16(uisb::kDescreen, c.descreen);
-  T3InitMgrs(0x30, uipb, job, c.hasMask ? &c.mask : nullptr, nullptr);
+  EXPECT_EQ(1, T3InitMgrs(0x30, uipb, job, c.hasMask ? &c.mask : nullptr, nullptr));
   EXPECT_EQ(c.expected, T3GetInitFlags());
   T3TermMgrs(uipb, job);
   EXPECT_EQ(0, T3GetInitFlags());

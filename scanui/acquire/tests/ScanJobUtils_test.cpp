@@ -1,5 +1,6 @@
 #include <glimmerset/ScanJobUtils.h>
 
+#include <servicore/BaseGlobals.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
@@ -7,20 +8,32 @@
 
 #include <testsupport/TempRoot.h>
 
+#include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
 #include <toolbox/UITestDriver.h>
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
 
 class ScanJobUtilsTest : public ::testing::Test {
  protected:
-  ScanJobUtilsTest() { SJDBInit(); }
-  ~ScanJobUtilsTest() override { SJDBTerm(); }
+  ScanJobUtilsTest() {
+    // The residual-job question is an alert of the framework's resources.
+    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+    resFile_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
+    BaseModule_Init(nullptr, nullptr, resFile_, 0, nullptr);
+    SJDBInit();
+  }
+  ~ScanJobUtilsTest() override {
+    SJDBTerm();
+    if (resFile_ > 0) CloseResFile(resFile_);
+  }
 
   void Add(std::initializer_list<SInt16> states) {
     for (SInt16 state : states) {
@@ -44,6 +57,7 @@ class ScanJobUtilsTest : public ::testing::Test {
   testsupport::TempRoot root_;
   TBUITestSession session_;
   std::vector<SJDBJobID> ids_;
+  SInt16 resFile_ = -1;
 };
 
 TEST_F(ScanJobUtilsTest, QueuesTheMarkedJobsAndFindsTheOnesStillToCome) {
