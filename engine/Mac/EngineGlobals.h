@@ -22,6 +22,10 @@ extern UInt32 gUSBTransferTimeOut;
 // slot is current.
 extern UInt16 gCurrentFirmwareRevision;
 
+// 1 when the open scanner may carry the film lid (its model is not the
+// lid's own); set by the scanner search.
+extern SInt16 gIsSupportLid;
+
 // ESEINFO, copied from 'SEif' 0 (44 bytes, big-endian as stored).
 constexpr int kESEINFOSize = 44;
 struct ESEINFO {
@@ -50,6 +54,10 @@ struct EngineGlobals {
   Str63 prefFile{};
 };
 extern EngineGlobals gEngine;
+
+struct ValueTable;
+// A value table as loaded, up to its first empty segment.
+ValueTable ToValueTable(const std::array<ValueTableSegment, 2>& stored);
 
 // Loads every engine-wide value from the bundle's resources and the
 // preference file: 1, or -117 when a resource is missing or short (the

@@ -2,6 +2,7 @@
 #include "EngineGlobals.h"
 
 #include "SEPreference.h"
+#include "SE API Capabilities/ValueTables.h"
 
 #include <toolbox/CFBundle.h>
 #include <toolbox/Endian.h>
@@ -14,6 +15,7 @@
 ETimeOutInfo gETimeOutInfo = {7200, 60};
 UInt32 gUSBTransferTimeOut = kUSBDefaultTimeout;
 UInt16 gCurrentFirmwareRevision = 0;
+SInt16 gIsSupportLid = 0;
 EngineGlobals gEngine;
 
 namespace {
@@ -66,10 +68,17 @@ SInt16 LoadEngineResources() {
   need(WithRects(16002, 4, [&](int i, UInt16 w0, UInt16 w1, UInt16 w2, UInt16 w3) {
     g.exposureSets[i] = {w0, w1, w2, w3};
   }));
-  for (int t = 0; t < 6; ++t)
-    need(WithRects(SInt16(16003 + t), 2, [&](int i, UInt16 w0, UInt16 w1, UInt16 w2, UInt16) {
-      g.valueTables[t][i] = {SInt16(w0), w1, w2};
-    }));
+  // A table whose segments cannot be walked (no values, or several values
+  // with a zero step) counts as missing and keeps what it had.
+  for (int t = 0; t < 6; ++t) {
+    std::array<ValueTableSegment, 2> read{};
+    const bool found = WithRects(SInt16(16003 + t), 2, [&](int i, UInt16 w0, UInt16 w1, UInt16 w2, UInt16) {
+      read[i] = {SInt16(w0), w1, w2};
+    });
+    const bool valid = found && ValidValueTable(ToValueTable(read));
+    if (valid) g.valueTables[t] = read;
+    need(valid);
+  }
   need(WithRects(16009, 1, [&](int, UInt16 w0, UInt16 w1, UInt16 w2, UInt16) {
     g.smhInput = {UInt8(w0), UInt8(w1), UInt8(w2)};
   }));
@@ -99,6 +108,15 @@ SInt16 LoadEngineResources() {
   }
   GetSEConfig();
   return result;
+}
+
+ValueTable ToValueTable(const std::array<ValueTableSegment, 2>& stored) {
+  ValueTable table;
+  for (const ValueTableSegment& s : stored) {
+    if (s.count == 0) break;
+    table.segments.push_back({s.minimum, s.maximum, s.count});
+  }
+  return table;
 }
 
 SInt16 InitSomeGlobalVar() {

@@ -108,10 +108,12 @@ SInt16 GetDepthMaxVal(UInt32 depth, UInt32* out) {
   return 1;
 }
 
+// One entry per sample value: 256 for 8-bit samples, 65536 for 16-bit.
 SInt16 GetGammaEntry(UInt32 depth, UInt32* out) {
-  int n = depth <= 128 ? 8 : TrailingZeros(depth, 32);
-  *out = 1u << n;
-  return 1;
+  UInt32 max = 0;
+  const SInt16 r = GetDepthMaxVal(depth, &max);
+  if (r == 1) *out = max + 1;
+  return r;
 }
 
 SInt16 GetDepthMaxValfromDepthCap(UInt16 capability, UInt16* out) {

@@ -1,6 +1,7 @@
 // The engine bundle's entry SE_main and the expert object.
 #include "main.h"
 
+#include "BAS.h"
 #include "CallBack.h"
 #include "Interface/USB/XUSBCM.h"
 #include "Interface/USB/XUSBManager.h"
@@ -87,19 +88,13 @@ SInt16 EExpert::Entry(ECDB* block) {
     default:
       // The command engine comes with the device opening; until then no
       // other command has anywhere to go.
-      return kNoCommandEngine;
+      return engine_ ? engine_->Entry(block) : kNoCommandEngine;
   }
 }
 
-// The scanner search, device opening and device information belong to the
-// scanner-search unit; until it is part of the bundle the search finds no
-// device to open.
-SInt16 EExpert::Init2(ECDB*) { return 1; }
-SInt16 EExpert::Info2(ECDB*) { return 1; }
-SInt16 EExpert::Alloc2(ECDB*) { return kNoCommandEngine; }
-SInt16 EExpert::ScannerInfo2(ECDB*) { return 1; }
-
 SInt16 EExpert::Free() {
+  delete engine_;
+  engine_ = nullptr;
   delete command_;
   command_ = nullptr;
   delete interface_;

@@ -7,6 +7,8 @@
 
 #include <servicore/EngineInterface.h>
 
+#include <array>
+
 class CInterface;
 class CSCSICmd;
 class XUSBManager;
@@ -14,6 +16,10 @@ class EBase;
 
 // The list of settings a command changed as a side effect, ended by -1.
 extern SInt16 EffFncCodeBuf[20];
+
+// Firmware revision from INQUIRY bytes 32, 34 and 35 (hexadecimal digits):
+// "1.80" is 0x180.
+UInt16 GetScannerVer(const UInt8* inquiry);
 
 class EExpert {
  public:
@@ -31,6 +37,7 @@ class EExpert {
   virtual SInt16 InitNewYieldProc(ECDB* block);
 
   XUSBManager* Finder() const { return finder_; }
+  EBase* Engine() const { return engine_; }
 
  private:
   ESEINFO* info_;
@@ -38,4 +45,8 @@ class EExpert {
   XUSBManager* finder_ = nullptr;
   CInterface* interface_ = nullptr;
   CSCSICmd* command_ = nullptr;
+  // The scanners of the last search, by slot.
+  EngineInfo2 chain_{};
+  std::array<EngineDeviceInfo, kSEMaxDevices> slots_{};
+  SInt16 index_ = 0;
 };

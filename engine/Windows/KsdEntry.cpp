@@ -4,10 +4,13 @@
 
 #include "KiiSCmd.h"
 
+#include "../Mac/CallBack.h"
+
 #include <algorithm>
 
 namespace {
 constexpr int kDataIn = 1, kDataOut = 2;
+constexpr SInt32 kUserStop = -27603;
 }  // namespace
 
 CKsdScanner::CKsdScanner(CInterface* transport) : transport_(transport), cmd_(new CSCSICmd(transport)) {}
@@ -102,6 +105,29 @@ void CKsdScanner::vScannerGetCompCapab(void* r) { Unsupported(r); }
 void CKsdScanner::vScannerSetCompParam(void* r) { Unsupported(r); }
 void CKsdScanner::vScanner35TACalibrateSupportedStatus(void* r) { Unsupported(r); }
 void CKsdScanner::vScanner35TACalibrate(void* r) { Unsupported(r); }
-void CKsdScanner::vScannerGetCalibrateMode(void* r) { Unsupported(r); }
-void CKsdScanner::vScannerSetCalibrateMode(void* r) { Unsupported(r); }
-void CKsdScanner::vScannerDoCalibrate(void* r) { Unsupported(r); }
+void CKsdScanner::vScannerGetCalibrateMode(void* r) {
+  auto* m = static_cast<stCalibrationMode*>(r);
+  m->mode = calibrationMode_;
+  m->header.result = 1;
+}
+
+void CKsdScanner::vScannerSetCalibrateMode(void* r) {
+  auto* m = static_cast<stCalibrationMode*>(r);
+  if (m->mode != 1 && m->mode != 4) {
+    m->header.result = kKsdUnsupported;
+    return;
+  }
+  calibrationMode_ = m->mode;
+  m->header.result = 1;
+}
+
+// A full calibration for the record's source and colour mode, now; the
+// host's full-calibration procedure may stop it before it starts.
+void CKsdScanner::vScannerDoCalibrate(void* request) {
+  auto* r = static_cast<stScannerAttri*>(request);
+  if (pFullCalibration(1, 0) == kUserStop) {
+    r->header.result = kUserStop;
+    return;
+  }
+  if (SetScanSettings(r) && Calibrate(r)) r->header.result = 1;
+}

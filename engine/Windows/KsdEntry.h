@@ -104,6 +104,11 @@ class CKsdScanner {
   virtual void vGetSampleLines(IMAGE_SAMPLE_LINES* r);
 
   void GetSCSICmdPtr(CSCSICmd** out) const { *out = cmd_; }
+  // The host's automatic lamp switch-off, written with the next status.
+  void setLampStatus4Mac(UInt16 enable, UInt16 minutes) {
+    lampTimer_ = enable ? 1 : 0;
+    lampMinutes_ = UInt8(minutes > 127 ? 127 : minutes);
+  }
   SInt16 SetParameters(int mode, UInt8* copy, int copyLength);
 
   // Scan set-up steps: 1 go on, 0 stop (the command result in the record).
@@ -208,6 +213,8 @@ class CKsdScanner {
   InterpState* interp_ = nullptr;
   std::uintptr_t interpHandle_ = 0;
   UInt32 computedPixels_ = 0, computedLines_ = 0;
+
+  UInt16 calibrationMode_ = 1;
 
   // Lamp.
   UInt8 lampMinutes_ = 0xFF;

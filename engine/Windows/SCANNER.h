@@ -99,6 +99,12 @@ struct GET_SUPPORTED_BUTTONS {
   UInt32 count;
 };
 
+// Calibration mode: 1 calibrate before each scan, 4 keep the calibration.
+struct stCalibrationMode {
+  stFunctionHeader header;
+  UInt16 mode;
+};
+
 // Requests whose fields the device model does not read.
 struct stAbort {
   stFunctionHeader header;

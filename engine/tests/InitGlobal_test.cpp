@@ -50,4 +50,15 @@ TEST_F(ResourceLoadTest, ShortOrMiscountedResourcesAreMissing) {
   EXPECT_EQ(gEngine.defaults[0], 0);
 }
 
+TEST_F(ResourceLoadTest, ValueTablesThatCannotBeWalkedAreMissing) {
+  EXPECT_EQ(Load({{FourCC("nRct"), 16003, "", Words({2, 0, 5, 10, 0, 0, 0, 0, 0})},       // zero step
+                  {FourCC("nRct"), 16004, "", Words({2, 300, 300, 1, 0, 0, 0, 0, 0})},    // one value
+                  {FourCC("nRct"), 16005, "", Words({2, 0, 0, 0, 0, 0, 0, 0, 0})}}),      // no value
+            -117);
+  EXPECT_EQ(gEngine.valueTables[0][0].count, 0);
+  EXPECT_EQ(gEngine.valueTables[1][0].minimum, 300);
+  EXPECT_EQ(gEngine.valueTables[1][0].count, 1);
+  EXPECT_EQ(gEngine.valueTables[2][0].count, 0);
+}
+
 }  // namespace

@@ -10,12 +10,27 @@ using KsdEntryTest = DeviceModelTest;
 
 TEST_F(KsdEntryTest, CodesWithoutAnOperation) {
   CKsdScanner* m = Model();
-  for (UInt16 code : {7, 10, 14, 17, 18, 19, 22, 199, 202, 0xFFFF}) {
+  for (UInt16 code : {7, 10, 14, 18, 19, 22, 199, 202, 0xFFFF}) {
     stScannerAttri r{};
     r.header.function = code;
     m->KsdEntry(&r);
     EXPECT_EQ(r.header.result, -1010) << code;
   }
+}
+
+TEST_F(KsdEntryTest, CalibrationModeIsKept) {
+  CKsdScanner* m = Model();
+  stCalibrationMode mode{{15, 0, 0}, 0};
+  m->KsdEntry(&mode);
+  EXPECT_EQ(mode.header.result, 1);
+  EXPECT_EQ(mode.mode, 1);
+  for (UInt16 wanted : {UInt16(4), UInt16(2)}) {
+    stCalibrationMode set{{16, 0, 0}, wanted};
+    m->KsdEntry(&set);
+    EXPECT_EQ(set.header.result, wanted == 4 ? 1 : -1010);
+  }
+  m->KsdEntry(&mode);
+  EXPECT_EQ(mode.mode, 4);
 }
 
 TEST_F(KsdEntryTest, InitializeReadsVersionAndFlags) {

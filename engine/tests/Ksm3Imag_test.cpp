@@ -25,26 +25,16 @@ struct Reference {
   UInt32 Scaled(UInt32 v8) const { return depth > 8 ? v8 * ((1u << depth) - 1) / 255 : v8; }
 
   std::vector<UInt8> Page(UInt32 pixels, UInt32 lines) const {
-    std::vector<UInt8> page;
     const int channels = channel == 14 ? 3 : 1;
-    for (UInt32 y = 0; y < lines; ++y) {
-      if (depth == 1) {
-        std::vector<UInt8> bits((pixels + 7) / 8, 0);
-        for (UInt32 x = 0; x < pixels; ++x) {
-          const bool dark = PatternSample(x, y, 0) < 128;
-          // The scanner marks light pixels; the engine's line art marks dark ones.
-          if (dark == engineSingleBit) bits[x / 8] |= UInt8(0x80 >> (x % 8));
-        }
-        page.insert(page.end(), bits.begin(), bits.end());
-        continue;
-      }
+    if (!evenOdd) return simscanner::TestPage(pixels, lines, channels, depth, engineSingleBit);
+    std::vector<UInt8> page;
+    for (UInt32 y = 0; y < lines; ++y)
       for (UInt32 x = 0; x < pixels; ++x)
         for (int c = 0; c < channels; ++c) {
           const UInt32 v = Sample(x, y, c);
           if (depth > 8) page.push_back(UInt8(v >> 8));
           page.push_back(UInt8(v));
         }
-    }
     return page;
   }
 };

@@ -38,7 +38,9 @@ TEST(Util, MemoryRangesMustBeApart) {
 TEST(Util, DepthCodes) {
   UInt32 out = 0;
   EXPECT_EQ(GetGammaEntry(32768, &out), 1);
-  EXPECT_EQ(out, 32768u);
+  EXPECT_EQ(out, 65536u);  // one entry per 16-bit sample value
+  GetGammaEntry(512, &out);
+  EXPECT_EQ(out, 1024u);
   GetGammaEntry(8, &out);
   EXPECT_EQ(out, 256u);
   EXPECT_EQ(GetDepthMaxVal(0x800, &out), 1);

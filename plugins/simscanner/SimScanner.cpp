@@ -672,6 +672,27 @@ void Scanner::FillImage(UInt8* out, UInt32 length) {
   }
 }
 
+std::vector<UInt8> TestPage(UInt32 pixels, UInt32 lines, int channels, int depth, bool darkSet) {
+  auto scaled = [&](UInt32 v8) { return depth > 8 ? v8 * ((1u << depth) - 1) / 255 : v8; };
+  std::vector<UInt8> page;
+  for (UInt32 y = 0; y < lines; ++y) {
+    if (depth == 1) {
+      std::vector<UInt8> bits((pixels + 7) / 8, 0);
+      for (UInt32 x = 0; x < pixels; ++x)
+        if ((PatternSample(x, y, 0) < 128) == darkSet) bits[x / 8] |= UInt8(0x80 >> (x % 8));
+      page.insert(page.end(), bits.begin(), bits.end());
+      continue;
+    }
+    for (UInt32 x = 0; x < pixels; ++x)
+      for (int c = 0; c < channels; ++c) {
+        const UInt32 v = scaled(PatternSample(x, y, c));
+        if (depth > 8) page.push_back(UInt8(v >> 8));
+        page.push_back(UInt8(v));
+      }
+  }
+  return page;
+}
+
 std::ostream& operator<<(std::ostream& out, const Transfer& t) {
   std::ios_base::fmtflags flags = out.flags();
   out << std::hex << std::uppercase << std::setfill('0');

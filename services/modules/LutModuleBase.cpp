@@ -54,6 +54,7 @@ LutModuleBase::~LutModuleBase() { disposeLut(); }
 
 void LutModuleBase::prepareEntry(SSEQPacket* p, PreHandler* pre, PostHandler* forward, PostHandler* post) {
   TransferModule::prepareEntry(p, pre, forward, post);
+  if (p->action == kActFinish) *post = AsPost(&LutModuleBase::doPostFinish);
   if (p->action != kActObject) return;
   if (p->objectType == kObjAreLutsLinear) *pre = AsPre(&LutModuleBase::doPreAreLutsLinear);
   if (p->objectType == kObjWorkBufferReq) *pre = AsPre(&LutModuleBase::doPreWorkBufferReq);
@@ -62,6 +63,8 @@ void LutModuleBase::prepareEntry(SSEQPacket* p, PreHandler* pre, PostHandler* fo
 SSEQPacket* LutModuleBase::doPreInit(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
   p = TransferModule::doPreInit(p, spare, result);
   disposeLut();
+  fForwardTable = nullptr;
+  fForwardCount = fSeenForwardCount = 0;
   fUISB = nullptr;
   fUIPB = nullptr;
   fEntries = 0;
@@ -73,6 +76,16 @@ SSEQPacket* LutModuleBase::doPreInit(SSEQPacket* p, SSEQPacket* spare, SInt16& r
 }
 
 SSEQPacket* LutModuleBase::doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
+  if ((fInitFlags & kAskMaxDepth) && p->data) {
+    SInt16 depth = 0;
+    SSEQPacket ask{1, 0, nullptr, kActObject, kObjGet, kObjMaxOutputDepth, 0, 0, 0,
+                   reinterpret_cast<std::intptr_t>(&depth)};
+    if (callModule(&ask) != 1) {
+      result = TestRetVal(kSSEQNotSupportedErr);
+      return p;
+    }
+    reinterpret_cast<UISB*>(p->data)->setS16(uisb::kBitsPerChannel, depth);
+  }
   p = TransferModule::doPreScanParams(p, spare, result);
   if (!fUISB || !fUIPB) {
     result = TestRetVal(kSSEQParamErr);
@@ -103,16 +116,228 @@ SSEQPacket* LutModuleBase::doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16& 
     result = TestRetVal(allocated);
     return p;
   }
-  if (allocated > 0) fTablesValid = false;
+  const bool merging = fInitFlags & kMergeForward;
+  // A changed forward table means rebuilding our own first: merging it into
+  // the old composite would apply the previous forward table as well.
+  if (allocated > 0 || (merging && fForwardCount != fSeenForwardCount)) fTablesValid = false;
+  const SInt16 before = fChangeCount;
   const SInt16 calculated = calcLuts();
-  result = calculated < 0 ? calculated : (fInitFlags & kMergeForward) ? SInt16(1) : allocated;
+  if (calculated < 0 || !merging) {
+    result = calculated < 0 ? calculated : allocated;
+    return p;
+  }
+  if (fForwardTable && fChangeCount != before) {
+    const SInt16 merged = mergeInForwardLut();
+    if (merged < 0) {
+      result = merged;
+      return p;
+    }
+  }
+  fSeenForwardCount = fForwardCount;
+  result = 1;
   return p;
 }
 
 SSEQPacket* LutModuleBase::doPreTerm(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
   p = TransferModule::doPreTerm(p, spare, result);
   disposeLut();
+  fForwardTable = nullptr;  // its owner frees it
   return p;
+}
+
+SSEQPacket* LutModuleBase::doPreBufferInfo(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
+  if (fInitFlags & kFetchForward) {
+    fSeenForwardCount = fForwardCount;
+    GetLutStruct answer{nullptr, 0};
+    const SInt16 fetched = getForwardLut(nullptr, &answer);
+    if (fetched < 0) {
+      result = TestRetVal(fetched);
+      return p;
+    }
+    if (fForwardTable && !answer.table) {
+      // Rebuild at the next start without the table we lost.
+      fForwardCount = 0;
+      if (fSeenForwardCount == 0) fSeenForwardCount = -1;
+    }
+    fForwardTable = answer.table;
+    if (answer.table) fForwardCount = answer.count;
+  }
+  return TransferModule::doPreBufferInfo(p, spare, result);
+}
+
+SSEQPacket* LutModuleBase::doPreEnable(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
+  if (p->param2 == 1) {
+    SInt16 extra = 1;
+    if (p->param1 == 0) {
+      fStateFlags |= kTableLent;
+      if (fInWidth != fOutWidth) {
+        extra = redirectUpstream(fOutDesc);
+        if (extra == 1) fStateFlags |= kCutOut;
+      }
+    } else if (fStateFlags & kCutOut) {
+      extra = redirectUpstream(fOwnDesc);
+      if (extra == 1) fStateFlags &= ~kCutOut;
+    }
+    if (extra < 0) {
+      result = TestRetVal(extra);
+      return p;
+    }
+  }
+  return TransferModule::doPreEnable(p, spare, result);
+}
+
+SSEQPacket* LutModuleBase::doPreBypassBuffer(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
+  fStateFlags &= ~kBypassRefused;
+  return TransferModule::doPreBypassBuffer(p, spare, result);
+}
+
+SSEQPacket* LutModuleBase::doPreModuleLUT(SSEQPacket* p, SSEQPacket*, SInt16& result) {
+  result = 0;
+  auto* query = reinterpret_cast<LUT*>(p->data);
+  auto* answer = reinterpret_cast<GetLutStruct*>(p->data2);
+  if (query) {
+    const SInt16 asked = getForwardLut(query, nullptr);
+    if (asked < 0) {
+      result = TestRetVal(asked);
+      return p;
+    }
+    if (asked == 0 && worksOnItsOwn()) {
+      query->entries = fEntries;
+      query->outBytes = fOutWidth;
+    }
+    result = 1;
+  }
+  if (!answer) return p;
+  const SInt16 forwardBefore = fForwardCount;
+  const SInt16 changeBefore = fChangeCount;
+  const SInt16 fetched = getForwardLut(nullptr, answer);
+  if (fetched < 0) {
+    result = TestRetVal(fetched);
+    return p;
+  }
+  fForwardTable = answer->table;
+  if (fForwardTable) fForwardCount = answer->count;
+  const bool forwardChanged = fForwardCount != forwardBefore;
+  if (!worksOnItsOwn()) {
+    // Standing aside, the module hands the downstream table on.
+    if (!fForwardTable) return p;
+    if (forwardChanged) ++fChangeCount;
+    answer->table = fForwardTable;
+    answer->count = fChangeCount;
+    result = 1;
+    return p;
+  }
+  if (allocateLut(fChannels, fEntries, fOutWidth) != 0) fTablesValid = false;
+  if (fForwardTable && forwardChanged) fTablesValid = false;  // as at start: rebuild, then merge
+  SInt16 status = recoverLutIfPurged(false);
+  if (status >= 0) status = calcLuts();
+  if (status >= 0 && fForwardTable && fChangeCount != changeBefore) status = mergeInForwardLut();
+  if (status < 0) {
+    answer->table = nullptr;
+    result = TestRetVal(status);
+    return p;
+  }
+  IP2_HNoPurgeLutHdl(fTable);
+  answer->table = fTable;
+  answer->count = fChangeCount;
+  result = 1;
+  return p;
+}
+
+SSEQPacket* LutModuleBase::doPreContinue(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
+  if (fStateFlags & kCutOut) return p;
+  return TransferModule::doPreContinue(p, spare, result);
+}
+
+SInt16 LutModuleBase::doPostImageInfo(SSEQPacket* p) {
+  return (fStateFlags & kCutOut) ? SInt16(0) : TransferModule::doPostImageInfo(p);
+}
+
+SInt16 LutModuleBase::doPostBufferInfo(SSEQPacket* p) {
+  return (fStateFlags & kCutOut) ? SInt16(0) : TransferModule::doPostBufferInfo(p);
+}
+
+SInt16 LutModuleBase::doPostStart(SSEQPacket* p) {
+  return (fStateFlags & kCutOut) ? SInt16(0) : TransferModule::doPostStart(p);
+}
+
+SInt16 LutModuleBase::doPostContinue(SSEQPacket* p) {
+  return (fStateFlags & kCutOut) ? SInt16(0) : TestRetVal(TransferModule::doPostContinue(p));
+}
+
+SInt16 LutModuleBase::doPostFinish(SSEQPacket*) {
+  if (!(fStateFlags & kNeighbourDisabled)) return 1;
+  SSEQPacket enable{0, 0, nullptr, kActObject, kObjSet, kObjEnable, 1, 1, 0, 0};
+  fStateFlags &= ~kNeighbourDisabled;
+  return TestRetVal(sendToNeighbour(&enable, 0));
+}
+
+// ---- Neighbours -------------------------------------------------------------------
+
+SInt16 LutModuleBase::sendToNeighbour(SSEQPacket* p, SInt32 direction) {
+  BaseModule* next = nullptr;
+  SSEQPacket who{direction, 0, nullptr, kActObject, kObjGet, kObjModuleID, 0, 0, 0,
+                 reinterpret_cast<std::intptr_t>(&next)};
+  const SInt16 asked = callModule(&who);
+  if (asked < 0) return asked;
+  if (asked != 1 || !next) return 0;
+  p->direction = direction;
+  p->moduleType = next->moduleType();
+  p->moduleInstance = next;
+  return callModule(p);
+}
+
+SInt16 LutModuleBase::redirectUpstream(XactionDescHdl desc) {
+  SSEQPacket offer{1, 0, nullptr, kActObject, kObjSet, kObjNewOutXactionDesc, 0, 0,
+                   reinterpret_cast<std::intptr_t>(desc), 0};
+  return sendToNeighbour(&offer, 1);
+}
+
+SInt16 LutModuleBase::getForwardLut(LUT* query, GetLutStruct* answer) {
+  if (!query && !answer) return 0;
+  SSEQPacket request{0, 0, nullptr, kActObject, kObjGet, kObjModuleLUT, 0, 0,
+                     reinterpret_cast<std::intptr_t>(query), reinterpret_cast<std::intptr_t>(answer)};
+  const SInt16 asked = sendToNeighbour(&request, 0);
+  if (asked < 0) return asked;
+  if (!answer) return asked;
+  if (asked != 1) answer->table = nullptr;
+  if (!answer->table) return asked;
+  const LUT* t = *answer->table;
+  const bool fits = t->outBytes == fOutWidth &&
+                    ((fOutWidth == 1 && t->entries == 256) || (fOutWidth == 2 && t->entries == fEntries));
+  if (!fits) {
+    answer->table = nullptr;
+    return asked;
+  }
+  SSEQPacket disable{0, request.moduleType, request.moduleInstance, kActObject, kObjSet, kObjEnable, 0, 1, 0, 0};
+  const SInt16 disabled = callModule(&disable);
+  if (disabled != 1) {
+    answer->table = nullptr;
+    return disabled;
+  }
+  fStateFlags |= kNeighbourDisabled;
+  return disabled;
+}
+
+SInt16 LutModuleBase::mergeInForwardLut() {
+  if (!fTable || !fForwardTable) return 0;
+  const SInt16 before = fChangeCount;
+  const SInt16 recovered = recoverLutIfPurged(true);
+  if (recovered < 0) return recovered;
+  // A table rebuilt after purging holds only our own tables: the neighbour
+  // that lent us its table stands aside, so merge it in again.
+  if (fChangeCount != before && fForwardTable) {
+    const SInt16 merged = mergeInForwardLut();
+    if (merged < 0) return merged;
+  }
+  IP2_HNoPurgeLutHdl(fTable);
+  LUT* own = IP2_LockLutHdl(fTable);
+  LUT* forward = IP2_LockLutHdl(fForwardTable);
+  const SInt16 merged = doLutMerging(own, fChannels, own, forward);
+  IP2_UnlockLutHdl(fForwardTable);
+  IP2_UnlockLutHdl(fTable);
+  markPurgeable();
+  return TestRetVal(merged);
 }
 
 SSEQPacket* LutModuleBase::doPreWorkBufferReq(SSEQPacket* p, SSEQPacket*, SInt16& result) {
@@ -134,16 +359,27 @@ SSEQPacket* LutModuleBase::doPreAreLutsLinear(SSEQPacket* p, SSEQPacket*, SInt16
   return p;
 }
 
-bool LutModuleBase::isModuleEnable() {
+bool LutModuleBase::worksOnItsOwn() {
   return (fStateFlags & kEnabled) && (fInWidth != fOutWidth || !areAllLutsLinear());
 }
+
+// A module whose own tables are the identity still applies the forward
+// table it took: its neighbour stands aside for it.
+bool LutModuleBase::isModuleEnable() { return worksOnItsOwn() || ((fStateFlags & kEnabled) && fForwardTable); }
 
 SInt16 LutModuleBase::doProcessing(SSEQPacket* p) {
   const auto* info = reinterpret_cast<const SSEQContinueInfo*>(p->data);
   if (!out()) return 0;
   if (!fTable || !info) return TestRetVal(kSSEQParamErr);
+  const SInt16 before = fChangeCount;
   const SInt16 recovered = recoverLutIfPurged(true);
   if (recovered < 0) return recovered;
+  // A table rebuilt after purging holds only our own tables: the neighbour
+  // that lent us its table stands aside, so merge it in again.
+  if (fChangeCount != before && fForwardTable) {
+    const SInt16 merged = mergeInForwardLut();
+    if (merged < 0) return merged;
+  }
   IP2_HNoPurgeLutHdl(fTable);
   LUT* lut = IP2_LockLutHdl(fTable);
   const LONGRECT& r = info->returned;

@@ -4,6 +4,8 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "ModuleGeometry.h"
+
 #include <pixelmill/Invert.h>
 #include <pixelmill/Mirror.h>
 #include <pixelmill/Saturation.h>
@@ -12,12 +14,6 @@ namespace {
 
 const SSEQContinueInfo* ContinueInfo(const SSEQPacket* p) {
   return reinterpret_cast<const SSEQContinueInfo*>(p->data);
-}
-
-// The strip the packet returned, moved to the origin.
-LONGRECT StripAtOrigin(const SSEQContinueInfo& info) {
-  const LONGRECT& r = info.returned;
-  return LONGRECT{0, 0, r.right - r.left, r.bottom - r.top};
 }
 
 }  // namespace
@@ -50,7 +46,7 @@ SInt16 SettingModule::doProcessing(SSEQPacket* p) {
   // hand on rows of an earlier strip as if processed.
   SInt16 result = TransferModule::doProcessing(p);
   if (result != 1) return result;
-  const LONGRECT strip = StripAtOrigin(*info);
+  const LONGRECT strip = modules::AtOrigin(info->returned);
   lockXactionDescs();
   result = SInt16(fOp(&out()->image, &strip));
   unlockXactionDescs();
@@ -72,7 +68,7 @@ SInt16 SatModule::doProcessing(SSEQPacket* p) {
   if (!out()) return TestRetVal(kSSEQNoOutputErr);
   const SSEQContinueInfo* info = ContinueInfo(p);
   if (!info || !own()) return TestRetVal(kSSEQParamErr);
-  const LONGRECT strip = StripAtOrigin(*info);
+  const LONGRECT strip = modules::AtOrigin(info->returned);
   lockXactionDescs();
   const SInt16 result = SInt16(IPApplySat(&own()->image, &out()->image, &strip, &strip, fSetting));
   unlockXactionDescs();

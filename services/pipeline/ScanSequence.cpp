@@ -1,10 +1,19 @@
 // The scan sequence: building the module chain from a module table, the
 // operations that send one packet each, and whole passes (doSequence),
 // also on a cooperative thread.
+#include <servicore/AutoAdjustModules.h>
+#include <servicore/ColorModules.h>
+#include <servicore/DelayModule.h>
+#include <servicore/FilterModule.h>
+#include <servicore/HalftoneModules.h>
 #include <servicore/IOModules.h>
+#include <servicore/LchModules.h>
 #include <servicore/LutModules.h>
+#include <servicore/NegFilmModules.h>
 #include <servicore/PixelModules.h>
 #include <servicore/ProgBar.h>
+#include <servicore/RotateModule.h>
+#include <servicore/ScaleModule.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceUtils.h>
 #include <servicore/SettingsBlocks.h>
@@ -41,7 +50,30 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("invt"), Make<InvertModule>},
     {FourCC("mirr"), Make<MirrorModule>},
     {FourCC("sat "), Make<SatModule>},
+    {FourCC("scal"), Make<ScaleModule>},
+    {FourCC("rota"), Make<RotateModule>},
+    {FourCC("dffs"), Make<DiffusionModule>},
+    {FourCC("tshl"), Make<ThresholdModule>},
+    {FourCC("dlay"), Make<DelayModule>},
     {kLutModuleType, Make<LutModuleNative>},
+    {kLutModuleACRType, Make<LutModuleACR>},
+    {kAutoLCHColorCastModuleType, Make<AutoLCHColorCastModule>},
+    {kAutoNegativeLCHColorCastModuleType, Make<AutoNegativeLCHColorCastModule>},
+    {kAutoSHMidtoneModuleType, Make<AutoSHMidtoneModule>},
+    {kAutoLCHGradModuleType, Make<AutoLCHGradModule>},
+    {kLabLchConvertModuleType, Make<LABLCHConvertModule>},
+    {kLchColorCorrModuleType, Make<LCHColorCorrModule>},
+    {kNegLchColorCorrModuleType, Make<NegativeLCHColorCorrModule>},
+    {kLchSelColorModuleType, Make<LCHSelColorModule>},
+    {kLchGradationModuleType, Make<LutModuleLCHGRD>},
+    {kNegLchGradationModuleType, Make<LutModuleNEGLCHGRD>},
+    {kLchSaturationModuleType, Make<LutModuleLCHSAT>},
+    {kLchWhiteBlackModuleType, Make<LutModuleLCHWBP>},
+    {kNegFilmProcessModuleType, Make<NegFilmProcessModule>},
+    {kNegColorProcessModuleType, Make<NegColorProcessModule>},
+    {kCMSModuleType, Make<CMSModule>},
+    {kIndexColorModuleType, Make<IndexColorModule>},
+    {kFilterModuleType, Make<FilterModule>},
 };
 
 // The settings fields updateParameters may rewrite.

@@ -147,6 +147,7 @@ enum : std::size_t {
   kFilmBrand = 2968,         // 32 bytes, zero-terminated
   kFilmType = 3000,          // 32 bytes, zero-terminated
   kFilmSpeed = 3032,         // s16
+  kSharpening = 3032,        // s16, the value the filter module hands sharpening filters
   kSampling = 3036,          // s32
   kNegCastAuto = 3040,       // u16
   kNegCast = 3042,           // 3 x s16

@@ -7,9 +7,24 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace moduletest {
 
 using namespace pipelinetest;
+
+// A test sequence whose factory makes M for module type `type`.
+template <class M, OSType type>
+class SequenceWith : public TestSequence {
+ public:
+  explicit SequenceWith(ModuleTableHdl table) : TestSequence(table, DeferConstruction{}) {
+    fConstructResult = construct(0);
+  }
+  BaseModule* newModule(const ModuleDesc* e, KVsaNode** n, long flags) override {
+    if (e->moduleType == type) return new M(e, n);
+    return TestSequence::newModule(e, n, flags);
+  }
+};
 
 // A whole image in one block, with the layout of the output strips.
 struct Image {
@@ -35,21 +50,30 @@ inline Image SourceImage(const IMAGEBUF& like, SInt32 width, SInt32 height) {
 }
 
 // Runs the table over a job of `bits`/`type` in `strips` strips after
-// `edit` changed the settings; the output strips joined into one image.
+// `edit` changed the settings and `arm` (when given) addressed the new
+// sequence; the output strips joined into one image. Buffers hold 64 KB a
+// share, or at least `bufferMinimum` bytes when given (0: the modules' own
+// minimum). `prepare` may send packets between the set-up and the run. The
+// sequence asks for `request` (the input's size when null).
 template <class Sequence = TestSequence>
 Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* result,
-                       const std::function<void(Settings&)>& edit, SInt16 bits = 8, SInt16 type = 3) {
-  const ImageInfo size = FakeInput::Size();
+                       const std::function<void(Settings&)>& edit, SInt16 bits = 8, SInt16 type = 3,
+                       const std::function<void(std::type_identity_t<Sequence>&)>& arm = {}, long bufferMinimum = 0,
+                       const std::function<void(std::type_identity_t<Sequence>&)>& prepare = {},
+                       const ImageInfo* request = nullptr) {
+  const ImageInfo size = request ? *request : FakeInput::Size();
   ModuleTableHdl table = MakeTable(entries);
   Settings s(bits, type);
   edit(s);
   Image image;
   {
     Sequence seq(table);
-    BufferListRef list = seq.allocation(1 << 16, 0, 0);
+    if (arm) arm(seq);
+    BufferListRef list = seq.allocation(1 << 16, bufferMinimum);
     ImageInfo info{size.width, size.height, 0};
     *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb, 0,
                              nullptr, &info, nullptr, nullptr);
+    if (prepare && *result == 1) prepare(seq);
     IMAGEBUF strip{};
     SSEQDoStruct d{kSeqRun | kSeqTerm, list, s.uisb, s.uipb, 0, strips, reinterpret_cast<long>(&image),
                    [](long refCon, const LONGRECT*, const LONGRECT* rows, IMAGEBUF* in) {
@@ -61,7 +85,10 @@ Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* res
                                  rowBytes * Size(rows->bottom - rows->top));
                    },
                    nullptr, &info, nullptr, &strip};
-    if (*result == 1) *result = seq.doSequence(&d);
+    if (*result == 1)
+      *result = seq.doSequence(&d);
+    else  // a failed set-up still releases the sequence's settings clones
+      seq.doSequence(kSeqTerm, list, s.uisb, s.uipb, 0, nullptr, &info, nullptr, nullptr);
     seq.deallocation(list);
   }
   DisposeHandle(reinterpret_cast<Handle>(table));

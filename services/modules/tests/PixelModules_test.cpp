@@ -104,16 +104,7 @@ class UncopyableInput : public FakeInput {
   }
 };
 
-class UncopyableSequence : public TestSequence {
- public:
-  explicit UncopyableSequence(ModuleTableHdl table) : TestSequence(table, DeferConstruction{}) {
-    fConstructResult = construct(0);
-  }
-  BaseModule* newModule(const ModuleDesc* e, KVsaNode** n, long flags) override {
-    if (e->moduleType == FourCC("fkin")) return new UncopyableInput(e, n);
-    return TestSequence::newModule(e, n, flags);
-  }
-};
+using UncopyableSequence = SequenceWith<UncopyableInput, FourCC("fkin")>;
 
 // A failed copy leaves the downstream strip stale: the invert module leaves
 // it as the switched-off module does instead of inverting stale rows.

@@ -129,6 +129,12 @@ inline UInt8 PatternSample(UInt32 x, UInt32 y, int channel) {
   return UInt8(x + 2 * y + 85 * UInt32(channel));
 }
 
+// The test page as a scan of it delivers it: `pixels` × `lines` from the
+// top left, 1 or 3 channels interleaved, 8-bit samples or deeper ones scaled
+// to the depth as big-endian words, or single-bit lines packed from the top
+// bit with the light pixels set (the dark ones when `darkSet`).
+std::vector<UInt8> TestPage(UInt32 pixels, UInt32 lines, int channels, int depth, bool darkSet = false);
+
 class Scanner final : public TBUSBDevice {
  public:
   explicit Scanner(Config config);

@@ -1,0 +1,78 @@
+// Segmented value tables and their conversions.
+#include "ValueTables.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr std::size_t kMaxSegments = 50;
+}
+
+SInt32 ValueTable::Total() const {
+  if (segments.empty() || segments.size() >= kMaxSegments) return 0;
+  SInt32 total = 0;
+  for (const ValueSegment& s : segments) total += s.count;
+  return total;
+}
+
+bool ValidValueTable(const ValueTable& table) {
+  return std::all_of(table.segments.begin(), table.segments.end(), [](const ValueSegment& s) {
+    return s.count > 0 && (s.count == 1 ? s.maximum >= s.minimum : s.Step() > 0);
+  });
+}
+
+void GetCapab(void* out, const ValueTable& table) {
+  const SInt32 total = table.Total();
+  auto* words = static_cast<SInt32*>(out);
+  if (total > 0) {
+    words[0] = table.segments.front().minimum;
+    words[1] = table.segments.back().maximum;
+  }
+  words[2] = total;
+}
+
+SInt16 Index2Value(SInt32 index, SInt32* out, const ValueTable& table) {
+  if (index < 0 || index >= table.Total()) return kValueOutOfRange;
+  for (const ValueSegment& s : table.segments) {
+    if (index < s.count) {
+      *out = s.minimum + index * s.Step();
+      return 1;
+    }
+    index -= s.count;
+  }
+  return kValueOutOfRange;
+}
+
+SInt16 Value2Index(SInt32 value, SInt32* out, const ValueTable& table) {
+  if (table.Total() == 0 || value > table.segments.back().maximum) return kValueOutOfRange;
+  SInt32 before = 0;
+  for (const ValueSegment& s : table.segments) {
+    if (s.maximum >= value) {
+      const SInt32 step = s.Step();
+      *out = before + (step > 0 ? std::max<SInt32>(value - s.minimum, 0) / step : 0);
+      return 1;
+    }
+    before += s.count;
+  }
+  return kValueOutOfRange;
+}
+
+SInt16 DoConverSetting(SInt32 value, SInt32* out, const ValueTable& table) {
+  if (table.Total() == 0) return kValueOutOfRange;
+  value = std::clamp(value, table.segments.front().minimum, table.segments.back().maximum);
+  SInt32 index = 0;
+  if (Value2Index(value, &index, table) != 1 || Index2Value(index, out, table) != 1) return kValueOutOfRange;
+  return 1;
+}
+
+SInt16 PlaneToIndex(UInt32 selector) {
+  switch (selector) {
+    case 32: return 0;
+    case 16: return 1;
+    case 8: return 2;
+    case 1:
+    case 2:
+    case 4: return 3;
+    default: return kValueOutOfRange;
+  }
+}

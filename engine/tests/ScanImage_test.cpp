@@ -1,0 +1,111 @@
+// Whole scans through SE_main: settings, image information, start, line
+// reads and stop, against the simulated scanner.
+#include "EngineSession.h"
+
+#include <string>
+
+namespace enginetest {
+namespace {
+
+struct ScanCase {
+  const char* name;
+  SInt16 type;    // image type code
+  UInt16 depth;   // depth code
+  int channels, bits;
+  UInt32 each;    // lines per read
+};
+
+class WholeScan : public EngineSessionTest, public ::testing::WithParamInterface<ScanCase> {};
+
+// At 400 dots per inch of the 1600 base, frame 0..39 × 0..47 is 10 × 12.
+constexpr UInt32 kPixels = 10, kLines = 12;
+
+TEST_P(WholeScan, DeliversThePage) {
+  const ScanCase& c = GetParam();
+  OpenDevice();
+  ASSERT_EQ(Command(kSECmdResolution, kSEOpSet, 400), 1);
+  ASSERT_EQ(Command(kSECmdDepth, kSEOpSet, c.depth), 1);
+  EIMAGETYPE image{c.type, {0, 0}};
+  ASSERT_EQ(Command(kSECmdImage, kSEOpSet, 0, &image), 1);
+  SInt16 frame[4] = {0, 0, 39, 47};
+  ASSERT_EQ(Command(kSECmdScanFrame, kSEOpSet, 0, frame), 1);
+  std::int32_t none[3] = {0, 0, 0};
+  ASSERT_EQ(Command(kSECmdExposure, kSEOpSet, kSEChannelRGB, none), 1);
+  ASSERT_EQ(Command(kSECmdExposure, kSEOpSet, kSEChannelMaster, none), 1);
+  EImageInfo info{};
+  ASSERT_EQ(Command(kSECmdImageInfo, kSEOpGet, 0, &info), 1);
+  const std::vector<UInt8> page = simscanner::TestPage(kPixels, kLines, c.channels, c.bits);
+  const auto lineBytes = std::int32_t(page.size() / kLines);
+  EXPECT_EQ(info.pixelsPerLine, std::int32_t(kPixels));
+  EXPECT_EQ(info.lines, std::int32_t(kLines));
+  EXPECT_EQ(info.bytesPerLine, lineBytes);
+  std::uint32_t workBuffer = 0;
+  EXPECT_EQ(Command(kSECmdIntBufferSize, kSEOpAvailable, 0, &workBuffer), 1);
+  EXPECT_GT(workBuffer, 0x4000u);
+
+  EScratchBuffer scratch{};
+  EImageInfo started{};
+  ASSERT_EQ(Command(kSECmdStartScan, kSEOpSet, reinterpret_cast<std::uintptr_t>(&scratch), &started), 1);
+  EXPECT_EQ(started.pixelsPerLine, info.pixelsPerLine);
+  EXPECT_EQ(started.lines, info.lines);
+  EXPECT_EQ(started.bytesPerLine, info.bytesPerLine);
+  std::vector<UInt8> got;
+  while (got.size() < page.size()) {
+    std::vector<UInt8> chunk(c.each * std::size_t(lineBytes));
+    EReadImage read{reinterpret_cast<std::uintptr_t>(chunk.data()), 0, 0, std::int32_t(c.each), -1};
+    ASSERT_EQ(Command(kSECmdReadImage, kSEOpSet, 0, &read), 1);
+    ASSERT_GT(read.linesDelivered, 0);
+    got.insert(got.end(), chunk.begin(), chunk.begin() + read.linesDelivered * lineBytes);
+  }
+  EXPECT_EQ(got, page);
+  // Asking again after the last line delivers nothing and is no error.
+  std::vector<UInt8> more(static_cast<std::size_t>(lineBytes));
+  EReadImage after{reinterpret_cast<std::uintptr_t>(more.data()), 0, 0, 1, 0};
+  EXPECT_EQ(Command(kSECmdReadImage, kSEOpSet, 0, &after), 1);
+  EXPECT_EQ(after.linesDelivered, 0);
+  EXPECT_EQ(Command(kSECmdStopScan, kSEOpSet), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, WholeScan,
+                         ::testing::Values(ScanCase{"Grey8", 4, 128, 1, 8, 5}, ScanCase{"Grey16", 4, 32768, 1, 16, 4},
+                                           ScanCase{"Colour8", 64, 128, 3, 8, 5},
+                                           ScanCase{"Colour16", 64, 32768, 3, 16, 12},
+                                           ScanCase{"LineArt", 1, 1, 1, 1, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using ScanImageTest = EngineSessionTest;
+
+TEST_F(ScanImageTest, ReadingWithoutAScanIsAnError) {
+  OpenDevice();
+  std::vector<UInt8> buffer(64);
+  EReadImage read{reinterpret_cast<std::uintptr_t>(buffer.data()), 0, 0, 1, 7};
+  // The device has no prepared scan: -1003 reaches the host as -185.
+  EXPECT_EQ(Command(kSECmdReadImage, kSEOpSet, 0, &read), -185);
+  EXPECT_EQ(read.linesDelivered, 0);
+  // A request for no lines answers at once and leaves the count alone.
+  EReadImage none{reinterpret_cast<std::uintptr_t>(buffer.data()), 0, 0, 0, 7};
+  EXPECT_EQ(Command(kSECmdReadImage, kSEOpSet, 0, &none), 1);
+  EXPECT_EQ(none.linesDelivered, 7);
+}
+
+TEST_F(ScanImageTest, AStoppedScanDeliversNoMoreLines) {
+  OpenDevice();
+  ASSERT_EQ(Command(kSECmdDepth, kSEOpSet, 128), 1);
+  EIMAGETYPE image{4, {0, 0}};
+  ASSERT_EQ(Command(kSECmdImage, kSEOpSet, 0, &image), 1);
+  SInt16 frame[4] = {0, 0, 159, 159};
+  ASSERT_EQ(Command(kSECmdScanFrame, kSEOpSet, 0, frame), 1);
+  EImageInfo info{};
+  ASSERT_EQ(Command(kSECmdImageInfo, kSEOpGet, 0, &info), 1);
+  EScratchBuffer scratch{};
+  ASSERT_EQ(Command(kSECmdStartScan, kSEOpSet, reinterpret_cast<std::uintptr_t>(&scratch), &info), 1);
+  std::vector<UInt8> buffer(std::size_t(info.bytesPerLine) * 2);
+  EReadImage read{reinterpret_cast<std::uintptr_t>(buffer.data()), 0, 0, 2, 0};
+  ASSERT_EQ(Command(kSECmdReadImage, kSEOpSet, 0, &read), 1);
+  EXPECT_EQ(read.linesDelivered, 2);
+  EXPECT_EQ(Command(kSECmdStopScan, kSEOpSet), 1);
+  EXPECT_EQ(Command(kSECmdReadImage, kSEOpSet, 0, &read), -185);
+}
+
+}  // namespace
+}  // namespace enginetest

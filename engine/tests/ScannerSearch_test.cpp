@@ -1,0 +1,124 @@
+// The scanner search, device opening and device information through SE_main.
+#include "EngineSession.h"
+
+namespace enginetest {
+namespace {
+
+using ScannerSearchTest = EngineSessionTest;
+
+std::int32_t gFreeSpaceCalls = 0;
+std::int32_t FreeSpace(std::uintptr_t) { return ++gFreeSpaceCalls; }
+
+TEST_F(ScannerSearchTest, FindsChecksListsAndOpensTheScanner) {
+  simscanner::Config config;
+  config.revision = "1.80";
+  scanner_ = sim_->Attach(config);
+  simscanner::Config other;  // another model of the family is not listed
+  other.product = 0x20B7;
+  other.modelCode = 0xB7;
+  sim_->Attach(other);
+  ECDB open{};
+  ASSERT_EQ(SE_main(kSEMainOpen, &open), 1);
+  ECALLBACKS callbacks{};
+  callbacks.refCon = 255;
+  callbacks.FreeSpaceProc = FreeSpace;
+  gFreeSpaceCalls = 0;
+  EngineInfo2 info{};
+  ASSERT_EQ(Command(kSECmdInfo2, 0, reinterpret_cast<std::uintptr_t>(&callbacks), &info), 1);
+  EXPECT_STREQ(info.name, "Scanner Engine R26QT");
+  EXPECT_EQ(info.busKind, kSEBusUSB);
+  EXPECT_EQ(info.version, 0x00010000u);
+  ASSERT_EQ(info.deviceCount, 1);
+  EXPECT_NE(info.deviceRef[0], 0u);
+  EXPECT_EQ(info.deviceRef[1], 0u);
+  EXPECT_EQ(gFreeSpaceCalls, 1);  // the callbacks were installed and asked once
+
+  EngineDeviceInfo device{};
+  EXPECT_EQ(Command(kSECmdDeviceInfo, 0, info.deviceRef[0], &device), 1);
+  EXPECT_EQ(device.revision, 0x180);  // "1.80": byte 33 is not read
+  EXPECT_EQ(device.busKind, kSEBusUSB);
+  EXPECT_EQ(device.deviceRef, info.deviceRef[0]);
+  EXPECT_EQ(Command(kSECmdDeviceInfo, 0, 0x1234, &device), -102);
+
+  EXPECT_EQ(Command(kSECmdOpen2, 0, 0, 0x1234), -102);
+  EXPECT_EQ(Command(kSECmdResolution, kSEOpGet), -103);
+  ASSERT_EQ(Command(kSECmdOpen2, 0, 0, info.deviceRef[0]), 1);
+  EXPECT_EQ(Command(kSECmdOpen2, 0, 0, info.deviceRef[0]), -100);
+  // A search while the scanner is open reports none and keeps the slots.
+  EngineInfo2 again{};
+  EXPECT_EQ(Command(kSECmdInfo2, 0, 0, &again), 1);
+  EXPECT_EQ(again.deviceCount, 0);
+  EXPECT_EQ(again.deviceRef[0], 0u);
+  std::uint32_t resolution = 0;
+  EXPECT_EQ(Command(kSECmdResolution, kSEOpGet, 0, &resolution), 1);
+  EXPECT_EQ(resolution, 300u);
+  // Closing the device ends the command engine; the device opens again.
+  EXPECT_EQ(Command(kSECmdCloseDevice, 0), 1);
+  EXPECT_EQ(Command(kSECmdResolution, kSEOpGet, 0, &resolution), -103);
+  EXPECT_EQ(Command(kSECmdOpen2, 0, 0, info.deviceRef[0]), 1);
+}
+
+TEST_F(ScannerSearchTest, ScannersBelowTheLowestRevisionOrOfAnotherModelAreSkipped) {
+  struct Case {
+    const char* name;
+    const char* revision;
+    UInt8 inquiryModel;
+  } cases[] = {{"old firmware", "0.99", 0xB4}, {"other model in INQUIRY", "1.41", 0xB5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim_ = simscanner::Install();
+    simscanner::Config config;
+    config.revision = c.revision;
+    config.modelCode = c.inquiryModel;
+    sim_->Attach(config);
+    ECDB open{};
+    ASSERT_EQ(SE_main(kSEMainOpen, &open), 1);
+    EngineInfo2 info{};
+    EXPECT_EQ(Command(kSECmdInfo2, 0, 0, &info), 1);
+    EXPECT_EQ(info.deviceCount, 0);
+    EXPECT_EQ(info.deviceRef[0], 0u);
+    ECDB close{};
+    SE_main(kSEMainClose, &close);
+  }
+}
+
+TEST_F(ScannerSearchTest, EverySearchStartsFromTheFirstSlot) {
+  for (int i = 0; i < 3; ++i) sim_->Attach(simscanner::Config());
+  ECDB open{};
+  ASSERT_EQ(SE_main(kSEMainOpen, &open), 1);
+  for (int search = 0; search < 3; ++search) {
+    EngineInfo2 info{};
+    ASSERT_EQ(Command(kSECmdInfo2, 0, 0, &info), 1);
+    EXPECT_EQ(info.deviceCount, 3) << search;
+    for (int i = 0; i < 3; ++i) EXPECT_NE(info.deviceRef[i], 0u);
+    EXPECT_EQ(info.deviceRef[3], 0u);
+    // Each listed scanner opens.
+    EXPECT_EQ(Command(kSECmdOpen2, 0, 0, info.deviceRef[search]), 1);
+    EXPECT_EQ(Command(kSECmdCloseDevice, 0), 1);
+  }
+}
+
+TEST_F(ScannerSearchTest, NeverListsMoreThanSixteenScanners) {
+  for (int i = 0; i < 18; ++i) sim_->Attach(simscanner::Config());
+  ECDB open{};
+  ASSERT_EQ(SE_main(kSEMainOpen, &open), 1);
+  EngineInfo2 info{};
+  ASSERT_EQ(Command(kSECmdInfo2, 0, 0, &info), 1);
+  EXPECT_EQ(info.deviceCount, kSEMaxDevices);
+  for (int i = 0; i < kSEMaxDevices; ++i) EXPECT_NE(info.deviceRef[i], 0u);
+}
+
+TEST_F(ScannerSearchTest, AFailedStatusReadClearsTheList) {
+  scanner_ = sim_->Attach(simscanner::Config());
+  ECDB open{};
+  ASSERT_EQ(SE_main(kSEMainOpen, &open), 1);
+  // INQUIRY and its status pass; the status read of the check stalls.
+  scanner_->InjectFault({simscanner::FaultKind::Stall, 1, 0, 0, 0, 0, 2});
+  EngineInfo2 info{};
+  ASSERT_EQ(Command(kSECmdInfo2, 0, 0, &info), 1);
+  EXPECT_EQ(info.deviceCount, 0);
+  EXPECT_EQ(info.deviceRef[0], 0u);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,0 +1,188 @@
+// The negative-film modules: film-table conversion and colour processing of
+// negative scans.
+#include <servicore/NegFilmModules.h>
+#include <servicore/NegFilmProfiles.h>
+#include <servicore/SequenceUtils.h>
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+
+#include <pixelmill/ApplyLut.h>
+#include <pixelmill/BrightnessContrast.h>
+#include <pixelmill/ColorTemperature.h>
+#include <pixelmill/FilmTables.h>
+#include <pixelmill/ImageBuf.h>
+#include <toolbox/Memory.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr SInt16 kNoColorProcessErr = -21643;
+constexpr SInt16 kImageTypeRGB = 3;
+
+bool NegativeFilm(const UIPB* parameters) {
+  return parameters && parameters->s16(uipb::kMaterial) == kMaterialNegative;
+}
+
+// Status of a film or colour-process call in pipeline terms.
+SInt16 Status(SInt32 err) { return err == noErr ? SInt16(1) : SInt16(err); }
+
+// A table with `entries` entries per channel to one-byte levels, filled
+// with the identity, which narrows deep samples to bytes.
+struct NarrowingLut {
+  NarrowingLut(SInt16 channels, SInt32 entries) : lut(NewLut(channels, entries, 1)) {
+    if (lut && IP2_IPBrightness2Lut(0, 0, 0, 0, channels, lut) != 1) {
+      DisposLut(lut);
+      lut = nullptr;
+    }
+  }
+  ~NarrowingLut() {
+    if (lut) DisposLut(lut);
+  }
+  NarrowingLut(const NarrowingLut&) = delete;
+  NarrowingLut& operator=(const NarrowingLut&) = delete;
+  LUT* lut;
+};
+
+SInt16 ApplyNarrowing(SInt16 channels, SInt16 sampleBits, IMAGEBUF src, IMAGEBUF& dst) {
+  NarrowingLut table(channels, SInt32(1) << sampleBits);
+  if (!table.lut) return kSSEQOutOfMemory;
+  const LONGRECT rect{0, 0, dst.width, dst.height};
+  return IPApplyLut(&src, &dst, &rect, &rect, table.lut) == 1 ? SInt16(1) : kSSEQParamErr;
+}
+
+// Copies the rows' meaningful bytes when the work rows are not the output's.
+void CopyRows(const IMAGEBUF& from, IMAGEBUF& to, Size rowLength) {
+  if (from.planes[0] == to.planes[0]) return;
+  for (SInt32 y = 0; y < to.height; ++y)
+    std::memmove(to.planes[0] + Size(y) * to.rowBytes, from.planes[0] + Size(y) * from.rowBytes, rowLength);
+}
+
+}  // namespace
+
+// ---- NegColorProcessModule ---------------------------------------------------------
+
+NegColorProcessModule::NegColorProcessModule(const ModuleDesc* entry, KVsaNode** node) : TransferModule(entry, node) {
+  fBufferUse = kInPlace;
+  fWeight = 3;
+}
+
+NegColorProcessModule::~NegColorProcessModule() { finishProcess(); }
+
+void NegColorProcessModule::finishProcess() {
+  if (fProcess) CP_Finish(fProcess);
+  fProcess = nullptr;
+  fEnabled = false;
+}
+
+SSEQPacket* NegColorProcessModule::doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
+  const auto* settings = reinterpret_cast<const UISB*>(p->data);
+  finishProcess();
+  fEnabled = NegativeFilm(reinterpret_cast<const UIPB*>(p->data2));
+  if (fEnabled) {
+    const unsigned char* scanner = nullptr;
+    const unsigned char* reference = nullptr;
+    NEGCFPM_GetCPProfilePath(&scanner, &reference);
+    const UInt16 temperature = settings ? settings->u16(uisb::kColorTemperature) : kNeutralColorTemperature;
+    const intptr_t started = CP_Start(reinterpret_cast<const char*>(scanner), reinterpret_cast<const char*>(reference),
+                                      temperature);
+    if (started < 0) {
+      result = TestRetVal(kNoColorProcessErr);
+      return p;
+    }
+    fProcess = reinterpret_cast<Handle>(started);
+  }
+  return TransferModule::doPreScanParams(p, spare, result);
+}
+
+SInt16 NegColorProcessModule::doProcessing(SSEQPacket*) {
+  if (!out() || !fEnabled || !fProcess) return TestRetVal(kSSEQNoOutputErr);
+  lockXactionDescs();
+  out()->image.rowBytes = own()->image.rowBytes;
+  const SInt16 status = Status(CP_Continue(fProcess, &own()->image, &out()->image));
+  unlockXactionDescs();
+  return TestRetVal(status);
+}
+
+// ---- NegFilmProcessModule ----------------------------------------------------------
+
+NegFilmProcessModule::NegFilmProcessModule(const ModuleDesc* entry, KVsaNode** node) : TransferModule(entry, node) {
+  fBufferUse = kInPlace;
+  fWeight = 3;
+}
+
+SSEQPacket* NegFilmProcessModule::doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
+  auto* settings = reinterpret_cast<UISB*>(p->data);
+  fEnabled = NegativeFilm(reinterpret_cast<const UIPB*>(p->data2));
+  if (fEnabled && settings) {
+    SInt16 depth = 0;
+    *spare = SSEQPacket{1, 0, nullptr, kActObject, kObjGet, kObjMaxOutputDepth, 0, 0, 0,
+                        reinterpret_cast<std::intptr_t>(&depth)};
+    if (callModule(spare) == 1)
+      settings->setS16(uisb::kBitsPerChannel, depth);
+    else
+      TestRetVal(kSSEQNotSupportedErr);
+    if (settings->s16(uisb::kImageType) != kImageTypeRGB) settings->setS16(uisb::kImageType, kImageTypeRGB);
+    const UInt32 ref = settings->u32(uisb::kNegProfileRef);
+    fProfile = ref ? IDToHandle(ref) : nullptr;
+  }
+  return TransferModule::doPreScanParams(p, spare, result);
+}
+
+SInt16 NegFilmProcessModule::doProcessing(SSEQPacket*) {
+  if (!out() || !fEnabled || !fProfile || !*fProfile) return TestRetVal(kSSEQNoOutputErr);
+  lockXactionDescs();
+  const XactionDesc& outDesc = *out();
+  IMAGEBUF& input = own()->image;
+  IMAGEBUF converted = outDesc.image;
+  if (input.depth != converted.depth) converted.rowBytes = input.rowBytes;
+  converted.depth = input.depth;
+  converted.format = input.format;
+  // The conversion writes at the input's row bytes; when the output buffer
+  // cannot hold the strip at that width it writes into a scratch block.
+  const Size needed = Size(converted.height) * Size(converted.rowBytes);
+  const Size used = outDesc.lockedAddress ? Size(converted.planes[0] - outDesc.lockedAddress) : 0;
+  const bool fits = outDesc.lockedAddress && used >= 0 && used + needed <= outDesc.bufferSize;
+  std::unique_ptr<char[]> scratch;
+  if (!fits) {
+    scratch.reset(new (std::nothrow) char[std::size_t(std::max<Size>(needed, 1))]);
+    converted.planes[0] = scratch.get();
+  }
+  SInt16 status = converted.planes[0] ? Status(NEG_Continue(fProfile, &input, &converted)) : kSSEQOutOfMemory;
+  if (status == 1) status = reduce(converted, out()->image);
+  unlockXactionDescs();
+  return TestRetVal(status);
+}
+
+// Brings the converted rows to the output's depth and format: RGB through a
+// narrowing table; grey as the green sample of each pixel, narrowed to
+// bytes when the output is 8-bit.
+SInt16 NegFilmProcessModule::reduce(const IMAGEBUF& converted, IMAGEBUF& output) {
+  const SInt16 sampleBits = SInt16(converted.depth / 3);
+  if (output.format == kIBFormatcrgb) {
+    if (output.depth < converted.depth) return ApplyNarrowing(7, sampleBits, converted, output);
+    CopyRows(converted, output, Pixels2Bytes(output.depth, 1, output.width));
+    return 1;
+  }
+  if (output.format != kIBFormatRGB) return 1;
+  const int sampleBytes = sampleBits > 8 ? 2 : 1;
+  IMAGEBUF grey = converted;
+  grey.depth = SInt16(8 * sampleBytes);
+  grey.format = 0;
+  grey.rowBytes = output.depth > 8 ? output.rowBytes : SInt32(IP2_Pixels2Bytes(grey.depth, 0, 4, output.width));
+  // In place, front to back: each grey sample lies no later than its source.
+  for (SInt32 y = 0; y < output.height; ++y) {
+    const char* from = converted.planes[0] + Size(y) * converted.rowBytes;
+    char* to = grey.planes[0] + Size(y) * grey.rowBytes;
+    for (SInt32 x = 0; x < output.width; ++x)
+      std::memmove(to + x * sampleBytes, from + (3 * x + 1) * sampleBytes, std::size_t(sampleBytes));
+  }
+  if (output.depth > 8) {
+    CopyRows(grey, output, Size(output.width) * sampleBytes);
+    return 1;
+  }
+  const SInt16 bits = converted.format == kIBFormatcrgb ? sampleBits : converted.format == 0 ? converted.depth : 16;
+  grey.depth = bits;
+  return ApplyNarrowing(1, bits, grey, output);
+}
