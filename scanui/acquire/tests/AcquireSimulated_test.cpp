@@ -5,6 +5,7 @@
 // each marked job must be the scanner's test page.
 #include "AcquireFixture.h"
 
+#include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
 #include <servicore/EngineCalls.h>
 #include <servicore/UIPB.h>
@@ -50,6 +51,7 @@ void AddSimJob(const SimJob& spec) {
   s->setS16(uisb::kImageType, spec.type);
   s->setS16(uisb::kBitsPerChannel, 8);
   s->setS16(uisb::kMarked, 1);
+  if (spec.type == 4) s->setS16(uisb::kPaletteMethod, 1);  // uniform
   s->set32(uisb::kResolution, kDpi);
   s->setRect(uisb::kScanFrame, LONGRECT{0, 0, spec.width * kUnitsPerPixel, spec.height * kUnitsPerPixel});
   s->setS32(uisb::kOutputWidth, spec.width * kUnitsPerPixel);
@@ -178,6 +180,35 @@ TEST_F(AcquireSimulatedTest, EveryMarkedJobArrivesAsTheTestPage) {
   }
   const std::vector<std::pair<SInt16, SInt16>> paired{{1, 200}, {2, 200}, {1, 200}, {2, 200}};
   EXPECT_EQ(paired, Notices());
+}
+
+// An indexed job with the uniform palette: the description of an indexed
+// image, the palette in the record's colour tables, and one index for each
+// pixel of every row.
+TEST_F(AcquireSimulatedTest, AnIndexedJobCarriesItsUniformPalette) {
+  SimJobs() = {SimJob{4, 9, 6}};
+  CMSOptions() = 0;
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  EXPECT_EQ(2, host_.rec.s16(kImageMode));
+  EXPECT_EQ(8, host_.rec.s16(kDepth));
+  EXPECT_EQ(9, host_.rec.s32(kWidth32));
+  EXPECT_EQ(6, host_.rec.s32(kHeight32));
+  Handle uniform = NewHandleClear(768);
+  IMAGEBUF none{};
+  ASSERT_EQ(1, ICMCreatePalette(1, &none, uniform));
+  const auto* rgb = reinterpret_cast<const UInt8*>(*uniform);
+  for (int i = 0; i < 256; ++i) {
+    ASSERT_EQ(rgb[3 * i], host_.rec.u8(kRedTable + i)) << i;
+    ASSERT_EQ(rgb[3 * i + 1], host_.rec.u8(kGreenTable + i)) << i;
+    ASSERT_EQ(rgb[3 * i + 2], host_.rec.u8(kBlueTable + i)) << i;
+  }
+  DisposeHandle(uniform);
+  SInt16 last = 0;
+  EXPECT_EQ(std::size_t(9 * 6), Image(9, &last).size());
+  EXPECT_EQ(0, last);
+  ASSERT_EQ(0, host_.Call(kSelFinish));
 }
 
 }  // namespace
