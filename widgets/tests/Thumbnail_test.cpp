@@ -234,6 +234,11 @@ TEST_F(ThumbnailTest, DrawsEachDepthScaledIntoTheThumbnail) {
     ExpectFrameAndBands();
     if (c.depth == 24) EXPECT_EQ(TBUITestSaveWindowPNG(window_, "thumbnail.png"), noErr);
   }
+  // Called straight, outside the platform's drawing of the control, the
+  // drawing stays inside the bounds as well.
+  Paint(Rect{0, 0, 130, 130}, kBlue);
+  thumb_.Draw(0);
+  ExpectFrameAndBands();
   DisposCTabHandle(grey);
   DisposCTabHandle(bilevel);
 }
