@@ -1,8 +1,45 @@
-// Thumbnail control: fitting the image to the original's aspect and mapping
-// its points back to the original area.
+// Thumbnail control: fitting the image to the original's aspect, mapping
+// its points back to the original area, and drawing it.
 #include <widgetry/Thumbnail.h>
 
+#include <servicore/BufferManager.h>
+#include <utilkit/DisplayUtils.h>
 #include <utilkit/LongRect.h>
+
+#include <toolbox/Appearance.h>
+
+namespace {
+
+// The control's window as the current port, clipped to the control's
+// bounds (within the port's own clip) for the span of one drawing step.
+// The frame's outline is drawn with a pen as wide as the frame, which would
+// otherwise reach that far past the right and bottom edges.
+class ControlPortScope {
+ public:
+  ControlPortScope(ControlRef control, const Rect& bounds) : clip_(NewRgn()) {
+    GetPort(&port_);
+    SetPortWindowPort(GetControlOwner(control));
+    GetClip(clip_);
+    RgnHandle inside = NewRgn();
+    RectRgn(inside, &bounds);
+    SectRgn(inside, clip_, inside);
+    SetClip(inside);
+    DisposeRgn(inside);
+  }
+  ~ControlPortScope() {
+    SetClip(clip_);
+    DisposeRgn(clip_);
+    SetPort(port_);
+  }
+  ControlPortScope(const ControlPortScope&) = delete;
+  ControlPortScope& operator=(const ControlPortScope&) = delete;
+
+ private:
+  GrafPtr port_ = nullptr;
+  RgnHandle clip_;
+};
+
+}  // namespace
 
 ThumbnailCustomControl::ThumbnailCustomControl(short frameWidth)
     : KVSACustomControl(kQFeatureTracking | kQFeatureIdle), frameWidth_(frameWidth) {
@@ -156,4 +193,93 @@ int ThumbnailCustomControl::SetThumbnailColorTable(CTabHandle table) {
   if (table == nullptr) return 0;
   table_ = table;
   return 1;
+}
+
+Ptr ThumbnailCustomControl::LockBuffer() { return node_ ? BUFMLock(node_) : nullptr; }
+
+void ThumbnailCustomControl::UnlockBuffer() {
+  if (node_) BUFMUnlock(node_);
+}
+
+void ThumbnailCustomControl::FrameThumbnail() {
+  Rect bounds;
+  if (!Bounds(&bounds)) return;
+  ControlPortScope scope(Control(), bounds);
+  PenState pen;
+  GetPenState(&pen);
+  RGBColor fore;
+  GetForeColor(&fore);
+  PenSize(frameWidth_, frameWidth_);
+  CGrafPtr port;
+  GetPort(&port);
+  if (PixMapHandle pixels = GetPortPixMap(port)) {
+    RGBColor background;
+    if (GetThemeBrushAsColor(kThemeBrushDialogBackgroundActive, GetPixDepth(pixels), true, &background) == noErr)
+      RGBForeColor(&background);
+    FrameRect(&bounds);
+    const RGBColor grey{45000, 45000, 45000};
+    RGBForeColor(&grey);
+    MoveTo(bounds.left, bounds.top);
+    LineTo(bounds.left, bounds.bottom);
+    LineTo(bounds.right, bounds.bottom);
+    LineTo(bounds.right, bounds.top);
+    LineTo(bounds.left, bounds.top);
+  }
+  RGBForeColor(&fore);
+  SetPenState(&pen);
+}
+
+bool ThumbnailCustomControl::DescribeImage(PixMap* map) const {
+  if (SetPixMap(map, &buffer_) != 1) return false;
+  const bool direct = buffer_.format == kIBFormat0rgb || buffer_.depth == 24;
+  if (direct) return true;
+  map->pmTable = table_;
+  return table_ != nullptr;
+}
+
+void ThumbnailCustomControl::EraseAroundThumbnail(const Rect& area) {
+  const Rect& t = thumbnail_;
+  if (t.top > area.top) {
+    const Rect above{area.top, area.left, t.top, area.right}, below{t.bottom, area.left, area.bottom, area.right};
+    EraseRect(&above);
+    EraseRect(&below);
+  } else if (t.left > area.left) {
+    const Rect before{area.top, area.left, area.bottom, t.left}, after{area.top, t.right, area.bottom, area.right};
+    EraseRect(&before);
+    EraseRect(&after);
+  }
+}
+
+void ThumbnailCustomControl::Draw(short) {
+  Rect bounds;
+  if (!Bounds(&bounds) || EmptyRect(&thumbnail_) || (node_ == nullptr && buffer_.planes[0] == nullptr)) return;
+  ControlPortScope scope(Control(), bounds);
+  FrameThumbnail();
+  // The node is locked before the image is described, so that the pixel map
+  // takes the address of this lock rather than a stale one of an earlier.
+  if (node_) buffer_.planes[0] = LockBuffer();
+  PixMap map{};
+  if (buffer_.planes[0] != nullptr && DescribeImage(&map)) {
+    if (CheckThumbnailRect() == 0) ComputeThumbnailRect();
+    Rect area;
+    GetImageRect(&area);
+    LONGRECT whole;
+    GetImageBufRect(&buffer_, &whole);
+    Rect source;
+    LongRect2Rect(&whole, &source);
+    RGBColor fore, back;
+    GetForeColor(&fore);
+    GetBackColor(&back);
+    RGBBackColor(&erase_);
+    EraseAroundThumbnail(area);
+    ForeColor(blackColor);
+    BackColor(whiteColor);
+    CGrafPtr port;
+    GetPort(&port);
+    CopyBits(reinterpret_cast<const BitMap*>(&map), GetPortBitMapForCopyBits(port), &source, &thumbnail_,
+             ditherCopy, nullptr);
+    RGBForeColor(&fore);
+    RGBBackColor(&back);
+  }
+  if (node_) UnlockBuffer();
 }

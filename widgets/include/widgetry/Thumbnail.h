@@ -3,6 +3,12 @@
 // thumbnail back to that area (32-bit original coordinates). A click or an
 // idle turn over the image records the original point (GetBufferPoint).
 // The pixels, buffer node and colour table stay the owner's.
+//
+// Drawing frames the control and copies the image, scaled, into the
+// thumbnail rectangle (1- and 8-bit indexed images with the colour table,
+// 24-bit images of pixel format 2 direct), erasing the rest of the image
+// area in the erase colour. A buffer node is locked for one drawing only.
+// Everything is clipped to the control's bounds.
 #pragma once
 
 #include <widgetry/CustomControl.h>
@@ -14,6 +20,8 @@
 class ThumbnailCustomControl : public KVSACustomControl {
  public:
   explicit ThumbnailCustomControl(short frameWidth);
+
+  void Draw(short part) override;
 
   // A click: records the original point under `where`; 0 off the image.
   ControlPartCode Tracking(Point where) override;
@@ -52,9 +60,21 @@ class ThumbnailCustomControl : public KVSACustomControl {
   virtual int SetThumbnailColorTable(CTabHandle table);
   virtual CTabHandle GetThumbnailColorTable() { return table_; }
 
+  // Frames the bounds in the dialog background colour, with a grey outline
+  // on the top and left, both as wide as the frame.
+  void FrameThumbnail();
+  // With a buffer node: locks it and answers its pixels (null when it cannot
+  // be locked). Null without one.
+  Ptr LockBuffer();
+  void UnlockBuffer();
+
  private:
   // Maps `where` and records the result (valid bit set) or clears it.
   int Record(Point where);
+  // Describes the image in `map`: false when its depth or layout cannot be
+  // drawn, or an indexed image has no colour table.
+  bool DescribeImage(PixMap* map) const;
+  void EraseAroundThumbnail(const Rect& area);
 
   LONGRECT original_{0, 0, 0, 0};
   Rect thumbnail_{0, 0, 0, 0};
