@@ -12,37 +12,7 @@
 
 namespace {
 
-using dlgtest::Ditl;
 using dlgtest::Item;
-using widgettest::Arrows;
-using widgettest::Edit;
-
-std::vector<Item> Statics(int n) {
-  std::vector<Item> items;
-  for (int i = 0; i < n; ++i) items.push_back({statText, Rect{SInt16(300 + i), 10, SInt16(301 + i), 11}, "x"});
-  return items;
-}
-
-// Four items per row: lower edit and arrows, upper edit and arrows.
-std::vector<Item> FieldRows(int rows) {
-  std::vector<Item> items;
-  for (int r = 0; r < rows; ++r) {
-    const SInt16 top = SInt16(20 + 30 * r);
-    for (Item i : {Edit(top, 150), Arrows(SInt16(top - 1), 215), Edit(top, 240), Arrows(SInt16(top - 1), 305)})
-      items.push_back(i);
-  }
-  return items;
-}
-
-std::vector<Item> MarkerPaneItems() {
-  std::vector<Item> items = Statics(9);  // 7..15
-  items.push_back({kRadioButtonDialogItem, Rect{280, 20, 296, 120}, "Highlight"});
-  items.push_back({kRadioButtonDialogItem, Rect{280, 130, 296, 230}, "Shadow"});
-  items.push_back({kCheckBoxDialogItem, Rect{300, 20, 316, 120}, "Show"});
-  items.push_back({kCheckBoxDialogItem, Rect{300, 130, 316, 230}, "Keep"});
-  for (Item i : Statics(2)) items.push_back(i);  // 20, 21
-  return items;
-}
 
 class WBPointFoldersTest : public widgettest::PrefDialogTest {
  protected:
@@ -52,19 +22,13 @@ class WBPointFoldersTest : public widgettest::PrefDialogTest {
     framework_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
     ASSERT_GT(framework_, 0) << path;
     BaseModule_Init(nullptr, nullptr, framework_, 0, nullptr);
+    // The dialog's own six items; the tabs' item lists come from the framework.
     std::vector<Item> own = {
         {kButtonDialogItem, Rect{360, 400, 380, 480}, "OK"},
         {kButtonDialogItem, Rect{360, 300, 380, 380}, "Cancel"},
     };
-    for (Item i : Statics(4)) own.push_back(i);
-    OpenDialog(own, {
-                        {FourCC("DITL"), 17401, "", Ditl(MarkerPaneItems())},
-                        {FourCC("DITL"), 17402, "", Ditl(Statics(19))},
-                        {FourCC("DITL"), 17403, "", Ditl(Statics(19))},
-                        {FourCC("DITL"), 17404, "", Ditl(FieldRows(3))},
-                        {FourCC("DITL"), 17405, "", Ditl(FieldRows(8))},
-                        {FourCC("DITL"), 17406, "", Ditl(FieldRows(8))},
-                    });
+    for (SInt16 i = 0; i < 4; ++i) own.push_back({statText, Rect{SInt16(330 + i), 10, SInt16(331 + i), 11}, ""});
+    OpenDialog(own);
     for (UInt16& e : values_.entries) e = 0;
   }
   void TearDown() override {
@@ -81,10 +45,12 @@ class WBPointFoldersTest : public widgettest::PrefDialogTest {
     TBUITestClearEffects();
     return texts;
   }
+  // The alert's text for a message: its heading and body on two lines.
   static std::string CodeText(SInt16 code) {
-    Str255 text;
+    Str255 text, heading, body;
     GetErrorMessageString(code, text);
-    return dlgtest::FromPStr(text);
+    if (!ErrGetStyleMessages(text, heading, body)) return dlgtest::FromPStr(text);
+    return dlgtest::FromPStr(heading) + "\n" + dlgtest::FromPStr(body);
   }
   ControlRef Focus() {
     ControlRef focus = nullptr;
@@ -270,6 +236,20 @@ TEST_F(WBPointFoldersTest, RadioAndCheckBoxesFollowTheRecord) {
   EXPECT_EQ(GetControlValue(Control(18)), 0);
   folder.CollectPanelValues(&values_);
   EXPECT_EQ(values_.entries[kWBPEntryRadio], 5);
+}
+
+TEST_F(WBPointFoldersTest, EveryMessageShowsItsOwnText) {
+  std::vector<std::string> shown;
+  for (SInt16 code : {kWBPBadAutoClipMsg, kWBPBadFieldMsg, kWBPBadOutputLevelMsg, kWBPBadMarkerMsg}) {
+    TBUITestAnswerAlert(1);
+    ErrorMessage(FourCC("WBPR"), 1, 1, code, 1);
+    const std::vector<std::string> texts = Alerts();
+    ASSERT_EQ(texts.size(), 1u) << code;
+    EXPECT_EQ(texts[0].find("Error code"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find('\n'), std::string::npos) << "a heading and a body: " << texts[0];
+    for (const std::string& earlier : shown) EXPECT_NE(texts[0], earlier) << code;
+    shown.push_back(texts[0]);
+  }
 }
 
 TEST_F(WBPointFoldersTest, SwitchingTabsRestoresTheDialogsItems) {
