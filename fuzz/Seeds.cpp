@@ -177,6 +177,12 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 64; ++i) model += '\0' + std::string(40, '\xB4');
   Write("EngineDevice", "model-bytes", model);
   Write("EngineDevice", "short-answers", std::string(512, '\x42'));
+  // INQUIRY naming the engine's model at firmware 9.99, a good status,
+  // then zeros for every later answer.
+  std::string inquiry(37, '\0');
+  inquiry[32] = inquiry[34] = inquiry[35] = '9';
+  inquiry[36] = '\xB4';
+  Write("EngineDevice", "accepted", '\0' + inquiry + std::string(2, '\0') + std::string(4096, '\0'));
 
   Write("DiskNames", "foreign", "\xE6\x97\xA5\xE6\x9C\xAC.txt");
   return 0;
