@@ -162,6 +162,28 @@ int main(int argc, char** argv) {
 
   Write("DiskNames", "plain", "picture.tif");
   Write("DiskNames", "long", std::string(70, 'n') + ".tiff");
+  // A scanner list of no entry and one of two entries, one naming no engine.
+  Write("ScannerListFile", "empty", Be(0, 2));
+  std::string entry(120, '\0');
+  entry.replace(72, 2, Be(0xB4, 2));
+  entry.replace(88, 7, "Scanner");
+  Write("ScannerListFile", "two-entries", Be(2, 2) + entry + entry);
+  Write("ScannerListFile", "count-beyond-file", Be(40, 2) + entry);
+
+  // Device answers: every transfer answered whole with zeros or with the
+  // engine's model code, and answers cut short.
+  Write("EngineDevice", "zeros", std::string(2048, '\0'));
+  std::string model;
+  for (int i = 0; i < 64; ++i) model += '\0' + std::string(40, '\xB4');
+  Write("EngineDevice", "model-bytes", model);
+  Write("EngineDevice", "short-answers", std::string(512, '\x42'));
+  // INQUIRY naming the engine's model at firmware 9.99, a good status,
+  // then zeros for every later answer.
+  std::string inquiry(37, '\0');
+  inquiry[32] = inquiry[34] = inquiry[35] = '9';
+  inquiry[36] = '\xB4';
+  Write("EngineDevice", "accepted", '\0' + inquiry + std::string(2, '\0') + std::string(4096, '\0'));
+
   Write("DiskNames", "foreign", "\xE6\x97\xA5\xE6\x9C\xAC.txt");
   return 0;
 }
