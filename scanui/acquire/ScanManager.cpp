@@ -78,9 +78,8 @@ void DisposeRecord(SMRecord* r) {
   delete r;
 }
 
-}  // namespace
-
-SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb) {
+// Memory, engines, job files and the engine test: the first steps of every start.
+SInt16 StartAccess(SInt32 memory, SInt16* skipEngineTest) {
   SmartMemMgrInit(memory, 0);
   SInt16 answer = SEM2_Init(nullptr);
   if (answer != 1) return answer;
@@ -90,6 +89,14 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   } else if ((answer = SEMTestSEReady(kEngineReadyTicks)) != 1) {
     return StopEngines(answer == 0 ? -9203 : answer);
   }
+  return 1;
+}
+
+}  // namespace
+
+SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb) {
+  SInt16 answer = StartAccess(memory, skipEngineTest);
+  if (answer != 1) return answer;
   FSSpec context = uipb->fsspec(uipb::kContext);
   if (!fullStart) {
     SEM2_SetScanner();
@@ -129,6 +136,29 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   uipb->setFSSpec(uipb::kContext, remembered);
   for (SInt16 level = 1; level <= 3; ++level) CXMSavePreference(level, model, uipb);
   return calibration == -6300 ? SInt16(-6300) : SInt16(1);
+}
+
+SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb) {
+  SInt16 answer = StartAccess(memory, skipEngineTest);
+  if (answer != 1) return answer;
+  SInt16 model = 0;
+  if (CXMFindModelCodeAndValidateContext(context, &model, uipb) != 1) return -9601;
+  SInt16 count = 0;
+  if (SearchScanners(uipb, &count) != 1) return -9302;
+  if ((answer = SEM2_SetCurrentScannerByIndex(SEM2_ModelCode2Index(model))) != 1) return answer;
+  CXMSetCurrentContext(context);
+  uipb->setFSSpec(uipb::kContext, *context);
+  return 1;
+}
+
+SInt16 SMInitDoScanForCAPI(SInt32 memory, SInt16* skipEngineTest, FSSpec*, UIPB* uipb) {
+  SInt16 answer = StartAccess(memory, skipEngineTest);
+  if (answer != 1) return answer;
+  SInt16 count = 0;
+  const SInt16 found = SearchScanners(uipb, &count);
+  gScannerNumber = count;
+  if (found != 1) return -9302;
+  return SEM2_SetCurrentScannerByIndex(0);
 }
 
 void SMTermDoScan() {

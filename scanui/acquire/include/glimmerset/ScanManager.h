@@ -21,6 +21,10 @@ using SMPaletteProc = SInt16 (*)(SMRef smRef, long bufferRef, Handle job, UIPB* 
 // parameter block's search window for the remembered count) and loads the
 // model's preferences; a later start of the same host run reselects.
 SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb);
+// Starts for batch acquisition on a given context (its model's scanner)
+// and for the command API (the first scanner found); 1 or the failure.
+SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb);
+SInt16 SMInitDoScanForCAPI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb);
 void SMTermDoScan();
 
 // The scan of `job` started; 0 with *result set on failure. `freeSpace`
