@@ -4,17 +4,17 @@
 resource 'STR#' (16800, "Command-API strings") {
   strings {
     "Command API Run",                  // 16801: base name of a run's working folder
-    "Command API Descreen",             // 16802: the descreening setting a client turned on
-  }
-};
+    "Command API Descreen"             // 16802: the descreening setting a client turned on
+  };
+}
 
 resource 'STR#' (770, "Product identity") {
   strings {
     "Scanner Suite",
     "Scanning framework",
-    "1.0",
-  }
-};
+    "1.0"
+  };
+}
 
 resource 'STR#' (16801, "Command-API errors") {
   strings {
@@ -25,13 +25,13 @@ resource 'STR#' (16801, "Command-API errors") {
     "A value is outside what the command accepts, or its record is missing.",  // -16805
     "There is no scan job to work on.",                             // -16806
     "",                                                             // -16807
-    "The scan-job file could not be added.",                        // -16808
-  }
-};
+    "The scan-job file could not be added."                        // -16808
+  };
+}
 
 resource 'STR#' (16701, "Batch errors") {
   strings {
     "", "", "",                                                     // -16701 to -16703
-    "The batch folder holds no scan job marked for scanning.",      // -16704
-  }
-};
+    "The batch folder holds no scan job marked for scanning."      // -16704
+  };
+}

@@ -99,7 +99,9 @@ SInt16 EndStart(SInt16 result) {
 void ApplyLampControl() {
   SInt16 status = 0;
   UInt16 pair[2]{};
-  if (SECapAvail(kLampControlCap, 0, std::uintptr_t(pair), &status) != 0 || status != 1) return;
+  // The availability answer is the engine's range record, three 32-bit words.
+  SInt32 range[3]{};
+  if (SECapAvail(kLampControlCap, 0, std::uintptr_t(range), &status) != 0 || status != 1) return;
   SEGet(kLampControlCap, 0, std::uintptr_t(pair), &status);
   UInt16 value = UInt16(PB().s16(aimfield::kLampControl));
   if (!value) {

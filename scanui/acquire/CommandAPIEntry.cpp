@@ -6,6 +6,7 @@
 
 #include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/ScanManager.h>
+#include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ColorProfiles.h>

@@ -34,7 +34,7 @@ SInt16 Action(const CAPIParamBlock* b) { return b->s16(kAction); }
 SInt16 Value(const CAPIParamBlock* b) { return b->s16(kValue); }
 
 struct UISBDeleter {
-  void operator()(UISB* s) const { DisposeUISBPtr(s, kWholeRecord); }
+  void operator()(UISB* s) const { DisposeUISBPtr(s, kAllBlocksMask); }
 };
 using UISBPtr = std::unique_ptr<UISB, UISBDeleter>;
 
@@ -131,9 +131,7 @@ SInt16 Resolution(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   const UInt32 lowest = Policy().Policy_MinScanRes(), highest = Policy().Policy_MaxScanRes();
   if (action == kActionRange) {
-    SInt16 optical = 0, status = 0;
-    if (IsScanner()) SEGet(kSECmdOpticalRes, 0, SEData(&optical), &status);
-    b->setS16(kValue, optical);
+    b->setS16(kValue, IsScanner() ? SInt16(STGetOpticalRes(0)) : SInt16(0));
     return PutRange(b, SInt32(lowest), SInt32(highest), SInt32(highest - lowest + 1));
   }
   if (action < kActionRange || action > kActionSet) return CAPIDone(b, kCAPIBadAction);

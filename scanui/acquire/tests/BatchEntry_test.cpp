@@ -4,6 +4,8 @@
 #include "CommandAPIFixture.h"
 #include "CommandAPIState.h"
 
+#include <glimmerset/ScanManager.h>
+
 #include <servicore/Contexts.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/JobFiles.h>
@@ -43,7 +45,7 @@ class BatchTest : public CommandAPITest {
       name[0] = UInt8(j.name.size());
       std::memcpy(name + 1, j.name.data(), j.name.size());
       EXPECT_NE(0u, SJDBAdd(h, name, nullptr));
-      DisposeHandle(h);
+      DisposeUISBHandle(h, kAllBlocksMask);
     }
     SaveAutoFiles(model);
     CXMSavePreference(3, model, &gAIM.uipb);
