@@ -388,12 +388,7 @@ SInt16 ColorSpace(CAPIParamBlock* b) {
   return CAPIDone(b, 0);
 }
 
-struct Command {
-  SInt16 code;
-  CAPICommandProc handler;
-};
-
-constexpr Command kCommands[] = {
+constexpr CAPICommand kCommands[] = {
     {kCmdScannerInfo, ScannerInfo},       {kCmdIdentityInfo, IdentityInfo},
     {kCmdCurrentScanJob, CurrentScanJob}, {kCmdWq46Calibration, Wq46Calibration},
     {kCmdWarmUpDialogNoIgnore, WarmUpNoIgnore}, {kPrfScanners, Scanners},
@@ -407,7 +402,5 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 CAPICommandProc CAPIDeviceCommand(SInt16 code) {
-  for (const Command& c : kCommands)
-    if (c.code == code) return c.handler;
-  return nullptr;
+  return CAPIFindCommand(kCommands, code);
 }

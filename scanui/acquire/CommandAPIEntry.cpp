@@ -30,7 +30,6 @@ SInt32 gCAPIOperationFlag = 0;
 SInt16 gCAPIPixelFlavorBW = 2;
 SInt16 gCAPIPixelFlavor = 1;
 SInt16 gCAPIUseDefaultProgBar = 0;
-SInt16 gCAPIUIReady = 0;
 CAPIProgressProc gCAPIProgBarProc = nullptr;
 SInt32 gCAPIPBarUserData = 0;
 SInt16 gCAPI_ADFUSAGE = 0;
@@ -42,6 +41,7 @@ constexpr SInt16 kRetainByHost = 0x100;
 constexpr UInt16 kScannerSearchSeconds = 10;
 constexpr SInt32 kAlertsSuppressed = 2;  // error-dialog feature bit
 
+// The client's message procedure, called by the user-interface run.
 using UIEventProc = SInt16 (*)(void* event);
 UIEventProc gCAPIUIEventMessageProc = nullptr;
 

@@ -356,12 +356,7 @@ SInt16 PixelFlavor(CAPIParamBlock* b) {
 
 SInt16 NoAction(CAPIParamBlock* b) { return CAPIDone(b, kCAPIBadAction); }
 
-struct Command {
-  SInt16 code;
-  CAPICommandProc handler;
-};
-
-constexpr Command kCommands[] = {
+constexpr CAPICommand kCommands[] = {
     {kScnScanFrame, ScanFrame},       {kScnResolution, Resolution},   {kScnScanQuality, ScanQuality},
     {kScnInterpolation, Interpolation}, {kScnImageTypeDepth, ImageTypeDepth}, {kScnScaling, Scaling},
     {kScnTransform, Transform},       {kIpsColorMatching, ColorMatching}, {kIpsDCR, DCR},
@@ -373,7 +368,5 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 CAPICommandProc CAPISettingCommand(SInt16 code) {
-  for (const Command& c : kCommands)
-    if (c.code == code) return c.handler;
-  return nullptr;
+  return CAPIFindCommand(kCommands, code);
 }

@@ -12,7 +12,6 @@ extern SInt32 gCAPIOperationFlag;
 extern SInt16 gCAPIPixelFlavorBW;
 extern SInt16 gCAPIPixelFlavor;
 extern SInt16 gCAPIUseDefaultProgBar;
-extern SInt16 gCAPIUIReady;
 extern CAPIProgressProc gCAPIProgBarProc;
 extern SInt32 gCAPIPBarUserData;
 extern SInt16 gCAPI_ADFUSAGE;
@@ -45,6 +44,16 @@ void capiInitModalSupport();
 void capiHandlePixelFlavor(AcquireRecord* record);
 
 using CAPICommandProc = SInt16 (*)(CAPIParamBlock* block);
+struct CAPICommand {
+  SInt16 code;
+  CAPICommandProc handler;
+};
+template <std::size_t N>
+CAPICommandProc CAPIFindCommand(const CAPICommand (&table)[N], SInt16 code) {
+  for (const CAPICommand& c : table)
+    if (c.code == code) return c.handler;
+  return nullptr;
+}
 // The handler of a command code, or null for a code outside the table.
 CAPICommandProc CAPIDeviceCommand(SInt16 code);
 CAPICommandProc CAPISettingCommand(SInt16 code);

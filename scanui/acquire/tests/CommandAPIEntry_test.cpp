@@ -5,6 +5,7 @@
 #include "CommandAPIFixture.h"
 #include "CommandAPIState.h"
 
+#include <servicore/ColorProfiles.h>
 #include <servicore/Contexts.h>
 #include <servicore/JobDatabase.h>
 
@@ -74,6 +75,16 @@ TEST_F(CommandAPITest, OnlyTheFolderTheRunMadeIsEverRemoved) {
   std::filesystem::remove_all(PathOf(second));
 }
 
+TEST_F(CommandAPITest, ARunWithoutAWorkingFolderDoesNotOpen) {
+  root_.WriteFile("Library/Caches", "not a folder");
+  const SInt16 opened = Open();
+  EXPECT_NE(0, opened);
+  EXPECT_NE(kCAPINoJob, opened);
+  FSSpec folder{};
+  EXPECT_EQ(fnfErr, CAPIGetCAPIFolder(&folder, 0));
+  EXPECT_EQ(0, Call(kCAPICloseRun));
+}
+
 TEST_F(CommandAPITest, StartWithoutAQueuedJobScansNothing) {
   ASSERT_EQ(0, Open());
   SJDBJobID job = SJDBFirst();
@@ -125,6 +136,19 @@ TEST_F(CommandAPITest, AClientScansAGreyJobWithItsOwnProgressAndFlavour) {
   ASSERT_FALSE(Reports().empty());
   EXPECT_EQ(1, Reports().front().first);
   EXPECT_EQ(3, Reports().back().first);
+}
+
+// The leak checker sees a profile-set manager whose word is cleared without
+// releasing it.
+TEST_F(CommandAPITest, FinishReleasesTheProfileSetsBeforeClearingTheirWords) {
+  ASSERT_EQ(0, Open());
+  ASSERT_EQ(1, CMSM_Init(nullptr));
+  const PSGroupRef manager = CMSM_Setup(0);
+  ASSERT_NE(0u, manager);
+  gAIM.uipb.set32(uipb::kGroupManager, manager);
+  EXPECT_EQ(0, Call(kCAPIFinish));
+  EXPECT_EQ(0u, gAIM.uipb.u32(uipb::kGroupManager));
+  CMSM_Term();
 }
 
 TEST_F(CommandAPITest, AProgressAnswerOfCancelStopsTheScan) {
