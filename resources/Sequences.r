@@ -26,3 +26,24 @@ resource 'ssqN' (130, "Stored preview to display") {
   ostype 'fim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'disp'; word 4, 24, 2, 1; long 0; long 0;
 }
+
+// Final scans of a colour (image type 3) and a grey (2) job straight from
+// the scanner to memory: the scan module fills the scan buffer and the
+// memory output hands each strip to the caller.
+resource 'ssqN' (4099, "Final scan, colour, to memory") {
+  long 2;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn1'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqN' (4098, "Final scan, grey, to memory") {
+  long 2;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn1'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+// Resolution policy: maximum preview and scan resolution, minimum preview
+// and scan resolution, a spare value, and the maximum scaling in percent.
+resource 'polR' (16300, "Resolution policy") {
+  long 9600; long 9600; long 10; long 10; long 0; long 1600;
+}
