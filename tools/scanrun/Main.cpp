@@ -97,7 +97,7 @@ int Scan(const char* path) {
   uisb->setS32(uisb::kOutputHeight, kFrameHeight);
   uipb->setS16(uipb::kMediaCode, 1);  // the flatbed
 
-  ModuleTableHdl table = SSEQ::getSequence(SQID_GetFinalScanID(0, 3, -1, -1, 0));
+  ModuleTableHdl table = SSEQ::getSequence(SQID_GetFinalScanID(0, GetSequenceImageType(uisb, uipb), 0, 0, 1));
   if (!table) return Fail("no final-scan table", 0);
   auto* seq = new SSEQ(table);
   QuietProgress progress;

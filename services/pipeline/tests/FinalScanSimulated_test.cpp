@@ -47,7 +47,7 @@ TEST_P(FinalScan, TheTestPageArrivesWhole) {
   job.uisb->setS32(uisb::kOutputWidth, c.pixels * kUnitsPerPixel);
   job.uisb->setS32(uisb::kOutputHeight, kLines * kUnitsPerPixel);
   job.uipb->setS16(uipb::kMediaCode, 1);
-  ModuleTableHdl table = SSEQ::getSequence(SQID_GetFinalScanID(0, 3, -1, -1, 0));
+  ModuleTableHdl table = SSEQ::getSequence(SQID_GetFinalScanID(0, GetSequenceImageType(job.uisb, job.uipb), 0, 0, 1));
   ASSERT_NE(nullptr, table);
   auto seq = std::make_unique<SSEQ>(table);
   ASSERT_EQ(1, seq->init());
