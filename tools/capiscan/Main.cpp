@@ -8,12 +8,10 @@
 #include <glimmerset/BatchEntry.h>
 #include <glimmerset/CommandAPI.h>
 
-#include <servicore/FolderUtils.h>
 #include <servicore/IEFM.h>
 #include <servicore/JobFiles.h>
 
 #include <pixelmill/ImageBuf.h>
-#include <pixelmill/PString.h>
 
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
@@ -77,34 +75,6 @@ SInt16 Progress(SInt16 message, UInt32 a, UInt32 b, SInt32) {
   return gInterrupted ? kCAPICancelScan : SInt16(1);
 }
 
-// The export module named `want`, 1-based, or 0; the modules' folder is
-// the maker's "Support Bundles/IEFM".
-SInt16 ExportModule(const char* want) {
-  FSSpec maker{}, modules{};
-  if (SJFMGetKorvessaFolder(&maker, 0) != 1) return 0;
-  Str255 name;
-  C2Pcopy("Support Bundles", name);
-  if (FSMakeFSSpec(maker.vRefNum, maker.parID, name, &modules) != noErr || SJFMMakeDirFSSp(&modules) != noErr) return 0;
-  C2Pcopy("IEFM", name);
-  if (FSMakeFSSpec(modules.vRefNum, modules.parID, name, &modules) != noErr || SJFMMakeDirFSSp(&modules) != noErr)
-    return 0;
-  char* exports = nullptr;
-  char* imports = nullptr;
-  SInt16 exportCount = 0, importCount = 0;
-  if (IEFMInit(&modules, &exports, &exportCount, &imports, &importCount) != 0) return 0;
-  SInt16 found = 0;
-  std::size_t at = 0;
-  const Size size = exports ? GetPtrSize(exports) : 0;
-  for (SInt16 i = 1; i <= exportCount && Size(at) < size && !found; ++i) {
-    const auto length = std::size_t(UInt8(exports[at]));
-    if (std::string(exports + at + 1, length) == want) found = i;
-    at += 1 + length;
-  }
-  if (exports) DisposePtr(exports);
-  if (imports) DisposePtr(imports);
-  return found;
-}
-
 // Bits per pixel and layout of the record's image for the file module.
 bool FileLayout(const AcquireRecord& r, SInt16* bits, SInt16* format) {
   const SInt16 mode = r.s16(acquirerecord::kImageMode), depth = r.s16(acquirerecord::kDepth);
@@ -144,7 +114,7 @@ int Scan(Client& c, const Options& o) {
   SInt16 bits = 0, format = 0;
   FSSpec file{};
   const OSErr found = PathToFSSpec(o.output, &file);
-  const SInt16 module = ExportModule("TIFF");
+  const SInt16 module = IEFMFindExportModule("TIFF");
   UInt32 memory = kMemory;
   SInt16 strips = 0;
   int failed = 0;
