@@ -128,6 +128,16 @@ resource 'ssqN' (4506, "Final scan, grey, no colour management, 16 bits") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
+// Final scan of an indexed job (sequence image type 4, 8 bits): the scan
+// module reads colour, the indexed-colour module maps it onto the job's
+// palette.
+resource 'ssqN' (4116, "Final scan, indexed colour") {
+  long 3;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
 // Resolution policy: maximum preview and scan resolution, minimum preview
 // and scan resolution, a spare value, and the maximum scaling in percent.
 resource 'polR' (16300, "Resolution policy") {

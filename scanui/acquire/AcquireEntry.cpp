@@ -8,9 +8,12 @@
 #include <servicore/BaseGlobals.h>
 #include <servicore/ColorProfiles.h>
 #include <servicore/ErrorAlerts.h>
+#include <servicore/FolderUtils.h>
 #include <servicore/ScannerList.h>
 
 #include <toolbox/CFBundle.h>
+#include <toolbox/CoreFoundation.h>
+#include <toolbox/Files.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 
@@ -146,4 +149,27 @@ extern "C" void ScannerServiceEntry(short selector, AcquireRecord* record, long*
 
 void* AcquireRecordBandData(const AcquireRecord* record) {
   return TBPointerFromToken(record->u32(acquirerecord::kData));
+}
+
+OSErr GetApplicationResourceFSSpecFromBundle(FSSpec* out) {
+  CFBundleRef bundle = CFBundleGetBundleWithIdentifier(CFSTR(kGlimmersetBundleID));
+  if (!bundle) return fnfErr;
+  CFURLRef folder = CFBundleCopyResourcesDirectoryURL(bundle);
+  if (!folder) return fnfErr;
+  FSRef ref{};
+  const bool converted = CFURLGetFSRef(folder, &ref);
+  CFRelease(folder);
+  if (!converted) return fnfErr;
+  return FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, out, nullptr);
+}
+
+OSErr GetBundleResourceFolderFSSpec(FSSpec* out) {
+  if (!out) return fnfErr;
+  FSSpec spec{};
+  const OSErr err = GetApplicationResourceFSSpecFromBundle(&spec);
+  if (err != noErr) return err;
+  if (SJFMMakeDirFSSp(&spec) != noErr) return fnfErr;
+  spec.name[0] = 0;
+  *out = spec;
+  return 1;
 }

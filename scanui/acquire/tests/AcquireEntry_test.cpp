@@ -4,7 +4,10 @@
 
 #include <servicore/UIPB.h>
 
+#include <toolbox/Files.h>
+
 #include <cstring>
+#include <string>
 
 using namespace acquiretest;
 using pipelinetest::FakeInput;
@@ -210,6 +213,26 @@ TEST_F(AcquireEntryTest, CommandAnswersKeepTheirSignForReportingModels) {
   TBUITestClearEffects();
   EXPECT_EQ(-16801, host_.Call(16101));
   EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AcquireTest, TheBundleResourceFolderIsFoundByTheFrameworksIdentifier) {
+  EXPECT_EQ(fnfErr, GetBundleResourceFolderFSSpec(nullptr));
+  FSSpec folder{};
+  ASSERT_EQ(1, GetBundleResourceFolderFSSpec(&folder));
+  EXPECT_EQ(0, folder.name[0]);
+  FSSpec resources{};
+  ASSERT_EQ(noErr, GetApplicationResourceFSSpecFromBundle(&resources));
+  std::string path;
+  ASSERT_EQ(noErr, FSSpecToPath(&resources, &path));
+  EXPECT_NE(std::string::npos, path.find("GlimmersetCore.framework/Contents/Resources")) << path;
+  // The directory specification names the same folder from inside.
+  FSSpec file{};
+  ASSERT_EQ(noErr, FSMakeFSSpec(folder.vRefNum, folder.parID, reinterpret_cast<ConstStr255Param>("\x13GlimmersetCore.rsrc"),
+                                &file));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <servicore/StoredRecord.h>
 
+#include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
 constexpr std::size_t kAcquireRecordSize = 1452;
@@ -110,3 +111,10 @@ __attribute__((visibility("default"))) void ScannerServiceEntry(short selector, 
 
 // The token in kData resolved: the current band's pixels, or null.
 void* AcquireRecordBandData(const AcquireRecord* record);
+
+// The framework's own resources folder, found by the bundle identifier:
+// its specification (fnfErr when the bundle or the folder is missing, else
+// the file system's result), and as a directory specification with an
+// empty name (1; a failure as it came).
+OSErr GetApplicationResourceFSSpecFromBundle(FSSpec* out);
+OSErr GetBundleResourceFolderFSSpec(FSSpec* out);
