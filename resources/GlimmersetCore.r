@@ -36,7 +36,8 @@ resource 'STR#' (10000, "Interface strings") {
     "Positive Scan",
     "Negative Scan",
     "", "",                             // 125-126
-    "", "", "", "", "", "", "", "", "", "",  // 127-136
+    "", "", "", "", "", "", "", "", "",  // 127-135
+    ".tif",                             // 136: suffix of the output names of batch jobs
     "",                                 // 137
     "Scanner List",                     // 138: the scanner-list file in the preferences folder
     "Icon",                             // 139: a folder's custom-icon file

@@ -80,6 +80,8 @@ SInt16 OfferElsewhere(short selector, AcquireRecord* record, long* data) {
 }  // namespace
 
 // Reported failures come back positive, so the host knows the user saw them.
+void AcquireCloseOwnResources() { CloseOwnResources(); }
+
 short ErrorReport(short* result) {
   if (*result == 0) return 0;
   if (*result == kAcqUserLeft) return *result = -kAcqUserLeft;

@@ -1,5 +1,7 @@
 // The headless defaults of the acquisition's outside steps.
 #include <glimmerset/AcquireHooks.h>
+#include <glimmerset/BatchEntry.h>
+#include <glimmerset/CommandAPI.h>
 
 #include <glimmerset/ScanManager.h>
 
@@ -13,6 +15,8 @@ constexpr SInt16 kLeaveLoop = 0x1;
 
 AcquireHooks Defaults() {
   AcquireHooks h{};
+  h.commandEntry = CAPIAcquireEntry;
+  h.batchEntry = batchAcquireEntry;
   h.showUI = [](SInt16, UIPB*) -> SInt16 { return 0; };
   h.processEvent = [](EventRecord*) -> SInt16 { return kLeaveLoop; };
   h.warmUp = [](UIPB*) -> SInt16 { return 1; };

@@ -3,6 +3,7 @@
 // small accessors of the acquisition state.
 #include "AcquireState.h"
 
+#include <glimmerset/CommandAPI.h>
 #include <glimmerset/Managers.h>
 #include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/UIRegistry.h>
@@ -130,7 +131,10 @@ SInt16 AIMSetRunningMode(SInt16 mode) {
 SInt16 AIMGetRunningMode() { return gRunningMode; }
 
 ProgBase* AIMOpenProgressBar() {
-  auto* bar = new (std::nothrow) ProgBarPlain();
+  // A command-API client gets the progress itself unless it asked for the window.
+  ProgBase* bar = gRunningMode == kRunCommandAPI && !CAPIUseDefaultPBar()
+                      ? static_cast<ProgBase*>(new (std::nothrow) T3_CAPI_ProgBar())
+                      : new (std::nothrow) ProgBarPlain();
   if (bar) bar->openDialog(0, nullptr, nullptr, nullptr, nullptr);
   return gPBarRef = bar;
 }

@@ -47,6 +47,9 @@ extern ProgBase* gPBarRef;
 
 inline UISB* AIMJob() { return gAIM.job ? reinterpret_cast<UISB*>(*gAIM.job) : nullptr; }
 
+// Closes the framework's resource files; the next call reopens them.
+void AcquireCloseOwnResources();
+
 // Acquisition control.
 SInt16 acquireDoPrepare(AcquireRecord* record);
 SInt16 acquireDoStart(AcquireRecord* record);

@@ -9,6 +9,8 @@
 
 #include <servicore/FolderUtils.h>
 
+#include <pixelmill/PString.h>
+
 #include <toolbox/CoreFoundation.h>
 #include <toolbox/Memory.h>
 
@@ -429,4 +431,30 @@ void RetrieveReEntryGlobal2(SInt16 kind, Handle record) {
 
 void DeallocReEntryGlobal2(Handle record) {
   if (record) DisposeHandle(record);
+}
+
+SInt16 IEFMFindExportModule(const char* name) {
+  FSSpec maker{}, modules{};
+  if (!name || SJFMGetKorvessaFolder(&maker, 0) != 1) return 0;
+  Str255 part;
+  C2Pcopy("Support Bundles", part);
+  if (FSMakeFSSpec(maker.vRefNum, maker.parID, part, &modules) != noErr || SJFMMakeDirFSSp(&modules) != noErr) return 0;
+  C2Pcopy("IEFM", part);
+  if (FSMakeFSSpec(modules.vRefNum, modules.parID, part, &modules) != noErr || SJFMMakeDirFSSp(&modules) != noErr)
+    return 0;
+  char* exports = nullptr;
+  char* imports = nullptr;
+  SInt16 exportCount = 0, importCount = 0;
+  if (IEFMInit(&modules, &exports, &exportCount, &imports, &importCount) != 0) return 0;
+  SInt16 found = 0;
+  std::size_t at = 0;
+  const Size size = exports ? GetPtrSize(exports) : 0;
+  for (SInt16 i = 1; i <= exportCount && Size(at) < size && !found; ++i) {
+    const auto length = std::size_t(UInt8(exports[at]));
+    if (std::string(exports + at + 1, length) == name) found = i;
+    at += 1 + length;
+  }
+  if (exports) DisposePtr(exports);
+  if (imports) DisposePtr(imports);
+  return found;
 }

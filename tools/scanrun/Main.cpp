@@ -59,33 +59,6 @@ int OpenScanner() {
   return status == kSEStatusOK ? 0 : Fail("the scanner did not open", status);
 }
 
-// The export module named `want` in the host's name list (1-based), or 0.
-SInt16 ExportModule(const char* want) {
-  FSSpec maker, modules;
-  if (SJFMGetKorvessaFolder(&maker, 0) != 1) return 0;
-  Str255 name;
-  C2Pcopy("Support Bundles", name);
-  if (FSMakeFSSpec(maker.vRefNum, maker.parID, name, &modules) != noErr || SJFMMakeDirFSSp(&modules) != noErr) return 0;
-  C2Pcopy("IEFM", name);
-  if (FSMakeFSSpec(modules.vRefNum, modules.parID, name, &modules) != noErr || SJFMMakeDirFSSp(&modules) != noErr) return 0;
-  char* exports = nullptr;
-  char* imports = nullptr;
-  SInt16 exportCount = 0, importCount = 0;
-  if (IEFMInit(&modules, &exports, &exportCount, &imports, &importCount) != 0) return 0;
-  SInt16 found = 0;
-  const std::string target(want);
-  std::size_t at = 0;
-  const Size size = exports ? GetPtrSize(exports) : 0;
-  for (SInt16 i = 1; i <= exportCount && Size(at) < size && !found; ++i) {
-    const auto length = std::size_t(UInt8(exports[at]));
-    if (std::string(exports + at + 1, length) == target) found = i;
-    at += 1 + length;
-  }
-  if (exports) DisposePtr(exports);
-  if (imports) DisposePtr(imports);
-  return found;
-}
-
 int Scan(const char* path) {
   UISB* uisb = NewUISBPtrClear();
   auto* uipb = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
@@ -112,7 +85,7 @@ int Scan(const char* path) {
   if (r != 1) failed = Fail("the sequence did not set up", r);
 
   FSSpec file{};
-  const SInt16 module = failed ? 0 : ExportModule("TIFF");
+  const SInt16 module = failed ? 0 : IEFMFindExportModule("TIFF");
   if (!failed && !module) failed = Fail("no TIFF export module", 0);
   if (!failed && PathToFSSpec(path, &file) != noErr && PathToFSSpec(path, &file) != fnfErr)
     failed = Fail("the output folder does not exist", 0);

@@ -57,6 +57,10 @@ struct ThumbnailInfo {
 SInt16 IEFMInit(FSSpec* moduleFolder, char** exportList, SInt16* exportCount, char** importList,
                 SInt16* importCount);
 void IEFMTerm();
+// Starts the modules of the maker's "Support Bundles/IEFM" folder and
+// answers the 1-based number of the export module named `name`, or 0 (the
+// modules stay started; IEFMTerm ends them).
+SInt16 IEFMFindExportModule(const char* name);
 
 SInt16 IEFMLoadExport2(SInt16 module, Handle* reEntry);
 SInt16 IEFMLoadImport2(SInt16 module, Handle* reEntry);

@@ -1,0 +1,200 @@
+// capiscan [--type lineart|grey|colour] [--depth 8|16] [--resolution dpi]
+//          [--frame width,height] [--brightness n] [--contrast n] out.tif
+// Scans through the command API into a TIFF file: opens a run, sets the
+// job, installs a progress procedure (Ctrl-C cancels the scan through it),
+// scans band by band into the TIFF file module, and closes the run. The
+// frame is in thousandths of an inch from the bed's corner. Prints what it
+// wrote, or the failure with its text.
+#include <glimmerset/BatchEntry.h>
+#include <glimmerset/CommandAPI.h>
+
+#include <servicore/IEFM.h>
+#include <servicore/JobFiles.h>
+
+#include <pixelmill/ImageBuf.h>
+
+#include <toolbox/Files.h>
+#include <toolbox/Memory.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr SInt32 kUnitsPerInch = 144000;
+constexpr SInt32 kMemory = 64 * 1024 * 1024;
+
+volatile std::sig_atomic_t gInterrupted = 0;
+
+struct Options {
+  SInt16 typeBit = 1 << 3;
+  SInt16 depth = 8;
+  SInt16 resolution = 150;
+  SInt32 frameWidth = 2000, frameHeight = 1500;  // thousandths of an inch
+  bool brightnessSet = false, contrastSet = false;
+  SInt16 brightness = 0, contrast = 0;
+  const char* output = nullptr;
+};
+
+class Client {
+ public:
+  SInt16 Call(SInt16 selector, void* data = nullptr) {
+    SInt16 result = 0;
+    ScannerServiceCAPIEntry(selector, &rec_, static_cast<long*>(data), &result);
+    return result;
+  }
+  SInt16 Command(SInt16 code, SInt16 action, SInt16 value = 0, SInt16 value2 = 0, UInt32 data = 0, SInt32 data2 = 0) {
+    CAPIParamBlock block{};
+    block.setS16(capiblock::kCommand, code);
+    block.setS16(capiblock::kAction, action);
+    block.setS16(capiblock::kValue, value);
+    block.setS16(capiblock::kValue2, value2);
+    block.set32(capiblock::kData, data);
+    block.setS32(capiblock::kData2, data2);
+    const SInt16 answer = Call(kCAPICommand, &block);
+    // A refusal may come through the status alone.
+    return answer ? answer : block.s16(capiblock::kStatus) == 1 ? SInt16(0) : block.s16(capiblock::kStatus);
+  }
+  // The last result and its text.
+  std::string LastError() {
+    BatchErrorInfo info{};
+    SInt16 result = 0;
+    ScannerServiceBatchEntry(kBatchErrorInfo, &rec_, reinterpret_cast<long*>(&info), &result);
+    return std::string(reinterpret_cast<const char*>(info.bytes) + 3, info.bytes[2]) + " (" +
+           std::to_string(info.s16(0)) + ")";
+  }
+  AcquireRecord rec_{};
+};
+
+SInt16 Progress(SInt16 message, UInt32 a, UInt32 b, SInt32) {
+  if (message == 2 && b > 0 && a <= b) std::fprintf(stderr, "\rScanning %3u%%", unsigned(UInt64(a) * 100 / b));
+  if (message == 3) std::fprintf(stderr, "\n");
+  return gInterrupted ? kCAPICancelScan : SInt16(1);
+}
+
+// Bits per pixel and layout of the record's image for the file module.
+bool FileLayout(const AcquireRecord& r, SInt16* bits, SInt16* format) {
+  const SInt16 mode = r.s16(acquirerecord::kImageMode), depth = r.s16(acquirerecord::kDepth);
+  const SInt16 planes = r.s16(acquirerecord::kPlanes);
+  if (mode != 0 && mode != 1 && mode != 3 && mode != 10 && mode != 11) return false;
+  *bits = SInt16(depth * planes);
+  *format = planes == 3 ? kIBFormatcrgb : kIBFormatRGB;
+  return true;
+}
+
+int Fail(Client& c, const char* what) {
+  std::fprintf(stderr, "capiscan: %s: %s\n", what, c.LastError().c_str());
+  return 1;
+}
+
+int Scan(Client& c, const Options& o) {
+  UInt32 lent = 0;
+  UInt8 frame[16]{};
+  const SInt32 corner[4] = {0, 0, SInt32(SInt64(o.frameWidth) * kUnitsPerInch / 1000),
+                            SInt32(SInt64(o.frameHeight) * kUnitsPerInch / 1000)};
+  for (int i = 0; i < 4; ++i) be::Put32(frame + 4 * i, UInt32(corner[i]));
+  lent = TBNewPointerToken(frame);
+  const bool set = c.Command(kScnImageTypeDepth, kActionSet, o.typeBit, o.typeBit == 1 ? 1 : o.depth) == 0 &&
+                   c.Command(kScnScanFrame, kActionSet, 0, 0, lent) == 0 &&
+                   c.Command(kScnResolution, kActionSet, o.resolution) == 0 &&
+                   c.Command(kScnScaling, kActionSet, 0, 0, 1, 1) == 0 &&
+                   (!o.brightnessSet || c.Command(kIpsBrightness, kActionSet, o.brightness) == 0) &&
+                   (!o.contrastSet || c.Command(kIpsContrast, kActionSet, o.contrast) == 0);
+  TBReleasePointerToken(lent);
+  if (!set) return Fail(c, "the scanner refused a setting");
+  const UInt32 progress = TBNewPointerToken(reinterpret_cast<void*>(&Progress));
+  c.Command(kPrfProgressProc, kActionSet, 0, 0, progress, 0);
+
+  if (c.Call(kCAPIStart) != 0) return Fail(c, "the scan did not start");
+  const AcquireRecord& r = c.rec_;
+  const SInt32 width = r.s32(acquirerecord::kWidth32), height = r.s32(acquirerecord::kHeight32);
+  SInt16 bits = 0, format = 0;
+  FSSpec file{};
+  const OSErr found = PathToFSSpec(o.output, &file);
+  const SInt16 module = IEFMFindExportModule("TIFF");
+  UInt32 memory = kMemory;
+  SInt16 strips = 0;
+  int failed = 0;
+  if (!FileLayout(r, &bits, &format) || (found != noErr && found != fnfErr) || !module ||
+      IEFMLoadExport(module) != 0 || IEFMPrepareExport(kSuiteCreator, &memory) != 0 ||
+      IEFMSetImageInfoExport(&file, SInt16(r.s32(acquirerecord::kHRes) >> 16), bits, format, width, height,
+                             r.s32(acquirerecord::kRowBytes), 0, 0, 0, nullptr, nullptr) != 0 ||
+      IEFMStartExport(&strips) != 0) {
+    std::fprintf(stderr, "capiscan: the TIFF file module refused %s\n", o.output);
+    failed = 1;
+  }
+  SInt16 answer = 0;
+  while (!failed && (answer = c.Call(kCAPIContinue)) == 0) {
+    auto* band = static_cast<char*>(AcquireRecordBandData(&r));
+    if (!band) break;
+    LONGRECT rows{r.s32(acquirerecord::kRect32 + 4), r.s32(acquirerecord::kRect32), r.s32(acquirerecord::kRect32 + 12),
+                  r.s32(acquirerecord::kRect32 + 8)};
+    if (IEFMContinueExport(band, &rows) != 0) failed = 1;
+  }
+  if (module) {
+    if (IEFMFinishExport() != 0) failed = 1;
+    IEFMUnloadExport();
+  }
+  IEFMTerm();
+  c.Call(kCAPIFinish);
+  TBReleasePointerToken(progress);
+  if (answer != 0) return Fail(c, gInterrupted ? "the scan was cancelled" : "the scan failed");
+  if (failed) return 1;
+  std::printf("Scanned %d x %d pixels, %d bits per pixel, into %s\n", int(width), int(height), int(bits), o.output);
+  return 0;
+}
+
+bool Parse(int argc, char** argv, Options* o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (a == "--type" && next) {
+      const std::string t = argv[++i];
+      o->typeBit = t == "lineart" ? 1 << 0 : t == "grey" ? 1 << 2 : t == "colour" ? 1 << 3 : 0;
+      if (!o->typeBit) return false;
+    } else if (a == "--depth" && next) {
+      o->depth = SInt16(std::atoi(argv[++i]));
+    } else if (a == "--resolution" && next) {
+      o->resolution = SInt16(std::atoi(argv[++i]));
+    } else if (a == "--frame" && next) {
+      if (std::sscanf(argv[++i], "%d,%d", &o->frameWidth, &o->frameHeight) != 2) return false;
+    } else if (a == "--brightness" && next) {
+      o->brightness = SInt16(std::atoi(argv[++i]));
+      o->brightnessSet = true;
+    } else if (a == "--contrast" && next) {
+      o->contrast = SInt16(std::atoi(argv[++i]));
+      o->contrastSet = true;
+    } else if (a[0] != '-' && !o->output) {
+      o->output = argv[i];
+    } else {
+      return false;
+    }
+  }
+  return o->output != nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, &options)) {
+    std::fprintf(stderr,
+                 "usage: capiscan [--type lineart|grey|colour] [--depth 8|16] [--resolution dpi]\n"
+                 "                [--frame width,height] [--brightness n] [--contrast n] out.tif\n");
+    return 2;
+  }
+  std::signal(SIGINT, [](int) { gInterrupted = 1; });
+  Client client;
+  client.rec_.setS32(acquirerecord::kMaxDataSize, kMemory);
+  if (client.Call(kCAPIPrepare) != 0) return Fail(client, "the framework did not prepare");
+  int failed = 0;
+  const SInt16 opened = client.Call(kCAPIOpenRun);
+  if (opened != 0) failed = Fail(client, "no scan run");
+  if (!failed) failed = Scan(client, options);
+  client.Call(kCAPICloseRun);
+  client.Call(kCAPIFinalize);
+  return failed;
+}
