@@ -105,3 +105,48 @@ resource 'dFlt' (16350, "Default filter settings") {
 resource 'clSp' (16600, "Correction mode") {
   word 0;
 }
+
+// ---- Calibration reminder: 6300 the first time, 6301 afterwards. 1 icon,
+// 2 to 4 texts, 5 later (cancel), 6 calibrate now (default), 7 the label of
+// the interval choice, whose menu a later layout adds as item 8.
+resource 'DLOG' (6300, "Calibration reminder") {
+  rect {120, 160, 270, 580};
+  word 5;                 // movable modal
+  byte 0, 0, 0, 0;
+  long 0;
+  word 6300;
+  pstring "Calibration";
+}
+
+resource 'DITL' (6300, "Calibration reminder") {
+  array word -1 {
+    { fill 4; rect {12, 16, 44, 48}; byte 192; byte 2; word 1203; }
+    { fill 4; rect {12, 64, 30, 410}; byte 136; pstring "Your scanner has not been calibrated yet."; align 2; }
+    { fill 4; rect {34, 64, 70, 410}; byte 136; pstring "Calibrating gives the most faithful colours. Calibrate now?"; align 2; }
+    { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {115, 200, 135, 300}; byte 4; pstring "Later"; align 2; }
+    { fill 4; rect {115, 310, 135, 410}; byte 4; pstring "Calibrate Now"; align 2; }
+    { fill 4; rect {84, 64, 102, 250}; byte 136; pstring "Remind me again later."; align 2; }
+  };
+}
+
+resource 'DLOG' (6301, "Calibration reminder") {
+  rect {120, 160, 270, 580};
+  word 5;
+  byte 0, 0, 0, 0;
+  long 0;
+  word 6301;
+  pstring "Calibration";
+}
+
+resource 'DITL' (6301, "Calibration reminder") {
+  array word -1 {
+    { fill 4; rect {12, 16, 44, 48}; byte 192; byte 2; word 1203; }
+    { fill 4; rect {12, 64, 30, 410}; byte 136; pstring "Your scanner's calibration is getting old."; align 2; }
+    { fill 4; rect {34, 64, 70, 410}; byte 136; pstring "Calibrating again keeps colours faithful. Calibrate now?"; align 2; }
+    { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {115, 200, 135, 300}; byte 4; pstring "Later"; align 2; }
+    { fill 4; rect {115, 310, 135, 410}; byte 4; pstring "Calibrate Now"; align 2; }
+    { fill 4; rect {84, 64, 102, 250}; byte 136; pstring "Remind me again later."; align 2; }
+  };
+}

@@ -1,0 +1,97 @@
+// The acquisition's state, shared by the units of the acquire entry: the
+// parameter block gAIM that carries an acquisition from selector to
+// selector, the entry's globals and the operations the units call on each
+// other.
+#pragma once
+
+#include <glimmerset/AcquireEntry.h>
+#include <glimmerset/AcquireHooks.h>
+
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+
+#include <pixelmill/ImageBuf.h>
+
+#include <toolbox/QuickDraw.h>
+
+class ProgBase;
+
+constexpr OSType kAIMSignature = FourCC("zrQ5");
+
+// In-memory only; its embedded parameter block is the stored one.
+struct AIMParams {
+  UInt32 signature;
+  SInt8 aboutState;      // 2 may open, 1 open, 0 closed
+  SInt16 skipEngineTest;
+  SInt16 showInterface;
+  SInt16 scanJobs;
+  SInt16 markedCount;
+  UIPB uipb;
+  UInt32 jobID;          // 0xFFFFFFFF: none
+  Handle job;            // the job's settings block
+  SInt32 width, height, rowBytes;
+  SInt32 rowsDelivered, nextRow;
+  RgnHandle mouseRgn;
+};
+
+extern AIMParams gAIM;
+extern SInt16 gResult;
+extern SInt16 gEXTShowAboutBox;
+extern AcquireStartScanProc gEXTStartScanCallbackProc;
+extern AcquireNextEventProc gEXTGetNextEventCallbackProc;
+extern SInt16 gPluginUIRetain;
+extern SInt16 gAIMPIResFile;
+extern long gSMRef;
+extern SInt16 gRemainingJobs;
+extern ProgBase* gPBarRef;
+
+inline UISB* AIMJob() { return gAIM.job ? reinterpret_cast<UISB*>(*gAIM.job) : nullptr; }
+
+// Acquisition control.
+SInt16 acquireDoPrepare(AcquireRecord* record);
+SInt16 acquireDoStart(AcquireRecord* record);
+SInt16 acquireDoFinish(AcquireRecord* record);
+SInt16 doEXTAcquireRetainPlugInUI(UIPB* uipb, const EXTParamBlock* block);
+SInt16 AIMStartScanCallbackProc(long, long eventProc);
+void AIMInitGlobals();
+// Free bytes on the scratch volume, else the temporary folder's.
+SInt64 AIMGetDiskSpace();
+SInt64 AIMSpaceAfterImage(SInt64 freeSpace, SInt32 height, SInt32 rowBytes);
+SInt16 AIMScanFrom(UISB* job, UIPB* uipb);
+SInt16 aimDoFindResidualJobs();
+SInt16 aquireStartAScanJob(AcquireRecord* record);
+SInt16 acquireFinishAScanJob(AcquireRecord* record);
+// Readers of the "CFGData" file, by scanner model.
+SInt16 aimSetNegativeMultipleSamplingLines(SInt32 lines, SInt16 model);
+SInt16 aimDoBestQuality4Positive(SInt16 model);
+SInt16 AIMDoMagnificationCompensation(SInt16 model);
+
+// Band delivery.
+// 1, or paramErr for an indexed job whose palette holds fewer than 768 bytes.
+SInt16 AIMSetupAquireRecord(UISB* job, AcquireRecord* record);
+void SetGlobalValues(UISB* job);
+SInt16 acquireDoContinue(AcquireRecord* record);
+SInt16 AIMSetupPalette(long smRef, long bufferRef, Handle job, UIPB* uipb, SInt16 model, ProgBase* bar, long palData);
+
+// Interface run, progress bar and about box.
+SInt16 acquireDoShowUI(AcquireRecord* record, SInt16 runningMode, SInt16 model, SInt16* scanRequested);
+SInt16 AIMEventLoop();
+SInt16 AIMEventHandler(EventRecord* event);
+SInt16 AIMSetRunningMode(SInt16 mode);
+SInt16 AIMGetRunningMode();
+void AIMOpenAbout();
+void AIMUpdateAbout();
+void AIMCloseAbout();
+ProgBase* AIMOpenProgressBar();
+void AIMCloseProgressBar(ProgBase** bar);
+void AIMSetProgressBarCaption(ProgBase* bar, ConstStr255Param text);
+void AIMSetProgressBarContextName(ProgBase* bar, ConstStr255Param text);
+void AIMSetProgressBarScanJobName(ProgBase* bar, ConstStr255Param text);
+void AIMSetProgressBarStatus(ProgBase* bar, ConstStr255Param text);
+void AIMSetProgressBarDockStatus(ProgBase* bar, SInt16 count);
+void AIMResetProgressBar(ProgBase* bar);
+// The pacing of the event loop: foreground run, sleep, background run, sleep.
+void AIMSetQuantum(const SInt32 quantum[4]);
+
+// Sibling-application notices.
+SInt16 SendGLWithHostPSNToApp(SInt16 notice, UInt32 code, SInt16 listID);

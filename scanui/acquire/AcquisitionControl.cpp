@@ -1,0 +1,445 @@
+// Acquisition control: the prepare, start and finish selectors, the start
+// and finish of one job's scan, and the small readers they use.
+#include "AcquireFields.h"
+#include "AcquireState.h"
+
+#include <glimmerset/Managers.h>
+#include <glimmerset/ScanJobUtils.h>
+#include <glimmerset/ScanManager.h>
+#include <glimmerset/UIRegistry.h>
+
+#include <servicore/Contexts.h>
+#include <servicore/EngineCalls.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FolderUtils.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/JobFiles.h>
+#include <servicore/ModalDialogs.h>
+#include <servicore/ProgBar.h>
+#include <servicore/ScannerCapabilities.h>
+#include <servicore/ScannerList.h>
+#include <servicore/UIStrings.h>
+#include <servicore/WindowLayers.h>
+
+#include <toolbox/Files.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
+#include <toolbox/Time.h>
+#include <toolbox/Windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+long gSMRef = 0;
+SInt16 gRemainingJobs = 0;
+
+namespace {
+
+constexpr UInt16 kSourceUndecided = 0xFFFF;
+constexpr SInt16 kFeederBit = 0x2;
+constexpr SInt16 kRetainByHost = 0x100;
+constexpr SInt16 kLampControlCap = 131;
+constexpr SInt16 kJobEntrySize = 38;
+constexpr SInt16 kListNameMax = 27;
+constexpr UInt32 kNoJob = 0xFFFFFFFF;
+// The scanner search after a finish waits this many seconds for the same
+// number of scanners to answer again.
+constexpr UInt16 kScannerSearchSeconds = 10;
+
+SInt16 gSaveScanQuality = 2;
+SInt32 gSaveMultipleSampling = 1;
+SInt32 palData[4];
+
+UIPB& PB() { return gAIM.uipb; }
+
+// The first s16 of a resource of the "CFGData" file beside the settings,
+// by model, falling back to `fallbackID` (none when negative).
+SInt16 ReadConfigWord(ResType type, SInt16 model, SInt16 fallbackID, SInt16 fallback) {
+  FSSpec folder{};
+  if (SJFMGetKorvessaFolder(&folder, 0) != 1) return fallback;
+  SInt16 length = 0, found = 0;
+  const unsigned char* name = GetUIString(106, 0, &length, &found);
+  if (!found) return fallback;
+  FSSpec sub{};
+  if (FSMakeFSSpec(folder.vRefNum, folder.parID, name, &sub) == fnfErr) {
+    SInt32 made = 0;
+    FSpDirCreate(&sub, smSystemScript, &made);
+  }
+  if (SJFMMakeDirFSSp(&sub) != noErr) return fallback;
+  FSSpec file{};
+  if (FSMakeFSSpec(sub.vRefNum, sub.parID, reinterpret_cast<ConstStr255Param>("\x07" "CFGData"), &file) != noErr) return fallback;
+  const SInt16 saved = CurResFile();
+  const SInt16 ref = FSpOpenResFile(&file, fsRdPerm);
+  if (ref <= 0) return fallback;
+  Handle h = Get1Resource(type, model);
+  if (!h && fallbackID >= 0) h = Get1Resource(type, fallbackID);
+  SInt16 value = fallback;
+  if (h && GetHandleSize(h) >= 2) value = be::GetS16(reinterpret_cast<UInt8*>(*h));
+  CloseResFile(ref);
+  UseResFile(saved);
+  return value;
+}
+
+void SetStatus(SInt16 string, SInt16 resFile) {
+  SInt16 length = 0, found = 0;
+  AIMSetProgressBarStatus(gPBarRef, UISM_GetUIString(string, 0, &length, &found, resFile));
+}
+
+// Teardown of a start that leaves no scan running.
+SInt16 EndStart(SInt16 result) {
+  SaveAutoFiles(GetCurrentModelCode());
+  SJDBFlush();
+  SJDBTerm();
+  SMTermDoScan();
+  AIMCloseAbout();
+  return gResult = result;
+}
+
+void ApplyLampControl() {
+  SInt16 status = 0;
+  UInt16 pair[2]{};
+  if (SECapAvail(kLampControlCap, 0, std::uintptr_t(pair), &status) != 0 || status != 1) return;
+  SEGet(kLampControlCap, 0, std::uintptr_t(pair), &status);
+  UInt16 value = UInt16(PB().s16(aimfield::kLampControl));
+  if (!value) {
+    UInt16 def[2]{};
+    SEGetDefault(kLampControlCap, 0, std::uintptr_t(def), &status);
+    value = def[1];
+  }
+  pair[0] = pair[0] ? 1 : 0;
+  pair[1] = value;
+  SESet(kLampControlCap, 0, std::uintptr_t(pair), &status);
+}
+
+void DecideScanQuality(SInt16 model, UISB* job) {
+  const SInt16 material = PB().s16(uipb::kMaterial);
+  const bool sampling = PB().s32(uipb::kMultiSampling) != 0;
+  bool best = sampling && job->s32(uisb::kSampling) > 1;
+  if (material == kMaterialNegative) {
+    best = true;
+    if (sampling) job->setS32(uisb::kSampling, aimSetNegativeMultipleSamplingLines(job->s32(uisb::kSampling), model));
+  }
+  if (material == kMaterialPositive && aimDoBestQuality4Positive(model) == 1) best = true;
+  if ((material == kMaterialPositive || material == kMaterialNegative) && job->s16(uisb::kDustRemoval) != 0)
+    best = true;
+  if (best) PB().setS16(uipb::kScanQuality, 1);
+}
+
+// Feeder check for several marked jobs; 0 to go on.
+SInt16 CheckFeeder() {
+  Handle first = nullptr;
+  SJUtil_GetFirstCheckedScanJob(&first);
+  if (!first) return 0;
+  AIMScanFrom(reinterpret_cast<UISB*>(*first), &PB());
+  SInt16 marked = 0;
+  SJUtil_AreAllJobsChecked(&marked);
+  SInt16 queued = 0;
+  DoAllScanJobs([](Handle s, SInt16, long n) -> SInt16 {
+    if (reinterpret_cast<UISB*>(*s)->s16(uisb::kMarked) == kJobQueued) ++*reinterpret_cast<SInt16*>(n);
+    return 1;
+  }, 0, 0, long(&queued));
+  if (!(PB().s16(aimfield::kScanSource) & kFeederBit) || marked + queued <= 1) return 0;
+  if (!ErrorMessage(FourCC("CIM0"), 3, 2, -16206, 0)) return kAcqJobCancelled;
+  const SInt16 type = reinterpret_cast<UISB*>(*first)->s16(uisb::kImageType);
+  return type >= 3 && type <= 7 ? kAcqFeederColour : kAcqJobCancelled;
+}
+
+}  // namespace
+
+SInt16 aimSetNegativeMultipleSamplingLines(SInt32 lines, SInt16 model) {
+  return SInt16(std::max<SInt32>(lines, ReadConfigWord(FourCC("NmSL"), model, 0, 1)));
+}
+SInt16 aimDoBestQuality4Positive(SInt16 model) { return ReadConfigWord(FourCC("PbsQ"), model, -1, 0); }
+SInt16 AIMDoMagnificationCompensation(SInt16 model) { return ReadConfigWord(FourCC("mGCp"), model, 0, 0); }
+
+SInt16 AIMScanFrom(UISB* job, UIPB* uipb) {
+  SInt16 source = 0;
+  const SInt16 status = GetAcquireHooks().scanFrom(job, uipb, &source);
+  uipb->setS16(aimfield::kScanSource, source);
+  return status;
+}
+
+void AIMInitGlobals() {
+  std::memset(&gAIM, 0, sizeof gAIM);
+  gAIM.signature = kAIMSignature;
+  gAIM.aboutState = 2;
+  gAIM.skipEngineTest = 1;
+  gAIM.showInterface = 1;
+  gAIM.scanJobs = 0;
+  gAIM.jobID = kNoJob;
+}
+
+SInt64 AIMGetDiskSpace() {
+  const FSSpec scratch = PB().fsspec(uipb::kScratchFolder);
+  std::error_code ec;
+  std::string path;
+  if (scratch.name[0] && FSSpecToPath(&scratch, &path) == noErr) {
+    const auto space = std::filesystem::space(path, ec);
+    if (!ec && space.available) return SInt64(space.available);
+  }
+  const auto space = std::filesystem::space(std::filesystem::temp_directory_path(ec), ec);
+  return ec ? 0 : SInt64(space.available);
+}
+
+SInt64 AIMSpaceAfterImage(SInt64 freeSpace, SInt32 height, SInt32 rowBytes) {
+  return freeSpace - SInt64(height) * SInt64(rowBytes);
+}
+
+SInt16 aimDoFindResidualJobs() {
+  if (gEXTShowAboutBox) return SJUtil_FindResidualJobs();
+  SJUtil_ClearCheckedJobs();
+  return 0;
+}
+
+SInt16 doEXTAcquireRetainPlugInUI(UIPB* uipb, const EXTParamBlock* block) {
+  if (!uipb || !block) return kAcqBadSelector;
+  if (block->s16(2) == 3) gPluginUIRetain = block->s16(4) ? 1 : 0;
+  return 0;
+}
+
+SInt16 AIMStartScanCallbackProc(long, long eventProc) {
+  if (!gEXTStartScanCallbackProc) return 1;
+  SInt16 count = 0;
+  SJUtil_FindCheckedJobs(&count);
+  SJUtil_ClearCheckedJobs();
+  Handle list = count ? NewHandleClear(2 + kJobEntrySize * count) : nullptr;
+  if (list) {
+    auto* p = reinterpret_cast<UInt8*>(*list);
+    be::Put16(p, UInt16(count));
+    SInt16 n = 0;
+    for (SJDBJobID job = SJDBFirst(); job && n < count; job = SJDBNext(job, 1)) {
+      Str255 name{};
+      Handle settings = nullptr;
+      SJDBGetUISB(job, name, &settings);
+      const UISB* s = settings ? reinterpret_cast<UISB*>(*settings) : nullptr;
+      if (s && s->s16(uisb::kMarked) == kJobMarked) {
+        UInt8* e = p + 2 + kJobEntrySize * n++;
+        const SInt16 type = s->s16(uisb::kImageType);
+        static constexpr SInt16 kHostType[8] = {1, 1, 2, 3, 4, 5, 6, 4};
+        be::Put16(e, kJobEntrySize);
+        be::Put16(e + 2, UInt16(type >= 0 && type <= 7 ? kHostType[type] : 0));
+        be::Put16(e + 4, UInt16(s->s16(uisb::kBitsPerChannel)));
+        const UInt8 len = std::min<UInt8>(name[0], kListNameMax);
+        e[6] = len;
+        std::memcpy(e + 7, name + 1, len);
+      }
+      if (job == SJDBLast()) break;
+    }
+  }
+  const SInt16 saved = CurResFile();
+  const SInt16 answer =
+      gEXTStartScanCallbackProc(list, eventProc ? reinterpret_cast<AcquireEventProc>(eventProc) : AIMEventHandler);
+  UseResFile(saved);
+  if (list) DisposeHandle(list);
+  return answer;
+}
+
+SInt16 acquireDoPrepare(AcquireRecord* r) {
+  AIMInitGlobals();
+  const SInt32 grant = r->s32(acquirerecord::kMaxDataSize);
+  r->setS32(acquirerecord::kMaxDataSize, grant - (grant >> 2));
+  SInt32 quantum[4] = {0, 5, 0, 10};
+  Handle h = GetResource(FourCC("AqTm"), 128);
+  if (h && GetHandleSize(h) >= 16)
+    for (int i = 0; i < 4; ++i) quantum[i] = be::GetS32(reinterpret_cast<UInt8*>(*h) + 4 * i);
+  AIMSetQuantum(quantum);
+  return gResult = 0;
+}
+
+SInt16 aquireStartAScanJob(AcquireRecord* r) {
+  gSaveScanQuality = PB().s16(uipb::kScanQuality);
+  if (PB().u16(aimfield::kScanSource) == kSourceUndecided) {
+    if (const SInt16 feeder = CheckFeeder()) return feeder;
+  }
+  ApplyLampControl();
+  if (!GetAcquireHooks().warmUp(&PB())) return kAcqJobCancelled;
+  PB().setS16(aimfield::kCalibrateMode, PB().s16(aimfield::kCalibrationOption) & 1);
+  if (!GetAcquireHooks().paperCheck(0)) return kAcqJobCancelled;
+
+  gPBarRef = AIMOpenProgressBar();
+  SetSECallBacksPBarRef(gPBarRef);
+  SInt16 length = 0, found = 0;
+  Str255 caption{};
+  if (const unsigned char* s = UISM_GetUIString(120, 0, &length, &found, 0)) std::memcpy(caption, s, s[0] + 1u);
+  Str255 scanner{};
+  SInt16 m = 0, v = 0, id = 0;
+  SEM2_GetCurrentScannerInfo(scanner, &m, &v, &id);
+  const UInt8 room = UInt8(std::min<int>(scanner[0], 255 - caption[0]));
+  std::memcpy(caption + 1 + caption[0], scanner + 1, room);
+  caption[0] = UInt8(caption[0] + room);
+  AIMSetProgressBarCaption(gPBarRef, caption);
+  FSSpec context{};
+  if (CXMGetCurrentContext(&context) == noErr) AIMSetProgressBarContextName(gPBarRef, context.name);
+
+  gAIM.showInterface = 0;
+  Str255 name{};
+  Handle job = nullptr;
+  SJDBJobID id32 = 0;
+  SJUtil_GetScanJob(&job, &PB(), &id32, name);
+  gAIM.job = job;
+  gAIM.jobID = id32;
+  if (!job) {
+    AIMCloseProgressBar(&gPBarRef);
+    return kAcqUserLeft;
+  }
+  Str255 shown{};
+  SJDB_GetDisplayedJobNameFromJobFileName(name, shown);
+  AIMSetProgressBarScanJobName(gPBarRef, shown);
+  if (AIMGetRunningMode() == kRunInteractive) AIMSetProgressBarDockStatus(gPBarRef, gRemainingJobs);
+
+  HLock(job);
+  UISB* s = AIMJob();
+  gSaveMultipleSampling = s->s32(uisb::kSampling);
+  const SInt16 model = GetCurrentModelCode();
+  DecideScanQuality(model, s);
+
+  SInt16 result = T3InitMgrs(model, &PB(), s, nullptr, nullptr);
+  if (result == 1) {
+    SInt64 space = AIMGetDiskSpace();
+    SetStatus(16201, gAIMPIResFile);
+    gSMRef = SMStartScan(model, job, &PB(), &space, gPBarRef, AIMSetupPalette, long(palData), &result);
+    if (gSMRef && result == 1) {
+      SMGetImageInfo(gSMRef, &gAIM.width, &gAIM.height, &gAIM.rowBytes);
+      SetGlobalValues(s);
+      result = AIMSetupAquireRecord(s, r);
+      space = AIMSpaceAfterImage(space, gAIM.height, gAIM.rowBytes);
+      if (result == 1 && space > 0) {
+        SetStatus(16202, gAIMPIResFile);
+        return gResult = 0;
+      }
+      if (result == 1) result = kAcqNoDiskSpace;
+      SInt16 state = s->s16(uisb::kMarked);
+      SMFinishScan(gSMRef, &state, 1);
+      s->setS16(uisb::kMarked, state);
+      gSMRef = 0;
+    }
+  }
+  T3TermMgrs(&PB(), s);
+  HUnlock(job);
+  SetSECallBacksPBarRef(nullptr);
+  AIMCloseProgressBar(&gPBarRef);
+  return result == 1 ? 0 : result;
+}
+
+SInt16 acquireDoStart(AcquireRecord* r) {
+  if (gAIM.signature != kAIMSignature) return kAcqNotPrepared;
+  InitKVSAWindows();
+  AIMOpenAbout();
+  Rect desktop{};
+  GetRegionBounds(GetGrayRgn(), &desktop);
+  const auto modalEvents = [](EventRecord* event, long) { AIMEventHandler(event); };
+  MDUInit(modalEvents, 0, modalEvents, 0, &desktop);
+  SInt16 answer = SMInitDoScan(r->s32(acquirerecord::kMaxDataSize), &gAIM.skipEngineTest, gAIM.showInterface, &PB());
+  AIMUpdateAbout();
+  if (answer != 1) {
+    AIMCloseAbout();
+    return gResult = answer;
+  }
+  SInt16 retain = PB().s16(aimfield::kRetainWord);
+  if (gPluginUIRetain == -1) {
+    retain &= ~kRetainByHost;
+  } else {
+    retain = gPluginUIRetain == 1 ? (retain | kRetainByHost) : (retain & ~kRetainByHost);
+    gPluginUIRetain = -1;
+  }
+  PB().setS16(aimfield::kRetainWord, retain);
+  const SInt16 model = GetCurrentModelCode();
+  SInt16 magnification = PB().s16(aimfield::kMagnification);
+  PB().setS16(aimfield::kMagnification,
+              AIMDoMagnificationCompensation(model) == 1 ? (magnification | 1) : (magnification & ~1));
+
+  SJDBInit();
+  SInt16 result = LoadAutoFiles(model);
+  if (result >= 0 && gAIM.showInterface) {
+    PB().set16(aimfield::kScanSource, kSourceUndecided);
+    if (aimDoFindResidualJobs()) {
+      gAIM.scanJobs = 1;
+    } else {
+      SInt16 scan = 0;
+      result = acquireDoShowUI(r, kRunInteractive, model, &scan);
+      if (result == 1) {
+        result = kAcqUserLeft;
+        if (scan) {
+          SJUtil_FindCheckedJobs(&gAIM.markedCount);
+          if (gAIM.markedCount > 0) {
+            gAIM.scanJobs = 1;
+            gRemainingJobs = gAIM.markedCount;
+            result = 1;
+          } else {
+            ErrorMessage(FourCC("AIM1"), 2, 1, -9204, 0);
+          }
+        }
+      }
+    }
+    PB().set16(aimfield::kScanSource, kSourceUndecided);
+  } else if (result == -5008) {
+    result = kAcqJobLoadFailed;
+  } else {
+    --gRemainingJobs;
+  }
+  AIMCloseAbout();
+  if (gAIM.scanJobs) {
+    gResult = aquireStartAScanJob(r);
+    if (gResult == 0) return 0;
+    result = gResult;
+  }
+  return EndStart(result > 0 ? SInt16(0) : result);
+}
+
+SInt16 acquireFinishAScanJob(AcquireRecord* r) {
+  const bool aborted = gResult != 0;
+  UISB* s = AIMJob();
+  if (s) {
+    HLock(gAIM.job);
+    SetStatus(16203, gAIMPIResFile);
+    SInt16 state = s->s16(uisb::kMarked);
+    SMFinishScan(gSMRef, &state, aborted ? 1 : 0);
+    s->setS16(uisb::kMarked, state);
+    gSMRef = 0;
+    T3TermMgrs(&PB(), s);
+    HUnlock(gAIM.job);
+  }
+  SetSECallBacksPBarRef(nullptr);
+  AIMCloseProgressBar(&gPBarRef);
+
+  UInt8 again = 0;
+  const SInt16 source = PB().s16(aimfield::kScanSource);
+  if (!aborted) {
+    if (SJUtil_FindMoreJobs(source, gAIM.jobID)) {
+      again = 1;
+      gAIM.scanJobs = 1;
+    } else {
+      if (source & kFeederBit) SJUtil_ClearCheckedJobs();
+      if (PB().s16(aimfield::kRetainWord) == 1) {
+        again = 1;
+        gAIM.showInterface = 1;
+        gAIM.scanJobs = 0;
+        gAIM.jobID = kNoJob;
+        gAIM.aboutState = 2;
+      }
+    }
+  }
+  if (r) r->set8(acquirerecord::kAcquireAgain, again);
+  PB().setS16(uipb::kScanQuality, gSaveScanQuality);
+  if (s) s->setS32(uisb::kSampling, gSaveMultipleSampling);
+  gResult = 0;
+  return 0;
+}
+
+SInt16 acquireDoFinish(AcquireRecord* r) {
+  const SInt16 result = acquireFinishAScanJob(r);
+  const SInt16 model = GetCurrentModelCode();
+  SaveAutoFiles(model);
+  gAIM.job = nullptr;
+  SJDBFlush();
+  SJDBTerm();
+  UInt32 now = 0;
+  GetDateTime(&now);
+  PB().set32(aimfield::kLastFinish, now);
+  PB().set16(aimfield::kSearchWindow, kScannerSearchSeconds);
+  PB().setS16(aimfield::kScannerCount, SEM2_GetScannerNumber());
+  CXMSavePreference(1, model, &PB());
+  SMTermDoScan();
+  return gResult = result;
+}

@@ -1,0 +1,124 @@
+// Start-up and shut-down of the service managers, by settings and mask.
+#include <glimmerset/Managers.h>
+
+#include <servicore/ColorProfiles.h>
+#include <servicore/DensityTables.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FolderUtils.h>
+#include <servicore/ImageFilters.h>
+#include <servicore/JobProfiles.h>
+#include <servicore/LchBuffers.h>
+#include <servicore/MThread.h>
+#include <servicore/NegFilmProfiles.h>
+#include <servicore/SettingsBlocks.h>
+#include <servicore/SettingsDefaults.h>
+
+#include <toolbox/Memory.h>
+
+namespace {
+
+SInt32 gInitFlags = 0;
+
+SInt32 FlagsFor(const UISB* s, const SInt32* mask) {
+  SInt32 flags = kMgrColour | kMgrDensity;
+  if (s->u8(uisb::kFilterExtra)) flags |= kMgrFilters;
+  if (s->s16(uisb::kImageType) != 0 && s->s16(uisb::kDescreen) != 0) flags |= kMgrDescreen;
+  if (mask) {
+    for (SInt32 bit : {kMgrFilters, kMgrColour, kMgrDescreen, kMgrDensity}) {
+      if (*mask & (bit << 1)) flags = (flags & ~bit) | (*mask & bit);
+    }
+  }
+  return flags;
+}
+
+SInt16 StartFilters() {
+  FSSpec maker{};
+  if (SJFMGetKorvessaFolder(&maker, 0) != 1) return 1;
+  SInt16 length = 0, found = 0;
+  FSSpec folder{};
+  FSMakeFSSpec(maker.vRefNum, maker.parID, GetUIString(105, 0, &length, &found), &folder);
+  if (!FM2_Init(nullptr)) return -16601;
+  FM2_AddFiltersInDirectory(&folder, 1, nullptr, 0, nullptr);
+  return 1;
+}
+
+}  // namespace
+
+SInt32 T3GetInitFlags() { return gInitFlags; }
+
+SInt16 T3InitMgrs(SInt16 model, UIPB* uipb, UISB* uisb, const SInt32* mask, void (*refresh)()) {
+  UIPB* defaultPB = nullptr;
+  UISB* defaultSB = nullptr;
+  if (!uipb) {
+    defaultPB = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
+    if (!defaultPB) return -108;
+    GetDefaultUIPB(defaultPB);
+    uipb = defaultPB;
+  }
+  if (!uisb) {
+    defaultSB = NewUISBPtrClear();
+    if (!defaultSB) {
+      DisposePtr(Ptr(defaultPB));
+      return -108;
+    }
+    GetDefaultUISB(defaultSB, model, 0);
+    uisb = defaultSB;
+  }
+  gInitFlags = FlagsFor(uisb, mask);
+  SInt16 result = 1;
+  if (gInitFlags & kMgrFilters) result = StartFilters();
+  NEGCFPM_Init(uipb->s16(uipb::kMaterial), model);
+  // Descreening has no manager of its own to start in this build; its flag
+  // is still kept so that shut-down stays symmetric.
+  if (result == 1) result = T3_CMSInitStuff(model, uipb, uisb, refresh);
+  if (result == 1 && (gInitFlags & kMgrDensity)) {
+    result = DCTMInit(nullptr) ? SInt16(T3_DCTMInit(nullptr)) : SInt16(0);
+  }
+  MThread::MThreadInit();
+  if (defaultSB) DisposeSettingBlocks(defaultSB, nullptr);
+  if (defaultPB) DisposePtr(Ptr(defaultPB));
+  return result;
+}
+
+void T3TermMgrs(UIPB* uipb, UISB*) {
+  if (gInitFlags & kMgrFilters) FM2_Term();
+  NEGCFPM_Term();
+  T3_CMSTermStuff(uipb);
+  if (gInitFlags & kMgrDensity) {
+    DCTMTerm();
+    T3_DCTMTerm();
+  }
+  MThread::MThreadTerm();
+  gInitFlags = 0;
+}
+
+SInt16 T3_CMSInitStuff(SInt16, UIPB* uipb, UISB*, void (*refresh)()) {
+  if (!(gInitFlags & kMgrColour)) return 1;
+  if (CMSM_Init(nullptr) != 1 || PFLM_Init(nullptr) != 1 || !T3_LCH2LABInit(nullptr)) return -16604;
+  const PSGroupRef ref = CMSM_Setup(0);
+  if (!ref) return -16604;
+  uipb->set32(uipb::kGroupManager, ref);
+  FSSpec rgb = uipb->fsspec(uipb::kRGBProfile);
+  FSSpec cmyk = uipb->fsspec(uipb::kCMYKProfile);
+  if (CMSM_ValidateProfile(3, &rgb, &rgb) && CMSM_ValidateProfile(4, &cmyk, &cmyk)) return 1;
+  // A destination profile went missing: fall back to the defaults and say so.
+  CMSM_GetDefaultProfiles(&rgb, &cmyk, nullptr);
+  uipb->setFSSpec(uipb::kRGBProfile, rgb);
+  uipb->setFSSpec(uipb::kCMYKProfile, cmyk);
+  ErrorMessage(FourCC("CMSM"), 1, 1, -20101, 0);
+  if (refresh) refresh();
+  return 1;
+}
+
+void T3_CMSTermStuff(UIPB* uipb) {
+  if (!(gInitFlags & kMgrColour)) return;
+  if (const PSGroupRef ref = uipb->u32(uipb::kGroupManager)) {
+    CMSM_FlushAllProfilesSet(ref);
+    CMSM_Unsetup(ref);
+  }
+  uipb->set32(uipb::kGroupManager, 0);
+  PFLM_ResetPFRef2AllJobs();
+  CMSM_Term();
+  PFLM_Term();
+  T3_LCH2LABTerm();
+}

@@ -1,0 +1,338 @@
+// The scan manager: scanner access for an acquisition and the final-scan
+// sequence of one job, run band by band.
+#include <glimmerset/ScanManager.h>
+
+#include "AcquireFields.h"
+
+#include <glimmerset/AcquireHooks.h>
+#include <glimmerset/CalibrationAlert.h>
+
+#include <servicore/BaseModule.h>
+#include <servicore/Contexts.h>
+#include <servicore/EngineCalls.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FrameEngine.h>
+#include <servicore/JobFiles.h>
+#include <servicore/JobProfiles.h>
+#include <servicore/NegFilmProfiles.h>
+#include <servicore/ScanSequence.h>
+#include <servicore/ScannerCapabilities.h>
+#include <servicore/ScannerList.h>
+#include <servicore/SmartSave.h>
+
+#include <utilkit/SmartMem.h>
+
+#include <toolbox/Memory.h>
+#include <toolbox/Time.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr BufferType kScanBuffer = FourCC("scn2");
+constexpr SInt32 kComputedRowBytes = SInt32(0x80000004u);
+constexpr SInt16 kDustRemovalCap = 160;
+constexpr SInt16 kEngineReadyTicks = 900;
+constexpr UInt32 kSearchPauseTicks = 60;
+
+struct SMRecord {
+  SInt16 model;
+  BufferListRef buffers;
+  ProgBase* progress;
+  SSEQ* sequence;
+  ModuleTableHdl table;
+  ImageInfo info;
+  IMAGEBUF out;
+  SInt32 rowsDone;
+  WorkBufferAssign work;
+};
+
+SMRecord* Record(SMRef ref) { return reinterpret_cast<SMRecord*>(ref); }
+
+UISB* Job(Handle job) { return reinterpret_cast<UISB*>(*job); }
+
+// Searches until the remembered number of scanners answers or the search
+// window (seconds since the last finish) runs out, pausing between tries.
+SInt16 SearchScanners(const UIPB* uipb, SInt16* count) {
+  SInt16 found = SEM2_FindAllScanners(count, 0);
+  const UInt32 lastFinish = uipb->u32(aimfield::kLastFinish);
+  const UInt32 window = uipb->u16(aimfield::kSearchWindow);
+  const SInt16 remembered = uipb->s16(aimfield::kScannerCount);
+  UInt32 now = 0;
+  GetDateTime(&now);
+  while (now >= lastFinish && now - lastFinish < window && (found != 1 || *count != remembered)) {
+    Delay(kSearchPauseTicks, nullptr);
+    found = SEM2_FindAllScanners(count, 0);
+    GetDateTime(&now);
+  }
+  return found;
+}
+
+SInt16 StopEngines(SInt16 answer) {
+  SEM2_Term();
+  return answer;
+}
+
+void DisposeRecord(SMRecord* r) {
+  ReleaseWorkingBuffers(&r->work);
+  delete r;
+}
+
+}  // namespace
+
+SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb) {
+  SmartMemMgrInit(memory, 0);
+  SInt16 answer = SEM2_Init(nullptr);
+  if (answer != 1) return answer;
+  SJFMInit();
+  if (*skipEngineTest) {
+    *skipEngineTest = 0;
+  } else if ((answer = SEMTestSEReady(kEngineReadyTicks)) != 1) {
+    return StopEngines(answer == 0 ? -9203 : answer);
+  }
+  FSSpec context = uipb->fsspec(uipb::kContext);
+  if (!fullStart) {
+    SEM2_SetScanner();
+    CXMSetCurrentContext(&context);
+    return 1;
+  }
+  CXMLoadPreference(1, 0, uipb);
+
+  SInt16 count = 0;
+  SInt16 found = SearchScanners(uipb, &count);
+  while (found != 1) {
+    if (!ErrorMessage(FourCC("CIM0"), 1, 2, -9301, 0)) break;
+    // Offering the scanner driver manager belongs to its dialog; until it
+    // exists, the search simply runs again.
+    found = SearchScanners(uipb, &count);
+  }
+  if (found != 1) return StopEngines(-9302);
+
+  SEM2_DoMaxDepthFromScannerChain();
+  const SInt16 index = SEM2_GetLastScannerIndex(uipb->s32(uipb::kScanSetup), uipb->s16(uipb::kModelCode));
+  if ((answer = SEM2_SetCurrentScannerByIndex(index)) != 1) return StopEngines(answer);
+
+  const SInt16 model = GetCurrentModelCode();
+  uipb->setS16(uipb::kModelCode, model);
+  CXMLoadPreference(2, model, uipb);
+  context = uipb->fsspec(uipb::kContext);
+  CXMSetCurrentContext(&context);
+  const FSSpec remembered = context;
+  CXMLoadPreference(3, model, uipb);
+
+  SInt16 calibration = 1;
+  if (uipb->s32(uipb::kCalReminder) == -1 && model != 31) calibration = T3_showCalibrationAlert(uipb, nullptr);
+
+  SaveBase::deleteScratchFiles();
+  uipb->setS32(uipb::kScanSetup, SEM2_GetCurrentScannerIndex());
+  uipb->setS16(uipb::kModelCode, model);
+  uipb->setFSSpec(uipb::kContext, remembered);
+  for (SInt16 level = 1; level <= 3; ++level) CXMSavePreference(level, model, uipb);
+  return calibration == -6300 ? SInt16(-6300) : SInt16(1);
+}
+
+void SMTermDoScan() {
+  SEM2_UnSetScanner();
+  SJFMTerm();
+  SEM2_Term();
+  SmartMemMgrTerm();
+}
+
+SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgBase* bar, SMPaletteProc palette,
+                  long palData, SInt16* result) {
+  const AcquireHooks& hooks = GetAcquireHooks();
+  if (model == 53 || model == 65) {
+    const SInt16 mode = uipb->s16(uipb->s16(uipb::kMaterial) == 0 ? aimfield::kAutoFocusReflective : aimfield::kAutoFocusFilm);
+    SEMSetAutoFocus(mode, 0, 0, Job(job)->rect(uisb::kSecondFrame), Job(job)->rect(uisb::kScanFrame));
+  }
+  auto* r = new (std::nothrow) SMRecord{};
+  if (!r) {
+    *result = -108;
+    return 0;
+  }
+  const SInt8 jobState = HGetState(job);
+  HLock(job);
+  r->model = model;
+  SInt16 answer = 1;
+  enum Stage { kNone, kTable, kSequence, kInit, kBuffers, kFinish, kLocked } stage = kNone;
+
+  [&] {
+    r->table = hooks.finalScanTable ? hooks.finalScanTable(Job(job), uipb) : nullptr;
+    if (!r->table) return void(answer = -9312);
+    stage = kTable;
+    UISB* s = Job(job);
+    const SInt16 type = s->s16(uisb::kImageType);
+    SInt16 capStatus = 0;
+    UInt32 dust = 0;
+    const bool dustRemoval = SECapAvail(kDustRemovalCap, 0, std::uintptr_t(&dust), &capStatus) == 0 &&
+                             capStatus == 1 && s->s16(uisb::kDustRemoval) > 0 && (type == 3 || type == 2) &&
+                             s->s16(uisb::kDescreen) == 0;
+    r->sequence = hooks.newSequence(r->table, dustRemoval ? 1 : 0);
+    if (!r->sequence) return void(answer = -108);
+    stage = kSequence;
+    if (r->sequence->constructResult() != 0 && r->sequence->constructResult() != 1)
+      return void(answer = r->sequence->constructResult());
+    if ((answer = r->sequence->init()) != 1) return;
+    stage = kInit;
+    SEMSetUpScanDCRExposure(s, uipb);
+    // Without a profile set the job cannot be colour-matched: colour management is not up.
+    if (PFLM_SetProfileSet2Job(s, uipb) == 0) return void(answer = -16604);
+    NEGCFPM_SetNegProfileRef2Job(s, uipb);
+    if ((answer = r->sequence->parameters(s, uipb, model)) != 1) return;
+
+    // A frame without width has no resolution to speak of.
+    const LONGRECT frame = s->rect(uisb::kScanFrame);
+    if (frame.right <= frame.left) return void(answer = paramErr);
+    const double effective =
+        double(s->u32(uisb::kResolution)) * double(s->s32(uisb::kOutputWidth)) / double(frame.right - frame.left) + 0.5;
+    r->sequence->setModule(nullptr, FourCC("lut "), kObjNoiseRemovalParams, 0, 0, 0, 0);
+    r->sequence->setModule(nullptr, FourCC("filt"), kObjPreviewSimulationParams, SInt16(SInt32(effective)), 0, 0, 0);
+
+    const Size estimate = BaseModule::doEstimateChannelSize(s, uipb);
+    BufferReq req{1, estimate, 0};
+    r->sequence->bufferRequirements(&req);
+    const Size channelSize = std::max(estimate, req.unitSize);
+    WorkBufferReq work{};
+    r->sequence->getModule(nullptr, 0, kObjWorkBufferReq, 0, 0, std::intptr_t(work.words), 0);
+
+    r->buffers = r->sequence->allocation(long(channelSize), long(req.minimumSize));
+    if (!r->buffers) return void(answer = -108);
+    stage = kBuffers;
+    if (AllocateWorkingBuffers(&r->work, &work, uipb->s16(aimfield::kMemoryKind)) != 1) return void(answer = -108);
+    const SInt16 assigned = r->sequence->assignWorkBuffers(&r->work);
+    if (assigned != 0 && assigned != 1) return void(answer = -108);
+    // The modules' minimum already counts every channel of a row.
+    if (BUFMGetBufferSize(r->buffers, kScanBuffer) < req.minimumSize) return void(answer = -108);
+    if ((answer = r->sequence->assignBuffers(r->buffers)) != 1) return;
+
+    SInt32 diskNeeds = 0;
+    r->sequence->getModule(nullptr, 0, kObjDiskSpaceReq, 0, 0, 0, std::intptr_t(&diskNeeds));
+    *freeSpace -= diskNeeds;
+    if (*freeSpace <= 0) return void(answer = -9205);
+
+    Handle old = s->blockHandle(kBlockPalette);
+    if (old) {
+      DisposeHandle(old);
+      s->setBlockHandle(kBlockPalette, nullptr);
+      s->setS32(UISB::sizeAt(kBlockPalette), 0);
+    }
+    const SInt16 pal = palette ? palette(SMRef(r), long(r->buffers), job, uipb, model, bar, palData) : 0;
+    if (pal == 1) {
+      r->sequence->parameters(Job(job), uipb, model);
+      r->sequence->assignWorkBuffers(&r->work);
+    } else if (pal != 0) {
+      return void(answer = pal);
+    }
+
+    FEFrameFromUI(Job(job), uipb->s16(uipb::kRulerUnit));
+    SInt32 size[2]{};
+    FEGetParam(0x100000, 4, size);
+    r->info = ImageInfo{size[0], size[1], kComputedRowBytes};
+    if ((answer = r->sequence->imageInfo(&r->info)) != 1) return;
+    stage = kFinish;
+    if (*freeSpace <= 0) return void(answer = -9205);
+    if ((answer = r->sequence->lockBuffers()) != 1) return;
+    stage = kLocked;
+    r->progress = bar;
+    answer = r->sequence->start(nullptr, bar);
+  }();
+
+  if (answer == 1) {
+    *result = 1;
+    HSetState(job, jobState);
+    return SMRef(r);
+  }
+  // Unwind what was built, newest first.
+  switch (stage) {
+    case kLocked: r->progress = nullptr; r->sequence->unlockBuffers(); [[fallthrough]];
+    case kFinish: r->sequence->finish(); [[fallthrough]];
+    case kBuffers: r->sequence->deallocation(r->buffers); [[fallthrough]];
+    case kInit: r->sequence->term(); [[fallthrough]];
+    case kSequence: delete r->sequence; [[fallthrough]];
+    case kTable: SSEQ::disposeSequence(r->table); [[fallthrough]];
+    case kNone: break;
+  }
+  HSetState(job, jobState);
+  DisposeRecord(r);
+  *result = answer;
+  return 0;
+}
+
+SInt16 SMContinueScan(SMRef smRef) {
+  SMRecord* r = Record(smRef);
+  if (!r || r->rowsDone >= r->info.height) return 0;
+  const SInt32 rowBytes = r->out.rowBytes > 0 ? r->out.rowBytes : r->info.rowBytes;
+  const Size lines = rowBytes > 0 ? BUFMGetBufferSize(r->buffers, kScanBuffer) / rowBytes : 0;
+  // A buffer that cannot hold one row would never finish the image.
+  if (lines < 1) return -108;
+  LONGRECT band{0, r->rowsDone, r->info.width, SInt32(std::min<Size>(r->rowsDone + lines, r->info.height))};
+  LONGRECT produced{};
+  const SInt16 answer = r->sequence->cont(&band, &produced, &r->out, r->progress);
+  if (answer != 1) return answer;
+  // Rows missing before the last one would be a truncated image.
+  if (produced.bottom <= produced.top) return kSSEQNoRowsErr;
+  r->rowsDone += produced.bottom - produced.top;
+  return 1;
+}
+
+void SMFinishScan(SMRef smRef, SInt16* jobState, SInt16 aborted) {
+  SMRecord* r = Record(smRef);
+  if (!r) return;
+  r->sequence->unlockBuffers();
+  r->sequence->finish();
+  r->sequence->deallocation(r->buffers);
+  r->sequence->term();
+  delete r->sequence;
+  SSEQ::disposeSequence(r->table);
+  DisposeRecord(r);
+  if (!aborted && jobState && *jobState == 3) *jobState = 1;
+}
+
+SInt16 SMGetOutBuffer(SMRef smRef, IMAGEBUF* out) {
+  if (!smRef || !out) return 0;
+  *out = Record(smRef)->out;
+  return 1;
+}
+
+SInt16 SMGetImageInfo(SMRef smRef, SInt32* width, SInt32* height, SInt32* rowBytes) {
+  if (!smRef) return 0;
+  const ImageInfo& info = Record(smRef)->info;
+  if (width) *width = info.width;
+  if (height) *height = info.height;
+  if (rowBytes) *rowBytes = info.rowBytes;
+  return 1;
+}
+
+SInt16 SMSetupPaletteUniform(SMRef, long, Handle job, UIPB*, SInt16, ProgBase*, long) {
+  Handle palette = NewHandleClear(768);
+  if (!palette) return -108;
+  IMAGEBUF none{};
+  const AcquireHooks& hooks = GetAcquireHooks();
+  const SInt16 answer =
+      hooks.createPalette ? hooks.createPalette(UInt16(Job(job)->s16(uisb::kPaletteMethod)), &none, palette) : -108;
+  if (answer == 1) {
+    Job(job)->setBlockHandle(kBlockPalette, palette);
+    Job(job)->setS32(UISB::sizeAt(kBlockPalette), 768);
+  } else {
+    DisposeHandle(palette);
+  }
+  return answer;
+}
+
+Size GetWorkBufferSize(const WorkBufferReq* req) { return req->words[0] + req->words[2] + req->words[4]; }
+
+SInt16 AllocateWorkingBuffers(WorkBufferAssign* assign, const WorkBufferReq* req, SInt16 memoryKind) {
+  *assign = WorkBufferAssign{100, req->words[3], nullptr, req->words[5], nullptr};
+  SInt16 status = 1;
+  if (assign->size1) assign->buffer1 = SMMNewHandle(SInt32(assign->size1), memoryKind, &status);
+  if (status == 1 && assign->size2) assign->buffer2 = SMMNewHandle(SInt32(assign->size2), memoryKind, &status);
+  if (status != 1) ReleaseWorkingBuffers(assign);
+  return status;
+}
+
+SInt16 ReleaseWorkingBuffers(WorkBufferAssign* assign) {
+  if (assign->buffer1) SMMDisposeHandle(assign->buffer1);
+  if (assign->buffer2) SMMDisposeHandle(assign->buffer2);
+  *assign = WorkBufferAssign{};
+  return 1;
+}

@@ -1,0 +1,57 @@
+// Steps of an acquisition that belong to other parts of the framework (the
+// windows, the dialogs, the final-scan module tables and their modules,
+// the sibling applications). The acquire entry calls them through this one
+// table; each part installs its own function when it exists, and tests
+// answer them. The defaults are what a headless framework does: no windows
+// (the interface ends at once without a scan), no dialogs (warm-up and
+// paper check go ahead), no sibling applications to notify.
+#pragma once
+
+#include <servicore/ModuleTable.h>
+
+#include <toolbox/MacTypes.h>
+
+struct EventRecord;
+struct UISB;
+struct UIPB;
+struct IMAGEBUF;
+class SSEQ;
+
+struct AcquireRecord;
+
+struct AcquireHooks {
+  // The command-API and batch entries, offered every selector the acquire
+  // entry does not know; 1 when they took it (its answer is in *result).
+  SInt16 (*commandEntry)(SInt16 selector, AcquireRecord* record, long* data, SInt16* result);
+  SInt16 (*batchEntry)(SInt16 selector, AcquireRecord* record, long* data, SInt16* result);
+  // The windows of an interface run: set up and show them (0 when shown,
+  // else the failure the run answers), hand them one event (the loop flag
+  // word: 0x1 leave, 0x10 scan), take them down.
+  SInt16 (*showUI)(SInt16 runningMode, UIPB* uipb);
+  SInt16 (*processEvent)(EventRecord* event);
+  void (*hideUI)();
+  // The about dialog as selector 0 and as the start-up splash.
+  void (*doAbout)();
+  void (*openAbout)();
+  void (*updateAbout)();
+  void (*closeAbout)();
+  // 0 when the user cancelled the scanner warm-up, or refused the paper check.
+  SInt16 (*warmUp)(UIPB* uipb);
+  SInt16 (*paperCheck)(SInt16 flag);
+  // The final-scan module table of a job (null when there is none) and the
+  // sequence built from it (flags 1: with dust removal).
+  ModuleTableHdl (*finalScanTable)(UISB* job, UIPB* uipb);
+  SSEQ* (*newSequence)(ModuleTableHdl table, long flags);
+  // The scan source of a job for the engine (0 when the engine offers no
+  // source choice; bit 0x2 the document feeder); answers the engine status.
+  SInt16 (*scanFrom)(UISB* job, UIPB* uipb, SInt16* source);
+  // A uniform palette of `kind` into a cleared 768-byte handle; 1 on success.
+  SInt16 (*createPalette)(UInt16 kind, IMAGEBUF* image, Handle palette);
+  // A start (1) or end (2) notice of `code` to the applications of list
+  // `listID`; 0 when every listed application was told.
+  SInt16 (*sendNotice)(SInt16 notice, UInt32 code, SInt16 listID);
+};
+
+// The table in force; change its entries, or put back the defaults.
+AcquireHooks& GetAcquireHooks();
+void ResetAcquireHooks();

@@ -1,0 +1,56 @@
+// The scan manager: brings the scanner access up and down for an
+// acquisition, builds and starts the final-scan sequence of one job, runs
+// it band by band and takes it down again. One scan is one scan-manager
+// reference (0: none).
+#pragma once
+
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+
+#include <pixelmill/ImageBuf.h>
+
+#include <toolbox/MacTypes.h>
+
+class ProgBase;
+
+using SMRef = long;
+using SMPaletteProc = SInt16 (*)(SMRef smRef, long bufferRef, Handle job, UIPB* uipb, SInt16 model, ProgBase* bar,
+                                 long palData);
+
+// 1, or the failure. A full start finds the scanners (waiting up to the
+// parameter block's search window for the remembered count) and loads the
+// model's preferences; a later start of the same host run reselects.
+SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb);
+void SMTermDoScan();
+
+// The scan of `job` started; 0 with *result set on failure. `freeSpace`
+// (bytes) is lowered by the sequence's own disk needs.
+SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgBase* bar, SMPaletteProc palette,
+                  long palData, SInt16* result);
+// 1 when a band was produced, 0 when no rows are left, else the failure.
+SInt16 SMContinueScan(SMRef smRef);
+// Takes the scan down; a completed job (not aborted, state 3) becomes 1.
+void SMFinishScan(SMRef smRef, SInt16* jobState, SInt16 aborted);
+SInt16 SMGetOutBuffer(SMRef smRef, IMAGEBUF* out);
+SInt16 SMGetImageInfo(SMRef smRef, SInt32* width, SInt32* height, SInt32* rowBytes);
+
+// The palettes of an indexed-colour scan.
+SInt16 SMSetupPaletteUniform(SMRef smRef, long bufferRef, Handle job, UIPB* uipb, SInt16 model, ProgBase* bar,
+                             long palData);
+
+// Working buffers the modules ask for (their parameter 32): three pairs of
+// sizes; the first of each adds to the total, the second of the last two
+// pairs are the two buffers to allocate.
+struct WorkBufferReq {
+  Size words[6];
+};
+struct WorkBufferAssign {
+  SInt16 tag;  // 100 once filled
+  Size size1;
+  Handle buffer1;
+  Size size2;
+  Handle buffer2;
+};
+Size GetWorkBufferSize(const WorkBufferReq* req);
+SInt16 AllocateWorkingBuffers(WorkBufferAssign* assign, const WorkBufferReq* req, SInt16 memoryKind);
+SInt16 ReleaseWorkingBuffers(WorkBufferAssign* assign);

@@ -1,0 +1,215 @@
+#include "AcquireFixture.h"
+
+#include <glimmerset/UIRegistry.h>
+
+#include <servicore/UIPB.h>
+
+#include <cstring>
+
+using namespace acquiretest;
+using pipelinetest::FakeInput;
+
+namespace {
+
+using namespace acquirerecord;
+
+class AcquireEntryTest : public AcquireTest {
+ protected:
+  // Continue until the data pointer is null; the rows of every band.
+  std::vector<std::vector<UInt8>> Bands(SInt16* last) {
+    std::vector<std::vector<UInt8>> bands;
+    for (int guard = 0; guard < 100; ++guard) {
+      *last = host_.Call(kSelContinue);
+      if (*last != 0 || !host_.Band()) break;
+      const SInt32 rows = host_.Rect32(2) - host_.Rect32(0);
+      const SInt32 rowBytes = host_.rec.s32(kRowBytes);
+      bands.emplace_back(host_.Band(), host_.Band() + std::size_t(rows) * std::size_t(rowBytes));
+    }
+    return bands;
+  }
+  // The rows of one job's image put back together, checked against the
+  // fake scanner's pixels (x + 3y + c).
+  void ExpectImage(const std::vector<std::vector<UInt8>>& bands, const JobSpec& spec) {
+    const SInt32 rowBytes = host_.rec.s32(kRowBytes);
+    SInt32 y = 0;
+    for (const auto& band : bands) {
+      for (std::size_t row = 0; row < band.size() / std::size_t(rowBytes); ++row, ++y)
+        for (SInt32 x = 0; x < spec.size.width; ++x)
+          for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(band[row * std::size_t(rowBytes) + std::size_t(3 * x + c)], FakeInput::Pixel(x, y, c))
+                << "x " << x << " y " << y;
+    }
+    EXPECT_EQ(y, spec.size.height);
+  }
+};
+
+// First in the file: the acquisition state lives for the whole process,
+// and only a process that never prepared has none.
+TEST_F(AcquireEntryTest, StartWithoutPrepareIsRefusedAndStillPairsItsNotices) {
+  EXPECT_EQ(kAcqNotPrepared, host_.Call(kSelStart));
+  const std::vector<std::pair<SInt16, SInt16>> paired{{1, 200}, {2, 200}};
+  EXPECT_EQ(paired, Notices());
+  host_.Call(kSelFinish);
+}
+
+TEST_F(AcquireEntryTest, ScansEveryMarkedJobAcrossAcquireAgain) {
+  Jobs() = {JobSpec{3, 8, {6, 5, 0}}, JobSpec{3, 8, {4, 9, 0}}};
+  host_.rec.setS32(kMaxDataSize, 4000000);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  EXPECT_EQ(3000000, host_.rec.s32(kMaxDataSize));
+  for (std::size_t job = 0; job < 2; ++job) {
+    SCOPED_TRACE(job);
+    ASSERT_EQ(0, host_.Call(kSelStart));
+    const JobSpec& spec = Jobs()[job];
+    EXPECT_EQ(3, host_.rec.s16(kImageMode));
+    EXPECT_EQ(8, host_.rec.s16(kDepth));
+    EXPECT_EQ(3, host_.rec.s16(kPlanes));
+    EXPECT_EQ(2, host_.rec.s16(kHiPlane));
+    EXPECT_EQ(3, host_.rec.s16(kColBytes));
+    EXPECT_EQ(1, host_.rec.s32(kPlaneBytes));
+    EXPECT_EQ(spec.size.width, host_.rec.s32(kWidth32));
+    EXPECT_EQ(spec.size.height, host_.rec.s32(kHeight32));
+    EXPECT_EQ(spec.size.width, host_.rec.s16(kWidth16));
+    SInt16 last = 0;
+    const auto bands = Bands(&last);
+    EXPECT_EQ(0, last);
+    ExpectImage(bands, spec);
+    EXPECT_EQ(0, host_.Rect32(2));  // rectangles cleared after the last band
+    ASSERT_EQ(0, host_.Call(kSelFinish));
+    EXPECT_EQ(job == 0 ? 1 : 0, host_.rec.u8(kAcquireAgain));
+  }
+  EXPECT_EQ(1, InterfaceRuns());  // the second job was scanned without the windows
+  const std::vector<std::pair<SInt16, SInt16>> paired{{1, 200}, {2, 200}, {1, 200}, {2, 200}};
+  EXPECT_EQ(paired, Notices());
+}
+
+TEST_F(AcquireEntryTest, LeavingTheInterfaceWithoutScanningAnswersUserLeft) {
+  InterfaceEnd() = 0x1;
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
+  EXPECT_EQ(nullptr, host_.Band());
+}
+
+TEST_F(AcquireEntryTest, UnknownSelectorsAreOfferedToTheOtherEntries) {
+  EXPECT_EQ(kAcqBadSelector, host_.Call(5));
+  static SInt16 seen = 0;
+  GetAcquireHooks().batchEntry = [](SInt16 selector, AcquireRecord*, long*, SInt16* result) -> SInt16 {
+    seen = selector;
+    *result = 16001;  // batch answers keep their sign
+    return 1;
+  };
+  EXPECT_EQ(16001, host_.Call(16001));
+  EXPECT_EQ(16001, seen);
+}
+
+TEST_F(AcquireEntryTest, ExtensionSelectorsCheckTheirParameter) {
+  EXPECT_EQ(0, host_.Call(kSelShowAboutBox));
+  EXPECT_EQ(0, host_.Call(kSelStartScanProc));
+  EXPECT_EQ(0, host_.Call(kSelNextEventProc));
+  EXPECT_EQ(kAcqBadSelector, host_.Call(kSelJobProfiles));
+  EXPECT_EQ(kAcqBadSelector, host_.Call(kSelRetainPlugInUI));
+  UInt8 specs[280] = {};
+  // Before a scan has started there is no job to take profiles from.
+  EXPECT_EQ(kAcqBadSelector, host_.Call(kSelJobProfiles, specs));
+}
+
+TEST_F(AcquireEntryTest, SplashFollowsTheShowAboutBoxSelector) {
+  static int opened = 0;
+  opened = 0;
+  GetAcquireHooks().openAbout = [] { ++opened; };
+  InterfaceEnd() = 0x1;
+  SInt16 off = 0;
+  EXPECT_EQ(0, host_.Call(kSelShowAboutBox, &off));
+  host_.Call(kSelPrepare);
+  host_.Call(kSelStart);
+  EXPECT_EQ(0, opened);
+  SInt16 on = 1;
+  host_.Call(kSelShowAboutBox, &on);
+  host_.Call(kSelPrepare);
+  host_.Call(kSelStart);
+  EXPECT_EQ(1, opened);
+}
+
+TEST_F(AcquireEntryTest, TheHostRetainRequestReachesTheParameterBlock) {
+  EXTParamBlock block{};
+  block.setS16(2, 3);
+  block.setS16(4, 1);
+  EXPECT_EQ(0, host_.Call(kSelRetainPlugInUI, &block));
+  static SInt16 retain = 0;
+  GetAcquireHooks().showUI = [](SInt16, UIPB* uipb) -> SInt16 {
+    retain = uipb->s16(176);
+    return 0;
+  };
+  InterfaceEnd() = 0x1;
+  host_.Call(kSelPrepare);
+  host_.Call(kSelStart);
+  EXPECT_EQ(0x100, retain & 0x100);
+}
+
+TEST_F(AcquireEntryTest, TheStartScanCallbackGetsTheMarkedJobList) {
+  static std::vector<UInt8> list;
+  static AcquireStartScanProc proc = [](Handle jobs, AcquireEventProc) -> SInt16 {
+    list.assign(reinterpret_cast<UInt8*>(*jobs), reinterpret_cast<UInt8*>(*jobs) + GetHandleSize(jobs));
+    return 0;
+  };
+  host_.Call(kSelStartScanProc, reinterpret_cast<void*>(proc));
+  static SInt16 answer = -1;
+  GetAcquireHooks().showUI = [](SInt16, UIPB*) -> SInt16 {
+    AddJob(Jobs()[0], 1);
+    answer = UIGetStartScanCallback()(0, 0);
+    return 0;
+  };
+  InterfaceEnd() = 0x1;
+  host_.Call(kSelPrepare);
+  host_.Call(kSelStart);
+  EXPECT_EQ(0, answer);
+  ASSERT_EQ(2u + 38u, list.size());
+  EXPECT_EQ(1, list[1]);       // one job
+  EXPECT_EQ(38, list[3]);      // entry size
+  EXPECT_EQ(3, list[5]);       // RGB
+  EXPECT_EQ(8, list[7]);       // bits
+  EXPECT_EQ(3, list[8]);       // "Job"
+  EXPECT_EQ('J', list[9]);
+}
+
+// Only the acquire selectors' negative results are reported, and only for
+// the models that ask for it.
+struct ReportCase {
+  const char* name;
+  std::int16_t model;
+  SInt16 expected;
+  std::size_t alerts;
+};
+
+class ErrorReportTest : public AcquireEntryTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(ErrorReportTest, AFailedStartIsReportedByModel) {
+  accessfixtures::Engine(0).devices[0].model = GetParam().model;
+  GetAcquireHooks().finalScanTable = [](UISB*, UIPB*) -> ModuleTableHdl { return nullptr; };
+  host_.Call(kSelPrepare);
+  TBUITestClearEffects();
+  EXPECT_EQ(GetParam().expected, host_.Call(kSelStart));
+  EXPECT_EQ(GetParam().alerts, TBUITestCountEffects(kTBEffectAlert));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ErrorReportTest,
+                         ::testing::Values(ReportCase{"Model53Reports", 53, 9312, 1},
+                                           ReportCase{"Model65Reports", 65, 9312, 1},
+                                           ReportCase{"Model48PassesOn", 0x30, -9312, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AcquireEntryTest, CommandAnswersKeepTheirSignForReportingModels) {
+  accessfixtures::Engine(0).devices[0].model = 53;
+  GetAcquireHooks().commandEntry = [](SInt16, AcquireRecord*, long*, SInt16* result) -> SInt16 {
+    *result = -16801;
+    return 1;
+  };
+  InterfaceEnd() = 0x1;
+  host_.Call(kSelPrepare);
+  host_.Call(kSelStart);  // brings the model-53 scanner up
+  TBUITestClearEffects();
+  EXPECT_EQ(-16801, host_.Call(16101));
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
+}
+
+}  // namespace
