@@ -36,7 +36,14 @@ int QIndicatorBase::Init() {
 
 void QIndicatorBase::Term() {
   DisposeOffScreenStuffs();
+  if (iconOwned_ && icon_) DisposeCIcon(icon_);
   icon_ = nullptr;
+}
+
+int QIndicatorBase::SetIndicatorCIcon(CIcon** icon) {
+  if (iconOwned_ && icon_ && icon_ != icon) DisposeCIcon(icon_);
+  icon_ = icon;
+  return 1;
 }
 
 int QIndicatorBase::SetBounds(short minimum, short maximum) {

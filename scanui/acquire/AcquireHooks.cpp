@@ -1,7 +1,11 @@
 // The headless defaults of the acquisition's outside steps.
 #include <glimmerset/AcquireHooks.h>
 
+#include <glimmerset/ScanManager.h>
+
+#include <servicore/ColorModules.h>
 #include <servicore/ScanSequence.h>
+#include <servicore/SequenceSelection.h>
 
 namespace {
 
@@ -13,10 +17,9 @@ AcquireHooks Defaults() {
   h.processEvent = [](EventRecord*) -> SInt16 { return kLeaveLoop; };
   h.warmUp = [](UIPB*) -> SInt16 { return 1; };
   h.paperCheck = [](SInt16) -> SInt16 { return 1; };
-  h.scanFrom = [](UISB*, UIPB*, SInt16* source) -> SInt16 {
-    *source = 0;
-    return 1;
-  };
+  h.finalScanTable = [](UISB* job, UIPB* uipb) { return SMGetFinalScanTable(job, uipb); };
+  h.scanFrom = [](UISB* job, UIPB* uipb, SInt16* source) { return Policy_ScanFrom(job, uipb, source); };
+  h.createPalette = [](UInt16 kind, IMAGEBUF* image, Handle palette) { return ICMCreatePalette(kind, image, palette); };
   h.newSequence = [](ModuleTableHdl table, long flags) -> SSEQ* { return new (std::nothrow) SSEQ(table, flags); };
   h.sendNotice = [](SInt16, UInt32, SInt16) -> SInt16 { return 0; };
   return h;

@@ -98,8 +98,13 @@ SInt16 EndStart(SInt16 result) {
 
 void ApplyLampControl() {
   SInt16 status = 0;
+  // The engine describes what it offers as a value range, not as the pair;
+  // whether it offers it is its status word (engines answer the call itself
+  // with their own result).
+  _ERANGE offered{};
+  SECapAvail(kLampControlCap, 0, std::uintptr_t(&offered), &status);
+  if (status != 1) return;
   UInt16 pair[2]{};
-  if (SECapAvail(kLampControlCap, 0, std::uintptr_t(pair), &status) != 0 || status != 1) return;
   SEGet(kLampControlCap, 0, std::uintptr_t(pair), &status);
   UInt16 value = UInt16(PB().s16(aimfield::kLampControl));
   if (!value) {

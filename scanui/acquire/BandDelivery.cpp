@@ -23,7 +23,9 @@ using namespace acquirerecord;
 
 constexpr SInt32 kLargest16 = 32766;
 constexpr Size kPaletteBytes = 768;
-constexpr SInt16 kBilevelFormat = 7;
+// Bilevel bands are one bit per pixel (this layer's layouts name them by
+// depth, not by a format code of their own).
+constexpr SInt16 kBilevelDepth = 1;
 
 struct Description {
   SInt16 mode, depth, planes;
@@ -178,7 +180,7 @@ SInt16 acquireDoContinue(AcquireRecord* r) {
     SetBandData(r, out.planes[0]);
     const SInt16 bits = AIMJob()->s16(uisb::kBitsPerChannel);
     if (bits > 8) IPWordShift(SInt16(bits - 16), &out, nullptr);
-    if (out.format == kBilevelFormat) IPNotBWImage(&out, nullptr);
+    if (out.depth == kBilevelDepth) IPNotBWImage(&out, nullptr);
     return gResult = 0;
   }
   ClearBand(r);

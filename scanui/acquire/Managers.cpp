@@ -3,17 +3,21 @@
 
 #include <servicore/ColorProfiles.h>
 #include <servicore/DensityTables.h>
+#include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
+#include <servicore/FrameEngine.h>
 #include <servicore/ImageFilters.h>
 #include <servicore/JobProfiles.h>
 #include <servicore/LchBuffers.h>
 #include <servicore/MThread.h>
 #include <servicore/NegFilmProfiles.h>
+#include <servicore/ScannerCapabilities.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/SettingsDefaults.h>
 
 #include <toolbox/Memory.h>
+#include <toolbox/MoreFiles.h>
 
 namespace {
 
@@ -121,4 +125,29 @@ void T3_CMSTermStuff(UIPB* uipb) {
   CMSM_Term();
   PFLM_Term();
   T3_LCH2LABTerm();
+}
+
+void T3_InitUIFEForScanner(UIPB* uipb) {
+  SEMSetMaterial(3, uipb->s16(uipb::kMaterial));
+  SInt16 offered = 0;
+  ESCANFRAMECAP limits{};
+  if (SECapAvail(kSECmdScanFrame, 0, SEData(&limits), &offered) == 1 && offered == 1)
+    FEInitFrameEngineForScanner(&limits, nullptr, nullptr, nullptr);
+  _ERANGE range{};
+  if (SECapAvail(kSECmdResolution, 0, SEData(&range), &offered) == 1 && offered == 1)
+    FEInitFrameEngineForScanner(nullptr, &range, nullptr, nullptr);
+  UInt32 optical = 0;
+  if (SECapAvail(kSECmdOpticalRes, 0, SEData(&optical), &offered) == 1 && offered == 1) {
+    const SInt16 res = SInt16(optical & 0xFFFF);
+    FEInitFrameEngineOpticalRes(&res);
+  }
+}
+
+OSErr GetFolderFSSpecfromFolderID(SInt16 vRefNum, SInt32 dirID, FSSpec* out) {
+  SInt32 parent = 0;
+  OSErr err = GetParentID(vRefNum, dirID, nullptr, &parent);
+  Str255 name{};
+  if (err == noErr) err = GetDirName(vRefNum, dirID, name);
+  if (err == noErr) err = FSMakeFSSpec(vRefNum, parent, name, out);
+  return err;
 }

@@ -18,6 +18,7 @@
 #include <servicore/ScanSequence.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ScannerList.h>
+#include <servicore/SequenceSelection.h>
 #include <servicore/SmartSave.h>
 
 #include <utilkit/SmartMem.h>
@@ -53,8 +54,10 @@ UISB* Job(Handle job) { return reinterpret_cast<UISB*>(*job); }
 
 // Searches until the remembered number of scanners answers or the search
 // window (seconds since the last finish) runs out, pausing between tries.
-SInt16 SearchScanners(const UIPB* uipb, SInt16* count) {
-  SInt16 found = SEM2_FindAllScanners(count, 0);
+// With `list`, the search fills that list instead of the saved scanners'.
+SInt16 SearchScanners(const UIPB* uipb, SInt16* count, SEM2_SCANNER* list = nullptr) {
+  auto search = [&] { return list ? SEM2_FindAllScanners(list, count, 0) : SEM2_FindAllScanners(count, 0); };
+  SInt16 found = search();
   const UInt32 lastFinish = uipb->u32(aimfield::kLastFinish);
   const UInt32 window = uipb->u16(aimfield::kSearchWindow);
   const SInt16 remembered = uipb->s16(aimfield::kScannerCount);
@@ -62,7 +65,7 @@ SInt16 SearchScanners(const UIPB* uipb, SInt16* count) {
   GetDateTime(&now);
   while (now >= lastFinish && now - lastFinish < window && (found != 1 || *count != remembered)) {
     Delay(kSearchPauseTicks, nullptr);
-    found = SEM2_FindAllScanners(count, 0);
+    found = search();
     GetDateTime(&now);
   }
   return found;
@@ -73,14 +76,9 @@ SInt16 StopEngines(SInt16 answer) {
   return answer;
 }
 
-void DisposeRecord(SMRecord* r) {
-  ReleaseWorkingBuffers(&r->work);
-  delete r;
-}
-
-}  // namespace
-
-SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb) {
+// Steps 1 to 4 of every start: memory shim, engine manager, job files and
+// the engine test; 1, or the failure with the engine manager stopped.
+SInt16 StartEngines(SInt32 memory, SInt16* skipEngineTest) {
   SmartMemMgrInit(memory, 0);
   SInt16 answer = SEM2_Init(nullptr);
   if (answer != 1) return answer;
@@ -90,6 +88,19 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   } else if ((answer = SEMTestSEReady(kEngineReadyTicks)) != 1) {
     return StopEngines(answer == 0 ? -9203 : answer);
   }
+  return 1;
+}
+
+void DisposeRecord(SMRecord* r) {
+  ReleaseWorkingBuffers(&r->work);
+  delete r;
+}
+
+}  // namespace
+
+SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb) {
+  SInt16 answer = StartEngines(memory, skipEngineTest);
+  if (answer != 1) return answer;
   FSSpec context = uipb->fsspec(uipb::kContext);
   if (!fullStart) {
     SEM2_SetScanner();
@@ -131,6 +142,51 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   return calibration == -6300 ? SInt16(-6300) : SInt16(1);
 }
 
+SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb) {
+  SInt16 answer = StartEngines(memory, skipEngineTest);
+  if (answer != 1) return answer;
+  SInt16 model = 0;
+  if (CXMFindModelCodeAndValidateContext(context, &model, uipb) != 1) return -9601;
+  SInt16 count = 0;
+  if (SearchScanners(uipb, &count) != 1) return -9302;
+  if ((answer = SEM2_SetCurrentScannerByIndex(SEM2_ModelCode2Index(model))) != 1) return answer;
+  CXMSetCurrentContext(context);
+  uipb->setFSSpec(uipb::kContext, *context);
+  return 1;
+}
+
+SInt16 SMInitDoScanForCAPI(SInt32 memory, SInt16* skipEngineTest, FSSpec*, UIPB* uipb) {
+  SInt16 answer = StartEngines(memory, skipEngineTest);
+  if (answer != 1) return answer;
+  SInt16 count = 0;
+  const SInt16 found = SearchScanners(uipb, &count, SEM2_GetScannerList());
+  gScannerNumber = count;
+  if (found != 1) return -9302;
+  return SEM2_SetCurrentScannerByIndex(0);
+}
+
+UInt16 SMGetScanScenarioID(const UISB* job, const UIPB* uipb) {
+  UInt16 depths = 0;
+  SInt16 status = 0;
+  if (SECapAvail(kSECmdDepth, 0, SEData(&depths), &status) != 1 || status != 1) depths = 0;
+  const SInt16 type = job->s16(uisb::kImageType);
+  SQSC_Depth depth = 0, depth2 = 0;
+  if ((depths & 0xAA00) != 0 && type != 0 && type != 1) {
+    if (job->s16(uisb::kBitsPerChannel) > 8) {
+      depth = depth2 = 1;
+    } else if (uipb->s16(uipb::kScanQuality) == 1) {
+      depth = 1;
+    }
+  }
+  const SQSC_ColorSpace space = uipb->s16(aimfield::kColourToolMode) != 0 ? 1 : 0;
+  return GetSequenceID(kSQSCFinalScan, space, GetSequenceImageType(job, uipb), -1, depth, depth2, 1);
+}
+
+ModuleTableHdl SMGetFinalScanTable(const UISB* job, const UIPB* uipb) {
+  const SQSC_ColorSpace space = uipb->s16(aimfield::kColourToolMode) != 0 ? 1 : 0;
+  return SSEQ::getSequence(GetSequenceResType(space), SInt16(SMGetScanScenarioID(job, uipb)));
+}
+
 void SMTermDoScan() {
   SEM2_UnSetScanner();
   SJFMTerm();
@@ -164,8 +220,8 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     const SInt16 type = s->s16(uisb::kImageType);
     SInt16 capStatus = 0;
     UInt32 dust = 0;
-    const bool dustRemoval = SECapAvail(kDustRemovalCap, 0, std::uintptr_t(&dust), &capStatus) == 0 &&
-                             capStatus == 1 && s->s16(uisb::kDustRemoval) > 0 && (type == 3 || type == 2) &&
+    SECapAvail(kDustRemovalCap, 0, std::uintptr_t(&dust), &capStatus);
+    const bool dustRemoval = capStatus == 1 && s->s16(uisb::kDustRemoval) > 0 && (type == 3 || type == 2) &&
                              s->s16(uisb::kDescreen) == 0;
     r->sequence = hooks.newSequence(r->table, dustRemoval ? 1 : 0);
     if (!r->sequence) return void(answer = -108);

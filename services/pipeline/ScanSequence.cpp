@@ -14,6 +14,8 @@
 #include <servicore/ProgBar.h>
 #include <servicore/RotateModule.h>
 #include <servicore/ScaleModule.h>
+#include <servicore/ScanICEModule.h>
+#include <servicore/ScanModule.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceUtils.h>
 #include <servicore/SettingsBlocks.h>
@@ -56,6 +58,7 @@ constexpr FactoryRow kFactory[] = {
     {FourCC("tshl"), Make<ThresholdModule>},
     {FourCC("dlay"), Make<DelayModule>},
     {kLutModuleType, Make<LutModuleNative>},
+    {kLutModuleACRType, Make<LutModuleACR>},
     {kAutoLCHColorCastModuleType, Make<AutoLCHColorCastModule>},
     {kAutoNegativeLCHColorCastModuleType, Make<AutoNegativeLCHColorCastModule>},
     {kAutoSHMidtoneModuleType, Make<AutoSHMidtoneModule>},
@@ -73,6 +76,7 @@ constexpr FactoryRow kFactory[] = {
     {kCMSModuleType, Make<CMSModule>},
     {kIndexColorModuleType, Make<IndexColorModule>},
     {kFilterModuleType, Make<FilterModule>},
+    {kScanModuleType, Make<ScanModule>},
 };
 
 // The settings fields updateParameters may rewrite.
@@ -115,7 +119,9 @@ SSEQ::SSEQ(ModuleTableHdl table, long flags) : fTable(table) { fConstructResult 
 
 SSEQ::~SSEQ() { destruct(); }
 
-BaseModule* SSEQ::newModule(const ModuleDesc* entry, KVsaNode** node, long) {
+BaseModule* SSEQ::newModule(const ModuleDesc* entry, KVsaNode** node, long flags) {
+  // Flag bit 0 asks for dust removal in the scan module's place.
+  if (entry->moduleType == kScanModuleType && (flags & 1)) return new ScanICEModule(entry, node);
   for (const FactoryRow& row : kFactory)
     if (row.type == entry->moduleType) return row.make(entry, node);
   return nullptr;

@@ -3,6 +3,9 @@
 
 #include "QDState.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace qd;
 
 namespace {
@@ -131,6 +134,29 @@ void FillCRect(const Rect* r, PixPatHandle pp) {
 void FrameOval(const Rect* r) {
   Point pen = CurrentPort()->pnSize;
   Frame(OvalShape(r), r ? FrameRoundRectBands(*r, r->right - r->left, r->bottom - r->top, pen.h, pen.v) : Bands());
+}
+// The part of the oval's frame whose angle (as PtToAngle measures it) lies
+// on the arc from startAngle, arcAngle degrees clockwise (counter-clockwise
+// when negative).
+void FrameArc(const Rect* r, SInt16 startAngle, SInt16 arcAngle) {
+  if (!r || arcAngle == 0) return;
+  Point pen = CurrentPort()->pnSize;
+  const Bands outline = FrameRoundRectBands(*r, r->right - r->left, r->bottom - r->top, pen.h, pen.v);
+  const int from = arcAngle > 0 ? startAngle : startAngle + arcAngle;
+  const int span = std::min(360, std::abs(int(arcAngle)));
+  SpanCollector arc;
+  for (const Band& band : outline.bands()) {
+    for (int y = band.top; y < band.bottom; ++y) {
+      for (size_t i = 0; i + 1 < band.xs.size(); i += 2) {
+        for (int x = band.xs[i]; x < band.xs[i + 1]; ++x) {
+          SInt16 angle;
+          PtToAngle(r, Point{SInt16(y), SInt16(x)}, &angle);
+          if ((((angle - from) % 360) + 360) % 360 <= span) arc.Add(y, x, x + 1);
+        }
+      }
+    }
+  }
+  DrawWithPen(CurrentPort(), arc.Build());
 }
 void PaintOval(const Rect* r) { Paint(OvalShape(r)); }
 void EraseOval(const Rect* r) { Erase(OvalShape(r)); }

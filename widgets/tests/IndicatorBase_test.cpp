@@ -4,6 +4,7 @@
 
 #include <widgetry/IndicatorBase.h>
 
+#include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
 
 namespace {
@@ -82,6 +83,35 @@ TEST_F(IndicatorBaseTest, DrawsThroughTheOffScreenWorld) {
   EXPECT_EQ(Pixel(70, 25), 0x000000u);
   EXPECT_EQ(Pixel(40, 25), Pixel(200, 200));  // the window's background elsewhere
   Close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IndicatorIcon, OwnedIconsAreDisposedOfOnceAndOthersLeftAlone) {
+  CIconHandle kept = TBNewCIcon(8, 8);
+  CIconHandle first = TBNewCIcon(8, 8);
+  CIconHandle second = TBNewCIcon(8, 8);
+  ASSERT_TRUE(kept && first && second);
+  {
+    QIndicatorBase base;
+    base.SetIndicatorCIcon(kept);
+    base.SetIndicatorCIcon(nullptr);  // not owned: left to its creator
+    EXPECT_EQ(base.IsClassDisposeIcnHdl(), 0);
+    base.ClassDisposeIcnHdl(1);
+    EXPECT_EQ(base.IsClassDisposeIcnHdl(), 1);
+    base.SetIndicatorCIcon(first);
+    EXPECT_EQ(base.SetIndicatorCIcon(second), 1);  // first disposed of here
+    EXPECT_EQ(base.GetIndicatorCIcon(), second);
+    base.Term();  // second disposed of here
+    EXPECT_EQ(base.GetIndicatorCIcon(), nullptr);
+    base.Term();  // nothing left to dispose of
+  }
+  // The sanitizer reports a leak if either owned icon survived, and a
+  // double free if the destructor's Term disposed of one again.
+  EXPECT_TRUE(IsHandleValid(reinterpret_cast<Handle>(kept)));
+  DisposeCIcon(kept);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ struct JobSpec {
   SInt16 bits = 8;
   ImageInfo size{6, 5, 0};
   bool zeroWidthFrame = false;
+  SInt16 paletteKind = 0;  // 2: adaptive
 };
 
 // Which JobSpec a job was made from travels in a settings word that neither
@@ -134,6 +135,7 @@ class AcquireTest : public ::testing::Test {
     s->setS16(uisb::kImageType, spec.type);
     s->setS16(uisb::kBitsPerChannel, spec.bits);
     s->setS16(uisb::kMarked, state);
+    s->setS16(uisb::kPaletteMethod, spec.paletteKind);
     s->setS16(kJobIndexField, SInt16(&spec - Jobs().data()));
     if (spec.zeroWidthFrame) {
       LONGRECT frame = s->rect(uisb::kScanFrame);
@@ -141,7 +143,7 @@ class AcquireTest : public ::testing::Test {
       s->setRect(uisb::kScanFrame, frame);
     }
     const SJDBJobID id = SJDBAdd(h, const_cast<StringPtr>(reinterpret_cast<ConstStringPtr>("\x03Job")), nullptr);
-    DisposeHandle(h);
+    DisposeUISBHandle(h, kAllBlocksMask);
     return id;
   }
 

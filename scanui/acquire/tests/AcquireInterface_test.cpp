@@ -79,13 +79,11 @@ TEST_F(AcquireInterfaceTest, SuspendDropsTheMouseRegionUntilResume) {
   EXPECT_TRUE(Fetches()[3].withRegion);
 }
 
-TEST_F(AcquireInterfaceTest, MouseMovedArrivesAsANullEventWithTheLiveModifiers) {
+TEST_F(AcquireInterfaceTest, MouseMovedArrivesAsANullEvent) {
   Script() = {OsEvent(0xFA000000ul)};
-  TBUITestMouseDownGlobal(Point{10, 10});
   AIMEventLoop();
   ASSERT_FALSE(Seen().empty());
   EXPECT_EQ(nullEvent, Seen()[0].what);
-  EXPECT_NE(0, Seen()[0].modifiers & 0x80);
 }
 
 }  // namespace

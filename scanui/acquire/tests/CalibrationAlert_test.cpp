@@ -53,6 +53,7 @@ class CalibrationAlertTest : public ::testing::Test {
     uipb_ = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
     BaseModule_Init(nullptr, uipb_, resFile_, 0, nullptr);
     GetDateTime(&now_);
+    std::filesystem::create_directories(root_.Join("Local/Library/Application Support/Korvessa"));
   }
   ~CalibrationAlertTest() override {
     BaseModule_Init(nullptr, nullptr, resFile_, 0, nullptr);

@@ -6,10 +6,15 @@
 #include <testsupport/ProfileFiles.h>
 #include <testsupport/TempRoot.h>
 
+#include <toolbox/Files.h>
 #include <toolbox/Memory.h>
+#include <toolbox/MoreFiles.h>
 #include <toolbox/UITestDriver.h>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -52,5 +57,26 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"DescreenFromTheJob", false, 1, false, 0, kMgrColour | kMgrDescreen | kMgrDensity},
                       MaskCase{"OverrideSwitchesDescreenOff", false, 1, true, 0x200, kMgrColour | kMgrDensity}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(FolderSpec, AFolderIsNamedInItsParentFromItsOwnID) {
+  testsupport::TempRoot root;
+  std::filesystem::create_directories(root.Join("Outer/Inner"));
+  FSSpec inner{};
+  ASSERT_EQ(noErr, PathToFSSpec(root.Join("Outer/Inner").c_str(), &inner));
+  SInt32 dirID = 0;
+  Boolean isDirectory = false;
+  ASSERT_EQ(noErr, GetDirectoryID(inner.vRefNum, inner.parID, inner.name, &dirID, &isDirectory));
+  ASSERT_TRUE(isDirectory);
+  FSSpec found{};
+  ASSERT_EQ(noErr, GetFolderFSSpecfromFolderID(inner.vRefNum, dirID, &found));
+  EXPECT_EQ(inner.vRefNum, found.vRefNum);
+  EXPECT_EQ(inner.parID, found.parID);
+  EXPECT_EQ(std::string("Inner"), std::string(reinterpret_cast<const char*>(found.name) + 1, found.name[0]));
+  EXPECT_NE(noErr, GetFolderFSSpecfromFolderID(inner.vRefNum, 0x7FFFFFF0, &found));
+}
 
 }  // namespace

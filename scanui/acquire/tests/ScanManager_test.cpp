@@ -3,7 +3,11 @@
 
 #include <glimmerset/ScanManager.h>
 
+#include <servicore/ScannerList.h>
+
 #include <toolbox/Time.h>
+
+#include <cstring>
 
 using namespace acquiretest;
 
@@ -95,6 +99,108 @@ TEST_F(ScanManagerTest, TheSearchWaitsForTheRememberedScannersUntilTheWindowEnds
   EXPECT_GE(TickCount() - before, 10u * 60u);
   TBClockSetManual(false);
 }
+
+// Batch start on the context an interactive acquisition left behind: the
+// scanner of its model becomes current and the context is handed back.
+TEST_F(ScanManagerTest, TheBatchStartSelectsTheScannerOfTheContextsModel) {
+  host_.Call(kSelPrepare);
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  host_.Call(kSelFinish);
+  FSSpec context = gAIM.uipb.fsspec(uipb::kContext);
+  host_.Call(kSelPrepare);  // the framework's resources open, as for a batch run
+  auto* uipb = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
+  SInt16 skip = 1;
+  ASSERT_EQ(1, SMInitDoScanNoUI(4000000, &skip, &context, uipb));
+  EXPECT_EQ(0, skip);
+  EXPECT_EQ(0, SEM2_GetCurrentScannerIndex());
+  const FSSpec handed = uipb->fsspec(uipb::kContext);
+  EXPECT_EQ(context.parID, handed.parID);
+  EXPECT_EQ(0, std::memcmp(context.name, handed.name, std::size_t(context.name[0]) + 1));
+  SMTermDoScan();
+
+  FSSpec nowhere = context;
+  nowhere.name[0] = 0;
+  skip = 1;
+  EXPECT_EQ(-9601, SMInitDoScanNoUI(4000000, &skip, &nowhere, uipb));
+  SMTermDoScan();
+  DisposePtr(reinterpret_cast<Ptr>(uipb));
+}
+
+TEST_F(ScanManagerTest, TheCommandAPIStartTakesTheFirstScannerFound) {
+  host_.Call(kSelPrepare);  // the framework's resources open, as for a command-API run
+  auto* uipb = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
+  SInt16 skip = 1;
+  gScannerNumber = 0;
+  ASSERT_EQ(1, SMInitDoScanForCAPI(4000000, &skip, nullptr, uipb));
+  EXPECT_EQ(1, gScannerNumber);
+  EXPECT_EQ(0, SEM2_GetCurrentScannerIndex());
+  SMTermDoScan();
+
+  accessfixtures::Engine(0).devices.clear();
+  skip = 1;
+  EXPECT_EQ(-9302, SMInitDoScanForCAPI(4000000, &skip, nullptr, uipb));
+  EXPECT_EQ(0, gScannerNumber);
+  SMTermDoScan();
+  DisposePtr(reinterpret_cast<Ptr>(uipb));
+}
+
+struct ScenarioCase {
+  const char* name;
+  SInt16 type, bits, quality;
+  UInt16 cmsOptions, depths;
+  SInt16 colourTools;
+  UInt16 id;
+  bool shipped;  // the framework's resources hold its table
+};
+
+// The case the interface leaves in the parameter block, and what the
+// scan manager chose for it.
+ScenarioCase gScenario{};
+UInt16 gChosenID = 0;
+bool gTableFound = false;
+
+class ScanScenarioTest : public ScanManagerTest, public ::testing::WithParamInterface<ScenarioCase> {};
+
+TEST_P(ScanScenarioTest, TheFinalScanIdentifierNamesAShippedTable) {
+  gScenario = GetParam();
+  Jobs() = {JobSpec{gScenario.type, gScenario.bits}};
+  UInt8 depths[2];
+  std::memcpy(depths, &gScenario.depths, 2);
+  accessfixtures::Engine(0).answers[{kSECmdDepth, kSEOpAvailable}] = {kSEStatusOK, {depths[0], depths[1]}};
+  GetAcquireHooks().showUI = [](SInt16, UIPB* uipb) -> SInt16 {
+    uipb->set16(uipb::kCMSFlags, gScenario.cmsOptions);
+    uipb->setS16(uipb::kScanQuality, gScenario.quality);
+    uipb->setS16(uipb::kAutoCorrectionMode, gScenario.colourTools);
+    AddJob(Jobs()[0], 1);
+    return 0;
+  };
+  GetAcquireHooks().finalScanTable = [](UISB* job, UIPB* uipb) -> ModuleTableHdl {
+    gChosenID = SMGetScanScenarioID(job, uipb);
+    ModuleTableHdl table = SMGetFinalScanTable(job, uipb);
+    gTableFound = table != nullptr;
+    if (table) SSEQ::disposeSequence(table);
+    return nullptr;
+  };
+  host_.Call(kSelPrepare);
+  EXPECT_EQ(-9312, host_.Call(kSelStart));
+  EXPECT_EQ(gScenario.id, gChosenID);
+  EXPECT_EQ(gScenario.shipped, gTableFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, ScanScenarioTest,
+    ::testing::Values(ScenarioCase{"ColourMatched", 3, 8, 0, 0x259, 0x8080, 0, 0x1018, true},
+                      ScenarioCase{"ColourTagged", 3, 8, 0, 0x41, 0x8080, 0, 0x1013, true},
+                      ScenarioCase{"ColourPlain", 3, 8, 0, 0, 0x8080, 0, 0x1019, true},
+                      ScenarioCase{"GreyManaged", 2, 8, 0, 0x41, 0x8080, 0, 0x1012, true},
+                      ScenarioCase{"GreyPlain", 2, 8, 0, 0, 0x8080, 0, 0x101A, true},
+                      ScenarioCase{"HighDepthScan", 3, 8, 1, 0, 0x8080, 0, 0x1099, true},
+                      ScenarioCase{"OddQualityCountsAsNone", 3, 8, 7, 0, 0x8080, 0, 0x1019, true},
+                      ScenarioCase{"SixteenBits", 2, 16, 0, 0, 0x8080, 0, 0x119A, true},
+                      ScenarioCase{"NoHighDepthOffered", 3, 16, 1, 0, 0x0080, 0, 0x1019, true},
+                      ScenarioCase{"LineArtHasNoDepth", 0, 8, 1, 0, 0x8080, 0, 0x1010, false},
+                      ScenarioCase{"LchTools", 3, 8, 0, 0, 0x8080, 1, 0x1013, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DiskSpace, ImagesOver2GBFitWhenSpaceAllows) {
   const SInt64 tenGB = SInt64(10) << 30;

@@ -15,10 +15,14 @@
 #include <testsupport/TempRoot.h>
 
 #include <gtest/gtest.h>
+#include <servicore/ScannerCapabilities.h>
 #include <toolbox/Folders.h>
+#include <toolbox/Time.h>
+#include <toolbox/USB.h>
 #include <toolbox/Multiprocessing.h>
 #include <toolbox/Resources.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -67,6 +71,46 @@ class AccessTest : public ::testing::Test {
   void OpenGlue() const {
     InitSEGlue();
     ASSERT_EQ(0, InitExpertMgr());
+  }
+
+  // Test engine A installed, the glue open over it and the engine loaded.
+  void LoadEngineA() const {
+    Install({"EngineA.se"});
+    OpenGlue();
+    ASSERT_EQ(0, LoadExpert("TestEngineA"));
+  }
+
+  // The real engine bundle installed and loaded over the simulated scanner
+  // (SUITE_USB=simulated, the test clock), its first device open.
+  void OpenSimulatedScanner(const char* engineBundle) {
+    setenv("SUITE_USB", "simulated", 1);
+    TBUSBSetBackend(nullptr);
+    TBClockSetManual(true);
+    std::filesystem::create_directories(root_.Join("Library/Preferences"));
+    std::filesystem::create_directories(EngineFolder());
+    std::filesystem::copy(engineBundle, EngineFolder() + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
+    OpenGlue();
+    ASSERT_EQ(0, LoadExpert("EngineR26QT"));
+    ECALLBACKS callbacks{};
+    GetSECallBacks(&callbacks);
+    SEM2_SEJumboInfo info{};
+    SInt16 status = 0;
+    SEFncCall(kSEFncInfo, SEData(&callbacks), SEData(&info), &status);
+    ASSERT_EQ(kSEStatusOK, status);
+    ASSERT_EQ(1, info.deviceCount);
+    EXPECT_EQ(kSEBusUSB, info.busKind);
+    SEOpenDeviceRecord open{0, info.deviceRef[0]};
+    SEFncCall(kSEFncOpenDevice, 0, SEData(&open), &status);
+    ASSERT_EQ(kSEStatusOK, status);
+    ASSERT_EQ(1, IsScanner());
+  }
+  void CloseSimulatedScanner() {
+    SInt16 status = 0;
+    SEFncCall(kSEFncCloseDevice, 0, 0, &status);
+    UnloadExpert();
+    TBClockSetManual(false);
+    TBUSBSetBackend(nullptr);
+    unsetenv("SUITE_USB");
   }
 
   testsupport::TempRoot root_;

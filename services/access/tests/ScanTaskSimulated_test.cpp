@@ -20,37 +20,13 @@ namespace {
 class ScanTaskSimulatedTest : public AccessTest {
  protected:
   void SetUp() override {
-    setenv("SUITE_USB", "simulated", 1);
-    TBUSBSetBackend(nullptr);
-    TBClockSetManual(true);
-    std::filesystem::create_directories(root_.Join("Library/Preferences"));
-    std::filesystem::create_directories(EngineFolder());
-    std::filesystem::copy(ENGINE_BUNDLE, EngineFolder() + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
-    OpenGlue();
-    ASSERT_EQ(0, LoadExpert("EngineR26QT"));
-    ECALLBACKS callbacks{};
-    GetSECallBacks(&callbacks);
-    SEM2_SEJumboInfo info{};
-    SInt16 status = 0;
-    SEFncCall(kSEFncInfo, SEData(&callbacks), SEData(&info), &status);
-    ASSERT_EQ(kSEStatusOK, status);
-    ASSERT_EQ(1, info.deviceCount);
-    EXPECT_EQ(kSEBusUSB, info.busKind);
-    SEOpenDeviceRecord open{0, info.deviceRef[0]};
-    SEFncCall(kSEFncOpenDevice, 0, SEData(&open), &status);
-    ASSERT_EQ(kSEStatusOK, status);
-    ASSERT_EQ(1, IsScanner());
+    OpenSimulatedScanner(ENGINE_BUNDLE);
     task_ = NewScanTask();
     ASSERT_NE(0, task_);
   }
   void TearDown() override {
     DisposeScanTask(task_);
-    SInt16 status = 0;
-    SEFncCall(kSEFncCloseDevice, 0, 0, &status);
-    UnloadExpert();
-    TBClockSetManual(false);
-    TBUSBSetBackend(nullptr);
-    unsetenv("SUITE_USB");
+    CloseSimulatedScanner();
   }
 
   ScanTaskRef task_ = 0;

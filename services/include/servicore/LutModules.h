@@ -4,13 +4,15 @@
 // and rebuilt only when the settings they came from change.
 //   LutModuleBase    sizing, composition, change tracking, application
 //   LutModuleNative  ('lut ') the tone tables of the native sequences
+//   LutModuleACR     ('acrl') the same with automatic colour restoration
 #pragma once
 
 #include <servicore/ModuleBases.h>
 
+#include <pixelmill/CurveTables.h>
 #include <pixelmill/Lut.h>
 
-enum : ModuleType { kLutModuleType = FourCC("lut ") };
+enum : ModuleType { kLutModuleType = FourCC("lut "), kLutModuleACRType = FourCC("acrl") };
 
 // The answer of a table request (kObjModuleLUT): a module's composite table
 // and the change count that goes with it.
@@ -137,24 +139,112 @@ class LutModuleBase : public TransferModule {
 class LutModuleNative : public LutModuleBase {
  public:
   // Table types (init-flag bits and 'SqIP' masks).
-  enum : UInt32 { kFilmGammaTable = 2, kContrastTable = 8, kBrightnessTable = 16, kFilmGammaTable2 = 1024 };
+  enum : UInt32 {
+    kDensityRangeTable = 1,
+    kFilmGammaTable = 2,
+    kColorCorrectionTable = 4,
+    kContrastTable = 8,
+    kBrightnessTable = 16,
+    kChannelLevelsTable = 32,
+    kMasterLevelsTable = 64,
+    kChannelCurvesTable = 128,
+    kMasterCurveTable = 256,
+    kExposureTable = 512,
+    kFilmGammaTable2 = 1024,
+  };
+  static constexpr SInt16 kUnsetMark = -999;
 
   LutModuleNative(const ModuleDesc* entry, KVsaNode** node);
+  void prepareEntry(SSEQPacket* p, PreHandler* pre, PostHandler* forward, PostHandler* post) override;
+  SSEQPacket* doPreInit(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
+  // Sub-code 38: the low byte of the first short switches noise removal.
+  virtual SSEQPacket* doPreNoiseRemovalParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result);
+  // Rebuilds curves an automatic function changed before the band passes.
+  SInt16 doProcessing(SSEQPacket* p) override;
   SInt16 setLutInfo() override;
   SInt16 lutDataToIPLut(UInt32 type, LUT* lut) override;
   SInt16 saveLutData() override;
   bool isOneLutLinear(UInt32 type) override;
   bool lutDataChanged(UInt32 types) override;
 
+  // Levels, gamma and curves: entries read from the settings (master, then
+  // the channels), by the input's pixel format.
+  SInt16 getNumDataChannels() const;
+  SInt16 getLutClipType() const;
+  static SInt16 channelNumToIPChannelFlag(SInt16 index) { return SInt16(1 << (index - 1)); }
+  std::size_t uisbToLUTInputShadowPtr(SInt16 index) const;
+  std::size_t uisbToLUTInputHighlightsPtr(SInt16 index) const;
+  std::size_t uisbToLUTGammaValue(SInt16 index) const;
+  std::size_t uisbToLUTCurveHandle(SInt16 index) const;
+  UInt16 uisbToLUTOutputShadowValue(SInt16 index) const;
+  UInt16 uisbToLUTOutputHighlightsValue(SInt16 index) const;
+  // The exposure corrections belong to the film marks of the settings.
+  bool isDCRParamsInited() const;
+  SInt16 lutInitDCRParams(SInt16 outputWidth);
+  virtual bool isAutoUpdateNeeded() const;
+
+  // ---- Saved data (read by tests) ----
+  const SInt16* exposure() const { return fExposure; }
+  bool noiseRemoval() const { return fNoiseRemoval; }
+
+  // Five entries (0 master, 1 to 4 the channels) of tone levels.
+  struct Levels {
+    UInt16 inShadow[5];
+    UInt16 inHighlight[5];
+    SInt16 midtone[5];
+    UInt16 outShadow[5];
+    UInt16 outHighlight[5];
+    SInt16 clip;
+    bool operator==(const Levels&) const = default;
+  };
+
  protected:
   // The film marks of the settings: DCR switch, material, negative film.
   struct FilmMarks {
-    SInt16 dcr = -999, material = -999, film = -999;
+    SInt16 dcr = kUnsetMark, material = kUnsetMark, film = kUnsetMark;
     bool operator==(const FilmMarks&) const = default;
   };
   FilmMarks currentFilmMarks() const;
+  bool isInputCMYK() const;
+  bool isInputLab() const;
+  SInt16 inputBits() const;
+  // The levels of the settings with input levels at `shadows`/`highlights`
+  // (null: the format's own places).
+  Levels currentLevels(std::size_t shadows, std::size_t highlights) const;
+  bool levelsAreIdentity(const Levels& l, SInt16 from, SInt16 to) const;
+  SInt16 levelsToLut(const Levels& l, bool master, LUT* lut) const;
+  SInt16 currentHue() const;
+  void readCurves(SInt16 gamma[5], UPOINT curves[5][32]) const;
 
+  UInt16 fStrength = 0;
+  SInt16 fHue = 0;
   SInt16 fBrightness = 0;
   SInt16 fContrast = 0;
+  SInt16 fExposure[3] = {};
+  UInt16 fDensity[8] = {};  // shadows master, R, G, B; highlights master, R, G, B
+  Levels fLevels{};
   FilmMarks fFilmMarks;
+  SInt16 fCurveMode = 0;
+  SInt16 fGamma[5] = {};
+  UPOINT fCurves[5][32] = {};
+  bool fNoiseRemoval = false;
+};
+
+// ('acrl') The colour-restoration variant: its per-channel levels come from
+// the restoration fields, which the callback installed through kObjCallBacks
+// recomputes from each band while automatic restoration is on.
+class LutModuleACR : public LutModuleNative {
+ public:
+  LutModuleACR(const ModuleDesc* entry, KVsaNode** node) : LutModuleNative(entry, node) {}
+  SInt16 doProcessing(SSEQPacket* p) override;
+  SInt16 lutDataToIPLut(UInt32 type, LUT* lut) override;
+  SInt16 saveLutData() override;
+  bool isOneLutLinear(UInt32 type) override;
+  bool lutDataChanged(UInt32 types) override;
+  bool isAutoUpdateNeeded() const override;
+  static std::size_t uisbToLUTInputACRShadowPtr(SInt16 index);
+  static std::size_t uisbToLUTInputACRHighlightsPtr(SInt16 index);
+
+ protected:
+  Levels fRestore{};
 };

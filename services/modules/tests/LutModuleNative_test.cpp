@@ -5,6 +5,7 @@
 #include <pixelmill/BrightnessContrast.h>
 #include <pixelmill/GammaTables.h>
 #include <pixelmill/LutMerge.h>
+#include <pixelmill/ShadowHighlight.h>
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 #include <toolbox/Endian.h>
@@ -57,21 +58,38 @@ class LutModuleTest : public testsupport::TempRootTest {
   // samples in row order, 3 per pixel.
   std::vector<UInt8> Run(UInt32 flags, SInt16 brightness, SInt16 contrast, SInt16* result, SInt16* linear = nullptr,
                          SInt16 material = kMaterialReflective, Size* workTotals = nullptr) {
-    ModuleTableHdl table = MakeTable({{"fkin"}, {"lut ", "a", 1, 0, 0, 0, 0, flags}, {"mom ", "b", 1}});
+    return RunChain({{"fkin"}, {"lut ", "a", 1, 0, 0, 0, 0, flags}, {"mom ", "b", 1}}, result,
+                    [&](Settings& s) {
+                      s.uisb->setS16(uisb::kBrightness, brightness);
+                      s.uisb->setS16(uisb::kContrast, contrast);
+                      s.uipb->setS16(uipb::kMaterial, material);
+                    },
+                    [&](TestSequence& seq) {
+                      if (linear)
+                        seq.getModule(nullptr, kLutModuleType, kObjAreLutsLinear, 0, 0, 0,
+                                      reinterpret_cast<std::intptr_t>(linear));
+                      if (workTotals)
+                        seq.getModule(nullptr, kLutModuleType, kObjWorkBufferReq, 0, 0,
+                                      reinterpret_cast<std::intptr_t>(workTotals), 0);
+                    });
+  }
+
+  // Runs a chain over a 24-bit job after `edit` set the settings; `between`
+  // sees the sequence after image information, before the run.
+  std::vector<UInt8> RunChain(std::initializer_list<Entry> entries, SInt16* result,
+                              const std::function<void(Settings&)>& edit,
+                              const std::function<void(TestSequence&)>& between) {
+    ModuleTableHdl table = MakeTable(entries);
     Settings s(8, 3);
-    s.uisb->setS16(uisb::kBrightness, brightness);
-    s.uisb->setS16(uisb::kContrast, contrast);
-    s.uipb->setS16(uipb::kMaterial, material);
+    edit(s);
     std::vector<UInt8> image;
     {
       TestSequence seq(table);
       BufferListRef list = seq.allocation(4096, 0, 0);
       ImageInfo info{5, 6, 0};
-      *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb,
-                               0, nullptr, &info, nullptr, nullptr);
-      if (linear) seq.getModule(nullptr, kLutModuleType, kObjAreLutsLinear, 0, 0, 0, reinterpret_cast<std::intptr_t>(linear));
-      if (workTotals)
-        seq.getModule(nullptr, kLutModuleType, kObjWorkBufferReq, 0, 0, reinterpret_cast<std::intptr_t>(workTotals), 0);
+      *result = seq.doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqImageInfo, list, s.uisb, s.uipb, 0,
+                               nullptr, &info, nullptr, nullptr);
+      between(seq);
       IMAGEBUF strip{};
       SSEQDoStruct d{kSeqRun | kSeqTerm, list, s.uisb, s.uipb, 0, 2, reinterpret_cast<long>(&image),
                      [](long refCon, const LONGRECT*, const LONGRECT* rows, IMAGEBUF* out) {
@@ -200,11 +218,174 @@ TEST_F(LutModuleTest, FilmGammaFollowsTheMaterial) {
   }
 }
 
+// One table type alone: the module's output against the Pixelmill builder.
+struct TableCase {
+  const char* name;
+  UInt32 type;
+  std::function<void(Settings&)> set;
+  std::function<SInt32(LUT*)> build;
+};
+
+const TableCase kTableCases[] = {
+    {"MasterLevels", LutModuleNative::kMasterLevelsTable,
+     [](Settings& s) {
+       s.uisb->set16(uisb::kShadow, 5000);
+       s.uisb->set16(uisb::kHighlight, 60000);
+       s.uipb->set16(1172, 65535);  // master output highlight
+     },
+     [](LUT* l) {
+       return IP2_IPSH2Lut(5000, 100, 60000, 0, 65535, 5000, 100, 60000, 0, 65535, 5000, 100, 60000, 0, 65535, 5000,
+                           100, 60000, 0, 65535, 7, 1, l);
+     }},
+    {"ColourCorrectionTurnsTheHueInModeZero", LutModuleNative::kColorCorrectionTable,
+     [](Settings& s) {
+       s.uisb->set16(648, 30000);
+       s.uisb->setS16(uisb::kAngle, 30);
+     },
+     [](LUT* l) { return IP2_IPTint2Lut(210, 30000, 7, l); }},
+    {"DensityRangeScalesTheShadows", LutModuleNative::kDensityRangeTable,
+     [](Settings& s) {
+       const UInt16 levels[8] = {0, 3000, 4000, 5000, 65535, 60000, 61000, 62000};
+       for (int i = 0; i < 8; ++i) s.uisb->set16(uisb::kDensityExtra + 2 * std::size_t(i), levels[i]);
+     },
+     [](LUT* l) {
+       auto scaled = [](UInt32 sh, UInt32 hi) { return UInt16((sh * hi + 32768) / 65535); };
+       return IP2_IPSH2Lut(scaled(3000, 60000), 100, 60000, 0, 65535, scaled(4000, 61000), 100, 61000, 0, 65535,
+                           scaled(5000, 62000), 100, 62000, 0, 65535, 0, 0, 0, 0, 0, 7, 0, l);
+     }},
+    {"ChannelGamma", LutModuleNative::kChannelCurvesTable,
+     [](Settings& s) {
+       const SInt16 gamma[4] = {100, 150, 80, 120};
+       for (int i = 0; i < 4; ++i) s.uisb->setS16(uisb::kGamma + 2 * std::size_t(i), gamma[i]);
+     },
+     [](LUT* l) { return IP2_IPGamma2LutFast(150, 80, 120, 100, 7, l); }},
+};
+
+class TableTypeTest : public LutModuleTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(TableTypeTest, PixelsPassThroughThePixelmillTable) {
+  const TableCase& c = GetParam();
+  OpenSequence(Sequence({c.type}));
+  SInt16 result = 0;
+  const std::vector<UInt8> image =
+      RunChain({{"fkin"}, {"lut ", "a", 1, 0, 0, 0, 0, kOn | c.type}, {"mom ", "b", 1}}, &result, c.set,
+               [](TestSequence&) {});
+  ASSERT_EQ(result, 1);
+  LUT* expected = NewLut(7, 256, 1);
+  ASSERT_EQ(c.build(expected), 1);
+  ASSERT_EQ(image.size(), 5u * 6 * 3);
+  int changed = 0;
+  for (SInt32 i = 0; i < 5 * 6 * 3; ++i) {
+    const UInt8 in = FakeInput::Pixel(i / 3 % 5, i / 15, i % 3);
+    ASSERT_EQ(image[size_t(i)], UInt8(expected->tables[i % 3][in])) << "sample " << i;
+    changed += image[size_t(i)] != in;
+  }
+  EXPECT_GT(changed, 0);
+  DisposLut(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TableTypeTest, ::testing::ValuesIn(kTableCases),
+                         [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+// While automatic restoration is on, 'acrl' hands each band to the installed
+// callback before it rebuilds its levels; with it off the callback is idle.
+TEST_F(LutModuleTest, RestorationCallsItsCallbackOncePerBandWhileAutomatic) {
+  OpenSequence(Sequence({LutModuleNative::kChannelLevelsTable}));
+  for (const auto& [automatic, calls] : {std::pair<UInt16, int>{1, 2}, {0, 0}, {3, 0}}) {
+    static int called;
+    called = 0;
+    SInt16 result = 0;
+    const std::vector<UInt8> image = RunChain(
+        {{"fkin"}, {"acrl", "a", 1, 0, 0, 0, 0, kOn | LutModuleNative::kChannelLevelsTable}, {"mom ", "b", 1}},
+        &result,
+        [&](Settings& s) {
+          s.uisb->set16(uisb::kRestoreAuto, automatic);
+          s.uisb->set16(uisb::kRestoreValues + 2, 6000);  // red input shadow
+          for (std::size_t i = 0; i < 4; ++i) s.uisb->set16(uisb::kRestoreValues + 8 + 2 * i, 65535);
+          // Deep colour with init flag 0x20: output highlights per channel.
+          for (std::size_t i = 0; i < 3; ++i) s.uipb->set16(1158 + 2 * i, 65535);
+        },
+        [](TestSequence& seq) {
+          ASSERT_EQ(seq.setModule(nullptr, kLutModuleACRType, kObjCallBacks, 0, 0,
+                                  reinterpret_cast<std::intptr_t>(+[](long ref, LONGRECT, LONGRECT, IMAGEBUF) -> SInt16 {
+                                    called += int(ref);
+                                    return 0;
+                                  }),
+                                  1),
+                    1);
+        });
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(called, calls) << automatic;
+    LUT* expected = NewLut(7, 256, 1);
+    ASSERT_EQ(IP2_IPSH2Lut(6000, 100, 65535, 0, 65535, 0, 100, 65535, 0, 65535, 0, 100, 65535, 0, 65535, 0, 100,
+                           65535, 0, 65535, 7, 1, expected),
+              1);
+    for (SInt32 i = 0; i < 5 * 6 * 3; ++i)
+      ASSERT_EQ(image[size_t(i)], UInt8(expected->tables[i % 3][FakeInput::Pixel(i / 3 % 5, i / 15, i % 3)])) << i;
+    DisposLut(expected);
+  }
+}
+
+// The lookup-table modules of a sequence, first to last.
+std::vector<LutModuleBase*> LutModulesOf(TestSequence& seq) {
+  std::vector<LutModuleBase*> found;
+  KVsaNode** node = DLGetFirst(seq.moduleList());
+  for (SInt32 i = 0; node && i < DLGetCount(seq.moduleList()); ++i, node = DLGetNextNode(node, 1))
+    if (auto* m = dynamic_cast<LutModuleBase*>(reinterpret_cast<ModuleNode*>(*node)->module)) found.push_back(m);
+  return found;
+}
+
+// Brightness then contrast in two modules: the first takes the second's
+// table at buffer information, applies both in one pass, and enables the
+// second again at finish.
+TEST_F(LutModuleTest, TwoTableModulesInARowMergeIntoOneTable) {
+  constexpr UInt32 kTakesForward = LutModuleBase::kMergeForward | LutModuleBase::kFetchForward;
+  for (const auto& [brightness, contrast] : {std::pair<SInt16, SInt16>{40, 30}, {0, 30}, {-25, 0}}) {
+    SInt16 result = 0;
+    bool merged = false;
+    const std::vector<UInt8> image = RunChain(
+        {{"fkin"},
+         {"lut ", "a", 1, 0, 0, 0, 0, kOn | kTakesForward | LutModuleNative::kBrightnessTable},
+         {"lut ", "a", 1, 0, 0, 0, 0, kOn | LutModuleNative::kContrastTable},
+         {"mom ", "b", 1}},
+        &result,
+        [&](Settings& s) {
+          s.uisb->setS16(uisb::kBrightness, brightness);
+          s.uisb->setS16(uisb::kContrast, contrast);
+        },
+        [&](TestSequence& seq) {
+          ImageInfo info{5, 6, 0};
+          seq.bufferInfo(&info);  // where the first module takes the second's table
+          const std::vector<LutModuleBase*> luts = LutModulesOf(seq);
+          ASSERT_EQ(luts.size(), 2u);
+          if (contrast == 0) {  // nothing to lend: each stands on its own
+            EXPECT_EQ(luts[0]->forwardTable(), nullptr);
+            EXPECT_NE(luts[1]->stateFlags() & BaseModule::kEnabled, 0u);
+            return;
+          }
+          merged = luts[0]->forwardTable() == luts[1]->table() && luts[1]->table();
+          EXPECT_EQ(luts[1]->stateFlags() & BaseModule::kEnabled, 0u);
+          EXPECT_NE(luts[1]->stateFlags() & LutModuleBase::kTableLent, 0u);
+          EXPECT_NE(luts[0]->stateFlags() & LutModuleBase::kNeighbourDisabled, 0u);
+        });
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(merged, contrast != 0);
+    const Expected both(brightness, contrast);
+    ASSERT_EQ(image.size(), 5u * 6 * 3);
+    for (SInt32 i = 0; i < 5 * 6 * 3; ++i)
+      ASSERT_EQ(image[size_t(i)], both(i % 3, FakeInput::Pixel(i / 3 % 5, i / 15, i % 3)))
+          << brightness << "," << contrast << " sample " << i;
+  }
+}
+
 // A module outside a sequence, with a builder that can be made to fail.
 class Probe : public LutModuleNative {
  public:
   explicit Probe(const ModuleDesc* d) : LutModuleNative(d, nullptr) {}
-  void use(UISB* settings) { fUISB = settings; }
+  void use(UISB* settings, UIPB* parameters) {
+    fUISB = settings;
+    fUIPB = parameters;
+  }
   SInt16 lutDataToIPLut(UInt32 type, LUT* lut) override {
     return failBuilder ? SInt16(-21634) : LutModuleNative::lutDataToIPLut(type, lut);
   }
@@ -219,7 +400,7 @@ TEST_F(LutModuleTest, CalculationLeavesTheTableUnlockedOnEveryPath) {
   s.uisb->setS16(uisb::kBrightness, 10);
   s.uisb->setS16(uisb::kContrast, 10);
   Probe probe(&desc);
-  probe.use(s.uisb);
+  probe.use(s.uisb, s.uipb);
   EXPECT_EQ(probe.calcLuts(), kSSEQParamErr);  // no table yet
   ASSERT_EQ(probe.allocateLut(7, 256, 1), 1);
   EXPECT_EQ(probe.allocateLut(7, 256, 1), 0);

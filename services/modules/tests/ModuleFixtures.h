@@ -97,19 +97,6 @@ Image RunModule(std::initializer_list<Entry> entries, SInt16 strips, SInt16* res
   return image;
 }
 
-// A sequence whose factory makes an M for the modules of type `type`.
-template <class M, OSType type>
-class SequenceWith : public TestSequence {
- public:
-  explicit SequenceWith(ModuleTableHdl table) : TestSequence(table, DeferConstruction{}) {
-    fConstructResult = construct(0);
-  }
-  BaseModule* newModule(const ModuleDesc* e, KVsaNode** n, long flags) override {
-    if (e->moduleType == type) return new M(e, n);
-    return TestSequence::newModule(e, n, flags);
-  }
-};
-
 // The meaningful bytes of each row of two images of one layout agree.
 inline void ExpectSamePixels(const Image& got, const Image& want) {
   ASSERT_EQ(got.buf.width, want.buf.width);

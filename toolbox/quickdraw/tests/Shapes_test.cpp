@@ -327,3 +327,20 @@ TEST(QDShapes, OneBitWorldSetsBitsForBlack) {
 }
 
 }  // namespace
+
+TEST(QDShapes, FrameArcKeepsTheFramePartOnTheArc) {
+  // A circle of radius 10 around (20, 20); the arc from 12 o'clock a quarter
+  // turn clockwise is its top-right quarter.
+  const Rect r{10, 10, 31, 31};
+  World w(40, 40);
+  FrameArc(&r, 0, 90);
+  EXPECT_EQ(w.At(21, 10), kBlack);  // top, just right of 12 o'clock
+  EXPECT_EQ(w.At(30, 21), kWhite);  // just below 3 o'clock
+  EXPECT_EQ(w.At(10, 20), kWhite);  // 9 o'clock
+  EXPECT_EQ(w.At(20, 20), kWhite);
+  // A negative arc runs counter-clockwise: the top-left quarter.
+  World back(40, 40);
+  FrameArc(&r, 0, -90);
+  EXPECT_EQ(back.At(10, 19), kBlack);
+  EXPECT_EQ(back.At(21, 10), kWhite);
+}

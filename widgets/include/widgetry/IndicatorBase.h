@@ -32,7 +32,7 @@ class QIndicatorBase : public KVSACustomControl {
   // Makes the off-screen world and records the control rectangle. 0 for an
   // unbound control or one of zero width or height.
   virtual int Init();
-  virtual void Term();  // also forgets the icon
+  virtual void Term();  // also forgets the icon, disposing of it when owned
   // 0 and no change when minimum >= maximum.
   virtual int SetBounds(short minimum, short maximum);
   virtual int GetBounds(short* minimum, short* maximum);
@@ -50,18 +50,19 @@ class QIndicatorBase : public KVSACustomControl {
   virtual short UI2UserValue(short position);
   virtual short User2UIValue(short value);
   virtual int HandleControlMoved() { return 1; }
-  // Replaces the icon drawn as the indicator (not redrawn; the creator keeps
-  // the icon); 1.
-  virtual int SetIndicatorCIcon(CIcon** icon) {
-    icon_ = icon;
-    return 1;
-  }
+  // Replaces the icon drawn as the indicator (not redrawn); an owned icon
+  // it replaces is disposed of at once. 1.
+  virtual int SetIndicatorCIcon(CIcon** icon);
   virtual CIcon** GetIndicatorCIcon() { return icon_; }
   // The window area the indicator covers; nothing here (no axis).
   virtual void GetCurrentIndicatorRgn(RgnHandle region) {}
   // Called after every change of position while the user drags; owners
   // override it to broadcast the new value.
   virtual void HandleIndicatorMoving() {}
+  // Set when the object is to dispose of its icon (on replacement or in
+  // Term); an icon not owned stays its creator's.
+  virtual void ClassDisposeIcnHdl(unsigned char owned) { iconOwned_ = owned; }
+  virtual unsigned char IsClassDisposeIcnHdl() { return iconOwned_; }
 
   GWorldPtr GetOffScreenPort() const { return world_; }
 
@@ -100,6 +101,7 @@ class QIndicatorBase : public KVSACustomControl {
 
   GWorldPtr world_ = nullptr;
   CIcon** icon_ = nullptr;
+  unsigned char iconOwned_ = 0;
   short userMinimum_ = 0;
   short userMaximum_ = 100;
   short uiMinimum_ = 0;

@@ -4,6 +4,7 @@
 // reference (0: none).
 #pragma once
 
+#include <servicore/ModuleTable.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
@@ -21,7 +22,18 @@ using SMPaletteProc = SInt16 (*)(SMRef smRef, long bufferRef, Handle job, UIPB* 
 // parameter block's search window for the remembered count) and loads the
 // model's preferences; a later start of the same host run reselects.
 SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb);
+// Starts without the interactive search: batch acquisition selects the
+// scanner of the given settings context's model (-9601 when the context is
+// not valid) and makes the context current; the command API selects the
+// first scanner found. 1, or the failure; -9302 when no scanner answers.
+SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb);
+SInt16 SMInitDoScanForCAPI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb);
 void SMTermDoScan();
+
+// The sequence identifier of the job's final scan, and its module table
+// (null when the resources hold none).
+UInt16 SMGetScanScenarioID(const UISB* job, const UIPB* uipb);
+ModuleTableHdl SMGetFinalScanTable(const UISB* job, const UIPB* uipb);
 
 // The scan of `job` started; 0 with *result set on failure. `freeSpace`
 // (bytes) is lowered by the sequence's own disk needs.

@@ -12,6 +12,14 @@ struct CIcon {
   Handle iconData;
 };
 using CIconPtr = CIcon*;
+using CIconHandle = CIcon**;
+
+// An icon of width x height that owns its memory: the record in a handle,
+// and in iconData the 32-bit pixels (cleared) followed by the mask rows
+// (cleared: all transparent). Null when memory is short.
+CIconHandle TBNewCIcon(SInt16 width, SInt16 height);
+// Frees an icon made by TBNewCIcon: its data handle and its record.
+void DisposeCIcon(CIconHandle icon);
 
 // Draws the icon's opaque pixels into r of the current port; r is expected
 // to have the icon's size (the mask is placed at r's top-left corner).

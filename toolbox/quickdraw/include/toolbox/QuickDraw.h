@@ -514,6 +514,9 @@ void InvertRect(const Rect* r);
 void FillRect(const Rect* r, const Pattern* pat);
 void FillCRect(const Rect* r, PixPatHandle pp);
 void FrameOval(const Rect* r);
+// Angles in degrees clockwise from 12 o'clock; the arc runs clockwise for a
+// positive arcAngle.
+void FrameArc(const Rect* r, SInt16 startAngle, SInt16 arcAngle);
 void PaintOval(const Rect* r);
 void EraseOval(const Rect* r);
 void InvertOval(const Rect* r);

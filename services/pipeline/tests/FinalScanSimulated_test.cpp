@@ -1,0 +1,94 @@
+// A final-scan sequence from the framework's module table, driving the real
+// engine bundle over the simulated scanner (SUITE_USB=simulated) into
+// memory: the whole test page in blocks, in chunks and in one read.
+#include "AccessTest.h"
+#include "PipelineFixtures.h"
+
+#include <servicore/ScanModule.h>
+#include <servicore/ScanTask.h>
+#include <servicore/ScannerCapabilities.h>
+#include <servicore/SequenceSelection.h>
+#include <simscanner/SimScanner.h>
+
+#include <toolbox/Time.h>
+#include <toolbox/USB.h>
+
+#include <cstdlib>
+
+namespace pipelinetest {
+namespace {
+
+using accesstest::AccessTest;
+
+constexpr SInt32 kDpi = 400;
+constexpr SInt32 kUnitsPerPixel = 144000 / kDpi;
+
+class FinalScanSimulatedTest : public AccessTest {
+ protected:
+  void SetUp() override { OpenSimulatedScanner(ENGINE_BUNDLE); }
+  void TearDown() override { CloseSimulatedScanner(); }
+};
+
+struct Case {
+  const char* name;
+  SInt32 pixels;
+  SInt32 chunk;  // -1: none
+  bool progress;
+};
+
+class FinalScan : public FinalScanSimulatedTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(FinalScan, TheTestPageArrivesWhole) {
+  const Case& c = GetParam();
+  constexpr SInt32 kLines = 40;
+  Settings job(8, 3);
+  job.uisb->set32(uisb::kResolution, kDpi);
+  job.uisb->setRect(uisb::kScanFrame, LONGRECT{0, 0, c.pixels * kUnitsPerPixel, kLines * kUnitsPerPixel});
+  job.uisb->setS32(uisb::kOutputWidth, c.pixels * kUnitsPerPixel);
+  job.uisb->setS32(uisb::kOutputHeight, kLines * kUnitsPerPixel);
+  job.uipb->setS16(uipb::kMediaCode, 1);
+  ModuleTableHdl table = SSEQ::getSequence(SQID_GetFinalScanID(0, GetSequenceImageType(job.uisb, job.uipb), 0, 0, 1));
+  ASSERT_NE(nullptr, table);
+  auto seq = std::make_unique<SSEQ>(table);
+  ASSERT_EQ(1, seq->init());
+  ASSERT_EQ(1, seq->parameters(job.uisb, job.uipb, 0));
+  if (c.chunk != -1) ASSERT_EQ(1, seq->setModule(nullptr, kScanModuleType, kObjChunkSizeRequest, 0, 0, c.chunk, 0));
+  BufferListRef list = seq->allocation(0, 0);
+  ASSERT_NE(nullptr, list);
+  ASSERT_EQ(1, seq->assignBuffers(list));
+  ImageInfo info{-1, -1, 0};
+  ASSERT_EQ(1, seq->imageInfo(&info));
+  EXPECT_EQ(c.pixels, info.width);
+  EXPECT_EQ(kLines, info.height);
+  RecordingProgress progress;
+  ProgBase* p = c.progress ? &progress : nullptr;
+  ASSERT_EQ(1, seq->lockBuffers());
+  ASSERT_EQ(1, seq->start(nullptr, p));
+  std::vector<UInt8> got;
+  for (SInt32 top = 0; top < kLines;) {
+    LONGRECT want{0, top, c.pixels, std::min(top + 9, kLines)}, rows{};
+    IMAGEBUF strip{};
+    ASSERT_EQ(1, seq->cont(&want, &rows, &strip, p));
+    for (SInt32 y = 0; y < rows.bottom - rows.top; ++y) {
+      const UInt8* row = reinterpret_cast<UInt8*>(strip.planes[0]) + std::size_t(y) * std::size_t(strip.rowBytes);
+      got.insert(got.end(), row, row + 3 * c.pixels);
+    }
+    top = rows.bottom;
+  }
+  EXPECT_EQ(1, seq->finish());
+  seq->unlockBuffers();
+  EXPECT_EQ(simscanner::TestPage(UInt32(c.pixels), kLines, 3, 8), got);
+  if (c.progress) EXPECT_EQ(progress.total, progress.done);
+  seq->deallocation(list);
+  seq->term();
+  seq.reset();
+  SSEQ::disposeSequence(table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FinalScan,
+                         ::testing::Values(Case{"Blocks", 10, -1, true}, Case{"Chunks", 10, 0, true},
+                                           Case{"OneRead", 10, -1, false}, Case{"OddWidthBlocks", 7, -1, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace pipelinetest

@@ -1,0 +1,172 @@
+// The dust-removal scan module against the test engine and the staged
+// library of model family 31: a colour job scanned twice, in visible light
+// with two specks of dust and in the infrared pass where they show dark,
+// comes out with the dust filled; the work files are gone afterwards.
+#include "AccessTest.h"
+#include "PipelineFixtures.h"
+
+#include <servicore/Contexts.h>
+#include <servicore/ScanICEModule.h>
+#include <servicore/ScannerList.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+namespace pipelinetest {
+namespace {
+
+using accesstest::AccessTest;
+using accessfixtures::Engine;
+
+constexpr SInt32 kWidth = 24, kHeight = 16, kDpi = 48;
+constexpr SInt32 kSample = kDpi * 375 / 1000;  // rows above the job
+constexpr SInt32 kRowBytes = 3 * kWidth;
+
+bool Dust(SInt32 y, SInt32 x) { return (y == 5 && (x == 6 || x == 7)) || ((y == 9 || y == 10) && x == 17); }
+UInt8 Clean(SInt32 y, SInt32 x, int c) { return UInt8(c == 0 ? 100 + x : c == 1 ? 80 + y : 120); }
+
+class ScanICEModuleTest : public AccessTest {
+ protected:
+  void SetUp() override {
+    Engine(0).devices = {accessfixtures::EngineDevice{31, 0xA1, 1, 11, 3, true}};
+    Engine(0).answers[{kSECmdTestReady, kSEOpAvailable}] = {kSEStatusOK, {}};
+    Engine(0).answers[{kSECmdDepth, kSEOpAvailable}] = {kSEStatusOK, {0x80, 0}};
+    Install({"EngineA.se"});
+    ASSERT_EQ(1, SEM2_Init(nullptr));
+    SInt16 count = 0;
+    ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+    ASSERT_EQ(1, SEM2_SetCurrentScannerByIndex(0));
+    ASSERT_EQ(31, SEM2_GetCurrentModelCode());
+    // The engine's passes: a margin of kSample rows, then the job; the
+    // infrared pass (command 160 set to 1) shows the dust dark.
+    Engine(0).image = EImageInfo{kWidth, kSample + kHeight + 4, kRowBytes};
+    Engine(0).onCommand = [this](const ECDB& b) {
+      if (b.code == kSECmdDustRemoval && b.operation == kSEOpSet) infrared_ = b.value == 1;
+    };
+    Engine(0).fillLine = [this](std::int32_t line, std::uint8_t* row) {
+      const SInt32 y = line - kSample;
+      for (SInt32 x = 0; x < kWidth; ++x)
+        for (int c = 0; c < 3; ++c) {
+          UInt8 v = y < 0 ? 150 : infrared_ ? (Dust(y, x) ? 30 : 200) : Clean(y, x, c);
+          if (!infrared_ && y >= 0 && Dust(y, x)) v = UInt8(v / 5);
+          row[3 * x + c] = v;
+        }
+    };
+    context_ = root_.Join("Context");
+    std::filesystem::create_directories(context_);
+    FSSpec spec{};
+    ASSERT_EQ(noErr, PathToFSSpec(context_.c_str(), &spec));
+    ASSERT_EQ(noErr, CXMSetCurrentContext(&spec));
+  }
+  void TearDown() override { Engine(0).onCommand = nullptr; }
+
+  // Initialises the sequence over the job, gives it buffers and the image
+  // and locks them: ready to start.
+  static BufferListRef Prepare(SSEQ& seq, const Settings& job) {
+    EXPECT_EQ(1, seq.init());
+    EXPECT_EQ(1, seq.parameters(job.uisb, job.uipb, 0));
+    BufferListRef list = seq.allocation(kRowBytes * 8, kRowBytes * 8);
+    EXPECT_NE(nullptr, list);
+    EXPECT_EQ(1, seq.assignBuffers(list));
+    ImageInfo info{kWidth, kHeight, 0};
+    EXPECT_EQ(1, seq.imageInfo(&info));
+    EXPECT_EQ(1, seq.lockBuffers());
+    return list;
+  }
+
+  bool infrared_ = false;
+  std::string context_;
+};
+
+TEST_F(ScanICEModuleTest, AScanWithInfraredDataComesOutWithTheDustRemoved) {
+  Settings job(8, 3);
+  job.uisb->set32(uisb::kResolution, kDpi);
+  job.uisb->setS16(uisb::kDustRemoval, 2);
+  ModuleTableHdl table = MakeTable({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}});
+  auto seq = std::make_unique<SSEQ>(table, 1);
+  ASSERT_EQ(1, seq->constructResult());
+  auto* module = dynamic_cast<ScanICEModule*>(reinterpret_cast<ModuleNode*>(*DLGetFirst(seq->moduleList()))->module);
+  ASSERT_NE(nullptr, module);
+  ASSERT_TRUE(module->libraryLoaded());
+  EXPECT_EQ(3, module->generation());
+  BufferListRef list = Prepare(*seq, job);
+  RecordingProgress progress;
+  ASSERT_EQ(1, seq->start(nullptr, &progress));
+  std::vector<UInt8> got;
+  for (SInt32 top = 0; top < kHeight;) {
+    LONGRECT want{0, top, kWidth, std::min(top + 5, kHeight)}, rows{};
+    IMAGEBUF strip{};
+    ASSERT_EQ(1, seq->cont(&want, &rows, &strip, &progress));
+    for (SInt32 y = 0; y < rows.bottom - rows.top; ++y) {
+      const UInt8* row = reinterpret_cast<UInt8*>(strip.planes[0]) + std::size_t(y) * std::size_t(strip.rowBytes);
+      got.insert(got.end(), row, row + kRowBytes);
+    }
+    top = rows.bottom;
+  }
+  EXPECT_EQ(1, seq->finish());
+  seq->unlockBuffers();
+  ASSERT_EQ(std::size_t(kHeight * kRowBytes), got.size());
+  for (SInt32 y = 0; y < kHeight; ++y)
+    for (SInt32 x = 0; x < kWidth; ++x)
+      for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(int(Clean(y, x, c)), int(got[std::size_t(y * kRowBytes + 3 * x + c)]), 3)
+            << "row " << y << " column " << x << " channel " << c;
+  for (const char* name : {"ICEImage1.raw", "ICEImage2.raw", "ICEOutput.raw"})
+    EXPECT_FALSE(std::filesystem::exists(context_ + "/" + name)) << name;
+  seq->deallocation(list);
+  seq->term();
+  seq.reset();
+  SSEQ::disposeSequence(table);
+}
+
+TEST_F(ScanICEModuleTest, WithoutALibraryTheScanEndsWithAnError) {
+  SEM2_UnSetScanner();  // no current scanner: no model family, no library
+  Settings job(8, 3);
+  job.uisb->set32(uisb::kResolution, kDpi);
+  ModuleTableHdl table = MakeTable({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}});
+  {
+    SSEQ seq(table, 1);
+    auto* module = dynamic_cast<ScanICEModule*>(reinterpret_cast<ModuleNode*>(*DLGetFirst(seq.moduleList()))->module);
+    ASSERT_NE(nullptr, module);
+    EXPECT_FALSE(module->libraryLoaded());
+    BufferListRef list = Prepare(seq, job);
+    EXPECT_EQ(kICEProcessErr, seq.start(nullptr, nullptr));
+    seq.unlockBuffers();
+    seq.deallocation(list);
+    seq.term();
+  }
+  SSEQ::disposeSequence(table);
+}
+
+
+// The library's run is ended after every successful begin: once start
+// fails after it, a begin of the test's own finds no run left open.
+TEST_F(ScanICEModuleTest, AStartThatFailsAfterTheBeginEndsTheLibrary) {
+  Engine(0).answers[{kSECmdDustRemoval, kSEOpSet}] = {-1004, {}};
+  Settings job(8, 3);
+  job.uisb->set32(uisb::kResolution, kDpi);
+  job.uisb->setS16(uisb::kDustRemoval, 1);
+  ModuleTableHdl table = MakeTable({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}});
+  {
+    SSEQ seq(table, 1);
+    BufferListRef list = Prepare(seq, job);
+    EXPECT_EQ(-1004, seq.start(nullptr, nullptr));
+    // The same library, reached the way the module reached it.
+    const std::string library = std::string(TBInstallPrefix()) +
+                                "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/"
+                                "DICEw67_C.shl/Contents/MacOS/DICEw67_C";
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(nullptr, handle);
+    auto end = reinterpret_cast<DICEEndProc>(dlsym(handle, "DICEEnd"));
+    EXPECT_EQ(dice::kWarning, end());  // no run left begun
+    dlclose(handle);
+    seq.unlockBuffers();
+    seq.deallocation(list);
+    seq.term();
+  }
+  SSEQ::disposeSequence(table);
+}
+
+}  // namespace
+}  // namespace pipelinetest
