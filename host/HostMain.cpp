@@ -99,10 +99,19 @@ class AcquisitionLoop {
     Call(kSelPrepare);
     Call(kSelStartScanProc, reinterpret_cast<void*>(&StartScanCallBackProc));
     Call(kSelNextEventProc, reinterpret_cast<void*>(&GetNExtEventCallBackProc));
+    // The module manager finds the maker's folder through the framework's
+    // strings, which the framework's first call opens.
+    if (const SInt16 err = InitIEFMSupport(&gShowUIPtr); err != 0) {
+      std::fprintf(stderr, "Quasset: no export module could be set up (%d)\n", err);
+      return err;
+    }
     GetQuassetPreference(&gStHeader);
     CheckQuassetHeaders(&gStHeader);
     while (result_ == 0) {
-      if (Call(kSelStart) != 0) break;
+      if (Call(kSelStart) != 0) {
+        if (result_ != kAcqUserLeft) std::fprintf(stderr, "Quasset: the scanning framework ended (%d)\n", result_);
+        break;
+      }
       OneImage();
       Call(kSelFinish);
       if (count_ >= kHandOverBatch) {
@@ -254,7 +263,6 @@ void SetTargetConfirmed(bool confirmed) { gTargetConfirmed = confirmed; }
 const IEFM_ShowUI* HostFormatList() { return gShowUIPtr; }
 
 int QuassetMain(AcquireEntryProc entry) {
-  if (const SInt16 err = InitIEFMSupport(&gShowUIPtr); err != 0) return err;
   const int answer = AcquisitionLoop(entry).Run();
   TermIEFMSupport(&gShowUIPtr);
   return answer;
