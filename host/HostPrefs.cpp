@@ -48,7 +48,7 @@ OSErr PrefFileSpec(FSSpec* spec) {
   name[0] = UInt8(std::min<std::size_t>(text.size(), 63));
   std::memcpy(name + 1, text.data(), name[0]);
   const OSErr err = FSMakeFSSpec(vRef, dir, name, spec);
-  return err == fnfErr ? noErr : err;
+  return err == fnfErr ? OSErr(noErr) : err;
 }
 
 std::string LogPath() {
