@@ -13,6 +13,7 @@
 
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
+#include <toolbox/QuickDraw.h>
 
 #include <cmath>
 #include <cstring>
@@ -46,7 +47,10 @@ constexpr Layout kLayouts[] = {
     {kIEFMModeColor, 48, PHOTOMETRIC_RGB, 3, 16},
     {kIEFMModeCMYK, 32, PHOTOMETRIC_SEPARATED, 4, 8},
     {kIEFMModeLab, 24, PHOTOMETRIC_ICCLAB, 3, 8},  // L 0-255, a and b offset by 128
+    {kIEFMModeIndexed, 8, PHOTOMETRIC_PALETTE, 1, 8},  // the colours in the image's colour map
 };
+
+constexpr int kPaletteEntries = 256;
 
 const Layout* LayoutForMode(SInt16 mode, SInt16 bitsPerPixel) {
   for (const Layout& l : kLayouts)
@@ -72,6 +76,7 @@ struct Session {
   SInt32 width = 0, height = 0, rowBytes = 0;
   SInt32 nextRow = 0;
   std::vector<std::uint8_t> row;  // libtiff may change the row it is handed
+  std::vector<uint16_t> colourMap;  // red, green, blue runs of 256 entries each
 
   ~Session() { Close(); }
   void Close() {
@@ -158,6 +163,26 @@ OSErr ExportStart(Session* s, StoredRecord<ex::kBytes>& b) {
   return noErr;
 }
 
+// The colours of an indexed image: ColorSpec entries whose value is the
+// index they describe.
+OSErr ExportPalette(Session* s, const StoredRecord<ex::kBytes>& b) {
+  const auto* entries = static_cast<const ColorSpec*>(TBPointerFromToken(b.u32(ex::kPalette)));
+  const SInt16 count = b.s16(ex::kPaletteCount);
+  if (!s->tif || !s->layout || s->layout->mode != kIEFMModeIndexed || !entries || count <= 0 ||
+      count > kPaletteEntries)
+    return paramErr;
+  s->colourMap.assign(3 * kPaletteEntries, 0);
+  for (SInt16 i = 0; i < count; ++i) {
+    const SInt16 index = entries[i].value;
+    if (index < 0 || index >= kPaletteEntries) return paramErr;
+    s->colourMap[std::size_t(index)] = entries[i].rgb.red;
+    s->colourMap[std::size_t(kPaletteEntries + index)] = entries[i].rgb.green;
+    s->colourMap[std::size_t(2 * kPaletteEntries + index)] = entries[i].rgb.blue;
+  }
+  uint16_t* map = s->colourMap.data();
+  return TIFFSetField(s->tif, TIFFTAG_COLORMAP, map, map + kPaletteEntries, map + 2 * kPaletteEntries) ? noErr : ioErr;
+}
+
 // Bands come in order, each a run of whole rows.
 OSErr ExportBand(Session* s, const StoredRecord<ex::kBytes>& b) {
   const LONGRECT band = b.rect(ex::kBand);
@@ -173,7 +198,9 @@ OSErr ExportBand(Session* s, const StoredRecord<ex::kBytes>& b) {
 }
 
 OSErr ExportFinish(Session* s) {
-  if (!s->tif || s->nextRow != s->height) return paramErr;  // an unfinished image never replaces a file
+  // An unfinished image, or an indexed one without its colours, never replaces a file.
+  if (!s->tif || s->nextRow != s->height) return paramErr;
+  if (s->layout->mode == kIEFMModeIndexed && s->colourMap.empty()) return paramErr;
   TIFF* t = s->tif;
   s->tif = nullptr;
   TIFFClose(t);
@@ -238,8 +265,28 @@ OSErr ImportImageInfo(Session* s, StoredRecord<im::kBytes>& b) {
   b.setS16(im::kBitsPerPixel, s->layout->bitsPerPixel);
   b.setS32(im::kHRes, resolution);
   b.setS32(im::kVRes, resolution);
-  b.setS16(im::kPaletteCount, 0);
+  s->colourMap.clear();
+  if (s->layout->mode == kIEFMModeIndexed) {
+    uint16_t *red = nullptr, *green = nullptr, *blue = nullptr;
+    if (!TIFFGetField(t, TIFFTAG_COLORMAP, &red, &green, &blue)) return paramErr;
+    s->colourMap.assign(red, red + kPaletteEntries);
+    s->colourMap.insert(s->colourMap.end(), green, green + kPaletteEntries);
+    s->colourMap.insert(s->colourMap.end(), blue, blue + kPaletteEntries);
+  }
+  b.setS16(im::kPaletteCount, SInt16(s->colourMap.empty() ? 0 : kPaletteEntries));
   b.setS32(im::kRowBytes, s->rowBytes);
+  return noErr;
+}
+
+OSErr ImportPalette(Session* s, const StoredRecord<im::kBytes>& b) {
+  auto* entries = static_cast<ColorSpec*>(TBPointerFromToken(b.u32(im::kPalette)));
+  if (!entries || s->colourMap.size() != 3 * kPaletteEntries) return paramErr;
+  for (int i = 0; i < kPaletteEntries; ++i) {
+    entries[i].value = SInt16(i);
+    entries[i].rgb.red = s->colourMap[std::size_t(i)];
+    entries[i].rgb.green = s->colourMap[std::size_t(kPaletteEntries + i)];
+    entries[i].rgb.blue = s->colourMap[std::size_t(2 * kPaletteEntries + i)];
+  }
   return noErr;
 }
 
@@ -286,12 +333,15 @@ extern "C" void ExpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt1
       *result = ExportFinish(s);
       EndSession(data);
       break;
+    case kIEFMExportPalette:
+      *result = ExportPalette(s, b);
+      break;
     case kIEFMExportOptions:
     case kIEFMExportThumbnail:
       *result = noErr;
       break;
     default:
-      *result = paramErr;  // palettes: indexed images are not stored
+      *result = paramErr;
   }
 }
 
@@ -317,6 +367,9 @@ extern "C" void ImpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt1
       break;
     case kIEFMImportContinue:
       *result = ImportBand(s, b);
+      break;
+    case kIEFMImportPalette:
+      *result = ImportPalette(s, b);
       break;
     case kIEFMImportFinish:
       s->Close();

@@ -22,12 +22,12 @@ struct ExtensionType {
   const char* extension;  // lower case, without the dot
   OSType type;
 };
-constexpr std::array<ExtensionType, 17> kExtensionTypes = {{
+constexpr std::array<ExtensionType, 18> kExtensionTypes = {{
     {"tif", FourCC("TIFF")},  {"tiff", FourCC("TIFF")}, {"jpg", FourCC("JPEG")}, {"jpeg", FourCC("JPEG")},
     {"png", FourCC("PNGf")},  {"gif", FourCC("GIFf")},  {"bmp", FourCC("BMPf")}, {"pict", FourCC("PICT")},
     {"pct", FourCC("PICT")},  {"txt", FourCC("TEXT")},  {"pdf", FourCC("PDF ")}, {"icc", FourCC("prof")},
     {"icm", FourCC("prof")},  {"pf", FourCC("prof")},   {"rsrc", FourCC("rsrc")}, {"xml", FourCC("TEXT")},
-    {"plist", FourCC("TEXT")},
+    {"plist", FourCC("TEXT")}, {"desktop", FourCC("APPL")},  // desktop entries are applications
 }};
 
 bool EqualsLowerCase(std::string_view text, const char* lower) {

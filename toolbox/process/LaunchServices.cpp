@@ -188,4 +188,17 @@ OSStatus LSRegisterFSRef(const FSRef* inRef, Boolean inUpdate) {
   return err;
 }
 
+OSStatus LSCopyItemInfoForRef(const FSRef* inItemRef, LSRequestedInfo, LSItemInfoRecord* outItemInfo) {
+  if (!outItemInfo) return paramErr;
+  std::string path;
+  if (OSStatus err = PathOfRef(inItemRef, &path); err != noErr) return err;
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return fnfErr;
+  UInt32 flags = S_ISDIR(st.st_mode) ? 0 : kLSItemInfoIsPlainFile;
+  if (S_ISDIR(st.st_mode) && proc::ProgramOf(path, nullptr)) flags |= kLSItemInfoIsPackage;
+  if (proc::ProgramOf(path, nullptr)) flags |= kLSItemInfoIsApplication;
+  outItemInfo->flags = flags;
+  return noErr;
+}
+
 void TBLSResetRegistrations() { Registered().clear(); }

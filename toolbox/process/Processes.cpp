@@ -99,6 +99,7 @@ namespace proc {
 bool ProgramOf(const std::string& path, std::string* program) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return false;
+  if (S_ISREG(st.st_mode) && IsDesktopEntryPath(path)) return DesktopEntryProgram(path, program);
   std::string exe = path;
   if (S_ISDIR(st.st_mode)) {
     std::string name = BaseName(path);
@@ -125,24 +126,31 @@ OSType SignatureOf(const std::string& path) {
 OSErr Launch(const std::string& path, const std::vector<std::string>& documents, ProcessSerialNumber* psn) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return fnfErr;
-  std::string program;
-  if (!ProgramOf(path, &program)) return kLSNotAnApplicationErr;
-  std::vector<std::string> args{program};
-  args.insert(args.end(), documents.begin(), documents.end());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return memFullErr;
+  std::vector<std::vector<std::string>> commands;
+  if (S_ISREG(st.st_mode) && IsDesktopEntryPath(path)) {
+    if (!DesktopEntryCommands(path, documents, &commands)) return kLSNotAnApplicationErr;
+  } else {
+    std::string program;
+    if (!ProgramOf(path, &program)) return kLSNotAnApplicationErr;
+    commands.push_back({program});
+    commands.back().insert(commands.back().end(), documents.begin(), documents.end());
+  }
   ProcessList& list = P();
-  Process p;
-  p.psn = ProcessSerialNumber{0, list.nextPSN++};
-  p.pid = pid;
-  p.signature = SignatureOf(path);
-  p.path = path;
-  p.launchTicks = TickCount();
-  list.all.push_back(p);
-  if (psn) *psn = p.psn;
+  for (std::vector<std::string>& args : commands) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0) return memFullErr;
+    Process p;
+    p.psn = ProcessSerialNumber{0, list.nextPSN++};
+    p.pid = pid;
+    p.signature = SignatureOf(path);
+    p.path = path;
+    p.launchTicks = TickCount();
+    list.all.push_back(p);
+    if (psn && &args == &commands.front()) *psn = p.psn;
+  }
   std::string text = path;
   for (const std::string& d : documents) text += "\n" + d;
   TBUITestRecordEffect(kTBEffectLaunch, long(documents.size()), text);

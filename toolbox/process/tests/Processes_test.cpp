@@ -254,3 +254,43 @@ TEST_F(ProcessesTest, BeepsAreRecorded) {
 }
 
 }  // namespace
+
+// A desktop entry is an application when its type is Application and its
+// program exists; its command is split by the entry's quoting rules, never
+// by a shell, and documents take the place of the field codes.
+TEST_F(ProcessesTest, DesktopEntriesLaunchTheirCommandWithTheDocuments) {
+  const std::string probe = ProbePath();
+  root_.WriteFile("viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\nExec=\"" + probe +
+                                        "\" --title \"a \\\\\"b\\\\\" $HOME;x\" %F 100%%\n[Other]\nExec=/bin/false\n");
+  root_.WriteFile("link.desktop", "[Desktop Entry]\nType=Link\nURL=file:///\n");
+  root_.WriteFile("missing.desktop", "[Desktop Entry]\nType=Application\nExec=/no/such/program %F\n");
+  root_.WriteFile("open.desktop", "[Desktop Entry]\nType=Application\nExec=\"unclosed %F\n");
+  auto isApp = [&](const char* name) {
+    FSRef ref{};
+    LSItemInfoRecord info{};
+    EXPECT_EQ(noErr, FSPathMakeRef(reinterpret_cast<const UInt8*>(root_.Join(name).c_str()), &ref, nullptr));
+    EXPECT_EQ(noErr, LSCopyItemInfoForRef(&ref, kLSRequestAllFlags, &info));
+    return (info.flags & kLSItemInfoIsApplication) != 0;
+  };
+  EXPECT_TRUE(isApp("viewer.desktop"));
+  EXPECT_FALSE(isApp("link.desktop"));
+  EXPECT_FALSE(isApp("missing.desktop"));
+  EXPECT_FALSE(isApp("open.desktop"));
+
+  FSSpec app{};
+  ASSERT_EQ(noErr, PathToFSSpec(root_.Join("viewer.desktop").c_str(), &app));
+  FInfo finfo{};
+  ASSERT_EQ(noErr, FSpGetFInfo(&app, &finfo));
+  EXPECT_EQ(FourCC("APPL"), finfo.fdType);
+  const FSSpec docs[2] = {Document("one.tif"), Document("two words.tif")};
+  FSRef appRef{}, docRefs[2]{};
+  ASSERT_EQ(noErr, FSpMakeFSRef(&app, &appRef));
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(noErr, FSpMakeFSRef(&docs[i], &docRefs[i]));
+  LSLaunchFSRefSpec spec{&appRef, 2, docRefs, nullptr, kLSLaunchDefaults, nullptr};
+  ASSERT_EQ(noErr, LSOpenFromRefSpec(&spec, nullptr));
+  ProcessSerialNumber psn{0, kNoProcess}, launched{0, kNoProcess};
+  while (GetNextProcess(&psn) == noErr) launched = psn;
+  ASSERT_EQ(noErr, TBWaitForProcess(&launched, nullptr));
+  EXPECT_EQ("--title\na \"b\" $HOME;x\n" + root_.Join("one.tif") + "\n" + root_.Join("two words.tif") + "\n100%\n",
+            root_.ReadFile("args.txt"));
+}

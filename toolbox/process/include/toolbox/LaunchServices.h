@@ -55,6 +55,16 @@ OSStatus LSFindApplicationForInfo(OSType inCreator, CFStringRef inBundleID, CFSt
 // The application that opens the item: its creator's.
 OSStatus LSGetApplicationForItem(const FSRef* inItemRef, LSRolesMask inRoleMask, FSRef* outAppRef,
                                  CFURLRef* outAppURL);
+// What an item is. Only the flags are answered: an application is a
+// program, a bundle with one, or a desktop entry of type Application whose
+// program exists.
+using LSRequestedInfo = UInt32;
+enum : LSRequestedInfo { kLSRequestBasicFlagsOnly = 0x00000004, kLSRequestAllFlags = 0x00000010 };
+enum : UInt32 { kLSItemInfoIsPlainFile = 0x1, kLSItemInfoIsPackage = 0x2, kLSItemInfoIsApplication = 0x4 };
+struct LSItemInfoRecord {
+  UInt32 flags;
+};
+OSStatus LSCopyItemInfoForRef(const FSRef* inItemRef, LSRequestedInfo inWhichInfo, LSItemInfoRecord* outItemInfo);
 // Makes an application known (its creator code from its file's Finder
 // information, or from a bundle's Contents/PkgInfo: 'APPL' and the creator).
 OSStatus LSRegisterURL(CFURLRef inURL, Boolean inUpdate);

@@ -1,0 +1,269 @@
+// The host preferences record: loading, saving, defaults and repair; the
+// host-application log; the host's strings; checks on applications and
+// file specifications.
+#include <quasset/HostPrefs.h>
+
+#include <toolbox/Folders.h>
+#include <toolbox/LaunchServices.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Processes.h>
+#include <toolbox/Resources.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+QSSETHeader gStHeader{};
+
+namespace {
+
+constexpr SInt16 kNames = 24000;
+constexpr OSType kPrefCreator = FourCC("zrQ5");
+constexpr OSType kPrefType = FourCC("pref");
+constexpr std::size_t kMaxExtension = 31;
+constexpr const char* kLogFolder = "Glimmerset Pro 7";
+constexpr const char* kLogName = "Korvessa Host App Log";
+
+// What a takeover displaced, given back when the run ends.
+struct Takeover {
+  bool active = false;
+  UInt8 target[qsset::kFSSpecBytes]{};
+  UInt8 first[qsset::kFSSpecBytes]{};
+  SInt16 number = 0;
+  SInt16 send = 0;
+};
+Takeover gTakeover;
+
+OSErr PrefFileSpec(FSSpec* spec) {
+  SInt16 vRef = 0;
+  SInt32 dir = 0;
+  if (OSErr err = FindFolder(kOnSystemDisk, kPreferencesFolderType, kCreateFolder, &vRef, &dir); err != noErr)
+    return err;
+  Str255 name{};
+  const std::string text = QuassetString(kNames, 1);
+  name[0] = UInt8(std::min<std::size_t>(text.size(), 63));
+  std::memcpy(name + 1, text.data(), name[0]);
+  const OSErr err = FSMakeFSSpec(vRef, dir, name, spec);
+  return err == fnfErr ? OSErr(noErr) : err;
+}
+
+std::string LogPath() {
+  SInt16 vRef = 0;
+  SInt32 dir = 0;
+  if (FindFolder(kLocalDomain, kApplicationSupportFolderType, kDontCreateFolder, &vRef, &dir) != noErr) return {};
+  FSSpec folder{};
+  if (FSMakeFSSpec(vRef, dir, nullptr, &folder) != noErr) return {};
+  std::string path;
+  if (FSSpecToPath(&folder, &path) != noErr) return {};
+  return path + "/" + kLogFolder + "/" + kLogName;
+}
+
+void SetPString(StringPtr out, const std::string& text, std::size_t max) {
+  out[0] = UInt8(std::min(text.size(), max));
+  std::memcpy(out + 1, text.data(), out[0]);
+}
+
+}  // namespace
+
+std::string QuassetString(SInt16 list, SInt16 index) {
+  const SInt16 current = CurResFile();
+  const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/Quasset.rsrc";
+  const SInt16 file = TBOpenResFilePath(path.c_str(), fsRdPerm);
+  Str255 text{};
+  if (file > 0) {
+    GetIndString(text, list, index);
+    CloseResFile(file);
+  }
+  UseResFile(current);
+  return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+std::string QSSETExtension(const QSSETHeader& record) {
+  const std::size_t length = std::min<std::size_t>(record.u8(qsset::kExtension), kMaxExtension);
+  return std::string(reinterpret_cast<const char*>(record.at(qsset::kExtension + 1)), length);
+}
+
+void QSSETSetExtension(QSSETHeader* record, const std::string& extension) {
+  std::memset(record->at(qsset::kExtension), 0, kMaxExtension + 1);
+  SetPString(record->at(qsset::kExtension), extension, kMaxExtension);
+}
+
+bool QSSETEntryUsed(const QSSETHeader& record, int index) {
+  return index >= 0 && index < qsset::kAppListCount && record.s32(qsset::AppEntry(index) + 2) != 0;
+}
+
+SInt16 GetQuassetPreference(QSSETHeader* record) {
+  if (!record) return -1;
+  std::memset(record->bytes, 0, kQSSETHeaderSize);
+  FSSpec spec{};
+  if (OSErr err = PrefFileSpec(&spec); err != noErr) return err;
+  std::string path;
+  std::ifstream in;
+  if (FSSpecToPath(&spec, &path) == noErr) in.open(path, std::ios::binary);
+  if (!in) {
+    GetQSSETDefaultHeader(record);
+  } else {
+    in.read(reinterpret_cast<char*>(record->bytes), kQSSETHeaderSize);
+  }
+  // Names and strings longer than their fields read as what fits.
+  QSSETSetExtension(record, QSSETExtension(*record));
+  AddHostAppFromLog(record);
+  return 0;
+}
+
+OSErr SaveQuassetPreference(QSSETHeader* record) {
+  if (!record) return paramErr;
+  FSSpec spec{};
+  if (OSErr err = PrefFileSpec(&spec); err != noErr) return err;
+  FInfo info{};
+  if (FSpGetFInfo(&spec, &info) == fnfErr) {
+    if (OSErr err = FSpCreate(&spec, kPrefCreator, kPrefType, smSystemScript); err != noErr) return err;
+  }
+  record->set32(qsset::kRecordSize, kQSSETHeaderSize);
+  std::string path;
+  if (OSErr err = FSSpecToPath(&spec, &path); err != noErr) return err;
+  return TBReplaceFile(path.c_str(), record->bytes, kQSSETHeaderSize);
+}
+
+SInt16 GetQSSETDefaultHeader(QSSETHeader* record) {
+  if (!record) return 0;
+  std::memset(record->bytes, 0, kQSSETHeaderSize);
+  record->set32(qsset::kRecordSize, kQSSETHeaderSize);
+  record->set32(qsset::kExportType, FourCC("TIFF"));
+  FSSpec self{};
+  GetSelfAPFSSpec(&self);
+  record->setFSSpec(qsset::kPrefDialogApp, self);
+  FSSpec save{};
+  SetPString(save.name, QuassetString(kNames, 4), 63);
+  record->setFSSpec(qsset::kSaveSpec, save);
+  record->setS16(qsset::kExtensionFlag, 1);
+  return 1;
+}
+
+SInt16 CheckQuassetHeaders(QSSETHeader* record) {
+  if (!record) return 0;
+  if (record->s16(qsset::kAppNumber) > 10) {
+    record->setS16(qsset::kAppNumber, 0);
+    record->setS16(qsset::kSendToApp, 0);
+  }
+  FSSpec save = record->fsspec(qsset::kSaveSpec);
+  if (save.name[0] == 0) {
+    save = FSSpec{};
+    SetPString(save.name, QuassetString(kNames, 2), 63);
+    record->setFSSpec(qsset::kSaveSpec, save);
+  }
+  FSSpec app = record->fsspec(qsset::kPrefDialogApp);
+  if (!IsApplication(&app)) {
+    FSSpec self{};
+    GetSelfAPFSSpec(&self);
+    record->setFSSpec(qsset::kPrefDialogApp, self);
+  }
+  return 1;
+}
+
+OSErr GetSelfAPFSSpec(FSSpec* spec) {
+  ProcessSerialNumber self{0, kCurrentProcess};
+  ProcessInfoRec info{};
+  FSSpec found{};
+  info.processInfoLength = sizeof info;
+  info.processAppSpec = &found;
+  if (GetProcessInformation(&self, &info) == noErr && spec) *spec = found;
+  return noErr;
+}
+
+void AddHostAppFromLog(QSSETHeader* record) {
+  if (!record || gTakeover.active) return;
+  const std::string path = LogPath();
+  std::ifstream in(path, std::ios::binary);
+  if (path.empty() || !in) return;
+  std::vector<UInt8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  // The log comes from another program: its application is taken only when
+  // it is an application the user listed.
+  FSSpec app{};
+  bool listed = false;
+  if (bytes.size() >= qsset::kFSSpecBytes && TBLoadFSSpec(bytes.data(), &app) == noErr && IsApplication(&app)) {
+    for (int i = 0; i < qsset::kAppListCount && !listed; ++i) {
+      FSSpec entry = record->fsspec(qsset::AppEntry(i));
+      listed = QSSETEntryUsed(*record, i) && IsSameFSSpec(&entry, &app) == 1;
+    }
+  }
+  std::remove(path.c_str());
+  if (!listed) return;
+  std::memcpy(gTakeover.target, record->at(qsset::kTargetApp), qsset::kFSSpecBytes);
+  std::memcpy(gTakeover.first, record->at(qsset::AppEntry(0)), qsset::kFSSpecBytes);
+  gTakeover.number = record->s16(qsset::kAppNumber);
+  gTakeover.send = record->s16(qsset::kSendToApp);
+  gTakeover.active = true;
+  record->setFSSpec(qsset::kTargetApp, app);
+  record->setS16(qsset::kSendToApp, 1);
+  record->setS16(qsset::kAppNumber, 1);
+  record->setFSSpec(qsset::AppEntry(0), app);
+}
+
+void RemoveHostAppLog(QSSETHeader* record) {
+  const std::string path = LogPath();
+  if (!path.empty()) std::remove(path.c_str());
+  if (!gTakeover.active || !record) return;
+  std::memcpy(record->at(qsset::kTargetApp), gTakeover.target, qsset::kFSSpecBytes);
+  std::memcpy(record->at(qsset::AppEntry(0)), gTakeover.first, qsset::kFSSpecBytes);
+  record->setS16(qsset::kAppNumber, gTakeover.number);
+  record->setS16(qsset::kSendToApp, gTakeover.send);
+  gTakeover = Takeover{};
+}
+
+OSErr GetHostAppLog(FSSpec* log) {
+  const std::string path = LogPath();
+  if (gTakeover.active) return noErr;
+  if (path.empty()) return fnfErr;
+  FSSpec spec{};
+  const OSErr err = PathToFSSpec(path.c_str(), &spec);
+  if (err == noErr && log) *log = spec;
+  return err;
+}
+
+void ResetHostAppLogState() { gTakeover = Takeover{}; }
+
+SInt16 IsApplication(const FSSpec* file) {
+  FSRef ref{};
+  LSItemInfoRecord info{};
+  if (!file || FSpMakeFSRef(file, &ref) != noErr || LSCopyItemInfoForRef(&ref, kLSRequestAllFlags, &info) != noErr)
+    return 0;
+  return (info.flags & kLSItemInfoIsApplication) ? 1 : 0;
+}
+
+SInt16 IsInPtrList(const char* list, SInt16 count, long value, SInt16 size) {
+  if (!list || count <= 0 || (size != 1 && size != 2 && size != 4)) return -1;
+  for (SInt16 i = 0; i < count; ++i) {
+    const UInt8* p = reinterpret_cast<const UInt8*>(list) + i * size;
+    const long element = size == 1 ? long(p[0]) : size == 2 ? long(be::Get16(p)) : long(be::Get32(p));
+    const long wanted = size == 1 ? long(UInt8(value)) : size == 2 ? long(UInt16(value)) : long(UInt32(value));
+    if (element == wanted) return 1;
+  }
+  return 0;
+}
+
+SInt16 IsInHandleList(Handle list, SInt16 count, long value, SInt16 size) {
+  if (!list || !IsHandleValid(list) || GetHandleSize(list) < Size(count) * size) return -1;
+  const SignedByte state = HGetState(list);
+  HLock(list);
+  const SInt16 found = IsInPtrList(*list, count, value, size);
+  HSetState(list, state);
+  return found;
+}
+
+SInt16 IsSameFSSpec(const FSSpec* a, const FSSpec* b) {
+  if (!a || !b) return -1;
+  FSSpec ra{}, rb{};
+  if (FSMakeFSSpec(a->vRefNum, a->parID, a->name, &ra) != noErr ||
+      FSMakeFSSpec(b->vRefNum, b->parID, b->name, &rb) != noErr)
+    return -1;
+  if (ra.vRefNum != rb.vRefNum || ra.parID != rb.parID || ra.name[0] != rb.name[0]) return 0;
+  for (int i = 1; i <= ra.name[0]; ++i)
+    if (std::tolower(ra.name[i]) != std::tolower(rb.name[i])) return 0;
+  return 1;
+}

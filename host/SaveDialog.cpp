@@ -1,0 +1,167 @@
+// The save dialog: the answer taken over into the record, the base name,
+// and the check of the files the scan will write.
+#include <quasset/SaveDialog.h>
+
+#include <toolbox/Dialogs.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+SaveDialogProc gSaveDialogProc = nullptr;
+SInt16 gReplaceConfirmed = 0;
+
+struct FormatExtensionEntry {
+  const char* format;
+  const char* extension;
+};
+// The formats' extensions, as the host's information list names them.
+constexpr FormatExtensionEntry kExtensions[] = {{"TIFF", ".tif"}, {"JPEG", ".jpg"}, {"EPS", ".eps"}};
+
+bool EndsWithNoCase(const std::string& s, const std::string& tail) {
+  if (tail.empty() || s.size() < tail.size()) return false;
+  return std::equal(tail.begin(), tail.end(), s.end() - std::ptrdiff_t(tail.size()),
+                    [](char a, char b) { return std::tolower(UInt8(a)) == std::tolower(UInt8(b)); });
+}
+
+std::string NameOf(const FSSpec& spec) { return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]); }
+
+bool ExistsIn(const FSSpec& folder, const std::string& name) {
+  if (name.size() > 63) return false;
+  Str255 pname{};
+  pname[0] = UInt8(name.size());
+  std::memcpy(pname + 1, name.data(), name.size());
+  FSSpec spec{};
+  return FSMakeFSSpec(folder.vRefNum, folder.parID, pname, &spec) == noErr;
+}
+
+// One confirmation for all the numbered files that exist; 1 for OK.
+SInt16 ConfirmReplace(SInt16 answeredAhead) {
+  if (answeredAhead != 0) return answeredAhead > 0 ? 1 : 0;
+  const std::string text = QuassetString(24001, 2);
+  Str255 message{};
+  message[0] = UInt8(std::min<std::size_t>(text.size(), 255));
+  std::memcpy(message + 1, text.data(), message[0]);
+  AlertStdAlertParamRec param{};
+  param.defaultText = kAlertDefaultOKText;
+  param.cancelText = kAlertDefaultCancelText;
+  param.defaultButton = kAlertStdAlertCancelButton;
+  param.cancelButton = kAlertStdAlertCancelButton;
+  SInt16 hit = kAlertStdAlertCancelButton;
+  if (StandardAlert(kAlertCautionAlert, message, nullptr, &param, &hit) != noErr) return 0;
+  return hit == kAlertStdAlertOKButton ? 1 : 0;
+}
+
+}  // namespace
+
+void SetSaveDialogProc(SaveDialogProc proc) { gSaveDialogProc = proc; }
+SInt16 ReplaceConfirmed() { return gReplaceConfirmed; }
+
+std::string FormatExtension(const std::string& formatName) {
+  for (const auto& e : kExtensions)
+    if (formatName == e.format) return e.extension;
+  return {};
+}
+
+std::string ComposeSaveName(const std::string& base, bool numbering, SInt16 number, bool withExtension,
+                            const std::string& extension) {
+  return base + (numbering ? "_" + std::to_string(number) : std::string()) + (withExtension ? extension : std::string());
+}
+
+std::string StripSaveName(const std::string& name, const std::string& extension, SInt16 number) {
+  std::string base = name;
+  std::vector<std::string> known{extension};
+  for (const auto& e : kExtensions) known.push_back(e.extension);
+  for (const std::string& e : known)
+    if (EndsWithNoCase(base, e) && base.size() > e.size()) {
+      base.erase(base.size() - e.size());
+      break;
+    }
+  const std::string suffix = "_" + std::to_string(number);
+  if (number >= 0 && base.size() > suffix.size() && base.compare(base.size() - suffix.size(), suffix.size(), suffix) == 0)
+    base.erase(base.size() - suffix.size());
+  return base;
+}
+
+std::vector<std::string> NamesToBeWritten(const std::string& base, bool numbering, SInt16 first, SInt16 jobs,
+                                          bool withExtension, const std::string& extension) {
+  std::vector<std::string> names;
+  if (!numbering) {
+    names.push_back(ComposeSaveName(base, false, 0, withExtension, extension));
+    return names;
+  }
+  for (SInt32 k = first; k < SInt32(first) + std::max<SInt16>(jobs, 1) && k <= 0x7FFF; ++k)
+    names.push_back(ComposeSaveName(base, true, SInt16(k), withExtension, extension));
+  return names;
+}
+
+SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI* formats) {
+  if (!record || !formats) return -1;
+  QSSETHeader working = *record;
+  CheckQuassetHeaders(&working);
+  AddHostAppFromLog(&working);
+  gReplaceConfirmed = 0;
+  const SInt16 jobs = working.s16(qsset::kJobsInScan);
+  if (jobs >= 2) working.setS16(qsset::kNumbering, 1);
+
+  SaveDialogAnswer answer{};
+  answer.file = working.fsspec(qsset::kSaveSpec);
+  answer.format = working.u32(qsset::kExportType);
+  answer.numbering = working.s16(qsset::kNumbering);
+  answer.startNumber = std::max<SInt16>(working.s16(qsset::kNextNumber), 1);
+  answer.extensionFlag = working.s16(qsset::kExtensionFlag);
+  answer.send = working.s16(qsset::kSendToApp);
+  const bool answered = gSaveDialogProc && gSaveDialogProc(working, formats, &answer);
+
+  // The controls' values go into the record whatever the user did.
+  SInt32 formatIndex = 0;
+  for (SInt32 i = 0; i < ShowUICount(formats); ++i)
+    if (ShowUIType(formats, i) == answer.format) {
+      formatIndex = i;
+      break;
+    }
+  if (ShowUICount(formats) > 0) {
+    working.set32(qsset::kExportType, ShowUIType(formats, formatIndex));
+    const std::string extension = FormatExtension(ShowUIName(formats, formatIndex));
+    if (!extension.empty()) QSSETSetExtension(&working, extension);
+  }
+  const SInt16 start = std::clamp<SInt16>(answer.startNumber, 1, 999);
+  working.setS16(qsset::kNextNumber, start);
+  working.setS16(qsset::kNumbering, jobs >= 2 ? 1 : (answer.numbering ? 1 : 0));
+  working.setS16(qsset::kExtensionFlag, answer.extensionFlag ? 1 : 0);
+  // While a log names the application, the log decides.
+  if (GetHostAppLog(nullptr) != noErr) {
+    working.setS16(qsset::kSendToApp, answer.send ? 1 : 0);
+    if (QSSETEntryUsed(working, answer.target))
+      working.setFSSpec(qsset::kTargetApp, working.fsspec(qsset::AppEntry(answer.target)));
+  }
+  CheckQuassetHeaders(&working);
+  *record = working;
+  if (!answered || !answer.save) {
+    if (accepted) *accepted = 0;
+    return 1;
+  }
+
+  const bool numbering = working.s16(qsset::kNumbering) != 0;
+  const bool withExtension = working.s16(qsset::kExtensionFlag) != 0;
+  const std::string extension = QSSETExtension(working);
+  const std::string base = StripSaveName(NameOf(answer.file), extension, numbering ? start : SInt16(-1));
+  SInt16 go = 0;
+  if (IsValidNameComponent(base)) {
+    FSSpec save = answer.file;
+    save.name[0] = UInt8(std::min<std::size_t>(base.size(), 63));
+    std::memcpy(save.name + 1, base.data(), save.name[0]);
+    working.setFSSpec(qsset::kSaveSpec, save);
+    bool found = false;
+    for (const std::string& n : NamesToBeWritten(base, numbering, start, jobs, withExtension, extension))
+      found = found || ExistsIn(save, n);
+    go = found ? ConfirmReplace(answer.replaceAnswer) : 1;
+    gReplaceConfirmed = found && go ? 1 : 0;
+  }
+  CheckQuassetHeaders(&working);
+  *record = working;
+  if (accepted) *accepted = go;
+  return 0;
+}

@@ -1,0 +1,156 @@
+// The stand-in for the framework's windows and the save dialog's answer
+// when nobody is at the keyboard.
+#include <quasset/HostMain.h>
+#include <quasset/Unattended.h>
+
+#include <glimmerset/AcquireHooks.h>
+#include <glimmerset/UIRegistry.h>
+
+#include <servicore/JobDatabase.h>
+#include <servicore/NewJobs.h>
+#include <servicore/SettingsBlocks.h>
+#include <servicore/UISB.h>
+
+#include <toolbox/Endian.h>
+#include <toolbox/Memory.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr SInt16 kLeaveLoop = 0x1;
+constexpr SInt16 kLeaveAndScan = 0x11;
+constexpr double kUnitsPerInch = 144000.0;
+
+UnattendedScan gScan;
+int gInterfaceRuns = 0;
+bool gScanPressed = false;
+
+SInt16 ShowJobs(SInt16, UIPB*) {
+  gScanPressed = false;
+  if (++gInterfaceRuns > 1) return 0;
+  for (SInt16 i = 0; i < gScan.jobs; ++i) {
+    Handle job = nullptr;
+    Str255 name{};
+    if (CIMCreateNewOneJob(&job, name) != 1 || !job) return kNewJobErr;
+    auto* s = reinterpret_cast<UISB*>(*job);
+    s->setS16(uisb::kImageType, gScan.imageType);
+    s->setS16(uisb::kBitsPerChannel, gScan.bitsPerChannel);
+    s->setS16(uisb::kMarked, 1);
+    LONGRECT frame = s->rect(uisb::kScanFrame);
+    frame.right = frame.left + SInt32(std::lround(gScan.widthInches * kUnitsPerInch));
+    frame.bottom = frame.top + SInt32(std::lround(gScan.heightInches * kUnitsPerInch));
+    s->setRect(uisb::kScanFrame, frame);
+    const SJDBJobID id = SJDBAdd(job, name, nullptr);
+    DisposeUISBHandle(job, 0xFFFFFFFF);
+    if (!id) return kNewJobErr;
+  }
+  return 0;
+}
+
+// The first turn of the first run presses Scan; anything else leaves.
+SInt16 PressScan(EventRecord*) {
+  if (gInterfaceRuns != 1 || gScanPressed) return kLeaveLoop;
+  gScanPressed = true;
+  const UIStartScanProc startScan = UIGetStartScanCallback();
+  return startScan && startScan(0, 0) ? kLeaveAndScan : kLeaveLoop;
+}
+
+bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* answer) {
+  answer->save = true;
+  if (!gScan.folder.empty()) {
+    FSSpec folder{};
+    if (PathToFSSpec(gScan.folder.c_str(), &folder) != noErr) return false;
+    CInfoPBRec pb{};
+    pb.dirInfo.ioVRefNum = folder.vRefNum;
+    pb.dirInfo.ioDrDirID = folder.parID;
+    pb.dirInfo.ioNamePtr = folder.name;
+    if (PBGetCatInfoSync(&pb) != noErr) return false;
+    answer->file.vRefNum = folder.vRefNum;
+    answer->file.parID = pb.dirInfo.ioDrDirID;
+  }
+  if (!gScan.name.empty()) {
+    if (gScan.name.size() > 63) return false;
+    answer->file.name[0] = UInt8(gScan.name.size());
+    std::memcpy(answer->file.name + 1, gScan.name.data(), gScan.name.size());
+  }
+  if (gScan.format) answer->format = gScan.format;
+  if (gScan.numbering >= 0) answer->numbering = gScan.numbering;
+  if (gScan.startNumber > 0) answer->startNumber = gScan.startNumber;
+  if (gScan.send) answer->send = 1;
+  answer->replaceAnswer = gScan.replace ? 1 : -1;
+  (void)formats;
+  return true;
+}
+
+bool Number(const char* text, long low, long high, long* out) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (!text[0] || *end || v < low || v > high) return false;
+  *out = v;
+  return true;
+}
+
+}  // namespace
+
+void InstallUnattendedScan(const UnattendedScan& scan) {
+  gScan = scan;
+  gInterfaceRuns = 0;
+  AcquireHooks& hooks = GetAcquireHooks();
+  hooks.showUI = ShowJobs;
+  hooks.processEvent = PressScan;
+  SetSaveDialogProc(Answer);
+  SetTargetConfirmed(scan.send);
+}
+
+bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::string* error) {
+  static constexpr struct {
+    const char* name;
+    SInt16 type;
+    SInt16 bits;
+  } kTypes[] = {{"lineart", 0, 1}, {"grey", 2, 8},  {"grey16", 2, 16}, {"colour", 3, 8},
+                {"colour16", 3, 16}, {"cmyk", 5, 8}, {"lab", 6, 8},      {"indexed", 7, 8}};
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    long n = 0;
+    if (a == "--replace") {
+      scan->replace = true;
+    } else if (a == "--send") {
+      scan->send = true;
+    } else if (a == "--numbered") {
+      scan->numbering = 1;
+    } else if (!value) {
+      *error = "unknown argument or missing value: " + a;
+      return false;
+    } else if (a == "--folder") {
+      scan->folder = value, ++i;
+    } else if (a == "--name") {
+      if (!IsValidNameComponent(value) || std::strlen(value) > 63) return *error = "bad name", false;
+      scan->name = value, ++i;
+    } else if (a == "--format") {
+      if (std::strlen(value) != 4) return *error = "a format is a four-character type", false;
+      scan->format = be::Get32(value), ++i;
+    } else if (a == "--jobs" && Number(value, 1, 99, &n)) {
+      scan->jobs = SInt16(n), ++i;
+    } else if (a == "--start" && Number(value, 1, 999, &n)) {
+      scan->startNumber = SInt16(n), ++i;
+    } else if (a == "--type") {
+      bool found = false;
+      for (const auto& t : kTypes)
+        if (a == "--type" && std::strcmp(value, t.name) == 0) {
+          scan->imageType = t.type, scan->bitsPerChannel = t.bits, found = true;
+        }
+      if (!found) return *error = std::string("unknown image type: ") + value, false;
+      ++i;
+    } else if ((a == "--width" || a == "--height") && Number(value, 1, 40, &n)) {
+      (a == "--width" ? scan->widthInches : scan->heightInches) = double(n) / 4.0, ++i;
+    } else {
+      *error = "unknown argument or bad value: " + a;
+      return false;
+    }
+  }
+  return true;
+}

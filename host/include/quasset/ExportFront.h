@@ -1,0 +1,73 @@
+// The host's front end over the import/export module manager: the list of
+// export formats the dialogs offer, the module of the chosen format loaded
+// and driven image by image, the bands handed over in the form the file
+// needs, and the naming of the output files with an optional number.
+//
+// Results are 16-bit codes, 0 for success; the manager's codes pass through.
+#pragma once
+
+#include <glimmerset/AcquireEntry.h>
+
+#include <toolbox/Files.h>
+#include <toolbox/MacTypes.h>
+#include <toolbox/QuickDraw.h>
+
+#include <string>
+
+// The format list (IEFM_ShowUI): a pointer block holding a big-endian
+// 32-bit count and then, per export module, its file type (4 bytes), name
+// (Str31) and image-mode bits (4 bytes, the acquire protocol's set below).
+using IEFM_ShowUI = char;
+constexpr std::size_t kShowUIEntryBytes = 40;
+enum : UInt32 {
+  kModeBitBitmap = 0x8000,
+  kModeBitGrey = 0x4000,
+  kModeBitIndexed = 0x2000,
+  kModeBitRGB = 0x1000,
+  kModeBitCMYK = 0x800,
+  kModeBitLab = 0x40,
+  kModeBitGrey16 = 0x20,
+  kModeBitRGB48 = 0x10,
+};
+SInt32 ShowUICount(const IEFM_ShowUI* list);
+OSType ShowUIType(const IEFM_ShowUI* list, SInt32 index);
+std::string ShowUIName(const IEFM_ShowUI* list, SInt32 index);
+UInt32 ShowUIModes(const IEFM_ShowUI* list, SInt32 index);
+
+// -2 without a list pointer, -1 when the manager finds no export module,
+// -108 without memory.
+SInt16 InitIEFMSupport(IEFM_ShowUI** list);
+void TermIEFMSupport(IEFM_ShowUI** list);
+
+// 410 when a module is loaded already or there is no list; else the
+// manager's result. A file type of 0 or all bits set, or one no module has,
+// takes the last 'TIFF' module.
+SInt16 IEFM_LoadExpModule(OSType fileType, const IEFM_ShowUI* list);
+SInt16 IEFM_UnloadExpModule();
+bool IEFM_IsExpModuleLoaded();
+SInt16 IEFM_PrepareExpModule(OSType creator);
+// The profile handle is copied: the caller keeps its own.
+SInt16 IEFM_SetExpImageInfo(const FSSpec* file, SInt16 resolution, SInt16 bitsPerPixel, SInt16 pixelFormat,
+                            SInt32 width, SInt32 height, SInt32 rowBytes, SInt16 flag, SInt32 iccSize,
+                            Handle iccData);
+SInt16 IEFM_StartExport(SInt16* status);
+SInt16 IEFM_WritePaletteExport(ColorSpec* palette, SInt16 count);
+// Writes the record's current band, converted in place where the file
+// needs it (CMYK inverted except for 'JPEG'); -2 without band data.
+SInt16 IEFM_ContinueExport(AcquireRecord* record, OSType fileType);
+SInt16 IEFM_FinishExport();
+
+// The image-buffer pixel format of the record's image mode; -1 for a mode
+// the framework does not deliver.
+SInt16 PIStuff2IBFormat(const AcquireRecord* record);
+
+// 1 when a name component typed by the user or read from a file can be
+// part of a file name: not empty, no '/', ':' or NUL, not "." or "..".
+bool IsValidNameComponent(const std::string& name);
+// Names the output file in file->parID: base name (file->name), then "_N"
+// when number is not 0, then the extension, all in one name of at most 63
+// bytes (the base name gives way, never the number or the extension). An
+// existing file is taken again only when reuseWritable is set and it can be
+// opened for writing; otherwise the next number is tried. The number used,
+// or -1 (invalid components, a name that cannot fit, another error).
+SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension, SInt16 reuseWritable);

@@ -1,0 +1,76 @@
+// The host's preferences record and what lives beside it: the 968-byte
+// record stored raw in the preferences file, its defaults and repair, the
+// host-application log through which the suite's loader names the
+// application for one run, the host's own strings, and the small checks on
+// applications and file specifications the dialogs share.
+//
+// Applications are desktop-entry files ("*.desktop", Type=Application) or
+// programs; they receive the written files as arguments, never through a
+// shell. The application that receives scans always comes from the user's
+// own list in this record.
+#pragma once
+
+#include <servicore/StoredRecord.h>
+
+#include <toolbox/Files.h>
+#include <toolbox/MacTypes.h>
+
+#include <string>
+
+constexpr std::size_t kQSSETHeaderSize = 968;
+struct QSSETHeader : StoredRecord<kQSSETHeaderSize> {};
+
+namespace qsset {
+enum : std::size_t {
+  kRecordSize = 0,       // u32, 968
+  kSendToApp = 8,        // s16
+  kAppNumber = 10,       // s16, 0 to 10
+  kExportType = 12,      // OSType
+  kPrefDialogApp = 16,   // FSSpec
+  kSaveSpec = 86,        // FSSpec: folder and base name
+  kAppList = 156,        // 10 FSSpecs
+  kNextNumber = 856,     // s16
+  kJobsInScan = 858,     // s16
+  kNumbering = 860,      // s16
+  kExtension = 862,      // Str31
+  kExtensionFlag = 894,  // s16
+  kTargetApp = 896,      // FSSpec
+};
+constexpr int kAppListCount = 10;
+constexpr std::size_t kFSSpecBytes = 70;
+constexpr std::size_t AppEntry(int i) { return kAppList + kFSSpecBytes * std::size_t(i); }
+}  // namespace qsset
+
+// The process-wide record of the running host.
+extern QSSETHeader gStHeader;
+
+// Item `index` of the host's string list `list` (24000 names, 24001
+// messages); empty when missing.
+std::string QuassetString(SInt16 list, SInt16 index);
+
+// The extension (at most 31 bytes, whatever the file holds) and its setter.
+std::string QSSETExtension(const QSSETHeader& record);
+void QSSETSetExtension(QSSETHeader* record, const std::string& extension);
+// An application-list entry is in use when its folder is not 0.
+bool QSSETEntryUsed(const QSSETHeader& record, int index);
+
+SInt16 GetQuassetPreference(QSSETHeader* record);
+OSErr SaveQuassetPreference(QSSETHeader* record);
+SInt16 GetQSSETDefaultHeader(QSSETHeader* record);
+SInt16 CheckQuassetHeaders(QSSETHeader* record);
+OSErr GetSelfAPFSSpec(FSSpec* spec);
+
+// The host-application log. A log is taken over only when the application
+// it names is an application of the user's own list.
+void AddHostAppFromLog(QSSETHeader* record);
+void RemoveHostAppLog(QSSETHeader* record);
+OSErr GetHostAppLog(FSSpec* log);
+// Forgets a takeover (tests: each starts as a fresh run).
+void ResetHostAppLogState();
+
+// 1 when the file is an application: a program, or a desktop entry of type
+// Application with a command.
+SInt16 IsApplication(const FSSpec* file);
+SInt16 IsInPtrList(const char* list, SInt16 count, long value, SInt16 size);
+SInt16 IsInHandleList(Handle list, SInt16 count, long value, SInt16 size);
+SInt16 IsSameFSSpec(const FSSpec* a, const FSSpec* b);

@@ -1,0 +1,51 @@
+// The save dialog of a scan: folder and base name of the files, the export
+// format, numbering with its start number, the extension, and whether and to
+// which application the written files go. The controls' answer comes from
+// the dialog a display shows or, unattended, from the settings and the
+// program's arguments (SetSaveDialogProc). Before the scan is accepted the
+// numbered names that will be written are checked for existing files, with
+// one confirmation for all of them; nothing is deleted here: the export
+// overwrites what the user agreed to replace.
+#pragma once
+
+#include <quasset/ExportFront.h>
+#include <quasset/HostPrefs.h>
+
+#include <string>
+#include <vector>
+
+struct SaveDialogAnswer {
+  bool save = false;            // Save, not Cancel
+  FSSpec file{};                // the chosen folder and the name in the name field
+  OSType format = 0;            // 0 keeps the record's
+  SInt16 numbering = 0;
+  SInt16 startNumber = 1;       // 1 to 999
+  SInt16 extensionFlag = 1;
+  SInt16 send = 0;
+  SInt16 target = -1;           // application-list entry; -1 keeps the record's target
+  SInt16 replaceAnswer = 0;     // the confirmation answered ahead: 1 OK, -1 Cancel, 0 ask
+};
+// Fills the answer from the working record (already repaired and showing
+// the record's values); false when no answer can be had.
+using SaveDialogProc = bool (*)(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAnswer* answer);
+void SetSaveDialogProc(SaveDialogProc proc);
+
+// -1 without record or formats; else 0 when the user saved, 1 when not.
+// *accepted is 1 when the scan may go ahead. The record takes the
+// dialog's settings in every case in which it ran.
+SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI* formats);
+// 1 when the user confirmed replacing the numbered files of this scan.
+SInt16 ReplaceConfirmed();
+
+// The extension of a format (".tif" for "TIFF"); empty when unknown.
+std::string FormatExtension(const std::string& formatName);
+// The name field for a base name: "_N" when numbering, then the extension.
+std::string ComposeSaveName(const std::string& base, bool numbering, SInt16 number, bool withExtension,
+                            const std::string& extension);
+// The base name in a typed name: a trailing extension (the format's or a
+// known one, any case) and then, when `number` is not negative, a trailing
+// "_number" are stripped, and nothing else.
+std::string StripSaveName(const std::string& name, const std::string& extension, SInt16 number);
+// The names a scan of `jobs` jobs will write.
+std::vector<std::string> NamesToBeWritten(const std::string& base, bool numbering, SInt16 first, SInt16 jobs,
+                                          bool withExtension, const std::string& extension);

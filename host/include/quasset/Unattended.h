@@ -1,0 +1,31 @@
+// Scanning without a person at the keyboard. The framework's windows are not
+// there to mark jobs and press Scan, so the host stands in for them: the
+// first interface run adds the jobs asked for, marked, and presses Scan
+// (which asks the host's start-scan callback, as the Scan button does);
+// every later interface run is left at once, as a user who quits. The save
+// dialog is answered from the settings and the arguments.
+#pragma once
+
+#include <quasset/SaveDialog.h>
+
+#include <string>
+
+struct UnattendedScan {
+  SInt16 jobs = 1;
+  SInt16 imageType = 3;      // the framework's image types: 0 line art, 2 grey, 3 colour, 5 CMYK, 6 Lab, 7 indexed
+  SInt16 bitsPerChannel = 8;
+  double widthInches = 1.0;  // the frame from the scan area's top left
+  double heightInches = 1.0;
+  std::string folder;        // empty: the folder of the settings
+  std::string name;          // empty: the base name of the settings
+  OSType format = 0;         // 0: the format of the settings
+  SInt16 numbering = -1;     // -1: as the settings say
+  SInt16 startNumber = 0;    // 0: as the settings say
+  bool replace = false;      // confirms replacing existing numbered files
+  bool send = false;         // hands the files to the target application without asking
+};
+
+void InstallUnattendedScan(const UnattendedScan& scan);
+// Parses the program's arguments into `scan`; false with a message in
+// *error for an argument it does not know or a bad value.
+bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::string* error);

@@ -1,0 +1,219 @@
+// The host's main loop against a scripted framework: every image mode
+// written through the TIFF module and read back by libtiff byte for byte,
+// acquire-again chains with numbering, failing images, thumbnails in the
+// cache, and the hand-over of the files in batches of ten.
+#include "HostFixture.h"
+
+#include <quasset/ThumbnailCache.h>
+
+#include <toolbox/Processes.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace hosttest {
+namespace {
+
+// The rows of a TIFF file as libtiff gives them, and its photometric.
+struct TiffImage {
+  bool ok = false;
+  uint32_t width = 0, height = 0;
+  uint16_t photometric = 0, samples = 0, bits = 0;
+  std::vector<std::vector<UInt8>> rows;
+  uint32_t profileBytes = 0;
+  std::vector<uint16_t> red;
+};
+
+TiffImage ReadTiff(const std::string& path) {
+  TiffImage t;
+  TIFF* tif = TIFFOpen(path.c_str(), "r");
+  if (!tif) return t;
+  TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &t.width);
+  TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &t.height);
+  TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &t.photometric);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &t.samples);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &t.bits);
+  void* profile = nullptr;
+  TIFFGetField(tif, TIFFTAG_ICCPROFILE, &t.profileBytes, &profile);
+  uint16_t *r = nullptr, *g = nullptr, *b = nullptr;
+  if (TIFFGetField(tif, TIFFTAG_COLORMAP, &r, &g, &b)) t.red.assign(r, r + 256);
+  std::vector<UInt8> row(std::size_t(TIFFScanlineSize(tif)));
+  for (uint32_t y = 0; y < t.height; ++y) {
+    if (TIFFReadScanline(tif, row.data(), y, 0) != 1) {
+      TIFFClose(tif);
+      return t;
+    }
+    t.rows.push_back(row);
+  }
+  TIFFClose(tif);
+  t.ok = true;
+  return t;
+}
+
+struct ModeCase {
+  const char* name;
+  Image image;
+  uint16_t photometric;
+  bool inverted;  // CMYK samples are inverted on their way to the file
+};
+
+Image Mode(SInt16 mode, SInt16 depth, SInt16 planes) {
+  Image i;
+  i.mode = mode;
+  i.depth = depth;
+  i.planes = planes;
+  i.withProfile = mode == 3;
+  return i;
+}
+
+const ModeCase kModes[] = {
+    {"Bitmap", Mode(0, 1, 1), PHOTOMETRIC_MINISWHITE, false}, {"Grey", Mode(1, 8, 1), PHOTOMETRIC_MINISBLACK, false},
+    {"Indexed", Mode(2, 8, 1), PHOTOMETRIC_PALETTE, false},   {"RGB", Mode(3, 8, 3), PHOTOMETRIC_RGB, false},
+    {"CMYK", Mode(4, 8, 4), PHOTOMETRIC_SEPARATED, true},     {"Lab", Mode(9, 8, 3), PHOTOMETRIC_ICCLAB, false},
+    {"Grey16", Mode(10, 16, 1), PHOTOMETRIC_MINISBLACK, false}, {"RGB48", Mode(11, 16, 3), PHOTOMETRIC_RGB, false},
+};
+
+class HostModes : public HostTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(HostModes, EveryModeIsReadBackExactly) {
+  const ModeCase& c = GetParam();
+  ASSERT_EQ(0, Run({c.image}));
+  const TiffImage t = ReadTiff(Out("Scan.tif"));
+  ASSERT_TRUE(t.ok);
+  EXPECT_EQ(c.photometric, t.photometric);
+  ASSERT_EQ(uint32_t(c.image.width), t.width);
+  ASSERT_EQ(uint32_t(c.image.height), t.height);
+  const SInt32 lineBytes = (c.image.width * c.image.depth * c.image.planes + 7) / 8;
+  for (SInt32 y = 0; y < c.image.height; ++y)
+    for (SInt32 x = 0; x < lineBytes; ++x) {
+      const UInt8 sent = Pattern(0, y, x);
+      ASSERT_EQ(c.inverted ? UInt8(255 - sent) : sent, t.rows[std::size_t(y)][std::size_t(x)]) << y << "," << x;
+    }
+  if (c.image.withProfile) EXPECT_EQ(132u, t.profileBytes);
+  if (c.image.mode == 2) {
+    ASSERT_EQ(256u, t.red.size());
+    EXPECT_EQ(200 * 256, t.red[200]);
+  }
+  // The thumbnail sits in the cache under the MD5 of the file's URI; CMYK
+  // and Lab thumbnails need the job's profiles, which this framework names
+  // none of, so those files have none.
+  const bool colourManaged = c.image.mode == 4 || c.image.mode == 9;
+  EXPECT_EQ(!colourManaged, std::filesystem::exists(ThumbnailCachePath(ThumbnailURI(Out("Scan.tif")))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HostModes, ::testing::ValuesIn(kModes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An acquire-again chain keeps the module loaded and numbering goes on
+// across the jobs; existing numbered files are skipped, not overwritten.
+TEST_F(HostTest, ChainsNumberTheirFilesAndSkipExistingOnes) {
+  root_.WriteFile("scans/Scan_2.tif", "keep");
+  gAnswer.numbering = 1;
+  gAnswer.startNumber = 1;
+  Image a = Mode(1, 8, 1);
+  a.again = true;
+  Image b = a, c = a;
+  b.startScan = false;
+  c.startScan = false;
+  c.again = false;
+  ASSERT_EQ(0, Run({a, b, c}));
+  EXPECT_TRUE(ReadTiff(Out("Scan_1.tif")).ok);
+  EXPECT_EQ("keep", root_.ReadFile("scans/Scan_2.tif"));
+  EXPECT_TRUE(ReadTiff(Out("Scan_3.tif")).ok);
+  EXPECT_TRUE(ReadTiff(Out("Scan_4.tif")).ok);
+  EXPECT_EQ(5, gStHeader.s16(qsset::kNextNumber));
+}
+
+// A failing band ends that image: its partial file is removed, the failure
+// reported, and the next acquisition still writes its file.
+TEST_F(HostTest, AFailedImageLeavesNoFileAndIsReported) {
+  gAnswer.numbering = 1;
+  gAnswer.startNumber = 1;
+  Image bad = Mode(3, 8, 3);
+  bad.failAtBand = 1;
+  bad.again = true;
+  Image good = Mode(3, 8, 3);
+  good.startScan = false;
+  ASSERT_EQ(0, Run({bad, good}));
+  EXPECT_FALSE(std::filesystem::exists(Out("Scan_1.tif")));
+  EXPECT_TRUE(ReadTiff(Out("Scan_2.tif")).ok);
+  EXPECT_EQ(2, S().finishes);
+}
+
+// Replacing the chosen file: nothing is deleted before the scan; a failed
+// scan leaves the old file, a good one overwrites it.
+TEST_F(HostTest, ReplacingOverwritesOnlyWithAWholeImage) {
+  root_.WriteFile("scans/Scan.tif", "old");
+  gAnswer.replaceAnswer = 1;
+  Image bad = Mode(1, 8, 1);
+  bad.failAtBand = 2;
+  ASSERT_EQ(0, Run({bad}));
+  EXPECT_EQ(1, S().starts);
+  EXPECT_EQ("old", root_.ReadFile("scans/Scan.tif"));
+  S() = Script{};
+  ASSERT_EQ(0, Run({Mode(1, 8, 1)}));
+  EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok);
+}
+
+// A scan refused in the save dialog writes nothing and the program ends.
+TEST_F(HostTest, CancelledSaveDialogScansNothing) {
+  gAnswer.save = false;
+  ASSERT_EQ(0, Run({Mode(3, 8, 3)}));
+  EXPECT_EQ(0, S().starts);
+  EXPECT_TRUE(std::filesystem::is_empty(out_));
+}
+
+// With the send flag, files go to the confirmed target application in
+// batches of ten: 1 to 10 as soon as the tenth is written, the rest at the
+// end of the chain; the confirmation is asked once.
+TEST_F(HostTest, FilesAreHandedOverInBatchesOfTen) {
+  const std::string probe = std::string(TBInstallPrefix()) + "/bin/launch_probe";
+  root_.WriteFile("viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + probe + " %F\n");
+  FSSpec app{};
+  ASSERT_EQ(noErr, PathToFSSpec(root_.Join("viewer.desktop").c_str(), &app));
+  setenv("TB_LAUNCH_PROBE_OUT", root_.Join("args.txt").c_str(), 1);
+  // The user's own list and target, as the preferences dialog leaves them.
+  QSSETHeader prefs{};
+  GetQSSETDefaultHeader(&prefs);
+  prefs.setFSSpec(qsset::AppEntry(0), app);
+  prefs.setFSSpec(qsset::kTargetApp, app);
+  ASSERT_EQ(noErr, SaveQuassetPreference(&prefs));
+  gAnswer.numbering = 1;
+  gAnswer.send = 1;
+  gAnswer.startNumber = 1;
+  TBUITestAnswerAlert(kAlertStdAlertOKButton);
+  std::vector<Image> chain(12, Mode(1, 8, 1));
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    chain[i].again = i + 1 < chain.size();
+    chain[i].startScan = i == 0;
+  }
+  ASSERT_EQ(0, Run(chain));
+  unsetenv("TB_LAUNCH_PROBE_OUT");
+  std::vector<long> batches;
+  for (const auto& e : TBUITestEffects())
+    if (e.kind == kTBEffectLaunch) batches.push_back(e.value);
+  EXPECT_EQ((std::vector<long>{10, 2}), batches);
+  EXPECT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
+  std::vector<ProcessSerialNumber> launched;
+  ProcessSerialNumber psn{0, kNoProcess};
+  while (GetNextProcess(&psn) == noErr) launched.push_back(psn);
+  for (ProcessSerialNumber& p : launched) TBWaitForProcess(&p, nullptr);
+}
+
+// An application that is not the user's own, or no application, receives nothing.
+TEST_F(HostTest, OnlyTheUsersOwnApplicationReceivesFiles) {
+  root_.WriteFile("tool.desktop", "[Desktop Entry]\nType=Link\nURL=file:///\n");
+  FSSpec notApp{};
+  ASSERT_EQ(noErr, PathToFSSpec(root_.Join("tool.desktop").c_str(), &notApp));
+  QSSETHeader prefs{};
+  GetQSSETDefaultHeader(&prefs);
+  prefs.setFSSpec(qsset::AppEntry(0), notApp);
+  prefs.setFSSpec(qsset::kTargetApp, notApp);
+  ASSERT_EQ(noErr, SaveQuassetPreference(&prefs));
+  gAnswer.send = 1;
+  ASSERT_EQ(0, Run({Mode(1, 8, 1)}));
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectLaunch));
+}
+
+}  // namespace
+}  // namespace hosttest

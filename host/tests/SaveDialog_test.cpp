@@ -1,0 +1,94 @@
+// The save dialog's answer: base names, the names a scan will write, and
+// the one confirmation for existing numbered files, as a table.
+#include "HostFixture.h"
+
+namespace hosttest {
+namespace {
+
+TEST(SaveNames, OnlyATrailingNumberAndAKnownExtensionAreStripped) {
+  EXPECT_EQ("Photo", StripSaveName("Photo.tif", ".tif", -1));
+  EXPECT_EQ("Photo", StripSaveName("Photo.TIF", ".tif", -1));
+  EXPECT_EQ("base", StripSaveName("base_12.tif", ".tif", 12));
+  EXPECT_EQ("my.tif.notes", StripSaveName("my.tif.notes", ".tif", -1));
+  EXPECT_EQ("a_12b", StripSaveName("a_12b_12", ".tif", 12));
+  EXPECT_EQ("Scan_7", StripSaveName("Scan_7.tif", ".tif", 12));
+  EXPECT_EQ(".tif", StripSaveName(".tif", ".tif", -1));
+  EXPECT_EQ("Photo.tif", ComposeSaveName("Photo", false, 0, true, ".tif"));
+  EXPECT_EQ("base_12.tif", ComposeSaveName("base", true, 12, true, ".tif"));
+  EXPECT_EQ((std::vector<std::string>{"Scan_12.tif", "Scan_13.tif", "Scan_14.tif"}),
+            NamesToBeWritten("Scan", true, 12, 3, true, ".tif"));
+}
+
+struct OverwriteCase {
+  const char* name;
+  SInt16 jobs;
+  SInt16 numbering;
+  SInt16 start;
+  const char* typed;
+  std::vector<const char*> existing;
+  SInt16 replaceAnswer;  // 0: the alert is answered by the driver with OK
+  SInt16 accepted;
+  size_t alerts;
+  SInt16 replaceConfirmed;
+};
+
+const OverwriteCase kOverwrite[] = {
+    {"NoFilesNoQuestion", 3, 1, 12, "Scan", {"Scan_15.tif"}, 0, 1, 0, 0},
+    {"ExactlyTheNumberedFilesAreChecked", 3, 1, 12, "Scan", {"Scan_14.tif"}, -1, 0, 0, 0},
+    {"OKInTheConfirmationProceeds", 3, 1, 12, "Scan", {"Scan_12.tif", "Scan_13.tif"}, 0, 1, 1, 1},
+    {"ReplacingTheTypedFileIsChecked", 1, 0, 1, "Scan.tif", {"Scan.tif"}, 1, 1, 0, 1},
+    {"TheNameWithItsExtensionIsChecked", 1, 0, 1, "Scan", {"Scan"}, -1, 1, 0, 0},
+    {"TwoJobsForceNumbering", 2, 0, 5, "Scan_5.tif", {"Scan_6.tif"}, -1, 0, 0, 0},
+};
+
+class Overwrite : public HostTest, public ::testing::WithParamInterface<OverwriteCase> {};
+
+TEST_P(Overwrite, ChecksTheFilesTheScanWillWrite) {
+  const OverwriteCase& c = GetParam();
+  for (const char* e : c.existing) root_.WriteFile(std::string("scans/") + e, "old");
+  gAnswer.numbering = c.numbering;
+  gAnswer.startNumber = c.start;
+  gAnswer.replaceAnswer = c.replaceAnswer;
+  gAnswer.file = SpecOf(Out(c.typed));
+  if (c.replaceAnswer == 0) TBUITestAnswerAlert(kAlertStdAlertOKButton);
+  IEFM_ShowUI* list = nullptr;
+  ASSERT_EQ(0, InitIEFMSupport(&list));
+  QSSETHeader r{};
+  GetQSSETDefaultHeader(&r);
+  r.setS16(qsset::kJobsInScan, c.jobs);
+  SInt16 accepted = -1;
+  EXPECT_EQ(0, Navi_GetSaveFile(&r, &accepted, list));
+  EXPECT_EQ(c.accepted, accepted);
+  EXPECT_EQ(c.alerts, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_EQ(c.replaceConfirmed, ReplaceConfirmed());
+  const FSSpec saved = r.fsspec(qsset::kSaveSpec);
+  EXPECT_EQ("Scan", std::string(reinterpret_cast<const char*>(saved.name + 1), saved.name[0]));
+  EXPECT_EQ(".tif", QSSETExtension(r));
+  // Nothing is deleted before the scan.
+  for (const char* e : c.existing) EXPECT_EQ("old", root_.ReadFile(std::string("scans/") + e));
+  TermIEFMSupport(&list);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Overwrite, ::testing::ValuesIn(kOverwrite),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostTest, MissingArgumentsAndCancel) {
+  SInt16 accepted = 7;
+  EXPECT_EQ(-1, Navi_GetSaveFile(nullptr, &accepted, nullptr));
+  EXPECT_EQ(7, accepted);
+  IEFM_ShowUI* list = nullptr;
+  ASSERT_EQ(0, InitIEFMSupport(&list));
+  gAnswer.save = false;
+  gAnswer.numbering = 1;
+  gAnswer.startNumber = 998;
+  QSSETHeader r{};
+  GetQSSETDefaultHeader(&r);
+  EXPECT_EQ(1, Navi_GetSaveFile(&r, &accepted, list));
+  EXPECT_EQ(0, accepted);
+  EXPECT_EQ(1, r.s16(qsset::kNumbering));  // the controls' values stay
+  EXPECT_EQ(998, r.s16(qsset::kNextNumber));
+  TermIEFMSupport(&list);
+}
+
+}  // namespace
+}  // namespace hosttest
