@@ -57,17 +57,7 @@ bool TargetAccepted(const QSSETHeader& record) {
   std::string text = QuassetString(24001, 1);
   const std::string name(reinterpret_cast<const char*>(target.name + 1), target.name[0]);
   if (auto at = text.find("^0"); at != std::string::npos) text.replace(at, 2, name);
-  Str255 message{};
-  message[0] = UInt8(std::min<std::size_t>(text.size(), 255));
-  std::memcpy(message + 1, text.data(), message[0]);
-  AlertStdAlertParamRec param{};
-  param.defaultText = kAlertDefaultOKText;
-  param.cancelText = kAlertDefaultCancelText;
-  param.defaultButton = kAlertStdAlertOKButton;
-  param.cancelButton = kAlertStdAlertCancelButton;
-  SInt16 hit = kAlertStdAlertCancelButton;
-  gTargetConfirmed = StandardAlert(kAlertCautionAlert, message, nullptr, &param, &hit) == noErr &&
-                     hit == kAlertStdAlertOKButton;
+  gTargetConfirmed = QuassetConfirm(text, kAlertStdAlertOKButton);
   return gTargetConfirmed;
 }
 

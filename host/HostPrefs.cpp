@@ -3,6 +3,7 @@
 // file specifications.
 #include <quasset/HostPrefs.h>
 
+#include <toolbox/Dialogs.h>
 #include <toolbox/Folders.h>
 #include <toolbox/LaunchServices.h>
 #include <toolbox/Memory.h>
@@ -49,6 +50,19 @@ OSErr PrefFileSpec(FSSpec* spec) {
   std::memcpy(name + 1, text.data(), name[0]);
   const OSErr err = FSMakeFSSpec(vRef, dir, name, spec);
   return err == fnfErr ? OSErr(noErr) : err;
+}
+
+bool QuassetConfirm(const std::string& text, SInt16 defaultButton) {
+  Str255 message{};
+  message[0] = UInt8(std::min<std::size_t>(text.size(), 255));
+  std::memcpy(message + 1, text.data(), message[0]);
+  AlertStdAlertParamRec param{};
+  param.defaultText = kAlertDefaultOKText;
+  param.cancelText = kAlertDefaultCancelText;
+  param.defaultButton = defaultButton;
+  param.cancelButton = kAlertStdAlertCancelButton;
+  SInt16 hit = kAlertStdAlertCancelButton;
+  return StandardAlert(kAlertCautionAlert, message, nullptr, &param, &hit) == noErr && hit == kAlertStdAlertOKButton;
 }
 
 std::string LogPath() {

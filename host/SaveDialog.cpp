@@ -40,18 +40,7 @@ bool ExistsIn(const FSSpec& folder, const std::string& name) {
 // One confirmation for all the numbered files that exist; 1 for OK.
 SInt16 ConfirmReplace(SInt16 answeredAhead) {
   if (answeredAhead != 0) return answeredAhead > 0 ? 1 : 0;
-  const std::string text = QuassetString(24001, 2);
-  Str255 message{};
-  message[0] = UInt8(std::min<std::size_t>(text.size(), 255));
-  std::memcpy(message + 1, text.data(), message[0]);
-  AlertStdAlertParamRec param{};
-  param.defaultText = kAlertDefaultOKText;
-  param.cancelText = kAlertDefaultCancelText;
-  param.defaultButton = kAlertStdAlertCancelButton;
-  param.cancelButton = kAlertStdAlertCancelButton;
-  SInt16 hit = kAlertStdAlertCancelButton;
-  if (StandardAlert(kAlertCautionAlert, message, nullptr, &param, &hit) != noErr) return 0;
-  return hit == kAlertStdAlertOKButton ? 1 : 0;
+  return QuassetConfirm(QuassetString(24001, 2), kAlertStdAlertCancelButton) ? 1 : 0;
 }
 
 }  // namespace

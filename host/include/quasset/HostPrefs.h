@@ -48,6 +48,10 @@ extern QSSETHeader gStHeader;
 // messages); empty when missing.
 std::string QuassetString(SInt16 list, SInt16 index);
 
+// A caution alert showing `text` with OK and Cancel, `defaultButton` (OK or
+// Cancel) taking Return; true when OK was pressed.
+bool QuassetConfirm(const std::string& text, SInt16 defaultButton);
+
 // The extension (at most 31 bytes, whatever the file holds) and its setter.
 std::string QSSETExtension(const QSSETHeader& record);
 void QSSETSetExtension(QSSETHeader* record, const std::string& extension);
