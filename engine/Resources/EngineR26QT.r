@@ -14,13 +14,15 @@ resource 'SEif' (0) {
   word 0;
 }
 
-// Default exposure sets: master, red, green, blue.
+// Default exposure sets (flatbed, feeder, transparency, negative): master,
+// red, green, blue in the unit of the exposure table, percent added to the
+// scanner's gain, so 0 leaves a channel as the scanner reads it.
 resource 'nRct' (16002) {
   array word {
-    { word 100, 100, 100, 100; }
-    { word 100, 110, 100, 95; }
-    { word 100, 120, 105, 90; }
-    { word 100, 90, 100, 110; }
+    { word 0, 0, 0, 0; }
+    { word 0, 10, 0, -5; }
+    { word 0, 20, 5, -10; }
+    { word 0, -10, 0, 10; }
   };
 }
 // Value tables: minimum, maximum, number of values; the second entry ends each.

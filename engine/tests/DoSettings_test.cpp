@@ -56,8 +56,6 @@ TEST_F(DoSettingsTest, RequestsAndTheirAnswers) {
       {"exposure red", 80, 1, 0x20, 0, 1, 40},
       {"exposure master clamped", 80, 3, 4, -300, 1, -300},
       {"exposure master", 80, 1, 4, 0, 1, -100},
-      {"exposure default master", 80, 2, 4, 0, 1, 100},
-      {"exposure default red", 80, 2, 0x20, 0, 1, 100},
   };
   for (const WordCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,6 +73,34 @@ TEST_F(DoSettingsTest, RequestsAndTheirAnswers) {
   std::int32_t back[3] = {};
   EXPECT_EQ(Command(kSECmdExposure, kSEOpGet, kSEChannelRGB, back), 1);
   EXPECT_EQ(std::memcmp(back, three, sizeof back), 0);
+}
+
+// The default exposure of each source is in the table's unit: the flatbed's
+// leaves every channel as read, the adapter's tints the channels.
+TEST_F(DoSettingsTest, DefaultExposureOfEachSource) {
+  OpenDevice();
+  struct Case {
+    const char* name;
+    std::uint16_t source;
+    std::int32_t master, red, green, blue;
+  };
+  const Case cases[] = {
+      {"flatbed at open", 0, 0, 0, 0, 0},
+      {"transparency", kSESourceTransparency, 0, 20, 5, -10},
+      {"flatbed again", kSESourceFlatbed, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.source) ASSERT_EQ(Command(kSECmdSource, kSEOpSet, c.source), 1);
+    std::int32_t master = -1;
+    EXPECT_EQ(Command(kSECmdExposure, kSEOpGetDefault, kSEChannelMaster, &master), 1);
+    EXPECT_EQ(master, c.master);
+    std::int32_t rgb[3] = {-1, -1, -1};
+    EXPECT_EQ(Command(kSECmdExposure, kSEOpGetDefault, kSEChannelRGB, rgb), 1);
+    EXPECT_EQ(rgb[0], c.red);
+    EXPECT_EQ(rgb[1], c.green);
+    EXPECT_EQ(rgb[2], c.blue);
+  }
 }
 
 TEST_F(DoSettingsTest, DepthMustBeOneOfferedBit) {

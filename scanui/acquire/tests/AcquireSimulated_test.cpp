@@ -7,14 +7,12 @@
 
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
-#include <servicore/EngineCalls.h>
 #include <servicore/UIPB.h>
 #include <simscanner/SimScanner.h>
 
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -106,24 +104,6 @@ class AcquireSimulatedTest : public ::testing::Test {
     return image;
   }
 
-  // The test page as the engine delivers it at its own default exposure,
-  // which a final scan always uses: the percent adds to the gain of each
-  // colour channel; grey comes as the scanner reads it.
-  static std::vector<UInt8> ExposedPage(const SimJob& spec, int channels) {
-    std::vector<UInt8> page = simscanner::TestPage(UInt32(spec.width), UInt32(spec.height), channels, 8);
-    if (channels == 1) return page;
-    const UInt32 selectors[3] = {kSEChannelRed, kSEChannelGreen, kSEChannelBlue};
-    SInt32 gain[3] = {};
-    for (int c = 0; c < 3; ++c) {
-      SInt16 status = 0;
-      SEGetDefault(kSECmdExposure, selectors[c], SEData(&gain[c]), &status);
-      EXPECT_EQ(kSEStatusOK, status);
-    }
-    for (std::size_t i = 0; i < page.size(); ++i)
-      page[i] = UInt8(std::min<SInt32>(255, SInt32(page[i]) * (100 + gain[i % 3]) / 100));
-    return page;
-  }
-
   std::vector<UInt8> ProfileBytes() const {
     Handle h = IDToHandle(host_.rec.u32(kProfile));
     if (!h) return {};
@@ -170,7 +150,7 @@ TEST_F(AcquireSimulatedTest, EveryMarkedJobArrivesAsTheTestPage) {
     } else {
       EXPECT_EQ(0u, host_.rec.u32(kProfile));
     }
-    const std::vector<UInt8> want = ExposedPage(spec, channels);
+    const std::vector<UInt8> want = simscanner::TestPage(UInt32(spec.width), UInt32(spec.height), channels, 8);
     SInt16 last = 0;
     const std::vector<UInt8> image = Image(spec.width * channels, &last);
     EXPECT_EQ(0, last);
