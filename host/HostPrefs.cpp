@@ -52,19 +52,6 @@ OSErr PrefFileSpec(FSSpec* spec) {
   return err == fnfErr ? OSErr(noErr) : err;
 }
 
-bool QuassetConfirm(const std::string& text, SInt16 defaultButton) {
-  Str255 message{};
-  message[0] = UInt8(std::min<std::size_t>(text.size(), 255));
-  std::memcpy(message + 1, text.data(), message[0]);
-  AlertStdAlertParamRec param{};
-  param.defaultText = kAlertDefaultOKText;
-  param.cancelText = kAlertDefaultCancelText;
-  param.defaultButton = defaultButton;
-  param.cancelButton = kAlertStdAlertCancelButton;
-  SInt16 hit = kAlertStdAlertCancelButton;
-  return StandardAlert(kAlertCautionAlert, message, nullptr, &param, &hit) == noErr && hit == kAlertStdAlertOKButton;
-}
-
 std::string LogPath() {
   SInt16 vRef = 0;
   SInt32 dir = 0;
@@ -94,6 +81,19 @@ std::string QuassetString(SInt16 list, SInt16 index) {
   }
   UseResFile(current);
   return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+bool QuassetConfirm(const std::string& text, SInt16 defaultButton) {
+  Str255 message{};
+  message[0] = UInt8(std::min<std::size_t>(text.size(), 255));
+  std::memcpy(message + 1, text.data(), message[0]);
+  AlertStdAlertParamRec param{};
+  param.defaultText = kAlertDefaultOKText;
+  param.cancelText = kAlertDefaultCancelText;
+  param.defaultButton = defaultButton;
+  param.cancelButton = kAlertStdAlertCancelButton;
+  SInt16 hit = kAlertStdAlertCancelButton;
+  return StandardAlert(kAlertCautionAlert, message, nullptr, &param, &hit) == noErr && hit == kAlertStdAlertOKButton;
 }
 
 std::string QSSETExtension(const QSSETHeader& record) {
