@@ -1,6 +1,6 @@
 // The host preferences record: loading, saving, defaults and repair; the
 // host-application log; the host's strings; checks on applications and
-// file specifications.
+// FSSpecs; the OK/Cancel confirmation.
 #include <quasset/HostPrefs.h>
 
 #include <toolbox/Dialogs.h>

@@ -2,7 +2,7 @@
 // record stored raw in the preferences file, its defaults and repair, the
 // host-application log through which the suite's loader names the
 // application for one run, the host's own strings, and the small checks on
-// applications and file specifications the dialogs share.
+// applications and FSSpecs the dialogs share.
 //
 // Applications are desktop-entry files ("*.desktop", Type=Application) or
 // programs; they receive the written files as arguments, never through a
