@@ -107,7 +107,7 @@ std::map<std::string, std::string> PngTexts(const std::string& path, png_uint_32
 
 TEST_F(HostTest, ThumbnailsFollowTheCacheConvention) {
   EXPECT_EQ("file:///a%20b/%C3%A9.tif", ThumbnailURI("/a b/\xC3\xA9.tif"));
-  // The specification's example: the MD5 of "file:///home/jens/photos/me.png".
+  // The freedesktop thumbnail convention's own example: the MD5 of "file:///home/jens/photos/me.png".
   EXPECT_EQ(root_.Join("cache") + "/thumbnails/normal/c6ee772d9e49320e97ec29a7eb5b1697.png",
             ThumbnailCachePath("file:///home/jens/photos/me.png"));
   root_.WriteFile("scans/x y.tif", "data");

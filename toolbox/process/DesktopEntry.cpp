@@ -23,7 +23,7 @@ bool Executable(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-// The value escapes of the specification (\s \n \t \r \\).
+// The value escapes of desktop-entry files (\s \n \t \r \\).
 std::string Unescape(const std::string& v) {
   std::string out;
   for (std::size_t i = 0; i < v.size(); ++i) {

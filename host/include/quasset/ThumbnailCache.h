@@ -1,5 +1,5 @@
 // A written file's thumbnail in the user's thumbnail cache, as the
-// freedesktop thumbnail specification describes: a PNG of at most 128 x 128
+// freedesktop thumbnail convention has it: a PNG of at most 128 x 128
 // pixels in $XDG_CACHE_HOME/thumbnails/normal (else ~/.cache/...), named by
 // the MD5 of the file's URI, carrying Thumb::URI and Thumb::MTime, written
 // to a temporary beside it and renamed into place.

@@ -229,7 +229,7 @@ TEST_F(AcquireTest, TheBundleResourceFolderIsFoundByTheFrameworksIdentifier) {
   std::string path;
   ASSERT_EQ(noErr, FSSpecToPath(&resources, &path));
   EXPECT_NE(std::string::npos, path.find("GlimmersetCore.framework/Contents/Resources")) << path;
-  // The directory specification names the same folder from inside.
+  // The directory FSSpec names the same folder from inside.
   FSSpec file{};
   ASSERT_EQ(noErr, FSMakeFSSpec(folder.vRefNum, folder.parID, reinterpret_cast<ConstStr255Param>("\x13GlimmersetCore.rsrc"),
                                 &file));

@@ -70,7 +70,7 @@ class FilterModule : public TransferModule {
   SInt16 channelCount() const { return fChannels; }
 
  private:
-  // Finds the job's filter, correcting the job's file specification.
+  // Finds the job's filter, correcting the job's FSSpec of it.
   FM2FilterID findFilter();
   void writeHostValues(Handle parameters);
   void fillImageInfo(FMImageInfo* info, bool trial);

@@ -113,8 +113,8 @@ __attribute__((visibility("default"))) void ScannerServiceEntry(short selector, 
 void* AcquireRecordBandData(const AcquireRecord* record);
 
 // The framework's own resources folder, found by the bundle identifier:
-// its specification (fnfErr when the bundle or the folder is missing, else
-// the file system's result), and as a directory specification with an
+// its FSSpec (fnfErr when the bundle or the folder is missing, else the
+// file system's result), and as a directory FSSpec with an
 // empty name (1; a failure as it came).
 OSErr GetApplicationResourceFSSpecFromBundle(FSSpec* out);
 OSErr GetBundleResourceFolderFSSpec(FSSpec* out);

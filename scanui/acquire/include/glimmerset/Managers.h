@@ -28,6 +28,6 @@ void T3_CMSTermStuff(UIPB* uipb);
 // then its scan-frame limits, resolution range and optical resolution as
 // far as it offers them.
 void T3_InitUIFEForScanner(UIPB* uipb);
-// The specification of the folder `dirID` of volume `vRefNum` (its parent
+// The FSSpec of the folder `dirID` of volume `vRefNum` (its parent
 // and name); the file system's result.
 OSErr GetFolderFSSpecfromFolderID(SInt16 vRefNum, SInt32 dirID, FSSpec* out);
