@@ -41,9 +41,12 @@ resource 'STR#' (10000, "Interface strings") {
     "",                                 // 137
     "Scanner List",                     // 138: the scanner-list file in the preferences folder
     "Icon",                             // 139: a folder's custom-icon file
-    "", "", "", "", "", "", "", "",     // 140-147
+    "", "", "", "", "",                 // 140-144
+    "SCSI", "USB", "FireWire",          // 145-147: interface kinds in the scanner information
     "", "", "", "", "", "", "", "", "", "",  // 148-157
-    "", "", "", "", "", "", "", "", "", "",  // 158-167
+    "", "",                             // 158-159
+    "bits per channel",                 // 160: after the scanner's maximum depth
+    "", "", "", "", "", "", "",         // 161-167
     "", "", "", "", "", "", "", "", "", "",  // 168-177
     "", "", "", "", "",                 // 178-182
     ".rsj", ".nsj", ".psj",             // 183-185: job-file extensions of materials 0, 2, 1

@@ -5,6 +5,7 @@
 #include "CommandAPIState.h"
 
 #include <glimmerset/ScanManager.h>
+#include <glimmerset/ScannerDialogs.h>
 
 #include <servicore/Contexts.h>
 #include <servicore/EngineCalls.h>
@@ -340,6 +341,14 @@ SInt16 MemoryUsage(CAPIParamBlock* b) {
 
 SInt16 NoAction(CAPIParamBlock* b) { return CAPIDone(b, kCAPIBadAction); }
 
+// The dialog commands open their dialog and wait for it to close.
+template <SInt16 (*Dialog)()>
+SInt16 OpenDialog(CAPIParamBlock* b) {
+  if (Action(b) != kActionSet) return CAPIDone(b, kCAPIBadAction);
+  Dialog();
+  return CAPIDone(b, 0);
+}
+
 constexpr UInt16 kCalibrationModes[] = {0x0000, 0x1000, 0x8000};
 
 SInt16 CalibrationMode(CAPIParamBlock* b) {
@@ -389,6 +398,8 @@ SInt16 ColorSpace(CAPIParamBlock* b) {
 }
 
 constexpr CAPICommand kCommands[] = {
+    {kCmdSCSIProbeDialog, OpenDialog<DLGScannerProbe>}, {kCmdScannerInfoDialog, OpenDialog<ScanInfoDlg>},
+    {kCmdScannerDriverMgrDlg, OpenDialog<SEM2_DoScannerDriverManager>},
     {kCmdScannerInfo, ScannerInfo},       {kCmdIdentityInfo, IdentityInfo},
     {kCmdCurrentScanJob, CurrentScanJob}, {kCmdWq46Calibration, Wq46Calibration},
     {kCmdWarmUpDialogNoIgnore, WarmUpNoIgnore}, {kPrfScanners, Scanners},

@@ -6,6 +6,7 @@
 
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/CalibrationAlert.h>
+#include <glimmerset/ScannerDialogs.h>
 
 #include <servicore/BaseModule.h>
 #include <servicore/Contexts.h>
@@ -113,9 +114,10 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   SInt16 found = SearchScanners(uipb, &count);
   while (found != 1) {
     if (!ErrorMessage(FourCC("CIM0"), 1, 2, -9301, 0)) break;
-    // Offering the scanner driver manager belongs to its dialog; until it
-    // exists, the search simply runs again.
-    found = SearchScanners(uipb, &count);
+    // The driver manager answers how many scanners it found; with none the
+    // search starts again.
+    const SInt16 managed = SEM2_DoScannerDriverManager();
+    found = managed > 0 ? SInt16(1) : managed == 0 ? SearchScanners(uipb, &count) : managed;
   }
   if (found != 1) return StopEngines(-9302);
 

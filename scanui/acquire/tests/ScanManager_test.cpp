@@ -5,9 +5,12 @@
 
 #include <servicore/ScannerList.h>
 
+#include <toolbox/Dialogs.h>
 #include <toolbox/Time.h>
+#include <toolbox/UITestDriver.h>
 
 #include <cstring>
+#include <string>
 
 using namespace acquiretest;
 
@@ -140,6 +143,35 @@ TEST_F(ScanManagerTest, TheCommandAPIStartTakesTheFirstScannerFound) {
   skip = 1;
   EXPECT_EQ(-9302, SMInitDoScanForCAPI(4000000, &skip, nullptr, uipb));
   EXPECT_EQ(0, gScannerNumber);
+  SMTermDoScan();
+  DisposePtr(reinterpret_cast<Ptr>(uipb));
+}
+
+// Without a scanner the alert's first button opens the driver manager; when
+// it found nothing the search runs again and the alert comes back.
+TEST_F(ScanManagerTest, WithoutAScannerTheAlertOffersTheDriverManager) {
+  host_.Call(kSelPrepare);
+  auto* uipb = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
+  accessfixtures::Engine(0).devices.clear();
+  TBUITestAnswerAlert(1);
+  TBUITestAnswerAlert(2);
+  std::string shown;
+  TBUITestWhenIdle([&] {
+    WindowRef window = TBAppModalWindow();
+    ASSERT_NE(nullptr, window);
+    Str255 title{};
+    GetWTitle(window, title);
+    shown.assign(reinterpret_cast<const char*>(title + 1), title[0]);
+    DialogItemType type = 0;
+    Handle item = nullptr;
+    Rect close{};
+    GetDialogItem(GetDialogFromWindow(window), 1, &type, &item, &close);
+    TBUITestClick(window, Point{SInt16(close.top + 5), SInt16(close.left + 5)});
+  });
+  SInt16 skip = 1;
+  EXPECT_EQ(-9302, SMInitDoScan(4000000, &skip, 1, uipb));
+  EXPECT_EQ("Scanner Driver Manager", shown);
+  EXPECT_EQ(2u, TBUITestCountEffects(kTBEffectAlert));
   SMTermDoScan();
   DisposePtr(reinterpret_cast<Ptr>(uipb));
 }

@@ -1,0 +1,98 @@
+// The scanner information dialog: name, interface, bus identifiers,
+// firmware and driver versions and maximum depth of the current scanner.
+#include "DialogSupport.h"
+
+#include <glimmerset/ScannerDialogs.h>
+
+#include <servicore/EngineCalls.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FolderUtils.h>
+#include <servicore/ModalDialogs.h>
+#include <servicore/WindowLayers.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr SInt16 kInfoDialog = 1400;
+constexpr SInt16 kHelpItem = 17;
+constexpr SInt16 kNoScannerErr = -1008;
+constexpr SInt16 kNoDialogErr = -1000;
+enum : SInt16 { kNameItem = 9, kInterfaceItem, kBusItem, kDeviceItem, kFirmwareItem, kVersionItem, kDepthItem = 16 };
+enum : SInt16 { kSCSIText = 145, kUSBText = 146, kFireWireText = 147, kDepthText = 160 };
+
+void SetItemText(DialogRef dialog, SInt16 item, const char* text) {
+  DialogItemType type = 0;
+  Handle handle = nullptr;
+  Rect box{};
+  GetDialogItem(dialog, item, &type, &handle, &box);
+  Str255 p{};
+  const std::size_t length = std::min<std::size_t>(std::strlen(text), 255);
+  p[0] = UInt8(length);
+  std::memcpy(p + 1, text, length);
+  SetDialogItemText(handle, p);
+}
+
+const char* UIText(SInt16 index) {
+  SInt16 length = 0, found = 0;
+  return reinterpret_cast<const char*>(GetUIString(index, 1, &length, &found));
+}
+
+void showScannerInfo(DialogRef dialog) {
+  unsigned char name[256]{};
+  SInt16 model = 0, bus = 0, depth = 0;
+  unsigned long version = 0, second = 0, first = 0;
+  UInt16 firmware = 0;
+  SEM2_GetCurrentScannerInfo(name, &model, &version, &bus, &second, &first, &firmware, &depth);
+  char text[256];
+  std::snprintf(text, sizeof text, "%.*s", int(name[0]), reinterpret_cast<const char*>(name + 1));
+  SetItemText(dialog, kNameItem, text);
+  SetItemText(dialog, kInterfaceItem, UIText(bus == 2 ? kUSBText : bus == 3 ? kFireWireText : kSCSIText));
+  if (bus != 2 && bus != 3 && first != 0xFFFFFFFFul)
+    std::snprintf(text, sizeof text, "%d", int(SInt16(first & 0xFFFF)));
+  else
+    std::snprintf(text, sizeof text, "--");
+  SetItemText(dialog, kBusItem, text);
+  std::snprintf(text, sizeof text, "%d", int(SInt16(second & 0xFFFF)));
+  SetItemText(dialog, kDeviceItem, text);
+  std::snprintf(text, sizeof text, "%2x.%02x", unsigned(firmware >> 8), unsigned(firmware & 0xFF));
+  SetItemText(dialog, kFirmwareItem, text);
+  std::snprintf(text, sizeof text, "%f", double(version) / 100.0);
+  MDUSetEndZero(text);
+  SetItemText(dialog, kVersionItem, text);
+  std::snprintf(text, sizeof text, "%d %s", int(depth), UIText(kDepthText));
+  SetItemText(dialog, kDepthItem, text);
+}
+
+OSStatus ScannerInfoDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
+  if (CommandOf(event) == kStdOkItemIndex) QuitAppModalLoopForWindow(GetDialogWindow(static_cast<DialogRef>(data)));
+  return noErr;
+}
+
+}  // namespace
+
+SInt16 ScanInfoDlg() {
+  if (!IsScanner()) {
+    ErrorMessage(FourCC("SCAN"), 0, 1, kNoScannerErr, 0);
+    return 0;
+  }
+  DialogResourceScope file(CFSTR("T3_DLGScannerInfoDlg"));
+  DialogRef dialog = file.IsOpen() ? NewFrameworkDialog(kInfoDialog) : nullptr;
+  if (!dialog) {
+    ErrorMessage(FourCC("SCAN"), 0, 1, kNoDialogErr, 0);
+    return 0;
+  }
+  WindowRef window = GetDialogWindow(dialog);
+  SetUpHelpButton(dialog, kHelpItem);
+  SetKvsaModalDialogGroup(window);
+  SetWindowModality(window, kWindowModalityAppModal, nullptr);
+  SetPortWindowPort(window);
+  showScannerInfo(dialog);
+  SetDialogDefaultItem(dialog, kStdOkItemIndex);
+  SetItemCommands(dialog, {kStdOkItemIndex});
+  RunDialogModally(dialog, ScannerInfoDlg_EventHandler, dialog);
+  DisposeDialog(dialog);
+  return 0;
+}

@@ -1,0 +1,327 @@
+// The scanner dialogs inside a command-API run on the simulated scanner,
+// opened through ScannerServiceCAPIEntry and answered by the test driver:
+// what each shows, the driver manager's actions, and a picture of each in
+// the test's working folder.
+#include "CommandAPIFixture.h"
+#include "DialogSupport.h"
+
+#include <glimmerset/ScannerDialogs.h>
+
+#include <servicore/EngineCalls.h>
+#include <servicore/ScannerList.h>
+
+#include <toolbox/Dialogs.h>
+#include <toolbox/Menus.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace capitest {
+namespace {
+
+std::string Text(ConstStr255Param p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
+
+DialogRef ModalDialogUp() { return GetDialogFromWindow(TBAppModalWindow()); }
+
+std::string ItemText(DialogRef dialog, SInt16 item) {
+  DialogItemType type = 0;
+  Handle handle = nullptr;
+  Rect box{};
+  GetDialogItem(dialog, item, &type, &handle, &box);
+  Str255 text{};
+  GetDialogItemText(handle, text);
+  return Text(text);
+}
+
+Point ItemCentre(DialogRef dialog, SInt16 item) {
+  DialogItemType type = 0;
+  Handle handle = nullptr;
+  Rect box{};
+  GetDialogItem(dialog, item, &type, &handle, &box);
+  return Point{SInt16((box.top + box.bottom) / 2), SInt16((box.left + box.right) / 2)};
+}
+
+void ClickItem(DialogRef dialog, SInt16 item) { TBUITestClick(GetDialogWindow(dialog), ItemCentre(dialog, item)); }
+
+bool ItemVisible(DialogRef dialog, SInt16 item) {
+  ControlRef control = nullptr;
+  return GetDialogItemAsControl(dialog, item, &control) == noErr && IsControlVisible(control);
+}
+
+DialogList* ListOf(DialogRef dialog, SInt16 item) {
+  ControlRef pane = nullptr;
+  if (GetDialogItemAsControl(dialog, item, &pane) != noErr) return nullptr;
+  return reinterpret_cast<DialogList*>(GetControlReference(pane));
+}
+
+std::vector<std::vector<std::string>> Rows(DialogList* list) {
+  std::vector<std::vector<std::string>> rows;
+  const ListBounds& b = (*list->list)->dataBounds;
+  for (SInt16 v = b.top; v < b.bottom; ++v) {
+    rows.emplace_back();
+    for (SInt16 h = b.left; h < b.right; ++h) {
+      char text[256];
+      SInt16 length = sizeof text;
+      LGetCell(text, &length, Cell{v, h}, list->list);
+      rows.back().emplace_back(text, std::size_t(length));
+    }
+  }
+  return rows;
+}
+
+// A local point inside row `row` of a dialog list.
+Point RowPoint(DialogList* list, SInt16 row) {
+  Rect cell{};
+  LRect(&cell, Cell{row, 0}, list->list);
+  return Point{SInt16(cell.top + 4), SInt16(cell.left + 30)};
+}
+
+void SavePicture(DialogRef dialog, const char* name) {
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), name));
+}
+
+class ScannerDialogsTest : public CommandAPITest {
+ protected:
+  void SetUp() override { ASSERT_EQ(0, Open()); }
+  void InstallConnectionManager() {
+    const std::string others = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Others");
+    std::filesystem::create_directories(others);
+    std::filesystem::copy(LINKHUB_BUNDLE, others + "/Linkhub.bundle", std::filesystem::copy_options::recursive);
+  }
+  // Runs a dialog command whose dialog `look` inspects and closes.
+  SInt16 RunDialogCommand(SInt16 code, std::function<void(DialogRef)> look) {
+    bool seen = false;
+    TBUITestWhenIdle([&] {
+      DialogRef dialog = ModalDialogUp();
+      ASSERT_NE(nullptr, dialog);
+      seen = true;
+      look(dialog);
+    });
+    const SInt16 answer = Command(code, kActionSet);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(0u, TBUITestPendingIdleActions());
+    return answer;
+  }
+  SEM2_SCANNER Current() { return SEM2_GetScannerList()[SEM2_GetCurrentScannerIndex()]; }
+};
+
+TEST_F(ScannerDialogsTest, InformationShowsTheCurrentScanner) {
+  const SEM2_SCANNER scanner = Current();
+  EXPECT_EQ(0, RunDialogCommand(kCmdScannerInfoDialog, [&](DialogRef dialog) {
+    EXPECT_EQ(std::string(scanner.name), ItemText(dialog, 9));
+    EXPECT_EQ("USB", ItemText(dialog, 10));
+    EXPECT_EQ("--", ItemText(dialog, 11));  // no SCSI bus
+    EXPECT_EQ(std::to_string(scanner.deviceID & 0xFFFF), ItemText(dialog, 12));
+    char firmware[16];
+    std::snprintf(firmware, sizeof firmware, "%2x.%02x", unsigned(UInt16(scanner.infoWord) >> 8),
+                  unsigned(scanner.infoWord & 0xFF));
+    EXPECT_EQ(firmware, ItemText(dialog, 13));
+    EXPECT_EQ("16 bits per channel", ItemText(dialog, 16));
+    EXPECT_FALSE(ItemVisible(dialog, 17));  // no help installed
+    SavePicture(dialog, "scanner_information.png");
+    ClickItem(dialog, 1);
+  }));
+  EXPECT_EQ(1, Status());
+}
+
+TEST_F(ScannerDialogsTest, DriverVersionsDropTrailingZeros) {
+  // The version is in hundredths: 150 shows as 1.5, 100 as 1.0.
+  SEM2_SCANNER* scanner = &SEM2_GetScannerList()[SEM2_GetCurrentScannerIndex()];
+  for (const auto& [version, shown] : {std::pair{150, "1.5"}, std::pair{100, "1.0"}, std::pair{1234, "12.34"}}) {
+    scanner->version = version;
+    EXPECT_EQ(0, RunDialogCommand(kCmdScannerInfoDialog, [&, shown = shown](DialogRef dialog) {
+      EXPECT_EQ(shown, ItemText(dialog, 14));
+      ClickItem(dialog, 1);
+    }));
+  }
+}
+
+TEST_F(ScannerDialogsTest, DialogCommandsTakeOnlyTheSetAction) {
+  for (SInt16 code : {kCmdSCSIProbeDialog, kCmdScannerInfoDialog, kCmdScannerDriverMgrDlg}) {
+    EXPECT_EQ(kCAPIBadAction, Command(code, kActionCurrent)) << code;
+    EXPECT_EQ(kCAPIBadAction, Status());
+  }
+}
+
+TEST_F(ScannerDialogsTest, ProbeListsTheSimulatedScannerOnTheUSBBus) {
+  InstallConnectionManager();
+  EXPECT_EQ(0, RunDialogCommand(kCmdSCSIProbeDialog, [&](DialogRef dialog) {
+    EXPECT_EQ(0, IsScanner());  // the scanner's connection is closed meanwhile
+    ControlRef popup = nullptr;
+    ASSERT_EQ(noErr, GetDialogItemAsControl(dialog, 3, &popup));
+    MenuRef menu = nullptr;
+    GetControlData(popup, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr);
+    ASSERT_NE(nullptr, menu);
+    Str255 bus{};
+    GetMenuItemText(menu, MenuItemIndex(GetControlValue(popup)), bus);
+    EXPECT_NE(std::string::npos, Text(bus).find("USB"));
+    DialogList* list = ListOf(dialog, 5);
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ("#", list->titles.at(0));
+    const auto rows = Rows(list);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ((std::vector<std::string>{"1", "Sim Scanner R26 ", "1.41"}), rows[0]);
+    SavePicture(dialog, "scanner_probe.png");
+    ClickItem(dialog, 4);  // probe again: the same device
+    TBUITestWhenIdle([dialog] {
+      EXPECT_EQ(1, (*ListOf(dialog, 5)->list)->dataBounds.bottom);
+      ClickItem(dialog, 1);
+    });
+  }));
+  EXPECT_EQ(1, IsScanner());  // selected again
+}
+
+TEST_F(ScannerDialogsTest, ProbeWithoutAConnectionManagerKeepsTheScanner) {
+  EXPECT_EQ(0, DLGScannerProbe());
+  EXPECT_EQ(nullptr, TBAppModalWindow());
+  EXPECT_EQ(1, IsScanner());
+}
+
+class DriverManagerTest : public ScannerDialogsTest {
+ protected:
+  // A saved SCSI scanner that is not attached: bus any (-1), target 5.
+  void SaveInactiveScanner() {
+    SSPData add{};
+    add.setS16(ssp::kStatus, kSSPNotFound);
+    add.setS16(ssp::kBusKind, 1);
+    add.setS32(ssp::kLocation, -1);
+    add.setS32(ssp::kDeviceID, 5);
+    std::memcpy(add.bytes + ssp::kName, "Old Scanner", 11);
+    ASSERT_GE(AppendSSPData(gSSPFileRef, nullptr, &add, 1, nullptr), 2);
+    ASSERT_EQ(1, UpdateSSPFile(gSSPFileRef));
+  }
+  SInt16 Saved() { return GetSSPData(gSSPFileRef, nullptr); }
+};
+
+TEST_F(DriverManagerTest, ListsTheSavedScannersAndClosesUnchanged) {
+  SaveInactiveScanner();
+  const SEM2_SCANNER scanner = Current();
+  EXPECT_EQ(0, RunDialogCommand(kCmdScannerDriverMgrDlg, [&](DialogRef dialog) {
+    DialogList* list = ListOf(dialog, 5);
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ((std::vector<std::string>{"Scanners"}), list->titles);
+    const auto rows = Rows(list);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ("USB: " + std::string(scanner.name) + " ID " + std::to_string(scanner.deviceID), rows[0][0]);
+    EXPECT_EQ("SCSI: Old Scanner ID 5", rows[1][0]);  // no bus shown for bus -1
+    EXPECT_FALSE(ItemVisible(dialog, 9));
+    SavePicture(dialog, "scanner_driver_manager.png");
+    ClickItem(dialog, 1);
+  }));
+  EXPECT_EQ(1, Status());
+  EXPECT_EQ(0, SEM2_DoScannerDriverManager());  // nothing changed: 0 (headless close)
+}
+
+TEST_F(DriverManagerTest, RemovingAnInactiveScannerTakesItOutOfTheFile) {
+  SaveInactiveScanner();
+  SInt16 result = -1;
+  TBUITestWhenIdle([&] {
+    DialogRef dialog = ModalDialogUp();
+    ASSERT_NE(nullptr, dialog);
+    DialogList* list = ListOf(dialog, 5);
+    TBUITestClick(GetDialogWindow(dialog), RowPoint(list, 1));
+    ClickItem(dialog, 4);
+    TBUITestWhenIdle([dialog] {
+      EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());
+      ClickItem(dialog, 1);
+    });
+  });
+  result = SEM2_DoScannerDriverManager();
+  EXPECT_EQ(1, result);  // one active entry left
+  EXPECT_EQ(1, Saved());
+}
+
+TEST_F(DriverManagerTest, RemovingAnActiveScannerKeepsItsEntry) {
+  SaveInactiveScanner();
+  TBUITestWhenIdle([&] {
+    DialogRef dialog = ModalDialogUp();
+    ASSERT_NE(nullptr, dialog);
+    TBUITestClick(GetDialogWindow(dialog), RowPoint(ListOf(dialog, 5), 0));
+    ClickItem(dialog, 4);
+    TBUITestWhenIdle([dialog] {
+      EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());  // the row leaves the list
+      ClickItem(dialog, 2);                           // and comes back on update
+    });
+    TBUITestWhenIdle([dialog] {
+      EXPECT_EQ(2u, Rows(ListOf(dialog, 5)).size());
+      ClickItem(dialog, 1);
+    });
+  });
+  SEM2_DoScannerDriverManager();
+  EXPECT_EQ(2, Saved());
+}
+
+TEST_F(DriverManagerTest, RemoveKeepsTheLastSavedEntry) {
+  TBUITestWhenIdle([&] {
+    DialogRef dialog = ModalDialogUp();
+    ASSERT_NE(nullptr, dialog);
+    TBUITestClick(GetDialogWindow(dialog), RowPoint(ListOf(dialog, 5), 0));
+    ClickItem(dialog, 4);
+    TBUITestWhenIdle([dialog] {
+      EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());
+      ClickItem(dialog, 1);
+    });
+  });
+  EXPECT_EQ(0, SEM2_DoScannerDriverManager());
+  EXPECT_EQ(1, Saved());
+}
+
+TEST_F(DriverManagerTest, UpdateLastsHalfASecondAndRefreshesTheRows) {
+  UInt32 before = 0, after = 0;
+  TBUITestWhenIdle([&] {
+    DialogRef dialog = ModalDialogUp();
+    ASSERT_NE(nullptr, dialog);
+    before = TickCount();
+    ClickItem(dialog, 2);
+    TBUITestWhenIdle([&, dialog] {
+      after = TickCount();
+      EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());
+      ClickItem(dialog, 3);  // search all buses finds the same scanner again
+    });
+    TBUITestWhenIdle([dialog] {
+      EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());
+      ClickItem(dialog, 1);
+    });
+  });
+  SEM2_DoScannerDriverManager();
+  EXPECT_GE(after - before, 30u);
+  EXPECT_EQ(1, IsScanner());
+}
+
+TEST_F(DriverManagerTest, DoubleClicksOpenTheInformationOrTheProbe) {
+  SaveInactiveScanner();
+  InstallConnectionManager();
+  std::vector<std::string> opened;
+  auto doubleClick = [](DialogRef dialog, SInt16 row) {
+    const Point at = RowPoint(ListOf(dialog, 5), row);
+    TBUITestClick(GetDialogWindow(dialog), at);
+    TBUITestClick(GetDialogWindow(dialog), at);
+  };
+  // Each nested dialog records its title and closes with its item 1.
+  auto recordAndClose = [&] {
+    DialogRef inner = ModalDialogUp();
+    ASSERT_NE(nullptr, inner);
+    Str255 title{};
+    GetWTitle(GetDialogWindow(inner), title);
+    opened.push_back(Text(title));
+    ClickItem(inner, 1);
+  };
+  TBUITestWhenIdle([&] {
+    DialogRef dialog = ModalDialogUp();
+    ASSERT_NE(nullptr, dialog);
+    doubleClick(dialog, 0);
+    TBUITestWhenIdle(recordAndClose);
+    TBUITestWhenIdle([&, dialog] {
+      TBUITestAdvanceTicks(GetDblTime() + 1);
+      doubleClick(dialog, 1);
+      TBUITestWhenIdle(recordAndClose);
+      TBUITestWhenIdle([dialog] { ClickItem(dialog, 1); });
+    });
+  });
+  SEM2_DoScannerDriverManager();
+  EXPECT_EQ((std::vector<std::string>{"Scanner Information", "Scanner Probe"}), opened);
+}
+
+}  // namespace
+}  // namespace capitest

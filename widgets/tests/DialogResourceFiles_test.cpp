@@ -1,0 +1,44 @@
+// Dialog resource files: a missing bundle or resource leaves the default
+// directory, which does not open as a resource file; a flat file opens
+// and becomes the current resource file.
+#include <widgetry/DialogResourceFiles.h>
+
+#include <testsupport/TempRoot.h>
+
+#include <toolbox/Resources.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DialogResourceFiles, WithoutABundleTheSpecIsTheDefaultDirectoryAndDoesNotOpen) {
+  FSSpec spec{};
+  spec.name[0] = 3;
+  FSSpec expected{};
+  ASSERT_EQ(FSMakeFSSpec(0, 0, reinterpret_cast<ConstStr255Param>("\0"), &expected), noErr);
+  T3_DLG_GetResourceFSSpec(&spec, nullptr, CFSTR("T3_DLGNothing"), CFSTR("rsrc"));
+  EXPECT_EQ(spec.vRefNum, expected.vRefNum);
+  EXPECT_EQ(spec.parID, expected.parID);
+  EXPECT_EQ(spec.name[0], expected.name[0]);
+  const SInt16 before = CurResFile();
+  SInt16 ref = 77;
+  EXPECT_NE(T3_DLG_OpenFlatResourceFile(&spec, &ref, fsRdPerm), noErr);
+  EXPECT_EQ(CurResFile(), before);
+}
+
+TEST(DialogResourceFiles, AFlatFileOpensAsTheCurrentResourceFile) {
+  testsupport::TempRoot root;
+  const std::string path = root.Join("T3_DLGTest.rsrc");
+  ASSERT_EQ(TBCreateResFilePath(path.c_str()), noErr);
+  FSSpec spec{};
+  ASSERT_EQ(PathToFSSpec(path.c_str(), &spec), noErr);
+  const SInt16 before = CurResFile();
+  SInt16 ref = 0;
+  ASSERT_EQ(T3_DLG_OpenFlatResourceFile(&spec, &ref, fsRdPerm), noErr);
+  EXPECT_NE(ref, 0);
+  EXPECT_EQ(CurResFile(), ref);
+  CloseResFile(ref);
+  UseResFile(before);
+}
+
+}  // namespace
