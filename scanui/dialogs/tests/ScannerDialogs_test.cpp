@@ -161,7 +161,7 @@ TEST_F(ScannerDialogsTest, ProbeListsTheSimulatedScannerOnTheUSBBus) {
     EXPECT_EQ("#", list->titles.at(0));
     const auto rows = Rows(list);
     ASSERT_EQ(1u, rows.size());
-    EXPECT_EQ((std::vector<std::string>{"1", "Sim Scanner R26 ", "1.41"}), rows[0]);
+    EXPECT_EQ((std::vector<std::string>{"1", "Vistagrab R2626 ", "1.41"}), rows[0]);
     SavePicture(dialog, "scanner_probe.png");
     ClickItem(dialog, 4);  // probe again: the same device
     TBUITestWhenIdle([dialog] {
@@ -180,6 +180,13 @@ TEST_F(ScannerDialogsTest, ProbeWithoutAConnectionManagerKeepsTheScanner) {
 
 class DriverManagerTest : public ScannerDialogsTest {
  protected:
+  // The saved list remembers the scanner the run found.
+  void SetUp() override {
+    ScannerDialogsTest::SetUp();
+    ASSERT_EQ(1, SEM2_MergeScannerListToSSPData(SEM2_GetScannerList()));
+    ASSERT_EQ(1, UpdateSSPFile(gSSPFileRef));
+    ASSERT_EQ(1, Saved());
+  }
   // A saved SCSI scanner that is not attached: bus any (-1), target 5.
   void SaveInactiveScanner() {
     SSPData add{};

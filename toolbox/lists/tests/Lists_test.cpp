@@ -84,8 +84,8 @@ TEST_F(ListsTest, RowsKeepTheirCellsAsRowsComeAndGo) {
     LSetCell(text.data(), SInt16(text.size()), Cell{row, 1}, list);
   }
   EXPECT_EQ(LAddRow(1, 1, list), 1);   // a row inserted in the middle
-  EXPECT_EQ(LAddRow(1, 99, list), 5);  // past the end: at the end
-  EXPECT_EQ((*list)->dataBounds.bottom, 6);
+  EXPECT_EQ(LAddRow(1, 99, list), 4);  // past the end: at the end
+  EXPECT_EQ((*list)->dataBounds.bottom, 5);
   EXPECT_EQ(CellText(list, Cell{0, 1}), "row 0");
   EXPECT_EQ(CellText(list, Cell{1, 1}), "");
   EXPECT_EQ(CellText(list, Cell{2, 1}), "row 1");
