@@ -1,12 +1,15 @@
 // The scanner dialogs: what the system knows of the current scanner, the
-// devices that answer on each bus, and the driver manager over the saved
-// scanner list. Each runs modally and returns when it is gone; main thread
-// only.
+// devices that answer on each bus, the driver manager over the saved
+// scanner list, and the two steps before a scan (the lamp's warm-up and
+// the feeder's paper). Each runs modally and returns when it is gone; main
+// thread only.
 #pragma once
 
 #include <servicore/ScannerList.h>
 
 #include <toolbox/MacTypes.h>
+
+struct UIPB;
 
 extern "C" {
 // The scanner information dialog; 0. Without a scanner, or when the dialog
@@ -19,6 +22,14 @@ __attribute__((visibility("default"))) SInt16 DLGScannerProbe();
 // The driver manager over gSSPFileRef: SEMDoSDMDialog's answer.
 __attribute__((visibility("default"))) SInt16 SEM2_DoScannerDriverManager();
 }
+
+// Before a scan: 1 to go on, 0 when the user cancelled. The warm-up
+// selects the material's source, switches the lamp on and counts down
+// until it is ready (no dialog when it is ready or nearly); the paper
+// check waits for paper in a feeder-only scanner. flag: the framework's
+// windows are up.
+SInt16 DoScannerWarmUpDialog(UIPB* uipb);
+SInt16 StartScanPaperCheck(SInt16 flag);
 
 // The driver manager over the saved list `ssp`: the number of active saved
 // entries after the last change (0 when nothing changed), -108 when the

@@ -1,0 +1,148 @@
+// The steps before a scan on the simulated scanner: the lamp's warm-up
+// count-down answered by the test driver, and the paper check of a
+// scanner with a flatbed.
+#include "CommandAPIFixture.h"
+#include "CommandAPIState.h"
+
+#include <glimmerset/ScannerDialogs.h>
+
+#include <servicore/EngineCalls.h>
+#include <servicore/EngineInterface.h>
+#include <servicore/UIPB.h>
+
+#include <toolbox/Dialogs.h>
+
+#include <string>
+
+namespace capitest {
+namespace {
+
+constexpr std::uint16_t kLampWarmingState = 3, kLampReadyState = 5;
+
+std::string ItemText(DialogRef dialog, SInt16 item) {
+  DialogItemType type = 0;
+  Handle handle = nullptr;
+  Rect box{};
+  GetDialogItem(dialog, item, &type, &handle, &box);
+  Str255 text{};
+  GetDialogItemText(handle, text);
+  return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+Rect ItemBounds(DialogRef dialog, SInt16 item) {
+  ControlRef control = nullptr;
+  Rect r{};
+  if (GetDialogItemAsControl(dialog, item, &control) == noErr) GetControlBounds(control, &r);
+  return r;
+}
+
+class WarmUpTest : public CommandAPITest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(0, Open());
+    LampOff();
+    pb_.setS16(uipb::kLampSetting, 1);
+    pb_.setS16(uipb::kLampTime, 900);
+  }
+  void LampOff() { SetLamp(0, 0); }
+  // Switches the lamp on with a warm-up of `seconds`, or off.
+  void SetLamp(std::uint16_t on, std::uint16_t seconds) {
+    std::uint16_t words[2] = {on, seconds};
+    SInt16 status = 0;
+    SESet(kSECmdLampControl, SEData(words), 0, &status);
+    ASSERT_EQ(kSEStatusOK, status);
+  }
+  std::uint16_t Lamp(std::uint16_t* seconds = nullptr) {
+    std::uint16_t words[2] = {};
+    SInt16 status = 0;
+    SEGet(kSECmdLampControl, 0, SEData(words), &status);
+    if (seconds) *seconds = words[1];
+    return words[0];
+  }
+  std::pair<std::uint16_t, std::uint16_t> AutoOff() {
+    std::uint16_t words[2] = {};
+    SInt16 status = 0;
+    SEGet(kSECmdAutoLamp, 0, SEData(words), &status);
+    return {std::uint16_t(words[0] != 0 ? 1 : 0), words[1]};
+  }
+  UIPB& pb_ = gAIM.uipb;
+};
+
+TEST_F(WarmUpTest, AWarmingLampIsCountedDownToTheEnd) {
+  SetLamp(1, 125);
+  std::string first;
+  bool ignoreShown = false;
+  TBUITestWhenIdle([&] {
+    DialogRef dialog = GetDialogFromWindow(TBAppModalWindow());
+    ASSERT_NE(nullptr, dialog);
+    first = ItemText(dialog, 4);
+    ControlRef ignore = nullptr;
+    GetDialogItemAsControl(dialog, 1, &ignore);
+    ignoreShown = IsControlVisible(ignore);
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), "scanner_warm_up.png"));
+  });
+  const UInt32 start = TickCount();
+  EXPECT_EQ(1, DoScannerWarmUpDialog(&pb_));
+  EXPECT_EQ("02:05", first);
+  EXPECT_TRUE(ignoreShown);
+  EXPECT_GE(TickCount() - start, 124u * 60);  // the whole count-down
+  EXPECT_EQ(kLampReadyState, Lamp());
+  EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{1, 900}), AutoOff());  // the preferences again
+}
+
+// Selecting the flatbed lights the simulated scanner's lamp, which then
+// warms for the engine's 180 seconds.
+TEST_F(WarmUpTest, CancelStopsTheScanAndIgnoreGoesOn) {
+  for (const auto& [item, answer] : {std::pair{SInt16(2), SInt16(0)}, std::pair{SInt16(1), SInt16(1)}}) {
+    LampOff();
+    TBUITestWhenIdle([item = item] {
+      DialogRef dialog = GetDialogFromWindow(TBAppModalWindow());
+      ASSERT_NE(nullptr, dialog);
+      const Rect r = ItemBounds(dialog, item);
+      TBUITestClick(GetDialogWindow(dialog), Point{SInt16(r.top + 5), SInt16(r.left + 5)});
+    });
+    EXPECT_EQ(answer, DoScannerWarmUpDialog(&pb_));
+    EXPECT_EQ(kLampWarmingState, Lamp());  // the lamp keeps warming
+    EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{1, 900}), AutoOff());
+  }
+}
+
+TEST_F(WarmUpTest, WithoutIgnoreOnlyACentredCancelIsShown) {
+  SetLamp(1, 60);
+  pb_.set32(uipb::kWarmUpWord, 1);
+  TBUITestWhenIdle([] {
+    DialogRef dialog = GetDialogFromWindow(TBAppModalWindow());
+    ASSERT_NE(nullptr, dialog);
+    ControlRef ignore = nullptr;
+    GetDialogItemAsControl(dialog, 1, &ignore);
+    EXPECT_FALSE(IsControlVisible(ignore));
+    Rect window{};
+    GetPortBounds(GetDialogPort(dialog), &window);
+    const Rect cancel = ItemBounds(dialog, 2);
+    EXPECT_EQ(window.right - cancel.right, cancel.left - window.left);
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), "scanner_warm_up_no_ignore.png"));
+    TBUITestClick(GetDialogWindow(dialog), Point{SInt16(cancel.top + 5), SInt16(cancel.left + 5)});
+  });
+  EXPECT_EQ(0, DoScannerWarmUpDialog(&pb_));
+}
+
+TEST_F(WarmUpTest, AReadyOrNearlyReadyLampNeedsNoDialog) {
+  SetLamp(1, 2);
+  EXPECT_EQ(1, DoScannerWarmUpDialog(&pb_));  // two seconds left: no dialog
+  EXPECT_EQ(nullptr, TBAppModalWindow());
+  TBUITestAdvanceSeconds(3);
+  ASSERT_EQ(kLampReadyState, Lamp());
+  std::uint16_t changed[2] = {1, 120};
+  SInt16 status = 0;
+  SESet(kSECmdAutoLamp, SEData(changed), 0, &status);
+  EXPECT_EQ(1, DoScannerWarmUpDialog(&pb_));
+  EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{1, 120}), AutoOff());  // left alone
+}
+
+TEST_F(WarmUpTest, AFlatbedScannerHasNoPaperToCheck) {
+  EXPECT_EQ(1, StartScanPaperCheck(0));
+  EXPECT_EQ(nullptr, TBAppModalWindow());
+}
+
+}  // namespace
+}  // namespace capitest
