@@ -4,7 +4,6 @@
 #include <glimmerset/CommandAPI.h>
 
 #include <glimmerset/ScanManager.h>
-#include <glimmerset/ScannerDialogs.h>
 
 #include <servicore/ColorModules.h>
 #include <servicore/ScanSequence.h>
@@ -20,8 +19,8 @@ AcquireHooks Defaults() {
   h.batchEntry = batchAcquireEntry;
   h.showUI = [](SInt16, UIPB*) -> SInt16 { return 0; };
   h.processEvent = [](EventRecord*) -> SInt16 { return kLeaveLoop; };
-  h.warmUp = DoScannerWarmUpDialog;
-  h.paperCheck = StartScanPaperCheck;
+  h.warmUp = [](UIPB*) -> SInt16 { return 1; };
+  h.paperCheck = [](SInt16) -> SInt16 { return 1; };
   h.finalScanTable = [](UISB* job, UIPB* uipb) { return SMGetFinalScanTable(job, uipb); };
   h.scanFrom = [](UISB* job, UIPB* uipb, SInt16* source) { return Policy_ScanFrom(job, uipb, source); };
   h.createPalette = [](UInt16 kind, IMAGEBUF* image, Handle palette) { return ICMCreatePalette(kind, image, palette); };

@@ -3,6 +3,7 @@
 // scanner with a flatbed.
 #include "CommandAPIFixture.h"
 #include "CommandAPIState.h"
+#include "DialogDriving.h"
 
 #include <glimmerset/ScannerDialogs.h>
 
@@ -19,22 +20,7 @@ namespace {
 
 constexpr std::uint16_t kLampWarmingState = 3, kLampReadyState = 5;
 
-std::string ItemText(DialogRef dialog, SInt16 item) {
-  DialogItemType type = 0;
-  Handle handle = nullptr;
-  Rect box{};
-  GetDialogItem(dialog, item, &type, &handle, &box);
-  Str255 text{};
-  GetDialogItemText(handle, text);
-  return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
-}
-
-Rect ItemBounds(DialogRef dialog, SInt16 item) {
-  ControlRef control = nullptr;
-  Rect r{};
-  if (GetDialogItemAsControl(dialog, item, &control) == noErr) GetControlBounds(control, &r);
-  return r;
-}
+using namespace dialogtest;
 
 class WarmUpTest : public CommandAPITest {
  protected:
@@ -73,12 +59,10 @@ TEST_F(WarmUpTest, AWarmingLampIsCountedDownToTheEnd) {
   std::string first;
   bool ignoreShown = false;
   TBUITestWhenIdle([&] {
-    DialogRef dialog = GetDialogFromWindow(TBAppModalWindow());
+    DialogRef dialog = ModalDialogUp();
     ASSERT_NE(nullptr, dialog);
     first = ItemText(dialog, 4);
-    ControlRef ignore = nullptr;
-    GetDialogItemAsControl(dialog, 1, &ignore);
-    ignoreShown = IsControlVisible(ignore);
+    ignoreShown = ItemVisible(dialog, 1);
     EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), "scanner_warm_up.png"));
   });
   const UInt32 start = TickCount();
@@ -96,10 +80,9 @@ TEST_F(WarmUpTest, CancelStopsTheScanAndIgnoreGoesOn) {
   for (const auto& [item, answer] : {std::pair{SInt16(2), SInt16(0)}, std::pair{SInt16(1), SInt16(1)}}) {
     LampOff();
     TBUITestWhenIdle([item = item] {
-      DialogRef dialog = GetDialogFromWindow(TBAppModalWindow());
+      DialogRef dialog = ModalDialogUp();
       ASSERT_NE(nullptr, dialog);
-      const Rect r = ItemBounds(dialog, item);
-      TBUITestClick(GetDialogWindow(dialog), Point{SInt16(r.top + 5), SInt16(r.left + 5)});
+      ClickItem(dialog, item);
     });
     EXPECT_EQ(answer, DoScannerWarmUpDialog(&pb_));
     EXPECT_EQ(kLampWarmingState, Lamp());  // the lamp keeps warming
@@ -111,17 +94,15 @@ TEST_F(WarmUpTest, WithoutIgnoreOnlyACentredCancelIsShown) {
   SetLamp(1, 60);
   pb_.set32(uipb::kWarmUpWord, 1);
   TBUITestWhenIdle([] {
-    DialogRef dialog = GetDialogFromWindow(TBAppModalWindow());
+    DialogRef dialog = ModalDialogUp();
     ASSERT_NE(nullptr, dialog);
-    ControlRef ignore = nullptr;
-    GetDialogItemAsControl(dialog, 1, &ignore);
-    EXPECT_FALSE(IsControlVisible(ignore));
+    EXPECT_FALSE(ItemVisible(dialog, 1));
     Rect window{};
     GetPortBounds(GetDialogPort(dialog), &window);
     const Rect cancel = ItemBounds(dialog, 2);
     EXPECT_EQ(window.right - cancel.right, cancel.left - window.left);
     EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), "scanner_warm_up_no_ignore.png"));
-    TBUITestClick(GetDialogWindow(dialog), Point{SInt16(cancel.top + 5), SInt16(cancel.left + 5)});
+    ClickItem(dialog, 2);
   });
   EXPECT_EQ(0, DoScannerWarmUpDialog(&pb_));
 }

@@ -3,6 +3,7 @@
 // what each shows, the driver manager's actions, and a picture of each in
 // the test's working folder.
 #include "CommandAPIFixture.h"
+#include "DialogDriving.h"
 #include "DialogSupport.h"
 
 #include <glimmerset/ScannerDialogs.h>
@@ -20,34 +21,9 @@
 namespace capitest {
 namespace {
 
+using namespace dialogtest;
+
 std::string Text(ConstStr255Param p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
-
-DialogRef ModalDialogUp() { return GetDialogFromWindow(TBAppModalWindow()); }
-
-std::string ItemText(DialogRef dialog, SInt16 item) {
-  DialogItemType type = 0;
-  Handle handle = nullptr;
-  Rect box{};
-  GetDialogItem(dialog, item, &type, &handle, &box);
-  Str255 text{};
-  GetDialogItemText(handle, text);
-  return Text(text);
-}
-
-Point ItemCentre(DialogRef dialog, SInt16 item) {
-  DialogItemType type = 0;
-  Handle handle = nullptr;
-  Rect box{};
-  GetDialogItem(dialog, item, &type, &handle, &box);
-  return Point{SInt16((box.top + box.bottom) / 2), SInt16((box.left + box.right) / 2)};
-}
-
-void ClickItem(DialogRef dialog, SInt16 item) { TBUITestClick(GetDialogWindow(dialog), ItemCentre(dialog, item)); }
-
-bool ItemVisible(DialogRef dialog, SInt16 item) {
-  ControlRef control = nullptr;
-  return GetDialogItemAsControl(dialog, item, &control) == noErr && IsControlVisible(control);
-}
 
 DialogList* ListOf(DialogRef dialog, SInt16 item) {
   ControlRef pane = nullptr;
@@ -199,6 +175,18 @@ class DriverManagerTest : public ScannerDialogsTest {
     ASSERT_EQ(1, UpdateSSPFile(gSSPFileRef));
   }
   SInt16 Saved() { return GetSSPData(gSSPFileRef, nullptr); }
+  // Selects `row` and presses Remove; `after` then looks and closes. The
+  // manager's answer.
+  SInt16 RemoveRow(SInt16 row, std::function<void(DialogRef)> after) {
+    TBUITestWhenIdle([row, after] {
+      DialogRef dialog = ModalDialogUp();
+      ASSERT_NE(nullptr, dialog);
+      TBUITestClick(GetDialogWindow(dialog), RowPoint(ListOf(dialog, 5), row));
+      ClickItem(dialog, 4);
+      TBUITestWhenIdle([dialog, after] { after(dialog); });
+    });
+    return SEM2_DoScannerDriverManager();
+  }
 };
 
 TEST_F(DriverManagerTest, ListsTheSavedScannersAndClosesUnchanged) {
@@ -222,55 +210,31 @@ TEST_F(DriverManagerTest, ListsTheSavedScannersAndClosesUnchanged) {
 
 TEST_F(DriverManagerTest, RemovingAnInactiveScannerTakesItOutOfTheFile) {
   SaveInactiveScanner();
-  SInt16 result = -1;
-  TBUITestWhenIdle([&] {
-    DialogRef dialog = ModalDialogUp();
-    ASSERT_NE(nullptr, dialog);
-    DialogList* list = ListOf(dialog, 5);
-    TBUITestClick(GetDialogWindow(dialog), RowPoint(list, 1));
-    ClickItem(dialog, 4);
-    TBUITestWhenIdle([dialog] {
-      EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());
-      ClickItem(dialog, 1);
-    });
-  });
-  result = SEM2_DoScannerDriverManager();
-  EXPECT_EQ(1, result);  // one active entry left
+  EXPECT_EQ(1, RemoveRow(1, [](DialogRef dialog) {  // one active entry left
+    EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());
+    ClickItem(dialog, 1);
+  }));
   EXPECT_EQ(1, Saved());
 }
 
 TEST_F(DriverManagerTest, RemovingAnActiveScannerKeepsItsEntry) {
   SaveInactiveScanner();
-  TBUITestWhenIdle([&] {
-    DialogRef dialog = ModalDialogUp();
-    ASSERT_NE(nullptr, dialog);
-    TBUITestClick(GetDialogWindow(dialog), RowPoint(ListOf(dialog, 5), 0));
-    ClickItem(dialog, 4);
-    TBUITestWhenIdle([dialog] {
-      EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());  // the row leaves the list
-      ClickItem(dialog, 2);                           // and comes back on update
-    });
+  RemoveRow(0, [](DialogRef dialog) {
+    EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());  // the row leaves the list
+    ClickItem(dialog, 2);                           // and comes back on update
     TBUITestWhenIdle([dialog] {
       EXPECT_EQ(2u, Rows(ListOf(dialog, 5)).size());
       ClickItem(dialog, 1);
     });
   });
-  SEM2_DoScannerDriverManager();
   EXPECT_EQ(2, Saved());
 }
 
 TEST_F(DriverManagerTest, RemoveKeepsTheLastSavedEntry) {
-  TBUITestWhenIdle([&] {
-    DialogRef dialog = ModalDialogUp();
-    ASSERT_NE(nullptr, dialog);
-    TBUITestClick(GetDialogWindow(dialog), RowPoint(ListOf(dialog, 5), 0));
-    ClickItem(dialog, 4);
-    TBUITestWhenIdle([dialog] {
-      EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());
-      ClickItem(dialog, 1);
-    });
-  });
-  EXPECT_EQ(0, SEM2_DoScannerDriverManager());
+  EXPECT_EQ(0, RemoveRow(0, [](DialogRef dialog) {
+    EXPECT_EQ(1u, Rows(ListOf(dialog, 5)).size());
+    ClickItem(dialog, 1);
+  }));
   EXPECT_EQ(1, Saved());
 }
 

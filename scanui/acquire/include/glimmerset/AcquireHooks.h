@@ -3,8 +3,8 @@
 // the sibling applications). The acquire entry calls them through this one
 // table; each part installs its own function when it exists, and tests
 // answer them. The defaults are what a headless framework does: no windows
-// (the interface ends at once without a scan), no sibling applications to
-// notify; the warm-up and paper check are their dialogs', the final-scan
+// (the interface ends at once without a scan), no dialogs (warm-up and
+// paper check go ahead), no sibling applications to notify; the final-scan
 // table, the scan source and the uniform palette are the scan manager's,
 // the scan policy's and the indexed-colour module's own.
 #pragma once
