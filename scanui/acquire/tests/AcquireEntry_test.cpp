@@ -1,5 +1,6 @@
 #include "AcquireFixture.h"
 
+#include <glimmerset/AcquireInterface.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/UIPB.h>
@@ -57,6 +58,9 @@ TEST_F(AcquireEntryTest, StartWithoutPrepareIsRefusedAndStillPairsItsNotices) {
 
 TEST_F(AcquireEntryTest, ScansEveryMarkedJobAcrossAcquireAgain) {
   Jobs() = {JobSpec{3, 8, {6, 5, 0}}, JobSpec{3, 8, {4, 9, 0}}};
+  static int hidden = 0;
+  hidden = 0;
+  GetAcquireHooks().hideNegativeSettings = [] { ++hidden; };
   host_.rec.setS32(kMaxDataSize, 4000000);
   ASSERT_EQ(0, host_.Call(kSelPrepare));
   EXPECT_EQ(3000000, host_.rec.s32(kMaxDataSize));
@@ -82,6 +86,7 @@ TEST_F(AcquireEntryTest, ScansEveryMarkedJobAcrossAcquireAgain) {
     EXPECT_EQ(job == 0 ? 1 : 0, host_.rec.u8(kAcquireAgain));
   }
   EXPECT_EQ(1, InterfaceRuns());  // the second job was scanned without the windows
+  EXPECT_EQ(2, hidden);           // the negative settings window goes before each scan
   const std::vector<std::pair<SInt16, SInt16>> paired{{1, 200}, {2, 200}, {1, 200}, {2, 200}};
   EXPECT_EQ(paired, Notices());
 }
@@ -91,6 +96,18 @@ TEST_F(AcquireEntryTest, LeavingTheInterfaceWithoutScanningAnswersUserLeft) {
   ASSERT_EQ(0, host_.Call(kSelPrepare));
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
   EXPECT_EQ(nullptr, host_.Band());
+}
+
+TEST_F(AcquireEntryTest, ASecondFinishClosesNothingAndStillSendsTheEndNotice) {
+  InterfaceEnd() = 0x1;
+  host_.Call(kSelPrepare);
+  host_.Call(kSelStart);
+  Notices().clear();
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  const std::vector<std::pair<SInt16, SInt16>> ends{{2, 200}, {2, 200}};
+  EXPECT_EQ(ends, Notices());
+  EXPECT_EQ(-1, AIMGetPIResFileRef());
 }
 
 TEST_F(AcquireEntryTest, UnknownSelectorsAreOfferedToTheOtherEntries) {
@@ -233,6 +250,18 @@ TEST_F(AcquireTest, TheBundleResourceFolderIsFoundByTheFrameworksIdentifier) {
   FSSpec file{};
   ASSERT_EQ(noErr, FSMakeFSSpec(folder.vRefNum, folder.parID, reinterpret_cast<ConstStr255Param>("\x13GlimmersetCore.rsrc"),
                                 &file));
+
+  // From the first call to the finish, the resource file the entry works
+  // in is that file of the framework.
+  EXPECT_EQ(-1, AIMGetGsetxFSSpec(nullptr));
+  host_.Call(kSelShowAboutBox);
+  FSSpec current{};
+  ASSERT_EQ(noErr, AIMGetGsetxFSSpec(&current));
+  EXPECT_EQ(folder.parID, current.parID);
+  EXPECT_EQ(std::string("GlimmersetCore.rsrc"), std::string(reinterpret_cast<const char*>(current.name + 1), current.name[0]));
+  host_.Call(kSelFinish);
+  EXPECT_EQ(-1, AIMGetPIResFileRef());
+  EXPECT_EQ(rfNumErr, AIMGetGsetxFSSpec(&current));
 }
 
 }  // namespace
