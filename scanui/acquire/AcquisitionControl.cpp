@@ -221,9 +221,8 @@ SInt16 AIMStartScanCallbackProc(long, long eventProc) {
       if (s && s->s16(uisb::kMarked) == kJobMarked) {
         UInt8* e = p + 2 + kJobEntrySize * n++;
         const SInt16 type = s->s16(uisb::kImageType);
-        static constexpr SInt16 kHostType[8] = {1, 1, 2, 3, 4, 5, 6, 4};
         be::Put16(e, kJobEntrySize);
-        be::Put16(e + 2, UInt16(type >= 0 && type <= 7 ? kHostType[type] : 0));
+        be::Put16(e + 2, UInt16(type >= 0 && type <= 7 ? type : 0));
         be::Put16(e + 4, UInt16(s->s16(uisb::kBitsPerChannel)));
         const UInt8 len = std::min<UInt8>(name[0], kListNameMax);
         e[6] = len;

@@ -260,8 +260,10 @@ TEST_F(AcquireEntryTest, TheStartScanCallbackGetsTheMarkedJobList) {
   };
   host_.Call(kSelStartScanProc, reinterpret_cast<void*>(proc));
   static SInt16 answer = -1;
+  Jobs() = {JobSpec{}, JobSpec{7, 8}};
   GetAcquireHooks().showUI = [](SInt16, UIPB*) -> SInt16 {
     AddJob(Jobs()[0], 1);
+    AddJob(Jobs()[1], 1);
     answer = UIGetStartScanCallback()(0, 0);
     return 0;
   };
@@ -269,8 +271,9 @@ TEST_F(AcquireEntryTest, TheStartScanCallbackGetsTheMarkedJobList) {
   host_.Call(kSelPrepare);
   host_.Call(kSelStart);
   EXPECT_EQ(0, answer);
-  ASSERT_EQ(2u + 38u, list.size());
-  EXPECT_EQ(1, list[1]);       // one job
+  ASSERT_EQ(2u + 2 * 38u, list.size());
+  EXPECT_EQ(2, list[1]);       // two jobs
+  EXPECT_EQ(7, list[38 + 5]);  // the second one's image type as its settings hold it
   EXPECT_EQ(38, list[3]);      // entry size
   EXPECT_EQ(3, list[5]);       // RGB
   EXPECT_EQ(8, list[7]);       // bits
