@@ -426,6 +426,7 @@ SInt16 SMSetupPalette(SMRef smRef, long, Handle job, UIPB* uipb, SInt16 model, P
   }
   // The pass scans the whole frame once at 100 %, with nothing that would
   // change its colours or its geometry; the job's blocks are shared, not copied.
+  HLock(temp);
   UISB* t = reinterpret_cast<UISB*>(*temp);
   CopyUISB2UISB(Job(job), t, -1, 0);
   const LONGRECT frame = t->rect(uisb::kScanFrame);

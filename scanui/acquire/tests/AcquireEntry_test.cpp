@@ -347,7 +347,8 @@ TEST_F(AcquireTest, TheBundleResourceFolderIsFoundByTheFrameworksIdentifier) {
   FSSpec current{};
   ASSERT_EQ(noErr, AIMGetGsetxFSSpec(&current));
   EXPECT_EQ(folder.parID, current.parID);
-  EXPECT_EQ(std::string("GlimmersetCore.rsrc"), std::string(reinterpret_cast<const char*>(current.name + 1), current.name[0]));
+  EXPECT_EQ(std::string("GlimmersetCore.rsrc"),
+            std::string(reinterpret_cast<const char*>(current.name + 1), current.name[0]));
   host_.Call(kSelFinish);
   EXPECT_EQ(-1, AIMGetPIResFileRef());
   EXPECT_EQ(rfNumErr, AIMGetGsetxFSSpec(&current));

@@ -4,9 +4,10 @@
 // table; each part installs its own function when it exists, and tests
 // answer them. The defaults are what a headless framework does: no windows
 // (the interface ends at once without a scan), no dialogs (warm-up and
-// paper check go ahead, no splash to write on, no driver manager), no sibling applications to notify; the final-scan
-// table, the scan source and the uniform palette are the scan manager's,
-// the scan policy's and the indexed-colour module's own.
+// paper check go ahead, no splash to write on, no driver manager, the
+// colour-management choice stands), no sibling applications to notify;
+// the final-scan table, the scan source and the uniform palette are the
+// scan manager's, the scan policy's and the indexed-colour module's own.
 #pragma once
 
 #include <servicore/ModuleTable.h>
