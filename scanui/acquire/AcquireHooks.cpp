@@ -4,6 +4,7 @@
 #include <glimmerset/CommandAPI.h>
 
 #include <glimmerset/ScanManager.h>
+#include <glimmerset/ScannerDialogs.h>
 
 #include <servicore/ColorModules.h>
 #include <servicore/ScanSequence.h>
@@ -21,6 +22,7 @@ AcquireHooks Defaults() {
   h.processEvent = [](EventRecord*) -> SInt16 { return kLeaveLoop; };
   h.warmUp = [](UIPB*) -> SInt16 { return 1; };
   h.paperCheck = [](SInt16) -> SInt16 { return 1; };
+  h.driverManager = SEM2_DoScannerDriverManager;
   h.finalScanTable = [](UISB* job, UIPB* uipb) { return SMGetFinalScanTable(job, uipb); };
   h.scanFrom = [](UISB* job, UIPB* uipb, SInt16* source) { return Policy_ScanFrom(job, uipb, source); };
   h.createPalette = [](UInt16 kind, IMAGEBUF* image, Handle palette) { return ICMCreatePalette(kind, image, palette); };

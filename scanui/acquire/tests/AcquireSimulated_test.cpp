@@ -10,6 +10,8 @@
 #include <servicore/UIPB.h>
 #include <simscanner/SimScanner.h>
 
+#include <pixelmill/IndexedColor.h>
+
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
 
@@ -29,6 +31,7 @@ constexpr SInt32 kUnitsPerPixel = 144000 / kDpi;
 struct SimJob {
   SInt16 type;
   SInt32 width, height;
+  SInt16 paletteKind = 1;  // indexed jobs: 1 uniform, 2 adaptive
 };
 
 std::vector<SimJob>& SimJobs() {
@@ -49,7 +52,10 @@ void AddSimJob(const SimJob& spec) {
   s->setS16(uisb::kImageType, spec.type);
   s->setS16(uisb::kBitsPerChannel, 8);
   s->setS16(uisb::kMarked, 1);
-  if (spec.type == 4) s->setS16(uisb::kPaletteMethod, 1);  // uniform
+  if (spec.type == 4) {
+    s->setS16(uisb::kPaletteMethod, spec.paletteKind);
+    s->setS16(uisb::kDithering, kDitherNone);
+  }
   s->set32(uisb::kResolution, kDpi);
   s->setRect(uisb::kScanFrame, LONGRECT{0, 0, spec.width * kUnitsPerPixel, spec.height * kUnitsPerPixel});
   s->setS32(uisb::kOutputWidth, spec.width * kUnitsPerPixel);
@@ -187,6 +193,50 @@ TEST_F(AcquireSimulatedTest, AnIndexedJobCarriesItsUniformPalette) {
   DisposeHandle(uniform);
   SInt16 last = 0;
   EXPECT_EQ(std::size_t(9 * 6), Image(9, &last).size());
+  EXPECT_EQ(0, last);
+  ASSERT_EQ(0, host_.Call(kSelFinish));
+}
+
+// An indexed job with the adaptive palette: a pass over the frame makes the
+// palette from the scanned image (the frame fits the pass at the job's own
+// resolution, so the pass sees the test page itself), the record carries
+// it, and every band holds the page's pixels indexed into it.
+TEST_F(AcquireSimulatedTest, AnAdaptivePaletteIsMadeFromTheImage) {
+  constexpr SInt32 kWidth = 9, kHeight = 6;
+  SimJobs() = {SimJob{4, kWidth, kHeight, 2}};
+  CMSOptions() = 0;
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  EXPECT_EQ(2, host_.rec.s16(kImageMode));
+
+  std::vector<UInt8> page = simscanner::TestPage(kWidth, kHeight, 3, 8);
+  IMAGEBUF rgb{24, kIBFormatcrgb, 3 * kWidth, kWidth, kHeight, {reinterpret_cast<Ptr>(page.data())}, {}};
+  Handle made = NewHandleClear(768);
+  ASSERT_EQ(1, ICMCreatePalette(2, &rgb, made));
+  const std::vector<UInt8> palette(*made, *made + 768);
+  DisposeHandle(made);
+  for (int i = 0; i < 256; ++i) {
+    ASSERT_EQ(palette[3 * i], host_.rec.u8(kRedTable + i)) << i;
+    ASSERT_EQ(palette[3 * i + 1], host_.rec.u8(kGreenTable + i)) << i;
+    ASSERT_EQ(palette[3 * i + 2], host_.rec.u8(kBlueTable + i)) << i;
+  }
+  // The uniform palette would have served as well had the pass not run.
+  Handle uniform = NewHandleClear(768);
+  IMAGEBUF none{};
+  ASSERT_EQ(1, ICMCreatePalette(1, &none, uniform));
+  EXPECT_NE(palette, std::vector<UInt8>(*uniform, *uniform + 768));
+  DisposeHandle(uniform);
+
+  std::vector<UInt8> want(std::size_t(kWidth * kHeight));
+  IMAGEBUF indices{8, kIBFormatcrgb, kWidth, kWidth, kHeight, {reinterpret_cast<Ptr>(want.data())}, {}};
+  Handle work = NewHandleClear(CH_Prepare(kDitherNone, 2, kWidth));
+  ASSERT_EQ(1, CH_Start(work, kDitherNone, 2, 8, palette.data(), 206));
+  ASSERT_EQ(1, CH_Continue(work, palette.data(), &rgb, &indices));
+  CH_Finish(work);
+  DisposeHandle(work);
+  SInt16 last = 0;
+  EXPECT_EQ(want, Image(kWidth, &last));
   EXPECT_EQ(0, last);
   ASSERT_EQ(0, host_.Call(kSelFinish));
 }
