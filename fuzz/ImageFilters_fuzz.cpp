@@ -6,7 +6,8 @@
 // then records of an area (four 32-bit words), bytes per pixel (one byte)
 // and a budget (four bytes) to check against the image's bounds.
 // The plug-in's areas must lie inside the image; the module's check must
-// pass exactly the areas inside the bounds whose bytes fit the budget.
+// pass exactly the areas inside the bounds (empty ones no larger than them)
+// whose bytes fit the budget.
 
 #include <servicore/FilterModule.h>
 #include <servicore/ImageFilters.h>
@@ -94,6 +95,7 @@ void RunFilter(const Layout& layout, SInt32 width, SInt32 height, Handle paramet
 SInt16 Expected(const LONGRECT& r, SInt16 bytesPerPixel, Size budget, const LONGRECT& bounds) {
   if (r.right < r.left || r.bottom < r.top) return 0;
   const __int128 w = __int128(r.right) - r.left, h = __int128(r.bottom) - r.top;
+  if (w > __int128(bounds.right) - bounds.left || h > __int128(bounds.bottom) - bounds.top) return 0;
   const bool empty = w == 0 || h == 0;
   if (!empty && (r.left < bounds.left || r.top < bounds.top || r.right > bounds.right || r.bottom > bounds.bottom))
     return 0;

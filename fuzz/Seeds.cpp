@@ -185,15 +185,17 @@ int main(int argc, char** argv) {
   Write("EngineDevice", "accepted", '\0' + inquiry + std::string(2, '\0') + std::string(4096, '\0'));
 
   // Value tables: a two-segment resolution table, a one-value table and a
-  // zero step, each followed by values to convert.
+  // zero step, the other tables absent, then values to convert.
   const std::string twoSegments = Be(2, 2) + Be(50, 2) + Be(300, 2) + Be(6, 2) + Be(0, 2) + Be(400, 2) +
                                    Be(1200, 2) + Be(5, 2) + Be(0, 2);
   const std::string values = Be(0, 4) + Be(75, 4) + Be(1000, 4) + Be(0xFFFFFFF0, 4) + Be(0x7FFFFFFF, 4);
-  Write("ValueTables", "two-segments", std::string(1, char(twoSegments.size())) + twoSegments + values);
+  Write("ValueTables", "two-segments",
+        std::string(1, char(twoSegments.size())) + twoSegments + std::string(5, '\0') + values);
   const std::string oneValue = Be(2, 2) + Be(300, 2) + Be(300, 2) + Be(1, 2) + Be(0, 2) + std::string(8, '\0');
-  Write("ValueTables", "one-value", std::string(1, '\0') + std::string(1, char(oneValue.size())) + oneValue + values);
+  Write("ValueTables", "one-value",
+        std::string(1, '\0') + std::string(1, char(oneValue.size())) + oneValue + std::string(4, '\0') + values);
   const std::string zeroStep = Be(2, 2) + Be(0, 2) + Be(5, 2) + Be(10, 2) + Be(0, 2) + std::string(8, '\0');
-  Write("ValueTables", "zero-step", std::string(1, char(zeroStep.size())) + zeroStep + values);
+  Write("ValueTables", "zero-step", std::string(1, char(zeroStep.size())) + zeroStep + std::string(5, '\0') + values);
 
   // Connection manager: an N602 answering zeros, an SQ scanner, short answers.
   Write("ConnectionDevice", "n602-zeros", std::string(1, '\1') + std::string(1024, '\0'));
