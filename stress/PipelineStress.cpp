@@ -6,8 +6,8 @@
 //     rotations stopped while their task still waits for blocks;
 //   - the scan module's block task: final scans of the simulated scanner's
 //     test page read in small strips while the task reads ahead block by
-//     block, compared with the test page; and scans ended half-way, while
-//     the task is still reading.
+//     block, compared with the test page; scans ended half-way, while the
+//     task is still reading; and scans repeated through one sequence.
 // The test command runs it under AddressSanitizer and, in a build of its
 // own, under ThreadSanitizer, which reports any unguarded access.
 
@@ -33,6 +33,7 @@
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -187,10 +188,10 @@ bool OpenScanner(const std::string& home) {
   return status == kSEStatusOK;
 }
 
-// One final scan of the test page read in strips of `strip` lines through
-// the block path; the lines as delivered. With `stopAt` the scan ends after
-// that many lines.
-std::vector<UInt8> ScanInBlocks(SInt32 strip, SInt32 stopAt) {
+// Final scans of the test page through one sequence, each read in strips
+// of `strip` lines through the block path and ended after `stopAt` lines;
+// the lines each scan delivered.
+std::vector<std::vector<UInt8>> ScanInBlocks(SInt32 strip, SInt32 stopAt, int scans) {
   UISB* uisb = NewUISBPtrClear();
   auto* uipb = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
   uisb->setS16(uisb::kImageType, 3);
@@ -200,7 +201,7 @@ std::vector<UInt8> ScanInBlocks(SInt32 strip, SInt32 stopAt) {
   uisb->setS32(uisb::kOutputWidth, kPixels * kUnitsPerPixel);
   uisb->setS32(uisb::kOutputHeight, kLines * kUnitsPerPixel);
   uipb->setS16(uipb::kMediaCode, 1);
-  std::vector<UInt8> got;
+  std::vector<std::vector<UInt8>> scanned;
   ModuleTableHdl table = SSEQ::getSequence(SQID_GetFinalScanID(0, GetSequenceImageType(uisb, uipb), 0, 0, 1));
   auto* seq = table ? new SSEQ(table) : nullptr;
   BufferListRef list = nullptr;
@@ -212,24 +213,28 @@ std::vector<UInt8> ScanInBlocks(SInt32 strip, SInt32 stopAt) {
   if (r == 1) r = seq->assignBuffers(list);
   if (r == 1) r = seq->imageInfo(&info);
   if (r == 1) r = seq->lockBuffers();
-  if (r == 1) r = seq->start(nullptr, &progress);
-  Check(r == 1 && info.height == kLines, "the final scan did not start");
-  for (SInt32 top = 0; r == 1 && top < std::min(kLines, stopAt);) {
-    LONGRECT want{0, top, kPixels, std::min(top + strip, kLines)}, rows{};
-    IMAGEBUF band{};
-    r = seq->cont(&want, &rows, &band, &progress);
-    if (r != 1 || rows.bottom <= top) {
-      Check(false, "a strip of the scan did not arrive");
-      break;
+  Check(r == 1 && info.height == kLines, "the final scan could not be set up");
+  for (int scan = 0; r == 1 && scan < scans; ++scan) {
+    std::vector<UInt8>& got = scanned.emplace_back();
+    r = seq->start(nullptr, &progress);
+    Check(r == 1, "the final scan did not start");
+    for (SInt32 top = 0; r == 1 && top < std::min(kLines, stopAt);) {
+      LONGRECT want{0, top, kPixels, std::min(top + strip, kLines)}, rows{};
+      IMAGEBUF band{};
+      r = seq->cont(&want, &rows, &band, &progress);
+      if (r != 1 || rows.bottom <= top) {
+        Check(false, "a strip of the scan did not arrive");
+        break;
+      }
+      for (SInt32 y = 0; y < rows.bottom - rows.top; ++y) {
+        const UInt8* row = reinterpret_cast<UInt8*>(band.planes[0]) + std::size_t(y) * std::size_t(band.rowBytes);
+        got.insert(got.end(), row, row + 3 * kPixels);
+      }
+      top = rows.bottom;
     }
-    for (SInt32 y = 0; y < rows.bottom - rows.top; ++y) {
-      const UInt8* row = reinterpret_cast<UInt8*>(band.planes[0]) + std::size_t(y) * std::size_t(band.rowBytes);
-      got.insert(got.end(), row, row + 3 * kPixels);
-    }
-    top = rows.bottom;
+    seq->finish();
   }
   if (seq) {
-    seq->finish();
     seq->unlockBuffers();
     if (list) seq->deallocation(list);
     seq->term();
@@ -237,7 +242,7 @@ std::vector<UInt8> ScanInBlocks(SInt32 strip, SInt32 stopAt) {
   }
   if (table) SSEQ::disposeSequence(table);
   DisposeSettingBlocks(uisb, uipb);
-  return got;
+  return scanned;
 }
 
 void ScansInBlocks() {
@@ -253,9 +258,17 @@ void ScansInBlocks() {
   TBClockSetManual(true);
   if (OpenScanner(root)) {
     const std::vector<UInt8> page = simscanner::TestPage(kPixels, kLines, 3, 8);
-    for (int round = 0; round < 6; ++round) {
-      Check(ScanInBlocks(1 + round % 4, kLines) == page, "a scan in blocks differs from the test page");
-      ScanInBlocks(2 + round, 5 + 7 * round);  // ended while the task reads ahead
+    for (int round = 0; round < 4; ++round) {
+      // A scan ended while the task reads ahead, then whole scans again
+      // through the same sequence.
+      const auto scans = ScanInBlocks(1 + round, 5 + 7 * round, 3);
+      Check(scans.size() == 3, "a sequence did not scan again");
+      for (const auto& part : scans)
+        Check(part.size() >= std::size_t(3 * kPixels * std::min(kLines, 5 + 7 * round)) && part.size() <= page.size() &&
+                  std::equal(part.begin(), part.end(), page.begin()),
+              "a scan ended early differs from the test page");
+      for (const auto& whole : ScanInBlocks(1 + round % 4, kLines, 2))
+        Check(whole == page, "a whole scan in blocks differs from the test page");
     }
   } else {
     Check(false, "the simulated scanner did not open");
