@@ -67,15 +67,18 @@ TEST(ValueTables, TablesThatCannotBeWalkedAreRefused) {
 // rounded-down step leaves its top past its last position.
 TEST(ValueTables, ValuesFarOutsideAndPastTheLastPositionStayInTheTable) {
   const ValueTable wide{{{-32768, 65535, 65535}}};  // step 1: the last position is 32766
-  SInt32 out = -1;
-  EXPECT_EQ(Value2Index(-2147483647 - 1, &out, kTwo), 1);
-  EXPECT_EQ(out, 0);
-  EXPECT_EQ(Value2Index(65535, &out, wide), 1);
-  EXPECT_EQ(out, 65534);
-  EXPECT_EQ(DoConverSetting(2147483647, &out, wide), 1);
-  EXPECT_EQ(out, 32766);
-  EXPECT_EQ(Value2Index(600, &out, kTwo), 1);
-  EXPECT_EQ(out, 15);
+  struct Case {
+    const ValueTable* table;
+    SInt32 value, index;
+  };
+  for (const Case& c : {Case{&kTwo, -2147483647 - 1, 0}, Case{&wide, 65535, 65534}, Case{&kTwo, 600, 15}}) {
+    SInt32 out = -1;
+    EXPECT_EQ(Value2Index(c.value, &out, *c.table), 1) << c.value;
+    EXPECT_EQ(out, c.index) << c.value;
+  }
+  SInt32 snapped = 0;
+  EXPECT_EQ(DoConverSetting(2147483647, &snapped, wide), 1);
+  EXPECT_EQ(snapped, 32766);
 }
 
 TEST(ValueTables, SegmentsOutOfOrderAreRefused) {
