@@ -184,6 +184,57 @@ int main(int argc, char** argv) {
   inquiry[36] = '\xB4';
   Write("EngineDevice", "accepted", '\0' + inquiry + std::string(2, '\0') + std::string(4096, '\0'));
 
+  // Value tables: a two-segment resolution table, a one-value table and a
+  // zero step, the other tables absent, then values to convert.
+  const std::string twoSegments = Be(2, 2) + Be(50, 2) + Be(300, 2) + Be(6, 2) + Be(0, 2) + Be(400, 2) +
+                                   Be(1200, 2) + Be(5, 2) + Be(0, 2);
+  const std::string values = Be(0, 4) + Be(75, 4) + Be(1000, 4) + Be(0xFFFFFFF0, 4) + Be(0x7FFFFFFF, 4);
+  Write("ValueTables", "two-segments",
+        std::string(1, char(twoSegments.size())) + twoSegments + std::string(5, '\0') + values);
+  const std::string oneValue = Be(2, 2) + Be(300, 2) + Be(300, 2) + Be(1, 2) + Be(0, 2) + std::string(8, '\0');
+  Write("ValueTables", "one-value",
+        std::string(1, '\0') + std::string(1, char(oneValue.size())) + oneValue + std::string(4, '\0') + values);
+  const std::string zeroStep = Be(2, 2) + Be(0, 2) + Be(5, 2) + Be(10, 2) + Be(0, 2) + std::string(8, '\0');
+  Write("ValueTables", "zero-step", std::string(1, char(zeroStep.size())) + zeroStep + std::string(5, '\0') + values);
+
+  // Connection manager: an N602 answering zeros, an SQ scanner, short answers.
+  Write("ConnectionDevice", "n602-zeros", std::string(1, '\1') + std::string(1024, '\0'));
+  Write("ConnectionDevice", "sq-zeros", std::string(1, '\2') + std::string(1024, '\0'));
+  Write("ConnectionDevice", "short-answers", std::string(1, '\0') + std::string(512, '\x44'));
+  Write("ConnectionDevice", "busy-then-check", std::string(1, '\0') + std::string(40, '\0') + std::string("\0\x08\0\x08\0\x02", 6) +
+                                                     std::string(118, '\x05'));
+
+  // Filters: RGB 8, 30 x 20, the unsharp mask's 12-byte record, one area.
+  const std::string sharpen = Be(180, 4) + Be(15, 4) + Be(0, 4);
+  const std::string area = Be(0, 4) + Be(2, 4) + Be(30, 4) + Be(12, 4) + '\2' + Be(2000, 4);
+  Write("ImageFilters", "unsharp", std::string("\1\x1D\x13", 3) + Be(12, 2) + sharpen + area);
+  Write("ImageFilters", "host-block", std::string("\0\x09\x2F", 3) + Be(80, 2) + sharpen + std::string(68, '\0'));
+  Write("ImageFilters", "short-record", std::string("\3\x05\x05", 3) + Be(5, 2) + std::string("\0\0\0\x40\0", 5) + area);
+
+  // Dust removal: 4 x 3 pixels at 8 bits through each mode with whole files.
+  for (int mode = 0; mode < 3; ++mode) {
+    const std::string pass(36, char(0x80 + mode)), map = mode == 2 ? std::string(12, '\1') : pass;
+    Write("DustRemovalFiles", "mode" + std::to_string(mode),
+          std::string{'\3', '\4', '\0', char(mode)} + Be(UInt32(pass.size()), 2) + pass + map);
+  }
+
+  // Host preferences: the defaults' shape and a record cut short.
+  std::string prefs(968, '\0');
+  be::Put32(prefs.data(), 968);
+  be::Put32(prefs.data() + 12, FourCC("TIFF"));
+  prefs[86 + 6] = 4;
+  prefs.replace(86 + 7, 4, "Scan");
+  prefs[862] = 4;
+  prefs.replace(863, 4, ".tif");
+  prefs[895] = 1;
+  Write("HostPrefs", "defaults", prefs);
+  Write("HostPrefs", "cut-short", prefs.substr(0, 300));
+
+  // Desktop entries: an application with field codes and quoting, a link.
+  Write("DesktopEntry", "application",
+        "[Desktop Entry]\nType=Application\nName=Viewer\nExec=\"/bin/sh\" -c \"echo \\\\\"$1\\\\\"\" %f --x=%% %i\n");
+  Write("DesktopEntry", "list", "[Desktop Entry]\nExec = sh\\s-c %F %U\nType = Application\n[Other]\nType=Link\n");
+  Write("DesktopEntry", "link", "[Desktop Entry]\nType=Link\nURL=file:///\n");
   Write("DiskNames", "foreign", "\xE6\x97\xA5\xE6\x9C\xAC.txt");
   return 0;
 }

@@ -63,6 +63,30 @@ TEST(ValueTables, TablesThatCannotBeWalkedAreRefused) {
   EXPECT_EQ(out, 0);
 }
 
+// Values from callers anywhere in the 32-bit range, and a segment whose
+// rounded-down step leaves its top past its last position.
+TEST(ValueTables, ValuesFarOutsideAndPastTheLastPositionStayInTheTable) {
+  const ValueTable wide{{{-32768, 65535, 65535}}};  // step 1: the last position is 32766
+  struct Case {
+    const ValueTable* table;
+    SInt32 value, index;
+  };
+  for (const Case& c : {Case{&kTwo, -2147483647 - 1, 0}, Case{&wide, 65535, 65534}, Case{&kTwo, 600, 15}}) {
+    SInt32 out = -1;
+    EXPECT_EQ(Value2Index(c.value, &out, *c.table), 1) << c.value;
+    EXPECT_EQ(out, c.index) << c.value;
+  }
+  SInt32 snapped = 0;
+  EXPECT_EQ(DoConverSetting(2147483647, &snapped, wide), 1);
+  EXPECT_EQ(snapped, 32766);
+}
+
+TEST(ValueTables, SegmentsOutOfOrderAreRefused) {
+  EXPECT_FALSE(ValidValueTable(ValueTable{{{1000, 1200, 3}, {0, 10, 2}}}));
+  EXPECT_FALSE(ValidValueTable(ValueTable{{{50, 300, 6}, {200, 1200, 5}}}));  // overlapping
+  EXPECT_TRUE(ValidValueTable(ValueTable{{{50, 300, 6}, {300, 1200, 10}}}));  // touching
+}
+
 TEST(ValueTables, EmptyOrOverlongTablesHaveNoValues) {
   ValueTable empty, overlong;
   overlong.segments.assign(50, ValueSegment{0, 10, 11});

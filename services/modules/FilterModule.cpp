@@ -251,10 +251,15 @@ bool FilterModule::isModuleEnable() { return fRun != 0; }
 SInt16 FilterModule::checkRequestedRects(const LONGRECT* rect, SInt16 bytesPerPixel, Size budget,
                                          const LONGRECT& bounds) {
   if (!rect || rect->right < rect->left || rect->bottom < rect->top) return 0;
-  if (!Empty(*rect) && (rect->left < bounds.left || rect->top < bounds.top || rect->right > bounds.right ||
-                        rect->bottom > bounds.bottom))
+  // A plug-in's corners can be anywhere: extents are taken in 64 bits, and
+  // no area, not even an empty one, may be wider or taller than the bounds,
+  // so that the steps after this check never overflow on it.
+  const SInt64 w = SInt64(rect->right) - rect->left, h = SInt64(rect->bottom) - rect->top;
+  if (w > SInt64(bounds.right) - bounds.left || h > SInt64(bounds.bottom) - bounds.top) return 0;
+  if (w > 0 && h > 0 && (rect->left < bounds.left || rect->top < bounds.top || rect->right > bounds.right ||
+                         rect->bottom > bounds.bottom))
     return 0;
-  return Size(Width(*rect)) * bytesPerPixel * Height(*rect) <= budget ? 1 : 0;
+  return budget >= 0 && (w == 0 || h == 0 || w * bytesPerPixel <= budget / h) ? 1 : 0;
 }
 
 SInt16 FilterModule::abortProc() {

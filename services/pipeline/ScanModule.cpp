@@ -609,11 +609,9 @@ void ScanModule::endBlockTask() {
 }
 
 SSEQPacket* ScanModule::doPreFinish(SSEQPacket* p, SSEQPacket*, SInt16& result) {
-  fBlock.control.fetch_or(1);
-  if (fBlock.task && !fBlock.reaped) {
-    MPWaitOnQueue(fBlock.queue, nullptr, nullptr, nullptr, kDurationForever);
-    fBlock.reaped = true;
-  }
+  // The task and its blocks end with the scan: a later scan through this
+  // sequence starts a task of its own.
+  endBlockTask();
   if (!(fScanFlags & kFinishDisabled)) STScanFinish(fTask);
   fScratch = nullptr;
   fScratchSize = 0;

@@ -118,6 +118,9 @@ bool FindProgram(const std::string& name, std::string* program) {
 bool ParseApplication(const std::string& path, std::vector<std::string>* args, std::string* program) {
   std::string type, exec;
   if (!ReadEntry(path, &type, &exec) || type != "Application") return false;
+  // Arguments reach the program as C strings: a NUL byte in the command
+  // would cut one short, and make a program name name another program.
+  if (exec.find('\0') != std::string::npos) return false;
   return SplitExec(exec, args) && FindProgram((*args)[0], program);
 }
 
@@ -145,8 +148,10 @@ bool DesktopEntryCommands(const std::string& path, const std::vector<std::string
   for (const std::string& a : args)
     if (a == "%f" || a == "%u") perDocument = true;
   auto build = [&](const std::vector<std::string>& docs) {
-    std::vector<std::string> command;
-    for (const std::string& a : args) {
+    // The program stays the path it was found at.
+    std::vector<std::string> command{args[0]};
+    for (std::size_t k = 1; k < args.size(); ++k) {
+      const std::string& a = args[k];
       if (a == "%F" || a == "%U" || a == "%f" || a == "%u") {
         command.insert(command.end(), docs.begin(), docs.end());
         continue;

@@ -16,9 +16,14 @@ SInt32 ValueTable::Total() const {
 }
 
 bool ValidValueTable(const ValueTable& table) {
-  return std::all_of(table.segments.begin(), table.segments.end(), [](const ValueSegment& s) {
+  const bool walkable = std::all_of(table.segments.begin(), table.segments.end(), [](const ValueSegment& s) {
     return s.count > 0 && (s.count == 1 ? s.maximum >= s.minimum : s.Step() > 0);
   });
+  // Positions grow with values: a segment starting below the one before it
+  // would make the table's range and its snapping disagree.
+  const auto descending = std::adjacent_find(table.segments.begin(), table.segments.end(),
+                                             [](const ValueSegment& a, const ValueSegment& b) { return b.minimum < a.maximum; });
+  return walkable && descending == table.segments.end();
 }
 
 void GetCapab(void* out, const ValueTable& table) {
@@ -48,8 +53,12 @@ SInt16 Value2Index(SInt32 value, SInt32* out, const ValueTable& table) {
   SInt32 before = 0;
   for (const ValueSegment& s : table.segments) {
     if (s.maximum >= value) {
-      const SInt32 step = s.Step();
-      *out = before + (step > 0 ? std::max<SInt32>(value - s.minimum, 0) / step : 0);
+      // Values come from callers: far below the table they must not
+      // overflow, and the rounded-down step can leave the top of a segment
+      // past its last position.
+      const SInt64 step = s.Step();
+      const SInt64 offset = std::max<SInt64>(SInt64(value) - s.minimum, 0);
+      *out = before + (step > 0 ? SInt32(std::min<SInt64>(offset / step, s.count - 1)) : 0);
       return 1;
     }
     before += s.count;

@@ -56,8 +56,9 @@ class FilterModule : public TransferModule {
   virtual SSEQPacket* doPreFilterCallback(SSEQPacket* p, SSEQPacket* spare, SInt16& result);
   // param1 and param2: the two preview-simulation values.
   virtual SSEQPacket* doPrePreviewSimulationParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result);
-  // 1 when the area lies inside `bounds` (an empty area counts as inside)
-  // and its width x bytes per pixel x height fits the budget, else 0.
+  // 1 when the area lies inside `bounds` (an empty area counts as inside
+  // when it is no wider and no taller than them) and its width x bytes per
+  // pixel x height fits the budget, else 0.
   virtual SInt16 checkRequestedRects(const LONGRECT* rect, SInt16 bytesPerPixel, Size budget,
                                      const LONGRECT& bounds);
 

@@ -202,7 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"BeyondTheRightEdge", {10, 0, 101, 10}, 1, 1 << 20, 0},
                       AreaCase{"BelowTheImage", {0, 45, 100, 51}, 1, 1 << 20, 0},
                       AreaCase{"Inverted", {0, 20, 100, 10}, 1, 1 << 20, 0},
-                      AreaCase{"EmptyAtTheEnd", {0, 0, 0, 0}, 1, 0, 1}),
+                      AreaCase{"EmptyAtTheEnd", {0, 0, 0, 0}, 1, 0, 1},
+                      // Corners far apart: their difference overflowed 32 bits.
+                      AreaCase{"EmptyButWiderThanTheImage", {-2147483647 - 1, 5, 2147483647, 5}, 1, 1 << 20, 0},
+                      AreaCase{"EmptyButTallerThanTheImage", {3, -2147483647 - 1, 3, 2147483647}, 1, 1 << 20, 0},
+                      AreaCase{"NegativeBudget", {0, 0, 0, 0}, 1, -1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

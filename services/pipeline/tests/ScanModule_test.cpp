@@ -128,6 +128,27 @@ TEST_F(ScanModuleTest, BlocksHandOutAtMostTheRowsAskedAndKeepTheRest) {
   }
 }
 
+// The block task ends with each scan: a scan ended early, then whole scans
+// through the same sequence, each read in blocks from its first line (the
+// old task's end used to be taken for the new scan's, with no rows).
+TEST_F(ScanModuleTest, ScansAgainThroughTheSequenceReadInBlocksAgain) {
+  Image(10, 40, 10);
+  RecordingProgress progress;
+  Start(-1, 40, &progress);
+  LONGRECT want{0, 0, 10, 5}, got{};
+  IMAGEBUF strip{};
+  ASSERT_EQ(1, seq_->cont(&want, &got, &strip, &progress));
+  EXPECT_EQ(1, seq_->finish());
+  for (int scan = 0; scan < 2; ++scan) {
+    SCOPED_TRACE(scan);
+    ASSERT_EQ(1, seq_->start(nullptr, &progress));
+    std::vector<std::vector<UInt8>> rows;
+    EXPECT_EQ(1, ReadAll(7, &progress, &rows));
+    ExpectLines(rows, 40, 10);
+    EXPECT_EQ(1, seq_->finish());
+  }
+}
+
 TEST_F(ScanModuleTest, TheBlockTasksEndReachesTheWaitingSide) {
   struct Case {
     const char* name;

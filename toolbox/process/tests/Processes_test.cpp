@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -293,4 +294,35 @@ TEST_F(ProcessesTest, DesktopEntriesLaunchTheirCommandWithTheDocuments) {
   ASSERT_EQ(noErr, TBWaitForProcess(&launched, nullptr));
   EXPECT_EQ("--title\na \"b\" $HOME;x\n" + root_.Join("one.tif") + "\n" + root_.Join("two words.tif") + "\n100%\n",
             root_.ReadFile("args.txt"));
+}
+
+// A NUL byte in the command, raw or escaped, makes no application: the
+// program found would be another than the one named. A program whose own
+// name looks like a field code is launched under that name.
+TEST_F(ProcessesTest, DesktopEntryProgramsAreNamedWhole) {
+  const std::string probe = ProbePath();
+  const std::string nul(1, '\0');
+  root_.WriteFile("raw.desktop", "[Desktop Entry]\nType=Application\nExec=sh" + nul + "x %F\n");
+  root_.WriteFile("escaped.desktop", "[Desktop Entry]\nType=Application\nExec=" + probe + "\\" + nul + "%B %F\n");
+  std::filesystem::copy_file(probe, root_.Join("pro%Fbe"));
+  root_.WriteFile("percent.desktop", "[Desktop Entry]\nType=Application\nExec=" + root_.Join("pro%Fbe") + " %F\n");
+  for (const char* name : {"raw.desktop", "escaped.desktop", "percent.desktop"}) {
+    FSRef ref{};
+    LSItemInfoRecord info{};
+    ASSERT_EQ(noErr, FSPathMakeRef(reinterpret_cast<const UInt8*>(root_.Join(name).c_str()), &ref, nullptr));
+    ASSERT_EQ(noErr, LSCopyItemInfoForRef(&ref, kLSRequestAllFlags, &info));
+    EXPECT_EQ(std::string(name) == "percent.desktop", (info.flags & kLSItemInfoIsApplication) != 0) << name;
+  }
+  FSSpec app{};
+  ASSERT_EQ(noErr, PathToFSSpec(root_.Join("percent.desktop").c_str(), &app));
+  const FSSpec doc = Document("one.tif");
+  FSRef appRef{}, docRef{};
+  ASSERT_EQ(noErr, FSpMakeFSRef(&app, &appRef));
+  ASSERT_EQ(noErr, FSpMakeFSRef(&doc, &docRef));
+  LSLaunchFSRefSpec spec{&appRef, 1, &docRef, nullptr, kLSLaunchDefaults, nullptr};
+  ASSERT_EQ(noErr, LSOpenFromRefSpec(&spec, nullptr));
+  ProcessSerialNumber psn{0, kNoProcess}, launched{0, kNoProcess};
+  while (GetNextProcess(&psn) == noErr) launched = psn;
+  ASSERT_EQ(noErr, TBWaitForProcess(&launched, nullptr));
+  EXPECT_EQ(root_.Join("one.tif") + "\n", root_.ReadFile("args.txt"));
 }

@@ -1,0 +1,26 @@
+// A desktop-entry file as another program left it: its group, Type and Exec
+// keys read, the command split by the quoting rules and the documents put
+// in place of the field codes. Whatever the file says, an application's
+// every command starts with its program.
+
+#include "ProcessInternals.h"
+
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = fuzz::WriteInput("entry.desktop", data, size);
+    const std::vector<std::string> documents{"/tmp/a b/%f \"x\".tif", "/tmp/second %% doc.tif"};
+  std::string program;
+  const bool application = proc::DesktopEntryProgram(path, &program);
+  std::vector<std::vector<std::string>> commands;
+  if (proc::DesktopEntryCommands(path, documents, &commands) != application)
+    fuzz::Broken("the program and the commands disagree on an application");
+  if (!application) return 0;
+  if (commands.empty() || commands.size() > documents.size()) fuzz::Broken("no command, or one too many");
+  for (const std::vector<std::string>& command : commands)
+    if (command.empty() || command[0] != program) fuzz::Broken("a command does not start with its program");
+  return 0;
+}
