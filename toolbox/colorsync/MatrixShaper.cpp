@@ -259,7 +259,9 @@ std::unique_ptr<MatrixShaper> MatrixShaper::Fold(const std::uint16_t* const tone
 }
 
 std::shared_ptr<const MatrixShaper> MatrixShaper::Toned(const std::uint16_t* const tone[3]) const {
-  constexpr std::size_t kKept = 4;
+  // A scan brings one set of tables, a second thread scanning may bring
+  // another. A copy for 16-bit samples holds about 1.1 MB.
+  constexpr std::size_t kKept = 2;
   const std::size_t levels = std::size_t(1) << inBits_;
   const std::uint64_t hash = HashTone(tone, levels);
   auto sameTone = [&](const TonedCopy& k) {

@@ -38,7 +38,7 @@ class MatrixShaper {
   // This transform reading each source sample v of channel c as tone[c][v]:
   // the input tables with the tone tables (1 << inBits entries each) folded
   // in. The copy uses this transform's output tables and must not outlive
-  // it. The last few copies are kept and handed out again for tone tables
+  // it. The last two copies are kept and handed out again for tone tables
   // of the same contents (a hash, then every entry compared); any thread
   // may call it.
   std::shared_ptr<const MatrixShaper> Toned(const std::uint16_t* const tone[3]) const;
