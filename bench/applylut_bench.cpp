@@ -41,9 +41,9 @@ void BM_ApplyLut(benchmark::State& state, Layout from, Layout to, SInt32 entries
           [&] { return IPApplyLut(src.buf, dst.buf, nullptr, nullptr, lut.get()); });
 }
 
-// The plain loop: interleaved three-sample pixels, each sample straight
-// through its table.
-template <class S, class D>
+// The plain loop: interleaved pixels of kChannels samples, each sample
+// straight through its table.
+template <class S, class D, int kChannels>
 void BM_Reference(benchmark::State& state, Layout from, Layout to, SInt32 entries, SInt16 outBytes,
                   SInt32 width) {
   Band src(from, width), dst(to, width);
@@ -56,20 +56,18 @@ void BM_Reference(benchmark::State& state, Layout from, Layout to, SInt32 entrie
     for (SInt32 y = 0; y < kRows; ++y) {
       const S* s = reinterpret_cast<const S*>(src.buf->planes[0] + Size(y) * src.buf->rowBytes);
       D* d = reinterpret_cast<D*>(dst.buf->planes[0] + Size(y) * dst.buf->rowBytes);
-      for (SInt32 x = 0; x < width; ++x, s += 3, d += 3) {
-        d[0] = t[0][s[0]];
-        d[1] = t[1][s[1]];
-        d[2] = t[2][s[2]];
-      }
+      for (SInt32 x = 0; x < width; ++x, s += kChannels, d += kChannels)
+        for (int c = 0; c < kChannels; ++c) d[c] = t[c][s[c]];
     }
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * BandRowBytes(from, width) * kRows);
 }
 
-constexpr auto BM_Reference8x8 = BM_Reference<UInt8, UInt8>;
-constexpr auto BM_Reference12x8 = BM_Reference<UInt16, UInt8>;
-constexpr auto BM_Reference12x12 = BM_Reference<UInt16, UInt16>;
+constexpr auto BM_Reference8x8 = BM_Reference<UInt8, UInt8, 3>;
+constexpr auto BM_Reference12x8 = BM_Reference<UInt16, UInt8, 3>;
+constexpr auto BM_Reference12x8Grey = BM_Reference<UInt16, UInt8, 1>;
+constexpr auto BM_Reference12x12 = BM_Reference<UInt16, UInt16, 3>;
 
 constexpr Layout kGray8{8, 0}, kGray12{12, 0}, kRGB{24, 0}, kcrgb{24, 1}, k0rgb{24, 2},
     kcrgb36{36, 1}, kcrgb48{48, 1};
@@ -89,7 +87,9 @@ BENCHMARK_CAPTURE(BM_ApplyLut, 8x8_gray8_5600, kGray8, kGray8, 256, 1, 5600);
 BENCHMARK_CAPTURE(BM_Memcpy, crgb36_10200, kcrgb36, 10200);
 BENCHMARK_CAPTURE(BM_ApplyLut, 12x8_crgb36_10200, kcrgb36, kcrgb, 4096, 1, 10200);
 BENCHMARK_CAPTURE(BM_Reference12x8, 12x8_crgb36_10200, kcrgb36, kcrgb, 4096, 1, 10200);
+BENCHMARK_CAPTURE(BM_ApplyLut, 12x8_crgb36_to_0rgb_10200, kcrgb36, k0rgb, 4096, 1, 10200);
 BENCHMARK_CAPTURE(BM_ApplyLut, 12x8_gray12_5600, kGray12, kGray8, 4096, 1, 5600);
+BENCHMARK_CAPTURE(BM_Reference12x8Grey, 12x8_gray12_5600, kGray12, kGray8, 4096, 1, 5600);
 
 // 12x12: 12-bit samples into 16-bit tables.
 BENCHMARK_CAPTURE(BM_ApplyLut, 12x12_crgb36_10200, kcrgb36, kcrgb36, 4096, 2, 10200);

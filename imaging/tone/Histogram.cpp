@@ -56,11 +56,35 @@ struct Channel {
 template <class S, bool kMapped, bool kClamp, int kChannels>
 void CountRow(const unsigned char* p, SInt32 w, Size pixelBytes, const Channel* c, UInt32 sampleMax,
               UInt32 lastBin) {
-  for (SInt32 x = 0; x < w; ++x, p += pixelBytes) {
+  // Locals, not the channels' fields: a count stored could alias them, and
+  // the compiler would otherwise reload both for every sample.
+  Size offset[kChannels];
+  UInt32* histo[kChannels];
+  const UInt16* map[kChannels];
+  for (int i = 0; i < kChannels; ++i) {
+    offset[i] = c[i].offset;
+    histo[i] = c[i].histo;
+    map[i] = c[i].map;
+  }
+  SInt32 x = 0;
+  // Lone words counted as they come: four to a load, which leaves the load
+  // ports to the counts (in any order: the words of a load are counted
+  // whichever way the host orders them).
+  if constexpr (sizeof(S) == 2 && kChannels == 1 && !kMapped && !kClamp) {
+    if (pixelBytes == 2)
+      for (const unsigned char* s = p + offset[0]; x + 4 <= w; x += 4, s += 8, p += 8) {
+        const UInt64 four = Load<UInt64>(s);
+        ++histo[0][UInt16(four)];
+        ++histo[0][UInt16(four >> 16)];
+        ++histo[0][UInt16(four >> 32)];
+        ++histo[0][four >> 48];
+      }
+  }
+  for (; x < w; ++x, p += pixelBytes) {
     for (int i = 0; i < kChannels; ++i) {
-      UInt32 v = Load<S>(p + c[i].offset);
-      if constexpr (kMapped) v = c[i].map[sizeof(S) == 2 ? std::min(v, sampleMax) : v];
-      ++c[i].histo[kClamp ? std::min(v, lastBin) : v];
+      UInt32 v = Load<S>(p + offset[i]);
+      if constexpr (kMapped) v = map[i][sizeof(S) == 2 ? std::min(v, sampleMax) : v];
+      ++histo[i][kClamp ? std::min(v, lastBin) : v];
     }
   }
 }

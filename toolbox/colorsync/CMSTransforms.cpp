@@ -312,7 +312,7 @@ SpStatus_t Evaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLa
   const auto columns = cmsUInt32Number(src->columns);
   const std::size_t inSamples = std::size_t(columns) * std::size_t(in.channels);
   Engine engine;
-  std::unique_ptr<colorsync::MatrixShaper> toned;
+  std::shared_ptr<const colorsync::MatrixShaper> toned;
   std::vector<UInt16> inRow, outRow;
   std::vector<unsigned char> tonedRow;
   try {
@@ -320,7 +320,8 @@ SpStatus_t Evaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLa
     if (engine.shaper && tone && tone->last + 1 == 1u << in.bits &&
         SInt64(src->columns) * src->rows >= SInt64(tone->last)) {
       // Tables as wide as the samples, over more pixels than they hold:
-      // folded into the input curves once for the call.
+      // folded into the input curves, kept for later calls with the same
+      // tables.
       toned = engine.shaper->Toned(tone->tables);
       engine.shaper = toned.get();
       tone = nullptr;

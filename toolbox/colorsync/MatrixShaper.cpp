@@ -162,6 +162,25 @@ MatrixShaper::RowFn RowFor(int outBits) {
   return outBits == 8 ? ShaperRow<kInBits, 8> : outBits == 12 ? ShaperRow<kInBits, 12> : ShaperRow<kInBits, 16>;
 }
 
+// A hash of three tone tables of `levels` entries, four words at a time in
+// four independent lanes so that it runs at the speed of reading them.
+std::uint64_t HashTone(const std::uint16_t* const tone[3], std::size_t levels) {
+  constexpr std::uint64_t kPrime = 0x100000001b3ull;
+  std::uint64_t lane[4] = {0xcbf29ce484222325ull, 1, 2, 3};
+  for (int c = 0; c < 3; ++c) {
+    const std::uint16_t* t = tone[c];
+    std::size_t i = 0;
+    for (; i + 16 <= levels; i += 16)
+      for (int k = 0; k < 4; ++k) {
+        std::uint64_t w;
+        std::memcpy(&w, t + i + 4 * k, sizeof w);
+        lane[k] = (lane[k] ^ w) * kPrime;
+      }
+    for (; i < levels; ++i) lane[0] = (lane[0] ^ t[i]) * kPrime;
+  }
+  return lane[0] ^ std::rotl(lane[1], 16) ^ std::rotl(lane[2], 32) ^ std::rotl(lane[3], 48);
+}
+
 }  // namespace
 
 bool MatrixShaper::IsPair(cmsHPROFILE from, cmsHPROFILE to) {
@@ -220,7 +239,7 @@ std::unique_ptr<MatrixShaper> MatrixShaper::Make(cmsHPROFILE from, cmsHPROFILE t
   return m;
 }
 
-std::unique_ptr<MatrixShaper> MatrixShaper::Toned(const std::uint16_t* const tone[3]) const {
+std::unique_ptr<MatrixShaper> MatrixShaper::Fold(const std::uint16_t* const tone[3]) const {
   std::unique_ptr<MatrixShaper> m(new MatrixShaper);
   std::copy_n(matrix, 9, m->matrix);
   std::copy_n(out8, 3, m->out8);
@@ -237,6 +256,39 @@ std::unique_ptr<MatrixShaper> MatrixShaper::Toned(const std::uint16_t* const ton
     m->in[c] = t.data();
   }
   return m;
+}
+
+std::shared_ptr<const MatrixShaper> MatrixShaper::Toned(const std::uint16_t* const tone[3]) const {
+  // A scan brings one set of tables, a second thread scanning may bring
+  // another. A copy for 16-bit samples holds about 1.1 MB.
+  constexpr std::size_t kKept = 2;
+  const std::size_t levels = std::size_t(1) << inBits_;
+  const std::uint64_t hash = HashTone(tone, levels);
+  auto sameTone = [&](const TonedCopy& k) {
+    if (k.hash != hash) return false;
+    for (int c = 0; c < 3; ++c)
+      if (std::memcmp(k.tone.data() + std::size_t(c) * levels, tone[c], levels * sizeof(std::uint16_t)) != 0)
+        return false;
+    return true;
+  };
+  {
+    std::lock_guard<std::mutex> hold(tonedLock_);
+    const auto kept = std::find_if(toned_.begin(), toned_.end(), sameTone);
+    if (kept != toned_.end()) {
+      std::rotate(toned_.begin(), kept, kept + 1);
+      return toned_.front().shaper;
+    }
+  }
+  // Folded outside the lock: other threads keep using what is kept.
+  TonedCopy made{hash, std::vector<std::uint16_t>(3 * levels), Fold(tone)};
+  for (int c = 0; c < 3; ++c) std::copy_n(tone[c], levels, made.tone.begin() + std::ptrdiff_t(std::size_t(c) * levels));
+  std::shared_ptr<const MatrixShaper> shaper = made.shaper;
+  std::lock_guard<std::mutex> hold(tonedLock_);
+  if (std::none_of(toned_.begin(), toned_.end(), sameTone)) {
+    if (toned_.size() == kKept) toned_.pop_back();
+    toned_.insert(toned_.begin(), std::move(made));
+  }
+  return shaper;
 }
 
 }  // namespace colorsync

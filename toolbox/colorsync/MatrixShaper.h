@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace colorsync {
@@ -37,8 +38,10 @@ class MatrixShaper {
   // This transform reading each source sample v of channel c as tone[c][v]:
   // the input tables with the tone tables (1 << inBits entries each) folded
   // in. The copy uses this transform's output tables and must not outlive
-  // it.
-  std::unique_ptr<MatrixShaper> Toned(const std::uint16_t* const tone[3]) const;
+  // it. The last two copies are kept and handed out again for tone tables
+  // of the same contents (a hash, then every entry compared); any thread
+  // may call it.
+  std::shared_ptr<const MatrixShaper> Toned(const std::uint16_t* const tone[3]) const;
 
   // The output tables are indexed by the top bits of a float: an exponent
   // and kMantissaBits of mantissa, from 2^kLowExponent up to 2. Everything
@@ -67,6 +70,15 @@ class MatrixShaper {
   std::vector<std::uint16_t> out16Tables_[3];
   RowFn row_ = nullptr;
   int inBits_ = 0;
+
+  std::unique_ptr<MatrixShaper> Fold(const std::uint16_t* const tone[3]) const;
+  struct TonedCopy {
+    std::uint64_t hash;
+    std::vector<std::uint16_t> tone;  // the three tables one after another
+    std::shared_ptr<const MatrixShaper> shaper;
+  };
+  mutable std::mutex tonedLock_;
+  mutable std::vector<TonedCopy> toned_;  // the most recently used first
 };
 
 }  // namespace colorsync

@@ -243,22 +243,37 @@ TEST(BandKernels, TablesGiveThePlainResultAtEveryLevel) {
 }
 
 // Through the public table application: 16-bit samples through 65536-entry
-// tables of words and bytes give the plain result at every level.
+// tables of words and bytes, and 12-bit samples (some with stray high bits)
+// through 4096-entry byte tables, into 0rgb too, give the plain result at
+// every level.
 TEST(BandKernels, WideTablesGiveThePlainResultAtEveryLevel) {
   std::mt19937 gen(8);
   const struct {
-    SInt16 depth, format, outBytes, dstDepth;
-  } layouts[] = {{48, 1, 2, 48}, {48, 1, 1, 24}, {64, 7, 2, 64}, {64, 7, 1, 32}, {16, 0, 2, 16}, {16, 0, 1, 8}};
+    SInt16 depth, format;
+    SInt32 entries;
+    SInt16 outBytes, dstDepth, dstFormat;
+    SInt32 width;
+  } layouts[] = {{48, 1, 65536, 2, 48, 1, 45}, {48, 1, 65536, 1, 24, 1, 45}, {64, 7, 65536, 2, 64, 7, 45},
+                 {64, 7, 65536, 1, 32, 7, 45}, {16, 0, 65536, 2, 16, 0, 45}, {16, 0, 65536, 1, 8, 0, 45},
+                 {12, 0, 4096, 1, 8, 0, 150},  {36, 1, 4096, 1, 24, 1, 150},  {36, 1, 4096, 1, 24, 2, 150},
+                 {48, 7, 4096, 1, 32, 7, 150}, {36, 1, 4096, 1, 24, 2, 4200}};
   for (const auto& l : layouts) {
-    LUT* lut = NewLut(15, 65536, l.outBytes);
+    LUT* lut = NewLut(15, l.entries, l.outBytes);
     ASSERT_NE(lut, nullptr);
     for (Ptr t : lut->tables)
-      for (Size i = 0; i < 65536 * Size(l.outBytes); ++i) t[i] = char(gen());
+      for (Size i = 0; i < l.entries * Size(l.outBytes); ++i) t[i] = char(gen());
     auto run = [&](bool inPlace) {
-      constexpr SInt32 w = 45, h = 3;
+      constexpr SInt32 h = 3;
+      const SInt32 w = l.width;
       buffertest::OwnedBuf src = buffertest::MakeBuf(l.depth, l.format, w, h),
-                           dst = buffertest::MakeBuf(l.dstDepth, l.format, w, h);
+                           dst = buffertest::MakeBuf(l.dstDepth, l.dstFormat, w, h);
       buffertest::FillNoise(*src, 10);
+      // Most samples within 12 bits, some with stray bits above (host
+      // order: little-endian), the same in every run.
+      std::mt19937 strays(12);
+      if (l.entries == 4096)
+        for (Size i = 0; i + 1 < Size(src->rowBytes) * h; i += 2)
+          if (strays() % 8) src->planes[0][i + 1] &= 0x0F;
       buffertest::FillNoise(*dst, 11);
       const LONGRECT r{2, 1, w - 1, h};
       IMAGEBUF* to = inPlace ? src.get() : dst.get();
@@ -271,7 +286,8 @@ TEST(BandKernels, WideTablesGiveThePlainResultAtEveryLevel) {
       const auto want = run(inPlace);
       for (KernelLevel level : OtherLevels()) {
         ASSERT_TRUE(ForceKernelLevel(level));
-        EXPECT_EQ(run(inPlace), want) << l.depth << "/" << l.format << " into " << l.outBytes << "-byte entries"
+        EXPECT_EQ(run(inPlace), want) << l.depth << "/" << l.format << " through " << l.entries << " entries of "
+                                      << l.outBytes << " bytes into format " << l.dstFormat
                                       << (inPlace ? " in place" : "") << ", level " << int(level);
       }
     }

@@ -8,9 +8,11 @@
 #include <lcms2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ColorFixture.h"
@@ -407,6 +409,62 @@ TEST_F(ColorTest, ContinueTonedIsTheTableThenTheTransform) {
   DisposLut(words);
   CM_DisposeXform(&shaper);
   CM_DisposeXform(&lcms);
+}
+
+// The folded tables are kept between calls by the tone tables' contents: a
+// table changed in place after a call is folded anew, and threads calling
+// the same transform with tables of their own each get their own tables'
+// result.
+TEST_F(ColorTest, ContinueTonedFollowsTheToneTablesContents) {
+  Open();
+  FSSpec scanner = Profile("VG35RK.PF"), display = Profile("Display.PF");
+  CMXformRef x = CM_GetXform(&scanner, &display, nullptr, nullptr, nullptr, kCMScannerToDisplay);
+  ASSERT_GT(x, 0);
+  constexpr SInt32 w = 256, h = 257;  // more pixels than the tables hold: folded
+  OwnedBuf src = MakeBuf(48, kIBFormatcrgb, w, h);
+  colortest::FillNoise(*src, 7, 16);
+  auto ramp = [](UInt16 step) {
+    LUT* t = NewLut(kLutChannel1 | kLutChannel2 | kLutChannel3, 65536, 2);
+    for (int c = 0; c < 3; ++c)
+      for (SInt32 i = 0; i < 65536; ++i) {
+        const UInt16 v = UInt16(i * (step + c));
+        std::memcpy(t->tables[c] + 2 * i, &v, 2);
+      }
+    return t;
+  };
+  auto twoSteps = [&](const LUT* tone) {
+    OwnedBuf toned = MakeBuf(48, kIBFormatcrgb, w, h), out = MakeBuf(24, kIBFormatcrgb, w, h);
+    EXPECT_EQ(IPApplyLut(src.get(), toned.get(), nullptr, nullptr, tone), 1);
+    EXPECT_EQ(CM_Continue(x, toned.get(), out.get()), 0);
+    return Pixels(*out, w * 3);
+  };
+  auto oneCall = [&](const LUT* tone) {
+    OwnedBuf out = MakeBuf(24, kIBFormatcrgb, w, h);
+    EXPECT_EQ(CM_ContinueToned(x, src.get(), out.get(), tone), 0);
+    return Pixels(*out, w * 3);
+  };
+  LUT* tone = ramp(1);
+  EXPECT_EQ(oneCall(tone), twoSteps(tone));
+  EXPECT_EQ(oneCall(tone), twoSteps(tone));
+  // One entry of the last table changed in place, one the band uses.
+  const UInt16 changed = 0x1234;
+  UInt16 first;
+  std::memcpy(&first, src->planes[0] + 4, 2);
+  std::memcpy(tone->tables[2] + 2 * Size(first), &changed, 2);
+  EXPECT_EQ(oneCall(tone), twoSteps(tone));
+  LUT* other[2] = {ramp(3), ramp(5)};
+  const std::vector<UInt8> want[2] = {twoSteps(other[0]), twoSteps(other[1])};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 2; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 4; ++i)
+        if (oneCall(other[t]) != want[t]) ++wrong;
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
+  for (LUT* t : {tone, other[0], other[1]}) DisposLut(t);
+  CM_DisposeXform(&x);
 }
 
 // ---- Descriptions ---------------------------------------------------------------

@@ -74,6 +74,28 @@ TEST(ExtractHisto, CountsEveryLayoutSampleBySample) {
   }
 }
 
+// Deep grey rows of every short width, from every start column, count each
+// sample once: rows are counted several words at a time, then word by word.
+TEST(ExtractHisto, DeepGreyRowsCountEverySampleAtEveryWidth) {
+  for (SInt16 depth : {12, 16})
+    for (SInt32 w = 1; w <= 13; ++w)
+      for (SInt32 left = 0; left < std::min<SInt32>(w, 4); ++left) {
+        constexpr SInt32 h = 3;
+        OwnedBuf b = FlatBuf(depth, 0, w, h, {}, 2);
+        Histo want(std::size_t(1) << depth, 0), got(want.size(), 0);
+        for (SInt32 y = 0; y < h; ++y)
+          for (SInt32 x = 0; x < w; ++x) {
+            const UInt16 v = UInt16((x * 977 + y * 131 + w) % want.size());
+            SetSample<UInt16>(*b, x, y, 1, 0, v);
+            if (x >= left) ++want[v];
+          }
+        const LONGRECT r{left, 0, w, h};
+        ASSERT_EQ(1, IP2_ExtractHistoData(b.get(), &r, 1, SInt32(got.size()), nullptr, got.data(), nullptr,
+                                          nullptr, nullptr));
+        ASSERT_EQ(Occupied(got), Occupied(want)) << depth << " bits, width " << w << ", from " << left;
+      }
+}
+
 TEST(ExtractHisto, GreyCountsInWhicheverHistogramIsGiven) {
   OwnedBuf b = Ramp<UInt16>(12, 0, 1);
   Four f(4096);

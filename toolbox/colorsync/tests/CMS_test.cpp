@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "../MatrixShaper.h"
+
 namespace {
 
 using testsupport::kProfilesFolder;
@@ -412,6 +414,30 @@ TEST_F(CMSTest, LayoutsThatDoNotFitAreRefused) {
   ASSERT_EQ(SpXformFree(&copy), SpStatSuccess);
   EXPECT_EQ(SpEvaluate(gone, &good, &out), SpStatBadXform);
   xforms_.pop_back();
+}
+
+// Tone tables of the same contents, wherever they lie, get the folded copy
+// kept from before; tables that differ in one entry get their own, and the
+// first copy stays kept beside it.
+TEST(MatrixShaperToned, KeptByTheTablesContents) {
+  cmsHPROFILE from = cmsCreate_sRGBProfile(), to = cmsCreate_sRGBProfile();
+  const std::unique_ptr<colorsync::MatrixShaper> m = colorsync::MatrixShaper::Make(from, to, 16, 8);
+  cmsCloseProfile(from);
+  cmsCloseProfile(to);
+  ASSERT_TRUE(m);
+  std::vector<std::uint16_t> tables(3 * 65536);
+  for (std::size_t i = 0; i < tables.size(); ++i) tables[i] = std::uint16_t(i * 7);
+  std::vector<std::uint16_t> copy = tables;
+  const std::uint16_t* const one[3] = {&tables[0], &tables[65536], &tables[131072]};
+  const std::uint16_t* const two[3] = {&copy[0], &copy[65536], &copy[131072]};
+  const auto first = m->Toned(one);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(m->Toned(two), first);
+  copy.back() ^= 1;
+  const auto changed = m->Toned(two);
+  EXPECT_NE(changed, first);
+  EXPECT_EQ(m->Toned(one), first);
+  EXPECT_EQ(m->Toned(two), changed);
 }
 
 }  // namespace
