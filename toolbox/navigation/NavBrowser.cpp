@@ -2,6 +2,7 @@
 // them through, the selection, the location line, scrolling and drawing.
 #include "NavigationInternals.h"
 
+#include <toolbox/Aliases.h>
 #include <toolbox/Controls.h>
 #include <toolbox/MoreFiles.h>
 #include <toolbox/QuickDraw.h>
@@ -32,10 +33,21 @@ bool ShowsAllFiles(NavContext ctx) {
   return choice >= 1 && size_t(choice) <= ctx->showItems.size() && ctx->showItems[size_t(choice) - 1].menuCreator == 0;
 }
 
+// A folder, or an alias (a link) of a folder unless aliases are taken as they are.
+bool IsFolder(NavContext ctx, const CInfoPBRec& pb, const FSSpec& spec) {
+  if (pb.hFileInfo.ioFlAttrib & kioFlAttribDirMask) return true;
+  if (!(pb.hFileInfo.ioFlFndrInfo.fdFlags & kIsAlias) || (ctx->options.dialogOptionFlags & kNavDontResolveAliases)) {
+    return false;
+  }
+  FSSpec target = spec;
+  Boolean folder = false, aliased = false;
+  return ResolveAliasFile(&target, true, &folder, &aliased) == noErr && folder;
+}
+
 // Whether an item of the folder is listed.
-bool Lists(NavContext ctx, const CInfoPBRec& pb, const FSSpec& spec) {
-  const bool folder = pb.hFileInfo.ioFlAttrib & kioFlAttribDirMask;
-  const UInt16 flags = folder ? pb.dirInfo.ioDrUsrWds.frFlags : pb.hFileInfo.ioFlFndrInfo.fdFlags;
+bool Lists(NavContext ctx, const CInfoPBRec& pb, const FSSpec& spec, bool folder) {
+  const bool own = pb.hFileInfo.ioFlAttrib & kioFlAttribDirMask;
+  const UInt16 flags = own ? pb.dirInfo.ioDrUsrWds.frFlags : pb.hFileInfo.ioFlFndrInfo.fdFlags;
   if ((flags & kIsInvisible) && !(ctx->options.dialogOptionFlags & kNavAllowInvisibleFiles)) return false;
   if (!folder && ctx->kind == nav::Kind::kChooseFolder) return false;
   if (!folder && !ctx->types.empty() && !ShowsAllFiles(ctx) &&
@@ -48,9 +60,9 @@ bool Lists(NavContext ctx, const CInfoPBRec& pb, const FSSpec& spec) {
   info.visible = !(flags & kIsInvisible);
   info.creationDate = pb.hFileInfo.ioFlCrDat;
   info.modificationDate = pb.hFileInfo.ioFlMdDat;
-  if (folder) {
+  if (own) {
     info.fileAndFolder.folderInfo.numberOfFiles = pb.dirInfo.ioDrNmFls;
-  } else {
+  } else if (!folder) {
     info.fileAndFolder.fileInfo.locked = pb.hFileInfo.ioFlAttrib & kioFlAttribLockedMask;
     info.fileAndFolder.fileInfo.dataSize = UInt32(pb.hFileInfo.ioFlLgLen);
     info.fileAndFolder.fileInfo.finderInfo = pb.hFileInfo.ioFlFndrInfo;
@@ -74,9 +86,8 @@ void ReadFolder(NavContext ctx) {
     if (PBGetCatInfoSync(&pb) != noErr) break;
     FSSpec spec{kTBVolumeRefNum, ctx->dirID, {}};
     std::memcpy(spec.name, name, std::min<size_t>(name[0], 63) + 1);
-    if (Lists(ctx, pb, spec)) {
-      ctx->entries.push_back(nav::Entry{spec, NameOf(name), bool(pb.hFileInfo.ioFlAttrib & kioFlAttribDirMask)});
-    }
+    const bool folder = IsFolder(ctx, pb, spec);
+    if (Lists(ctx, pb, spec, folder)) ctx->entries.push_back(nav::Entry{spec, NameOf(name), folder});
   }
 }
 

@@ -2,6 +2,7 @@
 // procedure and NavCustomControl.
 #include "NavigationInternals.h"
 
+#include <toolbox/Aliases.h>
 #include <toolbox/Controls.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Folders.h>
@@ -45,10 +46,14 @@ std::string NameField(NavContext ctx) {
   return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
 }
 
+// The directory ID of a folder, or of the folder an alias leads to; 0 for a file.
 SInt32 FolderID(const FSSpec& spec) {
+  FSSpec target = spec;
+  Boolean folder = false, aliased = false;
+  if (ResolveAliasFile(&target, true, &folder, &aliased) != noErr || !folder) return 0;
   SInt32 id = 0;
   Boolean isFolder = false;
-  if (GetDirectoryID(spec.vRefNum, spec.parID, spec.name, &id, &isFolder) != noErr || !isFolder) return 0;
+  if (GetDirectoryID(target.vRefNum, target.parID, target.name, &id, &isFolder) != noErr || !isFolder) return 0;
   return id;
 }
 

@@ -39,7 +39,9 @@
 // to case (folders only in the folder chooser); a type list keeps the files
 // whose type it names (not under "All Files"); the object filter sees each
 // entry as a typeFSS descriptor with its NavFileOrFolderInfo in mode
-// kNavFilteringBrowserList and hides those it answers false for. One entry is
+// kNavFilteringBrowserList and hides those it answers false for. An alias (a
+// symbolic link) of a folder counts as a folder unless kNavDontResolveAliases
+// is set; the reply names the alias itself. One entry is
 // selected at a time. A double click (or the default button) on a folder opens
 // it; in the open dialog a double click on a file accepts it. The dialog
 // starts in the default location (a typeFSS folder; with
