@@ -152,11 +152,11 @@ TEST_F(NavDialogsTest, OpenDialogHandsBackTheChosenFileAfterMessagesInOrder) {
   EXPECT_EQ(FromPStr(chosen.name), "beta.txt");
   EXPECT_EQ(chosen.parID, pickID_);
   EXPECT_EQ(NavDisposeReply(&reply_), noErr);
-  const std::vector<NavEventCallbackMessage> want{kNavCBCustomize, kNavCBStart, kNavCBSelectEntry, kNavCBAccept,
-                                                  kNavCBUserAction, kNavCBTerminate};
-  EXPECT_EQ(Without(Without(caller_.messages, kNavCBEvent), kNavCBCustomize),
-            (std::vector<NavEventCallbackMessage>{want.begin() + 1, want.end()}));
+  // Customize first (as often as the negotiation takes), events in between.
   EXPECT_EQ(caller_.messages.front(), kNavCBCustomize);
+  EXPECT_EQ(Without(Without(caller_.messages, kNavCBEvent), kNavCBCustomize),
+            (std::vector<NavEventCallbackMessage>{kNavCBStart, kNavCBSelectEntry, kNavCBAccept, kNavCBUserAction,
+                                                  kNavCBTerminate}));
   EXPECT_EQ(caller_.actions.back(), kNavUserActionOpen);
   EXPECT_EQ(caller_.selections, std::vector<std::string>{"beta.txt"});
   EXPECT_TRUE(std::filesystem::exists("file_dialog_open.png"));
