@@ -4,6 +4,7 @@
 #include "AcquireState.h"
 
 #include <glimmerset/CommandAPI.h>
+#include <glimmerset/FormatList.h>
 #include <glimmerset/Managers.h>
 #include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/UIRegistry.h>
@@ -98,9 +99,13 @@ SInt16 AIMEventLoop() {
   return (flags & kScanFlag) ? 1 : 0;
 }
 
-SInt16 acquireDoShowUI(AcquireRecord*, SInt16 runningMode, SInt16 model, SInt16* scanRequested) {
+void AIMRegisterWithUI() {
   UISetUICallBackProc(AIMStartScanCallbackProc, AIMUpdateEvent, SJUtil_AreAllJobsChecked);
   UISetUIAIM(&gAIM);
+}
+
+SInt16 acquireDoShowUI(AcquireRecord*, SInt16 runningMode, SInt16 model, SInt16* scanRequested, const UInt8* showUI) {
+  AIMRegisterWithUI();
   AIMSetRunningMode(runningMode);
   if (runningMode == kRunBatch) SetErrorMessageDlgFeature(1);
   gAIM.mouseRgn = NewRgn();
@@ -110,6 +115,8 @@ SInt16 acquireDoShowUI(AcquireRecord*, SInt16 runningMode, SInt16 model, SInt16*
   AIMUpdateAbout();
   if (answer == 1) {
     const AcquireHooks& hooks = GetAcquireHooks();
+    // The host's file formats reach the scan-job window for the time of the run.
+    WMSetFormatList(showUI);
     const SInt16 shown = hooks.showUI(runningMode, &gAIM.uipb);
     AIMCloseAbout();
     if (shown == 0) {
@@ -118,6 +125,7 @@ SInt16 acquireDoShowUI(AcquireRecord*, SInt16 runningMode, SInt16 model, SInt16*
       answer = shown;
     }
     if (hooks.hideUI) hooks.hideUI();
+    WMDisposeFormatList();
   }
   T3TermMgrs(&gAIM.uipb, nullptr);
   AIMUpdateAbout();

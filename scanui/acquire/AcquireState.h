@@ -78,7 +78,12 @@ SInt16 acquireDoContinue(AcquireRecord* record);
 SInt16 AIMSetupPalette(long smRef, long bufferRef, Handle job, UIPB* uipb, SInt16 model, ProgBase* bar, long palData);
 
 // Interface run, progress bar and about box.
-SInt16 acquireDoShowUI(AcquireRecord* record, SInt16 runningMode, SInt16 model, SInt16* scanRequested);
+// showUI: the batch host's show-UI record (its formats go to the scan-job
+// window), or null.
+SInt16 acquireDoShowUI(AcquireRecord* record, SInt16 runningMode, SInt16 model, SInt16* scanRequested,
+                       const UInt8* showUI);
+// Tells the window layer the Scan button's callbacks and the parameter block.
+void AIMRegisterWithUI();
 SInt16 AIMEventLoop();
 SInt16 AIMEventHandler(EventRecord* event);
 void AIMOpenAbout();

@@ -363,7 +363,7 @@ SInt16 acquireDoStart(AcquireRecord* r) {
       gAIM.scanJobs = 1;
     } else {
       SInt16 scan = 0;
-      result = acquireDoShowUI(r, kRunInteractive, model, &scan);
+      result = acquireDoShowUI(r, kRunInteractive, model, &scan, nullptr);
       if (result == 1) {
         result = kAcqUserLeft;
         if (scan) {

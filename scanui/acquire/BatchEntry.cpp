@@ -5,6 +5,7 @@
 #include "CommandAPIState.h"
 
 #include <glimmerset/BatchEntry.h>
+#include <glimmerset/ContextDialogs.h>
 #include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/ScanManager.h>
 #include <glimmerset/UIRegistry.h>
@@ -62,7 +63,7 @@ SInt16 batchAcquireShowUI(AcquireRecord* r, UInt8* showUI) {
     if (result >= 0) {
       PB().set16(aimfield::kScanSource, kSourceUndecided);
       SInt16 scan = 0;
-      result = acquireDoShowUI(r, kRunBatch, model, &scan);
+      result = acquireDoShowUI(r, kRunBatch, model, &scan, showUI);
     } else if (result == -5008) {
       result = kAcqJobLoadFailed;
     }
@@ -79,10 +80,13 @@ SInt16 batchAcquireShowUI(AcquireRecord* r, UInt8* showUI) {
   return gResult = result;
 }
 
-// The folder chooser of settings contexts belongs to the settings windows;
-// without them no folder is chosen, which the host reads as a cancel.
+// The user picks a folder; the host reads a cancel from an all-zero one.
 SInt16 batchAcquireBatchDialog(UInt8* spec) {
-  if (spec) std::memset(spec, 0, kFSSpecStoredSize);
+  AIMRegisterWithUI();
+  FSSpec chosen{};
+  const bool picked = CXMLoadContextDialog(&chosen, kCXMAnyFolder) == noErr;
+  if (spec && picked) TBStoreFSSpec(chosen, spec);
+  if (spec && !picked) std::memset(spec, 0, kFSSpecStoredSize);
   return gResult = 0;
 }
 

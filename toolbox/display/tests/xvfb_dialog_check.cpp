@@ -27,6 +27,7 @@ extern char** environ;
 namespace {
 
 const char* gProbe = nullptr;
+const char* gFileProbe = nullptr;  // the file-dialog probe, when given
 
 struct Child {
   pid_t pid = -1;
@@ -148,13 +149,36 @@ std::vector<std::string> ProbeEnvironment() {
   return env;
 }
 
-TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+// Starts a probe on the desktop display.
+Child StartProbe(const std::vector<std::string>& args) {
   std::vector<std::string> envStrings = ProbeEnvironment();
   std::vector<char*> env;
   for (std::string& s : envStrings) env.push_back(s.data());
   env.push_back(nullptr);
-  Child probe = Start({gProbe}, env.data());
+  return Start(args, env.data());
+}
+
+// The probe's window, focused; its clicks at "h v" in global coordinates.
+struct ProbeWindow {
+  explicit ProbeWindow(const char* program) {
+    // --sync waits until the window is mapped.
+    const std::string name = program + std::string(program).rfind('/') + 1;
+    id = RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", name});
+    id = id.substr(0, id.find('\n'));
+    if (!id.empty()) RunProgram({"xdotool", "windowfocus", "--sync", id});
+  }
+  void Click(const std::string& at) const {
+    std::istringstream in(at);
+    std::string h, v;
+    in >> h >> v;
+    RunProgram({"xdotool", "mousemove", "--window", id, "--sync", h, v, "click", "1"});
+  }
+  std::string id;
+};
+
+TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Child probe = StartProbe({gProbe});
   ASSERT_GT(probe.pid, 0);
   std::string field, ok, text;
   ASSERT_TRUE(Expect(probe, "field ", &field));
@@ -162,19 +186,9 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
   ASSERT_TRUE(Expect(probe, "text ", &text));  // the dialog is on the screen
   EXPECT_EQ(text, "");
 
-  // --sync waits until the window is mapped.
-  const std::string name = gProbe + std::string(gProbe).rfind('/') + 1;
-  std::string window = RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", name});
-  window = window.substr(0, window.find('\n'));
-  ASSERT_FALSE(window.empty());
-  RunProgram({"xdotool", "windowfocus", "--sync", window});
-  auto click = [&](const std::string& at) {
-    std::istringstream in(at);
-    std::string h, v;
-    in >> h >> v;
-    RunProgram({"xdotool", "mousemove", "--window", window, "--sync", h, v, "click", "1"});
-  };
-  click(field);
+  const ProbeWindow window(gProbe);
+  ASSERT_FALSE(window.id.empty());
+  window.Click(field);
   RunProgram({"xdotool", "type", "--delay", "30", "Scan 42"});
   std::string seen;
   while (seen != "Scan 42" && Expect(probe, "text ", &seen)) {
@@ -182,11 +196,40 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
   EXPECT_EQ(seen, "Scan 42");
   EXPECT_TRUE(SaveXScreen(TBUITestPicturePath("xvfb-dialog")));
 
-  click(ok);
+  window.Click(ok);
   std::string result;
   ASSERT_TRUE(Expect(probe, "hit ", &result));
   EXPECT_EQ(result, "1 Scan 42");
   EXPECT_EQ(Finish(probe), 0);
+}
+
+// The save dialog as a real window: a click on its custom check box reaches
+// the caller, a name typed into its field and a click on Save end it.
+TEST(XvfbDialog, RealClicksAndKeysReachTheFileDialog) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  ASSERT_NE(gFileProbe, nullptr) << "the file-dialog probe is the second argument";
+  char folder[] = "/tmp/xvfb-file-dialog-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  Child probe = StartProbe({gFileProbe, folder});
+  ASSERT_GT(probe.pid, 0);
+  std::string name, save, custom, seen;
+  ASSERT_TRUE(Expect(probe, "name ", &name));
+  ASSERT_TRUE(Expect(probe, "save ", &save));
+  ASSERT_TRUE(Expect(probe, "custom ", &custom));
+  const ProbeWindow window(gFileProbe);
+  ASSERT_FALSE(window.id.empty());
+  window.Click(custom);
+  ASSERT_TRUE(Expect(probe, "custom ", &seen));
+  EXPECT_EQ(seen, "1");
+  EXPECT_TRUE(SaveXScreen(TBUITestPicturePath("xvfb-file-dialog")));
+  window.Click(name);
+  RunProgram({"xdotool", "type", "--delay", "30", "Scan 42"});
+  window.Click(save);
+  std::string result;
+  ASSERT_TRUE(Expect(probe, "reply ", &result));
+  EXPECT_EQ(result, "0 Scan 42");
+  EXPECT_EQ(Finish(probe), 0);
+  rmdir(folder);
 }
 
 }  // namespace
@@ -194,9 +237,10 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <dialog probe>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <dialog probe> [<file-dialog probe>]\n", argv[0]);
     return 2;
   }
   gProbe = argv[1];
+  if (argc > 2) gFileProbe = argv[2];
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,99 @@
+// A program for the real-window test of the file dialogs: runs a save
+// dialog with a custom check box on the display the environment chose, in
+// the folder given as its argument; reports where the name field, the Save
+// button and the check box lie (global coordinates), each tracked click on
+// the check box, and finally the result with the chosen name.
+
+#include <testsupport/DialogResources.h>
+
+#include <toolbox/Display.h>
+#include <toolbox/Navigation.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+Point GlobalCentre(WindowRef window, ControlRef c) {
+  Rect r{};
+  GetControlBounds(c, &r);
+  return TBUITestLocalToGlobal(window, Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+}
+
+void Report(const char* what, WindowRef window, ControlRef c) {
+  const Point p = GlobalCentre(window, c);
+  std::printf("%s %d %d\n", what, p.h, p.v);
+  std::fflush(stdout);
+}
+
+void Callback(NavEventCallbackMessage message, NavCBRecPtr rec, void*) {
+  DialogRef d = GetDialogFromWindow(rec->window);
+  SInt16 first = 0;
+  switch (message) {
+    case kNavCBCustomize:
+      if (rec->customRect.bottom - rec->customRect.top < 30) rec->customRect.bottom = SInt16(rec->customRect.top + 30);
+      break;
+    case kNavCBStart: {
+      Handle items = dlgtest::BytesHandle(dlgtest::Ditl({{kCheckBoxDialogItem, Rect{4, 0, 24, 160}, "Keep"}}));
+      NavCustomControl(rec->context, kNavCtlAddControlList, items);
+      DisposeHandle(items);
+      NavCustomControl(rec->context, kNavCtlGetFirstControlID, &first);
+      for (DialogItemIndex n = 1; n <= first; ++n) {
+        DialogItemType type;
+        Handle h;
+        Rect box;
+        GetDialogItem(d, n, &type, &h, &box);
+        if ((type & ~itemDisable) == kEditTextDialogItem) Report("name", rec->window, reinterpret_cast<ControlRef>(h));
+      }
+      ControlRef c = nullptr;
+      GetDialogItemAsControl(d, GetDialogDefaultItem(d), &c);
+      Report("save", rec->window, c);
+      GetDialogItemAsControl(d, SInt16(first + 1), &c);
+      Report("custom", rec->window, c);
+      break;
+    }
+    case kNavCBEvent: {
+      EventRecord* e = rec->eventData.eventDataParms.event;
+      if (e->what != mouseDown) break;
+      NavCustomControl(rec->context, kNavCtlGetFirstControlID, &first);
+      ControlRef box = nullptr;
+      GetDialogItemAsControl(d, SInt16(first + 1), &box);
+      Point local = e->where;
+      SetPortWindowPort(rec->window);
+      GlobalToLocal(&local);
+      ControlPartCode part = kControlNoPart;
+      if (FindControlUnderMouse(local, rec->window, &part) == box &&
+          HandleControlClick(box, local, e->modifiers, nullptr) != kControlNoPart) {
+        SetControlValue(box, SInt16(1 - GetControlValue(box)));
+        std::printf("custom %d\n", GetControlValue(box));
+        std::fflush(stdout);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Rect screen{0, 0, 480, 640};
+  if (argc < 2 || TBSetScreens(&screen, 1) != noErr) return 2;
+  FSSpec folder{};
+  if (PathToFSSpec(argv[1], &folder) != noErr) return 3;
+  AEDesc location{typeNull, nullptr};
+  AECreateDesc(typeFSS, &folder, sizeof folder, &location);
+  NavDialogOptions options;
+  NavGetDefaultDialogOptions(&options);
+  NavReplyRecord reply{};
+  const OSErr err = NavPutFile(&location, &reply, &options, Callback, FourCC("TIFF"), FourCC("zrQ5"), nullptr);
+  FSSpec chosen{};
+  if (err == noErr) AEGetNthPtr(&reply.selection, 1, typeFSS, nullptr, nullptr, &chosen, sizeof chosen, nullptr);
+  std::printf("reply %d %s\n", err, dlgtest::FromPStr(chosen.name).c_str());
+  std::fflush(stdout);
+  NavDisposeReply(&reply);
+  AEDisposeDesc(&location);
+  return TBSetDisplay(kTBDisplayHeadless) == noErr ? 0 : 4;
+}
