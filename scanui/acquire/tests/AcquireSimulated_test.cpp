@@ -2,14 +2,18 @@
 // windows: a host calls ScannerServiceEntry 4, 1, 2..., 3 while the real
 // engine bundle drives the simulated scanner (SUITE_USB=simulated), the scan
 // manager picks the final-scan table from the resources, and every band of
-// each marked job must be the scanner's test page.
+// each marked job must be the scanner's test page as the job's final-scan
+// table makes it.
 #include "AcquireFixture.h"
 
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
 #include <servicore/HalftoneModules.h>
+#include <servicore/LchBuffers.h>
 #include <servicore/UIPB.h>
 #include <simscanner/SimScanner.h>
+
+#include <colourdata/ColourData.h>
 
 #include <pixelmill/Diffusion.h>
 #include <pixelmill/ImageBuf.h>
@@ -24,6 +28,7 @@
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -41,6 +46,7 @@ struct SimJob {
   SInt16 type;
   SInt32 width, height;
   void (*edit)(UISB*) = nullptr;  // the job's tool settings
+  SInt16 bits = 8;
 };
 
 std::vector<SimJob>& SimJobs() {
@@ -64,7 +70,7 @@ void AddSimJob(const SimJob& spec) {
   auto* s = reinterpret_cast<UISB*>(*h);
   GetDefaultUISB(s, 0, 0);
   s->setS16(uisb::kImageType, spec.type);
-  s->setS16(uisb::kBitsPerChannel, 8);
+  s->setS16(uisb::kBitsPerChannel, spec.bits);
   s->setS16(uisb::kMarked, 1);
   if (spec.type == 4) s->setS16(uisb::kPaletteMethod, 1);  // uniform
   s->set32(uisb::kResolution, kDpi);
@@ -209,6 +215,43 @@ TEST_F(AcquireSimulatedTest, AnIndexedJobCarriesItsUniformPalette) {
   EXPECT_EQ(std::size_t(9 * 6), Image(9, &last).size());
   EXPECT_EQ(0, last);
   ASSERT_EQ(0, host_.Call(kSelFinish));
+}
+
+// The 16-bit samples (host order) of one whole acquisition of the job in
+// SimJobs().
+std::vector<UInt16> SixteenBitImage(Host& host, SInt32 samplesPerRow) {
+  std::vector<UInt16> samples;
+  if (host.Call(kSelPrepare) != 0 || host.Call(kSelStart) != 0) return samples;
+  while (host.Call(kSelContinue) == 0 && host.Band())
+    for (SInt32 y = host.Rect32(0); y < host.Rect32(2); ++y)
+      for (SInt32 i = 0; i < samplesPerRow; ++i)
+        samples.push_back(reinterpret_cast<const UInt16*>(host.Band() + std::size_t(y - host.Rect32(0)) *
+                                                                             std::size_t(host.rec.s32(kRowBytes)))[i]);
+  host.Call(kSelFinish);
+  return samples;
+}
+
+// At 16 bits the LCH road converts through the 16-bit Lab-to-LCH table of
+// the maker's "LCH Resources" file (the build writes it into the stage's
+// maker folder, the test into its root). A colour job through the LCH tools
+// at rest then comes out as the same job matched straight to the RGB
+// destination, within what the Lab round trip costs near black (1.6 %).
+TEST_F(AcquireSimulatedTest, SixteenBitLchColourFollowsTheMatchedScan) {
+  const std::string file = root_.Join("Local/Library/Application Support/Korvessa/Settings/") + kLchResourcesName;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  ASSERT_TRUE(colourdata::WriteFile(file, colourdata::LchResourcesImage()));
+  SimJobs() = {SimJob{3, 9, 5, nullptr, 16}};
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  ColourTools() = 1;
+  const std::vector<UInt16> lch = SixteenBitImage(host_, 3 * 9);
+  ColourTools() = 0;
+  CMSOptions() = 0x9;  // colour management on, matched to the RGB destination
+  const std::vector<UInt16> matched = SixteenBitImage(host_, 3 * 9);
+  ASSERT_EQ(std::size_t(3 * 9 * 5), lch.size());
+  ASSERT_EQ(matched.size(), lch.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < lch.size(); ++i) worst = std::max(worst, std::abs(int(lch[i]) - int(matched[i])));
+  EXPECT_LE(worst, 1024) << "in 16-bit levels";
 }
 
 // ---- Each kind of image as its final-scan table makes it -----------------------
@@ -362,3 +405,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
