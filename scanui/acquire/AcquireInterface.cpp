@@ -11,9 +11,11 @@
 #include <servicore/ErrorAlerts.h>
 #include <servicore/MThread.h>
 #include <servicore/ProgBar.h>
+#include <servicore/UIStrings.h>
 
 #include <toolbox/Events.h>
 #include <toolbox/QuickDraw.h>
+#include <toolbox/Resources.h>
 #include <toolbox/Time.h>
 
 ProgBase* gPBarRef = nullptr;
@@ -29,6 +31,7 @@ SInt32 gAIMQuantum[4] = {0, 5, 0, 10};
 SInt32 gRunQuantum = 0;
 SInt32 gSleepQuantum = 5;
 SInt16 gRunningMode = kRunInteractive;
+long gUIPBarRef = 0;
 
 RgnHandle GetMouseMovedRgn() {
   if (gSleepQuantum == gAIMQuantum[3] && gAIMQuantum[3] != gAIMQuantum[1]) return nullptr;
@@ -130,6 +133,19 @@ SInt16 AIMSetRunningMode(SInt16 mode) {
 }
 SInt16 AIMGetRunningMode() { return gRunningMode; }
 
+ProgBase* AIMGetProgBarRef() { return gPBarRef; }
+void AIMSetUIProgBarRef(long bar) { gUIPBarRef = bar; }
+long AIMGetUIProgBarRef() { return gUIPBarRef; }
+long* AIMGetUIProgBarRefPtr() { return &gUIPBarRef; }
+
+SInt16 AIMGetPIResFileRef() { return gAIMPIResFile; }
+OSErr AIMGetGsetxFSSpec(FSSpec* spec) {
+  if (!spec) return -1;
+  return TBGetResFileFSSpec(gAIMPIResFile, spec);
+}
+SInt16 AIMGetEXTShowAboutBox() { return gEXTShowAboutBox; }
+SInt32 AIMGetForegroundSleepTime() { return gAIMQuantum[1]; }
+
 ProgBase* AIMOpenProgressBar() {
   // A command-API client gets the progress itself unless it asked for the window.
   ProgBase* bar = gRunningMode == kRunCommandAPI && !CAPIUseDefaultPBar()
@@ -157,6 +173,10 @@ void AIMSetProgressBarStatus(ProgBase* bar, ConstStr255Param text) {
 }
 void AIMSetProgressBarContextName(ProgBase* bar, ConstStr255Param text) {
   if (bar) bar->drawStrings(nullptr, nullptr, nullptr, nullptr, text);
+}
+void AIMSetProgressBarStatusString(SInt16 string) {
+  SInt16 length = 0, found = 0;
+  AIMSetProgressBarStatus(gPBarRef, UISM_GetUIString(string, 0, &length, &found, gAIMPIResFile));
 }
 void AIMSetProgressBarDockStatus(ProgBase* bar, SInt16 count) {
   if (bar) bar->setUpDockStatus(count);

@@ -6,6 +6,7 @@
 
 #include <glimmerset/AcquireEntry.h>
 #include <glimmerset/AcquireHooks.h>
+#include <glimmerset/AcquireInterface.h>
 
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -80,8 +81,6 @@ SInt16 AIMSetupPalette(long smRef, long bufferRef, Handle job, UIPB* uipb, SInt1
 SInt16 acquireDoShowUI(AcquireRecord* record, SInt16 runningMode, SInt16 model, SInt16* scanRequested);
 SInt16 AIMEventLoop();
 SInt16 AIMEventHandler(EventRecord* event);
-SInt16 AIMSetRunningMode(SInt16 mode);
-SInt16 AIMGetRunningMode();
 void AIMOpenAbout();
 void AIMUpdateAbout();
 void AIMCloseAbout();
@@ -91,6 +90,9 @@ void AIMSetProgressBarCaption(ProgBase* bar, ConstStr255Param text);
 void AIMSetProgressBarContextName(ProgBase* bar, ConstStr255Param text);
 void AIMSetProgressBarScanJobName(ProgBase* bar, ConstStr255Param text);
 void AIMSetProgressBarStatus(ProgBase* bar, ConstStr255Param text);
+// The status of the current scan's bar: user-interface string `string` of
+// the framework's resources.
+void AIMSetProgressBarStatusString(SInt16 string);
 void AIMSetProgressBarDockStatus(ProgBase* bar, SInt16 count);
 void AIMResetProgressBar(ProgBase* bar);
 // The pacing of the event loop: foreground run, sleep, background run, sleep.

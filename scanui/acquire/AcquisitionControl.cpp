@@ -8,6 +8,7 @@
 #include <glimmerset/ScanManager.h>
 #include <glimmerset/UIRegistry.h>
 
+#include <servicore/ColorModules.h>
 #include <servicore/Contexts.h>
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
@@ -20,6 +21,8 @@
 #include <servicore/ScannerList.h>
 #include <servicore/UIStrings.h>
 #include <servicore/WindowLayers.h>
+
+#include <utilkit/DisplayUtils.h>
 
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
@@ -49,7 +52,9 @@ constexpr UInt16 kScannerSearchSeconds = 10;
 
 SInt16 gSaveScanQuality = 2;
 SInt32 gSaveMultipleSampling = 1;
-SInt32 palData[4];
+// The record of the adaptive palette pass (the palette the pass makes and
+// the settings block it scans with).
+ICMPaletteRecord palData;
 
 UIPB& PB() { return gAIM.uipb; }
 
@@ -79,11 +84,6 @@ SInt16 ReadConfigWord(ResType type, SInt16 model, SInt16 fallbackID, SInt16 fall
   CloseResFile(ref);
   UseResFile(saved);
   return value;
-}
-
-void SetStatus(SInt16 string, SInt16 resFile) {
-  SInt16 length = 0, found = 0;
-  AIMSetProgressBarStatus(gPBarRef, UISM_GetUIString(string, 0, &length, &found, resFile));
 }
 
 // Teardown of a start that leaves no scan running.
@@ -221,9 +221,8 @@ SInt16 AIMStartScanCallbackProc(long, long eventProc) {
       if (s && s->s16(uisb::kMarked) == kJobMarked) {
         UInt8* e = p + 2 + kJobEntrySize * n++;
         const SInt16 type = s->s16(uisb::kImageType);
-        static constexpr SInt16 kHostType[8] = {1, 1, 2, 3, 4, 5, 6, 4};
         be::Put16(e, kJobEntrySize);
-        be::Put16(e + 2, UInt16(type >= 0 && type <= 7 ? kHostType[type] : 0));
+        be::Put16(e + 2, UInt16(type >= 0 && type <= 7 ? type : 0));
         be::Put16(e + 4, UInt16(s->s16(uisb::kBitsPerChannel)));
         const UInt8 len = std::min<UInt8>(name[0], kListNameMax);
         e[6] = len;
@@ -302,15 +301,16 @@ SInt16 aquireStartAScanJob(AcquireRecord* r) {
   SInt16 result = T3InitMgrs(model, &PB(), s, nullptr, nullptr);
   if (result == 1) {
     SInt64 space = AIMGetDiskSpace();
-    SetStatus(16201, gAIMPIResFile);
-    gSMRef = SMStartScan(model, job, &PB(), &space, gPBarRef, AIMSetupPalette, long(palData), &result);
+    if (GetAcquireHooks().hideNegativeSettings) GetAcquireHooks().hideNegativeSettings();
+    AIMSetProgressBarStatusString(16201);
+    gSMRef = SMStartScan(model, job, &PB(), &space, gPBarRef, AIMSetupPalette, long(&palData), &result);
     if (gSMRef && result == 1) {
       SMGetImageInfo(gSMRef, &gAIM.width, &gAIM.height, &gAIM.rowBytes);
       SetGlobalValues(s);
       result = AIMSetupAquireRecord(s, r);
       space = AIMSpaceAfterImage(space, gAIM.height, gAIM.rowBytes);
       if (result == 1 && space > 0) {
-        SetStatus(16202, gAIMPIResFile);
+        AIMSetProgressBarStatusString(16202);
         return gResult = 0;
       }
       if (result == 1) result = kAcqNoDiskSpace;
@@ -329,6 +329,7 @@ SInt16 aquireStartAScanJob(AcquireRecord* r) {
 
 SInt16 acquireDoStart(AcquireRecord* r) {
   if (gAIM.signature != kAIMSignature) return kAcqNotPrepared;
+  KDSP_SetWatchCursor();
   InitKVSAWindows();
   AIMOpenAbout();
   Rect desktop{};
@@ -393,11 +394,14 @@ SInt16 acquireDoStart(AcquireRecord* r) {
 }
 
 SInt16 acquireFinishAScanJob(AcquireRecord* r) {
-  const bool aborted = gResult != 0;
   UISB* s = AIMJob();
+  // A finish with no job scanned (a second finish) has no job to follow:
+  // asking the stopped engine whether the feeder holds paper would wait
+  // for ever.
+  const bool aborted = gResult != 0 || !s;
   if (s) {
     HLock(gAIM.job);
-    SetStatus(16203, gAIMPIResFile);
+    AIMSetProgressBarStatusString(16203);
     SInt16 state = s->s16(uisb::kMarked);
     SMFinishScan(gSMRef, &state, aborted ? 1 : 0);
     s->setS16(uisb::kMarked, state);

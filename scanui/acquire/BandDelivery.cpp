@@ -26,6 +26,7 @@ constexpr Size kPaletteBytes = 768;
 // Bilevel bands are one bit per pixel (this layer's layouts name them by
 // depth, not by a format code of their own).
 constexpr SInt16 kBilevelDepth = 1;
+constexpr SInt16 kAdaptivePalette = 2;
 
 struct Description {
   SInt16 mode, depth, planes;
@@ -192,8 +193,12 @@ SInt16 AIMSetupPalette(long smRef, long bufferRef, Handle job, UIPB* uipb, SInt1
   const UISB* s = reinterpret_cast<UISB*>(*job);
   const SInt16 type = s->s16(uisb::kImageType);
   if (type != 4 && type != 7) return 0;
-  // The adaptive palette needs the indexed-colour module's palette pass,
-  // which no final-scan table offers yet.
-  if (s->s16(uisb::kPaletteMethod) == 2) return kSSEQNotSupportedErr;
+  if (s->s16(uisb::kPaletteMethod) == kAdaptivePalette) {
+    AIMSetProgressBarStatusString(16205);
+    const SInt16 answer = SMSetupPalette(smRef, bufferRef, job, uipb, model, bar, palData);
+    AIMSetProgressBarStatusString(16206);
+    AIMResetProgressBar(bar);
+    return answer;
+  }
   return SMSetupPaletteUniform(smRef, bufferRef, job, uipb, model, bar, palData);
 }

@@ -1,8 +1,13 @@
 // Start-up and shut-down of the service managers, by settings and mask.
 #include <glimmerset/Managers.h>
 
+#include "AcquireFields.h"
+
+#include <glimmerset/AcquireHooks.h>
+
 #include <servicore/ColorProfiles.h>
 #include <servicore/DensityTables.h>
+#include <servicore/DescreenEngine.h>
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
@@ -18,6 +23,8 @@
 
 #include <toolbox/Memory.h>
 #include <toolbox/MoreFiles.h>
+
+#include <cstring>
 
 namespace {
 
@@ -46,6 +53,32 @@ SInt16 StartFilters() {
   return 1;
 }
 
+// The colour-management option bits of the parameter block and the bits
+// the set-up dialog shows them as; the dialog also learns that it is
+// always asked, whether the material is negative film and whether the
+// LCH tools are on.
+struct CMSOptionBit {
+  UInt16 block;
+  long dialog;
+};
+constexpr CMSOptionBit kCMSOptionBits[] = {{0x1, 0x10}, {0x8, 0x20},  {0x10, 0x40},
+                                           {0x40, 0x80}, {0x80, 0x4}, {0x200, 0x200}};
+constexpr long kDialogAlways = 0x1;
+constexpr long kDialogNegative = 0x2;
+constexpr long kDialogLCH = 0x10000;
+
+// The descreening blur lives below the maker's folder; without that folder
+// descreening stays off and nothing fails.
+SInt16 StartDescreening() {
+  FSSpec maker{};
+  if (SJFMGetKorvessaFolder(&maker, 0) != 1) return 1;
+  SInt16 length = 0, found = 0;
+  char library[256] = {};
+  if (const unsigned char* name = GetUIString(112, 1, &length, &found))
+    std::strncpy(library, reinterpret_cast<const char*>(name), sizeof library - 1);
+  return DSCRN_Init(&maker, library) ? SInt16(1) : SInt16(-16603);
+}
+
 }  // namespace
 
 SInt32 T3GetInitFlags() { return gInitFlags; }
@@ -72,8 +105,7 @@ SInt16 T3InitMgrs(SInt16 model, UIPB* uipb, UISB* uisb, const SInt32* mask, void
   SInt16 result = 1;
   if (gInitFlags & kMgrFilters) result = StartFilters();
   NEGCFPM_Init(uipb->s16(uipb::kMaterial), model);
-  // Descreening has no manager of its own to start in this build; its flag
-  // is still kept so that shut-down stays symmetric.
+  if (result == 1 && (gInitFlags & kMgrDescreen)) result = StartDescreening();
   if (result == 1) result = T3_CMSInitStuff(model, uipb, uisb, refresh);
   if (result == 1 && (gInitFlags & kMgrDensity)) {
     result = DCTMInit(nullptr) ? SInt16(T3_DCTMInit(nullptr)) : SInt16(0);
@@ -87,6 +119,7 @@ SInt16 T3InitMgrs(SInt16 model, UIPB* uipb, UISB* uisb, const SInt32* mask, void
 void T3TermMgrs(UIPB* uipb, UISB*) {
   if (gInitFlags & kMgrFilters) FM2_Term();
   NEGCFPM_Term();
+  if (gInitFlags & kMgrDescreen) DSCRN_Term();
   T3_CMSTermStuff(uipb);
   if (gInitFlags & kMgrDensity) {
     DCTMTerm();
@@ -96,7 +129,7 @@ void T3TermMgrs(UIPB* uipb, UISB*) {
   gInitFlags = 0;
 }
 
-SInt16 T3_CMSInitStuff(SInt16, UIPB* uipb, UISB*, void (*refresh)()) {
+SInt16 T3_CMSInitStuff(SInt16 model, UIPB* uipb, UISB* uisb, void (*refresh)()) {
   if (!(gInitFlags & kMgrColour)) return 1;
   if (CMSM_Init(nullptr) != 1 || PFLM_Init(nullptr) != 1 || !T3_LCH2LABInit(nullptr)) return -16604;
   const PSGroupRef ref = CMSM_Setup(0);
@@ -105,13 +138,38 @@ SInt16 T3_CMSInitStuff(SInt16, UIPB* uipb, UISB*, void (*refresh)()) {
   FSSpec rgb = uipb->fsspec(uipb::kRGBProfile);
   FSSpec cmyk = uipb->fsspec(uipb::kCMYKProfile);
   if (CMSM_ValidateProfile(3, &rgb, &rgb) && CMSM_ValidateProfile(4, &cmyk, &cmyk)) return 1;
-  // A destination profile went missing: fall back to the defaults and say so.
+  // A destination profile went missing: fall back to the defaults, say so
+  // and let the user choose again.
   CMSM_GetDefaultProfiles(&rgb, &cmyk, nullptr);
   uipb->setFSSpec(uipb::kRGBProfile, rgb);
   uipb->setFSSpec(uipb::kCMYKProfile, cmyk);
   ErrorMessage(FourCC("CMSM"), 1, 1, -20101, 0);
   if (refresh) refresh();
-  return 1;
+  const SInt16 material = uipb->s16(uipb::kMaterial);
+  PFLM_SetScannerFSSpec(model, SInt16(material + 1), 1, 0, nullptr);
+  PFLM_SetRGBDestFSSpec(0, nullptr);
+  PFLM_SetCMYKDestFSSpec(0, nullptr);
+  long options = kDialogAlways | (material == kMaterialNegative ? kDialogNegative : 0) |
+                 (uipb->s16(aimfield::kColourToolMode) == 1 ? kDialogLCH : 0);
+  const UInt16 flags = uipb->u16(uipb::kCMSFlags);
+  for (const CMSOptionBit& b : kCMSOptionBits)
+    if (flags & b.block) options |= b.dialog;
+  FSSpec display{};
+  CMSM_GetDefaultProfiles(nullptr, nullptr, &display);
+  CMSProfilesDesc** rgbList = nullptr;
+  CMSProfilesDesc** cmykList = nullptr;
+  PFLM_GetProfileLists(nullptr, &rgbList, &cmykList, 1, 0);
+  FSSpec jobProfile = uisb ? uisb->fsspec(uisb::kScannerProfile) : FSSpec{};
+  const AcquireHooks& hooks = GetAcquireHooks();
+  const SInt16 accepted =
+      hooks.profilesDialog ? hooks.profilesDialog(&options, &jobProfile, &display, &rgb, &cmyk, rgbList, cmykList) : 1;
+  if (accepted == 1) {
+    for (const CMSOptionBit& b : kCMSOptionBits) UpdateCMSFlags(uipb, SInt16(b.block), options, b.dialog);
+    uipb->setFSSpec(uipb::kRGBProfile, rgb);
+    uipb->setFSSpec(uipb::kCMYKProfile, cmyk);
+  }
+  if (refresh) refresh();
+  return accepted == 1 ? SInt16(1) : SInt16(-16605);
 }
 
 void T3_CMSTermStuff(UIPB* uipb) {

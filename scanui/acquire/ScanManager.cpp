@@ -8,6 +8,8 @@
 #include <glimmerset/CalibrationAlert.h>
 
 #include <servicore/BaseModule.h>
+#include <servicore/BufferManager.h>
+#include <servicore/ColorModules.h>
 #include <servicore/Contexts.h>
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
@@ -15,10 +17,14 @@
 #include <servicore/JobFiles.h>
 #include <servicore/JobProfiles.h>
 #include <servicore/NegFilmProfiles.h>
+#include <servicore/PreviewImage.h>
+#include <servicore/ScanModule.h>
 #include <servicore/ScanSequence.h>
+#include <servicore/ScanTask.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ScannerList.h>
 #include <servicore/SequenceSelection.h>
+#include <servicore/SettingsBlocks.h>
 #include <servicore/SmartSave.h>
 
 #include <utilkit/SmartMem.h>
@@ -35,6 +41,10 @@ constexpr SInt32 kComputedRowBytes = SInt32(0x80000004u);
 constexpr SInt16 kDustRemovalCap = 160;
 constexpr SInt16 kEngineReadyTicks = 900;
 constexpr UInt32 kSearchPauseTicks = 60;
+constexpr SInt16 kSearchStatusString = 64;
+// The palette pass reads the whole frame into at most this much of the
+// scan module's buffer.
+constexpr Size kPalettePassBufferCap = 0x400000;
 
 struct SMRecord {
   SInt16 model;
@@ -71,6 +81,12 @@ SInt16 SearchScanners(const UIPB* uipb, SInt16* count, SEM2_SCANNER* list = null
   return found;
 }
 
+// The engine manager's status lines go to the splash.
+SInt16 PutStringOnAboutDialog(SInt16 index, unsigned char* text, SInt16 isCString) {
+  const AcquireHooks& hooks = GetAcquireHooks();
+  return hooks.aboutString ? hooks.aboutString(index, text, isCString) : SInt16(0);
+}
+
 SInt16 StopEngines(SInt16 answer) {
   SEM2_Term();
   return answer;
@@ -80,7 +96,7 @@ SInt16 StopEngines(SInt16 answer) {
 // the engine test; 1, or the failure with the engine manager stopped.
 SInt16 StartEngines(SInt32 memory, SInt16* skipEngineTest) {
   SmartMemMgrInit(memory, 0);
-  SInt16 answer = SEM2_Init(nullptr);
+  SInt16 answer = SEM2_Init(PutStringOnAboutDialog);
   if (answer != 1) return answer;
   SJFMInit();
   if (*skipEngineTest) {
@@ -89,6 +105,27 @@ SInt16 StartEngines(SInt32 memory, SInt16* skipEngineTest) {
     return StopEngines(answer == 0 ? -9203 : answer);
   }
   return 1;
+}
+
+// Bytes of the buffer the scan module fills: the input buffer of the entry
+// that follows it in the table (0 when the table has no scan module).
+Size ScanModuleBufferSize(const SMRecord* r) {
+  const ModuleTable* table = *r->table;
+  for (SInt32 i = 0; i + 1 < table->count; ++i)
+    if (table->entries[i].moduleType == kScanModuleType)
+      return BUFMGetBufferSize(r->buffers, table->entries[i + 1].bufferType);
+  return 0;
+}
+
+// The resolution of the palette pass over `frame`: the whole frame in a
+// third of the scan module's buffer, at most half the optical resolution
+// and the job's own output resolution, and even.
+UInt32 PalettePassResolution(const SMRecord* r, const LONGRECT& frame, UInt32 outputRes) {
+  UInt16 fitting = 0;
+  PRVMGetMaxPreviewRes(&fitting, std::min(ScanModuleBufferSize(r), kPalettePassBufferCap) / 3, nullptr, &frame);
+  UInt32 res = std::min<UInt32>(fitting, outputRes);
+  if (const long optical = STGetOpticalRes(0); optical > 0) res = std::min<UInt32>(res, UInt32(optical) / 2);
+  return res & ~1u;
 }
 
 void DisposeRecord(SMRecord* r) {
@@ -108,14 +145,14 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
     return 1;
   }
   CXMLoadPreference(1, 0, uipb);
+  PutStringOnAboutDialog(kSearchStatusString, nullptr, 0);
 
   SInt16 count = 0;
   SInt16 found = SearchScanners(uipb, &count);
   while (found != 1) {
     if (!ErrorMessage(FourCC("CIM0"), 1, 2, -9301, 0)) break;
-    // Offering the scanner driver manager belongs to its dialog; until it
-    // exists, the search simply runs again.
-    found = SearchScanners(uipb, &count);
+    const AcquireHooks& hooks = GetAcquireHooks();
+    found = hooks.driverManager && hooks.driverManager() ? SInt16(1) : SearchScanners(uipb, &count);
   }
   if (found != 1) return StopEngines(-9302);
 
@@ -372,6 +409,70 @@ SInt16 SMSetupPaletteUniform(SMRef, long, Handle job, UIPB*, SInt16, ProgBase*, 
   } else {
     DisposeHandle(palette);
   }
+  return answer;
+}
+
+SInt16 SMSetupPalette(SMRef smRef, long, Handle job, UIPB* uipb, SInt16 model, ProgBase* bar, long palData) {
+  if (!palData) return 0;
+  SMRecord* r = Record(smRef);
+  const SInt8 jobState = HGetState(job);
+  HLock(job);
+  if (Handle old = Job(job)->blockHandle(kBlockPalette)) DisposeHandle(old);
+  Job(job)->clearBlock(kBlockPalette);
+  Handle temp = NewUISBHandleClear();
+  if (!temp) {
+    HSetState(job, jobState);
+    return -108;
+  }
+  // The pass scans the whole frame once at 100 %, with nothing that would
+  // change its colours or its geometry; the job's blocks are shared, not copied.
+  HLock(temp);
+  UISB* t = reinterpret_cast<UISB*>(*temp);
+  CopyUISB2UISB(Job(job), t, -1, 0);
+  const LONGRECT frame = t->rect(uisb::kScanFrame);
+  t->setS32(uisb::kOutputWidth, frame.right - frame.left);
+  t->setS32(uisb::kOutputHeight, frame.bottom - frame.top);
+  t->setS16(uisb::kDescreen, 0);
+  t->setS16(uisb::kRotation, 0);
+  t->set8(uisb::kFilterExtra, 0);
+  t->setS32(uisb::kSampling, 0);
+  const UInt32 outputRes = FECalOutputRes(t->u32(uisb::kResolution), t->s16(uisb::kOutputResMode));
+  t->setS16(uisb::kOutputResMode, 0);
+  const SInt16 interpolation = uipb->s16(uipb::kInterpolationPref);
+  const SInt32 sampling = uipb->s32(uipb::kMultiSampling);
+  uipb->setS16(uipb::kInterpolationPref, 0);
+  uipb->setS32(uipb::kMultiSampling, 0);
+  t->set32(uisb::kResolution, PalettePassResolution(r, frame, outputRes));
+
+  SSEQ* seq = r->sequence;
+  SInt16 answer = seq->parameters(t, uipb, model);
+  if (answer == 1) {
+    // The indexed-colour module hands the image to the palette callback,
+    // which leaves the palette in the temporary block.
+    auto* record = reinterpret_cast<ICMPaletteRecord*>(palData);
+    *record = ICMPaletteRecord{0, HandleToID(temp)};
+    seq->setModule(nullptr, kIndexColorModuleType, kObjCallBacks, 0, 0, std::intptr_t(&ICM256ColorPaletteScan),
+                   std::intptr_t(record));
+    seq->setModule(nullptr, kScanModuleType, kObjChunkSizeRequest, 0, 0, 0, 0);
+    ImageInfo info{-1, -1, kComputedRowBytes};
+    answer = seq->imageInfo(&info);
+    if (answer == 1) {
+      LONGRECT produced{};
+      IMAGEBUF image{};
+      if ((answer = seq->lockBuffers()) == 1 && (answer = seq->start(nullptr, bar)) == 1 &&
+          (answer = seq->cont(nullptr, &produced, &image, bar)) == 1 && (answer = seq->finish()) == 1) {
+        Handle palette = t->blockHandle(kBlockPalette);
+        Job(job)->setBlock(kBlockPalette, palette, palette ? t->blockSize(kBlockPalette) : 0);
+        t->clearBlock(kBlockPalette);
+      }
+      seq->unlockBuffers();
+    }
+  }
+  seq->setModule(nullptr, kScanModuleType, kObjChunkSizeRequest, 0, 0, -1, 0);
+  DisposeUISBHandle(temp, 1u << kBlockPalette);
+  uipb->setS16(uipb::kInterpolationPref, interpolation);
+  uipb->setS32(uipb::kMultiSampling, sampling);
+  HSetState(job, jobState);
   return answer;
 }
 

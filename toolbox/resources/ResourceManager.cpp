@@ -599,6 +599,18 @@ SInt16 CurResFile() {
   return S().current;
 }
 
+OSErr TBGetResFileFSSpec(SInt16 refNum, FSSpec* spec) {
+  if (!spec) return paramErr;
+  std::string path;
+  {
+    Lock lock(S().mu);
+    const ResFile* f = FindFile(refNum);
+    if (!f) return rfNumErr;
+    path = f->path;
+  }
+  return PathToFSSpec(path.c_str(), spec);
+}
+
 void UseResFile(SInt16 refNum) {
   Lock lock(S().mu);
   if (refNum != 0 && !FindFile(refNum)) {

@@ -1,5 +1,6 @@
 #include "AcquireFixture.h"
 
+#include <glimmerset/AcquireInterface.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/UIPB.h>
@@ -57,6 +58,9 @@ TEST_F(AcquireEntryTest, StartWithoutPrepareIsRefusedAndStillPairsItsNotices) {
 
 TEST_F(AcquireEntryTest, ScansEveryMarkedJobAcrossAcquireAgain) {
   Jobs() = {JobSpec{3, 8, {6, 5, 0}}, JobSpec{3, 8, {4, 9, 0}}};
+  static int hidden = 0;
+  hidden = 0;
+  GetAcquireHooks().hideNegativeSettings = [] { ++hidden; };
   host_.rec.setS32(kMaxDataSize, 4000000);
   ASSERT_EQ(0, host_.Call(kSelPrepare));
   EXPECT_EQ(3000000, host_.rec.s32(kMaxDataSize));
@@ -82,6 +86,7 @@ TEST_F(AcquireEntryTest, ScansEveryMarkedJobAcrossAcquireAgain) {
     EXPECT_EQ(job == 0 ? 1 : 0, host_.rec.u8(kAcquireAgain));
   }
   EXPECT_EQ(1, InterfaceRuns());  // the second job was scanned without the windows
+  EXPECT_EQ(2, hidden);           // the negative settings window goes before each scan
   const std::vector<std::pair<SInt16, SInt16>> paired{{1, 200}, {2, 200}, {1, 200}, {2, 200}};
   EXPECT_EQ(paired, Notices());
 }
@@ -92,6 +97,104 @@ TEST_F(AcquireEntryTest, LeavingTheInterfaceWithoutScanningAnswersUserLeft) {
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
   EXPECT_EQ(nullptr, host_.Band());
 }
+
+TEST_F(AcquireEntryTest, ASecondFinishClosesNothingAndStillSendsTheEndNotice) {
+  InterfaceEnd() = 0x1;
+  host_.Call(kSelPrepare);
+  host_.Call(kSelStart);
+  Notices().clear();
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  const std::vector<std::pair<SInt16, SInt16>> ends{{2, 200}, {2, 200}};
+  EXPECT_EQ(ends, Notices());
+  EXPECT_EQ(-1, AIMGetPIResFileRef());
+}
+
+// A scan that fails part way leaves its job queued; the next acquisition
+// offers it as left over from the last run and, when the user agrees,
+// scans it without the windows.
+TEST_F(AcquireEntryTest, AJobLeftQueuedByAFailedScanIsOfferedNextTime) {
+  Jobs() = {JobSpec{3, 8, {4, 6, 0}}};
+  host_.Call(kSelPrepare);
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  FakeInput::RowsPerStrip() = 0;
+  EXPECT_LT(host_.Call(kSelContinue), 0);
+  FakeInput::RowsPerStrip() = 1 << 30;
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  EXPECT_EQ(0, host_.rec.u8(kAcquireAgain));
+
+  TBUITestAnswerAlert(1);  // go on with the jobs of the last run
+  host_.Call(kSelPrepare);
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  EXPECT_EQ(1, InterfaceRuns());
+  SInt16 last = 0;
+  ExpectImage(Bands(&last), Jobs()[0]);
+  EXPECT_EQ(0, last);
+}
+
+// A user who chose to come back to the interface after a scan (retain word
+// 1, the host asking nothing) is sent back there by the acquire-again flag.
+TEST_F(AcquireEntryTest, TheRetainWordBringsTheInterfaceBackAfterTheScan) {
+  static int opened = 0;
+  opened = 0;
+  GetAcquireHooks().openAbout = [] { ++opened; };
+  GetAcquireHooks().showUI = [](SInt16, UIPB* uipb) -> SInt16 {
+    ++InterfaceRuns();
+    uipb->setS16(176, 1);
+    if (InterfaceRuns() == 1) AddJob(Jobs()[0], 1);
+    return 0;
+  };
+  host_.Call(kSelPrepare);
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  SInt16 last = 0;
+  Bands(&last);
+  ASSERT_EQ(0, host_.Call(kSelFinish));
+  EXPECT_EQ(1, host_.rec.u8(kAcquireAgain));
+  InterfaceEnd() = 0x1;
+  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
+  EXPECT_EQ(2, InterfaceRuns());
+  EXPECT_EQ(2, opened);  // the splash is allowed again
+}
+
+// Each way a job's scan is called off before it starts answers -16202 (or
+// -16205 for a colour job the user agreed to feed several pages of), and
+// leaves no progress bar and no scan behind.
+struct CancelCase {
+  const char* name;
+  SInt16 type;
+  bool warmUp, paper, feeder;
+  SInt16 feederAnswer;
+  SInt16 expected;
+};
+
+class JobCancelTest : public AcquireEntryTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(JobCancelTest, TheStartIsCalledOff) {
+  static CancelCase c;
+  c = GetParam();
+  Jobs() = {JobSpec{c.type, 8}, JobSpec{c.type, 8}};
+  AcquireHooks& h = GetAcquireHooks();
+  h.warmUp = [](UIPB*) -> SInt16 { return c.warmUp; };
+  h.paperCheck = [](SInt16) -> SInt16 { return c.paper; };
+  h.scanFrom = [](UISB*, UIPB*, SInt16* source) -> SInt16 {
+    *source = c.feeder ? 0x2 : 0x1;
+    return 1;
+  };
+  if (c.feederAnswer) TBUITestAnswerAlert(c.feederAnswer);
+  host_.Call(kSelPrepare);
+  EXPECT_EQ(c.expected, host_.Call(kSelStart));
+  EXPECT_EQ(nullptr, AIMGetProgBarRef());
+  EXPECT_EQ(nullptr, host_.Band());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, JobCancelTest,
+    ::testing::Values(CancelCase{"WarmUpCancelled", 3, false, true, false, 0, kAcqJobCancelled},
+                      CancelCase{"PaperCheckRefused", 3, true, false, false, 0, kAcqJobCancelled},
+                      CancelCase{"FeederRefused", 3, true, true, true, 2, kAcqJobCancelled},
+                      CancelCase{"FeederAcceptedForColour", 3, true, true, true, 1, kAcqFeederColour},
+                      CancelCase{"FeederAcceptedForGrey", 2, true, true, true, 1, kAcqJobCancelled}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AcquireEntryTest, UnknownSelectorsAreOfferedToTheOtherEntries) {
   EXPECT_EQ(kAcqBadSelector, host_.Call(5));
@@ -157,8 +260,10 @@ TEST_F(AcquireEntryTest, TheStartScanCallbackGetsTheMarkedJobList) {
   };
   host_.Call(kSelStartScanProc, reinterpret_cast<void*>(proc));
   static SInt16 answer = -1;
+  Jobs() = {JobSpec{}, JobSpec{7, 8}};
   GetAcquireHooks().showUI = [](SInt16, UIPB*) -> SInt16 {
     AddJob(Jobs()[0], 1);
+    AddJob(Jobs()[1], 1);
     answer = UIGetStartScanCallback()(0, 0);
     return 0;
   };
@@ -166,8 +271,9 @@ TEST_F(AcquireEntryTest, TheStartScanCallbackGetsTheMarkedJobList) {
   host_.Call(kSelPrepare);
   host_.Call(kSelStart);
   EXPECT_EQ(0, answer);
-  ASSERT_EQ(2u + 38u, list.size());
-  EXPECT_EQ(1, list[1]);       // one job
+  ASSERT_EQ(2u + 2 * 38u, list.size());
+  EXPECT_EQ(2, list[1]);       // two jobs
+  EXPECT_EQ(7, list[38 + 5]);  // the second one's image type as its settings hold it
   EXPECT_EQ(38, list[3]);      // entry size
   EXPECT_EQ(3, list[5]);       // RGB
   EXPECT_EQ(8, list[7]);       // bits
@@ -233,6 +339,19 @@ TEST_F(AcquireTest, TheBundleResourceFolderIsFoundByTheFrameworksIdentifier) {
   FSSpec file{};
   ASSERT_EQ(noErr, FSMakeFSSpec(folder.vRefNum, folder.parID, reinterpret_cast<ConstStr255Param>("\x13GlimmersetCore.rsrc"),
                                 &file));
+
+  // From the first call to the finish, the resource file the entry works
+  // in is that file of the framework.
+  EXPECT_EQ(-1, AIMGetGsetxFSSpec(nullptr));
+  host_.Call(kSelShowAboutBox);
+  FSSpec current{};
+  ASSERT_EQ(noErr, AIMGetGsetxFSSpec(&current));
+  EXPECT_EQ(folder.parID, current.parID);
+  EXPECT_EQ(std::string("GlimmersetCore.rsrc"),
+            std::string(reinterpret_cast<const char*>(current.name + 1), current.name[0]));
+  host_.Call(kSelFinish);
+  EXPECT_EQ(-1, AIMGetPIResFileRef());
+  EXPECT_EQ(rfNumErr, AIMGetGsetxFSSpec(&current));
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ struct JobSpec {
   ImageInfo size{6, 5, 0};
   bool zeroWidthFrame = false;
   SInt16 paletteKind = 0;  // 2: adaptive
+  SInt16 dustRemoval = 0;
+  SInt16 descreen = 0;
 };
 
 // Which JobSpec a job was made from travels in a settings word that neither
@@ -136,6 +138,8 @@ class AcquireTest : public ::testing::Test {
     s->setS16(uisb::kBitsPerChannel, spec.bits);
     s->setS16(uisb::kMarked, state);
     s->setS16(uisb::kPaletteMethod, spec.paletteKind);
+    s->setS16(uisb::kDustRemoval, spec.dustRemoval);
+    s->setS16(uisb::kDescreen, spec.descreen);
     s->setS16(kJobIndexField, SInt16(&spec - Jobs().data()));
     if (spec.zeroWidthFrame) {
       LONGRECT frame = s->rect(uisb::kScanFrame);

@@ -18,6 +18,7 @@
 #include <pixelmill/Diffusion.h>
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/ImageMode.h>
+#include <pixelmill/IndexedColor.h>
 #include <pixelmill/Invert.h>
 #include <pixelmill/LabLch.h>
 #include <pixelmill/LchTables.h>
@@ -45,6 +46,7 @@ constexpr SInt32 kUnitsPerPixel = 144000 / kDpi;
 struct SimJob {
   SInt16 type;
   SInt32 width, height;
+  SInt16 paletteKind = 1;  // indexed jobs: 1 uniform, 2 adaptive
   void (*edit)(UISB*) = nullptr;  // the job's tool settings
   SInt16 bits = 8;
 };
@@ -72,7 +74,10 @@ void AddSimJob(const SimJob& spec) {
   s->setS16(uisb::kImageType, spec.type);
   s->setS16(uisb::kBitsPerChannel, spec.bits);
   s->setS16(uisb::kMarked, 1);
-  if (spec.type == 4) s->setS16(uisb::kPaletteMethod, 1);  // uniform
+  if (spec.type == 4) {
+    s->setS16(uisb::kPaletteMethod, spec.paletteKind);
+    s->setS16(uisb::kDithering, kDitherNone);
+  }
   s->set32(uisb::kResolution, kDpi);
   s->setRect(uisb::kScanFrame, LONGRECT{0, 0, spec.width * kUnitsPerPixel, spec.height * kUnitsPerPixel});
   s->setS32(uisb::kOutputWidth, spec.width * kUnitsPerPixel);
@@ -217,6 +222,50 @@ TEST_F(AcquireSimulatedTest, AnIndexedJobCarriesItsUniformPalette) {
   ASSERT_EQ(0, host_.Call(kSelFinish));
 }
 
+// An indexed job with the adaptive palette: a pass over the frame makes the
+// palette from the scanned image (the frame fits the pass at the job's own
+// resolution, so the pass sees the test page itself), the record carries
+// it, and every band holds the page's pixels indexed into it.
+TEST_F(AcquireSimulatedTest, AnAdaptivePaletteIsMadeFromTheImage) {
+  constexpr SInt32 kWidth = 9, kHeight = 6;
+  SimJobs() = {SimJob{4, kWidth, kHeight, 2}};
+  CMSOptions() = 0;
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  EXPECT_EQ(2, host_.rec.s16(kImageMode));
+
+  std::vector<UInt8> page = simscanner::TestPage(kWidth, kHeight, 3, 8);
+  IMAGEBUF rgb{24, kIBFormatcrgb, 3 * kWidth, kWidth, kHeight, {reinterpret_cast<Ptr>(page.data())}, {}};
+  Handle made = NewHandleClear(768);
+  ASSERT_EQ(1, ICMCreatePalette(2, &rgb, made));
+  const std::vector<UInt8> palette(*made, *made + 768);
+  DisposeHandle(made);
+  for (int i = 0; i < 256; ++i) {
+    ASSERT_EQ(palette[3 * i], host_.rec.u8(kRedTable + i)) << i;
+    ASSERT_EQ(palette[3 * i + 1], host_.rec.u8(kGreenTable + i)) << i;
+    ASSERT_EQ(palette[3 * i + 2], host_.rec.u8(kBlueTable + i)) << i;
+  }
+  // The uniform palette would have served as well had the pass not run.
+  Handle uniform = NewHandleClear(768);
+  IMAGEBUF none{};
+  ASSERT_EQ(1, ICMCreatePalette(1, &none, uniform));
+  EXPECT_NE(palette, std::vector<UInt8>(*uniform, *uniform + 768));
+  DisposeHandle(uniform);
+
+  std::vector<UInt8> want(std::size_t(kWidth * kHeight));
+  IMAGEBUF indices{8, kIBFormatcrgb, kWidth, kWidth, kHeight, {reinterpret_cast<Ptr>(want.data())}, {}};
+  Handle work = NewHandleClear(CH_Prepare(kDitherNone, 2, kWidth));
+  ASSERT_EQ(1, CH_Start(work, kDitherNone, 2, 8, palette.data(), 206));
+  ASSERT_EQ(1, CH_Continue(work, palette.data(), &rgb, &indices));
+  CH_Finish(work);
+  DisposeHandle(work);
+  SInt16 last = 0;
+  EXPECT_EQ(want, Image(kWidth, &last));
+  EXPECT_EQ(0, last);
+  ASSERT_EQ(0, host_.Call(kSelFinish));
+}
+
 // The 16-bit samples (host order) of one whole acquisition of the job in
 // SimJobs().
 std::vector<UInt16> SixteenBitImage(Host& host, SInt32 samplesPerRow) {
@@ -240,7 +289,7 @@ TEST_F(AcquireSimulatedTest, SixteenBitLchColourFollowsTheMatchedScan) {
   const std::string file = root_.Join("Local/Library/Application Support/Korvessa/Settings/") + kLchResourcesName;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path());
   ASSERT_TRUE(colourdata::WriteFile(file, colourdata::LchResourcesImage()));
-  SimJobs() = {SimJob{3, 9, 5, nullptr, 16}};
+  SimJobs() = {SimJob{3, 9, 5, 1, nullptr, 16}};
   host_.rec.setS32(kMaxDataSize, 8000000);
   ColourTools() = 1;
   const std::vector<UInt16> lch = SixteenBitImage(host_, 3 * 9);
@@ -369,7 +418,7 @@ class FinalScanKindTest : public AcquireSimulatedTest, public ::testing::WithPar
 
 TEST_P(FinalScanKindTest, TheBandsAreThePageAsTheTableMakesIt) {
   const KindCase& c = GetParam();
-  SimJobs() = {SimJob{c.type, kPageWidth, kPageHeight, c.edit}};
+  SimJobs() = {SimJob{c.type, kPageWidth, kPageHeight, 1, c.edit}};
   CMSOptions() = c.cmsOptions;
   ColourTools() = c.colourTools;
   host_.rec.setS32(kMaxDataSize, 8000000);

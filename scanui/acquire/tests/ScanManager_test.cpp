@@ -5,9 +5,12 @@
 
 #include <servicore/ScannerList.h>
 
+#include <toolbox/Folders.h>
 #include <toolbox/Time.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 using namespace acquiretest;
 
@@ -98,6 +101,72 @@ TEST_F(ScanManagerTest, TheSearchWaitsForTheRememberedScannersUntilTheWindowEnds
   host_.Call(kSelStart);
   EXPECT_GE(TickCount() - before, 10u * 60u);
   TBClockSetManual(false);
+}
+
+// The sequence is built with dust removal only for a grey or RGB job with
+// dust removal on, no descreening, on an engine that offers it.
+struct DustCase {
+  const char* name;
+  SInt16 type, dust, descreen;
+  bool offered;
+  long flags;
+};
+
+class DustRemovalTest : public ScanManagerTest, public ::testing::WithParamInterface<DustCase> {};
+
+TEST_P(DustRemovalTest, TheSequenceFlagFollowsJobAndEngine) {
+  const DustCase& c = GetParam();
+  if (c.offered) accessfixtures::Engine(0).answers[{160, kSEOpAvailable}] = {kSEStatusOK, {}};
+  // Descreening needs its blur below the maker's folder.
+  const std::string others = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Others");
+  std::filesystem::create_directories(others);
+  std::filesystem::copy(std::string(TBInstallPrefix()) +
+                            "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter",
+                        others + "/RODErid.imagefilter",
+                        std::filesystem::copy_options::recursive);
+  static long built = -1;
+  built = -1;
+  GetAcquireHooks().newSequence = [](ModuleTableHdl table, long flags) -> SSEQ* {
+    built = flags;
+    return new pipelinetest::TestSequence(table);
+  };
+  JobSpec spec{c.type, 8};
+  spec.dustRemoval = c.dust;
+  spec.descreen = c.descreen;
+  Jobs() = {spec};
+  host_.Call(kSelPrepare);
+  EXPECT_EQ(0, host_.Call(kSelStart));
+  EXPECT_EQ(c.flags, built);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, DustRemovalTest,
+                         ::testing::Values(DustCase{"RGBWithDustRemoval", 3, 1, 0, true, 1},
+                                           DustCase{"GreyWithDustRemoval", 2, 1, 0, true, 1},
+                                           DustCase{"DescreeningWins", 3, 1, 1, true, 0},
+                                           DustCase{"NotOffered", 3, 1, 0, false, 0},
+                                           DustCase{"DustRemovalOff", 3, 0, 0, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With no scanner the alert's first button offers the driver manager; when
+// it finds none the search runs again, and the second button gives up. The
+// splash shows the search's status line.
+TEST_F(ScanManagerTest, NoScannerOffersTheDriverManagerUntilTheUserGivesUp) {
+  accessfixtures::Engine(0).devices.clear();
+  static int managers = 0;
+  static std::vector<SInt16> lines;
+  managers = 0;
+  lines.clear();
+  GetAcquireHooks().driverManager = []() -> SInt16 { return ++managers, 0; };
+  GetAcquireHooks().aboutString = [](SInt16 index, unsigned char*, SInt16) -> SInt16 {
+    lines.push_back(index);
+    return 1;
+  };
+  TBUITestAnswerAlert(1);
+  TBUITestAnswerAlert(2);
+  host_.Call(kSelPrepare);
+  EXPECT_EQ(kAcqNoScanner, host_.Call(kSelStart));
+  EXPECT_EQ(1, managers);
+  EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), 64));
 }
 
 // Batch start on the context an interactive acquisition left behind: the

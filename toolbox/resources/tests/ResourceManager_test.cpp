@@ -605,6 +605,16 @@ TEST_F(ResourceManagerTest, FSSpecsAndFSRefsNameTheFile) {
   ASSERT_EQ(FSOpenResourceFile(&fsRef, dataFork.length, dataFork.unicode, fsRdPerm, &ref), noErr);
   opened_.push_back(ref);
   EXPECT_EQ(Count1Resources(kTest), 1);
+
+  // And an open file names its FSSpec back; a closed one is no file.
+  FSSpec named{};
+  ASSERT_EQ(TBGetResFileFSSpec(ref, &named), noErr);
+  EXPECT_EQ(named.vRefNum, spec.vRefNum);
+  EXPECT_EQ(named.parID, spec.parID);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(named.name + 1), named.name[0]),
+            std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]));
+  Close(ref);
+  EXPECT_EQ(TBGetResFileFSSpec(ref, &named), rfNumErr);
 }
 
 // A data file without a map answers eofErr until it is given an empty map.

@@ -4,15 +4,18 @@
 // table; each part installs its own function when it exists, and tests
 // answer them. The defaults are what a headless framework does: no windows
 // (the interface ends at once without a scan), no dialogs (warm-up and
-// paper check go ahead), no sibling applications to notify; the final-scan
-// table, the scan source and the uniform palette are the scan manager's,
-// the scan policy's and the indexed-colour module's own.
+// paper check go ahead, no splash to write on, no driver manager, the
+// colour-management choice stands), no sibling applications to notify;
+// the final-scan table, the scan source and the uniform palette are the
+// scan manager's, the scan policy's and the indexed-colour module's own.
 #pragma once
 
 #include <servicore/ModuleTable.h>
 
+#include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
+struct CMSProfilesDesc;
 struct EventRecord;
 struct UISB;
 struct UIPB;
@@ -37,6 +40,20 @@ struct AcquireHooks {
   void (*openAbout)();
   void (*updateAbout)();
   void (*closeAbout)();
+  // A line on the open splash: user-interface string `index`, or `text`
+  // (a C string when isCString); 0 when the box is not open.
+  SInt16 (*aboutString)(SInt16 index, unsigned char* text, SInt16 isCString);
+  // The scanner driver manager, offered when no scanner answers; non-zero
+  // when scanners were found afterwards (without it the search runs again).
+  SInt16 (*driverManager)();
+  // The colour-management set-up dialog: `options` its option bits in and
+  // out, the chosen destination profiles written into `rgb` and `cmyk`; 1
+  // when the user accepted (without it the choice stands as it is).
+  SInt16 (*profilesDialog)(long* options, FSSpec* jobProfile, FSSpec* displayProfile, FSSpec* rgb, FSSpec* cmyk,
+                           CMSProfilesDesc** rgbList, CMSProfilesDesc** cmykList);
+  // Hides the negative scan-settings window (when it exists) and releases
+  // the document window group before a job's scan.
+  void (*hideNegativeSettings)();
   // 0 when the user cancelled the scanner warm-up, or refused the paper check.
   SInt16 (*warmUp)(UIPB* uipb);
   SInt16 (*paperCheck)(SInt16 flag);

@@ -46,7 +46,13 @@ void SMFinishScan(SMRef smRef, SInt16* jobState, SInt16 aborted);
 SInt16 SMGetOutBuffer(SMRef smRef, IMAGEBUF* out);
 SInt16 SMGetImageInfo(SMRef smRef, SInt32* width, SInt32* height, SInt32* rowBytes);
 
-// The palettes of an indexed-colour scan.
+// The palettes of an indexed-colour scan, each into the job's palette
+// block. The adaptive palette is made by a preliminary pass over the whole
+// frame (at a resolution that fits the scan buffer) through the job's own
+// sequence; `palData` is the indexed-colour module's palette record
+// (ICMPaletteRecord), 0 for no pass. 1, or the first failure.
+SInt16 SMSetupPalette(SMRef smRef, long bufferRef, Handle job, UIPB* uipb, SInt16 model, ProgBase* bar,
+                      long palData);
 SInt16 SMSetupPaletteUniform(SMRef smRef, long bufferRef, Handle job, UIPB* uipb, SInt16 model, ProgBase* bar,
                              long palData);
 

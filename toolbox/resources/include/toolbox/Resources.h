@@ -75,6 +75,10 @@ void UpdateResFile(SInt16 refNum);
 
 // The current file; 0 when no file is open.
 SInt16 CurResFile();
+// The FSSpec of the file behind an open resource file, as the File Manager
+// names it (this port; the classic platform asked the file's control
+// block). rfNumErr for a number that names no open file.
+OSErr TBGetResFileFSSpec(SInt16 refNum, FSSpec* spec);
 // resFNotFound for a number that names no open file. 0 selects the system
 // file, which this port does not have: nothing is found until another file
 // is made current.
