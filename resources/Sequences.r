@@ -138,6 +138,609 @@ resource 'ssqN' (4116, "Final scan, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
+// Final scan of a job whose palette is the second indexed kind (sequence
+// image type 7): the same road as the first kind.
+resource 'ssqN' (4119, "Final scan, indexed colour, second kind") {
+  long 3;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqN' (4244, "Final scan, indexed colour, high-depth scan") {
+  long 3;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqN' (4247, "Final scan, indexed colour, second kind, high-depth scan") {
+  long 3;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+// Bilevel final scans (sequence image types 0 and 1, no depth variants):
+// the threshold or the error diffusion asks the scan module for 8-bit grey
+// (init-flag bit 0) and writes one bit a pixel, set for the pixels darker
+// than the level; the acquire entry inverts the bands for the host.
+resource 'ssqN' (4112, "Final scan, line art") {
+  long 3;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'tshl'; long 0x80000001; long 0; ostype 'tsh1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqN' (4113, "Final scan, halftone") {
+  long 3;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'dffs'; long 0x80000001; long 0; ostype 'dff1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+// CMYK final scans (sequence image type 5) at 8 bits and from a high-depth
+// scan: the colour transform of kind 1 asks the scan module for RGB and
+// converts it from the scanner's profile to the CMYK destination. The host
+// is told CMYK at 8 bits a sample, so no 16-bit table exists (nor for the
+// indexed kinds, whose palette indices are bytes).
+resource 'ssqN' (4117, "Final scan, CMYK") {
+  long 3;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
+  long 3;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+// Lab final scans (sequence image type 6) at 8 bits and from a high-depth
+// scan: the colour transform of kind 5 converts from the scanner's profile
+// to Lab. Lab, like CMYK, is told to the host at 8 bits a sample.
+resource 'ssqN' (4118, "Final scan, Lab") {
+  long 3;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqN' (4246, "Final scan, Lab, high-depth scan") {
+  long 3;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+// Final scans in the LCH colour space ('ssqL', the same identifiers). Colour
+// goes from the scanner's profile to Lab ('cms ' kind 5), to LCH ('lchc' 1),
+// through the LCH tools (colour cast, negative colour cast, white and black
+// points, gradation, negative gradation, saturation, selective colour), back
+// to Lab ('lchc' 2) and to the destination: the RGB destination (kind 9) for
+// colour and indexed jobs, the CMYK destination (kind 10) for CMYK, none for
+// Lab. With the image filter asked to work in the LCH space (sequence image
+// types 9 to 13) the filter runs on the Lab image before the destination
+// transform. Grey, line art and halftone take the lightness tools on the
+// grey samples. Tools the job does not use stand aside and copy.
+resource 'ssqL' (4112, "Final scan, LCH, line art") {
+  long 6;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'tshl'; long 0x80000001; long 0; ostype 'tsh1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4113, "Final scan, LCH, halftone") {
+  long 6;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'dffs'; long 0x80000001; long 0; ostype 'dff1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4114, "Final scan, LCH, grey") {
+  long 5;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4242, "Final scan, LCH, grey, high-depth scan") {
+  long 5;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4498, "Final scan, LCH, grey, 16 bits") {
+  long 5;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4115, "Final scan, LCH, colour, tagged") {
+  long 13;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4243, "Final scan, LCH, colour, tagged, high-depth scan") {
+  long 13;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4499, "Final scan, LCH, colour, tagged, 16 bits") {
+  long 13;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4120, "Final scan, LCH, colour, matched") {
+  long 13;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4248, "Final scan, LCH, colour, matched, high-depth scan") {
+  long 13;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4504, "Final scan, LCH, colour, matched, 16 bits") {
+  long 13;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4121, "Final scan, LCH, colour, filtered in Lab") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4249, "Final scan, LCH, colour, filtered in Lab, high-depth scan") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4505, "Final scan, LCH, colour, filtered in Lab, 16 bits") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4125, "Final scan, LCH, colour, matched, filtered in Lab") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4253, "Final scan, LCH, colour, matched, filtered in Lab, high-depth scan") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4509, "Final scan, LCH, colour, matched, filtered in Lab, 16 bits") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4116, "Final scan, LCH, indexed colour") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4244, "Final scan, LCH, indexed colour, high-depth scan") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4119, "Final scan, LCH, indexed colour, second kind") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4247, "Final scan, LCH, indexed colour, second kind, high-depth scan") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4122, "Final scan, LCH, indexed colour, filtered in Lab") {
+  long 15;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4250, "Final scan, LCH, indexed colour, filtered in Lab, high-depth scan") {
+  long 15;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4124, "Final scan, LCH, indexed colour, second kind, filtered in Lab") {
+  long 15;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4252, "Final scan, LCH, indexed colour, second kind, filtered in Lab, high-depth scan") {
+  long 15;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4117, "Final scan, LCH, CMYK") {
+  long 13;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4245, "Final scan, LCH, CMYK, high-depth scan") {
+  long 13;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4123, "Final scan, LCH, CMYK, filtered in Lab") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4251, "Final scan, LCH, CMYK, filtered in Lab, high-depth scan") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+
+resource 'ssqL' (4118, "Final scan, LCH, Lab") {
+  long 12;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+resource 'ssqL' (4246, "Final scan, LCH, Lab, high-depth scan") {
+  long 12;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+}
+
+
+// The LCH lookup-table modules' table types in composition order: white and
+// black points, gradation, saturation.
+resource 'SqIP' (129, "LCH tables") {
+  long 3;
+  long 1, 2, 4;
+}
+
 // Resolution policy: maximum preview and scan resolution, minimum preview
 // and scan resolution, a spare value, and the maximum scaling in percent.
 resource 'polR' (16300, "Resolution policy") {

@@ -2,19 +2,34 @@
 // windows: a host calls ScannerServiceEntry 4, 1, 2..., 3 while the real
 // engine bundle drives the simulated scanner (SUITE_USB=simulated), the scan
 // manager picks the final-scan table from the resources, and every band of
-// each marked job must be the scanner's test page.
+// each marked job must be the scanner's test page as the job's final-scan
+// table makes it.
 #include "AcquireFixture.h"
 
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/HalftoneModules.h>
+#include <servicore/LchBuffers.h>
 #include <servicore/UIPB.h>
 #include <simscanner/SimScanner.h>
 
+#include <colourdata/ColourData.h>
+
+#include <pixelmill/Diffusion.h>
+#include <pixelmill/ImageBuf.h>
+#include <pixelmill/ImageMode.h>
 #include <pixelmill/IndexedColor.h>
+#include <pixelmill/Invert.h>
+#include <pixelmill/LabLch.h>
+#include <pixelmill/LchTables.h>
+#include <pixelmill/Lut.h>
+
+#include <lcms2.h>
 
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -32,6 +47,8 @@ struct SimJob {
   SInt16 type;
   SInt32 width, height;
   SInt16 paletteKind = 1;  // indexed jobs: 1 uniform, 2 adaptive
+  void (*edit)(UISB*) = nullptr;  // the job's tool settings
+  SInt16 bits = 8;
 };
 
 std::vector<SimJob>& SimJobs() {
@@ -44,13 +61,18 @@ UInt16& CMSOptions() {
   static UInt16 options = 0;
   return options;
 }
+// The colour-tool mode word (1: the LCH tools).
+SInt16& ColourTools() {
+  static SInt16 tools = 0;
+  return tools;
+}
 
 void AddSimJob(const SimJob& spec) {
   Handle h = NewUISBHandleClear();
   auto* s = reinterpret_cast<UISB*>(*h);
   GetDefaultUISB(s, 0, 0);
   s->setS16(uisb::kImageType, spec.type);
-  s->setS16(uisb::kBitsPerChannel, 8);
+  s->setS16(uisb::kBitsPerChannel, spec.bits);
   s->setS16(uisb::kMarked, 1);
   if (spec.type == 4) {
     s->setS16(uisb::kPaletteMethod, spec.paletteKind);
@@ -60,6 +82,7 @@ void AddSimJob(const SimJob& spec) {
   s->setRect(uisb::kScanFrame, LONGRECT{0, 0, spec.width * kUnitsPerPixel, spec.height * kUnitsPerPixel});
   s->setS32(uisb::kOutputWidth, spec.width * kUnitsPerPixel);
   s->setS32(uisb::kOutputHeight, spec.height * kUnitsPerPixel);
+  if (spec.edit) spec.edit(s);
   SJDBAdd(h, const_cast<StringPtr>(reinterpret_cast<ConstStringPtr>("\x03Job")), nullptr);
   DisposeUISBHandle(h, kAllBlocksMask);
 }
@@ -76,6 +99,7 @@ class AcquireSimulatedTest : public ::testing::Test {
     std::filesystem::create_directories(engines);
     std::filesystem::copy(ENGINE_BUNDLE, engines + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
     Notices().clear();
+    ColourTools() = 0;
     ResetAcquireHooks();
     AcquireHooks& h = GetAcquireHooks();
     h.sendNotice = [](SInt16 notice, UInt32, SInt16 list) -> SInt16 {
@@ -84,6 +108,7 @@ class AcquireSimulatedTest : public ::testing::Test {
     };
     h.showUI = [](SInt16, UIPB* uipb) -> SInt16 {
       uipb->set16(uipb::kCMSFlags, CMSOptions());
+      uipb->setS16(uipb::kAutoCorrectionMode, ColourTools());
       for (const SimJob& j : SimJobs()) AddSimJob(j);
       return 0;
     };
@@ -241,4 +266,192 @@ TEST_F(AcquireSimulatedTest, AnAdaptivePaletteIsMadeFromTheImage) {
   ASSERT_EQ(0, host_.Call(kSelFinish));
 }
 
+// The 16-bit samples (host order) of one whole acquisition of the job in
+// SimJobs().
+std::vector<UInt16> SixteenBitImage(Host& host, SInt32 samplesPerRow) {
+  std::vector<UInt16> samples;
+  if (host.Call(kSelPrepare) != 0 || host.Call(kSelStart) != 0) return samples;
+  while (host.Call(kSelContinue) == 0 && host.Band())
+    for (SInt32 y = host.Rect32(0); y < host.Rect32(2); ++y)
+      for (SInt32 i = 0; i < samplesPerRow; ++i)
+        samples.push_back(reinterpret_cast<const UInt16*>(host.Band() + std::size_t(y - host.Rect32(0)) *
+                                                                             std::size_t(host.rec.s32(kRowBytes)))[i]);
+  host.Call(kSelFinish);
+  return samples;
+}
+
+// At 16 bits the LCH road converts through the 16-bit Lab-to-LCH table of
+// the maker's "LCH Resources" file (the build writes it into the stage's
+// maker folder, the test into its root). A colour job through the LCH tools
+// at rest then comes out as the same job matched straight to the RGB
+// destination, within what the Lab round trip costs near black (1.6 %).
+TEST_F(AcquireSimulatedTest, SixteenBitLchColourFollowsTheMatchedScan) {
+  const std::string file = root_.Join("Local/Library/Application Support/Korvessa/Settings/") + kLchResourcesName;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  ASSERT_TRUE(colourdata::WriteFile(file, colourdata::LchResourcesImage()));
+  SimJobs() = {SimJob{3, 9, 5, 1, nullptr, 16}};
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  ColourTools() = 1;
+  const std::vector<UInt16> lch = SixteenBitImage(host_, 3 * 9);
+  ColourTools() = 0;
+  CMSOptions() = 0x9;  // colour management on, matched to the RGB destination
+  const std::vector<UInt16> matched = SixteenBitImage(host_, 3 * 9);
+  ASSERT_EQ(std::size_t(3 * 9 * 5), lch.size());
+  ASSERT_EQ(matched.size(), lch.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < lch.size(); ++i) worst = std::max(worst, std::abs(int(lch[i]) - int(matched[i])));
+  EXPECT_LE(worst, 1024) << "in 16-bit levels";
+}
+
+// ---- Each kind of image as its final-scan table makes it -----------------------
+
+constexpr SInt32 kPageWidth = 11, kPageHeight = 7;  // an odd width: the last bilevel byte is partial
+
+// What a reference image is made from: the profiles the job was scanned with.
+struct Profiles {
+  std::string scanner, rgb, cmyk;
+};
+
+IMAGEBUF Buffer(SInt16 depth, SInt16 format, std::vector<UInt8>& bytes) {
+  IMAGEBUF b{depth, format, SInt32(Pixels2Bytes(depth, 1, kPageWidth)), kPageWidth, kPageHeight, {}, {}};
+  bytes.assign(std::size_t(b.rowBytes) * kPageHeight, 0);
+  b.planes[0] = reinterpret_cast<Ptr>(bytes.data());
+  return b;
+}
+
+std::vector<UInt8> Page(int channels) { return simscanner::TestPage(kPageWidth, kPageHeight, channels, 8); }
+
+// Bilevel pages as the host receives them: every bit inverted.
+std::vector<UInt8> Inverted(IMAGEBUF& bits, std::vector<UInt8>& bytes) {
+  EXPECT_EQ(1, IPNotBWImage(&bits, nullptr));
+  return bytes;
+}
+
+constexpr SInt16 kLineArtLevel = 100;
+void LineArtLevel(UISB* s) { s->setS16(uisb::kThreshold, kLineArtLevel); }
+
+std::vector<UInt8> ThresholdedPage(const Profiles&) {
+  std::vector<UInt8> grey = Page(1), bytes;
+  IMAGEBUF in{8, kIBFormatRGB, kPageWidth, kPageWidth, kPageHeight, {reinterpret_cast<Ptr>(grey.data())}, {}};
+  IMAGEBUF out = Buffer(1, kIBFormatRGB, bytes);
+  EXPECT_EQ(1, IPImageMode(kIPModeText, 0, kLineArtLevel, &in, &out, nullptr, nullptr));
+  return Inverted(out, bytes);
+}
+
+std::vector<UInt8> DiffusedPage(const Profiles&) {
+  std::vector<UInt8> grey = Page(1), bytes;
+  IMAGEBUF in{8, kIBFormatRGB, kPageWidth, kPageWidth, kPageHeight, {reinterpret_cast<Ptr>(grey.data())}, {}};
+  IMAGEBUF out = Buffer(1, kIBFormatRGB, bytes);
+  DIFFHdl state = nullptr;
+  EXPECT_EQ(1, IPDoDiffusion(&state, kDiffTwoLevels, 1, &diffPatBW, &in, &out, nullptr, nullptr));
+  IPDoDiffusion(&state, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return Inverted(out, bytes);
+}
+
+std::vector<UInt8> CMYKPage(const Profiles& p) {
+  const std::vector<UInt8> rgb = Page(3);
+  return testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, p.cmyk, TYPE_CMYK_8, rgb.data(), rgb.size() / 3);
+}
+
+std::vector<UInt8> LabPage(const Profiles& p) {
+  const std::vector<UInt8> rgb = Page(3);
+  return testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, "", TYPE_Lab_8, rgb.data(), rgb.size() / 3);
+}
+
+// The LCH job's tools: a lightness gamma of 1.5, every other tool at rest.
+constexpr SInt16 kLightnessGamma = 150;
+void LightnessGamma(UISB* s) {
+  s->set16(uisb::kGradAuto, 0);
+  s->set16(uisb::kGradMode, 0);
+  s->set16(uisb::kGradGamma, kLightnessGamma);
+}
+
+// Scanner to Lab, to LCH, the lightness gamma, back to Lab and to the RGB
+// destination.
+std::vector<UInt8> LightnessGammaPage(const Profiles& p) {
+  std::vector<UInt8> lab = LabPage(p), lch, back;
+  IMAGEBUF labBuf{24, kIBFormatLAB, 3 * kPageWidth, kPageWidth, kPageHeight, {reinterpret_cast<Ptr>(lab.data())}, {}};
+  IMAGEBUF lchBuf = Buffer(24, kIBFormatLCH, lch);
+  IMAGEBUF backBuf = Buffer(24, kIBFormatLAB, back);
+  std::vector<UInt8> toLch(std::size_t(LCH_GetLab2LCHBufferSize(8))), toLab(std::size_t(LCH_GetLCH2LabBufferSize(8)));
+  LCH_PrepareLab2LCHBuffer(8, UInt32(toLch.size()), toLch.data());
+  LCH_PrepareLCH2LabBuffer(8, UInt32(toLab.size()), toLab.data());
+  EXPECT_EQ(1, LCH_Lab2LCH(&labBuf, &lchBuf, toLch.data()));
+  LUT* lut = NewLut(7, 256, 1);
+  EXPECT_EQ(1, LCH_Gamma2Lut(kLightnessGamma, 100, 100, 1, lut));
+  EXPECT_EQ(1, LCH_ApplyGradationLut(&lchBuf, &lchBuf, 0, 255, lut));
+  DisposLut(lut);
+  EXPECT_EQ(1, LCH_LCH2Lab(&lchBuf, &backBuf, toLab.data()));
+  return testsupport::LcmsConvert("", TYPE_Lab_8, p.rgb, TYPE_RGB_8, back.data(), back.size() / 3);
+}
+
+struct KindCase {
+  const char* name;
+  SInt16 type;
+  UInt16 cmsOptions;
+  SInt16 colourTools;
+  void (*edit)(UISB*);
+  SInt16 mode, planes;
+  SInt32 rowBytes;  // of the delivered rows
+  std::vector<UInt8> (*want)(const Profiles&);
+};
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+class FinalScanKindTest : public AcquireSimulatedTest, public ::testing::WithParamInterface<KindCase> {
+ protected:
+  // The profiles of the job being scanned, read while its scan runs.
+  static Profiles JobProfiles() {
+    Profiles p;
+    Handle settings = nullptr;
+    if (SJDBGetUISB(SJDBGetCur(), nullptr, &settings) && settings) {
+      const FSSpec scanner = reinterpret_cast<UISB*>(*settings)->fsspec(uisb::kScannerProfile);
+      FSSpecToPath(&scanner, &p.scanner);
+    }
+    FSSpec rgb{}, cmyk{};
+    if (CMSM_GetDefaultProfiles(&rgb, &cmyk, nullptr) == 1) {
+      FSSpecToPath(&rgb, &p.rgb);
+      FSSpecToPath(&cmyk, &p.cmyk);
+    }
+    return p;
+  }
+};
+
+TEST_P(FinalScanKindTest, TheBandsAreThePageAsTheTableMakesIt) {
+  const KindCase& c = GetParam();
+  SimJobs() = {SimJob{c.type, kPageWidth, kPageHeight, 1, c.edit}};
+  CMSOptions() = c.cmsOptions;
+  ColourTools() = c.colourTools;
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  host_.rec.setS32(kAcceptsProfile, 1);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  EXPECT_EQ(c.mode, host_.rec.s16(kImageMode));
+  EXPECT_EQ(c.planes, host_.rec.s16(kPlanes));
+  const Profiles profiles = JobProfiles();
+  ASSERT_FALSE(profiles.scanner.empty());
+  if (c.mode == 4) {
+    // A CMYK image carries its destination profile.
+    std::ifstream in(profiles.cmyk, std::ios::binary);
+    EXPECT_EQ(std::vector<UInt8>(std::istreambuf_iterator<char>(in), {}), ProfileBytes());
+  }
+  if (Handle profile = IDToHandle(host_.rec.u32(kProfile))) DisposeHandle(profile);
+  SInt16 last = 0;
+  const std::vector<UInt8> image = Image(c.rowBytes, &last);
+  EXPECT_EQ(0, last);
+  EXPECT_EQ(c.want(profiles), image);
+  ASSERT_EQ(0, host_.Call(kSelFinish));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FinalScanKindTest,
+    ::testing::Values(
+        KindCase{"LineArt", 0, 0, 0, LineArtLevel, 0, 1, (kPageWidth + 7) / 8, ThresholdedPage},
+        KindCase{"Halftone", 1, 0, 0, nullptr, 0, 1, (kPageWidth + 7) / 8, DiffusedPage},
+        KindCase{"CMYK", 5, 0x40, 0, nullptr, 4, 4, 4 * kPageWidth, CMYKPage},
+        KindCase{"Lab", 6, 0, 0, nullptr, 9, 3, 3 * kPageWidth, LabPage},
+        KindCase{"LineArtThroughTheLchTools", 0, 0, 1, LineArtLevel, 0, 1, (kPageWidth + 7) / 8, ThresholdedPage},
+        KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
+

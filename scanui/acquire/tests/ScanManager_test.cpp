@@ -299,9 +299,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ScenarioCase{"OddQualityCountsAsNone", 3, 8, 7, 0, 0x8080, 0, 0x1019, true},
                       ScenarioCase{"SixteenBits", 2, 16, 0, 0, 0x8080, 0, 0x119A, true},
                       ScenarioCase{"NoHighDepthOffered", 3, 16, 1, 0, 0x0080, 0, 0x1019, true},
-                      ScenarioCase{"LineArtHasNoDepth", 0, 8, 1, 0, 0x8080, 0, 0x1010, false},
-                      ScenarioCase{"LchTools", 3, 8, 0, 0, 0x8080, 1, 0x1013, false}),
+                      ScenarioCase{"LineArtHasNoDepth", 0, 8, 1, 0, 0x8080, 0, 0x1010, true},
+                      ScenarioCase{"Halftone", 1, 8, 0, 0, 0x8080, 0, 0x1011, true},
+                      ScenarioCase{"Cmyk", 5, 8, 0, 0, 0x8080, 0, 0x1015, true},
+                      ScenarioCase{"IndexedSecondKind", 7, 8, 1, 0, 0x8080, 0, 0x1097, true},
+                      ScenarioCase{"CmykHasNoSixteenBits", 5, 16, 0, 0, 0x8080, 0, 0x1195, false},
+                      ScenarioCase{"LchTools", 3, 8, 0, 0, 0x8080, 1, 0x1013, true},
+                      ScenarioCase{"LchToolsSixteenBits", 3, 16, 0, 0x8, 0x8080, 1, 0x1198, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every final scan a job can ask for, in either colour space, names a
+// shipped table, except the kinds the host is told about at 8 bits only:
+// indexed, CMYK and Lab images of more than 8 bits.
+std::vector<std::string> gUnshipped;
+
+TEST_F(ScanManagerTest, EveryFinalScanAJobCanAskForIsShipped) {
+  Jobs() = {JobSpec{}};
+  accessfixtures::Engine(0).answers[{kSECmdDepth, kSEOpAvailable}] = {kSEStatusOK, {0x80, 0x80}};
+  gUnshipped.clear();
+  GetAcquireHooks().finalScanTable = [](UISB* job, UIPB* uipb) -> ModuleTableHdl {
+    UISB s = *job;
+    UIPB p = *uipb;
+    for (SInt16 type = 0; type <= 7; ++type)
+      for (SInt16 bits : {8, 16})
+        for (SInt16 quality : {0, 1})
+          for (UInt16 options : {0, 0x1, 0x9})
+            for (SInt16 tools : {0, 1})
+              for (bool filter : {false, true}) {
+                if (bits > 8 && type >= 4) continue;
+                s.setS16(uisb::kImageType, type);
+                s.setS16(uisb::kBitsPerChannel, bits);
+                s.set8(uisb::kFilterName, filter ? 5 : 0);
+                p.setS16(uipb::kScanQuality, quality);
+                p.set16(uipb::kCMSFlags, options);
+                p.setS16(uipb::kAutoCorrectionMode, tools);
+                p.setS16(uipb::kFilterFlag2, filter ? 1 : 0);
+                ModuleTableHdl table = SMGetFinalScanTable(&s, &p);
+                if (table)
+                  SSEQ::disposeSequence(table);
+                else
+                  gUnshipped.push_back((tools ? "ssqL " : "ssqN ") + std::to_string(SMGetScanScenarioID(&s, &p)));
+              }
+    return nullptr;
+  };
+  host_.Call(kSelPrepare);
+  EXPECT_EQ(-9312, host_.Call(kSelStart));
+  EXPECT_EQ(std::vector<std::string>{}, gUnshipped);
+}
 
 TEST(DiskSpace, ImagesOver2GBFitWhenSpaceAllows) {
   const SInt64 tenGB = SInt64(10) << 30;

@@ -1,6 +1,7 @@
 #!/bin/sh
-# capiscan scans the simulated scanner into a TIFF file that tiffinfo reads,
-# in a throw-away home, and leaves no run folder behind.
+# capiscan scans the simulated scanner into TIFF files that tiffinfo reads
+# (colour, and line art at one bit a sample), in a throw-away home, and
+# leaves no run folder behind.
 set -eu
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -11,4 +12,8 @@ export XDG_DOCUMENTS_DIR="$home/Documents" SUITE_USB=simulated
 tiffinfo "$home/scan.tif" >"$home/info.txt"
 grep -q "Image Width: 200 Image Length: 150" "$home/info.txt"
 grep -q "Samples/Pixel: 3" "$home/info.txt"
+"$1" --type lineart --resolution 100 --frame 2000,1500 "$home/lineart.tif"
+tiffinfo "$home/lineart.tif" >"$home/info.txt"
+grep -q "Image Width: 200 Image Length: 150" "$home/info.txt"
+grep -q "Bits/Sample: 1" "$home/info.txt"
 test -z "$(ls -A "$home/cache")"
