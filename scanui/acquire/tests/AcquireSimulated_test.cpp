@@ -9,6 +9,7 @@
 #include <servicore/ColorProfiles.h>
 #include <servicore/UIPB.h>
 #include <simscanner/SimScanner.h>
+#include <testsupport/BuildTree.h>
 
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
@@ -68,7 +69,7 @@ class AcquireSimulatedTest : public ::testing::Test {
     TBClockSetManual(false);
     const std::string engines = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers");
     std::filesystem::create_directories(engines);
-    std::filesystem::copy(ENGINE_BUNDLE, engines + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(testsupport::BuildPath(ENGINE_BUNDLE), engines + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
     Notices().clear();
     ResetAcquireHooks();
     AcquireHooks& h = GetAcquireHooks();
