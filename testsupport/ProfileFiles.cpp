@@ -9,7 +9,7 @@ namespace testsupport {
 
 void WriteProfile(const TempRoot& root, const std::string& relative, const profilegen::Bytes& bytes) {
   ASSERT_FALSE(bytes.empty()) << relative;
-  root.WriteFile(relative, std::string(bytes.begin(), bytes.end()));
+  root.WriteFile(relative, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void InstallProfiles(const TempRoot& root) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <simscanner/SimScanner.h>
+#include <testsupport/BuildTree.h>
 #include <testsupport/FakeSCSI.h>
 #include <toolbox/CFBundle.h>
 #include <toolbox/SCSI.h>
@@ -20,7 +21,7 @@ class LinkhubTest : public testing::Test {
  protected:
   void SetUp() override {
     TBClockSetManual(true);
-    const std::string bundle = LINKHUB_BUNDLE;
+    const std::string bundle = testsupport::BuildPath(LINKHUB_BUNDLE);
     TBAddBundleSearchFolder(bundle.substr(0, bundle.rfind('/')).c_str());
   }
   void TearDown() override {

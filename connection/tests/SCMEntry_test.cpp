@@ -4,6 +4,7 @@
 
 #include <devicecodes/VendorIds.h>
 #include <servicore/ConnectionInterface.h>
+#include <testsupport/BuildTree.h>
 
 #include <cstring>
 
@@ -13,7 +14,7 @@ class SCMEntryTest : public LinkhubTest {
  protected:
   void SetUp() override {
     LinkhubTest::SetUp();
-    const std::string path = LINKHUB_BUNDLE;
+    const std::string path = testsupport::BuildPath(LINKHUB_BUNDLE);
     CFURLRef url = CFURLCreateFromFileSystemRepresentation(nullptr, reinterpret_cast<const UInt8*>(path.data()),
                                                            CFIndex(path.size()), true);
     bundle_ = CFBundleCreate(nullptr, url);

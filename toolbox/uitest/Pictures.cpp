@@ -1,5 +1,6 @@
 // Pictures of windows and of the screen as PNG files.
 
+#include <toolbox/Folders.h>
 #include <toolbox/QDOffscreen.h>
 #include <toolbox/UITestDriver.h>
 
@@ -22,7 +23,7 @@ OSErr TBUITestSaveScreenPNG(const char* path) {
 
 std::string TBUITestPicturePath(const char* name) {
   const char* dir = std::getenv("SUITE_TEST_PICTURES");
-  const std::string folder = dir && *dir ? std::string(dir) : std::string(SUITE_STAGE_DIR) + "/test-pictures";
+  const std::string folder = dir && *dir ? std::string(dir) : std::string(TBInstallPrefix()) + "/test-pictures";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   return folder + "/" + name + ".png";

@@ -1,5 +1,6 @@
 #include <pixelmill/WinPort.h>
 
+#include <testsupport/BuildTree.h>
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 #include <toolbox/Memory.h>
@@ -19,7 +20,7 @@ class WinPortTest : public testsupport::TempRootTest {
   // file can lie beside it.
   std::string CopyLibrary() {
     std::string path = root_.Join("winport.so");
-    std::filesystem::copy_file(WINPORT_LIBRARY, path);
+    std::filesystem::copy_file(testsupport::BuildPath(WINPORT_LIBRARY), path);
     return path;
   }
   FSSpec SpecOf(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -154,10 +155,12 @@ TEST(Adaptive, LargePageShareDoesNotWrap) {
   const SInt32 w = 2, h = 8488131;  // 16,976,262 pixels
   RgbImage img(w, h);
   const SInt64 n = SInt64(w) * h;
-  for (SInt64 p = 0; p < n - 1; ++p) {
-    const int k = int(p % 16);
-    Put(img, std::size_t(p), {128, 128 + 8 * (k / 8), 128 + 8 * (k % 8)});
-  }
+  // Sixteen colours repeat over every pixel but the last; the page is filled
+  // by copying them in doubling blocks (pixel by pixel it takes seconds).
+  for (int k = 0; k < 16; ++k) Put(img, std::size_t(k), {128, 128 + 8 * (k / 8), 128 + 8 * (k % 8)});
+  const std::size_t repeated = std::size_t(n - 1) * 3;
+  for (std::size_t done = 16 * 3; done < repeated; done *= 2)
+    std::memcpy(img.bytes.data() + done, img.bytes.data(), std::min(done, repeated - done));
   Put(img, std::size_t(n - 1), {0, 0, 200});
   const auto pal = Adaptive(&img.buf, 8);
   int inBigBox = 0;

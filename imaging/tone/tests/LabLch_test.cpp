@@ -27,20 +27,25 @@ std::vector<unsigned char> WalkedLab2LchTables(SInt16 bits) {
   const Size N = Size(1) << bits;
   std::vector<unsigned char> buf(std::size_t(GetLab2LCHBufferSize(bits)), 0);
   const Size entry = bits == 8 ? 1 : 2;
-  auto get = [&](Size i) { return TableEntry(buf, bits, i); };
-  auto put = [&](Size i, UInt32 v) {
-    if (entry == 1) buf[std::size_t(i)] = UInt8(v);
-    else std::memcpy(buf.data() + 2 * i, &v, 2);  // little-endian host
-  };
+  // The walk takes tens of millions of steps at 14 bits: it keeps the entries
+  // as words cut to the entry size, read and written straight, and stores
+  // them in the table's layout at the end.
+  const UInt32 keep = entry == 1 ? 0xFFu : 0xFFFFu;
+  std::vector<UInt32> walked(std::size_t(2 * N), 0);
+  UInt32* const w = walked.data();
   for (Size n = N / 2; n >= 1; --n)
     for (Size m = n; m >= 0; --m) {
       const Size i = Size(double(m) * double(N - 1) / double(n));
-      if (get(i) == 0) put(i, UInt32(std::atan2(double(m), double(n)) * N * 180 / 1130.97335544));
-      if (get(N + i) == 0) {
+      if (w[i] == 0) w[i] = UInt32(std::atan2(double(m), double(n)) * N * 180 / 1130.97335544) & keep;
+      if (w[N + i] == 0) {
         const double r = double(m) / double(n);
-        put(N + i, UInt32(std::sqrt(r * r + 1) * (N - 1) / 1.414213562));
+        w[N + i] = UInt32(std::sqrt(r * r + 1) * (N - 1) / 1.414213562) & keep;
       }
     }
+  for (Size i = 0; i < 2 * N; ++i) {
+    if (entry == 1) buf[std::size_t(i)] = UInt8(w[i]);
+    else std::memcpy(buf.data() + 2 * i, &w[i], 2);  // little-endian host
+  }
   return buf;
 }
 

@@ -15,6 +15,7 @@
 #include <servicore/SettingsBlocks.h>
 #include <servicore/SettingsDefaults.h>
 
+#include <testsupport/BuildTree.h>
 #include <testsupport/ProfileFiles.h>
 #include <testsupport/TempRoot.h>
 
@@ -93,7 +94,7 @@ class AcquireTest : public ::testing::Test {
     accessfixtures::Engine(0).answers[{kSECmdTestReady, kSEOpAvailable}] = {kSEStatusOK, {}};
     const std::string engines = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers");
     std::filesystem::create_directories(engines);
-    std::filesystem::copy(std::string(ACCESS_BUNDLES) + "/EngineA.se", engines + "/EngineA.se",
+    std::filesystem::copy(std::string(testsupport::BuildPath(ACCESS_BUNDLES)) + "/EngineA.se", engines + "/EngineA.se",
                           std::filesystem::copy_options::recursive);
     Jobs() = {JobSpec{}};
     Notices().clear();

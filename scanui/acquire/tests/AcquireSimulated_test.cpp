@@ -12,6 +12,7 @@
 #include <servicore/LchBuffers.h>
 #include <servicore/UIPB.h>
 #include <simscanner/SimScanner.h>
+#include <testsupport/BuildTree.h>
 
 #include <colourdata/ColourData.h>
 
@@ -97,7 +98,7 @@ class AcquireSimulatedTest : public ::testing::Test {
     TBClockSetManual(false);
     const std::string engines = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers");
     std::filesystem::create_directories(engines);
-    std::filesystem::copy(ENGINE_BUNDLE, engines + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(testsupport::BuildPath(ENGINE_BUNDLE), engines + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
     Notices().clear();
     ColourTools() = 0;
     ResetAcquireHooks();

@@ -11,6 +11,7 @@
 #include <glimmerset/BatchEntry.h>
 #include <glimmerset/CommandAPI.h>
 
+#include <testsupport/BuildTree.h>
 #include <testsupport/ProfileFiles.h>
 #include <testsupport/TempRoot.h>
 
@@ -35,7 +36,7 @@ class CommandAPITest : public ::testing::Test {
     const std::string engines = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers");
     std::filesystem::create_directories(engines);
     std::filesystem::create_directories(root_.Join("Library/Preferences"));
-    std::filesystem::copy(ENGINE_BUNDLE, engines + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(testsupport::BuildPath(ENGINE_BUNDLE), engines + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
     ResetAcquireHooks();
     AcquireHooks& h = GetAcquireHooks();
     h.finalScanTable = [](UISB*, UIPB*) -> ModuleTableHdl {

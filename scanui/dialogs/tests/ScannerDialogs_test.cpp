@@ -63,7 +63,7 @@ class ScannerDialogsTest : public CommandAPITest {
   void InstallConnectionManager() {
     const std::string others = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Others");
     std::filesystem::create_directories(others);
-    std::filesystem::copy(LINKHUB_BUNDLE, others + "/Linkhub.bundle", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(testsupport::BuildPath(LINKHUB_BUNDLE), others + "/Linkhub.bundle", std::filesystem::copy_options::recursive);
   }
   // Runs a dialog command whose dialog `look` inspects and closes.
   SInt16 RunDialogCommand(SInt16 code, std::function<void(DialogRef)> look) {

@@ -12,6 +12,7 @@
 #include <servicore/EngineGlue.h>
 #include <servicore/ScannerList.h>
 
+#include <testsupport/BuildTree.h>
 #include <testsupport/TempRoot.h>
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ class AccessTest : public ::testing::Test {
     if (folder.empty()) folder = EngineFolder();
     std::filesystem::create_directories(folder);
     for (const char* b : bundles)
-      std::filesystem::copy(std::string(ACCESS_BUNDLES) + "/" + b, folder + "/" + b,
+      std::filesystem::copy(std::string(testsupport::BuildPath(ACCESS_BUNDLES)) + "/" + b, folder + "/" + b,
                             std::filesystem::copy_options::recursive);
   }
 

@@ -8,6 +8,7 @@
 
 #include <servicore/IEFM.h>
 
+#include <testsupport/BuildTree.h>
 #include <testsupport/FileModules.h>
 
 #include <toolbox/CFBundle.h>
@@ -31,7 +32,7 @@ inline void AddBundle(const testsupport::TempRoot& root, const std::string& bund
   plist += "<key>IEFM_ImageModes</key><integer>" + std::to_string(imageModes) + "</integer>\n</dict>\n</plist>\n";
   root.WriteFile(contents + "/Info.plist", plist);
   std::filesystem::create_directories(root.Join(contents + "/MacOS"));
-  std::filesystem::copy_file(FAKE_FILE_MODULE, root.Join(contents + "/MacOS/" + bundle));
+  std::filesystem::copy_file(testsupport::BuildPath(FAKE_FILE_MODULE), root.Join(contents + "/MacOS/" + bundle));
 }
 
 // The record of the module in <bundle>.iefm; only once the host loaded it.

@@ -7,6 +7,7 @@
 #include <servicore/ScanTask.h>
 #include <servicore/ScannerCapabilities.h>
 #include <simscanner/SimScanner.h>
+#include <testsupport/BuildTree.h>
 
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
@@ -20,7 +21,7 @@ namespace {
 class ScanTaskSimulatedTest : public AccessTest {
  protected:
   void SetUp() override {
-    OpenSimulatedScanner(ENGINE_BUNDLE);
+    OpenSimulatedScanner(testsupport::BuildPath(ENGINE_BUNDLE));
     task_ = NewScanTask();
     ASSERT_NE(0, task_);
   }

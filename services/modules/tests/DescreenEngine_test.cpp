@@ -7,6 +7,7 @@
 #include <servicore/DescreenEngine.h>
 
 #include <pixelmill/Interpolate.h>
+#include <testsupport/BuildTree.h>
 #include <testsupport/TempRoot.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
@@ -100,7 +101,7 @@ TEST_F(DescreenInit, FailsWithoutTheBundle) {
 // A bundle that loads but lacks the entry fails the start-up, and a job
 // that needs the blur then fails instead of calling through no entry.
 TEST_F(DescreenInit, FailsWhenTheBundleLacksItsEntry) {
-  FSSpec folder = InstallBlur(NO_ENTRY_LIBRARY);
+  FSSpec folder = InstallBlur(testsupport::BuildPath(NO_ENTRY_LIBRARY));
   EXPECT_EQ(DSCRN_Init(&folder, nullptr), 0);
   DescreenParam p{2400, 150, 300, 2, 11};
   long scan = 0;

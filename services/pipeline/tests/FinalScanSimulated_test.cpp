@@ -9,6 +9,7 @@
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/SequenceSelection.h>
 #include <simscanner/SimScanner.h>
+#include <testsupport/BuildTree.h>
 
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
@@ -25,7 +26,7 @@ constexpr SInt32 kUnitsPerPixel = 144000 / kDpi;
 
 class FinalScanSimulatedTest : public AccessTest {
  protected:
-  void SetUp() override { OpenSimulatedScanner(ENGINE_BUNDLE); }
+  void SetUp() override { OpenSimulatedScanner(testsupport::BuildPath(ENGINE_BUNDLE)); }
   void TearDown() override { CloseSimulatedScanner(); }
 };
 

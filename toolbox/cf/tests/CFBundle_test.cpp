@@ -2,6 +2,7 @@
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 
+#include <testsupport/BuildTree.h>
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 
@@ -47,7 +48,7 @@ class CFBundleTest : public testsupport::TempRootTest {
   std::string Install(const std::string& relative) {
     const std::string to = root_.Join(relative);
     fs::create_directories(fs::path(to).parent_path());
-    fs::copy(TEST_BUNDLE, to, fs::copy_options::recursive);
+    fs::copy(testsupport::BuildPath(TEST_BUNDLE), to, fs::copy_options::recursive);
     return to;
   }
   CFBundleRef Create(const std::string& path) {

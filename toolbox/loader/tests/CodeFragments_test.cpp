@@ -1,6 +1,7 @@
 #include <toolbox/CodeFragments.h>
 #include <toolbox/Files.h>
 
+#include <testsupport/BuildTree.h>
 #include <testsupport/TempRoot.h>
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ struct Loaded {
 };
 
 TEST(CodeFragments, FindsExportedFunctionsAndDataByClass) {
-  Loaded lib(FRAGMENT_PLAIN, kPrivateCFragCopy);
+  Loaded lib(testsupport::BuildPath(FRAGMENT_PLAIN), kPrivateCFragCopy);
   ASSERT_EQ(lib.err, noErr) << Text(lib.message);
 
   CFragSymbolClass symClass = 0xFF;
@@ -74,7 +75,7 @@ TEST(CodeFragments, FindsExportedFunctionsAndDataByClass) {
 }
 
 TEST(CodeFragments, OnlyTheLibrarysOwnExportsAreFound) {
-  Loaded lib(FRAGMENT_PLAIN, kPrivateCFragCopy);
+  Loaded lib(testsupport::BuildPath(FRAGMENT_PLAIN), kPrivateCFragCopy);
   ASSERT_EQ(lib.err, noErr);
   // hidden, file-local, absent, and defined by a library it depends on
   for (const char* name : {"fragment_hidden", "fragment_local", "no_such_symbol", "malloc"}) {
@@ -87,7 +88,7 @@ TEST(CodeFragments, OnlyTheLibrarysOwnExportsAreFound) {
 // A version script adds the version's name to the symbol table as an
 // absolute symbol: it has no address in the library and is no export.
 TEST(CodeFragments, VersionNamesAreNotExports) {
-  Loaded lib(FRAGMENT_VERSIONED, kPrivateCFragCopy);
+  Loaded lib(testsupport::BuildPath(FRAGMENT_VERSIONED), kPrivateCFragCopy);
   ASSERT_EQ(lib.err, noErr) << Text(lib.message);
   EXPECT_EQ(FindSymbol(lib.id, PString("FRAGMENT_1.0").bytes, nullptr, nullptr), cfragNoSymbolErr);
   long count = 0;
@@ -105,7 +106,7 @@ TEST(CodeFragments, VersionNamesAreNotExports) {
 }
 
 TEST(CodeFragments, IndexedSymbolsAreTheExportsFindSymbolKnows) {
-  Loaded lib(FRAGMENT_WITH_MAIN, kPrivateCFragCopy);
+  Loaded lib(testsupport::BuildPath(FRAGMENT_WITH_MAIN), kPrivateCFragCopy);
   ASSERT_EQ(lib.err, noErr);
   long count = 0;
   ASSERT_EQ(CountSymbols(lib.id, &count), noErr);
@@ -131,8 +132,8 @@ TEST(CodeFragments, IndexedSymbolsAreTheExportsFindSymbolKnows) {
 }
 
 TEST(CodeFragments, PrivateCopiesHaveTheirOwnGlobals) {
-  Loaded first(FRAGMENT_PLAIN, kPrivateCFragCopy);
-  Loaded second(FRAGMENT_PLAIN, kPrivateCFragCopy);
+  Loaded first(testsupport::BuildPath(FRAGMENT_PLAIN), kPrivateCFragCopy);
+  Loaded second(testsupport::BuildPath(FRAGMENT_PLAIN), kPrivateCFragCopy);
   ASSERT_EQ(first.err, noErr);
   ASSERT_EQ(second.err, noErr);
   EXPECT_NE(first.Symbol("fragment_counter"), second.Symbol("fragment_counter"));
@@ -142,11 +143,11 @@ TEST(CodeFragments, PrivateCopiesHaveTheirOwnGlobals) {
 }
 
 TEST(CodeFragments, ReferencedLoadsShareOneInstance) {
-  Loaded first(FRAGMENT_WITH_MAIN, kReferenceCFrag);
+  Loaded first(testsupport::BuildPath(FRAGMENT_WITH_MAIN), kReferenceCFrag);
   ASSERT_EQ(first.err, noErr) << Text(first.message);
-  Loaded second(FRAGMENT_WITH_MAIN, kReferenceCFrag);
-  Loaded found(FRAGMENT_WITH_MAIN, kFindCFrag);
-  Loaded copy(FRAGMENT_WITH_MAIN, kPrivateCFragCopy);
+  Loaded second(testsupport::BuildPath(FRAGMENT_WITH_MAIN), kReferenceCFrag);
+  Loaded found(testsupport::BuildPath(FRAGMENT_WITH_MAIN), kFindCFrag);
+  Loaded copy(testsupport::BuildPath(FRAGMENT_WITH_MAIN), kPrivateCFragCopy);
   ASSERT_EQ(second.err, noErr);
   ASSERT_EQ(found.err, noErr);
   ASSERT_EQ(copy.err, noErr);
@@ -159,20 +160,20 @@ TEST(CodeFragments, ReferencedLoadsShareOneInstance) {
 }
 
 TEST(CodeFragments, MainAddressIsTheExportedMainFunction) {
-  Loaded withMain(FRAGMENT_WITH_MAIN, kPrivateCFragCopy);
+  Loaded withMain(testsupport::BuildPath(FRAGMENT_WITH_MAIN), kPrivateCFragCopy);
   ASSERT_EQ(withMain.err, noErr);
   ASSERT_NE(withMain.main, nullptr);
   EXPECT_EQ(withMain.main, withMain.Symbol("main"));
   EXPECT_EQ(reinterpret_cast<MainProc>(withMain.main)(), 42);
 
-  Loaded plain(FRAGMENT_PLAIN, kPrivateCFragCopy);
+  Loaded plain(testsupport::BuildPath(FRAGMENT_PLAIN), kPrivateCFragCopy);
   ASSERT_EQ(plain.err, noErr);
   EXPECT_EQ(plain.main, nullptr);
 }
 
 TEST(CodeFragments, PrivateCopyOfAFragmentInsideALargerFile) {
   testsupport::TempRoot root;
-  const std::string fragment = FileBytes(FRAGMENT_PLAIN);
+  const std::string fragment = FileBytes(testsupport::BuildPath(FRAGMENT_PLAIN));
   const std::string prefix(100, 'x');
   root.WriteFile("container", prefix + fragment + "trailer");
   const std::string path = root.Join("container");
@@ -209,7 +210,7 @@ TEST_P(CodeFragmentRefusals, AreReportedWithoutAConnection) {
   testsupport::TempRoot root;
   root.WriteFile("text", "just some text, long enough to hold an ELF header's worth of bytes....");
   root.WriteFile("short", "\x7f" "ELF");
-  root.WriteFile("fragment", FileBytes(FRAGMENT_PLAIN));  // a path no other test has loaded
+  root.WriteFile("fragment", FileBytes(testsupport::BuildPath(FRAGMENT_PLAIN)));  // a path no other test has loaded
   const std::string path = root.Join(r.file ? r.file : "missing");
 
   Loaded lib(path.c_str(), r.options, r.offset, r.length);
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Loading, CodeFragmentRefusals, ::testing::ValuesIn(kRef
 TEST(CodeFragments, DiskFragmentsAreNamedByFSSpec) {
   testsupport::TempRoot root;
   FSSpec spec;
-  ASSERT_EQ(PathToFSSpec(FRAGMENT_WITH_MAIN, &spec), noErr);
+  ASSERT_EQ(PathToFSSpec(testsupport::BuildPath(FRAGMENT_WITH_MAIN), &spec), noErr);
   CFragConnectionID id = nullptr;
   Ptr main = nullptr;
   Str255 message;
@@ -247,7 +248,7 @@ TEST(CodeFragments, DiskFragmentsAreNamedByFSSpec) {
 
 TEST(CodeFragments, ClosedAndMadeUpConnectionsAreRefused) {
   CFragConnectionID id = nullptr;
-  ASSERT_EQ(TBGetPathFragment(FRAGMENT_PLAIN, 0, kCFragGoesToEOF, kPrivateCFragCopy, &id, nullptr, nullptr), noErr);
+  ASSERT_EQ(TBGetPathFragment(testsupport::BuildPath(FRAGMENT_PLAIN), 0, kCFragGoesToEOF, kPrivateCFragCopy, &id, nullptr, nullptr), noErr);
   CFragConnectionID stale = id;
   ASSERT_EQ(CloseConnection(&id), noErr);
   EXPECT_EQ(id, nullptr);

@@ -1,6 +1,7 @@
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 
+#include <testsupport/BuildTree.h>
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 
@@ -31,7 +32,7 @@ class RescompTest : public testsupport::TempRootTest {
  protected:
   // Runs rescomp with `args`; its output and errors land in out_ and err_.
   int Run(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {RESCOMP_PATH};
+    std::vector<std::string> all = {testsupport::BuildPath(RESCOMP_PATH)};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -79,11 +80,11 @@ class RescompTest : public testsupport::TempRootTest {
 };
 
 TEST_F(RescompTest, FixtureCompiledAtBuildTimeHoldsEveryField) {
-  const Found timing = Read(RESCOMP_FIXTURE, FourCC("AqTm"), 128);
+  const Found timing = Read(testsupport::BuildPath(RESCOMP_FIXTURE), FourCC("AqTm"), 128);
   EXPECT_EQ(Hex(timing.data), "00000000" "00000005" "00000000" "0000000A");
   EXPECT_EQ(timing.name, "Timing");
 
-  const Found fields = Read(RESCOMP_FIXTURE, FourCC("Fld "), -2);
+  const Found fields = Read(testsupport::BuildPath(RESCOMP_FIXTURE), FourCC("Fld "), -2);
   EXPECT_EQ(Hex(fields.data),
             "01FFFF"            // byte 1, 255, -1
             "FFFE1234"          // word -2, 0x1234
@@ -103,20 +104,20 @@ TEST_F(RescompTest, FixtureCompiledAtBuildTimeHoldsEveryField) {
   EXPECT_EQ(fields.attrs, resPurgeable | resLocked);
   EXPECT_EQ(fields.name, "");
 
-  EXPECT_EQ(Hex(Read(RESCOMP_FIXTURE, FourCC("STR#"), 300).data), "0003" "034F6E65" "045477226F" "00");
-  EXPECT_EQ(Hex(Read(RESCOMP_FIXTURE, FourCC("Arr "), 1).data),
+  EXPECT_EQ(Hex(Read(testsupport::BuildPath(RESCOMP_FIXTURE), FourCC("STR#"), 300).data), "0003" "034F6E65" "045477226F" "00");
+  EXPECT_EQ(Hex(Read(testsupport::BuildPath(RESCOMP_FIXTURE), FourCC("Arr "), 1).data),
             "0002" "01" "02" "0178"  // two elements
             "00" "00000007"          // one element, stored as count - 1
             "00000000");             // no elements
 }
 
 TEST_F(RescompTest, DumpCompilesBackToTheSameFile) {
-  ASSERT_EQ(Run({"--dump", RESCOMP_FIXTURE}), 0) << err_;
+  ASSERT_EQ(Run({"--dump", testsupport::BuildPath(RESCOMP_FIXTURE)}), 0) << err_;
   EXPECT_NE(out_.find("resource 'Fld ' (-2, purgeable, locked) {"), std::string::npos) << out_;
   EXPECT_NE(out_.find("\"Tw\\\"o\""), std::string::npos) << out_;
   root_.WriteFile("dumped.r", out_);
   ASSERT_EQ(Run({"-o", root_.Join("again.rsrc"), root_.Join("dumped.r")}), 0) << err_;
-  EXPECT_EQ(Hex(root_.ReadFile("again.rsrc")), Hex(ReadAll(RESCOMP_FIXTURE)));
+  EXPECT_EQ(Hex(root_.ReadFile("again.rsrc")), Hex(ReadAll(testsupport::BuildPath(RESCOMP_FIXTURE))));
 }
 
 TEST_F(RescompTest, SeveralSourcesMakeOneFileAndADependencyList) {

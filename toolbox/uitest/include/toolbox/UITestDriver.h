@@ -169,6 +169,6 @@ OSErr TBUITestSaveWindowPNG(WindowRef window, const char* path);
 // The composed screen (TBComposeScreen) as a PNG file.
 OSErr TBUITestSaveScreenPNG(const char* path);
 // Where a test should write its pictures so a person can look at them:
-// $SUITE_TEST_PICTURES/<name>.png, else <stage>/test-pictures/<name>.png; the
-// folder is made when missing.
+// $SUITE_TEST_PICTURES/<name>.png, else <install prefix>/test-pictures/<name>.png (the
+// stage in a build); the folder is made when missing.
 std::string TBUITestPicturePath(const char* name);
