@@ -4,6 +4,7 @@
 #include <toolbox/Lists.h>
 #include <toolbox/Memory.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -79,6 +80,23 @@ void LRect(Rect* cellRect, Cell theCell, ListHandle lHandle) {
   const SInt16 left = SInt16(l->rView.left + (theCell.h - l->visible.left) * l->cellSize.h);
   const SInt16 top = SInt16(l->rView.top + (theCell.v - l->visible.top) * l->cellSize.v);
   *cellRect = Rect{top, left, SInt16(top + l->cellSize.v), SInt16(left + l->cellSize.h)};
+}
+
+void LScroll(SInt16 dCols, SInt16 dRows, ListHandle lHandle) {
+  ListPtr l = ListOf(lHandle);
+  if (!l) return;
+  const SInt16 viewWidth = SInt16(l->rView.right - l->rView.left), viewHeight = SInt16(l->rView.bottom - l->rView.top);
+  const SInt16 rows = SInt16(l->dataBounds.bottom - l->dataBounds.top);
+  const SInt16 columns = SInt16(l->dataBounds.right - l->dataBounds.left);
+  const int top = std::clamp(l->visible.top - l->dataBounds.top + dRows, 0,
+                             int(ScrollMaximum(rows, viewHeight, l->cellSize.v)));
+  const int left = std::clamp(l->visible.left - l->dataBounds.left + dCols, 0,
+                              int(ScrollMaximum(columns, viewWidth, l->cellSize.h)));
+  l->visible = ListBounds{SInt16(l->dataBounds.top + top), SInt16(l->dataBounds.left + left),
+                          SInt16(l->dataBounds.top + top + CellsCovering(viewHeight, l->cellSize.v)),
+                          SInt16(l->dataBounds.left + left + CellsCovering(viewWidth, l->cellSize.h))};
+  if (l->vScroll) SetControlValue(l->vScroll, SInt16(top));
+  if (l->hScroll) SetControlValue(l->hScroll, SInt16(left));
 }
 
 Rect* GetListViewBounds(ListHandle list, Rect* view) {

@@ -45,6 +45,30 @@ TEST_F(ListsTest, CellsLieSideBySideFromTheViewsTopLeft) {
   LDispose(list);
 }
 
+TEST_F(ListsTest, ScrollingStopsAtTheRangeAndMovesTheBars) {
+  const Rect view{10, 10, 110, 160};
+  const ListBounds data{0, 0, 10, 3};
+  ListHandle list = LNew(&view, &data, Point{20, 40}, 0, window_, true, false, true, true);
+  ASSERT_NE(list, nullptr);
+  struct Case {
+    SInt16 dRows, wantTop, wantBar;
+  };
+  // 10 rows, 5 whole rows in view: rows 0 to 5 can be the first.
+  for (const Case& c : {Case{3, 3, 3}, Case{4, 5, 5}, Case{-2, 3, 3}, Case{-9, 0, 0}}) {
+    LScroll(1, c.dRows, list);  // no column can scroll: all three fit
+    ListBounds visible{};
+    GetListVisibleCells(list, &visible);
+    EXPECT_EQ(visible.top, c.wantTop);
+    EXPECT_EQ(visible.bottom, c.wantTop + 5);
+    EXPECT_EQ(visible.left, 0);
+    EXPECT_EQ(GetControlValue(GetListVerticalScrollBar(list)), c.wantBar);
+    Rect cell{};
+    LRect(&cell, Cell{c.wantTop, 0}, list);
+    EXPECT_EQ(cell.top, view.top);
+  }
+  LDispose(list);
+}
+
 TEST_F(ListsTest, RefusesMissingPartsAndOutlivesItsWindow) {
   const Rect view{10, 10, 110, 160};
   const ListBounds data{0, 0, 1, 1};

@@ -41,6 +41,10 @@ void LDispose(ListHandle lHandle);
 // The rectangle a cell occupies, or would occupy, in the window: cells lie
 // side by side from the view's top-left, which holds the first visible cell.
 void LRect(Rect* cellRect, Cell theCell, ListHandle lHandle);
+// Scrolls by dCols columns and dRows rows (negative: towards the first
+// cell), no further than the scroll range, and sets the scroll bars' values
+// to the first visible column and row.
+void LScroll(SInt16 dCols, SInt16 dRows, ListHandle lHandle);
 
 Rect* GetListViewBounds(ListHandle list, Rect* view);
 Point* GetListCellSize(ListHandle list, Point* size);

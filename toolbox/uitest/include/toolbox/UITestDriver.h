@@ -12,7 +12,9 @@
 #pragma once
 
 #include <toolbox/CarbonEvents.h>
+#include <toolbox/Dialogs.h>
 #include <toolbox/Events.h>
+#include <toolbox/Files.h>
 #include <toolbox/Windows.h>
 
 #include <functional>
@@ -110,6 +112,32 @@ bool TBUITestTakeAlertAnswer(SInt16* item);
 void TBUITestAnswerColorPicker(bool ok, const RGBColor& color);
 // For the colour picker: true when an answer is waiting.
 bool TBUITestTakeColorPickerAnswer(bool* ok, RGBColor* color);
+
+// ---- File dialogs -------------------------------------------------------------
+
+// Steps for the file dialogs (Navigation.h), each queued as an idle action
+// (see Waiting) and played on the file dialog open when it runs, as a person
+// would: clicks on the browser's rows, buttons and custom items, keys typed
+// into the name field. A step that finds no file dialog open, or no entry of
+// that name, does nothing.
+enum TBFileDialogButton { kTBFileDialogDefault, kTBFileDialogCancel, kTBFileDialogUp };
+// The browser shows this folder (as a location typed by the user).
+void TBUITestFileDialogGoTo(const FSSpec& folder);
+// A click on the entry's row (a fresh click, never the second of a double
+// click).
+void TBUITestFileDialogSelect(const char* name);
+// A double click on the entry's row: a folder opens, a file is opened.
+void TBUITestFileDialogOpen(const char* name);
+// Selects the name field's text and types name over it.
+void TBUITestFileDialogTypeName(const char* name);
+// A click on the default button (Open, Save, Choose), Cancel, or Up.
+void TBUITestFileDialogPress(TBFileDialogButton button);
+// A click on the centre of custom item n (dialog item F + n).
+void TBUITestFileDialogClickItem(DialogItemIndex customItem);
+// Chooses item menuItem of the Show pop-up.
+void TBUITestFileDialogShow(SInt16 menuItem);
+// The user makes the dialog dh wider and dv higher.
+void TBUITestFileDialogResize(SInt16 dh, SInt16 dv);
 
 // ---- Effects ------------------------------------------------------------------
 

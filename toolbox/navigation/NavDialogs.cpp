@@ -1,0 +1,553 @@
+// The file dialogs' entry points, their modal loop, the caller's event
+// procedure and NavCustomControl.
+#include "NavigationInternals.h"
+
+#include <toolbox/Controls.h>
+#include <toolbox/Endian.h>
+#include <toolbox/Folders.h>
+#include <toolbox/Memory.h>
+#include <toolbox/MoreFiles.h>
+#include <toolbox/Sound.h>
+#include <toolbox/Time.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::vector<NavContext>& Stack() {
+  static std::vector<NavContext> running;
+  return running;
+}
+
+// The folder the last dialog ended in; 0 before the first.
+SInt32 gLastFolder = 0;
+
+struct ClickMemory {
+  UInt32 ticks = 0;
+  int entry = -2;
+};
+ClickMemory gLastClick;
+
+bool Live(NavContext ctx) {
+  const auto& s = Stack();
+  return ctx && std::find(s.begin(), s.end(), ctx) != s.end();
+}
+
+std::string NameField(NavContext ctx) {
+  Str255 text;
+  DialogItemType type;
+  Handle h;
+  Rect box;
+  GetDialogItem(ctx->dialog, nav::kItemName, &type, &h, &box);
+  GetDialogItemText(h, text);
+  return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+SInt32 FolderID(const FSSpec& spec) {
+  SInt32 id = 0;
+  Boolean isFolder = false;
+  if (GetDirectoryID(spec.vRefNum, spec.parID, spec.name, &id, &isFolder) != noErr || !isFolder) return 0;
+  return id;
+}
+
+bool FolderExists(SInt32 dirID) {
+  Str255 name;
+  return dirID != 0 && GetDirName(kTBVolumeRefNum, dirID, name) == noErr;
+}
+
+SInt32 ParentOf(SInt32 dirID) {
+  CInfoPBRec pb{};
+  Str255 name;
+  pb.dirInfo.ioNamePtr = name;
+  pb.dirInfo.ioVRefNum = kTBVolumeRefNum;
+  pb.dirInfo.ioDrDirID = dirID;
+  pb.dirInfo.ioFDirIndex = -1;
+  return PBGetCatInfoSync(&pb) == noErr ? pb.dirInfo.ioDrParID : dirID;
+}
+
+// Where the dialog starts: the default location, the last dialog's folder,
+// or Documents; with kNavSelectDefaultLocation the default location's parent
+// with the location selected.
+void StartLocation(NavContext ctx, const AEDesc* location) {
+  FSSpec spec{};
+  if (location && location->descriptorType == typeFSS && AEGetDescDataSize(location) == Size(sizeof spec) &&
+      AEGetDescData(location, &spec, sizeof spec) == noErr) {
+    if (ctx->options.dialogOptionFlags & kNavSelectDefaultLocation) {
+      nav::ShowFolder(ctx, spec.parID);
+      nav::Select(ctx, nav::FindEntry(ctx, std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0])));
+      return;
+    }
+    if (SInt32 id = FolderID(spec)) {
+      nav::ShowFolder(ctx, id);
+      return;
+    }
+  }
+  if (FolderExists(gLastFolder)) {
+    nav::ShowFolder(ctx, gLastFolder);
+    return;
+  }
+  SInt16 volume = 0;
+  SInt32 documents = fsRtDirID;
+  if (FindFolder(kUserDomain, kDocumentsFolderType, true, &volume, &documents) != noErr) documents = fsRtDirID;
+  nav::ShowFolder(ctx, documents);
+}
+
+void End(NavContext ctx, NavUserAction action) {
+  ctx->done = true;
+  ctx->action = action;
+}
+
+bool ValidName(const std::string& name) {
+  return !name.empty() && name.size() <= 63 && name != "." && name != ".." &&
+         name.find_first_of(std::string(":\0", 2)) == std::string::npos;
+}
+
+// A save to a name that exists: confirmation, then the replace flag.
+bool ConfirmReplace(NavContext ctx, const std::string& name, bool* replacing) {
+  FSSpec spec{};
+  Str255 n;
+  n[0] = UInt8(name.size());
+  std::memcpy(n + 1, name.data(), name.size());
+  const OSErr err = FSMakeFSSpec(kTBVolumeRefNum, ctx->dirID, n, &spec);
+  *replacing = false;
+  if (err == fnfErr) return true;
+  if (err != noErr || FolderID(spec)) {
+    SysBeep(1);
+    return false;  // a folder is never replaced
+  }
+  const std::string error = "\xD2" + name + "\xD3 already exists. Do you want to replace it?";
+  const std::string explanation = "A file with the same name already exists in this folder.";
+  Str255 e, x;
+  e[0] = UInt8(std::min<size_t>(error.size(), 255));
+  std::memcpy(e + 1, error.data(), e[0]);
+  x[0] = UInt8(explanation.size());
+  std::memcpy(x + 1, explanation.data(), x[0]);
+  AlertStdAlertParamRec param{};
+  param.movable = true;
+  param.defaultText = reinterpret_cast<ConstStringPtr>("\x07Replace");
+  param.cancelText = kAlertDefaultCancelText;
+  param.defaultButton = kAlertStdAlertCancelButton;
+  param.cancelButton = kAlertStdAlertCancelButton;
+  SInt16 hit = 0;
+  StandardAlert(kAlertCautionAlert, e, x, &param, &hit);
+  *replacing = hit == kAlertStdAlertOKButton;
+  return *replacing;
+}
+
+void OpenEntry(NavContext ctx, int index) {
+  const nav::Entry& e = ctx->entries[size_t(index)];
+  if (e.folder) {
+    if (SInt32 id = FolderID(e.spec)) nav::ShowFolder(ctx, id);
+  } else if (ctx->kind == nav::Kind::kOpen) {
+    End(ctx, kNavUserActionOpen);
+  }
+}
+
+void PressDefault(NavContext ctx) {
+  switch (ctx->kind) {
+    case nav::Kind::kOpen:
+      if (ctx->selected >= 0) OpenEntry(ctx, ctx->selected);
+      break;
+    case nav::Kind::kChooseFolder:
+      End(ctx, kNavUserActionChoose);
+      break;
+    case nav::Kind::kSave: {
+      const std::string name = NameField(ctx);
+      if (!ValidName(name)) {
+        SysBeep(1);
+        break;
+      }
+      bool replacing = false;
+      if (!ConfirmReplace(ctx, name, &replacing)) break;
+      ctx->replacing = replacing;
+      End(ctx, kNavUserActionSaveAs);
+      break;
+    }
+  }
+}
+
+void HandleItem(NavContext ctx, DialogItemIndex hit) {
+  ControlRef show = nullptr;
+  switch (hit) {
+    case nav::kItemDefault:
+      PressDefault(ctx);
+      break;
+    case nav::kItemCancel:
+      End(ctx, kNavUserActionCancel);
+      break;
+    case nav::kItemUp:
+      if (ctx->dirID != fsRtDirID) nav::ShowFolder(ctx, ParentOf(ctx->dirID));
+      break;
+    case nav::kItemShow:
+      if (GetDialogItemAsControl(ctx->dialog, nav::kItemShow, &show) == noErr) {
+        nav::ChooseShowItem(ctx, GetControlValue(show) - 1);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void ClickBrowser(NavContext ctx, Point local) {
+  const int index = nav::EntryAt(ctx, local);
+  const UInt32 now = TickCount();
+  const bool twice = index >= 0 && index == gLastClick.entry && now - gLastClick.ticks < GetDblTime();
+  gLastClick = ClickMemory{now, index};
+  nav::Select(ctx, index);
+  if (twice) OpenEntry(ctx, index);
+}
+
+void HandleMouseDown(NavContext ctx, EventRecord* event) {
+  WindowRef window = nullptr;
+  const WindowPartCode part = FindWindow(event->where, &window);
+  WindowRef own = GetDialogWindow(ctx->dialog);
+  if (window != own) {
+    if (part != inMenuBar) SysBeep(1);
+    return;
+  }
+  if (part == inDrag) {
+    DragWindow(own, event->where, nullptr);
+    return;
+  }
+  if (part != inContent) return;
+  CGrafPtr saved;
+  GetPort(&saved);
+  SetPortWindowPort(own);
+  Point local = event->where;
+  GlobalToLocal(&local);
+  ControlPartCode controlPart = kControlNoPart;
+  ControlRef c = FindControlUnderMouse(local, own, &controlPart);
+  const Rect browser = nav::ItemBounds(ctx, nav::kItemBrowser);
+  if (PtInRect(local, &ctx->customRect)) {
+    nav::Notify(ctx, kNavCBEvent, event);  // the caller tracks its own items
+  } else if (c && ctx->list && c == GetListVerticalScrollBar(ctx->list)) {
+    nav::TrackScrollBar(ctx, c, local, event->modifiers);
+  } else if (PtInRect(local, &browser)) {
+    ClickBrowser(ctx, local);
+  } else {
+    DialogRef d = nullptr;
+    DialogItemIndex hit = 0;
+    if (DialogSelect(event, &d, &hit) && d == ctx->dialog) HandleItem(ctx, hit);
+  }
+  SetPort(saved);
+}
+
+void HandleKey(NavContext ctx, EventRecord* event) {
+  DialogItemIndex hit = 0;
+  if (StdFilterProc(ctx->dialog, event, &hit)) {
+    HandleItem(ctx, hit);
+    return;
+  }
+  DialogRef d = nullptr;
+  DialogSelect(event, &d, &hit);
+  nav::UpdateDefaultButton(ctx);
+  nav::Notify(ctx, kNavCBEvent, event);
+}
+
+void HandleUpdate(NavContext ctx, EventRecord* event) {
+  auto window = reinterpret_cast<WindowRef>(event->message);
+  if (window == GetDialogWindow(ctx->dialog)) {
+    DialogRef d = nullptr;
+    DialogItemIndex hit = 0;
+    DialogSelect(event, &d, &hit);
+    nav::Notify(ctx, kNavCBEvent, event);
+    return;
+  }
+  // Another window: the caller redraws it; a window nobody redraws must not
+  // keep the loop busy.
+  nav::Notify(ctx, kNavCBEvent, event);
+  if (IsValidWindowPtr(window)) {
+    BeginUpdate(window);
+    EndUpdate(window);
+  }
+}
+
+// Headless, true when nothing could ever bring the loop another event.
+bool NothingCanHappen() {
+  EventRef next = nullptr;
+  const OSStatus status = ReceiveNextEvent(0, nullptr, kEventDurationForever, false, &next);
+  if (next) ReleaseEvent(next);
+  return status == eventLoopTimedOutErr;
+}
+
+void RunLoop(NavContext ctx) {
+  while (!ctx->done) {
+    EventRecord event{};
+    WaitNextEvent(everyEvent, &event, GetCaretTime(), nullptr);
+    switch (event.what) {
+      case mouseDown: HandleMouseDown(ctx, &event); break;
+      case keyDown:
+      case autoKey: HandleKey(ctx, &event); break;
+      case updateEvt: HandleUpdate(ctx, &event); break;
+      case activateEvt:
+      case nullEvent: {
+        DialogRef d = nullptr;
+        DialogItemIndex hit = 0;
+        DialogSelect(&event, &d, &hit);
+        break;
+      }
+      default: break;
+    }
+    if (!ctx->done && event.what == nullEvent && NothingCanHappen()) End(ctx, kNavUserActionCancel);
+  }
+}
+
+// The reply of an accepted dialog.
+OSErr FillReply(NavContext ctx, NavReplyRecord* reply) {
+  FSSpec spec{};
+  switch (ctx->kind) {
+    case nav::Kind::kOpen:
+      spec = ctx->entries[size_t(ctx->selected)].spec;
+      break;
+    case nav::Kind::kChooseFolder:
+      if (ctx->selected >= 0 && ctx->entries[size_t(ctx->selected)].folder) {
+        spec = ctx->entries[size_t(ctx->selected)].spec;
+      } else if (OSErr err = FSMakeFSSpec(kTBVolumeRefNum, ctx->dirID, nullptr, &spec); err != noErr) {
+        return err;
+      }
+      break;
+    case nav::Kind::kSave: {
+      const std::string name = NameField(ctx);
+      Str255 n;
+      n[0] = UInt8(name.size());
+      std::memcpy(n + 1, name.data(), name.size());
+      if (OSErr err = FSMakeFSSpec(kTBVolumeRefNum, ctx->dirID, n, &spec); err != noErr && err != fnfErr) return err;
+      reply->replacing = ctx->replacing;
+      break;
+    }
+  }
+  if (OSErr err = AECreateList(nullptr, 0, false, &reply->selection); err != noErr) return err;
+  if (OSErr err = AEPutPtr(&reply->selection, 0, typeFSS, &spec, sizeof spec); err != noErr) return err;
+  reply->validRecord = true;
+  return noErr;
+}
+
+void TakeOptions(NavContext ctx, const NavDialogOptions* options) {
+  if (options) {
+    ctx->options = *options;
+  } else {
+    NavGetDefaultDialogOptions(&ctx->options);
+  }
+  const NavDialogOptions& o = ctx->options;
+  if (ctx->kind != nav::Kind::kOpen || (o.dialogOptionFlags & kNavNoTypePopup)) return;
+  if (o.popupExtension && IsHandleValid(reinterpret_cast<Handle>(o.popupExtension)) && *o.popupExtension) {
+    const size_t count = size_t(GetHandleSize(reinterpret_cast<Handle>(o.popupExtension))) / sizeof(NavMenuItemSpec);
+    ctx->showItems.assign(*o.popupExtension, *o.popupExtension + count);
+  }
+  if (o.dialogOptionFlags & kNavAllFilesInPopup) {
+    NavMenuItemSpec all{};
+    all.menuType = FourCC("****");
+    std::memcpy(all.menuItemName, "\x09" "All Files", 10);
+    ctx->showItems.push_back(all);
+  }
+}
+
+void TakeTypeList(NavContext ctx, NavTypeListHandle typeList) {
+  if (!typeList || !IsHandleValid(typeList) || !*typeList) return;
+  be::Reader in(*typeList, size_t(GetHandleSize(typeList)));
+  in.Take(6);
+  const UInt16 count = in.U16();
+  for (UInt16 i = 0; i < count && in.ok(); ++i) {
+    const OSType type = in.U32();
+    if (in.ok()) ctx->types.push_back(type);
+  }
+}
+
+OSErr Run(NavContext ctx, AEDesc* defaultLocation, NavReplyRecord* reply) {
+  if (!reply) return paramErr;
+  *reply = NavReplyRecord{};
+  reply->selection = AEDesc{typeNull, nullptr};
+  reply->keyScript = smRoman;
+  Stack().push_back(ctx);
+  OSErr result = memFullErr;
+  if (nav::MakeDialog(ctx)) {
+    nav::NegotiateCustomArea(ctx);
+    StartLocation(ctx, defaultLocation);
+    WindowRef window = GetDialogWindow(ctx->dialog);
+    ShowWindow(window);
+    SelectWindow(window);
+    if (ctx->kind == nav::Kind::kSave) SelectDialogItemText(ctx->dialog, nav::kItemName, 0, 32767);
+    ctx->started = true;
+    nav::Notify(ctx, kNavCBStart);
+    nav::UpdateDefaultButton(ctx);
+    RunLoop(ctx);
+    const bool accepted = ctx->action != kNavUserActionCancel;
+    result = accepted ? FillReply(ctx, reply) : OSErr(userCanceledErr);
+    nav::Notify(ctx, accepted ? kNavCBAccept : kNavCBCancel);
+    nav::Notify(ctx, kNavCBUserAction);
+    nav::Notify(ctx, kNavCBTerminate);
+    gLastFolder = ctx->dirID;
+    nav::DisposeList(ctx);
+    DisposeDialog(ctx->dialog);
+  }
+  if (ctx->showMenu) DisposeMenu(ctx->showMenu);
+  auto& s = Stack();
+  s.erase(std::remove(s.begin(), s.end(), ctx), s.end());
+  if (result != noErr) NavDisposeReply(reply);
+  return result;
+}
+
+// A context for one dialog, its browser drawn through the item's procedure.
+OSErr RunDialog(nav::Kind kind, AEDesc* location, NavReplyRecord* reply, NavDialogOptions* options,
+                NavEventUPP eventProc, NavObjectFilterUPP filterProc, NavTypeListHandle typeList, void* ud) {
+  auto ctx = std::make_unique<OpaqueNavContext>();
+  ctx->kind = kind;
+  ctx->eventProc = eventProc;
+  ctx->filterProc = filterProc;
+  ctx->callBackUD = ud;
+  TakeOptions(ctx.get(), options);
+  TakeTypeList(ctx.get(), typeList);
+  return Run(ctx.get(), location, reply);
+}
+
+}  // namespace
+
+namespace nav {
+
+NavContext Running() { return Stack().empty() ? nullptr : Stack().back(); }
+
+void Notify(NavContext ctx, NavEventCallbackMessage message, void* param) {
+  if (!ctx->eventProc) return;
+  NavCBRec rec{};
+  rec.context = ctx;
+  rec.window = GetDialogWindow(ctx->dialog);
+  rec.customRect = ctx->customRect;
+  rec.eventData.eventDataParms.param = param;
+  rec.userAction = ctx->action;
+  ctx->eventProc(message, &rec, ctx->callBackUD);
+  if (message == kNavCBCustomize) ctx->customRect = rec.customRect;
+}
+
+void UpdateDefaultButton(NavContext ctx) {
+  ControlRef button = nullptr;
+  if (GetDialogItemAsControl(ctx->dialog, kItemDefault, &button) != noErr) return;
+  bool active = true;
+  if (ctx->kind == Kind::kOpen) active = ctx->selected >= 0;
+  if (ctx->kind == Kind::kSave) active = !NameField(ctx).empty();
+  if (active) {
+    ActivateControl(button);
+  } else {
+    DeactivateControl(button);
+  }
+}
+
+void ChooseShowItem(NavContext ctx, int index) {
+  ControlRef show = nullptr;
+  if (index < 0 || size_t(index) >= ctx->showItems.size() ||
+      GetDialogItemAsControl(ctx->dialog, kItemShow, &show) != noErr) {
+    return;
+  }
+  SetControlValue(show, SInt16(index + 1));
+  NavMenuItemSpec chosen = ctx->showItems[size_t(index)];
+  Notify(ctx, kNavCBPopupMenuSelect, &chosen);
+  Refilter(ctx);
+}
+
+}  // namespace nav
+
+OSErr NavGetDefaultDialogOptions(NavDialogOptions* dialogOptions) {
+  if (!dialogOptions) return paramErr;
+  *dialogOptions = NavDialogOptions{};
+  dialogOptions->dialogOptionFlags = kNavDefaultNavDlogOptions;
+  return noErr;
+}
+
+OSErr NavGetFile(AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* dialogOptions,
+                 NavEventUPP eventProc, NavPreviewUPP, NavObjectFilterUPP filterProc, NavTypeListHandle typeList,
+                 void* callBackUD) {
+  return RunDialog(nav::Kind::kOpen, defaultLocation, reply, dialogOptions, eventProc, filterProc, typeList,
+                   callBackUD);
+}
+
+OSErr NavChooseFolder(AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* dialogOptions,
+                      NavEventUPP eventProc, NavObjectFilterUPP filterProc, void* callBackUD) {
+  return RunDialog(nav::Kind::kChooseFolder, defaultLocation, reply, dialogOptions, eventProc, filterProc, nullptr,
+                   callBackUD);
+}
+
+OSErr NavPutFile(AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* dialogOptions,
+                 NavEventUPP eventProc, OSType, OSType, void* callBackUD) {
+  return RunDialog(nav::Kind::kSave, defaultLocation, reply, dialogOptions, eventProc, nullptr, nullptr, callBackUD);
+}
+
+OSErr NavCompleteSave(NavReplyRecord* reply, NavTranslationOptions) {
+  return reply && reply->validRecord ? OSErr(noErr) : OSErr(paramErr);
+}
+
+OSErr NavDisposeReply(NavReplyRecord* reply) {
+  if (!reply) return paramErr;
+  AEDisposeDesc(&reply->selection);
+  reply->validRecord = false;
+  return noErr;
+}
+
+OSErr NavCustomControl(NavContext context, NavCustomControlMessage selector, void* parms) {
+  if (!Live(context)) return paramErr;
+  NavContext ctx = context;
+  if (!parms && selector != kNavCtlCancel && selector != kNavCtlAccept) return paramErr;
+  DialogItemType type;
+  Handle name = nullptr;
+  Rect box;
+  GetDialogItem(ctx->dialog, nav::kItemName, &type, &name, &box);
+  switch (selector) {
+    case kNavCtlGetLocation: {
+      FSSpec spec{};
+      if (OSErr err = FSMakeFSSpec(kTBVolumeRefNum, ctx->dirID, nullptr, &spec); err != noErr) return err;
+      return AECreateDesc(typeFSS, &spec, sizeof spec, static_cast<AEDesc*>(parms));
+    }
+    case kNavCtlSetLocation: {
+      FSSpec spec{};
+      auto* desc = static_cast<AEDesc*>(parms);
+      if (desc->descriptorType != typeFSS || AEGetDescData(desc, &spec, sizeof spec) != noErr) return paramErr;
+      const SInt32 id = FolderID(spec);
+      if (!id) return dirNFErr;
+      nav::ShowFolder(ctx, id);
+      return noErr;
+    }
+    case kNavCtlGetSelection:
+      return nav::SelectionList(ctx, static_cast<AEDescList*>(parms));
+    case kNavCtlCancel:
+      End(ctx, kNavUserActionCancel);
+      return noErr;
+    case kNavCtlAccept:
+      PressDefault(ctx);
+      return noErr;
+    case kNavCtlAddControlList:
+      AppendDITL(ctx->dialog, static_cast<Handle>(parms), DITLMethod(-nav::kItemCustomArea));
+      DrawDialog(ctx->dialog);
+      return noErr;
+    case kNavCtlGetFirstControlID:
+      *static_cast<SInt16*>(parms) = nav::kItemCount;
+      return noErr;
+    case kNavCtlSelectCustomType: {
+      const auto* wanted = static_cast<const NavMenuItemSpec*>(parms);
+      for (size_t i = 0; i < ctx->showItems.size(); ++i) {
+        const NavMenuItemSpec& item = ctx->showItems[i];
+        if (item.menuCreator == wanted->menuCreator && item.menuType == wanted->menuType &&
+            std::memcmp(item.menuItemName, wanted->menuItemName, size_t(item.menuItemName[0]) + 1) == 0) {
+          ControlRef show = nullptr;
+          if (GetDialogItemAsControl(ctx->dialog, nav::kItemShow, &show) == noErr) SetControlValue(show, SInt16(i + 1));
+          nav::Refilter(ctx);
+          return noErr;
+        }
+      }
+      return paramErr;
+    }
+    case kNavCtlGetEditFileName:
+      GetDialogItemText(name, static_cast<StringPtr>(parms));
+      return noErr;
+    case kNavCtlSetEditFileName:
+      SetDialogItemText(name, static_cast<ConstStringPtr>(parms));
+      nav::UpdateDefaultButton(ctx);
+      return noErr;
+    case kNavCtlSelectEditFileName: {
+      const auto* selection = static_cast<const ControlEditTextSelectionRec*>(parms);
+      SelectDialogItemText(ctx->dialog, nav::kItemName, selection->selStart, selection->selEnd);
+      return noErr;
+    }
+    default:
+      return paramErr;
+  }
+}

@@ -1,0 +1,449 @@
+// The file dialogs driven by the test driver's file-dialog steps: what each
+// kind hands back, the order of the messages to the caller, the browser's
+// filters, the custom area with real items, the Show pop-up, and a picture
+// of each kind.
+#include <testsupport/DialogResources.h>
+
+#include <toolbox/MoreFiles.h>
+#include <toolbox/Navigation.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dlgtest::FromPStr;
+
+// What the caller's event procedure saw, and what it does.
+struct Caller {
+  std::vector<NavEventCallbackMessage> messages;
+  std::vector<NavUserAction> actions;  // userAction of every message
+  Rect customRect{};
+  SInt16 wantWidth = 0, wantHeight = 0;  // 0: no custom area
+  std::string ditl;                      // added at start when not empty
+  SInt16 first = 0;
+  std::vector<std::string> selections;  // first selected name at each kNavCBSelectEntry
+  std::vector<DialogItemIndex> clicked;  // custom items hit by tracked clicks
+  DialogItemIndex cancelOn = 0;          // a custom item whose click cancels
+  DialogItemIndex toggles = 0;           // a check box the caller ticks
+  std::vector<NavMenuItemSpec> shows;
+  int customizeRounds = 0;
+};
+
+std::string FirstName(const AEDescList* list) {
+  FSSpec spec{};
+  long count = 0;
+  if (!list || AECountItems(list, &count) != noErr || count < 1) return "";
+  if (AEGetNthPtr(list, 1, typeFSS, nullptr, nullptr, &spec, sizeof spec, nullptr) != noErr) return "?";
+  return FromPStr(spec.name);
+}
+
+void CallerProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* ud) {
+  auto* c = static_cast<Caller*>(ud);
+  c->messages.push_back(message);
+  c->actions.push_back(rec->userAction);
+  switch (message) {
+    case kNavCBCustomize:
+      ++c->customizeRounds;
+      if (c->wantWidth) {
+        if (rec->customRect.right - rec->customRect.left < c->wantWidth) {
+          rec->customRect.right = SInt16(rec->customRect.left + c->wantWidth);
+        }
+        if (rec->customRect.bottom - rec->customRect.top < c->wantHeight) {
+          rec->customRect.bottom = SInt16(rec->customRect.top + c->wantHeight);
+        }
+      }
+      break;
+    case kNavCBStart:
+      if (!c->ditl.empty()) {
+        Handle h = dlgtest::BytesHandle(c->ditl);
+        EXPECT_EQ(NavCustomControl(rec->context, kNavCtlAddControlList, h), noErr);
+        DisposeHandle(h);
+        EXPECT_EQ(NavCustomControl(rec->context, kNavCtlGetFirstControlID, &c->first), noErr);
+      }
+      break;
+    case kNavCBSelectEntry:
+      c->selections.push_back(FirstName(static_cast<AEDescList*>(rec->eventData.eventDataParms.param)));
+      break;
+    case kNavCBPopupMenuSelect:
+      c->shows.push_back(*static_cast<NavMenuItemSpec*>(rec->eventData.eventDataParms.param));
+      break;
+    case kNavCBEvent: {
+      EventRecord* e = rec->eventData.eventDataParms.event;
+      if (e->what != mouseDown) break;
+      // The caller traces a click in its area to its item and tracks it.
+      Point local = e->where;
+      SetPortWindowPort(rec->window);
+      GlobalToLocal(&local);
+      ControlPartCode part = kControlNoPart;
+      ControlRef control = FindControlUnderMouse(local, rec->window, &part);
+      DialogRef d = GetDialogFromWindow(rec->window);
+      for (DialogItemIndex n = 1; control && n <= CountDITL(d) - c->first; ++n) {
+        ControlRef item = nullptr;
+        if (GetDialogItemAsControl(d, SInt16(c->first + n), &item) != noErr || item != control) continue;
+        if (HandleControlClick(control, local, e->modifiers, nullptr) == kControlNoPart) break;
+        c->clicked.push_back(n);
+        if (n == c->toggles) SetControlValue(control, SInt16(1 - GetControlValue(control)));
+        if (n == c->cancelOn) NavCustomControl(rec->context, kNavCtlCancel, nullptr);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  c->customRect = rec->customRect;
+}
+
+std::vector<NavEventCallbackMessage> Without(std::vector<NavEventCallbackMessage> m, NavEventCallbackMessage drop) {
+  m.erase(std::remove(m.begin(), m.end(), drop), m.end());
+  return m;
+}
+
+void SavePicture(const char* file) {
+  TBUITestWhenIdle([file] { EXPECT_EQ(TBUITestSaveWindowPNG(FrontWindow(), file), noErr); });
+}
+
+class NavDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_.WriteFile("pick/beta.txt", "b");
+    root_.WriteFile("pick/photo.tif", "t");
+    root_.WriteFile("pick/.hidden", "h");
+    root_.WriteFile("pick/Alpha/inside.txt", "i");
+    root_.WriteFile("pick/Gamma/inside.txt", "i");
+    ASSERT_EQ(PathToFSSpec(root_.Join("pick").c_str(), &pick_), noErr);
+    SInt32 id = 0;
+    Boolean folder = false;
+    ASSERT_EQ(GetDirectoryID(pick_.vRefNum, pick_.parID, pick_.name, &id, &folder), noErr);
+    pickID_ = id;
+  }
+  NavDialogOptions Options(NavDialogOptionFlags add = 0) {
+    NavDialogOptions o;
+    NavGetDefaultDialogOptions(&o);
+    o.dialogOptionFlags = (o.dialogOptionFlags | add) & ~kNavAllowPreviews;
+    return o;
+  }
+  FSSpec Spec(const NavReplyRecord& reply) {
+    FSSpec spec{};
+    EXPECT_EQ(AEGetNthPtr(&reply.selection, 1, typeFSS, nullptr, nullptr, &spec, sizeof spec, nullptr), noErr);
+    return spec;
+  }
+
+  testsupport::TempRoot root_;
+  TBUITestSession session_;
+  FSSpec pick_{};
+  SInt32 pickID_ = 0;
+  Caller caller_;
+  NavReplyRecord reply_{};
+};
+
+TEST_F(NavDialogsTest, OpenDialogHandsBackTheChosenFileAfterMessagesInOrder) {
+  TBUITestFileDialogGoTo(pick_);
+  TBUITestFileDialogSelect("beta.txt");
+  SavePicture("file_dialog_open.png");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  NavDialogOptions o = Options();
+  ASSERT_EQ(NavGetFile(nullptr, &reply_, &o, CallerProc, nullptr, nullptr, nullptr, &caller_), noErr);
+  EXPECT_TRUE(reply_.validRecord);
+  const FSSpec chosen = Spec(reply_);
+  EXPECT_EQ(FromPStr(chosen.name), "beta.txt");
+  EXPECT_EQ(chosen.parID, pickID_);
+  EXPECT_EQ(NavDisposeReply(&reply_), noErr);
+  const std::vector<NavEventCallbackMessage> want{kNavCBCustomize, kNavCBStart, kNavCBSelectEntry, kNavCBAccept,
+                                                  kNavCBUserAction, kNavCBTerminate};
+  EXPECT_EQ(Without(Without(caller_.messages, kNavCBEvent), kNavCBCustomize),
+            (std::vector<NavEventCallbackMessage>{want.begin() + 1, want.end()}));
+  EXPECT_EQ(caller_.messages.front(), kNavCBCustomize);
+  EXPECT_EQ(caller_.actions.back(), kNavUserActionOpen);
+  EXPECT_EQ(caller_.selections, std::vector<std::string>{"beta.txt"});
+  EXPECT_TRUE(std::filesystem::exists("file_dialog_open.png"));
+}
+
+TEST_F(NavDialogsTest, DoubleClickOpensAFolderAndCancelHandsBackNothing) {
+  TBUITestFileDialogGoTo(pick_);
+  TBUITestFileDialogOpen("Alpha");
+  TBUITestFileDialogSelect("inside.txt");
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  NavDialogOptions o = Options();
+  EXPECT_EQ(NavGetFile(nullptr, &reply_, &o, CallerProc, nullptr, nullptr, nullptr, &caller_), userCanceledErr);
+  EXPECT_FALSE(reply_.validRecord);
+  // Alpha selected by the first click, then cleared by opening it, then inside.txt.
+  EXPECT_EQ(caller_.selections, (std::vector<std::string>{"Alpha", "", "inside.txt"}));
+  EXPECT_EQ(Without(Without(caller_.messages, kNavCBEvent), kNavCBSelectEntry).back(), kNavCBTerminate);
+  EXPECT_NE(std::find(caller_.messages.begin(), caller_.messages.end(), kNavCBCancel), caller_.messages.end());
+  EXPECT_EQ(caller_.actions.back(), kNavUserActionCancel);
+  NavDisposeReply(&reply_);
+}
+
+TEST_F(NavDialogsTest, NothingLeftToDoEndsTheDialogAsCancelled) {
+  NavDialogOptions o = Options();
+  EXPECT_EQ(NavGetFile(nullptr, &reply_, &o, nullptr, nullptr, nullptr, nullptr, nullptr), userCanceledErr);
+  EXPECT_EQ(NavGetFile(nullptr, nullptr, &o, nullptr, nullptr, nullptr, nullptr, nullptr), paramErr);
+}
+
+// The object filter sees every visible entry as an FSSpec with its info.
+struct FilterLog {
+  std::vector<std::string> seen;
+  std::string hide;
+};
+Boolean HideOne(AEDesc* item, void* info, void* ud, NavFilterModes mode) {
+  auto* log = static_cast<FilterLog*>(ud);
+  FSSpec spec{};
+  EXPECT_EQ(item->descriptorType, typeFSS);
+  EXPECT_EQ(mode, kNavFilteringBrowserList);
+  AEGetDescData(item, &spec, sizeof spec);
+  const std::string name = FromPStr(spec.name);
+  EXPECT_EQ(bool(static_cast<NavFileOrFolderInfo*>(info)->isFolder), name == "Alpha" || name == "Gamma") << name;
+  log->seen.push_back(name);
+  return name != log->hide;
+}
+
+TEST_F(NavDialogsTest, FiltersDecideWhatCanBeChosen) {
+  struct Case {
+    const char* name;
+    const char* choose;
+    bool withTypes;  // a type list of 'TIFF' only
+    OSErr want;
+  };
+  const Case cases[] = {
+      {"plain file", "beta.txt", false, noErr},
+      {"hidden by the filter", "Gamma", false, userCanceledErr},
+      {"invisible", ".hidden", false, userCanceledErr},
+      {"type not in the list", "beta.txt", true, userCanceledErr},
+      {"type in the list", "photo.tif", true, noErr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FilterLog log{{}, "Gamma"};
+    std::string types = std::string("\0\0\0\0\0\0\0\1TIFF", 12);
+    Handle typeList = dlgtest::BytesHandle(types);
+    TBUITestFileDialogGoTo(pick_);
+    TBUITestFileDialogSelect(c.choose);
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    NavDialogOptions o = Options();
+    EXPECT_EQ(NavGetFile(nullptr, &reply_, &o, nullptr, nullptr, HideOne, c.withTypes ? typeList : nullptr, &log),
+              c.want);
+    if (c.want == noErr) EXPECT_EQ(FromPStr(Spec(reply_).name), c.choose);
+    EXPECT_EQ(std::count(log.seen.begin(), log.seen.end(), ".hidden"), 0);
+    NavDisposeReply(&reply_);
+    DisposeHandle(typeList);
+  }
+}
+
+TEST_F(NavDialogsTest, FolderChooserHandsBackTheSelectedOrTheShownFolder) {
+  TBUITestFileDialogGoTo(pick_);
+  TBUITestFileDialogSelect("Alpha");
+  SavePicture("file_dialog_choose_folder.png");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  NavDialogOptions o = Options();
+  ASSERT_EQ(NavChooseFolder(nullptr, &reply_, &o, CallerProc, nullptr, &caller_), noErr);
+  EXPECT_EQ(FromPStr(Spec(reply_).name), "Alpha");
+  EXPECT_EQ(caller_.actions.back(), kNavUserActionChoose);
+  NavDisposeReply(&reply_);
+  // Files are not listed; without a selection the shown folder is chosen.
+  TBUITestFileDialogSelect("beta.txt");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  AEDesc location{typeNull, nullptr};
+  ASSERT_EQ(AECreateDesc(typeFSS, &pick_, sizeof pick_, &location), noErr);
+  ASSERT_EQ(NavChooseFolder(&location, &reply_, &o, nullptr, nullptr, nullptr), noErr);
+  const FSSpec chosen = Spec(reply_);
+  EXPECT_EQ(FromPStr(chosen.name), FromPStr(pick_.name));
+  EXPECT_EQ(chosen.parID, pick_.parID);
+  NavDisposeReply(&reply_);
+  AEDisposeDesc(&location);
+}
+
+TEST_F(NavDialogsTest, DefaultLocationCanBeSelectedInItsParent) {
+  FSSpec beta{};
+  ASSERT_EQ(PathToFSSpec(root_.Join("pick/beta.txt").c_str(), &beta), noErr);
+  AEDesc location{typeNull, nullptr};
+  ASSERT_EQ(AECreateDesc(typeFSS, &beta, sizeof beta, &location), noErr);
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  NavDialogOptions o = Options(kNavSelectDefaultLocation);
+  ASSERT_EQ(NavGetFile(&location, &reply_, &o, nullptr, nullptr, nullptr, nullptr, nullptr), noErr);
+  EXPECT_EQ(FromPStr(Spec(reply_).name), "beta.txt");
+  NavDisposeReply(&reply_);
+  AEDisposeDesc(&location);
+}
+
+TEST_F(NavDialogsTest, SaveDialogNamesTheFileAndAsksBeforeReplacing) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    std::vector<SInt16> alertAnswers;  // the replace confirmation
+    OSErr want;
+    bool replacing;
+  };
+  const Case cases[] = {
+      {"new name", "Scan", {}, noErr, false},
+      {"existing, replaced", "beta.txt", {kAlertStdAlertOKButton}, noErr, true},
+      {"existing, kept", "beta.txt", {kAlertStdAlertCancelButton}, userCanceledErr, false},
+      {"a folder is never replaced", "Alpha", {}, userCanceledErr, false},
+      {"bad name", "a:b", {}, userCanceledErr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBUITestClearEffects();
+    TBUITestFileDialogGoTo(pick_);
+    TBUITestFileDialogTypeName(c.typed);
+    if (c.want == noErr && !c.replacing) SavePicture("file_dialog_save.png");
+    for (SInt16 a : c.alertAnswers) TBUITestAnswerAlert(a);
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    NavDialogOptions o = Options();
+    std::memcpy(o.savedFileName, "\x08Untitled", 9);
+    EXPECT_EQ(NavPutFile(nullptr, &reply_, &o, nullptr, FourCC("TIFF"), FourCC("zrQ5"), nullptr), c.want);
+    EXPECT_EQ(TBUITestCountEffects(kTBEffectAlert), c.alertAnswers.size());
+    if (c.want == noErr) {
+      const FSSpec spec = Spec(reply_);
+      EXPECT_EQ(FromPStr(spec.name), c.typed);
+      EXPECT_EQ(spec.parID, pickID_);
+      EXPECT_EQ(bool(reply_.replacing), c.replacing);
+      EXPECT_EQ(NavCompleteSave(&reply_, kNavTranslateInPlace), noErr);
+    }
+    NavDisposeReply(&reply_);
+  }
+  EXPECT_TRUE(std::filesystem::exists("file_dialog_save.png"));
+}
+
+// Custom items: a select button, a text and a check box, placed relative to
+// the custom area; a click on the button cancels from the caller's side.
+TEST_F(NavDialogsTest, CustomItemsAreRealItemsTheCallerTracks) {
+  caller_.wantWidth = 469;
+  caller_.wantHeight = 112;
+  caller_.ditl = dlgtest::Ditl({
+      {kButtonDialogItem, Rect{10, 20, 30, 120}, "Select"},
+      {statText, Rect{40, 20, 56, 300}, "Nothing chosen"},
+      {kCheckBoxDialogItem, Rect{70, 20, 90, 200}, "Keep"},
+  });
+  caller_.cancelOn = 1;
+  caller_.toggles = 3;
+  TBUITestFileDialogGoTo(pick_);
+  TBUITestFileDialogClickItem(3);
+  TBUITestFileDialogSelect("Alpha");
+  SavePicture("file_dialog_custom_area.png");
+  TBUITestWhenIdle([this] {
+    DialogRef d = GetDialogFromWindow(FrontWindow());
+    ControlRef button = nullptr, box = nullptr;
+    ASSERT_EQ(GetDialogItemAsControl(d, SInt16(caller_.first + 1), &button), noErr);
+    Rect r{};
+    GetControlBounds(button, &r);
+    EXPECT_EQ(r.left, caller_.customRect.left + 20);
+    EXPECT_EQ(r.top, caller_.customRect.top + 10);
+    ASSERT_EQ(GetDialogItemAsControl(d, SInt16(caller_.first + 3), &box), noErr);
+    EXPECT_EQ(GetControlValue(box), 1);  // the check box took the click
+  });
+  TBUITestFileDialogClickItem(1);
+  NavDialogOptions o = Options();
+  EXPECT_EQ(NavGetFile(nullptr, &reply_, &o, CallerProc, nullptr, nullptr, nullptr, &caller_), userCanceledErr);
+  EXPECT_EQ(caller_.clicked, (std::vector<DialogItemIndex>{3, 1}));
+  EXPECT_EQ(caller_.customRect.right - caller_.customRect.left, 469);
+  EXPECT_EQ(caller_.customRect.bottom - caller_.customRect.top, 112);
+  EXPECT_GT(caller_.first, 0);
+  EXPECT_EQ(TBUITestPendingIdleActions(), 0u);
+  NavDisposeReply(&reply_);
+}
+
+TEST_F(NavDialogsTest, CustomAreaNegotiationSettles) {
+  struct Case {
+    const char* name;
+    SInt16 wantWidth, wantHeight;
+    SInt16 gotWidth, gotHeight;
+  };
+  const Case cases[] = {
+      {"fits", 469, 112, 469, 112},
+      {"narrower than the browser gets the browser's width", 300, 40, 436, 40},
+      {"too large is cut to the limit", 2000, 900, kNavMaxCustomWidth, kNavMaxCustomHeight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Caller caller;
+    caller.wantWidth = c.wantWidth;
+    caller.wantHeight = c.wantHeight;
+    NavDialogOptions o = Options();
+    NavChooseFolder(nullptr, &reply_, &o, CallerProc, nullptr, &caller);
+    EXPECT_EQ(caller.customRect.right - caller.customRect.left, c.gotWidth);
+    EXPECT_EQ(caller.customRect.bottom - caller.customRect.top, c.gotHeight);
+    EXPECT_LE(caller.customizeRounds, 10);
+    NavDisposeReply(&reply_);
+  }
+}
+
+TEST_F(NavDialogsTest, ResizingAdjustsTheCustomArea) {
+  caller_.wantWidth = 469;
+  caller_.wantHeight = 40;
+  TBUITestFileDialogResize(60, 0);
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  NavDialogOptions o = Options();
+  NavChooseFolder(nullptr, &reply_, &o, CallerProc, nullptr, &caller_);
+  EXPECT_NE(std::find(caller_.messages.begin(), caller_.messages.end(), kNavCBAdjustRect), caller_.messages.end());
+  EXPECT_EQ(caller_.customRect.right - caller_.customRect.left, 529);
+  NavDisposeReply(&reply_);
+}
+
+// The name field through NavCustomControl, from the event procedure.
+void NameFieldProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* ud) {
+  if (message != kNavCBStart) return;
+  auto* seen = static_cast<std::string*>(ud);
+  Str255 name;
+  EXPECT_EQ(NavCustomControl(rec->context, kNavCtlGetEditFileName, name), noErr);
+  *seen = FromPStr(name);
+  Str255 photo;
+  std::memcpy(photo, "\x0CPhoto_12.tif", 13);
+  EXPECT_EQ(NavCustomControl(rec->context, kNavCtlSetEditFileName, photo), noErr);
+  ControlEditTextSelectionRec base{0, 5};
+  EXPECT_EQ(NavCustomControl(rec->context, kNavCtlSelectEditFileName, &base), noErr);
+  EXPECT_EQ(NavCustomControl(rec->context, 9999, &base), paramErr);
+}
+
+TEST_F(NavDialogsTest, CallerSetsTheNameField) {
+  std::string seen;
+  TBUITestFileDialogGoTo(pick_);
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  NavDialogOptions o = Options();
+  std::memcpy(o.savedFileName, "\x04Scan", 5);
+  ASSERT_EQ(NavPutFile(nullptr, &reply_, &o, NameFieldProc, 0, 0, &seen), noErr);
+  EXPECT_EQ(seen, "Scan");
+  EXPECT_EQ(FromPStr(Spec(reply_).name), "Photo_12.tif");
+  NavDisposeReply(&reply_);
+  EXPECT_EQ(NavCustomControl(nullptr, kNavCtlCancel, nullptr), paramErr);
+}
+
+// The Show pop-up: the caller's item first, then "All Files".
+Boolean OnlyFolders(AEDesc*, void* info, void* ud, NavFilterModes) {
+  const auto* chosen = static_cast<const NavMenuItemSpec*>(ud);
+  return chosen->menuCreator == 0 || static_cast<NavFileOrFolderInfo*>(info)->isFolder;
+}
+void ShowProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* ud) {
+  auto* chosen = static_cast<NavMenuItemSpec*>(ud);
+  if (message == kNavCBStart) EXPECT_EQ(NavCustomControl(rec->context, kNavCtlSelectCustomType, chosen), noErr);
+  if (message == kNavCBPopupMenuSelect) *chosen = *static_cast<NavMenuItemSpec*>(rec->eventData.eventDataParms.param);
+}
+
+TEST_F(NavDialogsTest, ShowPopupChangesWhatTheFilterLetsThrough) {
+  auto extension = reinterpret_cast<NavMenuItemSpecArrayHandle>(NewHandleClear(sizeof(NavMenuItemSpec)));
+  ASSERT_NE(extension, nullptr);
+  (**extension).menuCreator = FourCC("****");
+  (**extension).menuType = FourCC("prof");
+  std::memcpy((**extension).menuItemName, "\x08Profiles", 9);
+  NavMenuItemSpec chosen = **extension;
+  NavDialogOptions o = Options(kNavAllFilesInPopup);
+  o.popupExtension = extension;
+  // Under the caller's item only folders pass; "All Files" lets beta.txt through.
+  TBUITestFileDialogGoTo(pick_);
+  TBUITestFileDialogSelect("beta.txt");
+  TBUITestFileDialogShow(2);
+  TBUITestFileDialogSelect("beta.txt");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  ASSERT_EQ(NavGetFile(nullptr, &reply_, &o, ShowProc, nullptr, OnlyFolders, nullptr, &chosen), noErr);
+  const OSType creator = chosen.menuCreator;  // a member of a 2-byte aligned record
+  EXPECT_EQ(creator, 0u);
+  EXPECT_EQ(FromPStr(chosen.menuItemName), "All Files");
+  EXPECT_EQ(FromPStr(Spec(reply_).name), "beta.txt");
+  NavDisposeReply(&reply_);
+  DisposeHandle(reinterpret_cast<Handle>(extension));
+}
+
+}  // namespace
