@@ -118,9 +118,7 @@ SInt16 GetApplicationFSSpec(FSSpec* application, void*, SInt16*, const SInt32* f
   NavGetDefaultDialogOptions(&options);
   options.dialogOptionFlags |= kNavNoTypePopup | kNavDontAutoTranslate | kNavSupportPackages | kNavSelectDefaultLocation;
   options.dialogOptionFlags &= ~(kNavAllowPreviews | kNavAllowMultipleFiles);
-  const std::string title = QuassetString(24000, 6);
-  options.windowTitle[0] = UInt8(std::min<std::size_t>(title.size(), 255));
-  std::memcpy(options.windowTitle + 1, title.data(), options.windowTitle[0]);
+  SetPString(options.windowTitle, QuassetString(24000, 6));
 
   AEDesc location{};
   if (known) AECreateDesc(typeFSS, &start, sizeof start, &location);

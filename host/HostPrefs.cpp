@@ -45,9 +45,7 @@ OSErr PrefFileSpec(FSSpec* spec) {
   if (OSErr err = FindFolder(kOnSystemDisk, kPreferencesFolderType, kCreateFolder, &vRef, &dir); err != noErr)
     return err;
   Str255 name{};
-  const std::string text = QuassetString(kNames, 1);
-  name[0] = UInt8(std::min<std::size_t>(text.size(), 63));
-  std::memcpy(name + 1, text.data(), name[0]);
+  SetPString(name, QuassetString(kNames, 1), 63);
   const OSErr err = FSMakeFSSpec(vRef, dir, name, spec);
   return err == fnfErr ? OSErr(noErr) : err;
 }
@@ -63,12 +61,12 @@ std::string LogPath() {
   return path + "/" + kLogFolder + "/" + kLogName;
 }
 
+}  // namespace
+
 void SetPString(StringPtr out, const std::string& text, std::size_t max) {
-  out[0] = UInt8(std::min(text.size(), max));
+  out[0] = UInt8(std::min({text.size(), max, std::size_t(255)}));
   std::memcpy(out + 1, text.data(), out[0]);
 }
-
-}  // namespace
 
 namespace {
 SInt16 gHostResFile = 0;

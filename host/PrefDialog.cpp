@@ -158,10 +158,7 @@ void QuassetPrefDialog::RefreshRows() {
 void QuassetPrefDialog::ShowCurrentApplication() {
   std::string path;
   Str255 text{};
-  if (current_.parID != 0 && FSSpecToPath(&current_, &path) == noErr) {
-    text[0] = UInt8(std::min<std::size_t>(path.size(), 255));
-    std::memcpy(text + 1, path.data(), text[0]);
-  }
+  if (current_.parID != 0 && FSSpecToPath(&current_, &path) == noErr) SetPString(text, path);
   DialogItemType type = 0;
   Handle item = nullptr;
   Rect box{};

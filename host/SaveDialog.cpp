@@ -61,10 +61,8 @@ OSStatus QSSET_ReplaceAll_EventHandler(EventHandlerCallRef, EventRef event, void
 // lets the scan write over them; Cancel, the default, refuses the scan.
 bool RunReplaceDialog() {
   UseQuassetResources resources;
-  const std::string text = QuassetMessage(2);
   Str255 message{};
-  message[0] = UInt8(std::min<std::size_t>(text.size(), 255));
-  std::memcpy(message + 1, text.data(), message[0]);
+  SetPString(message, QuassetMessage(2));
   ParamText(message, nullptr, nullptr, nullptr);
   DialogRef dialog = GetNewDialog(kReplaceDialog, nullptr, kFirstWindowOfClass);
   if (!dialog) return false;
@@ -188,8 +186,7 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   SInt16 go = 0;
   if (IsValidNameComponent(base)) {
     FSSpec save = answer.file;
-    save.name[0] = UInt8(std::min<std::size_t>(base.size(), 63));
-    std::memcpy(save.name + 1, base.data(), save.name[0]);
+    SetPString(save.name, base, 63);
     working.setFSSpec(qsset::kSaveSpec, save);
     // The file the user agreed to replace in the dialog is asked about no more.
     bool found = false;

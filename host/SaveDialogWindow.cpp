@@ -77,8 +77,7 @@ SInt16 NumberIn(ControlRef c) { return SInt16(std::clamp(std::atol(GetText(c, 15
 void AppendLiteral(MenuRef menu, const std::string& name) {
   AppendMenu(menu, reinterpret_cast<ConstStr255Param>("\x01" "x"));
   Str255 text{};
-  text[0] = UInt8(std::min<std::size_t>(name.size(), 255));
-  std::memcpy(text + 1, name.data(), text[0]);
+  SetPString(text, name);
   SetMenuItemText(menu, CountMenuItems(menu), text);
 }
 
@@ -174,8 +173,7 @@ void UpdateNavEditFileName(SaveDialogState& s, NavCBRec* rec) {
   s.previousNumber = number;
   const std::string name = ComposeSaveName(base, s.working->s16(qsset::kNumbering) != 0, number,
                                            s.working->s16(qsset::kExtensionFlag) != 0, extension);
-  field[0] = UInt8(std::min<std::size_t>(name.size(), 255));
-  std::memcpy(field + 1, name.data(), field[0]);
+  SetPString(field, name);
   NavCustomControl(rec->context, kNavCtlSetEditFileName, field);
   ControlEditTextSelectionRec selection{0, SInt16(std::min<std::size_t>(base.size(), field[0]))};
   NavCustomControl(rec->context, kNavCtlSelectEditFileName, &selection);
@@ -222,10 +220,8 @@ void HandleCustomizeEvent(SaveDialogState& s, NavCBRec* rec) {
 
 void StartNumberAlert(SInt16 message) {
   UseQuassetResources resources;
-  const std::string text = QuassetMessage(message);
   Str255 param{};
-  param[0] = UInt8(std::min<std::size_t>(text.size(), 255));
-  std::memcpy(param + 1, text.data(), param[0]);
+  SetPString(param, QuassetMessage(message));
   ParamText(param, nullptr, nullptr, nullptr);
   NoteAlert(kStartNumberAlert, nullptr);
 }
@@ -331,11 +327,6 @@ void myCustomEventProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* d
     case kNavCBTerminate: UpdateNavEditFileName(s, rec); break;
     default: break;
   }
-}
-
-void SetPString(StringPtr out, const std::string& text) {
-  out[0] = UInt8(std::min<std::size_t>(text.size(), 255));
-  std::memcpy(out + 1, text.data(), out[0]);
 }
 
 }  // namespace

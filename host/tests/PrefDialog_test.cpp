@@ -160,5 +160,36 @@ TEST_F(PrefDialogWindow, TheFullPathOfTheApplicationAtTheTop) {
   EXPECT_EQ(dialog.acceptChanges(), 0);
 }
 
+// The application chooser lists only applications that open an export
+// format; Add puts the chosen one at the end, Choose sets the one at the top.
+TEST_F(PrefDialogWindow, TheChooserListsApplicationsForTheFormats) {
+  root_.WriteFile("apps/viewer.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/true %F\nMimeType=image/png;image/tiff;\n");
+  root_.WriteFile("apps/editor.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/true %F\n");
+  IEFM_ShowUI* formats = nullptr;
+  ASSERT_EQ(0, InitIEFMSupport(&formats));
+  const FSSpec apps = SpecOf(root_.Join("apps"));
+  TBUITestWhenIdle([] { ClickItem(kPrefAddApp); });
+  TBUITestFileDialogGoTo(apps);
+  TBUITestFileDialogSelect("editor.desktop");  // not listed: nothing to choose
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  TBUITestWhenIdle([] { TBUITestSaveWindowPNG(FrontWindow(), "quasset_application_chooser.png"); });
+  TBUITestFileDialogSelect("viewer.desktop");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  TBUITestWhenIdle([] { ClickItem(kPrefChooseApp); });
+  // It starts with the folder of the application at the top selected.
+  TBUITestFileDialogOpen("apps");
+  TBUITestFileDialogSelect("viewer.desktop");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  TBUITestWhenIdle([] { ClickItem(kPrefOK); });
+  QuassetPrefDialog dialog(&record_, formats);
+  TermIEFMSupport(&formats);
+  ASSERT_EQ(1, dialog.acceptChanges());
+  const QSSETHeader edited = dialog.getQuassetHeader();
+  EXPECT_EQ(6, PrefRowCount(edited));
+  EXPECT_EQ("viewer.desktop", Row(edited, 5));
+  EXPECT_EQ("viewer.desktop", SpecName(edited.fsspec(qsset::kPrefDialogApp)));
+  EXPECT_EQ(0u, TBUITestPendingIdleActions());
+}
+
 }  // namespace
 }  // namespace hosttest

@@ -85,6 +85,8 @@ bool QuassetConfirm(const std::string& text, SInt16 defaultButton);
 
 // The name of a file specification as text.
 std::string SpecName(const FSSpec& spec);
+// Text into a length-prefixed string, cut to max bytes.
+void SetPString(StringPtr out, const std::string& text, std::size_t max = 255);
 
 // The extension (at most 31 bytes, whatever the file holds) and its setter.
 std::string QSSETExtension(const QSSETHeader& record);
