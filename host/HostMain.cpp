@@ -1,6 +1,7 @@
 // The host's main loop, its two framework callbacks and the hand-over of the
 // written files.
 #include <quasset/HostMain.h>
+#include <quasset/PrefDialog.h>
 #include <quasset/SaveDialog.h>
 #include <quasset/ThumbnailCache.h>
 #include <quasset/ThumbnailCollector.h>
@@ -10,7 +11,10 @@
 #include <toolbox/AppleEvents.h>
 #include <toolbox/Dialogs.h>
 #include <toolbox/Memory.h>
+#include <toolbox/Menus.h>
+#include <toolbox/Resources.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,16 +35,9 @@ AcquireEventProc gCustomProc = nullptr;
 bool gTargetConfirmed = false;
 
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
-  std::string text = QuassetString(24001, 5);
-  const std::string name(reinterpret_cast<const char*>(file.name + 1), file.name[0]);
-  if (auto at = text.find("^0"); at != std::string::npos) text.replace(at, 2, name);
-  if (auto at = text.find("^1"); at != std::string::npos) text.replace(at, 2, std::to_string(error));
+  const std::string text = QuassetMessage(5, {SpecName(file), std::to_string(error)});
   std::fprintf(stderr, "Quasset: %s\n", text.c_str());
-  Str255 message{};
-  message[0] = UInt8(std::min<std::size_t>(text.size(), 255));
-  std::memcpy(message + 1, text.data(), message[0]);
-  SInt16 hit = 0;
-  StandardAlert(kAlertStopAlert, message, nullptr, nullptr, &hit);
+  QuassetAlert(kAlertStopAlert, text);
 }
 
 // The target application receives files only when it is an application of
@@ -54,10 +51,7 @@ bool TargetAccepted(const QSSETHeader& record) {
   }
   if (!listed || !IsApplication(&target)) return false;
   if (gTargetConfirmed) return true;
-  std::string text = QuassetString(24001, 1);
-  const std::string name(reinterpret_cast<const char*>(target.name + 1), target.name[0]);
-  if (auto at = text.find("^0"); at != std::string::npos) text.replace(at, 2, name);
-  gTargetConfirmed = QuassetConfirm(text, kAlertStdAlertOKButton);
+  gTargetConfirmed = QuassetConfirm(QuassetMessage(1, {SpecName(target)}), kAlertStdAlertOKButton);
   return gTargetConfirmed;
 }
 
@@ -95,8 +89,12 @@ class AcquisitionLoop {
       std::fprintf(stderr, "Quasset: no export module could be set up (%d)\n", err);
       return err;
     }
+    InitQuassetMenus(0);
     GetQuassetPreference(&gStHeader);
     CheckQuassetHeaders(&gStHeader);
+    const EventTypeSpec command{kEventClassCommand, kEventCommandProcess};
+    EventHandlerRef handler = nullptr;
+    InstallApplicationEventHandler(QSSET_AppEventHandler, 1, &command, nullptr, &handler);
     while (result_ == 0) {
       if (Call(kSelStart) != 0) {
         if (result_ != kAcqUserLeft) std::fprintf(stderr, "Quasset: the scanning framework ended (%d)\n", result_);
@@ -126,6 +124,8 @@ class AcquisitionLoop {
     IEFM_UnloadExpModule();
     RemoveHostAppLog(&gStHeader);
     SaveQuassetPreference(&gStHeader);
+    RemoveEventHandler(handler);
+    for (const SInt16 menu : {kAppMenu, kFileMenu, kEditMenu}) DisposeMenu(GetMenuHandle(menu));
     return 0;
   }
 
@@ -253,6 +253,8 @@ void SetTargetConfirmed(bool confirmed) { gTargetConfirmed = confirmed; }
 const IEFM_ShowUI* HostFormatList() { return gShowUIPtr; }
 
 int QuassetMain(AcquireEntryProc entry) {
+  // The host's own resources stay open for the run.
+  const QuassetResources resources;
   const int answer = AcquisitionLoop(entry).Run();
   TermIEFMSupport(&gShowUIPtr);
   return answer;
@@ -270,23 +272,129 @@ SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   const SInt16 jobs = jobList && GetHandleSize(jobList) >= 2 ? be::GetS16(*jobList) : 0;
   gStHeader.setS16(qsset::kJobsInScan, jobs);
   SInt16 accepted = 0;
-  Navi_GetSaveFile(&gStHeader, &accepted, gShowUIPtr);
+  Navi_GetSaveFile(&gStHeader, &accepted, gShowUIPtr, eventProc);
   gFileIndexNum = gStHeader.s16(qsset::kNextNumber);
   SaveQuassetPreference(&gStHeader);
   if (!accepted) return 0;
   if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) return 1;
-  std::fprintf(stderr, "Quasset: the chosen format cannot store the image type of a marked job\n");
-  SInt16 hit = 0;
-  StandardAlert(kAlertStopAlert, reinterpret_cast<ConstStr255Param>("\x2E" "The chosen format cannot store this image type."),
-                nullptr, nullptr, &hit);
+  const std::string text = QuassetMessage(6);
+  std::fprintf(stderr, "Quasset: %s\n", text.c_str());
+  QuassetAlert(kAlertStopAlert, text);
   return 0;
 }
 
 void GetNExtEventCallBackProc(SInt16 mask, EventRecord* event, SInt32 sleep, void* mouseRgn,
                               AcquireEventProc eventProc) {
+  // Known before the wait: a command dispatched inside it may need it.
   gCustomProc = eventProc;
-  WaitNextEvent(EventMask(mask), event, UInt32(sleep), static_cast<RgnHandle>(mouseRgn));
-  if (event->what == kHighLevelEvent) AEProcessAppleEvent(event);
+  for (;;) {
+    WaitNextEvent(EventMask(mask), event, UInt32(sleep), static_cast<RgnHandle>(mouseRgn));
+    if (event->what == mouseDown) {
+      WindowRef window = nullptr;
+      if (FindWindow(event->where, &window) != inMenuBar) return;
+      if (const long choice = MenuSelect(event->where)) DoMenuSelect(choice, eventProc);
+      continue;
+    }
+    // The button's state and the case of the letter do not matter: a
+    // key-down carries btnState while the button is up, and Command leaves
+    // the letter as typed.
+    const bool quitKey = (event->message & keyCodeMask) == (kQuitKeyMessage & keyCodeMask) &&
+                         std::toupper(int(event->message & charCodeMask)) == int(kQuitKeyMessage & charCodeMask);
+    if (event->what == keyDown && (event->modifiers & ~btnState) == cmdKey && quitKey && gCustomProc)
+      gCustomProc(event);
+    if (event->what == kHighLevelEvent) AEProcessAppleEvent(event);
+    return;
+  }
+}
+
+void InitQuassetMenus(SInt16) {
+  UseQuassetResources resources;
+  Handle bar = GetNewMBar(kQuassetMenuBar);
+  if (!bar) return;
+  SetMenuBar(bar);
+  DisposeHandle(bar);
+  DisableMenuItem(GetMenuHandle(kFileMenu), 0);
+  SetMenuItemCommandID(GetMenuHandle(kAppMenu), kPreferencesItem, kHICommandPreferences);
+  SetMenuItemCommandID(GetMenuHandle(kAppMenu), kQuitItem, kHICommandQuit);
+  EnableMenuCommand(nullptr, kHICommandPreferences);
+}
+
+SInt16 DoMenuSelect(long menuChoice, AcquireEventProc) {
+  const SInt16 menu = SInt16(menuChoice >> 16);
+  const SInt16 item = SInt16(menuChoice & 0xFFFF);
+  if (menu == kAppMenu && item == kAboutItem) DoAbout();
+  else if (menu == kEditMenu && item == kApplicationsItem) DoPreferenceDialog(0);
+  HiliteMenu(0);
+  return 0;
+}
+
+Boolean AboutDialogFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit) {
+  bool hit = false;
+  if (event->what == mouseDown) {
+    Rect content{};
+    GetWindowBounds(GetDialogWindow(dialog), kWindowContentRgn, &content);
+    hit = PtInRect(event->where, &content);
+  } else if (event->what == keyDown || event->what == autoKey) {
+    const char c = char(event->message & charCodeMask);
+    hit = c == 13 || c == 3;
+  }
+  if (hit) *itemHit = ok;
+  return hit;
+}
+
+SInt16 DoAbout() {
+  UseQuassetResources resources;
+  DialogRef dialog = GetNewDialog(kAboutDialog, nullptr, kFirstWindowOfClass);
+  if (!dialog) return -1;
+  Str255 version{3, '1', '.', '0'};
+  // 'vers': numbers (4), region (2), then the short version string.
+  if (Handle vers = Get1Resource(FourCC("vers"), 1); vers && GetHandleSize(vers) > 6 &&
+                                                     GetHandleSize(vers) >= 7 + Size(UInt8((*vers)[6])))
+    std::memcpy(version, *vers + 6, std::size_t(UInt8((*vers)[6])) + 1);
+  DialogItemType type = 0;
+  Handle item = nullptr;
+  Rect box{};
+  GetDialogItem(dialog, kAboutVersionItem, &type, &item, &box);
+  SetDialogItemText(item, version);
+  SetDialogDefaultItem(dialog, ok);
+  SelectWindow(GetDialogWindow(dialog));
+  // Only OK ends it; headless, a wait nothing can end gives item 0.
+  DialogItemIndex hit = 0;
+  do {
+    ModalDialog(AboutDialogFilter, &hit);
+  } while (hit > ok);
+  DisposeDialog(dialog);
+  return 0;
+}
+
+SInt16 DoPreferenceDialog(long) {
+  QuassetPrefDialog dialog(&gStHeader, gShowUIPtr);
+  if (dialog.acceptChanges()) gStHeader = dialog.getQuassetHeader();
+  return 1;
+}
+
+OSStatus QSSET_AppEventHandler(EventHandlerCallRef, EventRef event, void*) {
+  HICommand command{};
+  OSStatus answer = eventNotHandledErr;
+  if (GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command) ==
+      noErr) {
+    if (command.commandID == kHICommandPreferences) {
+      DoPreferenceDialog(0);
+      answer = noErr;
+    } else if (command.commandID == kHICommandQuit) {
+      RemoveHostAppLog(&gStHeader);
+      SaveQuassetPreference(&gStHeader);
+      EventRecord quit{};
+      ConvertEventRefToEventRecord(event, &quit);
+      quit.what = keyDown;
+      quit.message = kQuitKeyMessage;
+      quit.modifiers = cmdKey;
+      if (gCustomProc) gCustomProc(&quit);
+      answer = noErr;
+    }
+  }
+  HiliteMenu(0);
+  return answer;
 }
 
 SInt16 CheckReturnedScanJobList(Handle jobList, OSType fileType, const IEFM_ShowUI* formats) {

@@ -45,9 +45,7 @@ OSErr PrefFileSpec(FSSpec* spec) {
   if (OSErr err = FindFolder(kOnSystemDisk, kPreferencesFolderType, kCreateFolder, &vRef, &dir); err != noErr)
     return err;
   Str255 name{};
-  const std::string text = QuassetString(kNames, 1);
-  name[0] = UInt8(std::min<std::size_t>(text.size(), 63));
-  std::memcpy(name + 1, text.data(), name[0]);
+  SetPString(name, QuassetString(kNames, 1), 63);
   const OSErr err = FSMakeFSSpec(vRef, dir, name, spec);
   return err == fnfErr ? OSErr(noErr) : err;
 }
@@ -63,30 +61,68 @@ std::string LogPath() {
   return path + "/" + kLogFolder + "/" + kLogName;
 }
 
+}  // namespace
+
 void SetPString(StringPtr out, const std::string& text, std::size_t max) {
-  out[0] = UInt8(std::min(text.size(), max));
+  out[0] = UInt8(std::min({text.size(), max, std::size_t(255)}));
   std::memcpy(out + 1, text.data(), out[0]);
 }
 
+namespace {
+SInt16 gHostResFile = 0;
+int gHostResUsers = 0;
 }  // namespace
 
-std::string QuassetString(SInt16 list, SInt16 index) {
+QuassetResources::QuassetResources() {
+  if (gHostResUsers++ > 0) return;
   const SInt16 current = CurResFile();
   const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/Quasset.rsrc";
-  const SInt16 file = TBOpenResFilePath(path.c_str(), fsRdPerm);
-  Str255 text{};
-  if (file > 0) {
-    GetIndString(text, list, index);
-    CloseResFile(file);
-  }
+  gHostResFile = std::max<SInt16>(TBOpenResFilePath(path.c_str(), fsRdPerm), 0);
   UseResFile(current);
+}
+
+QuassetResources::~QuassetResources() {
+  if (--gHostResUsers > 0 || gHostResFile == 0) return;
+  const SInt16 current = CurResFile();
+  CloseResFile(gHostResFile);
+  if (current != gHostResFile) UseResFile(current);
+  gHostResFile = 0;
+}
+
+SInt16 QuassetResources::ref() const { return gHostResFile; }
+
+UseQuassetResources::UseQuassetResources() : saved_(CurResFile()) {
+  if (resources_.ref()) UseResFile(resources_.ref());
+}
+UseQuassetResources::~UseQuassetResources() { UseResFile(saved_); }
+
+std::string QuassetString(SInt16 list, SInt16 index) {
+  UseQuassetResources resources;
+  Str255 text{};
+  if (resources.ref()) GetIndString(text, list, index);
   return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+std::string QuassetMessage(SInt16 index, const std::vector<std::string>& params) {
+  std::string text = QuassetString(24001, index);
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const std::string key = "^" + std::to_string(i);
+    if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), params[i]);
+  }
+  return text;
+}
+
+SInt16 QuassetAlert(AlertType type, const std::string& text) {
+  Str255 message{};
+  SetPString(message, text, 255);
+  SInt16 hit = 0;
+  StandardAlert(type, message, nullptr, nullptr, &hit);
+  return hit;
 }
 
 bool QuassetConfirm(const std::string& text, SInt16 defaultButton) {
   Str255 message{};
-  message[0] = UInt8(std::min<std::size_t>(text.size(), 255));
-  std::memcpy(message + 1, text.data(), message[0]);
+  SetPString(message, text, 255);
   AlertStdAlertParamRec param{};
   param.defaultText = kAlertDefaultOKText;
   param.cancelText = kAlertDefaultCancelText;
@@ -95,6 +131,8 @@ bool QuassetConfirm(const std::string& text, SInt16 defaultButton) {
   SInt16 hit = kAlertStdAlertCancelButton;
   return StandardAlert(kAlertCautionAlert, message, nullptr, &param, &hit) == noErr && hit == kAlertStdAlertOKButton;
 }
+
+std::string SpecName(const FSSpec& spec) { return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]); }
 
 std::string QSSETExtension(const QSSETHeader& record) {
   const std::size_t length = std::min<std::size_t>(record.u8(qsset::kExtension), kMaxExtension);

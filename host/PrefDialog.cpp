@@ -1,7 +1,13 @@
-// The application list of the preferences dialog.
+// The preferences dialog: its window, the list of applications and its
+// edits, and the choice of the application at its top.
 #include <quasset/PrefDialog.h>
+#include <quasset/SaveDialog.h>
+
+#include <toolbox/DataBrowser.h>
+#include <toolbox/Sound.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -53,4 +59,172 @@ SInt16 PrefMoveApplication(QSSETHeader* record, SInt16 row, bool up) {
 void PrefAccept(QSSETHeader* record, const FSSpec& current) {
   record->setFSSpec(qsset::kPrefDialogApp, current);
   std::memcpy(record->at(qsset::kTargetApp), record->at(qsset::AppEntry(0)), qsset::kFSSpecBytes);
+}
+
+
+// ---- The dialog -------------------------------------------------------------------
+
+QSSETHeader* QuassetPrefDialog::stHeaderPtr = nullptr;
+const IEFM_ShowUI* QuassetPrefDialog::sShowUIPtr = nullptr;
+QuassetPrefDialog* QuassetPrefDialog::sRunning = nullptr;
+
+namespace {
+
+constexpr UInt16 kRowHeight = 18;
+constexpr UInt16 kColumnWidth = 400;
+constexpr SInt16 kReturn = 13, kEnter = 3, kEscape = 27;
+
+DataBrowserItemID RowID(SInt16 row) { return kPrefFirstRow + DataBrowserItemID(row); }
+
+}  // namespace
+
+OSStatus QuassetPrefDialog::ItemData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property,
+                                     DataBrowserItemDataRef itemData, Boolean setValue) {
+  if (setValue || property != kPrefNameProperty || !stHeaderPtr || item < kPrefFirstRow ||
+      item >= kPrefFirstRow + qsset::kAppListCount)
+    return noErr;
+  const int index = int(item - kPrefFirstRow);
+  if (!QSSETEntryUsed(*stHeaderPtr, index)) return noErr;
+  const FSSpec entry = stHeaderPtr->fsspec(qsset::AppEntry(index));
+  CFStringRef name = CFStringCreateWithPascalString(nullptr, entry.name, kCFStringEncodingMacRoman);
+  if (!name) return noErr;
+  SetDataBrowserItemDataText(itemData, name);
+  CFRelease(name);
+  return noErr;
+}
+
+void QuassetPrefDialog::ItemNotification(ControlRef, DataBrowserItemID, DataBrowserItemNotification message) {
+  if (message == kDataBrowserItemSelected || message == kDataBrowserItemDoubleClicked) SysBeep(2);
+}
+
+// The dialog's resources are the host's own: they are current while the
+// base class builds the dialog.
+QuassetPrefDialog::QuassetPrefDialog(const QSSETHeader* record, const IEFM_ShowUI* formats)
+    : BaseDialog((UseQuassetResources(), kPrefDialogID)) {
+  stHeaderPtr = new QSSETHeader(record ? *record : QSSETHeader{});
+  sShowUIPtr = formats;
+  current_ = stHeaderPtr->fsspec(qsset::kPrefDialogApp);
+  if (!GetDialog()) return;
+  sRunning = this;
+  CreateList();
+  ShowCurrentApplication();
+  RunAppModalLoopForWindow(GetWindowRef());
+  sRunning = nullptr;
+}
+
+QuassetPrefDialog::~QuassetPrefDialog() {
+  delete stHeaderPtr;
+  stHeaderPtr = nullptr;
+}
+
+ControlRef QuassetPrefDialog::RunningList() { return sRunning ? sRunning->list_ : nullptr; }
+
+void QuassetPrefDialog::CreateList() {
+  DialogItemType type = 0;
+  Handle item = nullptr;
+  Rect frame{};
+  GetDialogItem(GetDialog(), kPrefListFrame, &type, &item, &frame);
+  HideDialogItem(GetDialog(), kPrefListFrame);
+  if (CreateDataBrowserControl(GetWindowRef(), &frame, kDataBrowserListView, &list_) != noErr) return;
+  DataBrowserCallbacks callbacks;
+  InitDataBrowserCallbacks(&callbacks);
+  callbacks.u.v1.itemDataCallback = ItemData;
+  callbacks.u.v1.itemNotificationCallback = ItemNotification;
+  SetDataBrowserCallbacks(list_, &callbacks);
+  DataBrowserListViewColumnDesc column{};
+  column.propertyDesc = {kPrefNameProperty, kDataBrowserTextType, kDataBrowserDefaultPropertyFlags};
+  column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
+  column.headerBtnDesc.minimumWidth = column.headerBtnDesc.maximumWidth = kColumnWidth;
+  AddDataBrowserListViewColumn(list_, &column, kDataBrowserListViewAppendColumn);
+  SetDataBrowserTableViewRowHeight(list_, kRowHeight);
+  SetDataBrowserSelectionFlags(list_, kDataBrowserSelectOnlyOne);
+  SetDataBrowserHasScrollBars(list_, false, true);
+  SetDataBrowserTableViewHiliteStyle(list_, kDataBrowserTableViewFillHilite);
+  InsertDialogItem(GetDialog(), kPrefListAfter, kResourceControlDialogItem, reinterpret_cast<Handle>(list_), &frame);
+  DrawControls(GetWindowRef());
+  AddRows(0, PrefRowCount(*stHeaderPtr));
+}
+
+void QuassetPrefDialog::AddRows(SInt16 first, SInt16 count) {
+  std::vector<DataBrowserItemID> rows;
+  for (SInt16 row = first; row < first + count; ++row) rows.push_back(RowID(row));
+  if (!rows.empty()) AddDataBrowserItems(list_, kDataBrowserNoItem, UInt32(rows.size()), rows.data(), kDataBrowserItemNoProperty);
+}
+
+void QuassetPrefDialog::RefreshRows() {
+  UpdateDataBrowserItems(list_, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty, kPrefNameProperty);
+}
+
+void QuassetPrefDialog::ShowCurrentApplication() {
+  std::string path;
+  Str255 text{};
+  if (current_.parID != 0 && FSSpecToPath(&current_, &path) == noErr) SetPString(text, path);
+  DialogItemType type = 0;
+  Handle item = nullptr;
+  Rect box{};
+  GetDialogItem(GetDialog(), kPrefAppPath, &type, &item, &box);
+  SetDialogItemText(item, text);
+}
+
+void QuassetPrefDialog::Choose(bool forList) {
+  std::vector<SInt32> types;
+  for (SInt32 i = 0; i < ShowUICount(sShowUIPtr); ++i) types.push_back(SInt32(ShowUIType(sShowUIPtr, i)));
+  FSSpec chosen = forList ? FSSpec{} : current_;
+  if (GetApplicationFSSpec(&chosen, nullptr, nullptr, types.data(), SInt16(types.size())) != 0) return;
+  if (!forList) {
+    current_ = chosen;
+    ShowCurrentApplication();
+    return;
+  }
+  const SInt16 before = PrefRowCount(*stHeaderPtr);
+  if (PrefAddApplication(stHeaderPtr, &chosen) != 1) return;
+  AddRows(before, 1);
+  RefreshRows();
+}
+
+void QuassetPrefDialog::RemoveSelected() {
+  UInt32 count = 0;
+  DataBrowserItemID anchor = kDataBrowserNoItem;
+  if (GetDataBrowserItemCount(list_, kDataBrowserNoItem, false, kDataBrowserItemAnyState, &count) != noErr) return;
+  GetDataBrowserSelectionAnchor(list_, &anchor, nullptr);
+  if (anchor == kDataBrowserNoItem) return;
+  if (PrefRemoveApplication(stHeaderPtr, SInt16(anchor - kPrefFirstRow)) != 1) return;
+  const DataBrowserItemID last = RowID(SInt16(count - 1));
+  RemoveDataBrowserItems(list_, kDataBrowserNoItem, 1, &last, kDataBrowserItemNoProperty);
+  RefreshRows();
+}
+
+void QuassetPrefDialog::MoveSelected(bool up) {
+  UInt32 selected = 0;
+  DataBrowserItemID anchor = kDataBrowserNoItem;
+  GetDataBrowserItemCount(list_, kDataBrowserNoItem, false, kDataBrowserItemIsSelected, &selected);
+  GetDataBrowserSelectionAnchor(list_, &anchor, nullptr);
+  if (anchor == kDataBrowserNoItem || (up && selected != 1)) return;
+  if (PrefMoveApplication(stHeaderPtr, SInt16(anchor - kPrefFirstRow), up) == 1) RefreshRows();
+}
+
+void QuassetPrefDialog::End() { QuitAppModalLoopForWindow(GetWindowRef()); }
+
+SInt16 QuassetPrefDialog::HandleItemHit(SInt16 item) {
+  switch (item) {
+    case kPrefOK:
+      PrefAccept(stHeaderPtr, current_);
+      accepted_ = true;
+      End();
+      break;
+    case kPrefCancel: End(); break;
+    case kPrefChooseApp: Choose(false); break;
+    case kPrefAddApp: Choose(true); break;
+    case kPrefRemoveApp: RemoveSelected(); break;
+    case kPrefMoveUp: MoveSelected(true); break;
+    case kPrefMoveDown: MoveSelected(false); break;
+    default: break;
+  }
+  return 0;
+}
+
+void QuassetPrefDialog::HandleKeyDown(EventRecord& event) {
+  const SInt16 key = SInt16(event.message & charCodeMask);
+  if (key == kReturn || key == kEnter) HandleItemHit(kPrefOK);
+  else if (key == kEscape) HandleItemHit(kPrefCancel);
 }

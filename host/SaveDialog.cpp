@@ -2,6 +2,7 @@
 // and the check of the files the scan will write.
 #include <quasset/SaveDialog.h>
 
+#include <toolbox/CarbonEvents.h>
 #include <toolbox/Dialogs.h>
 
 #include <algorithm>
@@ -26,8 +27,6 @@ bool EndsWithNoCase(const std::string& s, const std::string& tail) {
                     [](char a, char b) { return std::tolower(UInt8(a)) == std::tolower(UInt8(b)); });
 }
 
-std::string NameOf(const FSSpec& spec) { return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]); }
-
 bool ExistsIn(const FSSpec& folder, const std::string& name) {
   if (name.size() > 63) return false;
   Str255 pname{};
@@ -37,10 +36,56 @@ bool ExistsIn(const FSSpec& folder, const std::string& name) {
   return FSMakeFSSpec(folder.vRefNum, folder.parID, pname, &spec) == noErr;
 }
 
-// One confirmation for all the numbered files that exist; 1 for OK.
+constexpr SInt16 kReplaceDialog = 24301;
+constexpr UInt32 kReplaceOK = FourCC("  ok"), kReplaceCancel = FourCC("canl");
+
+struct ReplaceRun {
+  WindowRef window = nullptr;
+  bool ok = false;
+};
+
+OSStatus QSSET_ReplaceAll_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
+  auto* run = static_cast<ReplaceRun*>(data);
+  HICommand command{};
+  if (GetEventClass(event) != kEventClassCommand || GetEventKind(event) != kEventCommandProcess ||
+      GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command) !=
+          noErr)
+    return eventNotHandledErr;
+  QuitAppModalLoopForWindow(run->window);
+  if (command.commandID != kReplaceOK && command.commandID != kReplaceCancel) return eventNotHandledErr;
+  run->ok = command.commandID == kReplaceOK;
+  return noErr;
+}
+
+// The confirmation dialog for the numbered files that exist: Replace (OK)
+// lets the scan write over them; Cancel, the default, refuses the scan.
+bool RunReplaceDialog() {
+  UseQuassetResources resources;
+  Str255 message{};
+  SetPString(message, QuassetMessage(2));
+  ParamText(message, nullptr, nullptr, nullptr);
+  DialogRef dialog = GetNewDialog(kReplaceDialog, nullptr, kFirstWindowOfClass);
+  if (!dialog) return false;
+  ReplaceRun run{GetDialogWindow(dialog)};
+  ControlRef button = nullptr;
+  if (GetDialogItemAsControl(dialog, 1, &button) == noErr) SetControlCommandID(button, kReplaceOK);
+  if (GetDialogItemAsControl(dialog, 2, &button) == noErr) SetControlCommandID(button, kReplaceCancel);
+  SetDialogDefaultItem(dialog, 2);
+  SetDialogCancelItem(dialog, 2);
+  ChangeWindowAttributes(run.window, kWindowStandardHandlerAttribute, 0);
+  const EventTypeSpec command{kEventClassCommand, kEventCommandProcess};
+  EventHandlerRef handler = nullptr;
+  InstallWindowEventHandler(run.window, QSSET_ReplaceAll_EventHandler, 1, &command, &run, &handler);
+  RunAppModalLoopForWindow(run.window);
+  RemoveEventHandler(handler);
+  DisposeDialog(dialog);
+  return run.ok;
+}
+
+// One confirmation for all the numbered files that exist; 1 for Replace.
 SInt16 ConfirmReplace(SInt16 answeredAhead) {
   if (answeredAhead != 0) return answeredAhead > 0 ? 1 : 0;
-  return QuassetConfirm(QuassetString(24001, 2), kAlertStdAlertCancelButton) ? 1 : 0;
+  return RunReplaceDialog() ? 1 : 0;
 }
 
 }  // namespace
@@ -86,7 +131,7 @@ std::vector<std::string> NamesToBeWritten(const std::string& base, bool numberin
   return names;
 }
 
-SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI* formats) {
+SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI* formats, SaveEventProc eventProc) {
   if (!record || !formats) return -1;
   QSSETHeader working = *record;
   CheckQuassetHeaders(&working);
@@ -102,7 +147,8 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   answer.startNumber = std::max<SInt16>(working.s16(qsset::kNextNumber), 1);
   answer.extensionFlag = working.s16(qsset::kExtensionFlag);
   answer.send = working.s16(qsset::kSendToApp);
-  const bool answered = gSaveDialogProc && gSaveDialogProc(working, formats, &answer);
+  const bool answered = gSaveDialogProc ? gSaveDialogProc(working, formats, &answer)
+                                        : RunSaveDialogWindow(&working, formats, eventProc, &answer);
 
   // The controls' values go into the record whatever the user did.
   SInt32 formatIndex = 0;
@@ -136,18 +182,18 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   const bool numbering = working.s16(qsset::kNumbering) != 0;
   const bool withExtension = working.s16(qsset::kExtensionFlag) != 0;
   const std::string extension = QSSETExtension(working);
-  const std::string base = StripSaveName(NameOf(answer.file), extension, numbering ? start : SInt16(-1));
+  const std::string base = StripSaveName(SpecName(answer.file), extension, numbering ? start : SInt16(-1));
   SInt16 go = 0;
   if (IsValidNameComponent(base)) {
     FSSpec save = answer.file;
-    save.name[0] = UInt8(std::min<std::size_t>(base.size(), 63));
-    std::memcpy(save.name + 1, base.data(), save.name[0]);
+    SetPString(save.name, base, 63);
     working.setFSSpec(qsset::kSaveSpec, save);
+    // The file the user agreed to replace in the dialog is asked about no more.
     bool found = false;
     for (const std::string& n : NamesToBeWritten(base, numbering, start, jobs, withExtension, extension))
-      found = found || ExistsIn(save, n);
+      found = found || (ExistsIn(save, n) && !(answer.replacing && n == SpecName(answer.file)));
     go = found ? ConfirmReplace(answer.replaceAnswer) : 1;
-    gReplaceConfirmed = found && go ? 1 : 0;
+    gReplaceConfirmed = (found || answer.replacing) && go ? 1 : 0;
   }
   CheckQuassetHeaders(&working);
   *record = working;

@@ -50,12 +50,19 @@ SInt16 ShowJobs(SInt16, UIPB*) {
   return 0;
 }
 
-// The first turn of the first run presses Scan; anything else leaves.
-SInt16 PressScan(EventRecord*) {
-  if (gInterfaceRuns != 1 || gScanPressed) return kLeaveLoop;
-  gScanPressed = true;
-  const UIStartScanProc startScan = UIGetStartScanCallback();
-  return startScan && startScan(0, 0) ? kLeaveAndScan : kLeaveLoop;
+// The first turn of the first run presses Scan. Unattended, anything else
+// leaves; a person stays with the menus until Command-Q (which the Quit
+// command sends too).
+SInt16 PressScan(EventRecord* event) {
+  if (gInterfaceRuns == 1 && !gScanPressed) {
+    gScanPressed = true;
+    const UIStartScanProc startScan = UIGetStartScanCallback();
+    if (startScan && startScan(0, 0)) return kLeaveAndScan;
+  }
+  if (!gScan.person) return kLeaveLoop;
+  const bool quit = event && event->what == keyDown && (event->modifiers & cmdKey) &&
+                    (event->message & keyCodeMask) == (kQuitKeyMessage & keyCodeMask);
+  return quit ? kLeaveLoop : 0;
 }
 
 bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* answer) {
@@ -101,7 +108,7 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
   AcquireHooks& hooks = GetAcquireHooks();
   hooks.showUI = ShowJobs;
   hooks.processEvent = PressScan;
-  SetSaveDialogProc(Answer);
+  SetSaveDialogProc(scan.person ? nullptr : Answer);
   SetTargetConfirmed(scan.send);
 }
 
@@ -127,9 +134,11 @@ bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::
       return false;
     } else if (a == "--folder") {
       scan->folder = value, ++i;
+      scan->answered = true;
     } else if (a == "--name") {
       if (!IsValidNameComponent(value) || std::strlen(value) > 63) return *error = "bad name", false;
       scan->name = value, ++i;
+      scan->answered = true;
     } else if (a == "--format") {
       if (std::strlen(value) != 4) return *error = "a format is a four-character type", false;
       scan->format = be::Get32(value), ++i;

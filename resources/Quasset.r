@@ -22,13 +22,224 @@ resource 'STR#' (24000, "Names") {
 // 1 the confirmation of the receiving application (^0 its name), 2 the
 // confirmation of numbered files that will be replaced, 3 a start number
 // outside 1 to 999, 4 a start number too large for the jobs, 5 an image
-// that could not be written (^0 the file, ^1 the error).
+// that could not be written (^0 the file, ^1 the error), 6 a marked job the
+// chosen format cannot store.
 resource 'STR#' (24001, "Messages") {
   strings {
     "Send the scanned files to \"^0\"?",
     "Some of the numbered files already exist. Replace them?",
     "The start number must lie between 1 and 999.",
     "The start number is too large for the number of jobs to scan.",
-    "The scanned image could not be written to \"^0\" (error ^1)."
+    "The scanned image could not be written to \"^0\" (error ^1).",
+    "The chosen format cannot store the image type of a marked job."
+  };
+}
+
+// ---- The menu bar: the application menu, File (disabled as a whole) and
+// Edit, whose item 8 opens the preferences dialog. MENU: ID, width, height,
+// definition, filler, enable flags (bit 0 the menu, bit n item n), title,
+// then per item its text, icon, key, mark and style.
+resource 'MBAR' (24300, "Menu bar") {
+  word 3;
+  word 24301, 24302, 24303;
+}
+
+resource 'MENU' (24301, "Quasset") {
+  word 24301, 0, 0, 0;
+  fill 2;
+  long 0x23;              // the menu, About and Quit; Preferences by its command
+  pstring "Quasset";
+  pstring "About Quasset…"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Preferences…"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Quit Quasset"; byte 0; byte 0x51; byte 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (24302, "File") {
+  word 24302, 0, 0, 0;
+  fill 2;
+  long 0x3;
+  pstring "File";
+  pstring "Close"; byte 0; byte 0x57; byte 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (24303, "Edit") {
+  word 24303, 0, 0, 0;
+  fill 2;
+  long 0x101;             // the menu and item 8
+  pstring "Edit";
+  pstring "Undo"; byte 0; byte 0x5A; byte 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Cut"; byte 0; byte 0x58; byte 0, 0;
+  pstring "Copy"; byte 0; byte 0x43; byte 0, 0;
+  pstring "Paste"; byte 0; byte 0x56; byte 0, 0;
+  pstring "Clear"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Applications…"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+// ---- The version: major and minor (BCD), stage, release, region, the
+// short version (the about box shows it) and the long one.
+resource 'vers' (1, "Version") {
+  byte 0x01, 0x20, 0x80, 0;
+  word 0;
+  pstring "1.2";
+  pstring "1.2, scanning into image files";
+}
+
+// ---- About box: 1 OK, 2 name, 3 the short version, 4 what it does.
+resource 'DLOG' (24202, "About") {
+  rect {120, 200, 260, 560};
+  word 1;                 // modal box
+  byte 1, 0, 0, 0;        // visible
+  long 0;
+  word 24202;
+  pstring "";
+}
+
+resource 'DITL' (24202, "About") {
+  array word -1 {
+    { fill 4; rect {100, 270, 120, 340}; byte 4; pstring "OK"; align 2; }
+    { fill 4; rect {16, 20, 36, 340}; byte 136; pstring "Quasset"; align 2; }
+    { fill 4; rect {40, 20, 58, 340}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {62, 20, 94, 340}; byte 136; pstring "Scans from the scanning framework into image files."; align 2; }
+  };
+}
+
+// ---- Preferences dialog: 1 OK, 2 Cancel, 3 the current application's
+// icon, 4 its full path, 5 choose it, 6 caption of the list, 7 add, 8
+// remove, 9 up, 10 down, 11 the list's frame (the list takes its place),
+// 12 note below the list.
+resource 'DLOG' (24204, "Preferences") {
+  rect {80, 120, 420, 640};
+  word 5;                 // movable modal
+  byte 0, 0, 0, 0;        // shown by the dialog
+  long 0;
+  word 24204;
+  pstring "Quasset Preferences";
+}
+
+resource 'DITL' (24204, "Preferences") {
+  array word -1 {
+    { fill 4; rect {306, 420, 326, 500}; byte 4; pstring "OK"; align 2; }
+    { fill 4; rect {306, 330, 326, 410}; byte 4; pstring "Cancel"; align 2; }
+    { fill 4; rect {14, 16, 50, 52}; byte 7; byte 2; word 24204; }
+    { fill 4; rect {14, 62, 50, 400}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {20, 410, 40, 500}; byte 4; pstring "Choose…"; align 2; }
+    { fill 4; rect {64, 16, 82, 400}; byte 136; pstring "Applications that can receive the scanned files:"; align 2; }
+    { fill 4; rect {90, 410, 110, 500}; byte 4; pstring "Add…"; align 2; }
+    { fill 4; rect {118, 410, 138, 500}; byte 4; pstring "Remove"; align 2; }
+    { fill 4; rect {146, 410, 166, 500}; byte 4; pstring "Move Up"; align 2; }
+    { fill 4; rect {174, 410, 194, 500}; byte 4; pstring "Move Down"; align 2; }
+    { fill 4; rect {90, 16, 274, 400}; byte 128; pstring ""; align 2; }
+    { fill 4; rect {280, 16, 298, 400}; byte 136; pstring "The first application receives the scanned files."; align 2; }
+  };
+}
+
+// The icon button of the preferences dialog (a bevel button showing the
+// application's icon).
+resource 'CNTL' (24204, "Application icon") {
+  rect {14, 16, 50, 52};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 33;                // normal bevel button
+  long 0;
+  pstring "";
+}
+
+// ---- The application chooser's type list: applications.
+resource 'open' (300, "Applications") {
+  ostype 'zrQ5';
+  fill 2;
+  word 1;
+  ostype 'APPL';
+}
+
+// ---- The save dialog's custom area (items counted from the first custom
+// item F): 1 format pop-up, 2 numbering, 3 start number, 4 (not used),
+// 5 little arrows of the start number, 6 the layout's anchor, 7 names carry
+// the extension, 8 the extension, 9 send to an application, 10 the
+// application. Rectangles are relative to the custom area.
+resource 'DITL' (24200, "Save options") {
+  array word -1 {
+    { fill 4; rect {6, 100, 26, 300}; byte 7; byte 2; word 24200; }
+    { fill 4; rect {34, 98, 52, 238}; byte 5; pstring "Number, starting at"; align 2; }
+    { fill 4; rect {37, 238, 55, 283}; byte 16; pstring "1"; align 2; }
+    { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {34, 287, 56, 302}; byte 7; byte 2; word 24202; }
+    { fill 4; rect {8, 40, 26, 100}; byte 136; pstring "Format:"; align 2; }
+    { fill 4; rect {60, 98, 78, 238}; byte 5; pstring "Add the extension"; align 2; }
+    { fill 4; rect {63, 239, 81, 300}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {86, 98, 104, 238}; byte 5; pstring "Send the files to:"; align 2; }
+    { fill 4; rect {114, 117, 134, 340}; byte 7; byte 2; word 24201; }
+  };
+}
+
+// Pop-up buttons (menus set by the dialog) and the little arrows (1 to 999).
+resource 'CNTL' (24200, "Format") {
+  rect {6, 100, 26, 300};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (24201, "Application") {
+  rect {114, 117, 134, 340};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (24202, "Start number arrows") {
+  rect {34, 287, 56, 302};
+  word 1;
+  byte 1, 0;
+  word 999, 1;
+  word 96;
+  long 0;
+  pstring "";
+}
+
+// ---- The confirmation of numbered files that will be replaced: 1 Replace
+// (command '  ok'), 2 Cancel ('canl', the default), 3 the message.
+resource 'DLOG' (24301, "Replace") {
+  rect {140, 200, 260, 600};
+  word 5;
+  byte 0, 0, 0, 0;
+  long 0;
+  word 24301;
+  pstring "";
+}
+
+resource 'DITL' (24301, "Replace") {
+  array word -1 {
+    { fill 4; rect {84, 190, 104, 280}; byte 4; pstring "Replace"; align 2; }
+    { fill 4; rect {84, 290, 104, 380}; byte 4; pstring "Cancel"; align 2; }
+    { fill 4; rect {16, 20, 72, 380}; byte 136; pstring "^0"; align 2; }
+  };
+}
+
+// ---- The note alert of the start number: 1 OK, 2 the message (^0).
+resource 'ALRT' (24100, "Start number") {
+  rect {140, 200, 240, 560};
+  word 24100;
+  word 0x5555;
+}
+
+resource 'DITL' (24100, "Start number") {
+  array word -1 {
+    { fill 4; rect {66, 270, 86, 340}; byte 4; pstring "OK"; align 2; }
+    { fill 4; rect {16, 70, 58, 340}; byte 136; pstring "^0"; align 2; }
   };
 }

@@ -3,8 +3,12 @@
 //   --folder DIR --name BASE --format TYPE --type lineart|grey|grey16|colour|
 //   colour16|cmyk|lab|indexed --jobs N --numbered --start N --replace --send
 //   --width Q --height Q (frame size in quarter inches)
+// With a display (SUITE_DISPLAY=sdl) and neither --folder nor --name, the
+// save dialog is a person's.
 #include <quasset/HostMain.h>
 #include <quasset/Unattended.h>
+
+#include <toolbox/Display.h>
 
 #include <cstdio>
 #include <string>
@@ -16,6 +20,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Quasset: %s\n", error.c_str());
     return 2;
   }
+  // With a display and no answer in the arguments, a person answers.
+  scan.person = TBGetDisplay() == kTBDisplayDesktop && !scan.answered;
   InstallUnattendedScan(scan);
   return QuassetMain(ScannerServiceEntry);
 }

@@ -215,5 +215,116 @@ TEST_F(HostTest, OnlyTheUsersOwnApplicationReceivesFiles) {
   EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectLaunch));
 }
 
+// The menu bar, the about box and the application's commands, played by
+// the driver through the next-event callback as the framework calls it.
+class HostMenus : public HostTest {
+ protected:
+  HostMenus() {
+    InitQuassetMenus(0);
+    gEvents.clear();
+  }
+  ~HostMenus() override {
+    for (const SInt16 menu : {kAppMenu, kFileMenu, kEditMenu}) DisposeMenu(GetMenuHandle(menu));
+  }
+  // The framework's event procedure: it records what it is given.
+  static SInt16 FrameworkProc(EventRecord* event) {
+    gEvents.push_back(*event);
+    return 0;
+  }
+  static EventRecord NextEvent() {
+    EventRecord event{};
+    GetNExtEventCallBackProc(SInt16(everyEvent), &event, 0, nullptr, FrameworkProc);
+    return event;
+  }
+  static void Choose(SInt16 menu, MenuItemIndex item) {
+    Rect title{}, row{};
+    TBGetMenuTitleRect(menu, &title);
+    TBGetPopUpMenuItemRect(GetMenuHandle(menu), SInt16(title.bottom + 1), title.left, 1, item, &row);
+    const Point on{SInt16((row.top + row.bottom) / 2), SInt16(row.left + 20)};
+    TBUITestMouseDownGlobal(Point{10, SInt16(title.left + 8)});
+    TBUITestMouseMoveGlobal(on);
+    TBUITestMouseUpGlobal(on);
+  }
+
+  TBUITestSession session_;
+  static inline std::vector<EventRecord> gEvents;
+};
+
+TEST_F(HostMenus, TheMenuBarHoldsThreeMenus) {
+  ASSERT_NE(GetMenuHandle(kAppMenu), nullptr);
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(kFileMenu), 0));
+  EXPECT_TRUE(IsMenuItemEnabled(GetMenuHandle(kAppMenu), kPreferencesItem));
+  EXPECT_TRUE(IsMenuItemEnabled(GetMenuHandle(kEditMenu), kApplicationsItem));
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(kEditMenu), 1));
+  EXPECT_EQ(TBUITestSaveScreenPNG("quasset_menu_bar.png"), noErr);
+}
+
+TEST_F(HostMenus, TheAboutBoxShowsTheVersionUntilOK) {
+  std::string version;
+  Choose(kAppMenu, kAboutItem);
+  TBUITestWhenIdle([&version] {
+    DialogRef about = GetDialogFromWindow(FrontWindow());
+    ASSERT_NE(about, nullptr);
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect box{};
+    GetDialogItem(about, kAboutVersionItem, &type, &h, &box);
+    Str255 text;
+    GetDialogItemText(h, text);
+    version.assign(reinterpret_cast<const char*>(text + 1), text[0]);
+    TBUITestSaveWindowPNG(FrontWindow(), "quasset_about.png");
+    // Keys other than Return and Enter leave it open; a click in it ends it.
+    TBUITestPressKey(kVK_Escape, 27);
+    TBUITestClick(FrontWindow(), Point{20, 20});
+  });
+  // The press in the menu bar is consumed; what follows the closing click
+  // (its release) is handed back.
+  EXPECT_EQ(NextEvent().what, mouseUp);
+  EXPECT_EQ(version, "1.2");
+  EXPECT_EQ(FrontWindow(), nullptr);
+  EXPECT_EQ(TBGetHilitedMenu(), 0);
+}
+
+TEST_F(HostMenus, CommandQGoesToTheFrameworkFirst) {
+  TBUITestPressKey(0x0C, 'q', cmdKey);
+  const EventRecord event = NextEvent();
+  EXPECT_EQ(event.what, keyDown);
+  ASSERT_EQ(gEvents.size(), 1u);
+  EXPECT_EQ(gEvents[0].what, keyDown);
+  // Q without the Command key is handed back only.
+  gEvents.clear();
+  TBUITestPressKey(0x0C, 'q');
+  EXPECT_EQ(NextEvent().what, keyDown);
+  EXPECT_TRUE(gEvents.empty());
+}
+
+TEST_F(HostMenus, TheQuitCommandSavesAndClosesTheFramework) {
+  GetQSSETDefaultHeader(&gStHeader);
+  const EventTypeSpec command{kEventClassCommand, kEventCommandProcess};
+  EventHandlerRef handler = nullptr;
+  ASSERT_EQ(InstallApplicationEventHandler(QSSET_AppEventHandler, 1, &command, nullptr, &handler), noErr);
+  Choose(kAppMenu, kQuitItem);
+  NextEvent();
+  ASSERT_EQ(gEvents.size(), 1u);
+  EXPECT_EQ(gEvents[0].what, keyDown);
+  EXPECT_EQ(gEvents[0].message, kQuitKeyMessage);
+  EXPECT_EQ(gEvents[0].modifiers, cmdKey);
+  QSSETHeader saved{};
+  EXPECT_EQ(GetQuassetPreference(&saved), 0);
+  EXPECT_EQ(std::memcmp(saved.bytes, gStHeader.bytes, kQSSETHeaderSize), 0);
+  // The preferences command opens the preferences dialog.
+  std::string title;
+  TBUITestChooseCommand(kHICommandPreferences);
+  TBUITestWhenIdle([&title] {
+    Str255 text;
+    GetWTitle(FrontWindow(), text);
+    title.assign(reinterpret_cast<const char*>(text + 1), text[0]);
+    TBUITestPressKey(kVK_Escape, 27);
+  });
+  NextEvent();
+  EXPECT_EQ(title, "Quasset Preferences");
+  RemoveEventHandler(handler);
+}
+
 }  // namespace
 }  // namespace hosttest

@@ -60,3 +60,136 @@ TEST_F(PrefList, AFullListTakesNothing) {
 
 }  // namespace
 }  // namespace hosttest
+
+namespace hosttest {
+namespace {
+
+// The dialog itself, played through the driver.
+class PrefDialogWindow : public PrefList {
+ protected:
+  PrefDialogWindow() {
+    GetQSSETDefaultHeader(&record_);
+    for (const char* n : {"1.desktop", "2.desktop", "3.desktop", "4.desktop", "5.desktop"}) {
+      const FSSpec a = App("apps", n);
+      PrefAddApplication(&record_, &a);
+    }
+    prefApp_ = App("apps", "top.desktop");
+    record_.setFSSpec(qsset::kPrefDialogApp, prefApp_);
+  }
+
+  static WindowRef Window() { return FrontWindow(); }
+  static void ClickItem(SInt16 item) {
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect box{};
+    GetDialogItem(GetDialogFromWindow(Window()), item, &type, &h, &box);
+    TBUITestClick(Window(), Point{SInt16((box.top + box.bottom) / 2), SInt16((box.left + box.right) / 2)});
+  }
+  static void ClickRow(SInt16 row) {
+    Rect r{};
+    TBGetDataBrowserItemRect(QuassetPrefDialog::RunningList(), kPrefFirstRow + UInt32(row), &r);
+    TBUITestClick(Window(), Point{SInt16(r.top + 5), SInt16(r.left + 30)});
+  }
+
+  TBUITestSession session_;
+  QSSETHeader record_{};
+  FSSpec prefApp_{};
+};
+
+TEST_F(PrefDialogWindow, RemoveMoveAndOK) {
+  TBUITestWhenIdle([] {
+    ClickRow(2);
+    ClickItem(kPrefRemoveApp);
+    ClickRow(0);
+    ClickItem(kPrefMoveUp);  // the first row stays where it is
+    ClickRow(3);
+    ClickItem(kPrefMoveUp);
+  });
+  TBUITestWhenIdle([] {
+    TBUITestSaveWindowPNG(Window(), "quasset_preferences.png");
+    ClickItem(kPrefOK);
+  });
+  QuassetPrefDialog dialog(&record_, nullptr);
+  ASSERT_EQ(dialog.acceptChanges(), 1);
+  const QSSETHeader edited = dialog.getQuassetHeader();
+  EXPECT_EQ(PrefRowCount(edited), 4);
+  std::vector<std::string> rows;
+  for (int i = 0; i < 4; ++i) rows.push_back(Row(edited, i));
+  EXPECT_EQ(rows, (std::vector<std::string>{"1.desktop", "2.desktop", "5.desktop", "4.desktop"}));
+  const FSSpec target = edited.fsspec(qsset::kTargetApp), pref = edited.fsspec(qsset::kPrefDialogApp);
+  EXPECT_EQ(SpecName(target), "1.desktop");
+  EXPECT_EQ(IsSameFSSpec(&pref, &prefApp_), 1);
+  // Selecting a row beeps.
+  EXPECT_GE(TBUITestCountEffects(kTBEffectBeep), 3u);
+  // The caller's record is its own.
+  EXPECT_EQ(PrefRowCount(record_), 5);
+}
+
+TEST_F(PrefDialogWindow, KeysAnswerTheDialog) {
+  struct Case {
+    UInt16 keyCode;
+    char key;
+    SInt16 accepted;
+  } cases[] = {{kVK_Escape, 27, 0}, {kVK_Return, 13, 1}, {kVK_ANSI_KeypadEnter, 3, 1}};
+  for (const Case& c : cases) {
+    TBUITestWhenIdle([c] {
+      ClickRow(1);
+      ClickItem(kPrefRemoveApp);
+      TBUITestPressKey(UInt16(c.keyCode), UInt8(c.key));
+    });
+    QuassetPrefDialog dialog(&record_, nullptr);
+    EXPECT_EQ(dialog.acceptChanges(), c.accepted) << int(c.key);
+    EXPECT_EQ(PrefRowCount(dialog.getQuassetHeader()), 4);
+  }
+}
+
+TEST_F(PrefDialogWindow, TheFullPathOfTheApplicationAtTheTop) {
+  std::string shown;
+  TBUITestWhenIdle([&shown] {
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect box{};
+    GetDialogItem(GetDialogFromWindow(Window()), kPrefAppPath, &type, &h, &box);
+    Str255 text;
+    GetDialogItemText(h, text);
+    shown.assign(reinterpret_cast<const char*>(text + 1), text[0]);
+    ClickItem(kPrefCancel);
+  });
+  QuassetPrefDialog dialog(&record_, nullptr);
+  EXPECT_EQ(shown, root_.Join("apps/top.desktop"));
+  EXPECT_EQ(dialog.acceptChanges(), 0);
+}
+
+// The application chooser lists only applications that open an export
+// format; Add puts the chosen one at the end, Choose sets the one at the top.
+TEST_F(PrefDialogWindow, TheChooserListsApplicationsForTheFormats) {
+  root_.WriteFile("apps/viewer.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/true %F\nMimeType=image/png;image/tiff;\n");
+  root_.WriteFile("apps/editor.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/true %F\n");
+  IEFM_ShowUI* formats = nullptr;
+  ASSERT_EQ(0, InitIEFMSupport(&formats));
+  const FSSpec apps = SpecOf(root_.Join("apps"));
+  TBUITestWhenIdle([] { ClickItem(kPrefAddApp); });
+  TBUITestFileDialogGoTo(apps);
+  TBUITestFileDialogSelect("editor.desktop");  // not listed: nothing to choose
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  TBUITestWhenIdle([] { TBUITestSaveWindowPNG(FrontWindow(), "quasset_application_chooser.png"); });
+  TBUITestFileDialogSelect("viewer.desktop");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  TBUITestWhenIdle([] { ClickItem(kPrefChooseApp); });
+  // It starts with the folder of the application at the top selected.
+  TBUITestFileDialogOpen("apps");
+  TBUITestFileDialogSelect("viewer.desktop");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  TBUITestWhenIdle([] { ClickItem(kPrefOK); });
+  QuassetPrefDialog dialog(&record_, formats);
+  TermIEFMSupport(&formats);
+  ASSERT_EQ(1, dialog.acceptChanges());
+  const QSSETHeader edited = dialog.getQuassetHeader();
+  EXPECT_EQ(6, PrefRowCount(edited));
+  EXPECT_EQ("viewer.desktop", Row(edited, 5));
+  EXPECT_EQ("viewer.desktop", SpecName(edited.fsspec(qsset::kPrefDialogApp)));
+  EXPECT_EQ(0u, TBUITestPendingIdleActions());
+}
+
+}  // namespace
+}  // namespace hosttest

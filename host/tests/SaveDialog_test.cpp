@@ -26,22 +26,34 @@ struct OverwriteCase {
   SInt16 start;
   const char* typed;
   std::vector<const char*> existing;
-  SInt16 replaceAnswer;  // 0: the alert is answered by the driver with OK
+  SInt16 replaceAnswer;  // 0: the confirmation is shown and answered with Replace
   SInt16 accepted;
-  size_t alerts;
+  bool asked;
   SInt16 replaceConfirmed;
 };
 
 const OverwriteCase kOverwrite[] = {
-    {"NoFilesNoQuestion", 3, 1, 12, "Scan", {"Scan_15.tif"}, 0, 1, 0, 0},
-    {"ExactlyTheNumberedFilesAreChecked", 3, 1, 12, "Scan", {"Scan_14.tif"}, -1, 0, 0, 0},
-    {"OKInTheConfirmationProceeds", 3, 1, 12, "Scan", {"Scan_12.tif", "Scan_13.tif"}, 0, 1, 1, 1},
-    {"ReplacingTheTypedFileIsChecked", 1, 0, 1, "Scan.tif", {"Scan.tif"}, 1, 1, 0, 1},
-    {"TheNameWithItsExtensionIsChecked", 1, 0, 1, "Scan", {"Scan"}, -1, 1, 0, 0},
-    {"TwoJobsForceNumbering", 2, 0, 5, "Scan_5.tif", {"Scan_6.tif"}, -1, 0, 0, 0},
+    {"NoFilesNoQuestion", 3, 1, 12, "Scan", {"Scan_15.tif"}, 0, 1, false, 0},
+    {"ExactlyTheNumberedFilesAreChecked", 3, 1, 12, "Scan", {"Scan_14.tif"}, -1, 0, false, 0},
+    {"ReplaceInTheConfirmationProceeds", 3, 1, 12, "Scan", {"Scan_12.tif", "Scan_13.tif"}, 0, 1, true, 1},
+    {"ReplacingTheTypedFileIsChecked", 1, 0, 1, "Scan.tif", {"Scan.tif"}, 1, 1, false, 1},
+    {"TheNameWithItsExtensionIsChecked", 1, 0, 1, "Scan", {"Scan"}, -1, 1, false, 0},
+    {"TwoJobsForceNumbering", 2, 0, 5, "Scan_5.tif", {"Scan_6.tif"}, -1, 0, false, 0},
 };
 
-class Overwrite : public HostTest, public ::testing::WithParamInterface<OverwriteCase> {};
+// Clicks item `item` of the dialog in front.
+void ClickDialogItem(SInt16 item) {
+  DialogItemType type = 0;
+  Handle h = nullptr;
+  Rect box{};
+  GetDialogItem(GetDialogFromWindow(FrontWindow()), item, &type, &h, &box);
+  TBUITestClick(FrontWindow(), Point{SInt16((box.top + box.bottom) / 2), SInt16((box.left + box.right) / 2)});
+}
+
+class Overwrite : public HostTest, public ::testing::WithParamInterface<OverwriteCase> {
+ protected:
+  TBUITestSession session_;
+};
 
 TEST_P(Overwrite, ChecksTheFilesTheScanWillWrite) {
   const OverwriteCase& c = GetParam();
@@ -50,7 +62,13 @@ TEST_P(Overwrite, ChecksTheFilesTheScanWillWrite) {
   gAnswer.startNumber = c.start;
   gAnswer.replaceAnswer = c.replaceAnswer;
   gAnswer.file = SpecOf(Out(c.typed));
-  if (c.replaceAnswer == 0) TBUITestAnswerAlert(kAlertStdAlertOKButton);
+  bool asked = false;
+  if (c.replaceAnswer == 0)
+    TBUITestWhenIdle([&asked] {
+      asked = true;
+      TBUITestSaveWindowPNG(FrontWindow(), "quasset_replace.png");
+      ClickDialogItem(1);
+    });
   IEFM_ShowUI* list = nullptr;
   ASSERT_EQ(0, InitIEFMSupport(&list));
   QSSETHeader r{};
@@ -59,7 +77,7 @@ TEST_P(Overwrite, ChecksTheFilesTheScanWillWrite) {
   SInt16 accepted = -1;
   EXPECT_EQ(0, Navi_GetSaveFile(&r, &accepted, list));
   EXPECT_EQ(c.accepted, accepted);
-  EXPECT_EQ(c.alerts, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_EQ(c.asked, asked);
   EXPECT_EQ(c.replaceConfirmed, ReplaceConfirmed());
   const FSSpec saved = r.fsspec(qsset::kSaveSpec);
   EXPECT_EQ("Scan", std::string(reinterpret_cast<const char*>(saved.name + 1), saved.name[0]));

@@ -1,4 +1,6 @@
 // Menus as item lists, the 'MENU' resource codec and the menu list.
+#include "MenuInternals.h"
+
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Menus.h>
@@ -180,6 +182,8 @@ bool IsValidMenu(MenuRef theMenu) { return theMenu && LiveMenus().count(theMenu)
 
 MenuID GetMenuID(MenuRef menu) { return IsValidMenu(menu) ? menu->id : 0; }
 
+void GetMenuTitle(MenuRef menu, Str255 title) { ToPascal(IsValidMenu(menu) ? menu->title : std::string(), title); }
+
 // ---- Items ----------------------------------------------------------------
 
 void AppendMenu(MenuRef menu, ConstStr255Param data) {
@@ -245,6 +249,19 @@ OSErr SetMenuItemCommandID(MenuRef inMenu, MenuItemIndex inItem, MenuCommand inC
   return noErr;
 }
 
+void EnableMenuCommand(MenuRef inMenu, MenuCommand inCommandID) {
+  auto enable = [inCommandID](MenuRef menu) {
+    for (MenuItemRecord& item : menu->items)
+      if (item.command == inCommandID) item.enabled = true;
+  };
+  if (inMenu) {
+    if (IsValidMenu(inMenu)) enable(inMenu);
+    return;
+  }
+  for (const auto* list : {&Installed().bar, &Installed().hierarchical})
+    for (MenuRef menu : *list) enable(menu);
+}
+
 OSErr GetMenuItemCommandID(MenuRef inMenu, MenuItemIndex inItem, MenuCommand* outCommandID) {
   if (!IsValidMenu(inMenu) || !outCommandID) return paramErr;
   const MenuItemRecord* record = ItemOf(inMenu, inItem);
@@ -281,3 +298,5 @@ MenuRef GetMenuHandle(MenuID menuID) {
   }
   return nullptr;
 }
+
+const std::vector<MenuRef>& TBMenuBarMenus() { return Installed().bar; }

@@ -6,6 +6,8 @@
 // (one launch per document).
 #include "ProcessInternals.h"
 
+#include <toolbox/LaunchServices.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,8 +39,9 @@ std::string Unescape(const std::string& v) {
   return out;
 }
 
-// Type and Exec of the main group; false when the file cannot be read.
-bool ReadEntry(const std::string& path, std::string* type, std::string* exec) {
+// Type, Exec and MimeType of the main group; false when the file cannot be
+// read.
+bool ReadEntry(const std::string& path, std::string* type, std::string* exec, std::string* mime = nullptr) {
   std::ifstream in(path);
   if (!in) return false;
   std::string line;
@@ -57,6 +60,7 @@ bool ReadEntry(const std::string& path, std::string* type, std::string* exec) {
     while (start < line.size() && line[start] == ' ') ++start;
     if (key == "Type") *type = line.substr(start);
     if (key == "Exec") *exec = Unescape(line.substr(start));
+    if (key == "MimeType" && mime) *mime = line.substr(start);
   }
   return true;
 }
@@ -177,3 +181,19 @@ bool DesktopEntryCommands(const std::string& path, const std::vector<std::string
 }
 
 }  // namespace proc
+
+bool TBDesktopEntryMimeTypes(const char* path, std::vector<std::string>* types) {
+  std::string type, exec, mime;
+  if (!path || !types || !proc::IsDesktopEntryPath(path) || !ReadEntry(path, &type, &exec, &mime) ||
+      type != "Application")
+    return false;
+  types->clear();
+  std::size_t start = 0;
+  while (start < mime.size()) {
+    std::size_t end = mime.find(';', start);
+    if (end == std::string::npos) end = mime.size();
+    if (end > start) types->push_back(mime.substr(start, end - start));
+    start = end + 1;
+  }
+  return true;
+}

@@ -102,12 +102,15 @@ void DrawGrowBox(WindowRef w) {
   }
 }
 
+void (*gDrawMenuTitles)(const Rect* bar) = nullptr;
+
 void DrawMenuBar(const Rect& screen) {
   Rect menuBar{screen.top, screen.left, SInt16(screen.top + wm::kMenuBarHeight), screen.right};
   Fill(menuBar, kMenuBar);
   RGBForeColor(&kTitleLine);
   MoveTo(screen.left, SInt16(menuBar.bottom - 1));
   LineTo(SInt16(screen.right - 1), SInt16(menuBar.bottom - 1));
+  if (gDrawMenuTitles) gDrawMenuTitles(&menuBar);
 }
 
 }  // namespace
@@ -147,6 +150,8 @@ void DrawWindow(WindowRef w) {
 }  // namespace wm
 
 using namespace wm;
+
+void TBSetMenuBarDrawProc(void (*drawTitles)(const Rect* bar)) { gDrawMenuTitles = drawTitles; }
 
 void TBComposeScreen() {
   CGrafPtr savedPort = nullptr;

@@ -12,6 +12,8 @@
 
 #include <glimmerset/AcquireEntry.h>
 
+#include <toolbox/CarbonEvents.h>
+#include <toolbox/Dialogs.h>
 #include <toolbox/Events.h>
 
 using AcquireEntryProc = void (*)(short selector, AcquireRecord* record, long* data, short* result);
@@ -28,6 +30,29 @@ SInt16 InitStuff(AcquireRecord* record);
 SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc);
 void GetNExtEventCallBackProc(SInt16 mask, EventRecord* event, SInt32 sleep, void* mouseRgn,
                               AcquireEventProc eventProc);
+// The host's menus, about box and commands.
+constexpr SInt16 kQuassetMenuBar = 24300;
+constexpr SInt16 kAppMenu = 24301, kFileMenu = 24302, kEditMenu = 24303;
+constexpr MenuItemIndex kAboutItem = 1, kPreferencesItem = 3, kQuitItem = 5, kApplicationsItem = 8;
+constexpr SInt16 kAboutDialog = 24202;
+constexpr DialogItemIndex kAboutVersionItem = 3;
+// Command-Q as the framework's event loop knows it: key code 0x0C, 'Q'.
+constexpr unsigned long kQuitKeyMessage = 0x0C51;
+
+// Sets up the menu bar (the argument is not used).
+void InitQuassetMenus(SInt16);
+// Carries out a menu choice (menu << 16 | item): About and the preferences
+// dialog; removes the menu highlight; 0.
+SInt16 DoMenuSelect(long menuChoice, AcquireEventProc eventProc);
+// The about box until OK; -1 when it cannot be made, else 0.
+SInt16 DoAbout();
+Boolean AboutDialogFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit);
+// The preferences dialog on the host's record, taken over when accepted
+// (saved at the next numbered file or at the end of the run); 1.
+SInt16 DoPreferenceDialog(long);
+// The command-process handler of the application: 'pref' and 'quit'.
+OSStatus QSSET_AppEventHandler(EventHandlerCallRef call, EventRef event, void* data);
+
 SInt16 CheckReturnedScanJobList(Handle jobList, OSType fileType, const IEFM_ShowUI* formats);
 SInt16 IsJobImageTypeSupported(SInt16 imageType, SInt16 bitDepth, UInt32 modeBits);
 

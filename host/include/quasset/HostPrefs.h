@@ -12,10 +12,12 @@
 
 #include <servicore/StoredRecord.h>
 
+#include <toolbox/Dialogs.h>
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
 #include <string>
+#include <vector>
 
 constexpr std::size_t kQSSETHeaderSize = 968;
 struct QSSETHeader : StoredRecord<kQSSETHeaderSize> {};
@@ -44,13 +46,47 @@ constexpr std::size_t AppEntry(int i) { return kAppList + kFSSpecBytes * std::si
 // The process-wide record of the running host.
 extern QSSETHeader gStHeader;
 
+// The host's own resource file (its strings, menus and dialogs), open for
+// the object's life (one path shared by all the objects alive); the current
+// resource file is left as it was. ref() is 0 when it cannot be opened.
+class QuassetResources {
+ public:
+  QuassetResources();
+  ~QuassetResources();
+  QuassetResources(const QuassetResources&) = delete;
+  QuassetResources& operator=(const QuassetResources&) = delete;
+  SInt16 ref() const;
+};
+// The host's resource file open and current for the object's life.
+class UseQuassetResources {
+ public:
+  UseQuassetResources();
+  ~UseQuassetResources();
+  UseQuassetResources(const UseQuassetResources&) = delete;
+  UseQuassetResources& operator=(const UseQuassetResources&) = delete;
+  SInt16 ref() const { return resources_.ref(); }
+
+ private:
+  SInt16 saved_;
+  QuassetResources resources_;
+};
+
 // Item `index` of the host's string list `list` (24000 names, 24001
 // messages); empty when missing.
 std::string QuassetString(SInt16 list, SInt16 index);
+// Message `index` (list 24001) with ^0, ^1... replaced by the parameters.
+std::string QuassetMessage(SInt16 index, const std::vector<std::string>& params = {});
+// A standard alert of that type showing the text with OK; the item hit.
+SInt16 QuassetAlert(AlertType type, const std::string& text);
 
 // A caution alert showing `text` with OK and Cancel, `defaultButton` (OK or
 // Cancel) taking Return; true when OK was pressed.
 bool QuassetConfirm(const std::string& text, SInt16 defaultButton);
+
+// The name of a file specification as text.
+std::string SpecName(const FSSpec& spec);
+// Text into a length-prefixed string, cut to max bytes.
+void SetPString(StringPtr out, const std::string& text, std::size_t max = 255);
 
 // The extension (at most 31 bytes, whatever the file holds) and its setter.
 std::string QSSETExtension(const QSSETHeader& record);

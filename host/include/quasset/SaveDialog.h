@@ -11,6 +11,9 @@
 #include <quasset/ExportFront.h>
 #include <quasset/HostPrefs.h>
 
+#include <toolbox/Controls.h>
+#include <toolbox/Events.h>
+
 #include <string>
 #include <vector>
 
@@ -24,16 +27,40 @@ struct SaveDialogAnswer {
   SInt16 send = 0;
   SInt16 target = -1;           // application-list entry; -1 keeps the record's target
   SInt16 replaceAnswer = 0;     // the confirmation answered ahead: 1 OK, -1 Cancel, 0 ask
+  bool replacing = false;       // the user confirmed replacing the file named in the dialog
 };
 // Fills the answer from the working record (already repaired and showing
 // the record's values); false when no answer can be had.
 using SaveDialogProc = bool (*)(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAnswer* answer);
 void SetSaveDialogProc(SaveDialogProc proc);
 
+// The framework's event procedure: the save dialog hands it the update
+// events of the windows behind it.
+using SaveEventProc = SInt16 (*)(EventRecord* event);
+
 // -1 without record or formats; else 0 when the user saved, 1 when not.
 // *accepted is 1 when the scan may go ahead. The record takes the
-// dialog's settings in every case in which it ran.
-SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI* formats);
+// dialog's settings in every case in which it ran. Without an answer
+// procedure the dialog is the one a person answers (below).
+SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI* formats,
+                        SaveEventProc eventProc = nullptr);
+// The save dialog a person answers: the platform's save dialog with the
+// scan's options below its file list. It edits the working record (its
+// format and flags as they are clicked, its application list through the
+// preferences dialog) and fills the answer; false when it could not run.
+bool RunSaveDialogWindow(QSSETHeader* working, const IEFM_ShowUI* formats, SaveEventProc eventProc,
+                         SaveDialogAnswer* answer);
+// The little arrows' action: the number in the text field they refer to
+// steps by one within their range.
+void LittleArrowFunction(ControlRef arrows, ControlPartCode part);
+// The application chooser: an open dialog that lists only applications
+// able to open one of the file types (all items when count is 0), starting
+// in the folder of *application when it is an application, else where the
+// last choice of the run was made, else in the Applications folder. 0 with
+// the chosen application in *application; -1 when none is given, the dialog
+// was cancelled or failed. eventProc and unused are not read.
+SInt16 GetApplicationFSSpec(FSSpec* application, void* eventProc, SInt16* unused, const SInt32* fileTypes,
+                            SInt16 count);
 // 1 when the user confirmed replacing the numbered files of this scan.
 SInt16 ReplaceConfirmed();
 

@@ -3,7 +3,9 @@
 // first interface run adds the jobs asked for, marked, and presses Scan
 // (which asks the host's start-scan callback, as the Scan button does);
 // every later interface run is left at once, as a user who quits. The save
-// dialog is answered from the settings and the arguments.
+// dialog is answered from the settings and the arguments, unless a person
+// answers it: then the real save dialog shows, and later interface runs
+// keep the menus (About, Preferences, Quit) until the person quits.
 #pragma once
 
 #include <quasset/SaveDialog.h>
@@ -23,6 +25,8 @@ struct UnattendedScan {
   SInt16 startNumber = 0;    // 0: as the settings say
   bool replace = false;      // confirms replacing existing numbered files
   bool send = false;         // hands the files to the target application without asking
+  bool answered = false;     // the arguments name the folder or the base name
+  bool person = false;       // a person answers the save dialog and quits
 };
 
 void InstallUnattendedScan(const UnattendedScan& scan);

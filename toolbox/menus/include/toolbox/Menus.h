@@ -9,7 +9,8 @@
 // The menu list holds the menus the application installed with InsertMenu:
 // the menus of the menu bar and, behind them, the hierarchical and pop-up
 // menus (beforeID kInsertHierarchicalMenu). GetMenuHandle finds a menu there
-// by its ID. The menu bar itself is not drawn by this manager.
+// by its ID. The titles of the menu-bar menus lie side by side along the top
+// of the main screen and are drawn whenever the screen is composed.
 //
 // All calls belong to the main thread.
 #pragma once
@@ -48,6 +49,7 @@ MenuRef GetMenu(SInt16 resourceID);
 void DisposeMenu(MenuRef theMenu);
 bool IsValidMenu(MenuRef theMenu);
 MenuID GetMenuID(MenuRef menu);
+void GetMenuTitle(MenuRef menu, Str255 title);
 
 // ---- Items ----------------------------------------------------------------
 
@@ -88,6 +90,33 @@ void InsertMenu(MenuRef theMenu, MenuID beforeID);
 void DeleteMenu(MenuID menuID);
 // The installed menu of that ID, or null.
 MenuRef GetMenuHandle(MenuID menuID);
+
+// ---- The menu bar -------------------------------------------------------------
+
+// A menu list from the 'MBAR' resource of that ID (16-bit count, then the
+// menu IDs, big-endian): every menu read from its 'MENU' resource. The
+// handle holds a 16-bit count and the MenuRefs; null when a resource is
+// missing or malformed (the menus read so far are disposed of).
+Handle GetNewMBar(SInt16 menuBarID);
+// The list's menus become the menu bar, in order, replacing the menus of the
+// bar before (which stay alive, out of the list). The caller keeps the handle.
+void SetMenuBar(Handle menuList);
+// Opens the menu whose title lies under the global point (in the menu bar)
+// and follows the mouse as PopUpMenuSelect does, the title highlighted. An
+// item with a command ID sends kEventCommandProcess (a HICommand from the
+// menu) to the focused target first; when a handler takes it the result is
+// 0 and the highlight is removed. Otherwise menuID << 16 | item for an
+// enabled item, 0 for none; the title stays highlighted until HiliteMenu(0).
+long MenuSelect(Point startPt);
+// Highlights the title of that menu (0: none).
+void HiliteMenu(MenuID menuID);
+MenuID TBGetHilitedMenu();  // this port: the highlighted title's menu, or 0
+// Enables every item of the menu (null: of every installed menu) that
+// carries the command.
+void EnableMenuCommand(MenuRef inMenu, MenuCommand inCommandID);
+// This port: the global rectangle of the menu's title in the menu bar
+// (empty for a menu not in the bar).
+void TBGetMenuTitleRect(MenuID menuID, Rect* titleRect);
 
 // ---- Pop-up menus -----------------------------------------------------------
 

@@ -12,6 +12,9 @@
 #include <toolbox/Files.h>
 #include <toolbox/Processes.h>
 
+#include <string>
+#include <vector>
+
 using LSLaunchFlags = UInt32;
 using LSRolesMask = UInt32;
 enum : LSLaunchFlags {
@@ -69,5 +72,8 @@ OSStatus LSCopyItemInfoForRef(const FSRef* inItemRef, LSRequestedInfo inWhichInf
 // information, or from a bundle's Contents/PkgInfo: 'APPL' and the creator).
 OSStatus LSRegisterURL(CFURLRef inURL, Boolean inUpdate);
 OSStatus LSRegisterFSRef(const FSRef* inRef, Boolean inUpdate);
+// This port: the MIME types a desktop entry of type Application declares it
+// opens (its MimeType list); false for any other file.
+bool TBDesktopEntryMimeTypes(const char* path, std::vector<std::string>* types);
 // Forgets every registration (tests).
 void TBLSResetRegistrations();

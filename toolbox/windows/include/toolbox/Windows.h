@@ -395,6 +395,10 @@ struct TBControlManagerHooks {
   void (*activate)(WindowRef window, bool active);
   void (*dispose)(WindowRef window);
 };
+// The Menu Manager draws the titles of the menu bar through this hook when
+// the screen is composed (the current port draws in global coordinates; bar
+// is the menu bar's rectangle). Null removes it.
+void TBSetMenuBarDrawProc(void (*drawTitles)(const Rect* bar));
 void TBSetControlManagerHooks(const TBControlManagerHooks* hooks);  // copied; null removes them
 ControlRef TBGetWindowRootControl(WindowRef window);
 void TBSetWindowRootControl(WindowRef window, ControlRef root);

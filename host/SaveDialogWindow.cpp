@@ -1,0 +1,386 @@
+// The save dialog a person answers: the platform's save dialog with the
+// scan's options in its custom area (format, numbering and its start
+// number, the extension, the application that receives the files), the
+// name field kept composed from them, and the start number's alerts.
+#include <quasset/PrefDialog.h>
+#include <quasset/SaveDialog.h>
+
+#include <toolbox/Folders.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Navigation.h>
+#include <toolbox/Resources.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr SInt16 kCustomItems = 24200;
+constexpr SInt16 kStartNumberAlert = 24100;
+constexpr SInt16 kWantedWidth = 400, kWantedHeight = 150;
+constexpr SInt16 kAnchorSpan = 319;
+constexpr MenuID kFormatMenuID = 24210, kAppMenuID = 24211;
+
+// The custom items, counted from the first custom item F.
+enum : SInt16 {
+  kFormatPopup = 1,
+  kNumbering = 2,
+  kStartNumber = 3,
+  kArrows = 5,
+  kAnchor = 6,
+  kWithExtension = 7,
+  kExtensionText = 8,
+  kSend = 9,
+  kAppPopup = 10,
+};
+
+// What the dialog works on while it runs.
+struct SaveDialogState {
+  QSSETHeader* working = nullptr;
+  const IEFM_ShowUI* formats = nullptr;
+  SaveEventProc eventProc = nullptr;
+  SaveDialogAnswer* answer = nullptr;
+  SInt16 first = 0;                  // F
+  bool customized = false;           // the custom items were added
+  SInt16 lastTryWidth = 0, lastTryHeight = 0;
+  SInt16 previousNumber = 1;
+  std::vector<SInt16> appEntries;    // the application-list entry of each application item
+  MenuRef formatMenu = nullptr;
+  MenuRef appMenu = nullptr;
+};
+
+ControlRef Item(const NavCBRec* rec, SInt16 n) {
+  ControlRef c = nullptr;
+  GetDialogItemAsControl(GetDialogFromWindow(rec->window), n, &c);
+  return c;
+}
+
+ControlRef Custom(const SaveDialogState& s, const NavCBRec* rec, SInt16 n) { return Item(rec, SInt16(s.first + n)); }
+
+void SetText(ControlRef c, const std::string& text) {
+  SetControlData(c, kControlEditTextPart, kControlEditTextTextTag, Size(text.size()), text.data());
+  Draw1Control(c);
+}
+
+std::string GetText(ControlRef c, Size max) {
+  char buffer[256] = {};
+  Size size = 0;
+  GetControlData(c, kControlEditTextPart, kControlEditTextTextTag, std::min<Size>(max, 255), buffer, &size);
+  return std::string(buffer, std::size_t(std::min<Size>(size, std::min<Size>(max, 255))));
+}
+
+SInt16 NumberIn(ControlRef c) { return SInt16(std::clamp(std::atol(GetText(c, 15).c_str()), -32768L, 32767L)); }
+
+// Inserts an item with a placeholder and then names it, so that no
+// character of the name is read as a menu metacharacter.
+void AppendLiteral(MenuRef menu, const std::string& name) {
+  AppendMenu(menu, reinterpret_cast<ConstStr255Param>("\x01" "x"));
+  Str255 text{};
+  SetPString(text, name);
+  SetMenuItemText(menu, CountMenuItems(menu), text);
+}
+
+void AttachMenu(ControlRef popup, MenuRef menu, SInt16 value) {
+  SetControlData(popup, kControlMenuPart, kControlPopupButtonMenuHandleTag, sizeof menu, &menu);
+  SetControlMaximum(popup, SInt16(CountMenuItems(menu)));
+  SetControlValue(popup, value);
+  Draw1Control(popup);
+}
+
+void ShowExtension(SaveDialogState& s, const NavCBRec* rec, SInt32 format) {
+  const std::string extension = FormatExtension(ShowUIName(s.formats, format));
+  if (extension.empty()) return;
+  QSSETSetExtension(s.working, extension);
+  SetText(Custom(s, rec, kExtensionText), extension);
+}
+
+// The application menu: the entries in use, a separator and the item that
+// opens the preferences dialog; the target application selected.
+void BuildAppMenu(SaveDialogState& s, const NavCBRec* rec) {
+  if (s.appMenu) DisposeMenu(s.appMenu);
+  s.appMenu = NewMenu(kAppMenuID, reinterpret_cast<ConstStr255Param>(""));
+  s.appEntries.clear();
+  const FSSpec target = s.working->fsspec(qsset::kTargetApp);
+  SInt16 selected = 1;
+  for (int i = 0; i < qsset::kAppListCount; ++i) {
+    if (!QSSETEntryUsed(*s.working, i)) continue;
+    const FSSpec entry = s.working->fsspec(qsset::AppEntry(i));
+    AppendLiteral(s.appMenu, SpecName(entry));
+    s.appEntries.push_back(SInt16(i));
+    if (SpecName(entry) == SpecName(target)) selected = SInt16(s.appEntries.size());
+  }
+  AppendMenu(s.appMenu, reinterpret_cast<ConstStr255Param>("\x01" "-"));
+  AppendLiteral(s.appMenu, QuassetString(24000, 9));
+  AttachMenu(Custom(s, rec, kAppPopup), s.appMenu, selected);
+}
+
+void HandleDialogStartUp(SaveDialogState& s, NavCBRec* rec) {
+  // The items' controls come from the host's resources too.
+  UseQuassetResources resources;
+  Handle items = Get1Resource(FourCC("DITL"), kCustomItems);
+  if (!items || HandToHand(&items) != noErr) return;
+  const OSErr added = NavCustomControl(rec->context, kNavCtlAddControlList, items);
+  DisposeHandle(items);
+  if (added != noErr || NavCustomControl(rec->context, kNavCtlGetFirstControlID, &s.first) != noErr) return;
+  s.customized = true;
+
+  s.formatMenu = NewMenu(kFormatMenuID, reinterpret_cast<ConstStr255Param>(""));
+  SInt32 format = 0;
+  for (SInt32 i = 0; i < ShowUICount(s.formats); ++i) {
+    AppendLiteral(s.formatMenu, ShowUIName(s.formats, i));
+    if (format == 0 && ShowUIType(s.formats, i) == s.working->u32(qsset::kExportType)) format = i;
+  }
+  if (ShowUICount(s.formats) > 0) s.working->set32(qsset::kExportType, ShowUIType(s.formats, format));
+  AttachMenu(Custom(s, rec, kFormatPopup), s.formatMenu, SInt16(format + 1));
+  ShowExtension(s, rec, format);
+  BuildAppMenu(s, rec);
+
+  SetControlValue(Custom(s, rec, kSend), s.working->s16(qsset::kSendToApp) ? 1 : 0);
+  const SInt16 start = s.working->s16(qsset::kNextNumber) > 0 ? s.working->s16(qsset::kNextNumber) : SInt16(1);
+  s.previousNumber = start;
+  SetText(Custom(s, rec, kStartNumber), std::to_string(start));
+  ControlRef arrows = Custom(s, rec, kArrows);
+  SetControlMinimum(arrows, 1);
+  SetControlMaximum(arrows, 999);
+  SetControlValue(arrows, std::clamp<SInt16>(start, 1, 999));
+  SetControlAction(arrows, LittleArrowFunction);
+  SetControlReference(arrows, reinterpret_cast<long>(Custom(s, rec, kStartNumber)));
+  ControlRef numbering = Custom(s, rec, kNumbering);
+  if (s.working->s16(qsset::kJobsInScan) < 2) {
+    SetControlValue(numbering, s.working->s16(qsset::kNumbering) ? 1 : 0);
+  } else {
+    s.working->setS16(qsset::kNumbering, 1);
+    SetControlValue(numbering, 1);
+    DeactivateControl(numbering);
+  }
+  SetControlValue(Custom(s, rec, kWithExtension), s.working->s16(qsset::kExtensionFlag) ? 1 : 0);
+  if (s.working->s16(qsset::kSendToApp)) ActivateControl(Custom(s, rec, kAppPopup));
+  else DeactivateControl(Custom(s, rec, kAppPopup));
+}
+
+// The name field from the base name in it and the options: "_N" while
+// numbering, then the extension; the base name selected.
+void UpdateNavEditFileName(SaveDialogState& s, NavCBRec* rec) {
+  if (!s.customized) return;
+  const SInt16 number = NumberIn(Custom(s, rec, kStartNumber));
+  s.working->setS16(qsset::kNextNumber, number);
+  Str255 field{};
+  NavCustomControl(rec->context, kNavCtlGetEditFileName, field);
+  const std::string extension = QSSETExtension(*s.working);
+  std::string base = StripSaveName(std::string(reinterpret_cast<const char*>(field + 1), field[0]), extension, number);
+  base = StripSaveName(base, extension, s.previousNumber);
+  s.previousNumber = number;
+  const std::string name = ComposeSaveName(base, s.working->s16(qsset::kNumbering) != 0, number,
+                                           s.working->s16(qsset::kExtensionFlag) != 0, extension);
+  SetPString(field, name);
+  NavCustomControl(rec->context, kNavCtlSetEditFileName, field);
+  ControlEditTextSelectionRec selection{0, SInt16(std::min<std::size_t>(base.size(), field[0]))};
+  NavCustomControl(rec->context, kNavCtlSelectEditFileName, &selection);
+}
+
+void MoveItem(ControlRef c, SInt32 h, SInt32 v) { MoveControl(c, SInt16(h), SInt16(v)); }
+
+void HandleSaveDlgUIItemsLayout(SaveDialogState& s, NavCBRec* rec) {
+  if (!s.customized) return;
+  auto bounds = [&](SInt16 n) {
+    Rect r{};
+    GetControlBounds(Custom(s, rec, n), &r);
+    return r;
+  };
+  const SInt16 width = SInt16(rec->customRect.right - rec->customRect.left);
+  MoveItem(Custom(s, rec, kAnchor), rec->customRect.left + std::abs(width - kAnchorSpan) / 2, bounds(kAnchor).top);
+  MoveItem(Custom(s, rec, kFormatPopup), bounds(kAnchor).right, bounds(kFormatPopup).top);
+  MoveItem(Custom(s, rec, kNumbering), bounds(kFormatPopup).left - 2, bounds(kNumbering).top);
+  MoveItem(Custom(s, rec, kStartNumber), bounds(kNumbering).right, bounds(kNumbering).top + 3);
+  MoveItem(Custom(s, rec, kArrows), bounds(kNumbering).right + 49, bounds(kArrows).top);
+  MoveItem(Custom(s, rec, kWithExtension), bounds(kNumbering).left, bounds(kWithExtension).top);
+  MoveItem(Custom(s, rec, kExtensionText), bounds(kWithExtension).right + 1, bounds(kWithExtension).top + 3);
+  MoveItem(Custom(s, rec, kSend), bounds(kWithExtension).left, bounds(kWithExtension).bottom + 8);
+  MoveItem(Custom(s, rec, kAppPopup), bounds(kWithExtension).left + 19, bounds(kWithExtension).bottom + 36);
+  // While a host-application log names the application, the log decides.
+  if (GetHostAppLog(nullptr) == noErr) {
+    DeactivateControl(Custom(s, rec, kSend));
+    DeactivateControl(Custom(s, rec, kAppPopup));
+  }
+}
+
+void HandleCustomizeEvent(SaveDialogState& s, NavCBRec* rec) {
+  Rect& r = rec->customRect;
+  if (r.right == 0 && r.bottom == 0) {
+    r.right = SInt16(r.left + kWantedWidth);
+    r.bottom = SInt16(r.top + kWantedHeight);
+  } else {
+    if (r.right - r.left < kWantedWidth && r.right - r.left != s.lastTryWidth) r.right = SInt16(r.left + kWantedWidth);
+    if (r.bottom - r.top < kWantedHeight && r.bottom - r.top != s.lastTryHeight) r.bottom = SInt16(r.top + kWantedHeight);
+  }
+  s.lastTryWidth = SInt16(r.right - r.left);
+  s.lastTryHeight = SInt16(r.bottom - r.top);
+}
+
+void StartNumberAlert(SInt16 message) {
+  UseQuassetResources resources;
+  Str255 param{};
+  SetPString(param, QuassetMessage(message));
+  ParamText(param, nullptr, nullptr, nullptr);
+  NoteAlert(kStartNumberAlert, nullptr);
+}
+
+void ChooseApplication(SaveDialogState& s, const NavCBRec* rec, SInt16 item) {
+  if (item == SInt16(CountMenuItems(s.appMenu))) {
+    QuassetPrefDialog dialog(s.working, s.formats);
+    if (dialog.acceptChanges()) *s.working = dialog.getQuassetHeader();
+    BuildAppMenu(s, rec);
+    return;
+  }
+  if (item >= 1 && item <= SInt16(s.appEntries.size()))
+    s.working->setFSSpec(qsset::kTargetApp, s.working->fsspec(qsset::AppEntry(s.appEntries[std::size_t(item - 1)])));
+}
+
+void HandleCustomMouseDown(SaveDialogState& s, NavCBRec* rec, const EventRecord& event) {
+  Point local = event.where;
+  SetPortWindowPort(rec->window);
+  GlobalToLocal(&local);
+  ControlPartCode part = kControlNoPart;
+  ControlRef control = nullptr;
+  if (FindControl(local, rec->window, &control) == kControlNoPart || !control) return;
+  // The start number must leave room for every job's number.
+  const SInt16 number = NumberIn(Custom(s, rec, kStartNumber));
+  const SInt16 jobs = std::max<SInt16>(s.working->s16(qsset::kJobsInScan), 1);
+  if (SInt32(number) + jobs - 1 > 999) StartNumberAlert(4);
+  else if (number < 1 || number > 999) StartNumberAlert(3);
+  SInt16 n = 0;
+  for (SInt16 i = 1; i <= kAppPopup && n == 0; ++i)
+    if (Custom(s, rec, i) == control) n = i;
+  part = HandleControlClick(control, local, event.modifiers, kControlUseOwnAction);
+  if (part == kControlNoPart) return;
+  switch (n) {
+    case kFormatPopup: {
+      const SInt32 format = GetControlValue(control) - 1;
+      if (format >= 0 && format < ShowUICount(s.formats)) {
+        s.working->set32(qsset::kExportType, ShowUIType(s.formats, format));
+        ShowExtension(s, rec, format);
+      }
+      break;
+    }
+    case kNumbering:
+    case kWithExtension:
+    case kSend: {
+      const SInt16 value = SInt16(1 - GetControlValue(control));
+      SetControlValue(control, value);
+      const std::size_t field = n == kNumbering ? qsset::kNumbering : n == kWithExtension ? qsset::kExtensionFlag : qsset::kSendToApp;
+      s.working->setS16(field, value);
+      if (n == kSend) {
+        if (value) ActivateControl(Custom(s, rec, kAppPopup));
+        else DeactivateControl(Custom(s, rec, kAppPopup));
+      }
+      break;
+    }
+    case kAppPopup: ChooseApplication(s, rec, GetControlValue(control)); break;
+    default: break;
+  }
+}
+
+// The controls' values into the answer, whichever button ended the dialog.
+void TakeControls(SaveDialogState& s, NavCBRec* rec) {
+  if (!s.customized) return;
+  SelectWindow(rec->window);
+  SaveDialogAnswer& a = *s.answer;
+  a.format = s.working->u32(qsset::kExportType);
+  a.startNumber = NumberIn(Custom(s, rec, kStartNumber));
+  a.numbering = GetControlValue(Custom(s, rec, kNumbering)) ? 1 : 0;
+  a.extensionFlag = GetControlValue(Custom(s, rec, kWithExtension)) ? 1 : 0;
+  a.send = s.working->s16(qsset::kSendToApp);
+  const SInt16 app = GetControlValue(Custom(s, rec, kAppPopup));
+  a.target = app >= 1 && app <= SInt16(s.appEntries.size()) ? s.appEntries[std::size_t(app - 1)] : SInt16(-1);
+}
+
+void myCustomEventProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* data) {
+  SaveDialogState& s = *static_cast<SaveDialogState*>(data);
+  switch (message) {
+    case kNavCBStart:
+      // (Navi_GetSaveFile took over a host-application log already.)
+      HandleDialogStartUp(s, rec);
+      UpdateNavEditFileName(s, rec);
+      HandleSaveDlgUIItemsLayout(s, rec);
+      break;
+    case kNavCBCustomize: HandleCustomizeEvent(s, rec); break;
+    case kNavCBEvent: {
+      EventRecord* event = rec->eventData.eventDataParms.event;
+      if (event->what == mouseDown && s.customized) {
+        HandleCustomMouseDown(s, rec, *event);
+        // Composing the name selects the name field; a click into the start
+        // number keeps the keys there.
+        ControlRef focus = nullptr;
+        GetKeyboardFocus(rec->window, &focus);
+        UpdateNavEditFileName(s, rec);
+        if (focus == Custom(s, rec, kStartNumber)) SetKeyboardFocus(rec->window, focus, kControlEditTextPart);
+      } else if (event->what == updateEvt) {
+        if (s.customized) Draw1Control(Custom(s, rec, kFormatPopup));
+        if (s.eventProc && reinterpret_cast<WindowRef>(event->message) != rec->window) s.eventProc(event);
+      }
+      break;
+    }
+    case kNavCBAdjustRect: HandleSaveDlgUIItemsLayout(s, rec); break;
+    case kNavCBAccept:
+    case kNavCBCancel: TakeControls(s, rec); break;
+    case kNavCBTerminate: UpdateNavEditFileName(s, rec); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void LittleArrowFunction(ControlRef arrows, ControlPartCode part) {
+  auto* field = reinterpret_cast<ControlRef>(GetControlReference(arrows));
+  if (!field || (part != kControlUpButtonPart && part != kControlDownButtonPart)) return;
+  const SInt32 number = std::atol(GetText(field, 15).c_str()) + (part == kControlUpButtonPart ? 1 : -1);
+  const SInt16 value = SInt16(std::clamp<SInt32>(number, GetControlMinimum(arrows), GetControlMaximum(arrows)));
+  SetControlValue(arrows, value);
+  SetText(field, std::to_string(value));
+}
+
+bool RunSaveDialogWindow(QSSETHeader* working, const IEFM_ShowUI* formats, SaveEventProc eventProc,
+                         SaveDialogAnswer* answer) {
+  NavDialogOptions options{};
+  NavGetDefaultDialogOptions(&options);
+  options.dialogOptionFlags = (options.dialogOptionFlags | kNavNoTypePopup | kNavDontAutoTranslate) & ~kNavAllowPreviews;
+  SetPString(options.clientName, QuassetString(24000, 2));
+  SetPString(options.windowTitle, QuassetString(24000, 7));
+  const FSSpec saved = working->fsspec(qsset::kSaveSpec);
+  SetPString(options.savedFileName, saved.name[0] ? SpecName(saved) : QuassetString(24000, 4));
+  CheckQuassetHeaders(working);
+
+  AEDesc location{};
+  SInt16 vRef = 0;
+  SInt32 dir = 0;
+  FSSpec documents{};
+  if (FindFolder(kUserDomain, kDocumentsFolderType, kCreateFolder, &vRef, &dir) == noErr &&
+      FSMakeFSSpec(vRef, dir, nullptr, &documents) == noErr)
+    AECreateDesc(typeFSS, &documents, sizeof documents, &location);
+
+  SaveDialogState state;
+  state.working = working;
+  state.formats = formats;
+  state.eventProc = eventProc;
+  state.answer = answer;
+  NavReplyRecord reply{};
+  const OSErr err = NavPutFile(location.descriptorType ? &location : nullptr, &reply, &options, myCustomEventProc,
+                               FourCC("pref"), FourCC("zrQ5"), &state);
+  AEDisposeDesc(&location);
+  if (state.formatMenu) DisposeMenu(state.formatMenu);
+  if (state.appMenu) DisposeMenu(state.appMenu);
+  CheckQuassetHeaders(working);
+  answer->save = false;
+  if (err == noErr && reply.validRecord) {
+    FSSpec chosen{};
+    if (AEGetNthPtr(&reply.selection, 1, typeFSS, nullptr, nullptr, &chosen, sizeof chosen, nullptr) == noErr) {
+      answer->file = chosen;
+      answer->save = true;
+      answer->replacing = reply.replacing;
+      NavCompleteSave(&reply, kNavTranslateInPlace);
+    }
+  }
+  NavDisposeReply(&reply);
+  return err == noErr || err == userCanceledErr;
+}

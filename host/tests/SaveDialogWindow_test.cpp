@@ -1,0 +1,144 @@
+// The save dialog a person answers, played through the driver's file-dialog
+// steps: the options of its custom area, the composed name, the one
+// confirmation before numbered files are overwritten, and the start
+// number's little arrows and alerts.
+#include "HostFixture.h"
+
+namespace hosttest {
+namespace {
+
+constexpr SInt16 kCustomItemCount = 10;
+
+class SaveWindow : public HostTest {
+ protected:
+  SaveWindow() {
+    SetSaveDialogProc(nullptr);
+    EXPECT_EQ(0, InitIEFMSupport(&formats_));
+    GetQSSETDefaultHeader(&record_);
+    record_.setS16(qsset::kJobsInScan, 1);
+    record_.setS16(qsset::kNumbering, 0);
+    record_.setS16(qsset::kExtensionFlag, 1);
+    record_.setS16(qsset::kNextNumber, 12);
+    FSSpec base = SpecOf(out_ + "/Photo");
+    record_.setFSSpec(qsset::kSaveSpec, base);
+  }
+  ~SaveWindow() override { TermIEFMSupport(&formats_); }
+
+  // Custom item n of the dialog in front.
+  static ControlRef Custom(SInt16 n) {
+    DialogRef d = GetDialogFromWindow(FrontWindow());
+    ControlRef c = nullptr;
+    GetDialogItemAsControl(d, SInt16(CountDITL(d) - kCustomItemCount + n), &c);
+    return c;
+  }
+  static void ClickAt(ControlRef c, SInt16 dv) {
+    Rect r{};
+    GetControlBounds(c, &r);
+    TBUITestClick(FrontWindow(), Point{SInt16(r.top + dv), SInt16((r.left + r.right) / 2)});
+  }
+  static void TypeStartNumber(const char* digits) {
+    TBUITestFileDialogClickItem(3);
+    TBUITestWhenIdle([digits] {
+      for (int i = 0; i < 4; ++i) TBUITestPressKey(kVK_RightArrow, 0x1D);
+      for (int i = 0; i < 4; ++i) TBUITestPressKey(kVK_Delete, 8);
+      TBUITestTypeText(digits);
+    });
+  }
+  SInt16 Run(SInt16* accepted) { return Navi_GetSaveFile(&record_, accepted, formats_); }
+  std::string BaseName() const { return SpecName(record_.fsspec(qsset::kSaveSpec)); }
+
+  TBUITestSession session_;
+  IEFM_ShowUI* formats_ = nullptr;
+  QSSETHeader record_{};
+};
+
+TEST_F(SaveWindow, TheOptionsComposeTheNameAndBecomeTheRecord) {
+  TBUITestFileDialogGoTo(SpecOf(out_));
+  TBUITestFileDialogClickItem(2);  // numbering on: the name becomes Photo_12.tif
+  bool shown = false;
+  TBUITestWhenIdle([&shown] {
+    shown = true;
+    EXPECT_EQ(GetControlValue(Custom(2)), 1);
+    EXPECT_TRUE(IsControlActive(Custom(2)));
+    char text[16] = {};
+    GetControlData(Custom(8), 0, kControlStaticTextTextTag, sizeof text, text, nullptr);
+    EXPECT_STREQ(text, ".tif");
+    TBUITestSaveWindowPNG(FrontWindow(), "quasset_save_dialog.png");
+  });
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  SInt16 accepted = -1;
+  EXPECT_EQ(0, Run(&accepted));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(1, accepted);
+  EXPECT_EQ("Photo", BaseName());
+  EXPECT_EQ(1, record_.s16(qsset::kNumbering));
+  EXPECT_EQ(12, record_.s16(qsset::kNextNumber));
+  EXPECT_EQ(FourCC("TIFF"), record_.u32(qsset::kExportType));
+}
+
+TEST_F(SaveWindow, ThreeJobsAskOnceBeforeOverwritingNumberedFiles) {
+  record_.setS16(qsset::kJobsInScan, 3);
+  record_.setFSSpec(qsset::kSaveSpec, SpecOf(out_ + "/Scan"));
+  root_.WriteFile("scans/Scan_13.tif", "old");
+  TBUITestFileDialogGoTo(SpecOf(out_));
+  TBUITestWhenIdle([] {
+    // With two or more jobs numbering is forced on.
+    EXPECT_EQ(GetControlValue(Custom(2)), 1);
+    EXPECT_FALSE(IsControlActive(Custom(2)));
+  });
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  bool asked = false;
+  TBUITestWhenIdle([&asked] {
+    asked = true;
+    TBUITestSaveWindowPNG(FrontWindow(), "quasset_replace_numbered.png");
+    TBUITestPressKey(kVK_Return, 13);  // Cancel is the default
+  });
+  SInt16 accepted = -1;
+  EXPECT_EQ(0, Run(&accepted));
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(0, accepted);
+  EXPECT_EQ("Scan", BaseName());
+  EXPECT_EQ("old", root_.ReadFile("scans/Scan_13.tif"));
+}
+
+TEST_F(SaveWindow, TheStartNumberMustLeaveRoomForEveryJob) {
+  record_.setS16(qsset::kJobsInScan, 3);
+  TypeStartNumber("998");
+  TBUITestFileDialogClickItem(7);  // any click on a control checks the number
+  TBUITestAnswerAlert(1);
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  SInt16 accepted = -1;
+  EXPECT_EQ(1, Run(&accepted));
+  EXPECT_EQ(0, accepted);
+  ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_EQ(24100, TBUITestEffects().back().value);
+  EXPECT_NE(std::string::npos, TBUITestEffects().back().text.find(QuassetMessage(4)));
+  // Cancelled, the record keeps what the controls show.
+  EXPECT_EQ(998, record_.s16(qsset::kNextNumber));
+  EXPECT_EQ(0, record_.s16(qsset::kExtensionFlag));
+}
+
+TEST_F(SaveWindow, TheArrowsStayWithin1And999AndTheLastNumberFits) {
+  TypeStartNumber("999");
+  TBUITestWhenIdle([] { ClickAt(Custom(5), 3); });  // up: stays 999
+  TBUITestFileDialogClickItem(7);  // 999 for one job: no alert
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  SInt16 accepted = -1;
+  Run(&accepted);
+  EXPECT_EQ(999, record_.s16(qsset::kNextNumber));
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
+
+  TypeStartNumber("2");
+  TBUITestWhenIdle([] {
+    const ControlRef arrows = Custom(5);
+    Rect r{};
+    GetControlBounds(arrows, &r);
+    for (int i = 0; i < 3; ++i) ClickAt(arrows, SInt16(r.bottom - r.top - 3));  // down three times
+  });
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  Run(&accepted);
+  EXPECT_EQ(1, record_.s16(qsset::kNextNumber));
+}
+
+}  // namespace
+}  // namespace hosttest

@@ -1,0 +1,182 @@
+// The menu bar: menus read from an 'MBAR' resource installed as the bar,
+// their titles laid out and drawn along the top of the main screen, and
+// MenuSelect, which opens the menu under a title and, for an item that
+// carries a command, offers the command to the focused target.
+#include "MenuInternals.h"
+
+#include <toolbox/CarbonEvents.h>
+#include <toolbox/Endian.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr SInt16 kMenuBarHeight = 20;  // the Window Manager's menu bar
+constexpr SInt16 kFirstTitleLeft = 10;
+constexpr SInt16 kTitlePadding = 10;
+constexpr RGBColor kTitleText{0x1E1E, 0x1E1E, 0x1E1E};
+constexpr RGBColor kTitleDisabled{0x9999, 0x9999, 0x9999};
+constexpr RGBColor kTitleSelected{0x2E2E, 0x7070, 0xE0E0};
+constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
+
+MenuID gHilited = 0;
+
+// Measures and draws in the system font at 12 points, restoring the port's.
+class SystemFontScope {
+ public:
+  SystemFontScope() {
+    GetPort(&port_);
+    font_ = GetPortTextFont(port_);
+    size_ = GetPortTextSize(port_);
+    face_ = GetPortTextFace(port_);
+    TextFont(systemFont);
+    TextSize(12);
+    TextFace(normal);
+  }
+  ~SystemFontScope() {
+    TextFont(font_);
+    TextSize(size_);
+    TextFace(face_);
+  }
+  SystemFontScope(const SystemFontScope&) = delete;
+  SystemFontScope& operator=(const SystemFontScope&) = delete;
+
+ private:
+  CGrafPtr port_ = nullptr;
+  SInt16 font_ = 0, size_ = 0;
+  Style face_ = normal;
+};
+
+// The title rectangles of the bar's menus, left to right.
+template <typename Visit>
+void ForEachTitle(Visit visit) {
+  const Rect screen = (**GetMainDevice()).gdRect;
+  SystemFontScope font;
+  SInt16 left = SInt16(screen.left + kFirstTitleLeft);
+  for (MenuRef menu : TBMenuBarMenus()) {
+    Str255 title;
+    GetMenuTitle(menu, title);
+    const SInt16 right = SInt16(left + StringWidth(title) + 2 * kTitlePadding);
+    const Rect r{screen.top, left, SInt16(screen.top + kMenuBarHeight - 1), right};
+    if (!visit(menu, r, title)) return;
+    left = right;
+  }
+}
+
+void DrawTitles(const Rect*) {
+  ForEachTitle([](MenuRef menu, const Rect& r, ConstStr255Param title) {
+    const bool hilited = GetMenuID(menu) == gHilited;
+    if (hilited) TBFillSmoothRoundRect(&r, 3, &kTitleSelected);
+    RGBForeColor(hilited ? &kWhite : IsMenuItemEnabled(menu, 0) ? &kTitleText : &kTitleDisabled);
+    FontInfo info;
+    GetFontInfo(&info);
+    MoveTo(SInt16(r.left + kTitlePadding), SInt16(r.top + (r.bottom - r.top - info.ascent - info.descent) / 2 + info.ascent));
+    DrawString(title);
+    return true;
+  });
+}
+
+MenuRef MenuUnder(Point global, Rect* title) {
+  MenuRef found = nullptr;
+  ForEachTitle([&](MenuRef menu, const Rect& r, ConstStr255Param) {
+    if (!PtInRect(global, &r)) return true;
+    found = menu;
+    *title = r;
+    return false;
+  });
+  return found;
+}
+
+// True when a handler took the command.
+bool SendMenuCommand(MenuRef menu, MenuItemIndex item) {
+  MenuCommand command = 0;
+  if (GetMenuItemCommandID(menu, item, &command) != noErr || command == 0) return false;
+  EventRef event = nullptr;
+  if (CreateEvent(nullptr, kEventClassCommand, kEventCommandProcess, 0, kEventAttributeUserEvent, &event) != noErr)
+    return false;
+  HICommand hc{};
+  hc.attributes = kHICommandFromMenu;
+  hc.commandID = command;
+  hc.menu.menuRef = menu;
+  hc.menu.menuItemIndex = item;
+  SetEventParameter(event, kEventParamDirectObject, typeHICommand, sizeof hc, &hc);
+  const OSStatus status = SendEventToEventTarget(event, GetUserFocusEventTarget());
+  ReleaseEvent(event);
+  return status == noErr;
+}
+
+}  // namespace
+
+Handle GetNewMBar(SInt16 menuBarID) {
+  Handle mbar = GetResource(FourCC("MBAR"), menuBarID);
+  if (!mbar) return nullptr;
+  const Size size = GetHandleSize(mbar);
+  const SInt16 count = size >= 2 ? be::GetS16(*mbar) : SInt16(-1);
+  if (count < 0 || size < 2 + Size(count) * 2) return nullptr;
+  Handle list = NewHandleClear(Size(2 + sizeof(MenuRef) * std::size_t(count)));
+  if (!list) return nullptr;
+  be::Put16(*list, UInt16(count));
+  for (SInt16 i = 0; i < count; ++i) {
+    MenuRef menu = GetMenu(be::GetS16(*mbar + 2 + 2 * i));
+    if (!menu) {
+      for (SInt16 j = 0; j < i; ++j) {
+        MenuRef made = nullptr;
+        std::memcpy(&made, *list + 2 + sizeof(MenuRef) * std::size_t(j), sizeof made);
+        DisposeMenu(made);
+      }
+      DisposeHandle(list);
+      return nullptr;
+    }
+    std::memcpy(*list + 2 + sizeof(MenuRef) * std::size_t(i), &menu, sizeof menu);
+  }
+  return list;
+}
+
+void SetMenuBar(Handle menuList) {
+  if (!menuList || GetHandleSize(menuList) < 2) return;
+  const SInt16 count = be::GetS16(*menuList);
+  if (count < 0 || GetHandleSize(menuList) < Size(2 + sizeof(MenuRef) * std::size_t(count))) return;
+  while (!TBMenuBarMenus().empty()) DeleteMenu(GetMenuID(TBMenuBarMenus().front()));
+  for (SInt16 i = 0; i < count; ++i) {
+    MenuRef menu = nullptr;
+    std::memcpy(&menu, *menuList + 2 + sizeof(MenuRef) * std::size_t(i), sizeof menu);
+    InsertMenu(menu, 0);
+  }
+  TBSetMenuBarDrawProc(DrawTitles);
+}
+
+long MenuSelect(Point startPt) {
+  Rect title{};
+  MenuRef menu = MenuUnder(startPt, &title);
+  if (!menu) {
+    // Not on a title: the press ends where the button goes up.
+    Point where;
+    MouseTrackingResult result = 0;
+    while (TrackMouseLocation(nullptr, &where, &result) == noErr && result != kMouseTrackingMouseUp &&
+           result != kMouseTrackingUserCancelled) {
+    }
+    return 0;
+  }
+  HiliteMenu(GetMenuID(menu));
+  const long chosen = PopUpMenuSelect(menu, SInt16(title.bottom + 1), title.left, 1);
+  if (chosen && SendMenuCommand(menu, MenuItemIndex(chosen & 0xFFFF))) {
+    HiliteMenu(0);
+    return 0;
+  }
+  return chosen;
+}
+
+void HiliteMenu(MenuID menuID) { gHilited = menuID; }
+MenuID TBGetHilitedMenu() { return gHilited; }
+
+void TBGetMenuTitleRect(MenuID menuID, Rect* titleRect) {
+  if (!titleRect) return;
+  *titleRect = Rect{0, 0, 0, 0};
+  ForEachTitle([&](MenuRef menu, const Rect& r, ConstStr255Param) {
+    if (GetMenuID(menu) != menuID) return true;
+    *titleRect = r;
+    return false;
+  });
+}
