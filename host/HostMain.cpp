@@ -149,6 +149,7 @@ class AcquisitionLoop {
         break;
       }
     }
+    DisposeRecordProfile();
     if (started) {
       const SInt16 finish = IEFM_FinishExport();
       if (finish != 0 && failure == 0) failure = finish;
@@ -162,6 +163,14 @@ class AcquisitionLoop {
     if (!started || failed) return;
     ++count_;
     StoreThumbnail(file);
+  }
+
+  // The image's profile belongs to the host once the framework handed it
+  // over; the export module was given its own copy.
+  void DisposeRecordProfile() {
+    if (Handle profile = IDToHandle(record_.u32(ar::kProfile))) DisposeHandle(profile);
+    record_.set32(ar::kProfile, 0);
+    record_.setS32(ar::kProfileSize, 0);
   }
 
   // Names the file and starts its export; 0 or the failure.

@@ -89,7 +89,12 @@ TEST_P(HostModes, EveryModeIsReadBackExactly) {
       const UInt8 sent = Pattern(0, y, x);
       ASSERT_EQ(c.inverted ? UInt8(255 - sent) : sent, t.rows[std::size_t(y)][std::size_t(x)]) << y << "," << x;
     }
-  if (c.image.withProfile) EXPECT_EQ(132u, t.profileBytes);
+  if (c.image.withProfile) {
+    EXPECT_EQ(132u, t.profileBytes);
+    // The host owns the profile handle the framework gave it.
+    ASSERT_EQ(1u, S().profiles.size());
+    EXPECT_FALSE(IsHandleValid(S().profiles[0]));
+  }
   if (c.image.mode == 2) {
     ASSERT_EQ(256u, t.red.size());
     EXPECT_EQ(200 * 256, t.red[200]);

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -492,11 +493,26 @@ Entry* ChangeableEntry(Handle h, OSErr notResource, OSErr protectedErr, OSErr re
   return tResErr ? nullptr : e;
 }
 
+// As at the end of an application, every resource file still open is
+// closed at exit: its changes are written and its resources' handles go.
+void CloseAllAtExit() {
+  for (;;) {
+    SInt16 refNum;
+    {
+      Lock lock(S().mu);
+      if (S().chain.empty()) return;
+      refNum = S().chain.back()->refNum;
+    }
+    CloseResFile(refNum);
+  }
+}
+
 }  // namespace
 
 // ---- Files and the chain ---------------------------------------------------
 
 SInt16 TBOpenResFilePath(const char* path, SInt8 permission) {
+  [[maybe_unused]] static const bool closedAtExit = (std::atexit(CloseAllAtExit), true);
   Lock lock(S().mu);
   OSErr err;
   SInt16 refNum = OpenPath(path, permission, &err);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -281,6 +282,22 @@ TEST_F(ResourceManagerTest, RemoveChangeAddAndWriteSurviveReopening) {
   SInt16 id = 0;
   GetResInfo(Get1NamedResource(kTest, PStr("added")), &id, nullptr, nullptr);
   EXPECT_EQ(id, 128);
+}
+
+// A program that ends with a resource file open leaves it written and
+// holds no resource's handle at its end (the leak checker runs in the child).
+TEST_F(ResourceManagerTest, FilesStillOpenAtExitAreWrittenAndClosed) {
+  Make("f.rsrc", {});
+  const std::string path = root_.Join("f.rsrc");
+  EXPECT_EXIT(
+      {
+        TBOpenResFilePath(path.c_str(), fsRdWrPerm);
+        AddResource(HandleOf("kept"), kTest, 1, nullptr);
+        std::exit(ResError() == noErr ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  Open("f.rsrc", fsRdPerm);
+  EXPECT_EQ(BytesOf(Get1Resource(kTest, 1)), "kept");
 }
 
 // Added data lives only in its block until the update writes it, so a
