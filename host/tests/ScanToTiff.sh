@@ -1,0 +1,17 @@
+#!/bin/sh
+# Quasset scans the simulated scanner's test page through the scanning
+# framework into a TIFF file that tiffinfo reads, with its thumbnail in the
+# user's thumbnail cache, in a throw-away home; the program ends cleanly
+# (under the sanitizers: nothing leaked).
+set -eu
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+unset SUITE_HOME
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+export XDG_DOCUMENTS_DIR="$home/Documents" SUITE_USB=simulated
+mkdir "$home/out"
+"$1" --folder "$home/out" --name scan --type grey --replace
+tiffinfo "$home/out/scan.tif" >"$home/info.txt"
+grep -q "Image Width: 1275 Image Length: 1755" "$home/info.txt"
+grep -q "Photometric Interpretation: min-is-black" "$home/info.txt"
+test -n "$(find "$home/cache/thumbnails/normal" -name '*.png')"
