@@ -4,11 +4,7 @@
 # user's thumbnail cache, in a throw-away home; the program ends cleanly
 # (under the sanitizers: nothing leaked).
 set -eu
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-unset SUITE_HOME
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-export XDG_DOCUMENTS_DIR="$home/Documents" SUITE_USB=simulated
+. "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
 "$1" --folder "$home/out" --name scan --type grey --replace
 tiffinfo "$home/out/scan.tif" >"$home/info.txt"

@@ -3,11 +3,7 @@
 # (colour, and line art at one bit a sample), in a throw-away home, and
 # leaves no run folder behind.
 set -eu
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-unset SUITE_HOME
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-export XDG_DOCUMENTS_DIR="$home/Documents" SUITE_USB=simulated
+. "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 "$1" --type colour --resolution 100 --frame 2000,1500 "$home/scan.tif"
 tiffinfo "$home/scan.tif" >"$home/info.txt"
 grep -q "Image Width: 200 Image Length: 150" "$home/info.txt"
