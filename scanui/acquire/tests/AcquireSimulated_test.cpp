@@ -15,6 +15,7 @@
 
 #include <colourdata/ColourData.h>
 
+#include <pixelmill/BrightnessContrast.h>
 #include <pixelmill/Diffusion.h>
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/ImageMode.h>
@@ -385,6 +386,30 @@ std::vector<UInt8> LightnessGammaPage(const Profiles& p) {
   return testsupport::LcmsConvert("", TYPE_Lab_8, p.rgb, TYPE_RGB_8, back.data(), back.size() / 3);
 }
 
+// The job's tone: brightness and contrast (the settings the command API's
+// brightness and contrast commands write). The tone module after the scan
+// module composes the contrast table, then the brightness table, and every
+// channel goes through the same.
+constexpr SInt16 kBrightness = 40, kContrast = -30;
+void Tone(UISB* s) {
+  s->setS16(uisb::kBrightness, kBrightness);
+  s->setS16(uisb::kContrast, kContrast);
+}
+
+std::vector<UInt8> TonedPage(int channels) {
+  LUT* contrast = NewLut(kLutChannel1, 256, 1);
+  LUT* brightness = NewLut(kLutChannel1, 256, 1);
+  EXPECT_EQ(1, IPContrast2Lut(kContrast, kContrast, kContrast, kLutChannel1, contrast));
+  EXPECT_EQ(1, IP2_IPBrightness2Lut(kBrightness, kBrightness, kBrightness, kBrightness, kLutChannel1, brightness));
+  std::vector<UInt8> page = Page(channels);
+  for (UInt8& v : page) v = UInt8(brightness->tables[0][UInt8(contrast->tables[0][v])]);
+  DisposLut(contrast);
+  DisposLut(brightness);
+  return page;
+}
+std::vector<UInt8> TonedGreyPage(const Profiles&) { return TonedPage(1); }
+std::vector<UInt8> TonedColourPage(const Profiles&) { return TonedPage(3); }
+
 struct KindCase {
   const char* name;
   SInt16 type;
@@ -449,6 +474,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Halftone", 1, 0, 0, nullptr, 0, 1, (kPageWidth + 7) / 8, DiffusedPage},
         KindCase{"CMYK", 5, 0x40, 0, nullptr, 4, 4, 4 * kPageWidth, CMYKPage},
         KindCase{"Lab", 6, 0, 0, nullptr, 9, 3, 3 * kPageWidth, LabPage},
+        KindCase{"GreyTone", 2, 0, 0, Tone, 1, 1, kPageWidth, TonedGreyPage},
+        KindCase{"ColourTone", 3, 0, 0, Tone, 3, 3, 3 * kPageWidth, TonedColourPage},
         KindCase{"LineArtThroughTheLchTools", 0, 0, 1, LineArtLevel, 0, 1, (kPageWidth + 7) / 8, ThresholdedPage},
         KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage}),
     [](const auto& info) { return std::string(info.param.name); });
