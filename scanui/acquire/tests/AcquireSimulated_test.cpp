@@ -304,6 +304,33 @@ TEST_F(AcquireSimulatedTest, SixteenBitLchColourFollowsTheMatchedScan) {
   EXPECT_LE(worst, 1024) << "in 16-bit levels";
 }
 
+// A 16-bit grey job: the tone module works on the 16-bit samples through
+// 65536-entry tables. At rest the job's samples are the 8-bit page widened
+// (times 257); with brightness and contrast set every sample goes through
+// the contrast table, then the brightness table.
+TEST_F(AcquireSimulatedTest, SixteenBitGreyTakesTheToneOnEverySample) {
+  constexpr SInt16 kBright = 25, kContr = 35;
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  SimJobs() = {SimJob{2, 9, 5, 1,
+                      [](UISB* s) {
+                        s->setS16(uisb::kBrightness, kBright);
+                        s->setS16(uisb::kContrast, kContr);
+                      },
+                      16}};
+  const std::vector<UInt16> toned = SixteenBitImage(host_, 9);
+  LUT* contrast = NewLut(kLutChannel1, 65536, 2);
+  LUT* brightness = NewLut(kLutChannel1, 65536, 2);
+  ASSERT_EQ(1, IPContrast2Lut(kContr, kContr, kContr, kLutChannel1, contrast));
+  ASSERT_EQ(1, IP2_IPBrightness2Lut(kBright, kBright, kBright, kBright, kLutChannel1, brightness));
+  const auto* c = reinterpret_cast<const UInt16*>(contrast->tables[0]);
+  const auto* b = reinterpret_cast<const UInt16*>(brightness->tables[0]);
+  std::vector<UInt16> want;
+  for (UInt8 v : simscanner::TestPage(9, 5, 1, 8)) want.push_back(b[c[257 * v]]);
+  DisposLut(contrast);
+  DisposLut(brightness);
+  EXPECT_EQ(want, toned);
+}
+
 // ---- Each kind of image as its final-scan table makes it -----------------------
 
 constexpr SInt32 kPageWidth = 11, kPageHeight = 7;  // an odd width: the last bilevel byte is partial
