@@ -33,98 +33,116 @@ resource 'ssqN' (130, "Stored preview to display") {
 // (3), colour matched from the scanner's profile to the RGB destination (8)
 // and colour without colour management (9); and by depth, 8 bits (depth
 // words 0, 0), 8 bits scanned at the scanner's high depth (1, 0) and 16
-// bits (1, 1). The scan module fills the scan buffer, the memory output
-// hands each strip to the caller.
+// bits (1, 1). The scan module fills the scan buffer, the tone module right
+// after it applies the job's contrast, brightness, levels and curves or
+// gamma (init flags 0x1F8; at the job's defaults every table is the identity
+// and the module stands aside), the memory output hands each strip to the
+// caller. Every native final scan below starts with the same two modules.
 resource 'ssqN' (4114, "Final scan, grey") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4115, "Final scan, colour, tagged") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4120, "Final scan, colour, matched") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4121, "Final scan, colour") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4122, "Final scan, grey, no colour management") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4242, "Final scan, grey, high-depth scan") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4243, "Final scan, colour, tagged, high-depth scan") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4248, "Final scan, colour, matched, high-depth scan") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4249, "Final scan, colour, high-depth scan") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4250, "Final scan, grey, no colour management, high-depth scan") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4498, "Final scan, grey, 16 bits") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4499, "Final scan, colour, tagged, 16 bits") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4504, "Final scan, colour, matched, 16 bits") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4505, "Final scan, colour, 16 bits") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4506, "Final scan, grey, no colour management, 16 bits") {
-  long 2;
+  long 3;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
@@ -132,8 +150,9 @@ resource 'ssqN' (4506, "Final scan, grey, no colour management, 16 bits") {
 // module reads colour, the indexed-colour module maps it onto the job's
 // palette.
 resource 'ssqN' (4116, "Final scan, indexed colour") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
@@ -141,22 +160,25 @@ resource 'ssqN' (4116, "Final scan, indexed colour") {
 // Final scan of a job whose palette is the second indexed kind (sequence
 // image type 7): the same road as the first kind.
 resource 'ssqN' (4119, "Final scan, indexed colour, second kind") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4244, "Final scan, indexed colour, high-depth scan") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4247, "Final scan, indexed colour, second kind, high-depth scan") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
@@ -166,15 +188,17 @@ resource 'ssqN' (4247, "Final scan, indexed colour, second kind, high-depth scan
 // (init-flag bit 0) and writes one bit a pixel, set for the pixels darker
 // than the level; the acquire entry inverts the bands for the host.
 resource 'ssqN' (4112, "Final scan, line art") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'tshl'; long 0x80000001; long 0; ostype 'tsh1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4113, "Final scan, halftone") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'dffs'; long 0x80000001; long 0; ostype 'dff1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
@@ -185,15 +209,17 @@ resource 'ssqN' (4113, "Final scan, halftone") {
 // is told CMYK at 8 bits a sample, so no 16-bit table exists (nor for the
 // indexed kinds, whose palette indices are bytes).
 resource 'ssqN' (4117, "Final scan, CMYK") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
@@ -202,15 +228,17 @@ resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
 // scan: the colour transform of kind 5 converts from the scanner's profile
 // to Lab. Lab, like CMYK, is told to the host at 8 bits a sample.
 resource 'ssqN' (4118, "Final scan, Lab") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4246, "Final scan, Lab, high-depth scan") {
-  long 3;
+  long 4;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
@@ -733,6 +761,16 @@ resource 'ssqL' (4246, "Final scan, LCH, Lab, high-depth scan") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
+
+// The native tone module's table types in composition order: film gamma,
+// exposure correction, density range, colour correction, contrast,
+// brightness, per-channel and master levels, per-channel and master curves
+// or gamma, the second film gamma. A module composes only the types its init
+// flags enable.
+resource 'SqIP' (128, "Native tables") {
+  long 11;
+  long 2, 512, 1, 4, 8, 16, 32, 64, 128, 256, 1024;
+}
 
 // The LCH lookup-table modules' table types in composition order: white and
 // black points, gradation, saturation.

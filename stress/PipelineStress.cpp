@@ -21,6 +21,7 @@
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ScannerList.h>
 #include <servicore/SequenceSelection.h>
+#include <servicore/SettingsDefaults.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -194,6 +195,10 @@ bool OpenScanner(const std::string& home) {
 std::vector<std::vector<UInt8>> ScanInBlocks(SInt32 strip, SInt32 stopAt, int scans) {
   UISB* uisb = NewUISBPtrClear();
   auto* uipb = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
+  // A job's tone at rest, with the default output highlights (red, green,
+  // blue and master): the tone module stands aside.
+  GetDefaultUISB(uisb, 0, 0);
+  for (int word : {579, 580, 581, 586}) uipb->set16(UIPB::whiteBlackWordAt(word), 65535);
   uisb->setS16(uisb::kImageType, 3);
   uisb->setS16(uisb::kBitsPerChannel, 8);
   uisb->set32(uisb::kResolution, kDpi);

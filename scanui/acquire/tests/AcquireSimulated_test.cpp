@@ -16,6 +16,7 @@
 
 #include <colourdata/ColourData.h>
 
+#include <pixelmill/BrightnessContrast.h>
 #include <pixelmill/Diffusion.h>
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/ImageMode.h>
@@ -304,6 +305,33 @@ TEST_F(AcquireSimulatedTest, SixteenBitLchColourFollowsTheMatchedScan) {
   EXPECT_LE(worst, 1024) << "in 16-bit levels";
 }
 
+// A 16-bit grey job: the tone module works on the 16-bit samples through
+// 65536-entry tables. At rest the job's samples are the 8-bit page widened
+// (times 257); with brightness and contrast set every sample goes through
+// the contrast table, then the brightness table.
+TEST_F(AcquireSimulatedTest, SixteenBitGreyTakesTheToneOnEverySample) {
+  constexpr SInt16 kBright = 25, kContr = 35;
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  SimJobs() = {SimJob{2, 9, 5, 1,
+                      [](UISB* s) {
+                        s->setS16(uisb::kBrightness, kBright);
+                        s->setS16(uisb::kContrast, kContr);
+                      },
+                      16}};
+  const std::vector<UInt16> toned = SixteenBitImage(host_, 9);
+  LUT* contrast = NewLut(kLutChannel1, 65536, 2);
+  LUT* brightness = NewLut(kLutChannel1, 65536, 2);
+  ASSERT_EQ(1, IPContrast2Lut(kContr, kContr, kContr, kLutChannel1, contrast));
+  ASSERT_EQ(1, IP2_IPBrightness2Lut(kBright, kBright, kBright, kBright, kLutChannel1, brightness));
+  const auto* c = reinterpret_cast<const UInt16*>(contrast->tables[0]);
+  const auto* b = reinterpret_cast<const UInt16*>(brightness->tables[0]);
+  std::vector<UInt16> want;
+  for (UInt8 v : simscanner::TestPage(9, 5, 1, 8)) want.push_back(b[c[257 * v]]);
+  DisposLut(contrast);
+  DisposLut(brightness);
+  EXPECT_EQ(want, toned);
+}
+
 // ---- Each kind of image as its final-scan table makes it -----------------------
 
 constexpr SInt32 kPageWidth = 11, kPageHeight = 7;  // an odd width: the last bilevel byte is partial
@@ -386,6 +414,30 @@ std::vector<UInt8> LightnessGammaPage(const Profiles& p) {
   return testsupport::LcmsConvert("", TYPE_Lab_8, p.rgb, TYPE_RGB_8, back.data(), back.size() / 3);
 }
 
+// The job's tone: brightness and contrast (the settings the command API's
+// brightness and contrast commands write). The tone module after the scan
+// module composes the contrast table, then the brightness table, and every
+// channel goes through the same.
+constexpr SInt16 kBrightness = 40, kContrast = -30;
+void Tone(UISB* s) {
+  s->setS16(uisb::kBrightness, kBrightness);
+  s->setS16(uisb::kContrast, kContrast);
+}
+
+std::vector<UInt8> TonedPage(int channels) {
+  LUT* contrast = NewLut(kLutChannel1, 256, 1);
+  LUT* brightness = NewLut(kLutChannel1, 256, 1);
+  EXPECT_EQ(1, IPContrast2Lut(kContrast, kContrast, kContrast, kLutChannel1, contrast));
+  EXPECT_EQ(1, IP2_IPBrightness2Lut(kBrightness, kBrightness, kBrightness, kBrightness, kLutChannel1, brightness));
+  std::vector<UInt8> page = Page(channels);
+  for (UInt8& v : page) v = UInt8(brightness->tables[0][UInt8(contrast->tables[0][v])]);
+  DisposLut(contrast);
+  DisposLut(brightness);
+  return page;
+}
+std::vector<UInt8> TonedGreyPage(const Profiles&) { return TonedPage(1); }
+std::vector<UInt8> TonedColourPage(const Profiles&) { return TonedPage(3); }
+
 struct KindCase {
   const char* name;
   SInt16 type;
@@ -450,6 +502,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Halftone", 1, 0, 0, nullptr, 0, 1, (kPageWidth + 7) / 8, DiffusedPage},
         KindCase{"CMYK", 5, 0x40, 0, nullptr, 4, 4, 4 * kPageWidth, CMYKPage},
         KindCase{"Lab", 6, 0, 0, nullptr, 9, 3, 3 * kPageWidth, LabPage},
+        KindCase{"GreyTone", 2, 0, 0, Tone, 1, 1, kPageWidth, TonedGreyPage},
+        KindCase{"ColourTone", 3, 0, 0, Tone, 3, 3, 3 * kPageWidth, TonedColourPage},
         KindCase{"LineArtThroughTheLchTools", 0, 0, 1, LineArtLevel, 0, 1, (kPageWidth + 7) / 8, ThresholdedPage},
         KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage}),
     [](const auto& info) { return std::string(info.param.name); });

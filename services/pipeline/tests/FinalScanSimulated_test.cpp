@@ -8,6 +8,7 @@
 #include <servicore/ScanTask.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/SequenceSelection.h>
+#include <servicore/SettingsDefaults.h>
 #include <simscanner/SimScanner.h>
 #include <testsupport/BuildTree.h>
 
@@ -43,6 +44,12 @@ TEST_P(FinalScan, TheTestPageArrivesWhole) {
   const Case& c = GetParam();
   constexpr SInt32 kLines = 40;
   Settings job(8, 3);
+  // A job's tone at rest, with the default output highlights (red, green,
+  // blue and master): the tone module stands aside.
+  GetDefaultUISB(job.uisb, 0, 0);
+  for (int word : {579, 580, 581, 586}) job.uipb->set16(UIPB::whiteBlackWordAt(word), 65535);
+  job.uisb->setS16(uisb::kImageType, 3);
+  job.uisb->setS16(uisb::kBitsPerChannel, 8);
   job.uisb->set32(uisb::kResolution, kDpi);
   job.uisb->setRect(uisb::kScanFrame, LONGRECT{0, 0, c.pixels * kUnitsPerPixel, kLines * kUnitsPerPixel});
   job.uisb->setS32(uisb::kOutputWidth, c.pixels * kUnitsPerPixel);
