@@ -36,113 +36,147 @@ resource 'ssqN' (130, "Stored preview to display") {
 // bits (1, 1). The scan module fills the scan buffer, the tone module right
 // after it applies the job's contrast, brightness, levels and curves or
 // gamma (init flags 0x1F8; at the job's defaults every table is the identity
-// and the module stands aside), the memory output hands each strip to the
-// caller. Every native final scan below starts with the same two modules.
+// and the module stands aside), the filter module runs the job's image
+// filter on the scanner's colours (it stands aside when the job names no
+// filter), the rotation module turns the finished image by the job's quarter
+// turns (it stands aside at 0 degrees) and the memory output hands each strip
+// to the caller. Every native final scan below starts with the same two
+// modules.
 resource 'ssqN' (4114, "Final scan, grey") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4115, "Final scan, colour, tagged") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4120, "Final scan, colour, matched") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4121, "Final scan, colour") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4122, "Final scan, grey, no colour management") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4242, "Final scan, grey, high-depth scan") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4243, "Final scan, colour, tagged, high-depth scan") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4248, "Final scan, colour, matched, high-depth scan") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4249, "Final scan, colour, high-depth scan") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4250, "Final scan, grey, no colour management, high-depth scan") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4498, "Final scan, grey, 16 bits") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4499, "Final scan, colour, tagged, 16 bits") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4504, "Final scan, colour, matched, 16 bits") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4505, "Final scan, colour, 16 bits") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4506, "Final scan, grey, no colour management, 16 bits") {
-  long 3;
+  long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 

@@ -9,10 +9,13 @@
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
 #include <servicore/HalftoneModules.h>
+#include <servicore/ImageFilters.h>
 #include <servicore/LchBuffers.h>
+#include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
 #include <simscanner/SimScanner.h>
 #include <testsupport/BuildTree.h>
+#include <testsupport/FileModules.h>
 
 #include <colourdata/ColourData.h>
 
@@ -28,6 +31,8 @@
 
 #include <lcms2.h>
 
+#include <toolbox/Endian.h>
+#include <toolbox/Files.h>
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
 
@@ -438,6 +443,75 @@ std::vector<UInt8> TonedPage(int channels) {
 std::vector<UInt8> TonedGreyPage(const Profiles&) { return TonedPage(1); }
 std::vector<UInt8> TonedColourPage(const Profiles&) { return TonedPage(3); }
 
+// A quarter turn clockwise: the page's last row becomes the first column.
+void QuarterTurn(UISB* s) { s->setS16(uisb::kRotation, 90); }
+
+std::vector<UInt8> TurnedColourPage(const Profiles&) {
+  const std::vector<UInt8> page = Page(3);
+  std::vector<UInt8> turned(page.size());
+  for (SInt32 y = 0; y < kPageWidth; ++y)
+    for (SInt32 x = 0; x < kPageHeight; ++x)
+      for (int c = 0; c < 3; ++c)
+        turned[std::size_t((y * kPageHeight + x) * 3 + c)] =
+            page[std::size_t(((kPageHeight - 1 - x) * kPageWidth + y) * 3 + c)];
+  return turned;
+}
+
+// The unsharp mask's own parameters: amount 180 %, radius 1.5 pixels,
+// threshold 0, big-endian.
+constexpr Size kSharpenSize = 12;
+Handle SharpenParameters() {
+  Handle h = NewHandleClear(kSharpenSize);
+  be::Put32(*h + 0, 180);
+  be::Put32(*h + 4, 15);
+  be::Put32(*h + 8, 0);
+  return h;
+}
+
+// The installed unsharp-mask bundle (set by the fixture).
+FSSpec& SharpenFile() {
+  static FSSpec file{};
+  return file;
+}
+
+void Sharpen(UISB* s) {
+  s->set8(uisb::kFilterExtra, 1);
+  s->setFSSpec(uisb::kFilterSpec, SharpenFile());
+  if (Handle defaults = s->blockHandle(kBlockFilterSettings)) DisposeHandle(defaults);
+  s->setBlock(kBlockFilterSettings, SharpenParameters(), SInt32(kSharpenSize));
+}
+
+// The unsharp mask run by the host over the whole colour page, through the
+// filters the acquisition loaded.
+std::vector<UInt8> SharpenedColourPage(const Profiles&) {
+  std::vector<UInt8> page = Page(3), out = page;
+  const FM2FilterID id = FM2_FindFilterID(nullptr, "Unsharp Mask", nullptr);
+  EXPECT_NE(0u, id);
+  SInt16 depth = 0, format = 0;
+  UISB2IPDepthFormat(8, 3, &depth, &format);
+  IMAGEBUF in{depth, format, 3 * kPageWidth, kPageWidth, kPageHeight, {reinterpret_cast<Ptr>(page.data())}, {}};
+  IMAGEBUF dst = in;
+  dst.planes[0] = reinterpret_cast<Ptr>(out.data());
+  Handle params = SharpenParameters();
+  FMImageInfo info{};
+  info.bitsPerPixel = depth;
+  info.pixelFormat = format;
+  info.inRowBytes = info.outRowBytes = 3 * kPageWidth;
+  info.width = kPageWidth;
+  info.height = kPageHeight;
+  SInt16 result = 0;
+  const FM2Run run = id ? FM2_Start(id, UInt32(kSharpenSize), params, &info, &result) : 0;
+  EXPECT_NE(0u, run);
+  LONGRECT inArea = info.inArea, outArea = info.outArea;
+  for (int guard = 0; run && outArea.bottom > outArea.top && guard < kPageHeight; ++guard)
+    EXPECT_EQ(1, FM2_Continue(run, page.data() + IPGetPixelOffset(&in, inArea.left, inArea.top), &inArea,
+                              out.data() + IPGetPixelOffset(&dst, outArea.left, outArea.top), &outArea));
+  if (run) EXPECT_EQ(1, FM2_Finish(run));
+  DisposeHandle(params);
+  EXPECT_NE(Page(3), out);  // it did sharpen
+  return out;
+}
+
 struct KindCase {
   const char* name;
   SInt16 type;
@@ -447,11 +521,19 @@ struct KindCase {
   SInt16 mode, planes;
   SInt32 rowBytes;  // of the delivered rows
   std::vector<UInt8> (*want)(const Profiles&);
+  SInt32 width = kPageWidth, height = kPageHeight;  // in the image description
 };
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 class FinalScanKindTest : public AcquireSimulatedTest, public ::testing::WithParamInterface<KindCase> {
  protected:
+  FinalScanKindTest() {
+    testsupport::InstallFilter(root_, "Filters", "UnsharpMask");
+    const std::string bundle =
+        root_.Join(std::string(testsupport::kSupportBundlesFolder) + "/Filters/UnsharpMask.imagefilter");
+    EXPECT_EQ(noErr, PathToFSSpec(bundle.c_str(), &SharpenFile()));
+  }
+
   // The profiles of the job being scanned, read while its scan runs.
   static Profiles JobProfiles() {
     Profiles p;
@@ -480,6 +562,8 @@ TEST_P(FinalScanKindTest, TheBandsAreThePageAsTheTableMakesIt) {
   ASSERT_EQ(0, host_.Call(kSelStart));
   EXPECT_EQ(c.mode, host_.rec.s16(kImageMode));
   EXPECT_EQ(c.planes, host_.rec.s16(kPlanes));
+  EXPECT_EQ(c.width, host_.rec.s32(kWidth32));
+  EXPECT_EQ(c.height, host_.rec.s32(kHeight32));
   const Profiles profiles = JobProfiles();
   ASSERT_FALSE(profiles.scanner.empty());
   if (c.mode == 4) {
@@ -504,6 +588,9 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Lab", 6, 0, 0, nullptr, 9, 3, 3 * kPageWidth, LabPage},
         KindCase{"GreyTone", 2, 0, 0, Tone, 1, 1, kPageWidth, TonedGreyPage},
         KindCase{"ColourTone", 3, 0, 0, Tone, 3, 3, 3 * kPageWidth, TonedColourPage},
+        KindCase{"ColourQuarterTurn", 3, 0, 0, QuarterTurn, 3, 3, 3 * kPageHeight, TurnedColourPage, kPageHeight,
+                 kPageWidth},
+        KindCase{"ColourSharpened", 3, 0, 0, Sharpen, 3, 3, 3 * kPageWidth, SharpenedColourPage},
         KindCase{"LineArtThroughTheLchTools", 0, 0, 1, LineArtLevel, 0, 1, (kPageWidth + 7) / 8, ThresholdedPage},
         KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage}),
     [](const auto& info) { return std::string(info.param.name); });
