@@ -41,7 +41,9 @@ resource 'ssqN' (130, "Stored preview to display") {
 // filter), the rotation module turns the finished image by the job's quarter
 // turns (it stands aside at 0 degrees) and the memory output hands each strip
 // to the caller. Every native final scan below starts with the same two
-// modules.
+// modules, filters before its colour transform, indexing, threshold or
+// diffusion, and turns the image just before the memory output (the
+// bilevel scans turn the grey samples before their one-bit step).
 resource 'ssqN' (4114, "Final scan, grey") {
   long 5;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
@@ -184,55 +186,69 @@ resource 'ssqN' (4506, "Final scan, grey, no colour management, 16 bits") {
 // module reads colour, the indexed-colour module maps it onto the job's
 // palette.
 resource 'ssqN' (4116, "Final scan, indexed colour") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 // Final scan of a job whose palette is the second indexed kind (sequence
 // image type 7): the same road as the first kind.
 resource 'ssqN' (4119, "Final scan, indexed colour, second kind") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4244, "Final scan, indexed colour, high-depth scan") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4247, "Final scan, indexed colour, second kind, high-depth scan") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 // Bilevel final scans (sequence image types 0 and 1, no depth variants):
 // the threshold or the error diffusion asks the scan module for 8-bit grey
 // (init-flag bit 0) and writes one bit a pixel, set for the pixels darker
-// than the level; the acquire entry inverts the bands for the host.
+// than the level; the acquire entry inverts the bands for the host. The
+// rotation turns the grey samples before that step: the threshold works
+// pixel by pixel, and the one-bit rows keep their padding bits clear.
 resource 'ssqN' (4112, "Final scan, line art") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'tshl'; long 0x80000001; long 0; ostype 'tsh1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4113, "Final scan, halftone") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'dffs'; long 0x80000001; long 0; ostype 'dff1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
@@ -243,18 +259,22 @@ resource 'ssqN' (4113, "Final scan, halftone") {
 // is told CMYK at 8 bits a sample, so no 16-bit table exists (nor for the
 // indexed kinds, whose palette indices are bytes).
 resource 'ssqN' (4117, "Final scan, CMYK") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
@@ -262,18 +282,22 @@ resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
 // scan: the colour transform of kind 5 converts from the scanner's profile
 // to Lab. Lab, like CMYK, is told to the host at 8 bits a sample.
 resource 'ssqN' (4118, "Final scan, Lab") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqN' (4246, "Final scan, Lab, high-depth scan") {
-  long 4;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 

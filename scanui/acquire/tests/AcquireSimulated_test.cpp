@@ -364,13 +364,14 @@ std::vector<UInt8> Inverted(IMAGEBUF& bits, std::vector<UInt8>& bytes) {
 constexpr SInt16 kLineArtLevel = 100;
 void LineArtLevel(UISB* s) { s->setS16(uisb::kThreshold, kLineArtLevel); }
 
-std::vector<UInt8> ThresholdedPage(const Profiles&) {
-  std::vector<UInt8> grey = Page(1), bytes;
-  IMAGEBUF in{8, kIBFormatRGB, kPageWidth, kPageWidth, kPageHeight, {reinterpret_cast<Ptr>(grey.data())}, {}};
-  IMAGEBUF out = Buffer(1, kIBFormatRGB, bytes);
+std::vector<UInt8> Thresholded(std::vector<UInt8> grey, SInt32 width, SInt32 height) {
+  std::vector<UInt8> bytes(std::size_t((width + 7) / 8 * height));
+  IMAGEBUF in{8, kIBFormatRGB, width, width, height, {reinterpret_cast<Ptr>(grey.data())}, {}};
+  IMAGEBUF out{1, kIBFormatRGB, (width + 7) / 8, width, height, {reinterpret_cast<Ptr>(bytes.data())}, {}};
   EXPECT_EQ(1, IPImageMode(kIPModeText, 0, kLineArtLevel, &in, &out, nullptr, nullptr));
   return Inverted(out, bytes);
 }
+std::vector<UInt8> ThresholdedPage(const Profiles&) { return Thresholded(Page(1), kPageWidth, kPageHeight); }
 
 std::vector<UInt8> DiffusedPage(const Profiles&) {
   std::vector<UInt8> grey = Page(1), bytes;
@@ -445,17 +446,24 @@ std::vector<UInt8> TonedColourPage(const Profiles&) { return TonedPage(3); }
 
 // A quarter turn clockwise: the page's last row becomes the first column.
 void QuarterTurn(UISB* s) { s->setS16(uisb::kRotation, 90); }
+void LineArtQuarterTurn(UISB* s) {
+  LineArtLevel(s);
+  QuarterTurn(s);
+}
 
-std::vector<UInt8> TurnedColourPage(const Profiles&) {
-  const std::vector<UInt8> page = Page(3);
+std::vector<UInt8> Turned(const std::vector<UInt8>& page, int channels) {
   std::vector<UInt8> turned(page.size());
   for (SInt32 y = 0; y < kPageWidth; ++y)
     for (SInt32 x = 0; x < kPageHeight; ++x)
-      for (int c = 0; c < 3; ++c)
-        turned[std::size_t((y * kPageHeight + x) * 3 + c)] =
-            page[std::size_t(((kPageHeight - 1 - x) * kPageWidth + y) * 3 + c)];
+      for (int c = 0; c < channels; ++c)
+        turned[std::size_t((y * kPageHeight + x) * channels + c)] =
+            page[std::size_t(((kPageHeight - 1 - x) * kPageWidth + y) * channels + c)];
   return turned;
 }
+std::vector<UInt8> TurnedColourPage(const Profiles&) { return Turned(Page(3), 3); }
+// The threshold works pixel by pixel, so turning the bits is thresholding
+// the turned page.
+std::vector<UInt8> TurnedLineArtPage(const Profiles&) { return Thresholded(Turned(Page(1), 1), kPageHeight, kPageWidth); }
 
 // The unsharp mask's own parameters: amount 180 %, radius 1.5 pixels,
 // threshold 0, big-endian.
@@ -590,6 +598,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"ColourTone", 3, 0, 0, Tone, 3, 3, 3 * kPageWidth, TonedColourPage},
         KindCase{"ColourQuarterTurn", 3, 0, 0, QuarterTurn, 3, 3, 3 * kPageHeight, TurnedColourPage, kPageHeight,
                  kPageWidth},
+        KindCase{"LineArtQuarterTurn", 0, 0, 0, LineArtQuarterTurn, 0, 1, (kPageHeight + 7) / 8, TurnedLineArtPage,
+                 kPageHeight, kPageWidth},
         KindCase{"ColourSharpened", 3, 0, 0, Sharpen, 3, 3, 3 * kPageWidth, SharpenedColourPage},
         KindCase{"LineArtThroughTheLchTools", 0, 0, 1, LineArtLevel, 0, 1, (kPageWidth + 7) / 8, ThresholdedPage},
         KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage}),
