@@ -33,20 +33,24 @@ resource 'ssqN' (130, "Stored preview to display") {
 // (3), colour matched from the scanner's profile to the RGB destination (8)
 // and colour without colour management (9); and by depth, 8 bits (depth
 // words 0, 0), 8 bits scanned at the scanner's high depth (1, 0) and 16
-// bits (1, 1). The scan module fills the scan buffer, the tone module right
-// after it applies the job's contrast, brightness, levels and curves or
-// gamma (init flags 0x1F8; at the job's defaults every table is the identity
-// and the module stands aside), the filter module runs the job's image
+// bits (1, 1). The scan module fills the scan buffer; in the grey and
+// colour tables the descreen module right after it chooses the resolution
+// the scanner reads at and resamples to the job's size when the job asks
+// for descreening, dust removal or interpolation (otherwise it stands
+// aside); the tone module applies the job's contrast, brightness, levels
+// and curves or gamma (init flags 0x1F8; at the job's defaults every table
+// is the identity and the module stands aside), the filter module runs the job's image
 // filter on the scanner's colours (it stands aside when the job names no
 // filter), the rotation module turns the finished image by the job's quarter
 // turns (it stands aside at 0 degrees) and the memory output hands each strip
-// to the caller. Every native final scan below starts with the same two
-// modules, filters before its colour transform, indexing, threshold or
+// to the caller. Every native final scan below starts with the scan and
+// tone modules, filters before its colour transform, indexing, threshold or
 // diffusion, and turns the image just before the memory output (the
 // bilevel scans turn the grey samples before their one-bit step).
 resource 'ssqN' (4114, "Final scan, grey") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -54,8 +58,9 @@ resource 'ssqN' (4114, "Final scan, grey") {
 }
 
 resource 'ssqN' (4115, "Final scan, colour, tagged") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -63,8 +68,9 @@ resource 'ssqN' (4115, "Final scan, colour, tagged") {
 }
 
 resource 'ssqN' (4120, "Final scan, colour, matched") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -73,8 +79,9 @@ resource 'ssqN' (4120, "Final scan, colour, matched") {
 }
 
 resource 'ssqN' (4121, "Final scan, colour") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -82,8 +89,9 @@ resource 'ssqN' (4121, "Final scan, colour") {
 }
 
 resource 'ssqN' (4122, "Final scan, grey, no colour management") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -91,8 +99,9 @@ resource 'ssqN' (4122, "Final scan, grey, no colour management") {
 }
 
 resource 'ssqN' (4242, "Final scan, grey, high-depth scan") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -100,8 +109,9 @@ resource 'ssqN' (4242, "Final scan, grey, high-depth scan") {
 }
 
 resource 'ssqN' (4243, "Final scan, colour, tagged, high-depth scan") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -109,8 +119,9 @@ resource 'ssqN' (4243, "Final scan, colour, tagged, high-depth scan") {
 }
 
 resource 'ssqN' (4248, "Final scan, colour, matched, high-depth scan") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -119,8 +130,9 @@ resource 'ssqN' (4248, "Final scan, colour, matched, high-depth scan") {
 }
 
 resource 'ssqN' (4249, "Final scan, colour, high-depth scan") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -128,8 +140,9 @@ resource 'ssqN' (4249, "Final scan, colour, high-depth scan") {
 }
 
 resource 'ssqN' (4250, "Final scan, grey, no colour management, high-depth scan") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -137,8 +150,9 @@ resource 'ssqN' (4250, "Final scan, grey, no colour management, high-depth scan"
 }
 
 resource 'ssqN' (4498, "Final scan, grey, 16 bits") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -146,8 +160,9 @@ resource 'ssqN' (4498, "Final scan, grey, 16 bits") {
 }
 
 resource 'ssqN' (4499, "Final scan, colour, tagged, 16 bits") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -155,8 +170,9 @@ resource 'ssqN' (4499, "Final scan, colour, tagged, 16 bits") {
 }
 
 resource 'ssqN' (4504, "Final scan, colour, matched, 16 bits") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -165,8 +181,9 @@ resource 'ssqN' (4504, "Final scan, colour, matched, 16 bits") {
 }
 
 resource 'ssqN' (4505, "Final scan, colour, 16 bits") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -174,8 +191,9 @@ resource 'ssqN' (4505, "Final scan, colour, 16 bits") {
 }
 
 resource 'ssqN' (4506, "Final scan, grey, no colour management, 16 bits") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;

@@ -337,6 +337,26 @@ TEST_F(AcquireSimulatedTest, SixteenBitGreyTakesTheToneOnEverySample) {
   EXPECT_EQ(want, toned);
 }
 
+// A grey job with a screen ruling: the descreen module after the scan
+// module has the scanner read at the descreen engine's resolution, and the
+// engine blurs and resamples every strip back to the job's size.
+TEST_F(AcquireSimulatedTest, DescreeningKeepsTheJobSizeAndChangesThePage) {
+  constexpr SInt32 kWidth = 11, kHeight = 7;
+  testsupport::InstallFilter(root_, "Others", "RODErid");
+  SimJobs() = {SimJob{2, kWidth, kHeight, 1, [](UISB* s) { s->setS16(uisb::kDescreen, 133); }}};
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  EXPECT_EQ(kWidth, host_.rec.s32(kWidth32));
+  EXPECT_EQ(kHeight, host_.rec.s32(kHeight32));
+  SInt16 last = 0;
+  const std::vector<UInt8> image = Image(kWidth, &last);
+  EXPECT_EQ(0, last);
+  EXPECT_EQ(std::size_t(kWidth * kHeight), image.size());
+  EXPECT_NE(simscanner::TestPage(kWidth, kHeight, 1, 8), image);
+  ASSERT_EQ(0, host_.Call(kSelFinish));
+}
+
 // ---- Each kind of image as its final-scan table makes it -----------------------
 
 constexpr SInt32 kPageWidth = 11, kPageHeight = 7;  // an odd width: the last bilevel byte is partial
