@@ -83,7 +83,7 @@ SInt16 QuassetAlert(AlertType type, const std::string& text);
 // Cancel) taking Return; true when OK was pressed.
 bool QuassetConfirm(const std::string& text, SInt16 defaultButton);
 
-// The name of a file specification as text.
+// The name an FSSpec holds, as text.
 std::string SpecName(const FSSpec& spec);
 // Text into a length-prefixed string, cut to max bytes.
 void SetPString(StringPtr out, const std::string& text, std::size_t max = 255);

@@ -15,7 +15,7 @@ extern "C" {
 // opening the default directory as a resource file fails later.
 FSSpec* T3_DLG_GetResourceFSSpec(FSSpec* spec, CFBundleRef bundle, CFStringRef name, CFStringRef type);
 // Opens the file's data-fork resource map with the permission; the file
-// becomes the current resource file. *refNum is 0 when the specification
+// becomes the current resource file. *refNum is 0 when the FSSpec
 // names no file. noErr or the platform's error.
 OSErr T3_DLG_OpenFlatResourceFile(const FSSpec* spec, SInt16* refNum, SInt8 permission);
 }
