@@ -1,9 +1,12 @@
 // A desktop-entry file as another program left it: its group, Type and Exec
 // keys read, the command split by the quoting rules and the documents put
-// in place of the field codes. Whatever the file says, an application's
-// every command starts with its program.
+// in place of the field codes, and its list of document types. Whatever the
+// file says, an application's every command starts with its program and
+// each listed type is one non-empty name.
 
 #include "ProcessInternals.h"
+
+#include <toolbox/LaunchServices.h>
 
 #include <string>
 #include <vector>
@@ -12,12 +15,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz::WriteInput("entry.desktop", data, size);
-    const std::vector<std::string> documents{"/tmp/a b/%f \"x\".tif", "/tmp/second %% doc.tif"};
+  const std::vector<std::string> documents{"/tmp/a b/%f \"x\".tif", "/tmp/second %% doc.tif"};
   std::string program;
   const bool application = proc::DesktopEntryProgram(path, &program);
   std::vector<std::vector<std::string>> commands;
   if (proc::DesktopEntryCommands(path, documents, &commands) != application)
     fuzz::Broken("the program and the commands disagree on an application");
+  std::vector<std::string> types;
+  if (TBDesktopEntryMimeTypes(path.c_str(), &types))
+    for (const std::string& t : types)
+      if (t.empty() || t.find(';') != std::string::npos) fuzz::Broken("a document type that is not one name");
   if (!application) return 0;
   if (commands.empty() || commands.size() > documents.size()) fuzz::Broken("no command, or one too many");
   for (const std::vector<std::string>& command : commands)

@@ -230,10 +230,13 @@ int main(int argc, char** argv) {
   Write("HostPrefs", "defaults", prefs);
   Write("HostPrefs", "cut-short", prefs.substr(0, 300));
 
-  // Desktop entries: an application with field codes and quoting, a link.
+  // Desktop entries: an application with field codes and quoting, one with
+  // document types, a link.
   Write("DesktopEntry", "application",
         "[Desktop Entry]\nType=Application\nName=Viewer\nExec=\"/bin/sh\" -c \"echo \\\\\"$1\\\\\"\" %f --x=%% %i\n");
   Write("DesktopEntry", "list", "[Desktop Entry]\nExec = sh\\s-c %F %U\nType = Application\n[Other]\nType=Link\n");
+  Write("DesktopEntry", "types",
+        "[Desktop Entry]\nType=Application\nExec=sh %F\nMimeType=image/tiff;;image/png;image/x-raw\n");
   Write("DesktopEntry", "link", "[Desktop Entry]\nType=Link\nURL=file:///\n");
   Write("DiskNames", "foreign", "\xE6\x97\xA5\xE6\x9C\xAC.txt");
   return 0;

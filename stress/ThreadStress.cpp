@@ -274,6 +274,52 @@ SpXform_t Pair(SpCallerId_t caller, const SpFileProps_t& folder, const char* fro
   return pair;
 }
 
+// Tasks convert through one transform with a tone table set each: the
+// transform keeps fewer folded copies than there are sets, so the tasks
+// fold, share and replace copies while the others read theirs.
+struct TonedBands {
+  SpXform_t xform = 0;
+  std::vector<unsigned char> input;
+  std::vector<UInt16> tables[kTasks];         // one 65536-entry table a set, for every channel
+  std::vector<unsigned char> want[kTasks];    // converted on one thread
+  std::atomic<int> next{0}, mismatches{0};
+};
+
+bool ConvertToned(TonedBands& b, int set, std::vector<unsigned char>& out) {
+  out.assign(std::size_t(kBandColumns) * kBandRows * 3, 0);
+  const SpPixelLayout_t src = Layout(SpSampleType16, 2, 3, b.input.data());
+  const SpPixelLayout_t dst = Layout(SpSampleType8, 1, 3, out.data());
+  const UInt16* tone[3] = {b.tables[set].data(), b.tables[set].data(), b.tables[set].data()};
+  return SpEvaluateToned(b.xform, &src, &dst, tone, 65536) == SpStatSuccess;
+}
+
+OSStatus ConvertTonedBands(void* p) {
+  auto* b = static_cast<TonedBands*>(p);
+  const int set = b->next++ % kTasks;
+  std::vector<unsigned char> out;
+  for (int round = 0; round < kRounds / 10; ++round)
+    if (!ConvertToned(*b, set, out) || out != b->want[set]) ++b->mismatches;
+  return noErr;
+}
+
+void TonedTransformsTogether(SpCallerId_t caller, const SpFileProps_t& folder) {
+  TonedBands b;
+  b.input.resize(std::size_t(kBandColumns) * kBandRows * 3 * 2);
+  for (std::size_t i = 0; i < b.input.size(); ++i) b.input[i] = static_cast<unsigned char>(i * 53 + i / 5);
+  for (int set = 0; set < kTasks; ++set) {
+    b.tables[set].resize(65536);
+    for (std::size_t v = 0; v < 65536; ++v) b.tables[set][v] = UInt16(65535 - (v * std::size_t(set + 1)) % 65536);
+  }
+  b.xform = Pair(caller, folder, "VG35RK.PF", "OutputRGB.PF");
+  Check(b.xform != 0, "no colour transform for the tone tables");
+  if (!b.xform) return;
+  for (int set = 0; set < kTasks; ++set)
+    Check(ConvertToned(b, set, b.want[set]), "a toned conversion failed on one thread");
+  RunTasks(ConvertTonedBands, &b);
+  Check(b.mismatches == 0, "a toned conversion differed under tasks");
+  SpXformFree(&b.xform);
+}
+
 void ColourTransformsTogether() {
   SpFileProps_t folder;
   SpCallerId_t caller = 0;
@@ -312,6 +358,7 @@ void ColourTransformsTogether() {
     Check(b.mismatches == 0, "a colour transform converted differently under tasks");
     SpXformFree(&b.xform);
   }
+  TonedTransformsTogether(caller, folder);
   SpTerminate(&caller);
   RemoveProfiles();
 }
