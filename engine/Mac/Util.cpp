@@ -55,7 +55,13 @@ void ThreadDelay(UInt32 ticks, UInt32* finalTicks) {
   UInt32 now = start;
   while (now - start < ticks) {
     YieldProc1();
-    now = TickCount();
+    const UInt32 after = TickCount();
+    // The host is yielded to once a tick: within one its progress has nothing
+    // new to show, and spinning would keep a core busy while the scanner works.
+    if (after == now)
+      Delay(1, &now);
+    else
+      now = after;
   }
   if (finalTicks) *finalTicks = now;
 }

@@ -109,6 +109,18 @@ TEST_F(UtilClockTest, ThreadDelayYieldsToTheHost) {
   EXPECT_EQ(final - start, 40u);
 }
 
+void QuickYield(std::uintptr_t) { ++gYields; }
+
+// A host whose yield returns at once is called once a tick, not in a spin.
+TEST_F(UtilClockTest, ThreadDelayYieldsOnceATick) {
+  gYields = 0;
+  SetCallBackfunc(reinterpret_cast<void (*)()>(QuickYield), kCBYield);
+  UInt32 start = TickCount(), final = 0;
+  ThreadDelay(6, &final);
+  EXPECT_EQ(gYields, 6);
+  EXPECT_EQ(final - start, 6u);
+}
+
 std::int32_t Cancelling(std::int16_t, std::int32_t) { return -27603; }
 
 TEST_F(UtilClockTest, ThreadDelay2EndsOnCancel) {
