@@ -28,19 +28,42 @@ target_precompile_headers(SuiteTestPch PRIVATE <gtest/gtest.h>
   <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
   <functional> <map> <memory> <mutex> <optional> <sstream> <string> <thread> <vector>)
 
-# suite_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest program per unit under test, run as one CTest test: starting a
-# sanitized process costs more than most test cases, and GoogleTest's own
-# report names every case that fails.
+# suite_add_gtest(<name> SOURCES <files...> LIBS <targets...> [SHARDS <n>])
+# One GoogleTest program, compiled as one unit: the files' own headers, and
+# the code GoogleTest and the standard library instantiate for them, are
+# compiled once rather than once a file, which is most of a test file's cost.
+# The unit includes the files by their path below the source root, so the
+# compiler cache finds it the same in every clone. The program runs as one
+# CTest test, or as <n> tests named <name>.<i> that each run every n-th case
+# (GoogleTest's sharding), so that a long program does not hold up the run.
 function(suite_add_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  set(unity ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  set(text "// The test files of ${name}, compiled as one unit (cmake/Suite.cmake).\n")
+  foreach(s ${T_SOURCES})
+    get_filename_component(abs ${s} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
+    string(APPEND text "#include \"${rel}\"\n")
+  endforeach()
+  file(WRITE ${unity}.new "${text}")
+  configure_file(${unity}.new ${unity} COPYONLY)
+  add_executable(${name} ${unity})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM SuiteTestPch)
   target_link_libraries(${name} PRIVATE ${T_LIBS} TestSupport GTest::gtest GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "SUITE_STAGE=${SUITE_STAGE};SUITE_FONT_DIR=${SUITE_FONT_DIR}")
+  set(env "SUITE_STAGE=${SUITE_STAGE};SUITE_FONT_DIR=${SUITE_FONT_DIR}")
+  if(NOT T_SHARDS OR T_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    return()
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${name}.${i} COMMAND ${name})
+    set_tests_properties(${name}.${i} PROPERTIES
+      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()
 
 # suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
@@ -64,18 +87,15 @@ function(suite_precompile_std target)
     <memory> <mutex> <optional> <string> <unordered_map> <vector>)
 endfunction()
 
-# suite_glob_tests(LIBS <targets...>)
-# Every <unit>_test.cpp in the calling folder becomes its own test program.
+# suite_glob_tests(LIBS <targets...> [SHARDS <n>])
+# Every <unit>_test.cpp of the calling folder goes into the folder's test
+# program, <folder>_tests (toolbox/files/tests: toolbox_files_tests).
 function(suite_glob_tests)
-  cmake_parse_arguments(G "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(G "" "SHARDS" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  string(REPLACE "/" "_" prefix ${rel})
-  string(REPLACE "_tests" "" prefix ${prefix})
-  foreach(t ${tests})
-    get_filename_component(stem ${t} NAME_WE)
-    suite_add_gtest(${prefix}_${stem} SOURCES ${t} LIBS ${G_LIBS})
-  endforeach()
+  string(REPLACE "/" "_" name ${rel})
+  suite_add_gtest(${name} SOURCES ${tests} LIBS ${G_LIBS} SHARDS ${G_SHARDS})
 endfunction()
 
 # suite_glob_sources(<target>)

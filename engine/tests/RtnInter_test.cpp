@@ -5,7 +5,7 @@
 
 #include <vector>
 
-using Words = std::vector<UInt32>;
+using Samples = std::vector<UInt32>;
 
 namespace {
 
@@ -18,18 +18,18 @@ struct Scaler {
   }
   ~Scaler() { InterpEnd(&handle, &state); }
   int width() const { return setUp.bitDepth > 8 ? 2 : 1; }
-  std::vector<UInt8> Pack(const Words& samples) const {
+  std::vector<UInt8> Pack(const Samples& samples) const {
     std::vector<UInt8> b(samples.size() * width());
     for (std::size_t i = 0; i < samples.size(); ++i) PutSample(b.data(), i, width(), samples[i]);
     return b;
   }
-  Words Unpack(const std::vector<UInt8>& b, std::size_t n) const {
-    Words w(n);
+  Samples Unpack(const std::vector<UInt8>& b, std::size_t n) const {
+    Samples w(n);
     for (std::size_t i = 0; i < n; ++i) w[i] = GetSample(b.data(), i, width());
     return w;
   }
   // Feeds all source lines, one call per wanted line, source advancing by consumed.
-  Words All(const Words& source) {
+  Samples All(const Samples& source) {
     const std::vector<UInt8> src = Pack(source);
     std::vector<UInt8> out(std::size_t(setUp.dh) * setUp.dstBytes);
     UInt32 at = 0, made = 0;
@@ -57,7 +57,7 @@ struct ScaleCase {
   UInt16 depth;
   bool colour;
   UInt32 sw, sh, dw, dh;
-  Words in, out;
+  Samples in, out;
 };
 
 class Scale : public ::testing::TestWithParam<ScaleCase> {};
@@ -91,17 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RtnInter, WordExtrapolationClampsToTheDepth) {
   Scaler below(1, 12, false, 2, 1, 4, 1);
-  Words low = below.All({100, 4000});
+  Samples low = below.All({100, 4000});
   EXPECT_EQ(low[0], 50u);  // blend(clamp(2·100 − 4000) = 0, 100, 2, 4)
   Scaler above(2, 12, false, 2, 1, 4, 1);
-  Words high = above.All({4000, 100});
+  Samples high = above.All({4000, 100});
   EXPECT_EQ(high[0], (4095u + 4000u) / 2);  // blended with the clamped 4095
 }
 
 TEST(RtnInter, LinesArriveOneCallAtATime) {
   // The same image in one call and line by line gives the same lines.
   Scaler whole(1, 8, false, 2, 3, 3, 7), pieces(1, 8, false, 2, 3, 3, 7);
-  const Words in = {0, 50, 100, 150, 200, 250};
+  const Samples in = {0, 50, 100, 150, 200, 250};
   std::vector<UInt8> src = whole.Pack(in), out(7 * 3);
   UInt32 consumed = 0, produced = 0;
   Interpolate(whole.state, out.data(), 7, src.data(), 3, &consumed, &produced);

@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& os, const LONGRECT& r) {
   return os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
 
-namespace {
+namespace rubberband {
 
 // The window's content is 300 x 200; the image view fills the display area,
 // at 1:1 with the view origin at image (0, 0), so image = window - (20, 20).
@@ -515,4 +515,4 @@ TEST_F(RubberBandScrollTest, FramesScrolledWithTheViewAreErased) {
   }
 }
 
-}  // namespace
+}  // namespace rubberband

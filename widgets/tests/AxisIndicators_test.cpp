@@ -7,7 +7,7 @@
 
 #include <toolbox/QuickDraw.h>
 
-namespace {
+namespace axisindicators_test {
 
 using widgettest::TestIcon;
 
@@ -144,4 +144,4 @@ TEST_F(AxisIndicatorsTest, MovedControlShiftsTheRangeAndKeepsTheValue) {
   Close();
 }
 
-}  // namespace
+}  // namespace axisindicators_test

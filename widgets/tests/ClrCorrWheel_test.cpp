@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace {
+namespace clrcorrwheel_test {
 
 constexpr SInt16 kWheelPicture = 501;
 
@@ -165,4 +165,4 @@ TEST_F(ClrCorrWheelTest, HueButtonGlidesTowardsTheRim) {
   EXPECT_GE(wheel_.changes, 20);
 }
 
-}  // namespace
+}  // namespace clrcorrwheel_test

@@ -6,7 +6,7 @@
 
 #include <widgetry/ColorCastPane.h>
 
-namespace {
+namespace colorcastpane_test {
 
 using widgettest::EchoConverter;
 using widgettest::WorldPixel;
@@ -134,4 +134,4 @@ TEST_F(ColorCastPaneTest, DefaultHookTakesLightnessFromTheHeight) {
   }
 }
 
-}  // namespace
+}  // namespace colorcastpane_test

@@ -3,7 +3,7 @@
 
 #include <widgetry/ColorIconButton.h>
 
-namespace {
+namespace coloriconbutton_test {
 
 class Counting : public QColorIconButton {
  public:
@@ -49,4 +49,4 @@ TEST_F(ColorIconButtonTest, PressCallsTheHookOnceEvenReleasedOutside) {
   Close();
 }
 
-}  // namespace
+}  // namespace coloriconbutton_test

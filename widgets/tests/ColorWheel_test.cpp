@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
+namespace colorwheel_test {
 
 // Records what the hook receives.
 class Wheel : public QColorWheelControl {
@@ -200,4 +200,4 @@ TEST_F(ColorWheelTest, CursorOnlyOverTheWheel) {
   EXPECT_EQ(w.SetTheCursor(&e), 0);
 }
 
-}  // namespace
+}  // namespace colorwheel_test

@@ -3,7 +3,7 @@
 // call, and the anchored variant.
 #include "CurveFixture.h"
 
-namespace {
+namespace curveediting_test {
 
 using widgettest::Curve;
 using widgettest::kBlack;
@@ -156,4 +156,4 @@ TEST_F(CurveEditingTest, AnchoredEndsAreNeitherDrawnNorGrabbed) {
   EXPECT_EQ(c->arrays.size(), 2u);
 }
 
-}  // namespace
+}  // namespace curveediting_test

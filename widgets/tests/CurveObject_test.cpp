@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace {
+namespace curveobject_test {
 
 using widgettest::Curve;
 using widgettest::kBlack;
@@ -239,4 +239,4 @@ TEST_F(CurveObjectTest, MovedItemRectangleMovesThePlot) {
   EXPECT_EQ(Pixel(122 + 60, 223 - 60), kBlack);
 }
 
-}  // namespace
+}  // namespace curveobject_test

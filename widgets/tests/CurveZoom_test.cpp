@@ -2,7 +2,7 @@
 // and hand tools: levels, zoom values, view offsets, grid lines and beeps.
 #include "CurveFixture.h"
 
-namespace {
+namespace curvezoom_test {
 
 using widgettest::Curve;
 using widgettest::kBlack;
@@ -149,4 +149,4 @@ TEST_F(CurveZoomTest, CurveBelowTheWindowIsInterruptedAtItsEdge) {
   EXPECT_LT(bottomBlack, 3);  // no run along the edge
 }
 
-}  // namespace
+}  // namespace curvezoom_test

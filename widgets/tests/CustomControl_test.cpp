@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace {
+namespace customcontrol_test {
 
 template <typename Proc>
 Proc Installed(ControlRef c, ResType tag) {
@@ -79,4 +79,4 @@ TEST_F(CustomControlTest, TrackingFollowsAScriptedDrag) {
   Close();
 }
 
-}  // namespace
+}  // namespace customcontrol_test

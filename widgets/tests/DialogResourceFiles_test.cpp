@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dialogresourcefiles_test {
 
 TEST(DialogResourceFiles, WithoutABundleTheSpecIsTheDefaultDirectoryAndDoesNotOpen) {
   FSSpec spec{};
@@ -41,4 +41,4 @@ TEST(DialogResourceFiles, AFlatFileOpensAsTheCurrentResourceFile) {
   UseResFile(before);
 }
 
-}  // namespace
+}  // namespace dialogresourcefiles_test

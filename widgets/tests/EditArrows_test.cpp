@@ -5,7 +5,7 @@
 
 #include <widgetry/EditArrows.h>
 
-namespace {
+namespace editarrows_test {
 
 using widgettest::PrefDialogTest;
 
@@ -180,4 +180,4 @@ TEST_F(EditArrowsTest, PairFilterBeepsAtAPoint) {
   EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 2u);
 }
 
-}  // namespace
+}  // namespace editarrows_test

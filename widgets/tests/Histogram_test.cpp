@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace {
+namespace histogram_test {
 
 class Hist : public HistogramControlIndicator256 {
  public:
@@ -128,4 +128,4 @@ TEST_F(HistogramTest, ColumnsStackTheBarsShortestFirst) {
   Close();
 }
 
-}  // namespace
+}  // namespace histogram_test

@@ -7,7 +7,7 @@
 #include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
 
-namespace {
+namespace indicatorbase_test {
 
 class IndicatorBaseTest : public widgettest::WidgetWindowTest {};
 
@@ -85,9 +85,9 @@ TEST_F(IndicatorBaseTest, DrawsThroughTheOffScreenWorld) {
   Close();
 }
 
-}  // namespace
+}  // namespace indicatorbase_test
 
-namespace {
+namespace indicatorbase_test {
 
 TEST(IndicatorIcon, OwnedIconsAreDisposedOfOnceAndOthersLeftAlone) {
   CIconHandle kept = TBNewCIcon(8, 8);
@@ -114,4 +114,4 @@ TEST(IndicatorIcon, OwnedIconsAreDisposedOfOnceAndOthersLeftAlone) {
   DisposeCIcon(kept);
 }
 
-}  // namespace
+}  // namespace indicatorbase_test

@@ -6,7 +6,7 @@
 
 #include <widgetry/IndicatorPairs.h>
 
-namespace {
+namespace indicatorpairs_test {
 
 using widgettest::TestIcon;
 
@@ -273,4 +273,4 @@ TEST_F(BarTest, UserUnitIntervalNeedsAnOrderedRange) {
   EXPECT_EQ(bar_->GetUserUnitInterval(), 10);
 }
 
-}  // namespace
+}  // namespace indicatorpairs_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace labconverter_test {
 
 TEST(LabConverter, RefusesWithoutASetOrWithABadSelector) {
   QLabConverter converter;
@@ -25,4 +25,4 @@ TEST(LabConverter, InitNeedsBothReferences) {
   EXPECT_EQ(converter.Init(0, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
 }
 
-}  // namespace
+}  // namespace labconverter_test

@@ -4,7 +4,7 @@
 
 #include <widgetry/MsgObjects.h>
 
-namespace {
+namespace msgobjects_test {
 
 class MsgObjectsTest : public widgettest::WidgetWindowTest {};
 
@@ -89,4 +89,4 @@ TEST_F(MsgObjectsTest, CheckBoxesKeepTheirOwnLimits) {
   EXPECT_EQ(GetControlMaximum(box), 1);
 }
 
-}  // namespace
+}  // namespace msgobjects_test

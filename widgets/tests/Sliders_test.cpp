@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace {
+namespace sliders_test {
 
 using widgettest::EchoConverter;
 using widgettest::TestIcon;
@@ -154,4 +154,4 @@ TEST_F(SlidersTest, NewABRebuildsTheGradientForTheNextDraw) {
   Close();
 }
 
-}  // namespace
+}  // namespace sliders_test

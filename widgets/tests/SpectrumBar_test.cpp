@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace spectrumbar_test {
 
 constexpr SInt16 kRampPicture = 500;
 
@@ -135,4 +135,4 @@ TEST_F(SpectrumBarTest, RebindingRebuildsForTheNewControl) {
   Close();
 }
 
-}  // namespace
+}  // namespace spectrumbar_test

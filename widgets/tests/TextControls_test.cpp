@@ -8,7 +8,7 @@
 
 #include <limits>
 
-namespace {
+namespace textcontrols_test {
 
 using widgettest::FromPStr;
 using widgettest::PStr;
@@ -134,4 +134,4 @@ TEST_F(TextControlsTest, FixedEditTextWithoutScaleIsPlainInteger) {
   EXPECT_EQ(read, 12);
 }
 
-}  // namespace
+}  // namespace textcontrols_test

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace thumbnail_test {
 
 constexpr UInt32 kBlue = 0x0000FF, kRed = 0xFF0000, kWhite = 0xFFFFFF, kFrameGrey = 0xAFAFAF;
 
@@ -349,4 +349,4 @@ TEST_F(ThumbnailTest, ABufferNodeIsLockedForOneDrawingOnly) {
   DisposCTabHandle(grey);
 }
 
-}  // namespace
+}  // namespace thumbnail_test

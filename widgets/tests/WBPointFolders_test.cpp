@@ -10,7 +10,7 @@
 #include <servicore/WindowLayers.h>
 #include <toolbox/Folders.h>
 
-namespace {
+namespace wbpointfolders_test {
 
 using dlgtest::Item;
 
@@ -271,4 +271,4 @@ TEST_F(WBPointFoldersTest, SwitchingTabsRestoresTheDialogsItems) {
   EXPECT_EQ(empty.Field(0), nullptr);
 }
 
-}  // namespace
+}  // namespace wbpointfolders_test

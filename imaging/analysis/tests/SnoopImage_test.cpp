@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace snoopimage {
 
 using testsupport::WindowPixel;
 
@@ -293,4 +293,4 @@ TEST_F(SnoopImageTest, LongNamesAndUnshowableImages) {
   EXPECT_EQ(SnoopImage(nullptr, &wide.buf), 1);
 }
 
-}  // namespace
+}  // namespace snoopimage

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-using namespace buffertest;
+namespace applylut_test {
 
-namespace {
+using namespace buffertest;
 
 struct Layout {
   SInt16 depth, format;
@@ -379,4 +379,4 @@ TEST(ApplyLut, RefusesRectanglesOutsideEitherBuffer) {
       });
 }
 
-}  // namespace
+}  // namespace applylut_test

@@ -15,7 +15,7 @@
 #include "../BandKernels.h"
 #include "BufferFixture.h"
 
-namespace {
+namespace bandkernels_test {
 
 using namespace pixelmill;
 
@@ -297,4 +297,4 @@ TEST(BandKernels, WideTablesGiveThePlainResultAtEveryLevel) {
     if (ForceKernelLevel(KernelLevel(l))) break;
 }
 
-}  // namespace
+}  // namespace bandkernels_test

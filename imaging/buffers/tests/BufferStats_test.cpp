@@ -5,9 +5,9 @@
 #include <climits>
 #include <string>
 
-using namespace buffertest;
+namespace bufferstats_test {
 
-namespace {
+using namespace buffertest;
 
 struct MinMax {
   UInt16 min = 0xDEAD, max = 0xDEAD;
@@ -331,4 +331,4 @@ TEST(IsRGBImageEmpty, RefusalsAndEmptyRegions) {
   for (const LONGRECT& r : farApart) EXPECT_EQ(0, IP2_IsRGBImageEmpty(crgb.get(), &r)) << r.right;
 }
 
-}  // namespace
+}  // namespace bufferstats_test

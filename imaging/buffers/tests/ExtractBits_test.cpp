@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace extractbits_test {
 
 // ---- A reference model of every layout, independent of the library ---------
 
@@ -554,4 +554,4 @@ TEST(ExtractBitsRefusals, EmptyBlockIsDoneWithoutWriting) {
   EXPECT_EQ(d, std::vector<unsigned char>(64, 0x5A));
 }
 
-}  // namespace
+}  // namespace extractbits_test

@@ -4,9 +4,9 @@
 
 #include <string>
 
-using namespace buffertest;
+namespace fill_test {
 
-namespace {
+using namespace buffertest;
 
 // Host-order bytes of 16-bit samples.
 std::vector<unsigned char> Words(std::initializer_list<UInt16> ws) {
@@ -151,4 +151,4 @@ TEST(Fill, BilevelSetsOnlyPixelsTwoToFour) {
   EXPECT_EQ(0, b->planes[0][1]);
 }
 
-}  // namespace
+}  // namespace fill_test

@@ -7,7 +7,7 @@
 #include <climits>
 #include <vector>
 
-namespace {
+namespace imagebuf_test {
 
 struct SizeCase {
   const char* name;
@@ -411,4 +411,4 @@ TEST(ImageBufViews, InsetViewRefusals) {
   EXPECT_EQ(view.planes[0], mem.data() + 30);
 }
 
-}  // namespace
+}  // namespace imagebuf_test

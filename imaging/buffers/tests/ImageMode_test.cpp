@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-using namespace buffertest;
+namespace imagemode_test {
 
-namespace {
+using namespace buffertest;
 
 // ---- A reference model of the conversions, pixel by pixel ----------------
 
@@ -552,4 +552,4 @@ TEST(ImageMode, NoMemoryForTheCubeTablesGivesMinusOne) {
   EXPECT_EQ(baseline, TBBytesInUse());
 }
 
-}  // namespace
+}  // namespace imagemode_test

@@ -20,7 +20,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace indexedsearch_test {
 
 // Every folder of a fixture tree gets this modification date, so that any
 // change made during a test moves a folder's date without waiting a second.
@@ -369,4 +369,4 @@ TEST_F(ProductFolderTest, BadArgumentsAreRefused) {
   EXPECT_EQ(bdNamErr, GetProductFolderFromApplicationSupportFolder(&out, name));
 }
 
-}  // namespace
+}  // namespace indexedsearch_test

@@ -4,9 +4,9 @@
 
 #include <string>
 
-using namespace buffertest;
+namespace invert_test {
 
-namespace {
+using namespace buffertest;
 
 struct InvertCase {
   const char* name;
@@ -112,4 +112,4 @@ TEST(Invert, BilevelFlipsExactlyTheRectangleBits) {
   }
 }
 
-}  // namespace
+}  // namespace invert_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace lutmerge_test {
 
 constexpr int kGuard = 16;
 constexpr unsigned char kGuardByte = 0xEE;
@@ -423,4 +423,4 @@ TEST(MergeLuts, NoMemoryForTheTemporaryChangesNothing) {
   EXPECT_EQ(baseline, TBBytesInUse());
 }
 
-}  // namespace
+}  // namespace lutmerge_test

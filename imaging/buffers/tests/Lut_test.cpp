@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace lut_test {
 
 class LutMemory : public buffertest::MemoryAccounting {};
 
@@ -303,4 +303,4 @@ TEST_F(LutMemory, DitherTablesRefuseZeroDivisorsAndReportMemory) {
   EXPECT_EQ(TBBytesInUse(), baseline_);
 }
 
-}  // namespace
+}  // namespace lut_test

@@ -4,9 +4,9 @@
 
 #include <string>
 
-using namespace buffertest;
+namespace mirror_test {
 
-namespace {
+using namespace buffertest;
 
 struct MirrorCase {
   const char* name;
@@ -103,4 +103,4 @@ TEST(Mirror, BilevelWholeRowsOfWidth8To40) {
   }
 }
 
-}  // namespace
+}  // namespace mirror_test

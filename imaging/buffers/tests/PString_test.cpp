@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace pstring_test {
 
 // A Str255 holding text, for building cases.
 struct P {
@@ -186,4 +186,4 @@ TEST(PString, C2PcopyInPlace) {
   EXPECT_EQ(std::memcmp(p + 1, "abc", 3), 0);
 }
 
-}  // namespace
+}  // namespace pstring_test

@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
-using namespace buffertest;
+namespace saturation_test {
 
-namespace {
+using namespace buffertest;
 
 struct Layout {
   SInt16 depth, format;
@@ -290,4 +290,4 @@ TEST(ApplySat, FactorAndLength) {
   for (const auto& [depth, length] : lengths) EXPECT_EQ(length, DepthToLength(depth)) << depth;
 }
 
-}  // namespace
+}  // namespace saturation_test

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace winport_test {
 
 class WinPortTest : public testsupport::TempRootTest {
  protected:
@@ -122,4 +122,4 @@ TEST_F(WinPortTest, FileNameAndLock) {
   DisposeHandle(h);
 }
 
-}  // namespace
+}  // namespace winport_test

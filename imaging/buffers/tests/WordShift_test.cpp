@@ -4,9 +4,9 @@
 
 #include <string>
 
-using namespace buffertest;
+namespace wordshift_test {
 
-namespace {
+using namespace buffertest;
 
 UInt16 Shifted(UInt16 v, SInt16 shift) {
   if (shift <= -16 || shift >= 16) return 0;
@@ -103,4 +103,4 @@ TEST(WordShift, RefusesRectanglesOutsideEitherBuffer) {
   });
 }
 
-}  // namespace
+}  // namespace wordshift_test

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace {
+namespace enlargebands_test {
 
 using namespace interptest;
 
@@ -96,4 +96,4 @@ TEST(EnlargeBilinear, OnePixelAndOneLineSources) {
   for (const auto& r : rows) EXPECT_EQ(rows[0], r);
 }
 
-}  // namespace
+}  // namespace enlargebands_test

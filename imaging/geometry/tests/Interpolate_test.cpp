@@ -1,6 +1,6 @@
 #include "InterpolateHarness.h"
 
-namespace {
+namespace interpolate_test {
 
 using namespace interptest;
 
@@ -206,4 +206,4 @@ TEST(Interpolate, TwoJobsAtOnceKeepTheirLimits) {
   EXPECT_EQ(wantB, gotB);
 }
 
-}  // namespace
+}  // namespace interpolate_test

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace oldinterpolate_test {
 
 using Bytes = std::vector<UInt8>;
 
@@ -132,4 +132,4 @@ TEST_F(OldInterpolateMemory, AllocationFailureIsReported) {
   }
 }
 
-}  // namespace
+}  // namespace oldinterpolate_test

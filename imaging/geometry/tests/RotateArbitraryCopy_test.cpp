@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace {
+namespace rotatearbitrarycopy_test {
 
 using namespace rotatetest;
 
@@ -157,4 +157,4 @@ TEST(ArbitraryMasks, BilevelOnlySetsBits) {
   IPRotateFinish(&info);
 }
 
-}  // namespace
+}  // namespace rotatearbitrarycopy_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace rotatearbitrary_test {
 
 ROTATEINFO Record(SInt16 angle, SInt16 depth, SInt32 budget) {
   return rotatetest::JobRecord(angle, depth, 1000, 800, budget);
@@ -94,4 +94,4 @@ TEST(RotateArbitrary, BlocksOutsideTheSource) {
   IPRotateFinish(&info);
 }
 
-}  // namespace
+}  // namespace rotatearbitrary_test

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace {
+namespace rotateengine_test {
 
 ROTATEINFO Record(SInt16 angle, SInt16 depth = 8, SInt16 format = 0) {
   return rotatetest::JobRecord(angle, depth, 1000, 800, 1 << 20, format);
@@ -87,4 +87,4 @@ TEST(MLibRotate, BlockBytesFitTheLayoutAndTheBudget) {
   IPRotateFinish(&planar);
 }
 
-}  // namespace
+}  // namespace rotateengine_test

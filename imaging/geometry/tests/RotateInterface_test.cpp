@@ -3,7 +3,7 @@
 
 #include <toolbox/Memory.h>
 
-namespace {
+namespace rotateinterface_test {
 
 using namespace rotatetest;
 
@@ -119,4 +119,4 @@ TEST(RotateInterface, RenegotiationFinishesTheOldEngine) {
   EXPECT_EQ(nullptr, info.libRotate);
 }
 
-}  // namespace
+}  // namespace rotateinterface_test

@@ -1,7 +1,7 @@
 #include "../MLibRotate.h"
 #include "RotateHarness.h"
 
-namespace {
+namespace rotaterightangle_test {
 
 using namespace rotatetest;
 
@@ -177,4 +177,4 @@ TEST(RightAngles, MasksTurnWithTheImage) {
   }
 }
 
-}  // namespace
+}  // namespace rotaterightangle_test

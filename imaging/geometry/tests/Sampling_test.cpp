@@ -1,7 +1,7 @@
 #include "../InterpolateWork.h"
 #include "InterpolateHarness.h"
 
-namespace {
+namespace sampling_test {
 
 using namespace interptest;
 using namespace pixelmill::interp;
@@ -88,4 +88,4 @@ TEST(Sampling, DeepAveragesDoNotWrap) {
   EXPECT_EQ(60000u, RowSample(rows[0], kGray12, 0, 0));
 }
 
-}  // namespace
+}  // namespace sampling_test

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace {
+namespace scalebits_test {
 
 using namespace buffertest;
 
@@ -172,4 +172,4 @@ TEST_F(ScaleMemory, WithoutColumnTableGivesSameBytes) {
   }
 }
 
-}  // namespace
+}  // namespace scalebits_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace palette {
 
 using Entry = std::array<int, 3>;
 
@@ -168,4 +168,4 @@ TEST(Adaptive, LargePageShareDoesNotWrap) {
   EXPECT_EQ(inBigBox, 16);
 }
 
-}  // namespace
+}  // namespace palette

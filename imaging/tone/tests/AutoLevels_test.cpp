@@ -7,9 +7,9 @@
 
 #include "DensityFixture.h"
 
-using namespace densitytest;
+namespace autolevels_test {
 
-namespace {
+using namespace densitytest;
 
 // A w x h image of `perPixel` byte samples; sample i of pixel n (in reading
 // order) is value(n, i).
@@ -296,4 +296,4 @@ TEST(AutoDensity, RefusalsLeaveTheOutputs) {
   EXPECT_EQ(0xBEEF, bright);
 }
 
-}  // namespace
+}  // namespace autolevels_test

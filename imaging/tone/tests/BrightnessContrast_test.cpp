@@ -8,7 +8,7 @@
 
 #include "ToneFixture.h"
 
-namespace {
+namespace brightnesscontrast_test {
 
 using namespace tonetest;
 
@@ -313,4 +313,4 @@ TEST(BrightnessContrast, AutoGradationRefusals) {
   EXPECT_EQ(AutoGradation(crgb.get(), 2, 3, nullptr, &gamma), 0);
 }
 
-}  // namespace
+}  // namespace brightnesscontrast_test

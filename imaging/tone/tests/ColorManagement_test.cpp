@@ -17,7 +17,7 @@
 
 #include "ColorFixture.h"
 
-namespace {
+namespace colormanagement_test {
 
 using colortest::ColorTest;
 using colortest::MakeBuf;
@@ -684,4 +684,4 @@ TEST_F(ColorTest, CurrentDirOfFilesAndFolders) {
   EXPECT_EQ(MAC_GetCurrentDir(&gone), fnfErr);
 }
 
-}  // namespace
+}  // namespace colormanagement_test

@@ -11,7 +11,7 @@
 
 #include "NegFilmFixture.h"
 
-namespace {
+namespace colortemperature_test {
 
 using namespace negtest;
 using testsupport::TempRootTest;
@@ -266,4 +266,4 @@ TEST_F(ColorTemperature, ContinueRefusesMismatchesAndWritesNothing) {
   EXPECT_EQ(CP_ColorTempUpdate(gone, 6500), paramErr);
 }
 
-}  // namespace
+}  // namespace colortemperature_test

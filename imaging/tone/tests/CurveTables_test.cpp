@@ -9,7 +9,7 @@
 
 #include "ToneFixture.h"
 
-namespace {
+namespace curvetables_test {
 
 using namespace tonetest;
 
@@ -243,4 +243,4 @@ TEST(CurveTables, SplineDepartureFromTheSegment) {
   EXPECT_EQ(getBezierValue(0, 0.3, nullptr, h, flat), 0);
 }
 
-}  // namespace
+}  // namespace curvetables_test

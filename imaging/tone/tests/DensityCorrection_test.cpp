@@ -8,9 +8,9 @@
 
 #include "DensityFixture.h"
 
-using namespace densitytest;
+namespace densitycorrection_test {
 
-namespace {
+using namespace densitytest;
 
 TEST(CorrectedScale, LevelToDensity) {
   struct Case {
@@ -378,4 +378,4 @@ TEST(DCRef, UnsetupFreesAValidReference) {
   EXPECT_FALSE(IsHandleValid(ref));
 }
 
-}  // namespace
+}  // namespace densitycorrection_test

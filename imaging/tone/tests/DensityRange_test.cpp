@@ -7,9 +7,9 @@
 #include "DensityFixture.h"
 #include "ToneFixture.h"
 
-using namespace densitytest;
+namespace densityrange_test {
 
-namespace {
+using namespace densitytest;
 
 TEST(PlainDensity, KnownLevels) {
   struct Case {
@@ -143,4 +143,4 @@ TEST(DensityRangeLut, RefusalsAreThoseOfTheBuilder) {
   for (int t = 0; t < 4; ++t) EXPECT_TRUE(tonetest::Untouched(*lut, t));
 }
 
-}  // namespace
+}  // namespace densityrange_test

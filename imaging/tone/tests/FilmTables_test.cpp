@@ -16,7 +16,7 @@
 
 #include "NegFilmFixture.h"
 
-namespace {
+namespace filmtables_test {
 
 using namespace negtest;
 using testsupport::TempRootTest;
@@ -594,4 +594,4 @@ TEST_F(FilmTableSaving, FailedSavesReportAndLeaveFilesAlone) {
   EXPECT_EQ(FolderItems(), (std::vector<std::string>{"dir.00N7", "t.00N7"}));  // no temporary left
 }
 
-}  // namespace
+}  // namespace filmtables_test

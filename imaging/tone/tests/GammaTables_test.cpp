@@ -8,7 +8,7 @@
 
 #include "ToneFixture.h"
 
-namespace {
+namespace gammatables_test {
 
 using namespace tonetest;
 
@@ -276,4 +276,4 @@ TEST(GammaTables, InversionGivesTheNegativeAndUndoesItself) {
   EXPECT_EQ(At(*part, 1, 10), 245);
 }
 
-}  // namespace
+}  // namespace gammatables_test

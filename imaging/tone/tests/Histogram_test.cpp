@@ -7,9 +7,9 @@
 
 #include "DensityFixture.h"
 
-using namespace densitytest;
+namespace histogram_test {
 
-namespace {
+using namespace densitytest;
 
 using Histo = std::vector<UInt32>;
 
@@ -275,4 +275,4 @@ TEST(SmoothHisto, LeavesNarrowGapsEmptyBinsAndStrayPairsAlone) {
   EXPECT_EQ(0, IP2_SmoothHistogramData(bins, 7, 12, nullptr, nullptr, nullptr, nullptr));
 }
 
-}  // namespace
+}  // namespace histogram_test

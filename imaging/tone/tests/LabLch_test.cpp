@@ -9,7 +9,7 @@
 
 #include "LchFixture.h"
 
-namespace {
+namespace lablch_test {
 
 using namespace lchtest;
 
@@ -376,4 +376,4 @@ TEST(LabLchImages, DestinationRowBytesRequestIsResolved) {
   EXPECT_EQ(Get(lch, 1, 0)[1], 65535u);  // the corner of the a/b square
 }
 
-}  // namespace
+}  // namespace lablch_test

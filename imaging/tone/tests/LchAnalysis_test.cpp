@@ -6,7 +6,7 @@
 
 #include "LchFixture.h"
 
-namespace {
+namespace lchanalysis_test {
 
 using namespace lchtest;
 
@@ -327,4 +327,4 @@ TEST(LchAutoShadowHiliteMidtone, RefusalsLeaveTheOutputs) {
   }
 }
 
-}  // namespace
+}  // namespace lchanalysis_test

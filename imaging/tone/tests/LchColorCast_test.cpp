@@ -7,7 +7,7 @@
 #include "LchFixture.h"
 #include "ToneFixture.h"
 
-namespace {
+namespace lchcolorcast_test {
 
 using namespace lchtest;
 
@@ -189,4 +189,4 @@ TEST(LchWBLut, ShadowAndHighlightWeighting) {
   EXPECT_EQ(Get(*img, 2, 0), (Pixel{255, 39, 0}));
 }
 
-}  // namespace
+}  // namespace lchcolorcast_test

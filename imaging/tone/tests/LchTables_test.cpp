@@ -10,7 +10,7 @@
 #include "LchFixture.h"
 #include "ToneFixture.h"
 
-namespace {
+namespace lchtables_test {
 
 using namespace lchtest;
 using tonetest::At;
@@ -306,4 +306,4 @@ TEST(LchMerge, FailuresArePassedOn) {
             0);
 }
 
-}  // namespace
+}  // namespace lchtables_test

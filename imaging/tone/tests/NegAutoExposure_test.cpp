@@ -11,7 +11,7 @@
 
 #include "NegFilmFixture.h"
 
-namespace {
+namespace negautoexposure_test {
 
 using namespace negtest;
 using testsupport::TempRootTest;
@@ -275,4 +275,4 @@ TEST_F(NegAuto, DensityRangeLeavesTheArraysAloneWhenItFails) {
   }
 }
 
-}  // namespace
+}  // namespace negautoexposure_test

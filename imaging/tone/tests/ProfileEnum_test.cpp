@@ -13,7 +13,7 @@
 
 #include "ColorFixture.h"
 
-namespace {
+namespace profileenum_test {
 
 using colortest::ColorTest;
 
@@ -165,4 +165,4 @@ TEST_F(ProfileEnumTest, TreeWalkAppendsEachFolder) {
   DisposeHandle(reinterpret_cast<Handle>(list));
 }
 
-}  // namespace
+}  // namespace profileenum_test

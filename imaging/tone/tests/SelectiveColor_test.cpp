@@ -4,7 +4,7 @@
 
 #include "LchFixture.h"
 
-namespace {
+namespace selectivecolor_test {
 
 using namespace lchtest;
 
@@ -137,4 +137,4 @@ TEST(SelectiveColor, CountsAndRefusals) {
   EXPECT_EQ(LCH_ApplySelectiveColor(src.get(), dst.get(), 16, ranges, offsets, nullptr), 1);
 }
 
-}  // namespace
+}  // namespace selectivecolor_test

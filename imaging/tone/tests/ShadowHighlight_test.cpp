@@ -4,7 +4,7 @@
 
 #include "ToneFixture.h"
 
-namespace {
+namespace shadowhighlight_test {
 
 using namespace tonetest;
 
@@ -180,4 +180,4 @@ TEST(ShadowHighlight, LevelsWidenToSixteenBits) {
   }
 }
 
-}  // namespace
+}  // namespace shadowhighlight_test

@@ -4,6 +4,7 @@
 #include <servicore/ScannerList.h>
 #include <servicore/SettingsBlocks.h>
 
+#include <testsupport/FrameworkGlobals.h>
 #include <testsupport/TempRoot.h>
 
 #include <toolbox/Dialogs.h>
@@ -56,7 +57,7 @@ class CalibrationAlertTest : public ::testing::Test {
     std::filesystem::create_directories(root_.Join("Local/Library/Application Support/Korvessa"));
   }
   ~CalibrationAlertTest() override {
-    BaseModule_Init(nullptr, nullptr, resFile_, 0, nullptr);
+    testsupport::RestFrameworkUIPB();
     DisposePtr(reinterpret_cast<Ptr>(uipb_));
     if (resFile_ > 0) CloseResFile(resFile_);
   }

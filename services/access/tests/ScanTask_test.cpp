@@ -12,7 +12,7 @@
 #include <cstring>
 
 namespace accesstest {
-namespace {
+namespace scantask {
 
 template <class T>
 accessfixtures::Answer Bytes(std::int16_t status, const T& value) {
@@ -288,5 +288,5 @@ TEST_F(ScanTaskTest, MaterialChoosesTheAdapterOnlyWhenOffered) {
   EXPECT_EQ(1, s.source);
 }
 
-}  // namespace
+}  // namespace scantask
 }  // namespace accesstest

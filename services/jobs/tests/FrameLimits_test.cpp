@@ -3,6 +3,7 @@
 #include <servicore/SettingsDefaults.h>
 
 #include <testsupport/FakeScanner.h>
+#include <testsupport/FrameworkGlobals.h>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ class FrameLimits : public ::testing::Test {
     BaseModule_UpdateGlobals(nullptr, &parameters_, 0, 0, nullptr);
     PRVMInitBasePreviewImage(nullptr);
   }
+  ~FrameLimits() override { testsupport::RestFrameworkUIPB(); }
   UIPB parameters_{};
 };
 

@@ -14,6 +14,7 @@
 
 #include "FrameworkFiles.h"
 
+#include <testsupport/FrameworkGlobals.h>
 #include <testsupport/PascalStrings.h>
 
 #include <toolbox/Errors.h>
@@ -114,6 +115,7 @@ class JobFilesTest : public JobServicesTest {
     SJFMTerm();
     SetJobServiceHooks(nullptr);
     BaseModule_term();
+    testsupport::RestFrameworkUIPB();
   }
 
   std::string Working() const { return root_.Join("Context"); }

@@ -8,6 +8,8 @@
 
 #include "ColourRoot.h"
 
+#include <testsupport/FrameworkGlobals.h>
+
 #include <toolbox/Memory.h>
 #include <toolbox/MoreFiles.h>
 #include <toolbox/UITestDriver.h>
@@ -46,6 +48,7 @@ class JobProfilesTest : public colourtest::ColourTest {
     PFLM_Term();
     CMSM_Unsetup(manager_);
     CMSM_Term();
+    testsupport::RestFrameworkUIPB();
   }
 
   UISB job_{};

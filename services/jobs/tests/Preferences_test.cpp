@@ -38,9 +38,21 @@ TEST_F(PreferencesTest, FileNamesCarryTheModelCode) {
   EXPECT_EQ(FromPStr(name), "Scanner Preferences 0C");
   getPrefFileInfo(kPrefGeneral, 0x12, nullptr, nullptr, name);
   EXPECT_EQ(FromPStr(name), "Scanner Preferences 00");
-  EXPECT_EQ(getPrefFileInfo(kPrefContext, 1, &spec, nullptr, name), kNoContextErr) << "no context is set";
-  EXPECT_EQ(name[0], 0);
   EXPECT_EQ(getPrefFileInfo(4, 1, &spec, nullptr, name), paramErr);
+}
+
+// A context's preference file needs a current context, which a program has
+// only once one was set: the call runs in a fresh copy of this program.
+TEST_F(PreferencesTest, ContextLevelNeedsACurrentContext) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Str255 name{};
+        FSSpec spec{};
+        const bool refused = getPrefFileInfo(kPrefContext, 1, &spec, nullptr, name) == kNoContextErr && name[0] == 0;
+        std::_Exit(refused ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PreferencesTest, GeneralLevelKeepsTheModelInside) {

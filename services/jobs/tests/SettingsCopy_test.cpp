@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+namespace settingscopy {
 
 using namespace uisbtest;
 
@@ -232,4 +232,4 @@ TEST(SettingsCopy, GroupCopyMovesTheFilterAndPaletteBlocks) {
   SJFDeleteExternalBlocks(r.src.get());
 }
 
-}  // namespace
+}  // namespace settingscopy

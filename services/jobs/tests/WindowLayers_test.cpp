@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace windowlayers {
 
 using testsupport::PStr;
 
@@ -321,4 +321,4 @@ TEST_F(WindowResourcesTest, FloaterFromResourceStaysHiddenInTheBackground) {
   EXPECT_TRUE(IsWindowVisible(floater));
 }
 
-}  // namespace
+}  // namespace windowlayers

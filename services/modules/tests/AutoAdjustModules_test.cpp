@@ -4,9 +4,9 @@
 
 #include <map>
 
-using namespace moduletest;
+namespace autoadjustmodules_test {
 
-namespace {
+using namespace moduletest;
 
 // What one installed callback saw: the strips it was handed, by reference value.
 struct Seen {
@@ -77,4 +77,4 @@ TEST_F(AutoAdjustModulesTest, TheFactoryMakesEveryTapWithoutProgressWeight) {
   DisposeHandle(reinterpret_cast<Handle>(table));
 }
 
-}  // namespace
+}  // namespace autoadjustmodules_test

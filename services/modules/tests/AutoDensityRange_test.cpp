@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace autodensityrange_test {
 
 // A level above the scale's top wrapped round before: densities below 0.05
 // gave dark levels.
@@ -115,4 +115,4 @@ TEST_F(AutoDensityRangeTest, AMasterDMaxAtTheTopStoresLevelZeroEverywhere) {
   }
 }
 
-}  // namespace
+}  // namespace autodensityrange_test

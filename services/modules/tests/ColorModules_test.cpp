@@ -10,9 +10,9 @@
 
 #include <lcms2.h>
 
-using namespace moduletest;
+namespace colormodules_test {
 
-namespace {
+using namespace moduletest;
 
 constexpr UInt32 kOn = 0x80000000u;
 constexpr SInt32 kWidth = 7, kHeight = 9;
@@ -231,4 +231,4 @@ TEST_F(IndexColorTest, WithoutPaletteOrCallbackTheRunFails) {
   EXPECT_EQ(result, -21625);
 }
 
-}  // namespace
+}  // namespace colormodules_test

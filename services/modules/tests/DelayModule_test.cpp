@@ -10,9 +10,9 @@
 #include <toolbox/Resources.h>
 #include <toolbox/Time.h>
 
-using namespace moduletest;
+namespace delaymodule_test {
 
-namespace {
+using namespace moduletest;
 
 // The pacing record: on, (unread), lines divisor, lowest paced resolution,
 // lines factor. Ticks per line = v4 x 6000 / (v2 x v3).
@@ -116,4 +116,4 @@ TEST_F(DelayModuleTest, LateStripsAreNotHeldBack) {
   EXPECT_GE(TickCount() - before, 1000u);
 }
 
-}  // namespace
+}  // namespace delaymodule_test

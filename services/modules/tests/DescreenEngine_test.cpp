@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace descreenengine_test {
 
 namespace fs = std::filesystem;
 using halftonetest::Halftone;
@@ -262,4 +262,4 @@ TEST_F(DescreenRun, AShortBlurBufferFailsTheStep) {
   DisposeHandle(b.work);
 }
 
-}  // namespace
+}  // namespace descreenengine_test

@@ -13,10 +13,11 @@
 #include <cstdlib>
 #include <string>
 
-using namespace moduletest;
 using halftonetest::Halftone;
 
-namespace {
+namespace descreenmodule_test {
+
+using namespace moduletest;
 
 constexpr SInt32 kUnits = 28800;  // the frame and output size: 60 px at 300 dpi, 120 px at 600 dpi
 constexpr SInt32 kOptical = 2400;
@@ -431,4 +432,4 @@ INSTANTIATE_TEST_SUITE_P(
                                   60, kDescStepErr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace descreenmodule_test

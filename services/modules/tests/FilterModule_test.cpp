@@ -13,7 +13,7 @@
 
 #include <toolbox/Endian.h>
 
-namespace {
+namespace filtermodule_test {
 
 using namespace moduletest;
 
@@ -209,4 +209,4 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"NegativeBudget", {0, 0, 0, 0}, 1, -1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace filtermodule_test

@@ -6,9 +6,9 @@
 
 #include <pixelmill/ImageMode.h>
 
-using namespace moduletest;
+namespace halftonemodules_test {
 
-namespace {
+using namespace moduletest;
 
 constexpr UInt32 kGreyInput = 0x80000001u;  // enabled; low bits: grey input
 
@@ -127,4 +127,4 @@ TEST_F(HalftoneModulesTest, TheModulesAskForTheirInputDepth) {
   }
 }
 
-}  // namespace
+}  // namespace halftonemodules_test

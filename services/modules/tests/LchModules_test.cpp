@@ -13,9 +13,9 @@
 #include <toolbox/Endian.h>
 #include <toolbox/Resources.h>
 
-using namespace moduletest;
+namespace lchmodules_test {
 
-namespace {
+using namespace moduletest;
 
 constexpr UInt32 kOn = 0x80000000u;
 constexpr SInt32 kWidth = 7, kHeight = 9;
@@ -372,4 +372,4 @@ INSTANTIATE_TEST_SUITE_P(Points, WhiteBlackTest,
                                            PointCase{"HighlightColour", 2, {60000, 4000, 9000}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace lchmodules_test

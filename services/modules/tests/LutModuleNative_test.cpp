@@ -15,9 +15,9 @@
 
 #include <tuple>
 
-using namespace pipelinetest;
+namespace lutmodulenative_test {
 
-namespace {
+using namespace pipelinetest;
 
 constexpr UInt32 kOn = 0x80000000u;
 constexpr UInt32 kBrightnessAndContrast = LutModuleNative::kBrightnessTable | LutModuleNative::kContrastTable;
@@ -429,4 +429,4 @@ TEST_F(LutModuleTest, CalculationLeavesTheTableUnlockedOnEveryPath) {
   EXPECT_EQ(probe.changeCount(), count + 1);
 }
 
-}  // namespace
+}  // namespace lutmodulenative_test

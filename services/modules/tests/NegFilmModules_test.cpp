@@ -10,9 +10,9 @@
 #include <pixelmill/ColorTemperature.h>
 #include <pixelmill/FilmTables.h>
 
-using namespace moduletest;
+namespace negfilmmodules_test {
 
-namespace {
+using namespace moduletest;
 
 // The scanner end: answers the greatest output depth with 16 bits.
 class DeepInput : public FakeInput {
@@ -210,4 +210,4 @@ TEST_F(NegColorTest, ASecondScanParametersPacketFinishesTheHeldProcess) {
   DisposeHandle(reinterpret_cast<Handle>(table));
 }
 
-}  // namespace
+}  // namespace negfilmmodules_test

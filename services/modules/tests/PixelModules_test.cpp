@@ -8,9 +8,9 @@
 #include <pixelmill/Mirror.h>
 #include <pixelmill/Saturation.h>
 
-using namespace moduletest;
+namespace pixelmodules_test {
 
-namespace {
+using namespace moduletest;
 
 struct Case {
   const char* name;
@@ -121,4 +121,4 @@ TEST(PixelModulesFailureTest, TheInvertModuleStopsOnAFailedCopy) {
   EXPECT_EQ(outputs[1], outputs[0]);
 }
 
-}  // namespace
+}  // namespace pixelmodules_test

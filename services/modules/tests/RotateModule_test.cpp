@@ -6,9 +6,9 @@
 #include <toolbox/Memory.h>
 #include <toolbox/UITestDriver.h>
 
-using namespace moduletest;
+namespace rotatemodule_test {
 
-namespace {
+using namespace moduletest;
 
 // Blocks of one kilobyte (a side of 32 grey or 18 colour pixels), so that
 // small images span several blocks.
@@ -178,4 +178,4 @@ TEST(RotateModuleBlocksTest, ACancelDuringTheInputIsPassedOnAndReleasesEverythin
   EXPECT_LE(TBBytesInUse(), before);
 }
 
-}  // namespace
+}  // namespace rotatemodule_test

@@ -5,9 +5,9 @@
 
 #include <pixelmill/ScaleBits.h>
 
-using namespace moduletest;
+namespace scalemodule_test {
 
-namespace {
+using namespace moduletest;
 
 constexpr UInt32 kScaleFlags = 0x80000001u;  // enabled; bit 0: factor from the settings
 
@@ -176,4 +176,4 @@ TEST_F(ScaleModuleTest, AJobRectanglePassesUpstreamInInputPixels) {
   DisposeHandle(reinterpret_cast<Handle>(table));
 }
 
-}  // namespace
+}  // namespace scalemodule_test

@@ -21,7 +21,7 @@
 #include <functional>
 
 namespace pipelinetest {
-namespace {
+namespace scanice {
 
 using accesstest::AccessTest;
 using accessfixtures::Engine;
@@ -307,5 +307,5 @@ TEST_F(ScanICEModuleTest, AStartThatFailsAfterTheBeginEndsTheLibrary) {
   SSEQ::disposeSequence(table);
 }
 
-}  // namespace
+}  // namespace scanice
 }  // namespace pipelinetest

@@ -1,6 +1,7 @@
 #include <servicore/BaseGlobals.h>
 #include <servicore/SmartSave.h>
 
+#include <testsupport/FrameworkGlobals.h>
 #include <testsupport/TempRoot.h>
 
 #include <pixelmill/ImageBuf.h>
@@ -61,8 +62,7 @@ TEST(SmartSaveTest, StoresThatCannotGetTheirPlanesAreRefusedWithoutLeaks) {
 
 class ScratchFilesTest : public testsupport::TempRootTest {
  protected:
-  void TearDown() override { BaseModule_Init(nullptr, &emptyUIPB_, 0, 0, nullptr); }
-  UIPB emptyUIPB_{};
+  void TearDown() override { testsupport::RestFrameworkUIPB(); }
 };
 
 void CreateFile(const std::string& path, OSType creator, OSType type) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace cfcollections {
 
 CFStringRef Str(const char* text) { return CFStringCreateWithCString(kCFAllocatorDefault, text, kCFStringEncodingUTF8); }
 
@@ -175,4 +175,4 @@ TEST(CFDictionary, MissingKeysAndWrongObjectsAnswerNothing) {
   CFRelease(dict);
 }
 
-}  // namespace
+}  // namespace cfcollections

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-namespace {
+namespace plist {
 
 CFStringRef Str(const char* utf8) { return CFStringCreateWithCString(kCFAllocatorDefault, utf8, kCFStringEncodingUTF8); }
 
@@ -258,4 +258,4 @@ TEST(CFPropertyList, WriterRefusesWhatAPropertyListCannotHold) {
     CFRelease(tree);
 }
 
-}  // namespace
+}  // namespace plist

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace cfurl {
 
 std::string Text(CFStringRef s) {
   char buffer[1024];
@@ -161,4 +161,4 @@ TEST_F(CFURLFiles, FileReferencesBothWays) {
   CFRelease(missing);
 }
 
-}  // namespace
+}  // namespace cfurl

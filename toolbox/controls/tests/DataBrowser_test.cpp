@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace databrowser {
 
 constexpr UInt32 kAccent = 0x2E70E0;
 constexpr DataBrowserPropertyID kName = FourCC("name");
@@ -127,4 +127,4 @@ TEST_F(DataBrowserTest, OtherStylesAndNonBrowsersAreRefused) {
   EXPECT_EQ(GetDataBrowserItemCount(button, kDataBrowserNoItem, false, kDataBrowserItemAnyState, &n), paramErr);
 }
 
-}  // namespace
+}  // namespace databrowser

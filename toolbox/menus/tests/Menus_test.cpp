@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace menus {
 
 using testsupport::PStr;
 
@@ -203,4 +203,4 @@ TEST_F(PopUpMenuTest, TheReleaseChoosesAnEnabledItem) {
   EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, 2), 0);
 }
 
-}  // namespace
+}  // namespace menus
