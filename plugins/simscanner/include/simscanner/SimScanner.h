@@ -71,8 +71,9 @@ struct Config {
   SInt32 shadingStrip = -120;
   bool feeder = false;
   bool transparency = true;
-  // Status machine: image-status polls answered busy after each window.
-  int warmUpPolls = 2;
+  // Status machine: image-status polls answered busy after each window (the
+  // engine polls a busy scanner once a second).
+  int warmUpPolls = 1;
   UInt16 whiteLevel = 0xE000;  // 16-bit level of the shading strip
   // Bridge chip (product family 0x30xx): GPIO input lines, a front-panel
   // button reading 0 while pressed.
