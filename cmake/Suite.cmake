@@ -28,7 +28,7 @@ target_precompile_headers(SuiteTestPch PRIVATE <gtest/gtest.h>
   <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
   <functional> <map> <memory> <mutex> <optional> <sstream> <string> <thread> <vector>)
 
-# suite_add_gtest(<name> SOURCES <files...> LIBS <targets...> [SHARDS <n>])
+# suite_add_gtest(<name> SOURCES <files...> LIBS <targets...> [SHARDS <n>] [LONG])
 # One GoogleTest program, compiled as one unit: the files' own headers, and
 # the code GoogleTest and the standard library instantiate for them, are
 # compiled once rather than once a file, which is most of a test file's cost.
@@ -36,8 +36,9 @@ target_precompile_headers(SuiteTestPch PRIVATE <gtest/gtest.h>
 # compiler cache finds it the same in every clone. The program runs as one
 # CTest test, or as <n> tests named <name>.<i> that each run every n-th case
 # (GoogleTest's sharding), so that a long program does not hold up the run.
+# A LONG program's tests, and every shard, are started before the others.
 function(suite_add_gtest name)
-  cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "LONG" "SHARDS" "SOURCES;LIBS" ${ARGN})
   set(unity ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   set(text "// The test files of ${name}, compiled as one unit (cmake/Suite.cmake).\n")
   foreach(s ${T_SOURCES})
@@ -56,15 +57,22 @@ function(suite_add_gtest name)
   if(NOT T_SHARDS OR T_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    if(T_LONG)
+      set_tests_properties(${name} PROPERTIES COST ${SUITE_LONG_TEST_COST})
+    endif()
     return()
   endif()
   math(EXPR last "${T_SHARDS} - 1")
   foreach(i RANGE ${last})
     add_test(NAME ${name}.${i} COMMAND ${name})
-    set_tests_properties(${name}.${i} PROPERTIES
+    set_tests_properties(${name}.${i} PROPERTIES COST ${SUITE_LONG_TEST_COST}
       ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
   endforeach()
 endfunction()
+
+# CTest starts the tests of highest cost first (a fresh build has no timings
+# of its own yet); tests that run for seconds get this one.
+set(SUITE_LONG_TEST_COST 100)
 
 # suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
 # A sanitized build only proves that a benchmark compiles, so it compiles it
@@ -87,15 +95,18 @@ function(suite_precompile_std target)
     <memory> <mutex> <optional> <string> <unordered_map> <vector>)
 endfunction()
 
-# suite_glob_tests(LIBS <targets...> [SHARDS <n>])
+# suite_glob_tests(LIBS <targets...> [SHARDS <n>] [LONG])
 # Every <unit>_test.cpp of the calling folder goes into the folder's test
 # program, <folder>_tests (toolbox/files/tests: toolbox_files_tests).
 function(suite_glob_tests)
-  cmake_parse_arguments(G "" "SHARDS" "LIBS" ${ARGN})
+  cmake_parse_arguments(G "LONG" "SHARDS" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${rel})
-  suite_add_gtest(${name} SOURCES ${tests} LIBS ${G_LIBS} SHARDS ${G_SHARDS})
+  if(G_LONG)
+    set(long LONG)
+  endif()
+  suite_add_gtest(${name} SOURCES ${tests} LIBS ${G_LIBS} SHARDS ${G_SHARDS} ${long})
 endfunction()
 
 # suite_glob_sources(<target>)
