@@ -19,7 +19,7 @@ FSSpec* T3_DLG_GetResourceFSSpec(FSSpec* spec, CFBundleRef bundle, CFStringRef n
 OSErr T3_DLG_OpenFlatResourceFile(const FSSpec* spec, SInt16* refNum, SInt8 permission) {
   if (!refNum) return paramErr;
   FSRef ref{};
-  const OSErr err = spec ? FSpMakeFSRef(spec, &ref) : paramErr;
+  const OSErr err = spec ? FSpMakeFSRef(spec, &ref) : OSErr(paramErr);
   if (err != noErr) {
     *refNum = 0;
     return err;

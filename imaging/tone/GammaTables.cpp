@@ -256,11 +256,13 @@ SInt32 IPTint2Lut(SInt16 hue, UInt16 strength, SInt16 flags, LUT* lut) {
 
 SInt32 IP2_IPTint2Lut(SInt16 hue, UInt16 strength, SInt16 flags, LUT* lut) {
   if (!lut) return 0;
+  const int shape = ShapeIndex(lut->entries, lut->outBytes);
+  if (shape < 0) return 0;
   std::unique_ptr<LUT, WorkLutDeleter> work(NewLut(kLutChannel1, lut->entries, lut->outBytes));
   if (!work) return 0;
   IPBrightness2Lut(0, 0, 0, kLutChannel1, work.get());
   IPBrightness2Lut(0, 0, 0, flags, lut);
-  if (kShapes[ShapeIndex(lut->entries, lut->outBytes)].outBits == 8)
+  if (kShapes[shape].outBits == 8)
     LayTint<UInt8>(*work, *lut, hue, strength, flags);
   else
     LayTint<UInt16>(*work, *lut, hue, strength, flags);

@@ -85,7 +85,7 @@ void AcquireCloseOwnResources() { CloseOwnResources(); }
 short ErrorReport(short* result) {
   if (*result == 0) return 0;
   if (*result == kAcqUserLeft) return *result = -kAcqUserLeft;
-  ErrorMessage(FourCC("AIM1"), 0, 1, *result == memFullErr ? kAcqOutOfMemoryReported : *result, 0);
+  ErrorMessage(FourCC("AIM1"), 0, 1, *result == memFullErr ? OSErr(kAcqOutOfMemoryReported) : *result, 0);
   return *result = SInt16(-*result);
 }
 
@@ -126,7 +126,7 @@ void MAINENTRY(short selector, AcquireRecord* record, long* data, short* result)
     case kSelJobProfiles: *result = JobProfiles(data); break;
     case kSelRetainPlugInUI:
       *result = data ? doEXTAcquireRetainPlugInUI(&gAIM.uipb, reinterpret_cast<const EXTParamBlock*>(data))
-                     : kAcqBadSelector;
+                     : OSErr(kAcqBadSelector);
       break;
     default: *result = OfferElsewhere(selector, record, data); return;
   }

@@ -188,7 +188,7 @@ SInt16 capiReloadRun(CAPIParamBlock* block, bool sameMaterial) {
   SInt16 queued = 0;
   SJUtil_FindCheckedJobs(&queued);
   gAIM.scanJobs = queued > 0 ? 1 : 0;
-  return CAPIDone(block, queued > 0 ? SInt16(0) : kCAPINoJob);
+  return CAPIDone(block, queued > 0 ? SInt16(0) : SInt16(kCAPINoJob));
 }
 
 SInt16 CAPIGetCMSDefaultProfiles(FSSpec* first, FSSpec* second) {
@@ -242,14 +242,14 @@ SInt16 capiAcquireDoCAPI(AcquireRecord*, CAPIParamBlock* block) {
   const SInt16 code = block->s16(capiblock::kCommand);
   CAPICommandProc handler = CAPIDeviceCommand(code);
   if (!handler) handler = CAPISettingCommand(code);
-  return gResult = handler ? handler(block) : kCAPIBadCommand;
+  return gResult = handler ? handler(block) : SInt16(kCAPIBadCommand);
 }
 
 SInt16 CAPIAcquireEntry(SInt16 selector, AcquireRecord* r, long* data, SInt16* result) {
   switch (selector) {
     case kCAPIVersion:
       if (data) *reinterpret_cast<UInt32*>(data) = kVersionCode;
-      *result = gResult = data ? SInt16(0) : kCAPINoBlock;
+      *result = gResult = data ? SInt16(0) : SInt16(kCAPINoBlock);
       return 1;
     case kCAPIPrepare: {
       *result = acquireDoPrepare(r);

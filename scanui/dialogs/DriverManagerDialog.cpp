@@ -233,7 +233,7 @@ SInt16 SEMDoSDMDialog(SSPFileRef ssp) {
   if (!run.state) {
     const OSErr err = MemError();
     DisposeDialog(run.dialog);
-    return err ? err : memFullErr;
+    return err ? err : OSErr(memFullErr);
   }
   run.State() = SDMState{ssp, 0};
   run.list.onDoubleClick = OpenRow;

@@ -122,7 +122,7 @@ SInt16 CorrectLevelsForExposure(SInt16 bits, SInt16 count, UInt16* levels, const
 SInt16 SetDensityLevel(UISB* settings, UIPB* parameters, DCRef ref, SInt16, SInt16 channel, UInt16 density,
                        std::size_t densities, std::size_t levels, SInt16 kind) {
   const UIPB* block = parameters ? parameters : BaseGetUIPB();
-  const SInt16 material = block ? block->s16(uipb::kMaterial) : kMaterialReflective;
+  const SInt16 material = block ? block->s16(uipb::kMaterial) : SInt16(kMaterialReflective);
   DCRef owned = nullptr;
   if (!ref && parameters) ref = owned = DCTMGetDensityCorrectionRef(GetCurrentModelCode(), material);
   if (!ref && !parameters) ref = DCTMGetCurrentDensityCorrectionRef();

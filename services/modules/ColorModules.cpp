@@ -230,7 +230,8 @@ SInt16 IndexColorModule::doProcessing(SSEQPacket* p) {
     own()->image.width = out()->image.width = area.right;
     own()->image.height = out()->image.height = area.bottom;
     if (!fCallback || !fCallbackValue) return TestRetVal(kNoPaletteCallbackErr);
-    const auto callback = reinterpret_cast<PaletteCallback>(fCallback);
+    // The host hands the palette callback over in the image-data callback's slot.
+    const auto callback = reinterpret_cast<PaletteCallback>(reinterpret_cast<void (*)()>(fCallback));
     if (callback(fCallbackValue, &area, &area, &own()->image) != 1) return TestRetVal(kPaletteCallbackErr);
     const UInt32 made = reinterpret_cast<const ICMPaletteRecord*>(fCallbackValue)->palette;
     palette = made ? IDToHandle(made) : nullptr;

@@ -398,7 +398,7 @@ SInt16 LutModuleBase::doLutApply(IMAGEBUF* src, IMAGEBUF* dst, LONGRECT* srcRect
 
 SInt16 LutModuleBase::doLutMerging(LUT* dst, SInt16 flags, LUT* first, LUT* second) {
   const SInt32 merged = IPMergeLuts(dst, flags, first, second, static_cast<LUT*>(nullptr));
-  return merged == 1 ? 1 : merged < 0 ? kSSEQOutOfMemory : kLutBuildErr;
+  return merged == 1 ? 1 : merged < 0 ? SInt16(kSSEQOutOfMemory) : SInt16(kLutBuildErr);
 }
 
 // ---- The table ------------------------------------------------------------------

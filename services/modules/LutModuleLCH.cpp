@@ -63,7 +63,7 @@ bool AutoOn(const UISB* s, std::size_t at) { return s && (s->u16(at) & 0x1F) == 
 
 bool UsesCurve(SInt16 mode) { return mode == 1 || mode == 2; }
 
-SInt16 Applied(SInt32 r) { return r == 1 ? SInt16(1) : kSSEQParamErr; }
+SInt16 Applied(SInt32 r) { return r == 1 ? SInt16(1) : SInt16(kSSEQParamErr); }
 
 bool SameColor(const LCHColor& a, const LCHColor& b) { return a.L == b.L && a.C == b.C && a.H == b.H; }
 
@@ -105,7 +105,7 @@ SInt16 LutModuleLCHBase::setLutInfo() {
 
 SInt16 LutModuleLCHBase::doLutMerging(LUT* dst, SInt16 flags, LUT* first, LUT* second) {
   const SInt32 merged = LCH_MergeLuts(dst, flags, first, second, static_cast<LUT*>(nullptr));
-  return merged == 1 ? 1 : merged < 0 ? kSSEQOutOfMemory : kLutBuildErr;
+  return merged == 1 ? 1 : merged < 0 ? SInt16(kSSEQOutOfMemory) : SInt16(kLutBuildErr);
 }
 
 // A table applied to lightness alone, to chroma alone, within a chroma

@@ -49,7 +49,7 @@ SInt16 ApplyNarrowing(SInt16 channels, SInt16 sampleBits, IMAGEBUF src, IMAGEBUF
   NarrowingLut table(channels, SInt32(1) << sampleBits);
   if (!table.lut) return kSSEQOutOfMemory;
   const LONGRECT rect{0, 0, dst.width, dst.height};
-  return IPApplyLut(&src, &dst, &rect, &rect, table.lut) == 1 ? SInt16(1) : kSSEQParamErr;
+  return IPApplyLut(&src, &dst, &rect, &rect, table.lut) == 1 ? SInt16(1) : SInt16(kSSEQParamErr);
 }
 
 // Copies the rows' meaningful bytes when the work rows are not the output's.
@@ -149,7 +149,7 @@ SInt16 NegFilmProcessModule::doProcessing(SSEQPacket*) {
     scratch.reset(new (std::nothrow) char[std::size_t(std::max<Size>(needed, 1))]);
     converted.planes[0] = scratch.get();
   }
-  SInt16 status = converted.planes[0] ? Status(NEG_Continue(fProfile, &input, &converted)) : kSSEQOutOfMemory;
+  SInt16 status = converted.planes[0] ? Status(NEG_Continue(fProfile, &input, &converted)) : SInt16(kSSEQOutOfMemory);
   if (status == 1) status = reduce(converted, out()->image);
   unlockXactionDescs();
   return TestRetVal(status);

@@ -225,7 +225,7 @@ SInt16 RotateModule::handOutBand(SSEQPacket* p) {
   const SInt32 room = SInt32(std::min<Size>(o->bufferSize - used, 0x7FFFFFFF));
   const SInt16 result = fManager->GetRotatedChunk(&o->image, &info->returned, room);
   if (result == 1) o->image.height = Height(info->returned);
-  return TestRetVal(result == 1 ? SInt16(1) : kRotateErr);
+  return TestRetVal(result == 1 ? SInt16(1) : SInt16(kRotateErr));
 }
 
 SInt16 RotateModule::doRotate(SSEQPacket* p) {
@@ -237,7 +237,7 @@ SInt16 RotateModule::doRotate(SSEQPacket* p) {
   const Size blockBytes = Size(blockKilobytes()) * 1024;
   const Size pixelBytes = std::max<Size>(1, IP2_Pixels2Bytes(d->image.depth, d->image.format, 1, 1));
   const SInt16 side = SInt16(SInt32(std::sqrt(double(blockBytes / pixelBytes))) & ~1);
-  SInt16 result = side > 0 ? fManager->Init(&fRot, side) : kRotateErr;
+  SInt16 result = side > 0 ? fManager->Init(&fRot, side) : SInt16(kRotateErr);
   const SInt32 height = fRot.srcImage.height;
   LONGRECT got = info->returned;
   while (result == 1 && got.bottom <= height) {

@@ -463,7 +463,7 @@ SInt16 ScanICEModule::processPasses(ProgBase* progress) {
   if (end == dice::kWarning)
     std::fprintf(stderr, "Dust removal: the library ended with a warning (%d); the image is delivered\n", end);
   else if (end != 0)
-    return TestRetVal(end == -3 ? kICEBeginErr : end);
+    return TestRetVal(end == -3 ? SInt16(kICEBeginErr) : end);
   fProcessed = true;
   return 1;
 }
@@ -518,7 +518,7 @@ SInt16 ScanICEModule::deliver(SSEQPacket* p) {
   long want = long(count) * fSavedRowBytes, got = want;
   const OSErr err = FSRead(fOutputRef, &got, o->lockedAddress);
   // The library's output must hold every row it was asked for.
-  if (got != want) return TestRetVal(err != noErr && err != eofErr ? err : kICEProcessErr);
+  if (got != want) return TestRetVal(err != noErr && err != eofErr ? err : OSErr(kICEProcessErr));
   IMAGEBUF image = o->image;
   image.planes[0] = o->lockedAddress;
   image.width = fInput.width;

@@ -194,7 +194,7 @@ OSStatus LSCopyItemInfoForRef(const FSRef* inItemRef, LSRequestedInfo, LSItemInf
   if (OSStatus err = PathOfRef(inItemRef, &path); err != noErr) return err;
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return fnfErr;
-  UInt32 flags = S_ISDIR(st.st_mode) ? 0 : kLSItemInfoIsPlainFile;
+  UInt32 flags = S_ISDIR(st.st_mode) ? 0u : UInt32(kLSItemInfoIsPlainFile);
   if (S_ISDIR(st.st_mode) && proc::ProgramOf(path, nullptr)) flags |= kLSItemInfoIsPackage;
   if (proc::ProgramOf(path, nullptr)) flags |= kLSItemInfoIsApplication;
   outItemInfo->flags = flags;
