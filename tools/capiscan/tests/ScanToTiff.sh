@@ -1,7 +1,8 @@
 #!/bin/sh
 # capiscan scans the simulated scanner into TIFF files that tiffinfo reads
 # (colour, and line art at one bit a sample), in a throw-away home, and
-# leaves no run folder behind.
+# leaves no run folder behind. Brightness and contrast set through the
+# command API reach the image: the same frame comes out brighter.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 "$1" --type colour --resolution 100 --frame 2000,1500 "$home/scan.tif"
@@ -12,4 +13,10 @@ grep -q "Samples/Pixel: 3" "$home/info.txt"
 tiffinfo "$home/lineart.tif" >"$home/info.txt"
 grep -q "Image Width: 200 Image Length: 150" "$home/info.txt"
 grep -q "Bits/Sample: 1" "$home/info.txt"
+"$1" --type colour --resolution 100 --frame 2000,1500 --brightness 30 --contrast 20 "$home/toned.tif"
+# The mean of every byte of the uncompressed files (the image, and a few
+# hundred bytes of header alike in both).
+mean() { tiffcp -c none "$1" "$1.raw" && od -An -tu1 -v "$1.raw" | awk '{for (i = 1; i <= NF; i++) s += $i; n += NF} END {print int(s / n)}'; }
+plain=$(mean "$home/scan.tif") toned=$(mean "$home/toned.tif")
+test "$toned" -gt $((plain + 10))
 test -z "$(ls -A "$home/cache")"
