@@ -95,31 +95,43 @@ TEST_F(UtilClockTest, ThreadDelayWaitsTheFullTimeWithoutAHostYield) {
 }
 
 int gYields = 0;
-void CountingYield(std::uintptr_t) {
+// A host whose yield takes ten ticks, and one whose yield returns at once
+// (on the manual clock a wait that spun would never end: past 100 calls the
+// clock jumps, so such a wait fails the counts instead).
+void SlowYield(std::uintptr_t) {
   ++gYields;
   TBClockAdvanceTicks(10);
 }
-
-TEST_F(UtilClockTest, ThreadDelayYieldsToTheHost) {
-  gYields = 0;
-  SetCallBackfunc(reinterpret_cast<void (*)()>(CountingYield), kCBYield);
-  UInt32 start = TickCount(), final = 0;
-  ThreadDelay(35, &final);
-  EXPECT_EQ(gYields, 4);
-  EXPECT_EQ(final - start, 40u);
+void QuickYield(std::uintptr_t) {
+  if (++gYields > 100) TBClockAdvanceTicks(1000);
 }
 
-void QuickYield(std::uintptr_t) { ++gYields; }
+struct YieldCase {
+  const char* name;
+  void (*yield)(std::uintptr_t);
+  UInt32 ticks;
+  int yields;       // calls of the host's yield
+  UInt32 elapsed;   // ticks when the wait ends
+};
 
-// A host whose yield returns at once is called once a tick, not in a spin.
-TEST_F(UtilClockTest, ThreadDelayYieldsOnceATick) {
+class ThreadDelayYields : public UtilClockTest, public ::testing::WithParamInterface<YieldCase> {};
+
+// The wait yields to the host until its time is up, and never more than once
+// a tick: a yield that returns at once does not make it spin.
+TEST_P(ThreadDelayYields, AsTheHostsYieldTakesTime) {
+  const YieldCase& c = GetParam();
   gYields = 0;
-  SetCallBackfunc(reinterpret_cast<void (*)()>(QuickYield), kCBYield);
+  SetCallBackfunc(reinterpret_cast<void (*)()>(c.yield), kCBYield);
   UInt32 start = TickCount(), final = 0;
-  ThreadDelay(6, &final);
-  EXPECT_EQ(gYields, 6);
-  EXPECT_EQ(final - start, 6u);
+  ThreadDelay(c.ticks, &final);
+  EXPECT_EQ(gYields, c.yields);
+  EXPECT_EQ(final - start, c.elapsed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, ThreadDelayYields,
+                         ::testing::Values(YieldCase{"SlowYield", SlowYield, 35, 4, 40},
+                                           YieldCase{"QuickYield", QuickYield, 6, 6, 6}),
+                         [](const ::testing::TestParamInfo<YieldCase>& i) { return std::string(i.param.name); });
 
 std::int32_t Cancelling(std::int16_t, std::int32_t) { return -27603; }
 
