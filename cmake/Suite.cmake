@@ -5,10 +5,11 @@ include(GoogleTest)
 # every machine.
 set(SUITE_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the DejaVu faces tests draw with")
 
-# Test code is compiled once per change and run once, so under the sanitizers
-# it is built for compile speed: clang compiles instrumented code fastest
-# unoptimised, gcc at -Og (which also keeps the flow warnings of -O1);
-# libraries keep the configuration's optimisation. Every test target reuses
+# Test code is compiled once per change and run once, so it is built for
+# compile speed in every configuration: clang compiles instrumented code
+# fastest unoptimised, gcc at -Og (which also keeps the flow warnings of
+# -O1); libraries keep the configuration's optimisation, so the Release
+# build tests the code as it ships. Every test target reuses
 # one precompiled header built with these very flags: GoogleTest and the
 # standard headers tests and their fixtures use (<filesystem> alone is about
 # half a second of parsing per unit).
@@ -17,7 +18,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 else()
   set(SUITE_TEST_OPT -Og)
 endif()
-set(SUITE_TEST_COMPILE_OPTIONS $<$<BOOL:${SUITE_SANITIZE}>:${SUITE_TEST_OPT}>)
+set(SUITE_TEST_COMPILE_OPTIONS ${SUITE_TEST_OPT})
 file(WRITE ${CMAKE_BINARY_DIR}/suite_test_pch.cpp "")
 add_library(SuiteTestPch OBJECT ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
 target_link_libraries(SuiteTestPch PRIVATE GTest::gtest)
@@ -81,7 +82,9 @@ function(suite_add_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${name} ${B_SOURCES})
-  target_compile_options(${name} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
+  if(SUITE_SANITIZE)
+    target_compile_options(${name} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
+  endif()
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
 endfunction()
 
