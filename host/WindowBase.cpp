@@ -4,6 +4,8 @@
 
 #include <toolbox/Events.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr EventTypeSpec kWindowEvents[] = {

@@ -6,6 +6,7 @@
 #include <toolbox/Sound.h>
 #include <utilkit/ControlAccess.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
