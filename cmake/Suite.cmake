@@ -76,8 +76,9 @@ endfunction()
 set(SUITE_LONG_TEST_COST 100)
 
 # suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
-# A sanitized build only proves that a benchmark compiles, so it compiles it
-# as cheaply as a test; figures come from a Release build.
+# Figures come from a Release build (the test command builds the benchmarks
+# only there); a sanitized build that asks for them compiles them as cheaply
+# as a test, to prove they compile.
 function(suite_add_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
