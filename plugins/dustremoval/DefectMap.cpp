@@ -69,12 +69,18 @@ class Finder {
   // finished map rows in order.
   template <typename Emit>
   void advance(Emit&& emit) {
+    // A row of each stage in turn, so that no stage runs ahead of the rows
+    // the next one's ring holds, also while the last rows flush them.
     const std::int32_t h = g_.lines;
-    while (done1_ < h && (done1_ + r_ < pushed_ || pushed_ == h)) darkRow(done1_++);
-    while (done2_ < h && (done2_ + r_ < done1_ || done1_ == h)) seedRow(done2_++);
-    while (done3_ < h && (done3_ + w_ < done2_ || done2_ == h)) {
-      const std::uint8_t* row = mapRow(done3_);
-      emit(done3_++, row);
+    for (bool moved = true; moved;) {
+      moved = false;
+      if (done1_ < h && (done1_ + r_ < pushed_ || pushed_ == h)) darkRow(done1_++), moved = true;
+      if (done2_ < h && (done2_ + r_ < done1_ || done1_ == h)) seedRow(done2_++), moved = true;
+      if (done3_ < h && (done3_ + w_ < done2_ || done2_ == h)) {
+        const std::uint8_t* row = mapRow(done3_);
+        emit(done3_++, row);
+        moved = true;
+      }
     }
   }
 
@@ -174,9 +180,10 @@ DefectRule RuleFor(const Geometry& g, const InfraredModel& m) {
   DefectRule rule;
   rule.window = std::clamp(g.resolution / 50, 4, 96);  // half a millimetre
   rule.widen = std::max(1, std::int32_t(std::ceil(double(std::max(g.resolution, 0)) * kBlurMicrons / kMicronsPerInch)));
-  // Strength 3 (gentle) asks for a third darker than the level, 9 for an
-  // eighth; the noise of the plane sets the floor.
-  const float kept = std::clamp(0.60f + 0.03f * float(g.strength), 0.60f, 0.90f);
+  // Strength 9 (level 2) takes what is 3 % darker than the level, strength
+  // 3 (level 1) only what is a fifth darker; the noise of the plane sets
+  // the floor.
+  const float kept = std::clamp(0.97f - 0.03f * float(9 - g.strength), 0.60f, 0.97f);
   rule.depth = std::max(-std::log(kept), 4.5f * m.noise);
   return rule;
 }

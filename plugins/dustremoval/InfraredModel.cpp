@@ -84,13 +84,6 @@ float Median(std::vector<float> v) {
   return *mid;
 }
 
-float Quantile(std::vector<float> v, double q) {
-  if (v.empty()) return 0;
-  auto at = v.begin() + std::ptrdiff_t(q * double(v.size() - 1));
-  std::nth_element(v.begin(), at, v.end());
-  return *at;
-}
-
 }  // namespace
 
 const float* LogTable() {
@@ -150,12 +143,13 @@ bool EstimateInfrared(RowFile& visible, RowFile& infrared, const Geometry& g, In
     for (std::size_t i = 0; i < points.size(); ++i)
       kept[i] = residual[i] > -std::max(3 * m.noise, 0.03f) && residual[i] < std::max(6 * m.noise, 0.06f);
   }
+  // The leak is taken out over the range clean film showed: darker than
+  // that is the dust itself.
   for (int c = 0; c < 3; ++c) {
-    std::vector<float> channel;
+    m.low[c] = log[65535];
+    m.high[c] = log[0];
     for (std::size_t i = 0; i < points.size(); ++i)
-      if (kept[i]) channel.push_back(points[i].v[c]);
-    m.low[c] = channel.empty() ? log[0] : Quantile(channel, 0.002);
-    m.high[c] = channel.empty() ? log[65535] : Quantile(channel, 0.998);
+      if (kept[i]) m.low[c] = std::min(m.low[c], points[i].v[c]), m.high[c] = std::max(m.high[c], points[i].v[c]);
   }
   std::size_t dark = 0;
   for (float r : residual) dark += r < -kHalf;
