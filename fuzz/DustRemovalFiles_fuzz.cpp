@@ -5,7 +5,8 @@
 // process, detect then correct, or correct alone; two bytes of the first
 // file's length, the first file, then the second file (a file the input
 // does not reach is missing). A run either fails with the library's file
-// or argument error, or leaves an output of exactly the image's size.
+// error, refuses an infrared pass of no use, or leaves an output of exactly
+// the image's size.
 
 #include <servicore/DustRemovalInterface.h>
 
@@ -73,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (result == dice::kOK) result = DICECorrect(output.c_str(), base.c_str(), defects.c_str());
   }
-  if (result != dice::kOK && result != dice::kFileError) fuzz::Broken("an answer that is neither done nor a file error");
+  if (result != dice::kOK && result != dice::kFileError && result != dice::kInfraredUnusable)
+    fuzz::Broken("an answer that is neither done, a file error nor a refusal");
   std::error_code err;
   const auto written = std::filesystem::file_size(output, err);
   if (result == dice::kOK && (err || written != std::uintmax_t(lines) * pixels * 3 * (bits / 8)))
