@@ -15,6 +15,8 @@ constexpr std::int32_t kRadius = 5;   // pixels a filled pixel draws from
 constexpr std::int32_t kStrip = 64;   // rows written at a time
 constexpr std::int32_t kMargin = 32;  // rows of context above and below a strip
 constexpr float kFar = 1e6f;
+constexpr float kDeep = 3;             // pixels from the edge where grain starts
+constexpr float kFadeIn = 2;           // and over which it fades in
 
 enum : std::uint8_t { kKnown = 0, kBand = 1, kInside = 2 };
 
@@ -144,6 +146,78 @@ void Inpainter::fill(const Region& r) {
       inpaint(r, nx[k], ny[k]);  // before it counts as known: its own value is the defect's
       flag_[j] = kBand;
       front.push({t_[j], j});
+    }
+  }
+  addGrain(r);
+}
+
+// The parts of the defects deeper than kDeep, each grained from one patch.
+void Inpainter::addGrain(const Region& r) {
+  const std::size_t w = std::size_t(r.width), n = w * std::size_t(r.rows);
+  for (std::size_t i = std::size_t(r.fixedRows) * w; i < n; ++i)
+    if (r.map[i] && t_[i] > kDeep && t_[i] < kFar) flag_[i] = kInside;  // after the march every flag is kKnown
+  for (std::size_t seed = std::size_t(r.fixedRows) * w; seed < n; ++seed) {
+    if (flag_[seed] != kInside) continue;
+    deep_.assign(1, seed);
+    flag_[seed] = kKnown;
+    for (std::size_t k = 0; k < deep_.size(); ++k) {
+      const std::int32_t x = std::int32_t(deep_[k] % w), y = std::int32_t(deep_[k] / w);
+      for (std::int32_t dy = -1; dy <= 1; ++dy)
+        for (std::int32_t dx = -1; dx <= 1; ++dx) {
+          const std::int32_t nx = x + dx, ny = y + dy;
+          if (nx < 0 || nx >= r.width || ny < 0 || ny >= r.rows) continue;
+          const std::size_t j = std::size_t(ny) * w + std::size_t(nx);
+          if (flag_[j] == kInside) flag_[j] = kKnown, deep_.push_back(j);
+        }
+    }
+    grainFrom(r, deep_);
+  }
+}
+
+void Inpainter::grainFrom(const Region& r, const std::vector<std::size_t>& part) {
+  const std::size_t w = std::size_t(r.width);
+  std::int32_t left = r.width, right = 0, top = r.rows, bottom = 0;
+  for (std::size_t i : part) {
+    const std::int32_t x = std::int32_t(i % w), y = std::int32_t(i / w);
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  // The nearest shift in one of eight directions that lands the part, with
+  // a pixel around each of its pixels, on film no defect touched.
+  auto clean = [&](std::int32_t x, std::int32_t y) {
+    for (std::int32_t dy = -1; dy <= 1; ++dy)
+      for (std::int32_t dx = -1; dx <= 1; ++dx) {
+        const std::int32_t px = x + dx, py = y + dy;
+        if (px < 0 || px >= r.width || py < 0 || py >= r.rows || r.map[std::size_t(py) * w + std::size_t(px)]) return false;
+      }
+    return true;
+  };
+  const std::int32_t span = std::max(right - left, bottom - top) + 3;
+  std::int32_t shiftX = 0, shiftY = 0;
+  bool found = false;
+  static constexpr std::int32_t kDirections[8][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  for (std::int32_t d = span; d <= span + 2 * kRadius && !found; ++d)
+    for (const auto& dir : kDirections) {
+      shiftX = dir[0] * d, shiftY = dir[1] * d;
+      found = std::all_of(part.begin(), part.end(), [&](std::size_t i) {
+        return clean(std::int32_t(i % w) + shiftX, std::int32_t(i / w) + shiftY);
+      });
+      if (found) break;
+    }
+  if (!found) return;
+  auto value = [&](std::int32_t x, std::int32_t y, int c) {
+    return float(Sample(r.pixels + std::size_t(y) * r.rowBytes, std::size_t(x) * 3 + std::size_t(c), r.wide));
+  };
+  for (std::size_t i : part) {
+    const std::int32_t x = std::int32_t(i % w), y = std::int32_t(i / w), sx = x + shiftX, sy = y + shiftY;
+    const float fade = std::min(1.f, (t_[i] - kDeep) / kFadeIn);
+    std::uint8_t* row = r.pixels + std::size_t(y) * r.rowBytes;
+    for (int c = 0; c < 3; ++c) {
+      float mean = 0;
+      for (std::int32_t dy = -1; dy <= 1; ++dy)
+        for (std::int32_t dx = -1; dx <= 1; ++dx) mean += value(sx + dx, sy + dy, c);
+      const float grain = value(sx, sy, c) - mean / 9;
+      const float v = std::clamp(value(x, y, c) + fade * grain, 0.f, 65535.f);
+      PutSample(row, std::size_t(x) * 3 + std::size_t(c), r.wide, std::uint32_t(v + 0.5f));
     }
   }
 }

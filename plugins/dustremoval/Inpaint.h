@@ -4,7 +4,11 @@
 // carried over by its own gradient (so that a ramp goes on through the
 // hole), weighted towards those that lie along the direction of the
 // marching front and near the pixel (so that edges run on through a hair
-// or a scratch). Pixels outside the map are never written.
+// or a scratch). That leaves the inside of a larger defect smooth where the
+// film around it has grain: there the grain of the nearest patch of clean
+// film of the same shape is laid over the fill (its samples less their
+// local mean), faded in from the edge. Pixels outside the map are never
+// written.
 #pragma once
 
 #include "DefectMap.h"
@@ -35,6 +39,8 @@ class Inpainter {
   void inpaint(const Region& r, std::int32_t x, std::int32_t y);
   float solve(const Region& r, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const;
   float distance(const Region& r, std::int32_t x, std::int32_t y) const;
+  void addGrain(const Region& r);
+  void grainFrom(const Region& r, const std::vector<std::size_t>& part);
 
   struct Offset {
     std::int32_t dx, dy;
@@ -42,6 +48,7 @@ class Inpainter {
   std::vector<Offset> ball_;
   std::vector<std::uint8_t> flag_;
   std::vector<float> t_;
+  std::vector<std::size_t> deep_;  // pixels of one deep part being gathered
 };
 
 // Streams the visible image and its map through the filler into `output`.

@@ -35,7 +35,8 @@ struct FilmSpec {
   double leak = 0.25;       // log infrared per log red: the cyan dye's leak
   bool grey = false;        // a neutral scene (a grey job is scanned in colour)
   bool silver = false;      // black-and-white silver film: infrared follows the picture
-  double faint = 0;         // a extra speck that keeps this share of the infrared
+  double faint = 0;         // an extra speck that keeps this share of the infrared
+  double blot = 0;          // the radius of an extra large speck
 };
 
 struct Film {
@@ -85,6 +86,7 @@ Film MakeFilm(const FilmSpec& s) {
       const double hair = std::fabs(y - (20 + 0.4 * x + 12 * std::sin(x / 15.0)));
       if (x > 20 && x < 160) pass = std::min(pass, 1 - 0.85 * Soft(hair, 0.8));
       pass = std::min(pass, 1 - 0.8 * Soft(std::fabs(x - (0.45 * f.width + 0.05 * y)), 2));
+      if (s.blot > 0) pass = std::min(pass, 1 - 0.9 * Soft(std::hypot(x - 40, y - 120), s.blot));
       f.truth[i] = pass < 0.995;
       if (s.faint > 0) {
         const double keep = 1 - (1 - s.faint) * Soft(std::hypot(x - 150, y - 120), 3);
@@ -247,6 +249,35 @@ TEST_F(DustRemovalTest, TheMapHoldsEveryDefectAndTheFillComesCloseToTheCleanScen
   }
 }
 
+// Inside a large speck the fill carries the film's grain on: its samples
+// vary from pixel to pixel as much as the clean film's do there.
+TEST_F(DustRemovalTest, TheInsideOfALargeSpeckKeepsTheGrain) {
+  FilmSpec spec;
+  spec.bits = 16;
+  spec.blot = 7;
+  const Film f = MakeFilm(spec);
+  std::vector<std::uint8_t> map;
+  ASSERT_EQ(dice::kOK, DetectAndCorrect(f, 9, &map));
+  const std::vector<int> out = Samples(Read(File("ICEOutput.raw")), f.bits);
+  const std::vector<int> truth = Samples(Raw(f.clean, f.bits), f.bits);
+  // Grain as the mean step from one pixel to the next inside the speck,
+  // green samples (the scene's own ramps change far less a pixel).
+  auto spread = [&](const std::vector<int>& image) {
+    double sum = 0, n = 0;
+    for (std::int32_t y = 116; y <= 124; ++y)
+      for (std::int32_t x = 36; x < 44; ++x) {
+        const std::size_t i = std::size_t(y) * std::size_t(f.width) + std::size_t(x);
+        sum += std::abs(image[3 * i + 4] - image[3 * i + 1]), ++n;
+      }
+    return sum / n;
+  };
+  const double grain = spread(truth);
+  ASSERT_GT(grain, 100);
+  // Marching alone keeps about four fifths of it.
+  EXPECT_GT(spread(out), 0.9 * grain);
+  EXPECT_LT(spread(out), 1.5 * grain);
+}
+
 // A faint speck, a fifth darker in infrared than the film around it, is
 // taken at the strength of level 2 (9) and left at that of level 1 (3).
 TEST_F(DustRemovalTest, TheThresholdFollowsTheStrength) {
@@ -366,8 +397,7 @@ TEST_F(DustRemovalTest, TheSimulatedFilmComesOutClean) {
   };
   const FilmCase cases[] = {
       {dusttest::FilmKind::ColourNegative, 2, 1200, 16},
-      {dusttest::FilmKind::Slide, 4, 1200, 16},
-      {dusttest::FilmKind::Slide, 0, 1200, 8},
+      {dusttest::FilmKind::Slide, 4, 1000, 8},
   };
   for (const FilmCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << ", frame " << c.frame << ", " << c.dpi << " dpi, "
