@@ -5,10 +5,9 @@
 // are scored against the film's own defects and clean picture (counters:
 // defect pixels missed, share of clean pixels marked, mean colour
 // difference of the fill).
-#include <servicore/DustRemovalInterface.h>
-
 #include <toolbox/Endian.h>
 
+#include "DustRemovalEntries.h"
 #include "FilmPasses.h"
 
 #include <benchmark/benchmark.h>
@@ -19,14 +18,6 @@
 #include <filesystem>
 #include <string>
 
-extern "C" {
-std::int32_t DICEBegin(const std::uint8_t* block, std::int32_t);
-std::int32_t DICEDetect(const char* base, const char* defects, const char* first, const char* second,
-                        std::int32_t strength);
-std::int32_t DICECorrect(const char* output, const char* base, const char* defects);
-std::int32_t DICEProcess(const char* output, const char* first, const char* second, void* work);
-std::int32_t DICEEnd();
-}
 
 namespace {
 

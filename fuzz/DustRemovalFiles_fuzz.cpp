@@ -8,24 +8,15 @@
 // error, refuses an infrared pass of no use, or leaves an output of exactly
 // the image's size.
 
-#include <servicore/DustRemovalInterface.h>
-
 #include <toolbox/Endian.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "DustRemovalEntries.h"
 #include "FuzzSupport.h"
 
-extern "C" {
-std::int32_t DICEBegin(const std::uint8_t* block, std::int32_t);
-std::int32_t DICEDetect(const char* base, const char* defects, const char* first, const char* second,
-                        std::int32_t strength);
-std::int32_t DICECorrect(const char* output, const char* base, const char* defects);
-std::int32_t DICEProcess(const char* output, const char* first, const char* second, void* work);
-std::int32_t DICEEnd();
-}
 
 namespace {
 

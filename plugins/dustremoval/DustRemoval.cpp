@@ -9,11 +9,10 @@
 // pass is of no use (black-and-white silver film) is refused with
 // kInfraredUnusable and nothing is written. Both passes are streamed a strip
 // at a time, so memory grows with the width of the scan, not its height.
-#include <servicore/DustRemovalInterface.h>
-
 #include <toolbox/Endian.h>
 
 #include "DefectMap.h"
+#include "DustRemovalEntries.h"
 #include "Inpaint.h"
 #include "InfraredModel.h"
 #include "Passes.h"
@@ -98,7 +97,7 @@ std::int32_t CopyRows(const char* from, const char* to) {
 
 extern "C" {
 
-__attribute__((visibility("default"))) std::int32_t DICEBegin(const std::uint8_t* block, std::int32_t) {
+std::int32_t DICEBegin(const std::uint8_t* block, std::int32_t) {
   if (!block || be::Get32(block + dice::kBlockSize) != dice::kBeginBlockBytes) return dice::kBadArgs;
   Run run;
   run.g.lines = std::int32_t(be::Get32(block + dice::kLines));
@@ -106,7 +105,6 @@ __attribute__((visibility("default"))) std::int32_t DICEBegin(const std::uint8_t
   run.g.resolution = std::int32_t(be::Get32(block + dice::kResolution));
   run.g.bits = std::int32_t(be::Get32(block + dice::kBitsPerChannel));
   run.g.strength = std::int32_t(be::Get32(block + dice::kStrength));
-  run.g.material = std::int32_t(be::Get32(block + dice::kMaterial));
   if (run.g.lines <= 0 || run.g.pixels <= 0 || run.g.lines > 65536 || run.g.pixels > 65536 ||
       be::Get32(block + dice::kChannels) != 3)
     return dice::kBadArgs;
@@ -115,14 +113,13 @@ __attribute__((visibility("default"))) std::int32_t DICEBegin(const std::uint8_t
   return dice::kOK;
 }
 
-__attribute__((visibility("default"))) void DICESetProgress(DICEProgressProc progress, void* refcon) {
+void DICESetProgress(DICEProgressProc progress, void* refcon) {
   gRun.progress = progress;
   gRun.refcon = refcon;
 }
 
-__attribute__((visibility("default"))) std::int32_t DICEDetect(const char* base, const char* defects,
-                                                               const char* first, const char* second,
-                                                               std::int32_t strength) {
+std::int32_t DICEDetect(const char* base, const char* defects, const char* first, const char* second,
+                        std::int32_t strength) {
   if (!gRun.begun || !base || !defects) return dice::kBadArgs;
   gRun.g.strength = strength;
   dust::Progress progress(gRun.progress, gRun.refcon, gRun.g.lines);
@@ -131,16 +128,14 @@ __attribute__((visibility("default"))) std::int32_t DICEDetect(const char* base,
   return result;
 }
 
-__attribute__((visibility("default"))) std::int32_t DICECorrect(const char* output, const char* base,
-                                                                const char* defects) {
+std::int32_t DICECorrect(const char* output, const char* base, const char* defects) {
   if (!gRun.begun || !output) return dice::kBadArgs;
   dust::Progress progress(gRun.progress, gRun.refcon, gRun.g.lines);
   return FillMap(base, defects, output, progress);
 }
 
 // Detect and correct in one call, the defect map beside the output.
-__attribute__((visibility("default"))) std::int32_t DICEProcess(const char* output, const char* first,
-                                                                const char* second, void*) {
+std::int32_t DICEProcess(const char* output, const char* first, const char* second, void*) {
   if (!gRun.begun || !output) return dice::kBadArgs;
   const std::string defects = std::string(output) + ".defects";
   dust::Progress progress(gRun.progress, gRun.refcon, 2 * gRun.g.lines);
@@ -150,12 +145,12 @@ __attribute__((visibility("default"))) std::int32_t DICEProcess(const char* outp
   return result;
 }
 
-__attribute__((visibility("default"))) std::int32_t DICEEnd() {
+std::int32_t DICEEnd() {
   const bool begun = gRun.begun;
   gRun = Run{};
   return begun && !(gFaults & dice::kFaultWarnAtEnd) ? dice::kOK : dice::kWarning;
 }
 
-__attribute__((visibility("default"))) void DICEStandInFaults(std::uint32_t faults) { gFaults = faults; }
+void DICEStandInFaults(std::uint32_t faults) { gFaults = faults; }
 
 }  // extern "C"

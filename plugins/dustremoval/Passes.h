@@ -14,7 +14,7 @@ namespace dust {
 
 // What the begin block told the library about the scan.
 struct Geometry {
-  std::int32_t lines = 0, pixels = 0, bits = 8, resolution = 0, strength = 3, material = 0;
+  std::int32_t lines = 0, pixels = 0, bits = 8, resolution = 0, strength = 3;
 
   std::size_t sampleBytes() const { return bits > 8 ? 2 : 1; }
   std::size_t rowBytes() const { return std::size_t(pixels) * 3 * sampleBytes(); }
