@@ -37,6 +37,7 @@ struct FilmSpec {
   bool silver = false;      // black-and-white silver film: infrared follows the picture
   double faint = 0;         // an extra speck that keeps this share of the infrared
   double blot = 0;          // the radius of an extra large speck
+  double scratch = 2;       // half the width of the scratch
 };
 
 struct Film {
@@ -85,7 +86,7 @@ Film MakeFilm(const FilmSpec& s) {
       // A hair: a long gentle curve. A scratch: straight down the frame.
       const double hair = std::fabs(y - (20 + 0.4 * x + 12 * std::sin(x / 15.0)));
       if (x > 20 && x < 160) pass = std::min(pass, 1 - 0.85 * Soft(hair, 0.8));
-      pass = std::min(pass, 1 - 0.8 * Soft(std::fabs(x - (0.45 * f.width + 0.05 * y)), 2));
+      pass = std::min(pass, 1 - 0.8 * Soft(std::fabs(x - (0.45 * f.width + 0.05 * y)), s.scratch));
       if (s.blot > 0) pass = std::min(pass, 1 - 0.9 * Soft(std::hypot(x - 40, y - 120), s.blot));
       f.truth[i] = pass < 0.995;
       if (s.faint > 0) {
@@ -213,6 +214,9 @@ TEST_F(DustRemovalTest, TheMapHoldsEveryDefectAndTheFillComesCloseToTheCleanScen
       {"grey scene, 8 bits", {180, 150, 8, 0.25, true}},
       {"strong leak, 16 bits", {180, 150, 16, 0.5}},
       {"taller than a strip", {90, 300, 8}},
+      // Wider than half the level's window: the level must not follow it
+      // down.
+      {"wide scratch", {180, 150, 16, 0.25, false, false, 0, 0, 10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
