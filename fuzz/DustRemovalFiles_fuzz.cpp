@@ -5,9 +5,8 @@
 // process, detect then correct, or correct alone; two bytes of the first
 // file's length, the first file, then the second file (a file the input
 // does not reach is missing). A run either fails with the library's file
-// or argument error, or leaves an output of exactly the image's size.
-
-#include <servicore/DustRemovalInterface.h>
+// error, refuses an infrared pass of no use, or leaves an output of exactly
+// the image's size.
 
 #include <toolbox/Endian.h>
 
@@ -15,16 +14,9 @@
 #include <filesystem>
 #include <string>
 
+#include "DustRemovalEntries.h"
 #include "FuzzSupport.h"
 
-extern "C" {
-std::int32_t DICEBegin(const std::uint8_t* block, std::int32_t);
-std::int32_t DICEDetect(const char* base, const char* defects, const char* first, const char* second,
-                        std::int32_t strength);
-std::int32_t DICECorrect(const char* output, const char* base, const char* defects);
-std::int32_t DICEProcess(const char* output, const char* first, const char* second, void* work);
-std::int32_t DICEEnd();
-}
 
 namespace {
 
@@ -73,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (result == dice::kOK) result = DICECorrect(output.c_str(), base.c_str(), defects.c_str());
   }
-  if (result != dice::kOK && result != dice::kFileError) fuzz::Broken("an answer that is neither done nor a file error");
+  if (result != dice::kOK && result != dice::kFileError && result != dice::kInfraredUnusable)
+    fuzz::Broken("an answer that is neither done, a file error nor a refusal");
   std::error_code err;
   const auto written = std::filesystem::file_size(output, err);
   if (result == dice::kOK && (err || written != std::uintmax_t(lines) * pixels * 3 * (bits / 8)))

@@ -1,153 +1,111 @@
-// Infrared-guided dust removal, the stand-in for the model families'
-// libraries. Dust and scratches block infrared light that passes the film
-// or bounces off the page, so the infrared pass shows them dark: pixels
-// whose infrared brightness falls well below their neighbourhood form the
-// defect map (widened by one pixel), and each defect pixel of the visible
-// image is filled from the nearest clean pixels around it.
-#include <servicore/DustRemovalInterface.h>
-
+// Infrared-guided dust removal, the library of the model families. Dust and
+// scratches block infrared light that passes the film or bounces off the
+// page, so the infrared pass shows them dark while the dyes of colour film
+// let it through. Per scan the library estimates how much of the picture
+// leaks into the infrared pass and takes it out (InfraredModel.h), finds the
+// defects against a robust local level of the infrared plane (DefectMap.h)
+// and fills them from the picture around them (Inpaint.h); every pixel
+// outside the defect map is written exactly as scanned. Film whose infrared
+// pass is of no use (black-and-white silver film) is refused with
+// kInfraredUnusable and nothing is written. Both passes are streamed a strip
+// at a time, so memory grows with the width of the scan, not its height.
 #include <toolbox/Endian.h>
 
-#include <algorithm>
+#include "DefectMap.h"
+#include "DustRemovalEntries.h"
+#include "Inpaint.h"
+#include "InfraredModel.h"
+#include "Passes.h"
+
+#include <unistd.h>
+
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using dust::Outcome;
+
 struct Run {
   bool begun = false;
-  std::int32_t lines = 0, pixels = 0, bits = 8, strength = 3, material = 0;
+  dust::Geometry g;
+  DICEProgressProc progress = nullptr;
+  void* refcon = nullptr;
 };
 Run gRun;
 std::uint32_t gFaults = 0;
 
-std::size_t RowBytes() { return std::size_t(gRun.pixels) * 3 * (gRun.bits > 8 ? 2 : 1); }
-std::size_t ImageBytes() { return RowBytes() * std::size_t(gRun.lines); }
-
-bool ReadFile(const char* path, std::size_t bytes, std::vector<std::uint8_t>* out) {
-  if (!path) return false;
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path, "rb"), &std::fclose);
-  if (!f) return false;
-  out->assign(bytes, 0);
-  // A pass shorter than the image keeps its missing rows black.
-  const std::size_t got = std::fread(out->data(), 1, bytes, f.get());
-  return got > 0;
+std::int32_t ResultOf(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kDone: return dice::kOK;
+    case Outcome::kStopped: return dice::kStopped;
+    case Outcome::kReadError:
+    case Outcome::kWriteError: break;
+  }
+  return dice::kFileError;
 }
 
-bool WriteFile(const char* path, const std::vector<std::uint8_t>& bytes) {
-  if (!path) return false;
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path, "wb"), &std::fclose);
-  return f && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+// The defect map of the two passes into `mapPath`.
+std::int32_t FindMap(const char* first, const char* second, const char* mapPath, dust::Progress& progress) {
+  const dust::Geometry& g = gRun.g;
+  dust::RowFile visible, infrared, map;
+  if (!visible.openRead(first, g.rowBytes()) || !infrared.openRead(second, g.rowBytes())) return dice::kFileError;
+  dust::InfraredModel model;
+  if (!dust::EstimateInfrared(visible, infrared, g, &model)) return dice::kFileError;
+  if (!model.usable()) return dice::kInfraredUnusable;
+  if (!map.openWrite(mapPath, g.mapRowBytes())) return dice::kFileError;
+  Outcome outcome = dust::FindDefects(visible, infrared, map, g, model, progress);
+  if (!map.close() && outcome == Outcome::kDone) outcome = Outcome::kWriteError;
+  if (outcome != Outcome::kDone) std::remove(mapPath);
+  return ResultOf(outcome);
 }
 
-// Sample c of pixel i, scaled to 16 bits.
-std::uint32_t SampleAt(const std::vector<std::uint8_t>& image, std::size_t i, int c) {
-  if (gRun.bits > 8) return be::Get16(image.data() + (i * 3 + std::size_t(c)) * 2);
-  return std::uint32_t(image[i * 3 + std::size_t(c)]) * 257;
-}
-
-void PutSample(std::vector<std::uint8_t>& image, std::size_t i, int c, std::uint32_t v) {
-  if (gRun.bits > 8)
-    be::Put16(image.data() + (i * 3 + std::size_t(c)) * 2, std::uint16_t(v));
-  else
-    image[i * 3 + std::size_t(c)] = std::uint8_t(v / 257);
-}
-
-// The infrared brightness of each pixel: the mean of its three samples.
-std::vector<std::uint32_t> Infrared(const std::vector<std::uint8_t>& pass) {
-  const std::size_t n = std::size_t(gRun.lines) * std::size_t(gRun.pixels);
-  std::vector<std::uint32_t> ir(n);
-  for (std::size_t i = 0; i < n; ++i) ir[i] = (SampleAt(pass, i, 0) + SampleAt(pass, i, 1) + SampleAt(pass, i, 2)) / 3;
-  return ir;
-}
-
-// 1 where the infrared pixel is darker than `percent` of the mean of its
-// 9 x 9 neighbourhood, widened by one pixel.
-std::vector<std::uint8_t> DefectMap(const std::vector<std::uint32_t>& ir) {
-  const std::int32_t w = gRun.pixels, h = gRun.lines, r = 4;
-  const std::uint32_t percent = gRun.strength >= 9 ? 80 : 65;
-  std::vector<std::uint8_t> seed(ir.size(), 0), map(ir.size(), 0);
-  for (std::int32_t y = 0; y < h; ++y)
-    for (std::int32_t x = 0; x < w; ++x) {
-      std::uint64_t sum = 0, count = 0;
-      for (std::int32_t yy = std::max(0, y - r); yy <= std::min(h - 1, y + r); ++yy)
-        for (std::int32_t xx = std::max(0, x - r); xx <= std::min(w - 1, x + r); ++xx) {
-          sum += ir[std::size_t(yy) * std::size_t(w) + std::size_t(xx)];
-          ++count;
-        }
-      const std::uint64_t v = ir[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-      if (v * 100 < sum * percent / count) seed[std::size_t(y) * std::size_t(w) + std::size_t(x)] = 1;
-    }
-  for (std::int32_t y = 0; y < h; ++y)
-    for (std::int32_t x = 0; x < w; ++x) {
-      bool near = false;
-      for (std::int32_t yy = std::max(0, y - 1); yy <= std::min(h - 1, y + 1) && !near; ++yy)
-        for (std::int32_t xx = std::max(0, x - 1); xx <= std::min(w - 1, x + 1) && !near; ++xx)
-          near = seed[std::size_t(yy) * std::size_t(w) + std::size_t(xx)] != 0;
-      map[std::size_t(y) * std::size_t(w) + std::size_t(x)] = near ? 1 : 0;
-    }
-  return map;
-}
-
-// Each defect pixel takes the mean of the clean pixels in the smallest
-// square around it that holds any (up to 16 pixels out).
-std::vector<std::uint8_t> Fill(const std::vector<std::uint8_t>& visible, const std::vector<std::uint8_t>& map) {
-  std::vector<std::uint8_t> out = visible;
-  const std::int32_t w = gRun.pixels, h = gRun.lines;
-  for (std::int32_t y = 0; y < h; ++y)
-    for (std::int32_t x = 0; x < w; ++x) {
-      const std::size_t i = std::size_t(y) * std::size_t(w) + std::size_t(x);
-      if (!map[i]) continue;
-      for (std::int32_t r = 1; r <= 16; ++r) {
-        std::uint64_t sum[3] = {}, count = 0;
-        for (std::int32_t yy = std::max(0, y - r); yy <= std::min(h - 1, y + r); ++yy)
-          for (std::int32_t xx = std::max(0, x - r); xx <= std::min(w - 1, x + r); ++xx) {
-            const std::size_t j = std::size_t(yy) * std::size_t(w) + std::size_t(xx);
-            if (map[j]) continue;
-            for (int c = 0; c < 3; ++c) sum[c] += SampleAt(visible, j, c);
-            ++count;
-          }
-        if (!count) continue;
-        for (int c = 0; c < 3; ++c) PutSample(out, i, c, std::uint32_t(sum[c] / count));
-        break;
-      }
-    }
-  return out;
-}
-
-std::int32_t Detect(const char* base, const char* defects, const char* first, const char* second) {
-  if (!gRun.begun) return dice::kBadArgs;
-  std::vector<std::uint8_t> visible, infrared;
-  if (!ReadFile(first, ImageBytes(), &visible) || !ReadFile(second, ImageBytes(), &infrared)) return dice::kFileError;
-  if (!WriteFile(base, visible) || !WriteFile(defects, DefectMap(Infrared(infrared)))) return dice::kFileError;
+// The visible image with the map's pixels filled into `outputPath`.
+std::int32_t FillMap(const char* visiblePath, const char* mapPath, const char* outputPath, dust::Progress& progress) {
+  const dust::Geometry& g = gRun.g;
+  dust::RowFile visible, map, output;
+  if (!visible.openRead(visiblePath, g.rowBytes()) || !map.openRead(mapPath, g.mapRowBytes()) ||
+      !output.openWrite(outputPath, g.rowBytes()))
+    return dice::kFileError;
+  Outcome outcome = dust::FillDefects(visible, map, output, g, progress);
+  if (!output.close() && outcome == Outcome::kDone) outcome = Outcome::kWriteError;
+  if (outcome != Outcome::kDone) {
+    std::remove(outputPath);
+    return ResultOf(outcome);
+  }
+  if (gFaults & dice::kFaultShortOutput)
+    return ::truncate(outputPath, off_t(g.rowBytes() * std::size_t(g.lines - 1))) == 0 ? dice::kOK : dice::kFileError;
   return dice::kOK;
 }
 
-std::int32_t Correct(const char* output, const char* base, const char* defects) {
-  if (!gRun.begun) return dice::kBadArgs;
-  std::vector<std::uint8_t> visible, map;
-  const std::size_t pixels = std::size_t(gRun.lines) * std::size_t(gRun.pixels);
-  if (!ReadFile(base, ImageBytes(), &visible) || !ReadFile(defects, pixels, &map)) return dice::kFileError;
-  std::vector<std::uint8_t> corrected = Fill(visible, map);
-  if (gFaults & dice::kFaultShortOutput) corrected.resize(corrected.size() - RowBytes());
-  return WriteFile(output, corrected) ? dice::kOK : dice::kFileError;
+// The visible pass as the base image of the two-step processing.
+std::int32_t CopyRows(const char* from, const char* to) {
+  const dust::Geometry& g = gRun.g;
+  constexpr std::int32_t kStrip = 64;
+  dust::RowFile in, out;
+  if (!in.openRead(from, g.rowBytes()) || !out.openWrite(to, g.rowBytes())) return dice::kFileError;
+  std::vector<std::uint8_t> rows(g.rowBytes() * kStrip);
+  for (std::int32_t top = 0; top < g.lines; top += kStrip) {
+    const std::int32_t count = std::min(kStrip, g.lines - top);
+    if (!in.read(top, count, rows.data()) || !out.write(rows.data(), count)) return dice::kFileError;
+  }
+  return out.close() ? dice::kOK : dice::kFileError;
 }
 
 }  // namespace
 
 extern "C" {
 
-__attribute__((visibility("default"))) std::int32_t DICEBegin(const std::uint8_t* block, std::int32_t) {
+std::int32_t DICEBegin(const std::uint8_t* block, std::int32_t) {
   if (!block || be::Get32(block + dice::kBlockSize) != dice::kBeginBlockBytes) return dice::kBadArgs;
   Run run;
-  run.lines = std::int32_t(be::Get32(block + dice::kLines));
-  run.pixels = std::int32_t(be::Get32(block + dice::kPixels));
-  run.bits = std::int32_t(be::Get32(block + dice::kBitsPerChannel));
-  run.strength = std::int32_t(be::Get32(block + dice::kStrength));
-  run.material = std::int32_t(be::Get32(block + dice::kMaterial));
-  if (run.lines <= 0 || run.pixels <= 0 || run.lines > 65536 || run.pixels > 65536 ||
+  run.g.lines = std::int32_t(be::Get32(block + dice::kLines));
+  run.g.pixels = std::int32_t(be::Get32(block + dice::kPixels));
+  run.g.resolution = std::int32_t(be::Get32(block + dice::kResolution));
+  run.g.bits = std::int32_t(be::Get32(block + dice::kBitsPerChannel));
+  run.g.strength = std::int32_t(be::Get32(block + dice::kStrength));
+  if (run.g.lines <= 0 || run.g.pixels <= 0 || run.g.lines > 65536 || run.g.pixels > 65536 ||
       be::Get32(block + dice::kChannels) != 3)
     return dice::kBadArgs;
   run.begun = true;
@@ -155,36 +113,44 @@ __attribute__((visibility("default"))) std::int32_t DICEBegin(const std::uint8_t
   return dice::kOK;
 }
 
-__attribute__((visibility("default"))) std::int32_t DICEDetect(const char* base, const char* defects,
-                                                               const char* first, const char* second,
-                                                               std::int32_t strength) {
-  gRun.strength = strength;
-  return Detect(base, defects, first, second);
+void DICESetProgress(DICEProgressProc progress, void* refcon) {
+  gRun.progress = progress;
+  gRun.refcon = refcon;
 }
 
-__attribute__((visibility("default"))) std::int32_t DICECorrect(const char* output, const char* base,
-                                                                const char* defects) {
-  return Correct(output, base, defects);
+std::int32_t DICEDetect(const char* base, const char* defects, const char* first, const char* second,
+                        std::int32_t strength) {
+  if (!gRun.begun || !base || !defects) return dice::kBadArgs;
+  gRun.g.strength = strength;
+  dust::Progress progress(gRun.progress, gRun.refcon, gRun.g.lines);
+  std::int32_t result = FindMap(first, second, defects, progress);
+  if (result == dice::kOK) result = CopyRows(first, base);
+  return result;
 }
 
-// Detect and correct in one call, the work files beside the output.
-__attribute__((visibility("default"))) std::int32_t DICEProcess(const char* output, const char* first,
-                                                                const char* second, void*) {
-  if (!output) return dice::kBadArgs;
-  const std::string base = std::string(output) + ".base", defects = std::string(output) + ".defects";
-  std::int32_t r = Detect(base.c_str(), defects.c_str(), first, second);
-  if (r == dice::kOK) r = Correct(output, base.c_str(), defects.c_str());
-  std::remove(base.c_str());
+std::int32_t DICECorrect(const char* output, const char* base, const char* defects) {
+  if (!gRun.begun || !output) return dice::kBadArgs;
+  dust::Progress progress(gRun.progress, gRun.refcon, gRun.g.lines);
+  return FillMap(base, defects, output, progress);
+}
+
+// Detect and correct in one call, the defect map beside the output.
+std::int32_t DICEProcess(const char* output, const char* first, const char* second, void*) {
+  if (!gRun.begun || !output) return dice::kBadArgs;
+  const std::string defects = std::string(output) + ".defects";
+  dust::Progress progress(gRun.progress, gRun.refcon, 2 * gRun.g.lines);
+  std::int32_t result = FindMap(first, second, defects.c_str(), progress);
+  if (result == dice::kOK) result = FillMap(first, defects.c_str(), output, progress);
   std::remove(defects.c_str());
-  return r;
+  return result;
 }
 
-__attribute__((visibility("default"))) std::int32_t DICEEnd() {
+std::int32_t DICEEnd() {
   const bool begun = gRun.begun;
   gRun = Run{};
   return begun && !(gFaults & dice::kFaultWarnAtEnd) ? dice::kOK : dice::kWarning;
 }
 
-__attribute__((visibility("default"))) void DICEStandInFaults(std::uint32_t faults) { gFaults = faults; }
+void DICEStandInFaults(std::uint32_t faults) { gFaults = faults; }
 
 }  // extern "C"

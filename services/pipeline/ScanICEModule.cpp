@@ -133,6 +133,7 @@ SInt16 ScanICEModule::initICE_SHLB() {
   }
   if (fModelCode != 30) fProcess = reinterpret_cast<DICEProcessProc>(entry(CFSTR("DICEProcess")));
   fEnd = reinterpret_cast<DICEEndProc>(entry(CFSTR("DICEEnd")));
+  fSetProgress = reinterpret_cast<DICESetProgressProc>(entry(CFSTR("DICESetProgress")));
   const bool complete = fBegin && fEnd && (fModelCode == 12 || (fDetect && fCorrect)) && (fModelCode == 30 || fProcess);
   if (!complete) return cfragNoSymbolErr;
   fLibraryLoaded = true;
@@ -434,24 +435,19 @@ SInt16 ScanICEModule::processPasses(ProgBase* progress) {
   FSClose(first);
   FSClose(second);
 
-  SInt32 result = 0;
-  UInt8 work[256] = {};
-  if (fGeneration == 2 || material != kMaterialReflective) {
-    result = fProcess ? fProcess(fOutputPath.c_str(), fFirstPath.c_str(), fSecondPath.c_str(), work) : -1;
-  } else {
-    const FSSpec base = InFolder(folder, "BaseImage.raw"), defects = InFolder(folder, "DefectMap.raw"),
-                 temporary = InFolder(folder, "TempDefectMap.raw");
-    for (const FSSpec* f : {static_cast<const FSSpec*>(&fOutput), &base, &defects, &temporary}) FSpDelete(f);
-    const std::string basePath = PathOf(base), defectPath = PathOf(defects);
-    const SInt16 level = fUISB->s16(uisb::kDustRemoval);
-    if (level == 1 || level == 2)
-      result = fDetect(basePath.c_str(), defectPath.c_str(), fFirstPath.c_str(), fSecondPath.c_str(), level == 2 ? 9 : 3);
-    if (result == 0) result = fCorrect(fOutputPath.c_str(), basePath.c_str(), defectPath.c_str());
+  SInt32 result = runLibrary(progress, folder);
+  if (result == dice::kInfraredUnusable) {
+    // Film that blocks infrared with its picture (black-and-white silver):
+    // the scan goes on without dust removal rather than smeared.
+    std::fprintf(stderr, "Dust removal: the infrared pass is of no use on this film; the scan is delivered uncleaned\n");
+    fOutput = fFirst;
+    fOutputPath = fFirstPath;
+    result = 0;
   }
   fLastLibraryResult = result;
   if (result != 0) {
     endLibrary();
-    return TestRetVal(LibraryStatus(result));
+    return TestRetVal(result == dice::kStopped ? SInt16(kSSEQUserStopErr) : LibraryStatus(result));
   }
   OSErr err = FSpOpenDF(&fOutput, fsRdPerm, &fOutputRef);
   if (err == noErr) err = SetFPos(fOutputRef, fsFromStart, 0);
@@ -466,6 +462,49 @@ SInt16 ScanICEModule::processPasses(ProgBase* progress) {
     return TestRetVal(end == -3 ? SInt16(kICEBeginErr) : end);
   fProcessed = true;
   return 1;
+}
+
+namespace {
+
+// What the library's progress procedure reaches: the progress object and the
+// rows of the library's share already counted.
+struct LibraryProgress {
+  BaseModule* module;
+  ProgBase* progress;
+  SInt64 rows, counted;
+};
+
+std::int32_t ReportLibraryRows(void* refcon, std::int32_t done, std::int32_t total) {
+  auto* p = static_cast<LibraryProgress*>(refcon);
+  const SInt64 rows = total > 0 ? p->rows * std::min(done, total) / total : 0;
+  const SInt16 status = p->module->updateProgBar(p->progress, rows - p->counted);
+  p->counted = rows;
+  return status == kSSEQUserStopErr ? 1 : 0;
+}
+
+}  // namespace
+
+SInt32 ScanICEModule::runLibrary(ProgBase* progress, const FSSpec& folder) {
+  const SInt16 material = fUIPB->s16(uipb::kMaterial);
+  // The library's share of the progress is the fourth height start added.
+  LibraryProgress report{this, progress, fRequested.height, 0};
+  if (fSetProgress && progress) fSetProgress(&ReportLibraryRows, &report);
+  SInt32 result = 0;
+  UInt8 work[256] = {};
+  if (fGeneration == 2 || material != kMaterialReflective) {
+    result = fProcess ? fProcess(fOutputPath.c_str(), fFirstPath.c_str(), fSecondPath.c_str(), work) : -1;
+  } else {
+    const FSSpec base = InFolder(folder, "BaseImage.raw"), defects = InFolder(folder, "DefectMap.raw"),
+                 temporary = InFolder(folder, "TempDefectMap.raw");
+    for (const FSSpec* f : {static_cast<const FSSpec*>(&fOutput), &base, &defects, &temporary}) FSpDelete(f);
+    const std::string basePath = PathOf(base), defectPath = PathOf(defects);
+    const SInt16 level = fUISB->s16(uisb::kDustRemoval);
+    if (level == 1 || level == 2)
+      result = fDetect(basePath.c_str(), defectPath.c_str(), fFirstPath.c_str(), fSecondPath.c_str(), level == 2 ? 9 : 3);
+    if (result == 0) result = fCorrect(fOutputPath.c_str(), basePath.c_str(), defectPath.c_str());
+  }
+  if (fSetProgress && progress) fSetProgress(nullptr, nullptr);
+  return result;
 }
 
 // ---- Delivery ---------------------------------------------------------------------

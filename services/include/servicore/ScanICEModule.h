@@ -50,6 +50,8 @@ class ScanICEModule : public ScanModule {
                      bool firstPass);
   // The two passes and the library's work: the first continue step.
   SInt16 processPasses(ProgBase* progress);
+  // The library's processing with the progress object told of its rows.
+  SInt32 runLibrary(ProgBase* progress, const FSSpec& folder);
   SInt16 deliver(SSEQPacket* p);
   // The tone curve the scanner was not given, on delivered colour rows.
   SInt16 applyToneCurve(IMAGEBUF rows);
@@ -64,6 +66,7 @@ class ScanICEModule : public ScanModule {
   DICEEndProc fEnd = nullptr;
   DICEDetectProc fDetect = nullptr;
   DICECorrectProc fCorrect = nullptr;
+  DICESetProgressProc fSetProgress = nullptr;  // optional: progress and stop while the library works
   bool fLibraryLoaded = false;
   bool fBegun = false;  // DICEBegin succeeded and DICEEnd is still owed
   SInt16 fGeneration = 0;

@@ -56,6 +56,7 @@ class ScanICEModuleTest : public AccessTest {
       for (SInt32 x = 0; x < kWidth; ++x)
         for (int c = 0; c < 3; ++c) {
           UInt8 v = y < 0 ? 150 : infrared_ ? (Dust(y, x) ? 30 : 200) : Clean(y, x, c);
+          if (silver_ && infrared_ && y >= 0) v = UInt8(Dust(y, x) ? Clean(y, x, 1) / 5 : Clean(y, x, 1));
           if (!infrared_ && y >= 0 && Dust(y, x)) v = UInt8(v / 5);
           row[3 * x + c] = v;
         }
@@ -84,9 +85,10 @@ class ScanICEModuleTest : public AccessTest {
 
   // Runs the sequence over the job in strips of 5 rows into `got` (the
   // delivered colour samples, 3 per pixel): 1, or the first failing status.
-  static SInt16 Scan(SSEQ& seq, const Settings& job, std::vector<UInt8>* got) {
+  static SInt16 Scan(SSEQ& seq, const Settings& job, std::vector<UInt8>* got, RecordingProgress* given = nullptr) {
     BufferListRef list = Prepare(seq, job);
-    RecordingProgress progress;
+    RecordingProgress own;
+    RecordingProgress& progress = given ? *given : own;
     SInt16 status = seq.start(nullptr, &progress);
     for (SInt32 top = 0; status == 1 && top < kHeight;) {
       LONGRECT want{0, top, kWidth, std::min(top + 5, kHeight)}, rows{};
@@ -116,7 +118,7 @@ class ScanICEModuleTest : public AccessTest {
   // sequence has loaded the library.
   SInt16 ScanJob(std::initializer_list<Entry> entries, std::vector<UInt8>* got,
                  const std::function<void(Settings&)>& edit = {}, const std::function<void()>& loaded = {},
-                 SInt16 imageType = 3) {
+                 SInt16 imageType = 3, RecordingProgress* progress = nullptr) {
     Settings job(8, imageType);
     job.uisb->set32(uisb::kResolution, kDpi);
     job.uisb->setS16(uisb::kDustRemoval, 2);
@@ -127,7 +129,7 @@ class ScanICEModuleTest : public AccessTest {
       SSEQ seq(table, 1);
       EXPECT_EQ(1, seq.constructResult());
       if (loaded) loaded();
-      status = Scan(seq, job, got);
+      status = Scan(seq, job, got, progress);
     }
     SSEQ::disposeSequence(table);
     return status;
@@ -155,6 +157,7 @@ class ScanICEModuleTest : public AccessTest {
   }
 
   bool infrared_ = false;
+  bool silver_ = false;  // black-and-white film: the infrared pass shows the picture
   std::string context_;
 };
 
@@ -305,6 +308,50 @@ TEST_F(ScanICEModuleTest, AStartThatFailsAfterTheBeginEndsTheLibrary) {
     seq.term();
   }
   SSEQ::disposeSequence(table);
+}
+
+// Black-and-white silver film blocks infrared wherever its picture is
+// dense: the library refuses the pass and the scan goes on uncleaned, the
+// visible pass delivered exactly as scanned, never smeared.
+TEST_F(ScanICEModuleTest, FilmTheLibraryRefusesIsDeliveredUncleaned) {
+  silver_ = true;
+  std::vector<UInt8> got;
+  testing::internal::CaptureStderr();
+  const SInt16 status = ScanJob({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}}, &got,
+                                [](Settings& job) { job.uipb->setS16(uipb::kMaterial, kMaterialNegative); });
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(1, status);
+  EXPECT_NE(std::string::npos, log.find("uncleaned")) << log;
+  ExpectImage(got, [](SInt32 y, SInt32 x, int c) { return Dust(y, x) ? Clean(y, x, c) / 5 : Clean(y, x, c); }, 0);
+  for (const char* name : {"ICEImage1.raw", "ICEImage2.raw", "ICEOutput.raw"})
+    EXPECT_FALSE(std::filesystem::exists(context_ + "/" + name)) << name;
+}
+
+// The library's rows count on the progress object, and a stop asked for
+// while it works ends the scan as the user's stop.
+TEST_F(ScanICEModuleTest, TheUserCanStopTheLibrary) {
+  // Updates without a rectangle come from the library's rows.
+  struct StopInLibrary : RecordingProgress {
+    UInt32 update(UInt32 amount, LONGRECT* area, IMAGEBUF* image) override {
+      if (!area) stopped = true;
+      return RecordingProgress::update(amount, area, image);
+    }
+  } progress;
+  std::vector<UInt8> got;
+  EXPECT_EQ(kSSEQUserStopErr,
+            ScanJob({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}}, &got, {}, {}, 3, &progress));
+  EXPECT_TRUE(got.empty());
+
+  struct CountLibraryRows : RecordingProgress {
+    UInt32 update(UInt32 amount, LONGRECT* area, IMAGEBUF* image) override {
+      if (!area) libraryAmount += amount;
+      return RecordingProgress::update(amount, area, image);
+    }
+    UInt32 libraryAmount = 0;
+  } counted;
+  got.clear();
+  EXPECT_EQ(1, ScanJob({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}}, &got, {}, {}, 3, &counted));
+  EXPECT_GT(counted.libraryAmount, 0u);
 }
 
 }  // namespace scanice
