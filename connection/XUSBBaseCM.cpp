@@ -20,7 +20,14 @@ XUSBBaseCM::XUSBBaseCM(std::uintptr_t device, SInt16* error) {
 
 XUSBBaseCM::~XUSBBaseCM() { Free(); }
 
+void XUSBBaseCM::CloseInterface() {
+  if (interfaceOpen_) USBInterfaceClose(device_, interface_);
+  interfaceOpen_ = false;
+  interface_ = bulkIn_ = bulkOut_ = 0;
+}
+
 void XUSBBaseCM::Close() {
+  CloseInterface();
   if (open_) USBDeviceClose(device_);
   open_ = false;
 }
@@ -78,6 +85,47 @@ SInt16 XUSBBaseCM::ActivateCommandManager() {
 void XUSBBaseCM::DisableCommandManager() {
   Close();
   active_ = 0;
+}
+
+OSStatus XUSBBaseCM::CreateInterface(USBDeviceRef device) {
+  if (!open_ || !USBDeviceSame(device, device_)) return kUSBNotOpenErr;
+  UInt8 count = 0;
+  const OSStatus err = USBDeviceGetInterfaceCount(device, &count);
+  if (err != noErr) return err;
+  if (count == 0) return kUSBNoDeviceErr;
+  return FindUSBEndpoint(0);
+}
+
+OSStatus XUSBBaseCM::FindUSBEndpoint(UInt8 interfaceIndex) {
+  CloseInterface();
+  OSStatus err = USBInterfaceOpen(device_, interfaceIndex);
+  if (err != noErr) return err;
+  interface_ = interfaceIndex;
+  interfaceOpen_ = true;
+  UInt8 endpoints = 0;
+  err = USBInterfaceGetEndpointCount(device_, interfaceIndex, &endpoints);
+  if (err == noErr) err = endpoints ? OpenUSBEndpoint(endpoints) : OSStatus(-1);
+  if (err != noErr) CloseInterface();
+  return err;
+}
+
+OSStatus XUSBBaseCM::OpenUSBEndpoint(UInt8 endpointCount) {
+  UInt16 smallestIn = 0xFFFF, smallestOut = 0xFFFF;
+  bulkIn_ = bulkOut_ = 0;
+  for (UInt8 pipe = 1; pipe <= endpointCount; ++pipe) {
+    USBPipeProperties p;
+    const OSStatus err = USBInterfaceGetPipeProperties(device_, interface_, pipe, &p);
+    if (err != noErr) return err;
+    if (p.transferType != kUSBBulk) continue;
+    UInt8& chosen = p.direction == kUSBIn ? bulkIn_ : bulkOut_;
+    UInt16& smallest = p.direction == kUSBIn ? smallestIn : smallestOut;
+    // A pipe of 65535 bytes is still taken when it is the only one.
+    if (!chosen || p.maxPacketSize < smallest) {
+      chosen = pipe;
+      smallest = p.maxPacketSize;
+    }
+  }
+  return bulkIn_ && bulkOut_ ? noErr : OSStatus(-1);
 }
 
 OSStatus XUSBBaseCM::DeviceRequest(UInt8 bmRequestType, UInt8 bRequest, UInt16 wValue, UInt16 wIndex,
