@@ -6,6 +6,7 @@
 // pointers, so a handle that moves between calls stays valid.
 #pragma once
 
+#include <pixelmill/ImageBuf.h>
 #include <toolbox/MacTypes.h>
 
 #include <cstddef>
@@ -111,9 +112,10 @@ struct INTERPSTATE {
 };
 constexpr Size kInterpHeader = Align8(sizeof(INTERPSTATE));
 
-// Bytes of the enlargement area (without the job header) for an enlargement
-// to dstW x dstH receiving `lines` lines per call; 0 when refused.
-Size EnlargeBytes(int mode, int bits, int channels, SInt32 dstW, SInt32 dstH, UInt32 lines);
+// Bytes of the job header and the enlargement area for enlarging an image of
+// the source's depth and format to the destination's size, receiving
+// `lines` lines per call; 0 when the depth, format or mode is refused.
+Size UpNegotiate(UInt16 mode, const IMAGEBUF* source, const IMAGEBUF* destination, UInt32 lines);
 // Sets up the enlargement fields of `h` (mode, bits, channels and row
 // lengths already there); the area starts at kInterpHeader. 1, or -2.
 SInt16 UpStart(INTERPSTATE* h, SInt32 srcW, SInt32 srcH, SInt32 dstW, SInt32 dstH);
@@ -121,8 +123,10 @@ SInt16 UpStart(INTERPSTATE* h, SInt32 srcW, SInt32 srcH, SInt32 dstW, SInt32 dst
 bool EnlargeServes(int mode, int bits, int format);
 // Runs the enlargement routine of the layout over one band.
 SInt32 EnlargeBand(INTERPSTATE* h, const UInt8* src, UInt8* dst, UInt32 lines);
-// Lines EnlargeBand would write, worked on a copy of the header.
-SInt32 EnlargePredict(const INTERPSTATE* h, UInt32 lines);
+// Lines EnlargeBand would write for a band of `lines`, worked on a copy of
+// the header, in mode 1 and in mode 2.
+SInt32 Linear_CaculateNextOutputLines(const INTERPSTATE* h, UInt32 lines);
+SInt32 BiLinear_CaculateNextOutputLines(const INTERPSTATE* h, UInt32 lines);
 
 // The mode-1 insertion table for S positions growing to D >= S: one
 // character per source position ('0' keep once, '1' keep and insert one
