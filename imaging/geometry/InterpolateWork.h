@@ -60,7 +60,10 @@ struct SAMPLESTR {
   SInt32 srcRowBytes, dstRowBytes;
   SInt32 colsToDrop, linesToDrop;
   SInt32 consumed;    // source lines fed by earlier blocks
-  SInt32 rowCursor;   // drop: next entry of the drop-line table; average: next destination line
+  // Block status: the row-table entries that fall in the current block
+  // (drop: dropped lines; average: destination lines it completes), the first
+  // of them (-1 for none) and the last entry handled by the blocks so far.
+  SInt32 blockFirst, blockEntries, lastHandled;
   SInt32 carried;     // average: source lines summed into the accumulators
   SInt32 produced;    // interpolate: destination lines written
   SInt32 blockLines;  // interpolate: lines one block may carry
@@ -83,6 +86,11 @@ SInt32 SampleContinue(SAMPLESTR* state, const UInt8* src, UInt8* dst, UInt32 lin
 void SampleFinish(SAMPLESTR* state);
 // What SampleContinue would return; reads the tables, changes nothing.
 SInt32 Sample_CaculateNextOutputLines(const SAMPLESTR* state, UInt32 lines);
+// Finds the row-table entries of the next block of `lines` source lines and
+// advances the last handled entry past them; the interpolating method keeps
+// no block status. `rows` is the sampler's row table (a copy of the header
+// reads its original's).
+void SetBlockStatus(SAMPLESTR* state, const SInt32* rows, SInt32 lines);
 
 // ---- Enlargement and the job header ---------------------------------------------
 
