@@ -2,6 +2,7 @@
 // the identity, and closing and reopening on request.
 #include "XUSBBaseCM.h"
 
+#include <devicecodes/BulkPipes.h>
 #include <toolbox/Time.h>
 
 #include <cstring>
@@ -110,22 +111,7 @@ OSStatus XUSBBaseCM::FindUSBEndpoint(UInt8 interfaceIndex) {
 }
 
 OSStatus XUSBBaseCM::OpenUSBEndpoint(UInt8 endpointCount) {
-  UInt16 smallestIn = 0xFFFF, smallestOut = 0xFFFF;
-  bulkIn_ = bulkOut_ = 0;
-  for (UInt8 pipe = 1; pipe <= endpointCount; ++pipe) {
-    USBPipeProperties p;
-    const OSStatus err = USBInterfaceGetPipeProperties(device_, interface_, pipe, &p);
-    if (err != noErr) return err;
-    if (p.transferType != kUSBBulk) continue;
-    UInt8& chosen = p.direction == kUSBIn ? bulkIn_ : bulkOut_;
-    UInt16& smallest = p.direction == kUSBIn ? smallestIn : smallestOut;
-    // A pipe of 65535 bytes is still taken when it is the only one.
-    if (!chosen || p.maxPacketSize < smallest) {
-      chosen = pipe;
-      smallest = p.maxPacketSize;
-    }
-  }
-  return bulkIn_ && bulkOut_ ? noErr : OSStatus(-1);
+  return ChooseBulkPipes(device_, interface_, endpointCount, BulkPipeSize::kSmallest, &bulkIn_, &bulkOut_);
 }
 
 OSStatus XUSBBaseCM::DeviceRequest(UInt8 bmRequestType, UInt8 bRequest, UInt16 wValue, UInt16 wIndex,
