@@ -12,7 +12,21 @@ namespace {
 constexpr UInt32 kTaskTimeoutMs = 120000;
 constexpr UInt8 kTaskSenseLength = 18;
 
+void FillCmdBuf(SCSICommandBlock* block, const UInt8* bytes, UInt8 length) {
+  *block = {};
+  std::copy(bytes, bytes + length, block->bytes);
+  block->length = length;
+}
+
 }  // namespace
+
+void FillCmdBufScsi6(SCSICommandBlock* block, const UInt8* bytes) { FillCmdBuf(block, bytes, 6); }
+void FillCmdBufScsi10(SCSICommandBlock* block, const UInt8* bytes) { FillCmdBuf(block, bytes, 10); }
+
+SCSIDeviceRef SearchSCSIDeviceNub(SCSIDeviceRef unit) {
+  SCSIDeviceInfo info;
+  return unit && SCSIDeviceGetInfo(unit, &info) == noErr ? unit : nullptr;
+}
 
 SInt16 SCSITask::Init(SCSIDeviceRef device) {
   Free();
@@ -32,9 +46,15 @@ void SCSITask::Free() {
 
 SInt16 SCSITask::Send(CMDOUT* command, DATAPTR* in, DATAPTR* out) {
   if (!device_) return kTransportFailed;
+  SCSICommandBlock block;
+  switch (command->length) {
+    case 6: FillCmdBufScsi6(&block, command->cdb); break;
+    case 10: FillCmdBufScsi10(&block, command->cdb); break;
+    default: return kTransportFailed;
+  }
   SCSICommand c;
-  c.cdb = command->cdb;
-  c.cdbLength = UInt8(command->length);
+  c.cdb = block.bytes;
+  c.cdbLength = block.length;
   // With both phases (or neither) set, nothing moves.
   if (out->length && !in->length) {
     c.direction = kSCSIDataOut;

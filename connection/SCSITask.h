@@ -7,6 +7,22 @@
 
 #include <toolbox/SCSI.h>
 
+// A command block as the task hands it to the device: the command bytes at
+// the front of a cleared 16-byte buffer, and their count.
+struct SCSICommandBlock {
+  UInt8 bytes[16] = {};
+  UInt8 length = 0;
+};
+
+// The blocks of the generic device's commands: 6 or 10 bytes.
+void FillCmdBufScsi6(SCSICommandBlock* block, const UInt8* bytes);
+void FillCmdBufScsi10(SCSICommandBlock* block, const UInt8* bytes);
+
+// The device through which a unit the SCSI Manager lists is opened: on this
+// system the unit's own generic-driver node, so the unit itself; none for
+// no unit.
+SCSIDeviceRef SearchSCSIDeviceNub(SCSIDeviceRef unit);
+
 class SCSITask {
  public:
   ~SCSITask() { Free(); }
@@ -15,7 +31,8 @@ class SCSITask {
   void Free();
   bool IsOpen() const { return device_ != nullptr; }
   // One command: a transport code, RetErrCode's code after a check
-  // condition, or -188 when the device stayed busy beyond the limit.
+  // condition, or -188 when the device stayed busy beyond the limit. A
+  // command block of any length but 6 or 10 is a failed command.
   SInt16 Send(CMDOUT* command, DATAPTR* in, DATAPTR* out);
 
  private:

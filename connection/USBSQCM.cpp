@@ -74,6 +74,18 @@ SInt16 USBSQCM::CommandTransfer(UInt8 bmRequestType, UInt8 bRequest, UInt16 wVal
   return DeviceRequest(bmRequestType, bRequest, wValue, wIndex, wLength, data) == noErr ? 1 : 0;
 }
 
+SInt16 USBSQCM::BulkOut(UInt8 pipe, const UInt8* buffer, UInt32 length) {
+  if (!InterfaceOpen()) return 0;
+  return USBWritePipeTO(device_, interface_, pipe, buffer, length, kUSBRequestTimeoutMs) == noErr ? 1 : 0;
+}
+
+SInt16 USBSQCM::BulkIn(UInt8 pipe, UInt8* buffer, UInt32 length) {
+  if (!InterfaceOpen()) return 0;
+  UInt32 count = length;
+  const OSStatus err = USBReadPipeTO(device_, interface_, pipe, buffer, &count, kUSBRequestTimeoutMs);
+  return err == noErr && count == length ? 1 : 0;
+}
+
 SInt16 USBSQCM::WriteSPPControlPort(UInt8 value) { return CommandTransfer(0x40, 0x0C, 0x80, 0, 1, &value); }
 SInt16 USBSQCM::WriteSPPDataPort(UInt8 value) { return CommandTransfer(0x40, 0x0C, 0x90, 0, 1, &value); }
 

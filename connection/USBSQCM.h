@@ -26,6 +26,10 @@ class USBSQCM : public XUSBBaseCM {
   virtual SInt16 ReadScannerAttribute(UInt8* buffer, UInt16 length);
   virtual SInt16 CommandTransfer(UInt8 bmRequestType, UInt8 bRequest, UInt16 wValue, UInt16 wIndex, UInt16 wLength,
                                  UInt8* data);
+  // One bulk transfer of `length` bytes on a pipe of the open interface: 1
+  // when all of them moved, else 0.
+  virtual SInt16 BulkOut(UInt8 pipe, const UInt8* buffer, UInt32 length);
+  virtual SInt16 BulkIn(UInt8 pipe, UInt8* buffer, UInt32 length);
   virtual SInt16 OpenChip();
   virtual SInt16 CloseChip();
   virtual SInt16 GetGPIO(UInt16* gpio);

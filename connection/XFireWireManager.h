@@ -4,6 +4,7 @@
 
 #include <toolbox/SCSI.h>
 
+#include "SCSITask.h"
 #include "ServiceList.h"
 
 #include <cstdint>
@@ -22,7 +23,8 @@ class XFireWireManager {
   virtual void Free();
   // 0 when the unit's vendor is the maker's, -1 otherwise.
   virtual SInt16 InitWithLUNReference(SCSIDeviceRef lun);
-  virtual SCSIDeviceRef GetDeviceNubByLUNRef(SCSIDeviceRef lun) { return lun; }
+  virtual SCSIDeviceRef GetDeviceNubByLUNRef(SCSIDeviceRef lun) { return SearchDeviceNub(lun); }
+  virtual SCSIDeviceRef SearchDeviceNub(SCSIDeviceRef service) { return SearchSCSIDeviceNub(service); }
   virtual SInt16 CreateDeviceData(SCSIDeviceRef service);
   virtual void RemoveDeviceData(SCSIDeviceRef service);
   virtual SInt16 IsExist(SCSIDeviceRef service);

@@ -2,6 +2,8 @@
 // Manager knows and hands them out with their bus and target numbers.
 #pragma once
 
+#include "SCSITask.h"
+
 #include <toolbox/SCSI.h>
 
 #include <cstdint>
@@ -21,7 +23,8 @@ class XSCSIManager {
   virtual void Free();
   virtual SInt16 InitTaskUserClient();
   virtual SInt16 GetDeviceTarget(SCSIDeviceRef service, UInt8* target);
-  virtual SCSIDeviceRef GetDeviceNubByService(SCSIDeviceRef service) { return service; }
+  virtual SCSIDeviceRef GetDeviceNubByService(SCSIDeviceRef service) { return SearchDeviceNub(service); }
+  virtual SCSIDeviceRef SearchDeviceNub(SCSIDeviceRef service) { return SearchSCSIDeviceNub(service); }
   virtual SInt16 IsExist(SCSIDeviceRef service);
   virtual SInt16 CreateDeviceData(SCSIDeviceRef service, UInt8 bus, UInt8 target);
   virtual void RemoveDeviceData(SCSIDeviceRef service);

@@ -2,6 +2,7 @@
 // the identity, and closing and reopening on request.
 #include "XUSBBaseCM.h"
 
+#include <devicecodes/BulkPipes.h>
 #include <toolbox/Time.h>
 
 #include <cstring>
@@ -20,7 +21,14 @@ XUSBBaseCM::XUSBBaseCM(std::uintptr_t device, SInt16* error) {
 
 XUSBBaseCM::~XUSBBaseCM() { Free(); }
 
+void XUSBBaseCM::CloseInterface() {
+  if (interfaceOpen_) USBInterfaceClose(device_, interface_);
+  interfaceOpen_ = false;
+  interface_ = bulkIn_ = bulkOut_ = 0;
+}
+
 void XUSBBaseCM::Close() {
+  CloseInterface();
   if (open_) USBDeviceClose(device_);
   open_ = false;
 }
@@ -78,6 +86,32 @@ SInt16 XUSBBaseCM::ActivateCommandManager() {
 void XUSBBaseCM::DisableCommandManager() {
   Close();
   active_ = 0;
+}
+
+OSStatus XUSBBaseCM::CreateInterface(USBDeviceRef device) {
+  if (!open_ || !USBDeviceSame(device, device_)) return kUSBNotOpenErr;
+  UInt8 count = 0;
+  const OSStatus err = USBDeviceGetInterfaceCount(device, &count);
+  if (err != noErr) return err;
+  if (count == 0) return kUSBNoDeviceErr;
+  return FindUSBEndpoint(0);
+}
+
+OSStatus XUSBBaseCM::FindUSBEndpoint(UInt8 interfaceIndex) {
+  CloseInterface();
+  OSStatus err = USBInterfaceOpen(device_, interfaceIndex);
+  if (err != noErr) return err;
+  interface_ = interfaceIndex;
+  interfaceOpen_ = true;
+  UInt8 endpoints = 0;
+  err = USBInterfaceGetEndpointCount(device_, interfaceIndex, &endpoints);
+  if (err == noErr) err = endpoints ? OpenUSBEndpoint(endpoints) : OSStatus(-1);
+  if (err != noErr) CloseInterface();
+  return err;
+}
+
+OSStatus XUSBBaseCM::OpenUSBEndpoint(UInt8 endpointCount) {
+  return ChooseBulkPipes(device_, interface_, endpointCount, BulkPipeSize::kSmallest, &bulkIn_, &bulkOut_);
 }
 
 OSStatus XUSBBaseCM::DeviceRequest(UInt8 bmRequestType, UInt8 bRequest, UInt16 wValue, UInt16 wIndex,

@@ -1,7 +1,8 @@
 // The base of the USB command managers: opens the device through the USB
 // Manager, selects its first configuration and reads its identity through
-// INQUIRY. Every command travels as a control request on the default pipe;
-// no interface or bulk pipe is opened.
+// INQUIRY. Every command the connection manager sends travels as a control
+// request on the default pipe; the first interface and its bulk pipes are
+// opened only on request (CreateInterface).
 #pragma once
 
 #include "KSGD.h"
@@ -20,6 +21,18 @@ class XUSBBaseCM : public KSGD {
   virtual SInt16 Init(std::uintptr_t device);
   virtual void Free();
   virtual SInt16 GetDeviceInfo(std::uintptr_t device);
+  // Opens the device's first interface and chooses its bulk pipes; noErr, or
+  // the platform's error (the interface is closed again).
+  virtual OSStatus CreateInterface(USBDeviceRef device);
+  virtual OSStatus FindUSBEndpoint(UInt8 interfaceIndex);
+  // Among the bulk IN pipes and among the bulk OUT pipes, the one with the
+  // smallest maximum packet size (the lower pipe on equal sizes); -1 when a
+  // direction has none.
+  virtual OSStatus OpenUSBEndpoint(UInt8 endpointCount);
+
+  bool InterfaceOpen() const { return interfaceOpen_; }
+  UInt8 BulkInPipe() const { return bulkIn_; }
+  UInt8 BulkOutPipe() const { return bulkOut_; }
 
  protected:
   // The constructor pattern of every concrete manager: Init, GetDeviceInfo,
@@ -40,10 +53,15 @@ class XUSBBaseCM : public KSGD {
   SInt16 DoInquiry(UInt8* buffer);
 
   USBDeviceRef device_ = nullptr;
+  UInt8 interface_ = 0;
+  UInt8 bulkIn_ = 0;   // pipe index; 0 = none
+  UInt8 bulkOut_ = 0;
 
  private:
   void Close();
+  void CloseInterface();
   bool open_ = false;
+  bool interfaceOpen_ = false;
 };
 
 // Time-out of one control request, in milliseconds.

@@ -56,9 +56,7 @@ int CurveObject::Init(CGrafPtr port, const Rect* itemRect, short bitDepth) {
   Reset();
   bitDepth_ = bitDepth;
   lutSize_ = SInt32(1) << bitDepth;
-  // Significant bits of (LUT size x 3 / 768) / 2: bit depth - 8.
-  maxShift_ = 0;
-  for (SInt32 v = (lutSize_ * 3 / 768) / 2; v; v >>= 1) ++maxShift_;
+  maxShift_ = getMaxShift();
   if (world_) DisposeGWorld(world_);
   world_ = nullptr;
   if (ctab_) DisposCTabHandle(ctab_);
@@ -384,7 +382,9 @@ short CurveObject::get_handle_order(unsigned short d) const {
 
 void CurveObject::computeColumns() {
   if (IsIdentity()) {
-    for (int i = 0; i <= kPlotSpan; ++i) columns_[i] = SInt32(i + inOffset_);
+    // The identity shows input i + offset at column i, as high.
+    adjust_line();
+    for (int i = 0; i <= kPlotSpan; ++i) columns_[i] += inOffset_;
   } else {
     double x[kMaxHandles], y[kMaxHandles], h[kMaxHandles], y2[kMaxHandles];
     int count = 0;

@@ -15,28 +15,60 @@ constexpr short kCursorZoomLimit = 137;
 constexpr short kCursorEdit = 141;
 constexpr short kCursorRubberBand = 555;
 
-// Display coordinate of a point one level further in: doubled, or 4/3 for
-// the step into the one-to-one view.
-unsigned long get_new(short step, unsigned long v) { return step == -1 ? (4 * v) / 3 : v * 2; }
-
 unsigned short ClampOffset(long v, unsigned short extent) {
   return static_cast<unsigned short>(std::clamp<long>(v, 0, long(extent) - CurveObject::kPlotSpan));
 }
 }  // namespace
 
+unsigned long CurveObject::get_new(short step, unsigned long v) { return step == -1 ? (4 * v) / 3 : v * 2; }
+
+short CurveObject::getMaxShift() const {
+  // Significant bits of (LUT size x 3 / 768) / 2: bit depth - 8.
+  short shift = 0;
+  for (SInt32 v = (lutSize_ * 3 / 768) / 2; v; v >>= 1) ++shift;
+  return shift;
+}
+
+void CurveObject::adjust_line() {
+  for (int i = 0; i <= kPlotSpan; ++i) columns_[i] = i;
+}
+
+// ---- Reference lines: kept on 1/8 ... 7/8 of the range at every level -------------
+// In 32 bits: at the deep levels of a 16-bit table (r + 1) x 4 passes 65535.
+
 void CurveObject::initReferenceLine() {
   for (int i = 0; i < 7; ++i) refLines_[i] = static_cast<unsigned short>(23 + 24 * i);
 }
 
-// In 32 bits: at the deep levels of a 16-bit table (r + 1) x 4 passes 65535.
-void CurveObject::rescaleReferences(short step, short times, bool in) {
-  for (auto& r : refLines_) {
-    for (short t = 0; t < times; ++t) {
-      const unsigned long v = r;
-      if (in) r = static_cast<unsigned short>(step == -1 ? (v + 1) * 4 / 3 - 1 : 2 * v + 1);
-      else r = static_cast<unsigned short>(step == -1 ? (v + 1) * 3 / 4 - 1 : (v + 1) / 2 - 1);
-    }
-  }
+void CurveObject::zoom_in_reference_twice() {
+  for (auto& r : refLines_) r = static_cast<unsigned short>(2 * (unsigned long)r + 1);
+}
+
+void CurveObject::zoom_in_reference_4_3() {
+  for (auto& r : refLines_) r = static_cast<unsigned short>(((unsigned long)r + 1) * 4 / 3 - 1);
+}
+
+void CurveObject::zoom_out_reference_twice() {
+  for (auto& r : refLines_) r = static_cast<unsigned short>(((unsigned long)r + 1) / 2 - 1);
+}
+
+void CurveObject::zoom_out_reference_4_3() {
+  for (auto& r : refLines_) r = static_cast<unsigned short>(((unsigned long)r + 1) * 3 / 4 - 1);
+}
+
+void CurveObject::zoom_in_reference(short step) {
+  if (step == -1) zoom_in_reference_4_3();
+  else zoom_in_reference_twice();
+}
+
+void CurveObject::zoom_out_reference(short step) {
+  if (step == -1) zoom_out_reference_4_3();
+  else zoom_out_reference_twice();
+}
+
+void CurveObject::zoom_in_reference_select(short shift) {
+  if (shift == -1) zoom_in_reference_4_3();
+  for (short i = 0; i < shift; ++i) zoom_in_reference_twice();
 }
 
 void CurveObject::ReportLimits() {
@@ -53,10 +85,10 @@ void CurveObject::BeginViewChange(CGrafPtr* port, GDHandle* device) {
   SetGWorld(*port, *device);
 }
 
-void CurveObject::EndViewChange(CGrafPtr port, GDHandle device, short step, short times, bool in) {
+void CurveObject::EndViewChange(CGrafPtr port, GDHandle device, void (CurveObject::*rescale)(short), short by) {
   SetGWorld(world_, nullptr);
   computeColumns();
-  rescaleReferences(step, times, in);
+  if (rescale) (this->*rescale)(by);
   drawPlot();
   SetGWorld(port, device);
   drawOnScreen();
@@ -99,11 +131,6 @@ void CurveObject::zoom_in_curve(Point where) {
       return;
     }
   }
-  do_zoom_in(where);
-  if (OneToOne()) setMyCursor(kCursorZoomLimit);
-}
-
-void CurveObject::do_zoom_in(Point where) {
   CGrafPtr port;
   GDHandle device;
   BeginViewChange(&port, &device);
@@ -115,13 +142,26 @@ void CurveObject::do_zoom_in(Point where) {
   } else {
     extent_ = static_cast<unsigned short>(2 * extent_ + 1);
   }
+  do_zoom_in(where, step, port, device);
+  if (OneToOne()) setMyCursor(kCursorZoomLimit);
+}
+
+// The clicked point's display coordinates one level further in become the
+// plot's centre column and row, unless the view meets an end of the range.
+void CurveObject::center_zoom_in(Point where, short step) {
   const long x = long(get_new(step, (unsigned long)(where.h + inOffset_ - plotX_)));
   const long y = long(get_new(step, (unsigned long)(plotY_ + outOffset_ - where.v)));
   inOffset_ = ClampOffset(x - 96, extent_);
   outOffset_ = ClampOffset(y - 96, extent_);
   inEnd_ = static_cast<unsigned short>(inOffset_ + kPlotSpan);
+}
+
+// The picture of the old view is removed and the zoom level and extent are
+// those of the new level; port and device are the caller's world.
+void CurveObject::do_zoom_in(Point where, short step, CGrafPtr port, GDHandle device) {
+  center_zoom_in(where, step);
   ReportLimits();
-  EndViewChange(port, device, step, 1, true);
+  EndViewChange(port, device, &CurveObject::zoom_in_reference, step);
 }
 
 bool CurveObject::doscale_get_newpoint(Point start, Point* end) {
@@ -164,40 +204,30 @@ void CurveObject::doscale_draw_select(Point a, Point b, const RGBColor& color) {
   SetPort(saved);
 }
 
-void CurveObject::select_curve(Point a, Point b, short length) {
-  if (length < 2) {
-    SysBeep(10);
-    return;
-  }
-  // The magnification: -1 for the 4/3 step, else the doublings that keep
-  // the rectangle within the plot and the extent within the doubling levels.
-  short n = -1;
-  if (zoomLevel_ != maxShift_) {
-    n = 0;
-    while (long(length) << (n + 1) <= 192) ++n;
-    while (((long(extent_) + 1) << n) > 3 * lutSize_ / 4 && n > 0) --n;
-  }
-  if (n == 0) {
-    SysBeep(10);
-    return;
-  }
-  CGrafPtr port;
-  GDHandle device;
-  BeginViewChange(&port, &device);
-  if (n > 0) {
-    zoomLevel_ = short(zoomLevel_ + n);
-    extent_ = static_cast<unsigned short>(((long(extent_) + 1) << n) - 1);
-  } else {
-    ++zoomLevel_;
-    extent_ = static_cast<unsigned short>(lutSize_ - 1);
-  }
+// -1 when only the 4/3 step is left; else the doublings that keep the
+// rectangle within the plot and the extent within the doubling levels (0:
+// no magnification).
+short CurveObject::get_shift(short length) const {
+  if (zoomLevel_ == maxShift_) return -1;
+  short n = 0;
+  while (long(length) << (n + 1) <= 192) ++n;
+  while (((long(extent_) + 1) << n) > 3 * lutSize_ / 4 && n > 0) --n;
+  return n;
+}
+
+short CurveObject::get_right_left_x(Point a, Point b) {
   rbCenter_ = short(((a.h + b.h) >> 1) - plotX_);
-  const short row = short(plotY_ - ((a.v + b.v) >> 1));
+  return rbCenter_;
+}
+
+// The rectangle's centre (column rbCenter_, plot row `row`) magnified by
+// 2^shift (or 4/3) becomes the plot's centre, within the range.
+void CurveObject::zoom_in_basic_var(short row, short shift) {
   unsigned long cx = inOffset_ + rbCenter_;
   unsigned long cy = outOffset_ + row;
-  if (n > 0) {
-    cx <<= n;
-    cy <<= n;
+  if (shift > 0) {
+    cx <<= shift;
+    cy <<= shift;
   } else {
     cx = cx * 4 / 3;
     cy = cy * 4 / 3;
@@ -205,8 +235,39 @@ void CurveObject::select_curve(Point a, Point b, short length) {
   inOffset_ = ClampOffset(long(cx) - 96, extent_);
   outOffset_ = ClampOffset(long(cy) - 96, extent_);
   inEnd_ = static_cast<unsigned short>(inOffset_ + kPlotSpan);
+}
+
+// The picture of the old view is removed; port and device are the caller's
+// world.
+void CurveObject::do_select(short row, short shift, CGrafPtr port, GDHandle device) {
+  if (shift > 0) {
+    zoomLevel_ = short(zoomLevel_ + shift);
+    extent_ = static_cast<unsigned short>(((long(extent_) + 1) << shift) - 1);
+  } else {
+    ++zoomLevel_;
+    extent_ = static_cast<unsigned short>(lutSize_ - 1);
+  }
+  zoom_in_basic_var(row, shift);
   ReportLimits();
-  EndViewChange(port, device, n > 0 ? short(1) : short(-1), n > 0 ? n : short(1), true);
+  EndViewChange(port, device, &CurveObject::zoom_in_reference_select, shift);
+}
+
+void CurveObject::select_curve(Point a, Point b, short length) {
+  if (length < 2) {
+    SysBeep(10);
+    return;
+  }
+  const short n = get_shift(length);
+  if (n == 0) {
+    SysBeep(10);
+    return;
+  }
+  get_right_left_x(a, b);
+  const short row = short(plotY_ - ((a.v + b.v) >> 1));
+  CGrafPtr port;
+  GDHandle device;
+  BeginViewChange(&port, &device);
+  do_select(row, n, port, device);
 }
 
 void CurveObject::zoom_out_curve(Point where) {
@@ -221,6 +282,12 @@ void CurveObject::zoom_out_curve(Point where) {
   --zoomLevel_;
   extent_ = step == -1 ? static_cast<unsigned short>(((3 * lutSize_) >> 2) - 1)
                        : static_cast<unsigned short>(((long(extent_) + 1) >> 1) - 1);
+  do_zoom_out(where, step, port, device);
+}
+
+// The picture of the old view is removed and the zoom level and extent are
+// those of the new level; the clicked point comes to the centre of the plot.
+void CurveObject::do_zoom_out(Point where, short step, CGrafPtr port, GDHandle device) {
   const long d = step == 1 ? 192 : 128;
   auto out = [step](long v) { return step == 1 ? std::max(v, 0L) / 2 : (std::max(v, 0L) * 3) >> 2; };
   const long fx = out(where.h + inOffset_ - plotX_ - d);
@@ -229,7 +296,7 @@ void CurveObject::zoom_out_curve(Point where) {
   outOffset_ = ClampOffset(fy, extent_);
   inEnd_ = static_cast<unsigned short>(inOffset_ + kPlotSpan);
   ReportLimits();
-  EndViewChange(port, device, step, 1, false);
+  EndViewChange(port, device, &CurveObject::zoom_out_reference, step);
 }
 
 void CurveObject::view_100() {
@@ -244,7 +311,7 @@ void CurveObject::view_100() {
   inEnd_ = extent_ = kPlotSpan;
   zoomLevel_ = 0;
   initReferenceLine();
-  EndViewChange(port, device, 1, 0, true);
+  EndViewChange(port, device, nullptr, 0);
   updateInputTick(0, kPlotSpan);
   updateOutputTick(0, kPlotSpan);
   Point mouse;
@@ -289,7 +356,7 @@ void CurveObject::do_pane() {
     horizontal_move(last, m);
     vertical_move(last, m);
     ReportLimits();
-    EndViewChange(port, device, 1, 0, true);
+    EndViewChange(port, device, nullptr, 0);
     last = m;
   }
 }

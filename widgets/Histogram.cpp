@@ -305,14 +305,20 @@ void HistogramControlIndicator256::DrawIndicatorLine() {
   if (linePosition_ == -1) return;
   Rect data;
   DataRect(&data);
+  // A solid line in its colour whatever pen the port was left with; the
+  // port's colours and pen come back afterwards.
   RGBColor fore, back;
   GetForeColor(&fore);
   GetBackColor(&back);
+  PenState pen;
+  GetPenState(&pen);
+  PenNormal();
   const RGBColor white{65535, 65535, 65535};
   RGBBackColor(&white);
   RGBForeColor(&lineColor_);
   Rect line{data.top, short(data.left + linePosition_), data.bottom, short(data.left + linePosition_ + 1)};
   PaintRect(&line);
+  SetPenState(&pen);
   RGBForeColor(&fore);
   RGBBackColor(&back);
 }

@@ -188,6 +188,89 @@ TEST_F(USBSQCMTest, EdgeDataOfAnotherProductAreLeftAlone) {
   EXPECT_EQ(Open<USBT815CM>(0x5013)->DeleteEdgeInfo(), fnfErr);
 }
 
+// Bulk pipes of the simulated device: two of each direction with different
+// packet sizes, an interrupt pipe that is smaller still.
+simscanner::Config WithPipes(UInt16 product) {
+  simscanner::Config c;
+  c.product = product;
+  c.endpoints = {{0x81, kUSBBulk, 512}, {0x02, kUSBBulk, 512}, {0x83, kUSBInterrupt, 8},
+                 {0x84, kUSBBulk, 64},  {0x05, kUSBBulk, 64},  {0x86, kUSBBulk, 64}};
+  return c;
+}
+
+// Announces a gamma table of `length` bytes to the simulated scanner: 0x27
+// sends one (bulk out), 0x25 reads one back (bulk in).
+SInt16 AnnounceGamma(USBSQCM& cm, UInt8 request, UInt32 length) {
+  UInt8 status = 0xFF;
+  const SInt16 r = cm.CommandTransfer(0xC0, request, UInt16(0x0100 | (length >> 16)), UInt16(length), 1, &status);
+  return r == 1 && status == 0 ? 1 : 0;
+}
+
+TEST_F(USBSQCMTest, BulkPipesAreTheSmallestOfEachDirection) {
+  auto cm = OpenOn<USBSQCM>(WithPipes(0x3001));
+  EXPECT_FALSE(cm->InterfaceOpen());  // opening a command manager opens no interface
+  ASSERT_EQ(cm->CreateInterface(nullptr), kUSBNotOpenErr);
+  std::vector<USBDeviceRef> refs;
+  USBCopyMatchingDevices(nullptr, &refs);
+  ASSERT_EQ(refs.size(), 1u);
+  EXPECT_EQ(cm->CreateInterface(refs[0]), noErr);
+  USBDeviceRelease(refs[0]);
+  EXPECT_TRUE(cm->InterfaceOpen());
+  // 64 beats 512; the later pipe of equal size does not replace the earlier.
+  EXPECT_EQ(cm->BulkInPipe(), 4);
+  EXPECT_EQ(cm->BulkOutPipe(), 5);
+}
+
+TEST_F(USBSQCMTest, AnInterfaceWithoutBulkPipesOfBothDirectionsIsClosedAgain) {
+  simscanner::Config c;
+  c.product = 0x3001;
+  c.endpoints = {{0x81, kUSBBulk, 512}, {0x83, kUSBInterrupt, 8}};
+  auto cm = OpenOn<USBSQCM>(c);
+  EXPECT_NE(cm->FindUSBEndpoint(0), noErr);
+  EXPECT_FALSE(cm->InterfaceOpen());
+  EXPECT_EQ(cm->BulkInPipe(), 0);
+  UInt8 byte = 0;
+  EXPECT_EQ(cm->BulkIn(1, &byte, 1), 0);
+}
+
+TEST_F(USBSQCMTest, BulkDataMoveBothWaysOnTheChosenPipes) {
+  auto cm = OpenOn<USBSQCM>(WithPipes(0x3001));
+  ASSERT_EQ(cm->FindUSBEndpoint(0), noErr);
+  std::vector<UInt8> table(300);
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = UInt8(i * 7 + 3);
+  ASSERT_EQ(AnnounceGamma(*cm, 0x27, UInt32(table.size())), 1);
+  dev_->ClearRecording();
+  ASSERT_EQ(cm->BulkOut(cm->BulkOutPipe(), table.data(), UInt32(table.size())), 1);
+  EXPECT_EQ(dev_->GammaData(1), table);
+  ASSERT_EQ(dev_->Recording().size(), 1u);
+  EXPECT_EQ(dev_->Recording()[0].kind, Transfer::BulkOut);
+
+  ASSERT_EQ(AnnounceGamma(*cm, 0x25, UInt32(table.size())), 1);
+  std::vector<UInt8> back(table.size());
+  ASSERT_EQ(cm->BulkIn(cm->BulkInPipe(), back.data(), UInt32(back.size())), 1);
+  EXPECT_EQ(back, table);
+}
+
+TEST_F(USBSQCMTest, FailedOrShortBulkTransfersAnswerZero) {
+  auto cm = OpenOn<USBSQCM>(WithPipes(0x3001));
+  ASSERT_EQ(cm->FindUSBEndpoint(0), noErr);
+  std::vector<UInt8> buffer(100);
+  // Nothing announced: the device never answers.
+  EXPECT_EQ(cm->BulkIn(cm->BulkInPipe(), buffer.data(), 100), 0);
+  // An IN pipe cannot carry data out.
+  ASSERT_EQ(AnnounceGamma(*cm, 0x27, 100), 1);
+  EXPECT_EQ(cm->BulkOut(cm->BulkInPipe(), buffer.data(), 100), 0);
+  // A read that brings less than asked for loses data: it is a failure.
+  ASSERT_EQ(AnnounceGamma(*cm, 0x25, 40), 1);
+  EXPECT_EQ(cm->BulkIn(cm->BulkInPipe(), buffer.data(), 100), 0);
+  dev_->InjectFault({simscanner::FaultKind::Stall});
+  ASSERT_EQ(AnnounceGamma(*cm, 0x27, 100), 0);
+  // Closing the command manager closes the interface with it.
+  cm->DisableCommandManager();
+  EXPECT_FALSE(cm->InterfaceOpen());
+  EXPECT_EQ(cm->BulkOut(5, buffer.data(), 100), 0);
+}
+
 TEST_F(USBSQCMTest, T815AnswersFromItsIdentity) {
   auto cm = Open<USBT815CM>(0x5013);
   EXPECT_EQ(cm->GetDeviceModelCode(), 0x13);

@@ -42,6 +42,9 @@ TEST_F(XSCSICMTest, ManagerListsScannersNewestFirst) {
   EXPECT_EQ(bus, 0);
   ASSERT_EQ(manager_.PickNewDeviceInfo(&ref, &bus, &target), 1);
   EXPECT_EQ(target, 2);
+  // The unit listed is the device its commands go to.
+  EXPECT_EQ(manager_.SearchDeviceNub(reinterpret_cast<SCSIDeviceRef>(ref)), reinterpret_cast<SCSIDeviceRef>(ref));
+  EXPECT_EQ(manager_.SearchDeviceNub(nullptr), nullptr);
   EXPECT_EQ(manager_.PickNewDeviceInfo(&ref, &bus, &target), 0);
   EXPECT_EQ(ref, 0u);
 }
@@ -93,6 +96,47 @@ TEST_F(XSCSICMTest, DataPhases) {
   EXPECT_EQ(log[1].direction, kSCSIDataNone);
   EXPECT_EQ(log[2].direction, kSCSIDataNone);
   EXPECT_EQ(log[2].length, 0u);
+}
+
+TEST(SCSICommandBlock, BuildersCopyTheirLengthIntoAClearedBlock) {
+  const UInt8 bytes[16] = {0x28, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  SCSICommandBlock block;
+  std::fill(std::begin(block.bytes), std::end(block.bytes), 0xEE);
+  FillCmdBufScsi10(&block, bytes);
+  EXPECT_EQ(block.length, 10);
+  EXPECT_EQ(std::vector<UInt8>(block.bytes, block.bytes + 16),
+            std::vector<UInt8>({0x28, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 0}));
+  FillCmdBufScsi6(&block, bytes);
+  EXPECT_EQ(block.length, 6);
+  EXPECT_EQ(std::vector<UInt8>(block.bytes, block.bytes + 16),
+            std::vector<UInt8>({0x28, 1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(XSCSICMTest, OnlyBlocksOfSixOrTenBytesReachTheDevice) {
+  auto dev = scsi_->Add(Scanner(3), ScannerInquiry());
+  SInt16 status = 0;
+  auto cm = OpenFirst(&status);
+  ASSERT_EQ(status, 1);
+  UInt8 cdb[20];
+  for (int i = 0; i < 20; ++i) cdb[i] = UInt8(0xA0 + i);
+  DATAPTR none{0, nullptr};
+  const struct {
+    UInt16 length;
+    SInt16 result;
+  } cases[] = {{6, kTransportDone}, {10, kTransportDone}, {12, kTransportFailed}, {20, kTransportFailed}, {0, kTransportFailed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::size_t before = dev->Log().size();
+    CMDOUT cmd{1, c.length, cdb};
+    EXPECT_EQ(cm->Initiator(&cmd, &none, &none), c.result);
+    const auto log = dev->Log();
+    if (c.result != kTransportDone) {
+      EXPECT_EQ(log.size(), before);
+      continue;
+    }
+    ASSERT_EQ(log.size(), before + 1);
+    EXPECT_EQ(log.back().cdb, std::vector<UInt8>(cdb, cdb + c.length));
+  }
 }
 
 struct StatusCase {

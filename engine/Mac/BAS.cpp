@@ -138,12 +138,16 @@ SInt16 EBase::Entry(ECDB* b) {
   return r == 1 ? r : TransferErrCodePC2Mac(r);
 }
 
-SInt16 EBase::Send(void* request, UInt16 function) {
+void EBase::FillFunctionHeader(void* request, UInt16 code) {
   auto* header = static_cast<stFunctionHeader*>(request);
-  header->function = function;
-  header->result = 0;
+  *header = {};
+  header->function = code;
+}
+
+SInt16 EBase::Send(void* request, UInt16 function) {
+  FillFunctionHeader(request, function);
   device_->KsdEntry(request);
-  return SInt16(header->result);
+  return SInt16(static_cast<stFunctionHeader*>(request)->result);
 }
 
 SInt16 EBase::ReadStatus(UInt8* status) { return cmd_->AccessSystemStatus(1, status, 9, 1); }

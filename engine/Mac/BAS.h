@@ -70,6 +70,9 @@ class EBase {
     return 1;
   }
   SInt16 DoGetId() const { return id_; }
+  // Prepares the header of a device-model request: zero-filled, with the
+  // function code in its first word.
+  static void FillFunctionHeader(void* request, UInt16 code);
   // Set once the construction read the scanner: 1, or the failing result.
   SInt16 Ready() const { return ready_; }
 

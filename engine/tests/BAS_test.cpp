@@ -2,6 +2,8 @@
 // plane selectors and the translation of device results.
 #include "EngineSession.h"
 
+#include <cstring>
+
 namespace enginetest {
 namespace {
 
@@ -35,6 +37,16 @@ TEST_F(BASTest, PlaneSelectorsOutsideTheTableAreRefused) {
     EXPECT_EQ(Command(kSECmdOffset, kSEOpSet, selector, &value), -108) << selector;
     EXPECT_EQ(Command(kSECmdContrast, kSEOpGet, selector, &value), -108) << selector;
   }
+}
+
+TEST(BASRequests, AReusedRecordStartsWithACleanHeader) {
+  stScannerAttri request;
+  std::memset(&request, 0xFF, sizeof request);
+  EBase::FillFunctionHeader(&request, 201);
+  EXPECT_EQ(request.header.function, 201);
+  EXPECT_EQ(request.header.result, 0);
+  EXPECT_EQ(request.header.reserved, 0u);
+  EXPECT_EQ(request.lineWidth, -1);  // the request's own fields are the caller's
 }
 
 TEST(BASTranslation, DeviceCodesBecomeHostCodes) {

@@ -295,10 +295,15 @@ const EnlargeRoute* FindRoute(int mode, int bits, int format) {
 
 bool EnlargeServes(int mode, int bits, int format) { return FindRoute(mode, bits, format) != nullptr; }
 
-Size EnlargeBytes(int mode, int bits, int channels, SInt32 dstW, SInt32 dstH, UInt32 lines) {
-  const Size line = Size(SampleBytes(bits)) * dstW * channels;
-  if (mode == 1) return Align8(line) + Align8(dstW) + Align8(dstH) + Align8(line * Size(lines));
-  if (mode == 2) return Align8(line) + Align8(line * Size(lines));
+Size UpNegotiate(UInt16 mode, const IMAGEBUF* source, const IMAGEBUF* destination, UInt32 lines) {
+  if (!source || !destination || !DepthAccepted(source->depth) || source->format < 0 || source->format > 7)
+    return 0;
+  const int bits = ComponentBits(source->depth, source->format);
+  if (bits == 0 || destination->width <= 0 || destination->height <= 0) return 0;
+  const SInt32 dstW = destination->width, dstH = destination->height;
+  const Size line = Size(SampleBytes(bits)) * Size(dstW) * Size(Channels(source->format));
+  if (mode == 1) return kInterpHeader + Align8(line) + Align8(dstW) + Align8(dstH) + Align8(line * Size(lines));
+  if (mode == 2) return kInterpHeader + Align8(line) + Align8(line * Size(lines));
   return 0;
 }
 
@@ -359,11 +364,15 @@ SInt32 EnlargeBand(INTERPSTATE* h, const UInt8* src, UInt8* dst, UInt32 lines) {
   return r ? r->run(h, src, dst, lines) : 0;
 }
 
-SInt32 EnlargePredict(const INTERPSTATE* h, UInt32 lines) {
+SInt32 Linear_CaculateNextOutputLines(const INTERPSTATE* h, UInt32 lines) {
   INTERPSTATE copy = *h;
   CountOnly count;
-  if (copy.mode == 1)
-    return LinearRows(copy, reinterpret_cast<const UInt8*>(h) + h->rowTable, SInt32(lines), count);
+  return LinearRows(copy, reinterpret_cast<const UInt8*>(h) + h->rowTable, SInt32(lines), count);
+}
+
+SInt32 BiLinear_CaculateNextOutputLines(const INTERPSTATE* h, UInt32 lines) {
+  INTERPSTATE copy = *h;
+  CountOnly count;
   return BilinearRows(copy, SInt32(lines), count);
 }
 

@@ -64,21 +64,31 @@ void SamplerTarget(const Job& j, SInt32& w, SInt32& h) {
   h = j.stage == kWidthThenLines ? j.srcH : j.dstH;
 }
 
+// The job header and the enlargement area: where the sampler's area starts.
+Size HeaderAndEnlargement(const Job& j, UInt32 lines) {
+  if (j.stage == kReduce) return kInterpHeader;
+  IMAGEBUF image{}, destination{};
+  image.depth = SInt16(j.depth);
+  image.format = SInt16(j.format);
+  destination.width = j.dstW;
+  destination.height = j.dstH;
+  return UpNegotiate(j.mode, &image, &destination, EnlargeLines(j, lines));
+}
+
 // Work bytes for bands of `lines`; 0 when refused.
 Size JobBytes(const Job& j, UInt32 lines) {
   if (lines == 0) return 0;
-  Size sampler = 0, enlarge = 0;
-  if (j.stage != kReduce) {
-    enlarge = EnlargeBytes(j.mode, j.bits, j.channels, j.dstW, j.dstH, EnlargeLines(j, lines));
-    if (enlarge == 0) return 0;
-  }
-  if (j.stage != kEnlarge) {
-    SInt32 w, h;
-    SamplerTarget(j, w, h);
-    sampler = SampleNegotiate(UInt8(j.mode), j.depth, j.format, j.srcW, j.srcH, w, h, SInt32(lines));
-    if (sampler == 0) return 0;
-  }
-  return kInterpHeader + enlarge + sampler;
+  const Size upToSampler = HeaderAndEnlargement(j, lines);
+  if (upToSampler == 0 || j.stage == kEnlarge) return upToSampler;
+  SInt32 w, h;
+  SamplerTarget(j, w, h);
+  const Size sampler = SampleNegotiate(UInt8(j.mode), j.depth, j.format, j.srcW, j.srcH, w, h, SInt32(lines));
+  return sampler == 0 ? 0 : upToSampler + sampler;
+}
+
+// Lines the enlargement step writes for a band of `lines`, without moving.
+SInt32 PredictEnlargement(const INTERPSTATE* h, UInt32 lines) {
+  return h->mode == 1 ? Linear_CaculateNextOutputLines(h, lines) : BiLinear_CaculateNextOutputLines(h, lines);
 }
 
 // Locks a work handle for one call and restores its state afterwards.
@@ -172,10 +182,7 @@ SInt16 IP_InterpolateStart(Handle work, UInt16 mode, const IMAGEBUF* source,
   if (j.stage != kEnlarge) {
     SInt32 w, ht;
     SamplerTarget(j, w, ht);
-    h->sampler = j.stage == kReduce
-                     ? kInterpHeader
-                     : kInterpHeader + EnlargeBytes(mode, j.bits, j.channels, j.dstW, j.dstH,
-                                                    h->iMaxInLines);
+    h->sampler = HeaderAndEnlargement(j, lo);
     // Stage 2 reduces lines in place at the source's row bytes; stage 3
     // writes the narrowed lines at the destination's, which enlargement reads.
     const SInt32 outRowBytes = j.stage == kLinesThenWiden ? source->rowBytes : destination->rowBytes;
@@ -211,10 +218,10 @@ SInt32 IP_CaculateNextOutputLines(Handle work, UInt32 lines) {
   WorkLock lock(work);
   INTERPSTATE* h = lock.Header();
   if (const SInt32 refused = CheckBand(h, lines)) return refused;
-  if (h->stage == kEnlarge) return EnlargePredict(h, lines);
+  if (h->stage == kEnlarge) return PredictEnlargement(h, lines);
   const SInt32 reduced = Sample_CaculateNextOutputLines(Sampler(h), lines);
   if (h->stage == kReduce) return reduced;
-  return EnlargePredict(h, UInt32(reduced));
+  return PredictEnlargement(h, UInt32(reduced));
 }
 
 void IP_InterpolateFinish(Handle work) {

@@ -6,6 +6,7 @@
 // pointers, so a handle that moves between calls stays valid.
 #pragma once
 
+#include <pixelmill/ImageBuf.h>
 #include <toolbox/MacTypes.h>
 
 #include <cstddef>
@@ -59,7 +60,10 @@ struct SAMPLESTR {
   SInt32 srcRowBytes, dstRowBytes;
   SInt32 colsToDrop, linesToDrop;
   SInt32 consumed;    // source lines fed by earlier blocks
-  SInt32 rowCursor;   // drop: next entry of the drop-line table; average: next destination line
+  // Block status: the row-table entries that fall in the current block
+  // (drop: dropped lines; average: destination lines it completes), the first
+  // of them (-1 for none) and the last entry handled by the blocks so far.
+  SInt32 blockFirst, blockEntries, lastHandled;
   SInt32 carried;     // average: source lines summed into the accumulators
   SInt32 produced;    // interpolate: destination lines written
   SInt32 blockLines;  // interpolate: lines one block may carry
@@ -82,6 +86,11 @@ SInt32 SampleContinue(SAMPLESTR* state, const UInt8* src, UInt8* dst, UInt32 lin
 void SampleFinish(SAMPLESTR* state);
 // What SampleContinue would return; reads the tables, changes nothing.
 SInt32 Sample_CaculateNextOutputLines(const SAMPLESTR* state, UInt32 lines);
+// Finds the row-table entries of the next block of `lines` source lines and
+// advances the last handled entry past them; the interpolating method keeps
+// no block status. `rows` is the sampler's row table (a copy of the header
+// reads its original's).
+void SetBlockStatus(SAMPLESTR* state, const SInt32* rows, SInt32 lines);
 
 // ---- Enlargement and the job header ---------------------------------------------
 
@@ -111,9 +120,10 @@ struct INTERPSTATE {
 };
 constexpr Size kInterpHeader = Align8(sizeof(INTERPSTATE));
 
-// Bytes of the enlargement area (without the job header) for an enlargement
-// to dstW x dstH receiving `lines` lines per call; 0 when refused.
-Size EnlargeBytes(int mode, int bits, int channels, SInt32 dstW, SInt32 dstH, UInt32 lines);
+// Bytes of the job header and the enlargement area for enlarging an image of
+// the source's depth and format to the destination's size, receiving
+// `lines` lines per call; 0 when the depth, format or mode is refused.
+Size UpNegotiate(UInt16 mode, const IMAGEBUF* source, const IMAGEBUF* destination, UInt32 lines);
 // Sets up the enlargement fields of `h` (mode, bits, channels and row
 // lengths already there); the area starts at kInterpHeader. 1, or -2.
 SInt16 UpStart(INTERPSTATE* h, SInt32 srcW, SInt32 srcH, SInt32 dstW, SInt32 dstH);
@@ -121,8 +131,10 @@ SInt16 UpStart(INTERPSTATE* h, SInt32 srcW, SInt32 srcH, SInt32 dstW, SInt32 dst
 bool EnlargeServes(int mode, int bits, int format);
 // Runs the enlargement routine of the layout over one band.
 SInt32 EnlargeBand(INTERPSTATE* h, const UInt8* src, UInt8* dst, UInt32 lines);
-// Lines EnlargeBand would write, worked on a copy of the header.
-SInt32 EnlargePredict(const INTERPSTATE* h, UInt32 lines);
+// Lines EnlargeBand would write for a band of `lines`, worked on a copy of
+// the header, in mode 1 and in mode 2.
+SInt32 Linear_CaculateNextOutputLines(const INTERPSTATE* h, UInt32 lines);
+SInt32 BiLinear_CaculateNextOutputLines(const INTERPSTATE* h, UInt32 lines);
 
 // The mode-1 insertion table for S positions growing to D >= S: one
 // character per source position ('0' keep once, '1' keep and insert one

@@ -109,10 +109,12 @@ struct Loops {
     const SInt32* cols = Table(s, s->colTable);
     const SInt32* rows = Table(s, s->rowTable);
     SInt32 written = 0;
+    SInt32 drop = s->blockFirst;
+    const SInt32 dropEnd = drop + s->blockEntries;
     for (SInt32 r = 0; r < lines; ++r) {
       const SInt32 g = s->consumed + r;
-      if (s->rowCursor < s->linesToDrop && g == rows[s->rowCursor]) {
-        ++s->rowCursor;
+      if (drop >= 0 && drop < dropEnd && g == rows[drop]) {
+        ++drop;
         continue;
       }
       const T* in = Row(src, s->srcRowBytes, r);
@@ -143,6 +145,8 @@ struct Loops {
     const SInt32* rowCounts = Table(s, s->rowCounts);
     UInt64* acc = Area<UInt64>(s, s->accumulators);
     SInt32 written = 0;
+    SInt32 line = s->blockFirst;
+    const SInt32 lineEnd = line + s->blockEntries;
     for (SInt32 r = 0; r < lines; ++r) {
       const T* in = Row(src, s->srcRowBytes, r);
       SInt32 x = 0;
@@ -153,9 +157,9 @@ struct Loops {
         for (int c = 0; c < C; ++c) acc[Size(i) * C + c] += sum[c];
       }
       ++s->carried;
-      if (s->consumed + r + 1 != rowEnds[s->rowCursor]) continue;
+      if (line < 0 || line >= lineEnd || s->consumed + r + 1 != rowEnds[line]) continue;
       T* out = Row(dst, s->dstRowBytes, written++);
-      const UInt64 lineCount = UInt64(rowCounts[s->rowCursor]);
+      const UInt64 lineCount = UInt64(rowCounts[line]);
       for (SInt32 i = 0; i < s->dstW; ++i) {
         const UInt64 area = lineCount * UInt64(colCounts[i]);
         for (int c = 0; c < C; ++c) {
@@ -165,7 +169,7 @@ struct Loops {
         }
       }
       s->carried = 0;
-      ++s->rowCursor;
+      ++line;
     }
     return written;
   }
@@ -281,6 +285,8 @@ SInt32 SampleStart(SAMPLESTR* s, UInt8 mode, int depth, int format, SInt32 srcW,
   s->linesToDrop = srcH - dstH;
   s->blockLines = blockLines;
   s->method = MethodFor(mode, srcW, dstW);
+  s->blockFirst = -1;
+  s->lastHandled = -1;
   const Sizes z = Layout(SampleMethod(s->method), s->bits, s->channels, srcW, srcH, dstW, dstH,
                          blockLines);
   s->colTable = z.colTable;
@@ -315,9 +321,24 @@ static SInt32 LinesLeft(const SAMPLESTR* s, UInt32 lines) {
   return SInt32(SInt64(lines) < left ? SInt64(lines) : left > 0 ? left : 0);
 }
 
+void SetBlockStatus(SAMPLESTR* s, const SInt32* rows, SInt32 lines) {
+  if (s->method == kInterpolate) return;
+  const SInt64 end = SInt64(s->consumed) + lines;
+  // Dropped lines lie inside the block; completed destination lines end at
+  // its last line at the latest.
+  const SInt32 entries = s->method == kDrop ? s->linesToDrop : s->dstH;
+  SInt32 k = s->lastHandled + 1;
+  const SInt32 first = k;
+  while (k < entries && (s->method == kDrop ? rows[k] < end : rows[k] <= end)) ++k;
+  s->blockEntries = k - first;
+  s->blockFirst = s->blockEntries ? first : -1;
+  s->lastHandled = k - 1;
+}
+
 SInt32 SampleContinue(SAMPLESTR* s, const UInt8* src, UInt8* dst, UInt32 lines) {
   const SInt32 n = LinesLeft(s, lines);
   if (n == 0) return 0;
+  SetBlockStatus(s, Table(s, s->rowTable), n);
   const SInt32 written = FindRunner(s->bits, s->channels)(s, src, dst, n);
   s->consumed += n;
   return written;
@@ -329,19 +350,12 @@ SInt32 Sample_CaculateNextOutputLines(const SAMPLESTR* s, UInt32 lines) {
   const SInt32 n = LinesLeft(s, lines);
   if (n == 0) return 0;
   const SInt64 end = SInt64(s->consumed) + n;
+  // The block status of a copy of the header; the tables are only read.
+  SAMPLESTR copy = *s;
+  SetBlockStatus(&copy, Table(s, s->rowTable), n);
   switch (s->method) {
-    case kDrop: {
-      const SInt32* rows = Table(s, s->rowTable);
-      SInt32 dropped = 0;
-      for (SInt32 k = s->rowCursor; k < s->linesToDrop && rows[k] < end; ++k) ++dropped;
-      return n - dropped;
-    }
-    case kAverage: {
-      const SInt32* ends = Table(s, s->rowTable);
-      SInt32 done = 0;
-      for (SInt32 k = s->rowCursor; k < s->dstH && ends[k] <= end; ++k) ++done;
-      return done;
-    }
+    case kDrop: return n - copy.blockEntries;
+    case kAverage: return copy.blockEntries;
     default: {
       if (end >= s->srcH) return s->dstH - s->produced;
       // A block of one line only reaches up to its line, exclusive; longer

@@ -6,6 +6,8 @@
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ServiceHooks.h>
 
+#include <toolbox/Endian.h>
+#include <toolbox/Memory.h>
 #include <toolbox/Threads.h>
 #include <toolbox/Time.h>
 
@@ -322,3 +324,86 @@ SInt16 SEMGetMTFInfo(EMTFINFO* info) {
 }
 
 SInt16 VSE_WriteCapabilityFile(FSSpec*) { return SEM2_GetCurrentScannerIndex() < 0 ? 0 : 1; }
+
+namespace {
+
+// One capability answer of the loaded engine, or zeros when it is not given.
+using CapabilityCall = SInt16 (*)(SInt16 code, std::uintptr_t value, std::uintptr_t data, SInt16* status);
+
+template <class T>
+T Answer(CapabilityCall call, SInt16 code) {
+  T answer{};
+  SInt16 status = 0;
+  call(code, 0, SEData(&answer), &status);
+  return status == kSEStatusOK ? answer : T{};
+}
+
+template <int N>
+struct Words {
+  SInt16 w[N];
+};
+
+void PutWords(UInt8* at, const SInt16* words, int count) {
+  for (int i = 0; i < count; ++i) be::Put16(at + 2 * i, UInt16(words[i]));
+}
+
+// The record's device field holds a pointer token. A refill for the same
+// device keeps the token already there; a token is never released here, as
+// the field may hold anything the caller left in the handle.
+UInt32 DeviceToken(UInt32 old, std::uintptr_t device) {
+  void* wanted = reinterpret_cast<void*>(device);
+  if (!wanted) return 0;
+  if (old && TBPointerFromToken(old) == wanted) return old;
+  return TBNewPointerToken(wanted);
+}
+
+}  // namespace
+
+SInt16 vseGetSECB(Handle record, const SEM2_SCANNER* entry) {
+  if (!record || !entry) return 0;
+  if (std::size_t(GetHandleSize(record)) < kSECBSize) {
+    SetHandleSize(record, kSECBSize);
+    if (MemError() != noErr) return 0;
+  }
+  UInt8* r = reinterpret_cast<UInt8*>(*record);
+  const UInt32 oldToken = be::Get32(r + secb::kDeviceRef);
+  std::memset(r, 0, kSECBSize);
+  std::memcpy(r + secb::kName, entry->name, sizeof entry->name);
+  r[secb::kName + sizeof entry->name - 1] = 0;
+  be::Put32(r + secb::kVersion, UInt32(entry->version));
+  be::Put16(r + secb::kBusKind, UInt16(entry->busKind));
+  be::Put16(r + secb::kOne, 1);
+  be::Put16(r + secb::kModelCode, UInt16(entry->modelCode));
+  be::Put32(r + secb::kDeviceRef, DeviceToken(oldToken, entry->deviceRef));
+  be::Put16(r + secb::kInfoWord, UInt16(entry->infoWord));
+  const SInt16 scsiID = SInt16(entry->deviceID);
+  const bool scsi = entry->busKind == kSEBusSCSI || entry->busKind == kSEBusOldInterface;
+  const UInt16 bitmap = scsi ? UInt16(Index2Bitmap(scsiID)) : 0;
+  be::Put16(r + secb::kScsiBitmap, bitmap);
+  be::Put16(r + secb::kScsiBitmapAgain, bitmap);
+  be::Put16(r + secb::kLocation, UInt16(entry->location));
+  be::Put16(r + secb::kScsiID, UInt16(scsiID));
+  be::Put16(r + secb::kLocationAgain, UInt16(entry->location));
+  be::Put16(r + secb::kOneAgain, 1);
+
+  const auto sources = Answer<ESOURCEWORDS>(SEGet, kSECmdSource);
+  be::Put16(r + secb::kSources, sources.offered);
+  be::Put16(r + secb::kSources + 2, sources.current);
+  be::Put16(r + secb::kDepthAvailable, Answer<UInt16>(SECapAvail, kSECmdDepth));
+  be::Put16(r + secb::kDepthDefault, Answer<UInt16>(SEGetDefault, kSECmdDepth));
+  PutWords(r + secb::kImageAvailable, Answer<Words<3>>(SECapAvail, kSECmdImage).w, 3);
+  PutWords(r + secb::kImageDefault, Answer<Words<3>>(SEGetDefault, kSECmdImage).w, 3);
+  be::Put32(r + secb::kBufferSize, Answer<UInt32>(SECapAvail, kSECmdIntBufferSize));
+  be::Put32(r + secb::kOpticalRes, Answer<UInt32>(SECapAvail, kSECmdOpticalRes));
+  const auto range = Answer<_ERANGE>(SECapAvail, kSECmdResolution);
+  be::Put32(r + secb::kResolutionRange, UInt32(range.minimum));
+  be::Put32(r + secb::kResolutionRange + 4, UInt32(range.maximum));
+  be::Put32(r + secb::kResolutionRange + 8, UInt32(range.step));
+  be::Put32(r + secb::kResolutionDefault, Answer<UInt32>(SEGetDefault, kSECmdResolution));
+  const auto frame = Answer<ESCANFRAMECAP>(SECapAvail, kSECmdScanFrame);
+  be::Put32(r + secb::kFrameAvailable, UInt32(frame.baseResolution));
+  const SInt16 frameWords[4] = {frame.left, frame.top, frame.right, frame.bottom};
+  PutWords(r + secb::kFrameAvailable + 4, frameWords, 4);
+  PutWords(r + secb::kFrameDefault, Answer<Words<4>>(SEGetDefault, kSECmdScanFrame).w, 4);
+  return 1;
+}

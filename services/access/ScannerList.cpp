@@ -13,6 +13,7 @@
 #include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -264,10 +265,6 @@ const SEM2_SCANNER* CurrentEntry() {
   return &gScannerList[gScannerIndex];
 }
 
-void copyToGlobalList(const SEM2_SCANNER* list, SInt16 count) {
-  for (int i = 0; i < kMaxScanners; ++i) gScannerList[i] = i < count ? list[i] : SEM2_SCANNER{};
-  gScannerNumber = count;
-}
 
 // Opens the device of entry `index` of the loaded engine: the engine is
 // asked for that device (location and identifier) and the device whose
@@ -372,6 +369,17 @@ void SEM2_Term() {
 
 // ---- Searches -------------------------------------------------------------
 
+// The list holds 16 entries: a count beyond them (or below 0) never becomes
+// the global count, so no later index reaches past the array.
+void semSetGlobalgScannerList(const SEM2_SCANNER* list, SInt16 count) {
+  count = std::clamp<SInt16>(count, 0, kMaxScanners);
+  for (int i = 0; i < kMaxScanners; ++i) gScannerList[i] = i < count ? list[i] : SEM2_SCANNER{};
+  gScannerNumber = count;
+}
+
+// A search asks every engine about every SCSI identifier: none is taken.
+UInt16 findOccupiedSCSIBitMap(SInt16, UInt16) { return 0; }
+
 SInt16 SEM2_FindAllScanners(SEM2_SCANNER* list, SInt16* count, UInt16) {
   if (!list) return 0;
   for (int i = 0; i < kMaxScanners; ++i) list[i] = SEM2_SCANNER{};
@@ -382,7 +390,7 @@ SInt16 SEM2_FindAllScanners(SEM2_SCANNER* list, SInt16* count, UInt16) {
     const SInt16 result = IterateExpert(search.setID);
     if (result == 0 || GlueFailure(result)) break;
     if (result < 0) continue;
-    AskEngine(search, 0, nullptr);
+    AskEngine(search, findOccupiedSCSIBitMap(-1, 0), nullptr);
   }
   return FinishSearch(search, count);
 }
@@ -423,7 +431,7 @@ SInt16 SEM2_FindAllScanners(SInt16* count, UInt16 flags) {
   const bool saved = gSSPFileRef && ValidateSSPEntries(gSSPFileRef) > 0;
   SInt16 result = saved ? SEM2_FindAllScannersInSSP(list, &found) : SEM2_FindAllScanners(list, &found, flags);
   if (saved && result == 0) result = SEM2_FindAllScanners(list, &found, flags);
-  copyToGlobalList(list, found);
+  semSetGlobalgScannerList(list, found);
   if (gSSPFileRef) {
     SEM2_MergeScannerListToSSPData(gScannerList);
     UpdateSSPFile(gSSPFileRef);
@@ -575,7 +583,7 @@ OSErr SEM2_RebuildScannerList(SEMSearchMethod method, SInt16* count) {
     semReviewScannerListStatus(8, found, list.get());
     if (Hooks().ErrorMessage) Hooks().ErrorMessage(SInt32(FourCC("CIM0")), 2, 1, kScannerDepthRefusedErr, 0);
   }
-  copyToGlobalList(list.get(), found);
+  semSetGlobalgScannerList(list.get(), found);
   if (count) *count = found;
   const bool selected = SEM2_SetCurrentScannerByIndex(SEM2_GetLastScannerIndex(index, model)) == 1;
   return selected ? OSErr(noErr) : OSErr(kScannerReselectErr);

@@ -60,10 +60,8 @@ SInt16 LchConversionTables::prepare_LAB2LCH_Buffer(UInt16 bits) {
   return T3_LCH2LAB_GetLab2LCHBuffer(bits, fLab2LchSize, &fLab2Lch);
 }
 
-void LchConversionTables::dispose() {
-  fLch2Lab = nullptr;
-  fLab2Lch = nullptr;
-}
+void LchConversionTables::dispose_LAB2LCH_Buffer() { fLab2Lch = nullptr; }
+void LchConversionTables::dispose_LCH2LAB_Buffer() { fLch2Lab = nullptr; }
 
 LockedLchTables::LockedLchTables(const LchConversionTables& tables)
     : fHandles{tables.lch2labHandle(), tables.lab2lchHandle()} {
@@ -106,7 +104,8 @@ SSEQPacket* TransferModuleLCH::doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt
 
 SSEQPacket* TransferModuleLCH::doPreFinish(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
   p = TransferModule::doPreFinish(p, spare, result);
-  fTables.dispose();
+  fTables.dispose_LAB2LCH_Buffer();
+  fTables.dispose_LCH2LAB_Buffer();
   return p;
 }
 

@@ -10,6 +10,7 @@
 #include <pixelmill/LutMerge.h>
 #include <toolbox/Memory.h>
 #include <algorithm>
+#include <cstring>
 #include <utilkit/ResourceConverter.h>
 
 namespace {
@@ -421,6 +422,11 @@ void LutModuleBase::disposeLut() {
   if (fTable) IP2_DisposLutHdl(fTable);
   fTable = nullptr;
   fTablesValid = false;
+}
+
+bool LutModuleBase::compareBlock(const void* a, const void* b, SInt16 size, long count) {
+  if (size <= 0 || count <= 0) return true;
+  return std::memcmp(a, b, std::size_t(size) * std::size_t(count)) == 0;
 }
 
 void LutModuleBase::markPurgeable() {

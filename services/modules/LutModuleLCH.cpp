@@ -54,8 +54,8 @@ void ReadCurve(const UISB* s, std::size_t at, UPOINT* curve) {
 }
 
 bool SameCurve(const UPOINT* a, const UPOINT* b) {
-  return std::equal(a, a + kMaxCurvePoints, b,
-                    [](const UPOINT& x, const UPOINT& y) { return x.output == y.output && x.input == y.input; });
+  static_assert(sizeof(UPOINT) == 4, "curve points compare as their bytes");
+  return LutModuleBase::compareBlock(a, b, sizeof(UPOINT), kMaxCurvePoints);
 }
 
 // Bit 0 of the automatic word set and bits 1 to 4 clear.
@@ -366,7 +366,8 @@ SSEQPacket* LutModuleLCHWBP::doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16
 
 SSEQPacket* LutModuleLCHWBP::doPreFinish(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
   p = LutModuleAutoLCHBase::doPreFinish(p, spare, result);
-  fTables.dispose();
+  fTables.dispose_LAB2LCH_Buffer();
+  fTables.dispose_LCH2LAB_Buffer();
   return p;
 }
 

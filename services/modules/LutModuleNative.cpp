@@ -326,7 +326,8 @@ bool LutModuleNative::lutDataChanged(UInt32 types) {
     SInt16 gamma[5];
     UPOINT curves[5][32];
     readCurves(gamma, curves);
-    if (!std::equal(gamma, gamma + 5, fGamma) || std::memcmp(curves, fCurves, sizeof curves) != 0) return true;
+    if (!compareBlock(gamma, fGamma, sizeof *gamma, 5) || !compareBlock(curves, fCurves, sizeof(UPOINT), 5 * 32))
+      return true;
   }
   return false;
 }

@@ -372,6 +372,22 @@ SInt16 ScanICEModule::doScan2File(ProgBase* progress, SInt32 lines, SInt16 refNu
   return *status;
 }
 
+void ScanICEModule::SetICEIOFile(const FSSpec* firstPass, const FSSpec* secondPass, const FSSpec* output) {
+  fFirst = *firstPass;
+  fSecond = *secondPass;
+  fOutput = *output;
+  fBase = InFolder(fOutput, "BaseImage.raw");
+  fDefects = InFolder(fOutput, "DefectMap.raw");
+  fTempDefects = InFolder(fOutput, "TempDefectMap.raw");
+  for (const FSSpec* f : {&fOutput, &fBase, &fDefects, &fTempDefects}) FSpDelete(f);
+  fFirstPath = PathOf(fFirst);
+  fSecondPath = PathOf(fSecond);
+  fOutputPath = PathOf(fOutput);
+  fBasePath = PathOf(fBase);
+  fDefectPath = PathOf(fDefects);
+  fTempDefectPath = PathOf(fTempDefects);
+}
+
 SInt16 ScanICEModule::processPasses(ProgBase* progress) {
   FSSpec folder{};
   if (CXMGetCurrentContext(&folder) != noErr || SJFMMakeDirFSSp(&folder) != noErr) {
@@ -435,7 +451,7 @@ SInt16 ScanICEModule::processPasses(ProgBase* progress) {
   FSClose(first);
   FSClose(second);
 
-  SInt32 result = runLibrary(progress, folder);
+  SInt32 result = runLibrary(progress);
   if (result == dice::kInfraredUnusable) {
     // Film that blocks infrared with its picture (black-and-white silver):
     // the scan goes on without dust removal rather than smeared.
@@ -484,7 +500,7 @@ std::int32_t ReportLibraryRows(void* refcon, std::int32_t done, std::int32_t tot
 
 }  // namespace
 
-SInt32 ScanICEModule::runLibrary(ProgBase* progress, const FSSpec& folder) {
+SInt32 ScanICEModule::runLibrary(ProgBase* progress) {
   const SInt16 material = fUIPB->s16(uipb::kMaterial);
   // The library's share of the progress is the fourth height start added.
   LibraryProgress report{this, progress, fRequested.height, 0};
@@ -494,14 +510,13 @@ SInt32 ScanICEModule::runLibrary(ProgBase* progress, const FSSpec& folder) {
   if (fGeneration == 2 || material != kMaterialReflective) {
     result = fProcess ? fProcess(fOutputPath.c_str(), fFirstPath.c_str(), fSecondPath.c_str(), work) : -1;
   } else {
-    const FSSpec base = InFolder(folder, "BaseImage.raw"), defects = InFolder(folder, "DefectMap.raw"),
-                 temporary = InFolder(folder, "TempDefectMap.raw");
-    for (const FSSpec* f : {static_cast<const FSSpec*>(&fOutput), &base, &defects, &temporary}) FSpDelete(f);
-    const std::string basePath = PathOf(base), defectPath = PathOf(defects);
+    const FSSpec firstPass = fFirst, secondPass = fSecond, output = fOutput;
+    SetICEIOFile(&firstPass, &secondPass, &output);
     const SInt16 level = fUISB->s16(uisb::kDustRemoval);
     if (level == 1 || level == 2)
-      result = fDetect(basePath.c_str(), defectPath.c_str(), fFirstPath.c_str(), fSecondPath.c_str(), level == 2 ? 9 : 3);
-    if (result == 0) result = fCorrect(fOutputPath.c_str(), basePath.c_str(), defectPath.c_str());
+      result = fDetect(fBasePath.c_str(), fDefectPath.c_str(), fFirstPath.c_str(), fSecondPath.c_str(),
+                       level == 2 ? 9 : 3);
+    if (result == 0) result = fCorrect(fOutputPath.c_str(), fBasePath.c_str(), fDefectPath.c_str());
   }
   if (fSetProgress && progress) fSetProgress(nullptr, nullptr);
   return result;

@@ -2,6 +2,8 @@
 // and hand tools: levels, zoom values, view offsets, grid lines and beeps.
 #include "CurveFixture.h"
 
+#include <utility>
+
 namespace curvezoom_test {
 
 using widgettest::Curve;
@@ -98,6 +100,49 @@ TEST_F(CurveZoomTest, RectangleZoomsByThePowerOfTwoThatFits) {
   // A drag of length 3 counts as a click.
   Drag({PlotPoint(96, 96), PlotPoint(98, 96)});
   EXPECT_EQ(c->getZoomLevel(), 4);
+}
+
+TEST_F(CurveZoomTest, DoublingLevelsFollowTheDepth) {
+  for (const auto& [depth, shift] : {std::pair{8, 0}, {12, 4}, {16, 8}})
+    EXPECT_EQ(MakeCurve(short(depth))->getMaxShift(), shift) << depth;
+}
+
+// The magnification of a rectangle: the doublings that fit the plot, fewer
+// where the range ends, the 4/3 step at the last doubling level.
+TEST_F(CurveZoomTest, RectangleShiftForEachLength) {
+  auto sixteen = MakeCurve(16);
+  const struct {
+    short length, shift;
+  } at100[] = {{21, 3}, {2, 6}, {48, 2}, {96, 1}, {97, 0}, {192, 0}};
+  for (const auto& c : at100) EXPECT_EQ(sixteen->get_shift(c.length), c.shift) << c.length;
+  auto twelve = MakeCurve(12);
+  twelve->setCurrentTool(3);
+  Drag({PlotPoint(90, 90), PlotPoint(96, 96), PlotPoint(100, 100)});  // length 11: 16 x
+  ASSERT_EQ(twelve->getZoomLevel(), 4);
+  EXPECT_EQ(twelve->get_shift(11), -1);  // only the 4/3 step is left
+  auto eight = MakeCurve(8);
+  EXPECT_EQ(eight->get_shift(11), -1);
+  EXPECT_EQ(eight->get_right_left_x(PlotPoint(10, 0), PlotPoint(31, 50)), 20);
+}
+
+// Each rescaling in has its way back out: the grid returns to 1/8 ... 7/8.
+TEST_F(CurveZoomTest, ReferenceLinesComeBackFromEveryStep) {
+  auto c = MakeCurve(16);
+  const std::vector<unsigned short> start(c->getReferenceLines(), c->getReferenceLines() + 7);
+  auto lines = [&] { return std::vector<unsigned short>(c->getReferenceLines(), c->getReferenceLines() + 7); };
+  c->zoom_in_reference_select(3);
+  EXPECT_EQ(lines()[0], 191);  // (23 + 1) x 8 - 1
+  c->zoom_out_reference(1);
+  c->zoom_out_reference_twice();
+  c->zoom_out_reference_twice();
+  EXPECT_EQ(lines(), start);
+  c->zoom_in_reference(-1);
+  EXPECT_EQ(lines()[6], 223);  // (167 + 1) x 4 / 3 - 1
+  c->zoom_out_reference_4_3();
+  EXPECT_EQ(lines(), start);
+  c->zoom_in_reference_select(-1);
+  c->zoom_out_reference(-1);
+  EXPECT_EQ(lines(), start);
 }
 
 TEST_F(CurveZoomTest, BeepsWhenTheViewCannotChange) {

@@ -119,12 +119,30 @@ TEST_F(HistogramTest, ColumnsStackTheBarsShortestFirst) {
   EXPECT_EQ(Pixel(26, 65), 0xFF0000u);
   EXPECT_EQ(h.GetIndicatorLinePosition(), -1);
 
+  // The line is solid in its colour even in a port left drawing in XOR with
+  // a grey pen, and the port keeps its pen; a press removes it like idle.
+  RGBColor olive{0x8080, 0x8080, 0};
+  h.SetIndicatorLineColor(&olive);
+  h.SetIndicatorLinePosition(5);
+  PenMode(patXor);
+  Pattern grey;
+  GetQDGlobalsGray(&grey);
+  PenPat(&grey);
+  h.DrawIndicatorLine();
+  for (short y : {short(24), short(25), short(30)}) EXPECT_EQ(Pixel(26, y), 0x808000u) << y;
+  PenState pen;
+  GetPenState(&pen);
+  EXPECT_EQ(pen.pnMode, patXor);
+  PenNormal();
+
   // A drag reports the bin at every position, and the last bin once more
-  // at the release.
+  // at the release; its press removes the line first.
   h.values.clear();
   TBUITestDrag(window_, Point{40, 30}, Point{40, 50}, 0, 2);
   EXPECT_EQ(TrackNextPress(), 0);
   EXPECT_EQ(h.values, (std::vector<short>{9, 19, 29, 29}));
+  EXPECT_EQ(h.GetIndicatorLinePosition(), -1);
+  EXPECT_EQ(Pixel(26, 25), 0xFFFFFFu);
   Close();
 }
 

@@ -100,6 +100,42 @@ TEST_F(TextControlsTest, BlankingTextIsEmptyOutsideTheLimits) {
   EXPECT_EQ(object.GetCurrentValue(), 200);
 }
 
+// Both blanking forms: a value within the limits shows (in the form's own
+// text), one outside them blanks the field and leaves the current value;
+// without a control or a value nothing happens.
+TEST_F(TextControlsTest, BlankingFormsShowOnlyValuesWithinTheLimits) {
+  QMsgIntBlankingStaticTextCtrl integer;
+  QMsgFloatAsIntBlankingStaticTextCtrl fixed(100, 2);
+  SInt32 v = 5;
+  EXPECT_EQ(integer.SetControlValue(&v), 0);
+  EXPECT_EQ(fixed.SetControlValue(&v), 0);
+  const struct {
+    const char* name;
+    QMsgIntTextCtrl* object;
+    SInt32 within;
+    const char* shown;
+  } forms[] = {{"integer", &integer, 255, "255"}, {"fixed point", &fixed, 2550, "25.50"}};
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.name);
+    ControlRef text = Make(kControlStaticTextProc, Rect{10, 10, 30, 100});
+    f.object->LinkControl(text);
+    Limit(*f.object, 0, 10000);
+    EXPECT_EQ(f.object->SetControlValue(nullptr), 0);
+    Str255 shown;
+    for (SInt32 outside : {SInt32(10001), SInt32(-1)}) {
+      v = f.within;
+      ASSERT_EQ(f.object->SetControlValue(&v), 1);
+      GetStaticTextText(text, shown);
+      EXPECT_EQ(FromPStr(shown), f.shown);
+      v = outside;
+      EXPECT_EQ(f.object->SetControlValue(&v), 1);
+      GetStaticTextText(text, shown);
+      EXPECT_EQ(FromPStr(shown), "") << outside;
+      EXPECT_EQ(f.object->GetCurrentValue(), f.within);
+    }
+  }
+}
+
 TEST_F(TextControlsTest, EditTextAnswersSuccessAndRestoresItsColour) {
   ControlRef edit = Make(kControlEditTextProc, Rect{10, 10, 30, 100});
   QMsgIntEditTextCtrl object;

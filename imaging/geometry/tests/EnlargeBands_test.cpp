@@ -1,6 +1,7 @@
 #include "../InterpolateWork.h"
 #include "InterpolateHarness.h"
 
+#include <algorithm>
 #include <string>
 
 namespace enlargebands_test {
@@ -94,6 +95,60 @@ TEST(EnlargeBilinear, OnePixelAndOneLineSources) {
   const Image line = Ramp(kGray12, 3, 1);
   const Rows rows = RunJob(2, line, 3, 6, {1});
   for (const auto& r : rows) EXPECT_EQ(rows[0], r);
+}
+
+// The enlargement's work size: refused layouts and modes give 0; each line
+// a call may carry adds one widened line; mode 1 adds its two tables.
+TEST(UpNegotiate, SizesAndRefusals) {
+  using pixelmill::interp::UpNegotiate;
+  const Image src(kCrgb48, 4, 4), dst(kCrgb48, 12, 9);  // lines of 72 bytes, a multiple of 8
+  const IMAGEBUF s = src.Buf(), d = dst.Buf();
+  const Size line = 12 * 3 * 2;
+  EXPECT_EQ(line, UpNegotiate(2, &s, &d, 3) - UpNegotiate(2, &s, &d, 2));
+  EXPECT_LE(UpNegotiate(2, &s, &d, 2) + 12 + 9, UpNegotiate(1, &s, &d, 2));
+  EXPECT_GE(UpNegotiate(2, &s, &d, 0), pixelmill::interp::kInterpHeader + line);
+  IMAGEBUF badDepth = s, badFormat = s;
+  badDepth.depth = 7;
+  badFormat.format = 8;
+  const struct {
+    const char* name;
+    UInt16 mode;
+    const IMAGEBUF* source;
+  } refused[] = {{"depth", 2, &badDepth}, {"format", 2, &badFormat}, {"mode 5", 5, &s}, {"mode 3", 3, &s}};
+  for (const auto& r : refused) EXPECT_EQ(0u, UpNegotiate(r.mode, r.source, &d, 2)) << r.name;
+}
+
+// The predictors work on a copy: asked twice they answer the same, and the
+// band then writes what they said; over the job, the destination height.
+TEST(EnlargePrediction, PredictorsLeaveTheJobWhereItWas) {
+  for (UInt16 mode : {UInt16(1), UInt16(2)}) {
+    SCOPED_TRACE(mode);
+    const Image src = Ramp(kGray8, 4, 7);
+    Image dst(kGray8, 6, 12);
+    const IMAGEBUF s = src.Buf(), d = dst.Buf();
+    const SInt32 bytes = IP_InterpolateNegotiate(mode, &s, &d, 3);
+    ASSERT_GT(bytes, 0);
+    Handle work = NewHandle(bytes);
+    ASSERT_EQ(1, IP_InterpolateStart(work, mode, &s, &d));
+    const auto predict = mode == 1 ? pixelmill::interp::Linear_CaculateNextOutputLines
+                                   : pixelmill::interp::BiLinear_CaculateNextOutputLines;
+    SInt32 written = 0;
+    for (SInt32 y = 0; y < 7; y += 3) {
+      const UInt32 band = UInt32(std::min<SInt32>(3, 7 - y));
+      HLock(work);
+      const auto* header = reinterpret_cast<const pixelmill::interp::INTERPSTATE*>(*work);
+      const SInt32 first = predict(header, band);
+      EXPECT_EQ(first, predict(header, band));
+      HUnlock(work);
+      const SInt32 n = IP_InterpolateBits(work, src.data.data() + std::size_t(y) * src.rowBytes,
+                                          dst.data.data() + std::size_t(written) * dst.rowBytes, band);
+      EXPECT_EQ(first, n) << "band at " << y;
+      written += n;
+    }
+    EXPECT_EQ(12, written);
+    IP_InterpolateFinish(work);
+    DisposeHandle(work);
+  }
 }
 
 }  // namespace enlargebands_test

@@ -88,4 +88,40 @@ TEST(Sampling, DeepAveragesDoNotWrap) {
   EXPECT_EQ(60000u, RowSample(rows[0], kGray12, 0, 0));
 }
 
+// Block status over blocks of three lines: the dropped lines inside each
+// block (10 to 5 drops lines 2, 4, 6, 8, 9) and the destination lines each
+// block completes (8 to 2 in boxes of four lines).
+TEST(SetBlockStatus, EntriesOfEachBlock) {
+  struct Block {
+    SInt32 first, entries;
+  };
+  const struct {
+    const char* name;
+    UInt8 mode;
+    SInt32 srcH, dstH;
+    std::vector<Block> blocks;
+    SInt32 lastHandled;
+  } cases[] = {
+      {"drop", 1, 10, 5, {{0, 1}, {1, 1}, {2, 2}, {4, 1}}, 4},
+      {"average", 2, 8, 2, {{-1, 0}, {0, 1}, {1, 1}}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // 8 to 2 columns as well, so mode 2 averages.
+    const Size bytes = SampleNegotiate(c.mode, 8, 0, 8, c.srcH, 2, c.dstH, 3);
+    std::vector<SInt64> memory(std::size_t(bytes / 8 + 1));
+    auto* s = reinterpret_cast<SAMPLESTR*>(memory.data());
+    ASSERT_EQ(1, SampleStart(s, c.mode, 8, 0, 8, c.srcH, 2, c.dstH, 8, 2, 3));
+    const SInt32* rows = reinterpret_cast<const SInt32*>(reinterpret_cast<const UInt8*>(s) + s->rowTable);
+    for (std::size_t b = 0; b < c.blocks.size(); ++b) {
+      const SInt32 n = std::min<SInt32>(3, c.srcH - SInt32(b) * 3);
+      SetBlockStatus(s, rows, n);
+      EXPECT_EQ(c.blocks[b].first, s->blockFirst) << "block " << b;
+      EXPECT_EQ(c.blocks[b].entries, s->blockEntries) << "block " << b;
+      s->consumed += n;
+    }
+    EXPECT_EQ(c.lastHandled, s->lastHandled);
+  }
+}
+
 }  // namespace sampling_test

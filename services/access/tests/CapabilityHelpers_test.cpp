@@ -5,7 +5,11 @@
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ServiceHooks.h>
 
+#include <toolbox/Endian.h>
+#include <toolbox/Memory.h>
+
 #include <cstring>
+#include <vector>
 
 namespace accesstest {
 namespace {
@@ -37,6 +41,74 @@ TEST_F(CapabilityHelpersTest, AdjustValueFitsTheRangeAndItsSteps) {
   EXPECT_EQ(7u, Engine(0).Last(kSECmdResolution)->value);  // the index went back
   EXPECT_EQ(4800u, SEMAdjustValue(kSECmdResolution, 9600));
   EXPECT_EQ(50u, SEMAdjustValue(kSECmdResolution, 10));
+}
+
+TEST_F(CapabilityHelpersTest, CapabilityRecordOfAListedScanner) {
+  Answer(kSECmdSource, kSEOpGet) = Bytes(ESOURCEWORDS{5, 4});
+  Answer(kSECmdDepth, kSEOpAvailable) = Bytes(UInt16(0x8080));
+  Answer(kSECmdDepth, kSEOpGetDefault) = Bytes(UInt16(0x0080));
+  const SInt16 image[3] = {64, 1, 0};
+  Answer(kSECmdImage, kSEOpAvailable) = Bytes(image);
+  Answer(kSECmdOpticalRes, kSEOpAvailable) = Bytes(UInt32(2400));
+  Answer(kSECmdResolution, kSEOpAvailable) = Bytes(_ERANGE{50, 4800, 96});
+  Answer(kSECmdResolution, kSEOpGetDefault) = Bytes(UInt32(300));
+  Answer(kSECmdScanFrame, kSEOpAvailable) = Bytes(ESCANFRAMECAP{1200, 0, 0, 10199, 14039});
+  const SInt16 frame[4] = {10, 20, 600, 800};
+  Answer(kSECmdScanFrame, kSEOpGetDefault) = Bytes(frame);
+  Answer(kSECmdIntBufferSize, kSEOpAvailable) = {0, {}};  // not offered: zeros
+
+  SEM2_SCANNER entry{};
+  std::strcpy(entry.name, "Sim Scanner");
+  entry.busKind = kSEBusSCSI;
+  entry.location = 0x00010002;
+  entry.deviceID = 5;
+  entry.version = 141;
+  entry.infoWord = 0x12;
+  entry.modelCode = 0xB4;
+  Handle record = NewHandle(4);
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(1, vseGetSECB(record, &entry));
+  ASSERT_EQ(kSECBSize, std::size_t(GetHandleSize(record)));
+  const UInt8* r = reinterpret_cast<const UInt8*>(*record);
+  // Identity, big-endian as stored.
+  const std::vector<UInt8> head(r + 32, r + 62);
+  const std::vector<UInt8> expected = {0, 0, 0, 141, 0, 1, 0, 1, 0, 0xB4, 0, 0, 0, 0, 0, 0,
+                                       0, 0x12, 0, 0x20, 0, 0x20, 0, 2, 0, 5, 0, 2, 0, 1};
+  EXPECT_EQ(expected, head);
+  EXPECT_STREQ("Sim Scanner", reinterpret_cast<const char*>(r));
+  // The engine's answers at their places.
+  EXPECT_EQ(5, be::Get16(r + secb::kSources));
+  EXPECT_EQ(4, be::Get16(r + secb::kSources + 2));
+  EXPECT_EQ(0x8080, be::Get16(r + secb::kDepthAvailable));
+  EXPECT_EQ(0x0080, be::Get16(r + secb::kDepthDefault));
+  EXPECT_EQ(64, be::GetS16(r + secb::kImageAvailable));
+  EXPECT_EQ(1, be::GetS16(r + secb::kImageAvailable + 2));
+  EXPECT_EQ(0u, be::Get32(r + secb::kBufferSize));
+  EXPECT_EQ(2400u, be::Get32(r + secb::kOpticalRes));
+  EXPECT_EQ(4800, be::GetS32(r + secb::kResolutionRange + 4));
+  EXPECT_EQ(96, be::GetS32(r + secb::kResolutionRange + 8));
+  EXPECT_EQ(300u, be::Get32(r + secb::kResolutionDefault));
+  EXPECT_EQ(1200u, be::Get32(r + secb::kFrameAvailable));
+  EXPECT_EQ(14039, be::GetS16(r + secb::kFrameAvailable + 10));
+  EXPECT_EQ(600, be::GetS16(r + secb::kFrameDefault + 4));
+  EXPECT_EQ(800, be::GetS16(r + secb::kFrameDefault + 6));
+
+  // Other buses carry no SCSI bitmap; the device reference is a token of it.
+  int device = 0;
+  entry.busKind = kSEBusUSB;
+  entry.deviceRef = reinterpret_cast<std::uintptr_t>(&device);
+  ASSERT_EQ(1, vseGetSECB(record, &entry));
+  r = reinterpret_cast<const UInt8*>(*record);
+  EXPECT_EQ(0, be::Get16(r + secb::kScsiBitmap));
+  const UInt32 token = be::Get32(r + secb::kDeviceRef);
+  EXPECT_EQ(&device, TBPointerFromToken(token));
+  ASSERT_EQ(1, vseGetSECB(record, &entry));
+  EXPECT_EQ(token, be::Get32(reinterpret_cast<const UInt8*>(*record) + secb::kDeviceRef));
+  TBReleasePointerToken(token);
+
+  EXPECT_EQ(0, vseGetSECB(nullptr, &entry));
+  EXPECT_EQ(0, vseGetSECB(record, nullptr));
+  DisposeHandle(record);
 }
 
 TEST_F(CapabilityHelpersTest, MaterialChoosesTheSource) {

@@ -263,5 +263,28 @@ TEST(ScannerSort, MaximumDepthOfAChain) {
   EXPECT_EQ(kScannerDepthRefused, list[1].status);
 }
 
+TEST(ScannerSort, TheGlobalListTakesACopyAndKeepsItsSixteenEntries) {
+  SEM2_SCANNER list[20] = {};
+  for (int i = 0; i < 20; ++i) list[i].modelCode = SInt16(0x100 + i);
+  semSetGlobalgScannerList(list, 5);
+  semSetGlobalgScannerList(list + 10, 2);
+  EXPECT_EQ(2, gScannerNumber);
+  const SEM2_SCANNER* global = SEM2_GetScannerList();
+  EXPECT_EQ(0x10A, global[0].modelCode);
+  EXPECT_EQ(0x10B, global[1].modelCode);
+  EXPECT_EQ(0, global[2].modelCode);  // what the longer list left is cleared
+  list[10].modelCode = 0;
+  EXPECT_EQ(0x10A, global[0].modelCode);  // a copy, not the caller's entries
+  const struct {
+    SInt16 given, kept;
+  } counts[] = {{-1, 0}, {16, 16}, {20, 16}};
+  for (const auto& c : counts) {
+    semSetGlobalgScannerList(list, c.given);
+    EXPECT_EQ(c.kept, gScannerNumber) << c.given;
+  }
+  EXPECT_EQ(0x10F, global[15].modelCode);
+  semSetGlobalgScannerList(list, 0);
+}
+
 }  // namespace
 }  // namespace accesstest

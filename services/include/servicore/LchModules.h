@@ -42,8 +42,10 @@ class LchConversionTables {
   // when the cache cannot build it; 0 when the sizes differ.
   SInt16 prepare_LCH2LAB_Buffer(UInt16 bits);
   SInt16 prepare_LAB2LCH_Buffer(UInt16 bits);
-  // The tables stay the cache's; the module forgets them.
-  void dispose();
+  // The tables stay the cache's; the module forgets the one of that
+  // direction, so nothing of a finished job is used again.
+  void dispose_LAB2LCH_Buffer();
+  void dispose_LCH2LAB_Buffer();
   const void* lch2lab() const { return fLch2Lab ? *fLch2Lab : nullptr; }
   const void* lab2lch() const { return fLab2Lch ? *fLab2Lch : nullptr; }
   char** lch2labHandle() const { return fLch2Lab; }

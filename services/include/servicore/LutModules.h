@@ -87,6 +87,9 @@ class LutModuleBase : public TransferModule {
   SInt16 calcNumberOfLutChannels() const;
   SInt16 calcLuts();
   void disposeLut();
+  // True when the `size` x `count` bytes at a and b are equal (nothing to
+  // compare for a size or count of 0 or less).
+  static bool compareBlock(const void* a, const void* b, SInt16 size, long count);
   bool areAllLutsLinear();
   SInt16 recoverLutIfPurged(bool recalculate);
   // Composes the forward table into this module's table (applied after it).

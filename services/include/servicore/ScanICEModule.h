@@ -34,6 +34,14 @@ class ScanICEModule : public ScanModule {
   SInt16 initICE_SHLB();
   bool libraryLoaded() const { return fLibraryLoaded; }
   SInt16 generation() const { return fGeneration; }
+  // The files of the two-step processing: keeps the two passes and the
+  // output, names the base image, the defect map and the temporary defect
+  // map in their folder, deletes whatever the output and those three left
+  // from an earlier run, and records the full paths of all six.
+  void SetICEIOFile(const FSSpec* firstPass, const FSSpec* secondPass, const FSSpec* output);
+  const std::string& baseImagePath() const { return fBasePath; }
+  const std::string& defectMapPath() const { return fDefectPath; }
+  const std::string& tempDefectMapPath() const { return fTempDefectPath; }
 
  protected:
   void beforeDownload() override;
@@ -51,7 +59,7 @@ class ScanICEModule : public ScanModule {
   // The two passes and the library's work: the first continue step.
   SInt16 processPasses(ProgBase* progress);
   // The library's processing with the progress object told of its rows.
-  SInt32 runLibrary(ProgBase* progress, const FSSpec& folder);
+  SInt32 runLibrary(ProgBase* progress);
   SInt16 deliver(SSEQPacket* p);
   // The tone curve the scanner was not given, on delivered colour rows.
   SInt16 applyToneCurve(IMAGEBUF rows);
@@ -79,6 +87,8 @@ class ScanICEModule : public ScanModule {
   SInt16 fOutputRef = 0;
   FSSpec fFirst{}, fSecond{}, fOutput{};
   std::string fFirstPath, fSecondPath, fOutputPath;  // held whole
+  FSSpec fBase{}, fDefects{}, fTempDefects{};
+  std::string fBasePath, fDefectPath, fTempDefectPath;
   SInt32 fSavedWidth = 0, fSavedLines = 0, fSavedRowBytes = 0;
   std::vector<UInt8> fSample[2];
 };

@@ -59,6 +59,42 @@ SInt16 SEMSetAutoFocus(SInt16 on, SInt16 a, SInt16 b, LONGRECT first, LONGRECT s
 SInt16 SEMGetMTFInfo(EMTFINFO* info);
 SInt16 VSE_WriteCapabilityFile(FSSpec* spec);
 
+// The capability record of a virtual engine: a handle of kSECBSize bytes,
+// big-endian. The identity comes from a scanner-list entry, the capability
+// answers from the loaded engine (zero where a capability is not offered).
+namespace secb {
+enum : std::size_t {
+  kName = 0,                // 32 bytes, zero-terminated
+  kVersion = 32,            // s32, hundredths
+  kBusKind = 36,            // s16
+  kOne = 38,                // s16, 1
+  kModelCode = 40,          // s16
+  kDeviceRef = 44,          // u32: a pointer token of the device reference, 0 for none
+  kInfoWord = 48,           // s16
+  kScsiBitmap = 50,         // s16: the SCSI identifier's bit for SCSI scanners, else 0
+  kScsiBitmapAgain = 52,    // s16
+  kLocation = 54,           // s16, low word
+  kScsiID = 56,             // s16, low word of the device identifier
+  kLocationAgain = 58,      // s16
+  kOneAgain = 60,           // s16, 1
+  kSources = 62,            // capability 66 get: offered, current (u16 each)
+  kDepthAvailable = 66,     // capability 65: u16
+  kDepthDefault = 68,       // u16
+  kImageAvailable = 70,     // capability 85: three s16
+  kImageDefault = 76,       // three s16
+  kBufferSize = 84,         // capability 101: u32
+  kOpticalRes = 88,         // capability 99: u32
+  kResolutionRange = 92,    // capability 67: minimum, maximum, step (s32 each)
+  kResolutionDefault = 104, // u32
+  kFrameAvailable = 108,    // capability 69: s32 resolution, left, top, right, bottom (s16)
+  kFrameDefault = 120,      // left, top, right, bottom (s16)
+};
+}  // namespace secb
+constexpr std::size_t kSECBSize = 128;
+// Fills the record (grown to kSECBSize when smaller) for a list entry: 1, or
+// 0 for a null handle, a missing entry or a record that cannot grow.
+SInt16 vseGetSECB(Handle record, const SEM2_SCANNER* entry);
+
 // Installs the engine-backed table of ScannerAccess.h (done by SEM2_Init;
 // SEM2_Term restores the built-in one).
 void InstallScannerAccess();

@@ -108,6 +108,11 @@ void sortScannerList();
 void sortScannerList(SEM2_SCANNER* list, SInt16 count);
 SInt16 scannerCompareFunction(const SEM2_SCANNER* a, const SEM2_SCANNER* b);
 void semReviewScannerListStatus(SInt16 maxDepth, SInt16 count, SEM2_SCANNER* list);
+// Copies `count` entries into the global list (the rest cleared) and sets
+// its count, kept within the 16 entries.
+void semSetGlobalgScannerList(const SEM2_SCANNER* list, SInt16 count);
+// The SCSI identifiers of a bus that a search leaves out: none.
+UInt16 findOccupiedSCSIBitMap(SInt16 bus, UInt16 flags);
 // Sets the system's maximum depth (8 or 16; 0 before any search).
 void SEM2_SetMaxScannerDepth(SInt16 depth);
 

@@ -11,7 +11,10 @@
 #include <pixelmill/ShadowHighlight.h>
 #include <testsupport/ResourceFiles.h>
 #include <toolbox/Endian.h>
+#include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
+
+#include <cstring>
 
 namespace lchmodules_test {
 
@@ -101,6 +104,30 @@ TEST_F(LchModulesTest, ConversionMatchesTheLabLchFunctionsBothWays) {
   want = Copy(Source(kIBFormatLAB));
   ASSERT_EQ(LCH_LCH2Lab(&fromLch.buf, &want.buf, tables_.lch2lab.data()), 1);
   ExpectSamePixels(back, want);
+}
+
+// Each direction's table is borrowed from the cache and given up on its own;
+// the cache keeps it, so the next job borrows the same table again.
+TEST_F(LchModulesTest, ConversionTablesAreBorrowedAndGivenUpByDirection) {
+  LchConversionTables tables;
+  ASSERT_EQ(1, tables.allocate_LCH2LAB_Buffer(8));
+  ASSERT_EQ(1, tables.allocate_LAB2LCH_Buffer(8));
+  ASSERT_EQ(1, tables.prepare_LCH2LAB_Buffer(8));
+  ASSERT_EQ(1, tables.prepare_LAB2LCH_Buffer(8));
+  char** const lch2lab = tables.lch2labHandle();
+  char** const lab2lch = tables.lab2lchHandle();
+  ASSERT_NE(nullptr, lch2lab);
+  ASSERT_NE(nullptr, lab2lch);
+  tables.dispose_LAB2LCH_Buffer();
+  EXPECT_EQ(nullptr, tables.lab2lch());
+  EXPECT_EQ(lch2lab, tables.lch2labHandle());
+  tables.dispose_LCH2LAB_Buffer();
+  EXPECT_EQ(nullptr, tables.lch2lab());
+  EXPECT_TRUE(IsHandleValid(lab2lch));
+  ASSERT_EQ(1, tables.prepare_LAB2LCH_Buffer(8));
+  EXPECT_EQ(lab2lch, tables.lab2lchHandle());
+  const Tables made;
+  EXPECT_EQ(0, std::memcmp(*lab2lch, made.lab2lch.data(), made.lab2lch.size()));
 }
 
 TEST_F(LchModulesTest, AConversionForAnotherImageTypeRefusesTheParameters) {

@@ -15,6 +15,8 @@
 
 #include <tuple>
 
+#include <cstring>
+
 namespace lutmodulenative_test {
 
 using namespace pipelinetest;
@@ -427,6 +429,28 @@ TEST_F(LutModuleTest, CalculationLeavesTheTableUnlockedOnEveryPath) {
   s.uisb->setS16(uisb::kContrast, 11);
   EXPECT_EQ(probe.calcLuts(), 1);
   EXPECT_EQ(probe.changeCount(), count + 1);
+}
+
+// Blocks compare over size x count bytes: a difference in the last byte
+// past the whole words counts; bytes beyond the block do not.
+TEST(CompareBlock, EveryByteOfTheBlockAndNoMore) {
+  const UInt8 a[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  UInt8 b[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  const struct {
+    const char* name;
+    int changed;  // index changed in b, -1 none
+    SInt16 size;
+    long count;
+    bool equal;
+  } cases[] = {
+      {"same", -1, 1, 11, true},      {"first byte", 0, 2, 5, false}, {"last byte", 10, 1, 11, false},
+      {"beyond the block", 10, 5, 2, true}, {"nothing to compare", 0, 0, 11, true},
+  };
+  for (const auto& c : cases) {
+    std::memcpy(b, a, sizeof a);
+    if (c.changed >= 0) b[c.changed] ^= 0x80;
+    EXPECT_EQ(c.equal, LutModuleBase::compareBlock(a, b, c.size, c.count)) << c.name;
+  }
 }
 
 }  // namespace lutmodulenative_test

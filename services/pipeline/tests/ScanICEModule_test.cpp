@@ -18,7 +18,9 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace pipelinetest {
 namespace scanice {
@@ -284,6 +286,34 @@ TEST_F(ScanICEModuleTest, WithoutALibraryTheScanEndsWithAnError) {
   SSEQ::disposeSequence(table);
 }
 
+
+// The processing files: what an earlier run left of the output and the
+// derived files is deleted, the passes stay, all six paths lie in the
+// passes' folder; the module deletes every one of them when it goes.
+TEST_F(ScanICEModuleTest, ProcessingFilesAreNamedBesideThePassesAndStartEmpty) {
+  const char* const kNames[] = {"ICEImage1.raw", "ICEImage2.raw", "ICEOutput.raw",
+                                "BaseImage.raw", "DefectMap.raw", "TempDefectMap.raw"};
+  FSSpec specs[3];  // the two passes and the output
+  for (std::size_t i = 0; i < std::size(kNames); ++i) {
+    const std::string path = context_ + "/" + kNames[i];
+    std::ofstream(path) << "left over";
+    if (i < 3) ASSERT_EQ(noErr, PathToFSSpec(path.c_str(), &specs[i]));
+  }
+  ModuleDesc desc{};
+  {
+    ScanICEModule module(&desc, nullptr);
+    module.SetICEIOFile(&specs[0], &specs[1], &specs[2]);
+    EXPECT_TRUE(std::filesystem::exists(context_ + "/ICEImage1.raw"));
+    EXPECT_TRUE(std::filesystem::exists(context_ + "/ICEImage2.raw"));
+    for (const char* name : {"ICEOutput.raw", "BaseImage.raw", "DefectMap.raw", "TempDefectMap.raw"})
+      EXPECT_FALSE(std::filesystem::exists(context_ + "/" + name)) << name;
+    EXPECT_EQ(context_ + "/BaseImage.raw", module.baseImagePath());
+    EXPECT_EQ(context_ + "/DefectMap.raw", module.defectMapPath());
+    EXPECT_EQ(context_ + "/TempDefectMap.raw", module.tempDefectMapPath());
+    std::ofstream(module.tempDefectMapPath()) << "made by the library";
+  }
+  for (const char* name : kNames) EXPECT_FALSE(std::filesystem::exists(context_ + "/" + name)) << name;
+}
 
 // The library's run is ended after every successful begin: once start
 // fails after it, a begin of the test's own finds no run left open.

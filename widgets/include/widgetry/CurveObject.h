@@ -136,6 +136,24 @@ class CurveObject : public KVSACustomControl {
   void do_pane();
   void updateZoomLevel();
   static short get_length(Point a, Point b);
+  // A display coordinate one level further in: doubled, or 4/3 (step -1).
+  static unsigned long get_new(short step, unsigned long v);
+  // Doubling levels of this table: bit depth - 8.
+  short getMaxShift() const;
+  // The magnification of a dragged rectangle of `length`: the number of
+  // doublings, -1 for the 4/3 step, 0 for none.
+  short get_shift(short length) const;
+  // The rubber band's centre column (kept for the zoom).
+  short get_right_left_x(Point a, Point b);
+  // Grid lines rescaled for a view one or more levels in or out, staying on
+  // the same LUT values.
+  void zoom_in_reference(short step);
+  void zoom_in_reference_twice();
+  void zoom_in_reference_4_3();
+  void zoom_in_reference_select(short shift);
+  void zoom_out_reference(short step);
+  void zoom_out_reference_twice();
+  void zoom_out_reference_4_3();
 
   // Readout of the curve point under the mouse.
   void update_mouse_loc(Point where);
@@ -197,14 +215,19 @@ class CurveObject : public KVSACustomControl {
   void drawPlot();
   void changeGammaCurve(short gamma, unsigned char copy);
   void initReferenceLine();
-  void rescaleReferences(short step, short times, bool in);
+  // The curve columns of the identity at input offset 0 (column i = i).
+  void adjust_line();
   // Removes the curve, grid and handles before a view change, then redraws
-  // them for the new view; the limits are reported in between with the
-  // caller's world current.
+  // them for the new view (the grid rescaled by `rescale`, when given); the
+  // limits are reported in between with the caller's world current.
   void BeginViewChange(CGrafPtr* port, GDHandle* device);
-  void EndViewChange(CGrafPtr port, GDHandle device, short step, short times, bool in);
+  void EndViewChange(CGrafPtr port, GDHandle device, void (CurveObject::*rescale)(short), short by);
   void ReportLimits();
-  void do_zoom_in(Point where);
+  void center_zoom_in(Point where, short step);
+  void do_zoom_in(Point where, short step, CGrafPtr port, GDHandle device);
+  void do_zoom_out(Point where, short step, CGrafPtr port, GDHandle device);
+  void zoom_in_basic_var(short row, short shift);
+  void do_select(short row, short shift, CGrafPtr port, GDHandle device);
   void select_curve(Point a, Point b, short length);
   bool doscale_get_newpoint(Point start, Point* end);
   void doscale_draw_select(Point a, Point b, const RGBColor& color);

@@ -5,6 +5,7 @@
 
 #include "../../CallBack.h"
 #include "../../EngineGlobals.h"
+#include <devicecodes/BulkPipes.h>
 #include <devicecodes/SenseTables.h>
 #include "../../Util.h"
 
@@ -99,23 +100,7 @@ OSStatus CInterface::FindUSBEndpoint(UInt8 interfaceIndex) {
 }
 
 OSStatus CInterface::OpenUSBEndpoint(UInt8 endpointCount) {
-  UInt16 bestIn = 0, bestOut = 0;
-  bulkIn_ = bulkOut_ = 0;
-  for (UInt8 pipe = 1; pipe <= endpointCount; ++pipe) {
-    USBPipeProperties p;
-    OSStatus err = USBInterfaceGetPipeProperties(device_, interface_, pipe, &p);
-    if (err != noErr) return err;
-    if (p.transferType != kUSBBulk) continue;
-    // On equal sizes the lower pipe stays chosen.
-    if (p.direction == kUSBIn && (!bulkIn_ || p.maxPacketSize > bestIn)) {
-      bulkIn_ = pipe;
-      bestIn = p.maxPacketSize;
-    } else if (p.direction == kUSBOut && (!bulkOut_ || p.maxPacketSize > bestOut)) {
-      bulkOut_ = pipe;
-      bestOut = p.maxPacketSize;
-    }
-  }
-  return bulkIn_ && bulkOut_ ? noErr : OSStatus(-1);
+  return ChooseBulkPipes(device_, interface_, endpointCount, BulkPipeSize::kLargest, &bulkIn_, &bulkOut_);
 }
 
 void CInterface::PrepareIORequestBuf(USBDevRequest* request, UInt8 bmRequestType, UInt8 bRequest, UInt16 wValue,
