@@ -303,8 +303,9 @@ bool Open(WindowRef w, Rect content, int bar) {
   }
   DesktopWindow* owner = w && !IsPopUp(d->windowClass) ? OwnerOf(w) : nullptr;
   const bool modal = w && (IsModal(d->windowClass) || w->modality != kWindowModalityNone);
-  // Dialogs and alerts open centred on the window they belong to.
-  if (modal) MoveToolboxWindow(*d, content = CentredOn(owner, content), 0);
+  // Dialogs and alerts open centred on the window they belong to (on the
+  // screen when that is the menu bar's own window).
+  if (modal) MoveToolboxWindow(*d, content = CentredOn(owner && owner->window ? owner : nullptr, content), 0);
   Place(*d, content, bar, !IsPopUp(d->windowClass));
   // Dialogs stay above the window they belong to, floating windows above the
   // documents (transient for it; the window manager keeps them in front).
@@ -417,7 +418,8 @@ void Show(DesktopWindow& d, bool force) {
   if (!d.texture) return;
   std::vector<const UInt8*> rows;
   GWorldPtr barWorld = nullptr;
-  if (d.bar) {
+  const int barRows = d.window ? d.bar : d.height;  // the menu bar's own window is all bar
+  if (barRows) {
     const Rect bar = wm::MenuBarRect();
     CGrafPtr savedPort = nullptr;
     GDHandle savedDevice = nullptr;
@@ -427,7 +429,7 @@ void Show(DesktopWindow& d, bool force) {
     wm::DrawMenuBar(bar);
     SetGWorld(savedPort, savedDevice);
     const PixMap& pm = **GetGWorldPixMap(barWorld);
-    for (int y = 0; y < d.bar; ++y) rows.push_back(reinterpret_cast<const UInt8*>(pm.baseAddr) + long(y) * (pm.rowBytes & 0x3FFF));
+    for (int y = 0; y < barRows; ++y) rows.push_back(reinterpret_cast<const UInt8*>(pm.baseAddr) + long(y) * (pm.rowBytes & 0x3FFF));
   }
   if (d.window) {
     for (int y = 0; y < d.height - d.bar; ++y) rows.push_back(reinterpret_cast<const UInt8*>(d.window->pixels) + long(y) * d.window->rowBytes);
@@ -639,13 +641,20 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
       // A move the toolbox has not shown yet wins over the desktop's.
       if (d->window && !SameRect(d->window->content, d->placed)) break;
       // A window manager that put the frame where the content was asked for
-      // moves it once more, so that stored positions do not creep.
-      const SDL_Rect asked = DesktopRect(*d, d->placed, d->bar);
+      // has the window placed once more, now that the frame is known, so
+      // that the content lands where it was asked, within the work area, and
+      // stored positions do not creep by a frame each time.
       int top = 0, left = 0;
+      const SDL_Rect asked = DesktopRect(*d, d->placed, d->bar);
       if (std::exchange(d->mapping, false) && SDL_GetWindowBordersSize(d->sdl, &top, &left, nullptr, nullptr) == 0 &&
           (top || left) && e.data1 == asked.x + left && e.data2 == asked.y + top) {
-        SDL_SetWindowPosition(d->sdl, asked.x, asked.y);
-        break;
+        const Rect inside = InsideWorkArea(*d, d->placed, d->bar);
+        const SDL_Rect at = DesktopRect(*d, inside, d->bar);
+        if (at.x != e.data1 || at.y != e.data2) {
+          MoveToolboxWindow(*d, inside, 0);
+          SDL_SetWindowPosition(d->sdl, at.x, at.y);
+          break;
+        }
       }
       Rect moved = d->placed;
       OffsetRect(&moved, SInt16(e.data1 - S().origin.x - moved.left), SInt16(e.data2 - S().origin.y + d->bar - moved.top));
@@ -737,7 +746,10 @@ void CloseDesktop() {
   for (auto& d : s.windows) Destroy(*d);
   s.windows.clear();
   s.carrier = s.front = nullptr;
-  s.focused = false;
+  // A display opened later starts with no key or button held.
+  s.focused = s.buttonDown = false;
+  s.modifiers = 0;
+  s.lastKeyCode = 0xFF;
   wm::SetDesktopWindows(nullptr);
   if (gSdlOpen.exchange(false)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   s.kind = kTBDisplayHeadless;

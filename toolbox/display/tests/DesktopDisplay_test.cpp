@@ -388,6 +388,8 @@ TEST_F(DesktopDisplayTest, TheMenuBarRidesOnTheMainWindowOrAWindowOfItsOwn) {
   EXPECT_EQ(r.x, bar.left);
   EXPECT_EQ(r.y, bar.top);
   EXPECT_EQ(r.h, bar.bottom - bar.top);
+  EXPECT_EQ(PixelAt(own, 2, 2), 0xF6F6F6u);  // the bar's background
+  SavePicture(own, "desktop-menu-bar-window");
   Rect title{};
   TBGetMenuTitleRect(kMenuID, &title);
   EXPECT_EQ(FindWindow(Point{SInt16(title.top + 5), SInt16(title.left + 5)}, nullptr), inMenuBar);
