@@ -611,23 +611,23 @@ void OnClose(const DesktopWindow& d) {
 }
 
 // The window manager focused a desktop window: the toolbox activates its
-// window, unless a modal window in front refuses it, which then comes back
-// in front on the desktop.
+// window, unless a modal window in front refuses it (the menu bar's own
+// window too), which then comes back in front on the desktop.
 void OnFocus(const DesktopWindow& d) {
   DisplayState& s = S();
   if (!s.focused) PostSimple(kEventClassApplication, kEventAppActivated);
   s.focused = true;
   WindowRef w = d.window;
-  if (!w || wm::IsFloatingClass(w->windowClass) || w == wm::ActiveWindow()) return;
+  if (w && (wm::IsFloatingClass(w->windowClass) || w == wm::ActiveWindow())) return;
   WindowRef front = FrontNonFloatingWindow();
   const bool refused = front && front != w &&
                        (IsModal(front->windowClass) || front->modality != kWindowModalityNone ||
-                        evt::IsRefusedByModalState(w));
-  if (!refused) {
+                        (w && evt::IsRefusedByModalState(w)));
+  if (refused) {
+    if (DesktopWindow* f = Find(front)) SDL_RaiseWindow(f->sdl);
+  } else if (w) {
     SelectWindow(w);
     s.front = w;
-  } else if (DesktopWindow* f = Find(front)) {
-    SDL_RaiseWindow(f->sdl);
   }
 }
 
