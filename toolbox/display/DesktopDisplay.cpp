@@ -1,11 +1,17 @@
-// The desktop display over SDL2: one desktop window per screen showing the
-// composed screen (only the rows and columns that changed are uploaded,
-// presented in step with the monitor's refresh, scaled for high-density
-// monitors and resized windows), and SDL's input turned into toolbox events
-// through the event layer's input-source hook. Everything SDL is touched on
-// the thread that opened the display; other threads only wake its wait.
+// The desktop display over SDL2: every visible toolbox window is a window of
+// the desktop showing the window's content (the desktop's window manager
+// draws its frame and title bar), and SDL's input, the window manager's
+// moves, sizes, closes and focus changes become toolbox events through the
+// event layer's input-source hook. Global coordinates are desktop
+// coordinates (the main monitor's top-left is (0, 0)) and the screens are
+// the monitors. The menu bar is a strip at the top of the host's main
+// window, or a window of its own while the host shows none; its menus open
+// as pop-up windows. Everything SDL is touched on the thread that opened the
+// display; other threads only wake its wait.
 
 #include "EventInternals.h"
+#include "MenuInternals.h"
+#include "WindowInternals.h"
 
 #include <toolbox/Display.h>
 #include <toolbox/Files.h>
@@ -20,30 +26,46 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
+constexpr int kBar = wm::kMenuBarHeight;
+
 struct DesktopWindow {
-  GDHandle device = nullptr;
-  Rect bounds{};  // the screen's global rectangle
-  SDL_Window* window = nullptr;
+  WindowRef window = nullptr;  // null: the menu-bar window of a host that shows no main window
+  WindowClass windowClass = 0;
+  SDL_Window* sdl = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  std::vector<UInt8> shown;  // the pixels the texture holds
-  bool exposed = true;       // must be presented again even if unchanged
+  int width = 0, height = 0;  // what it shows, in the toolbox's pixels (the menu bar included)
+  double scale = 1;           // desktop units per toolbox pixel
+  int bar = 0;                // rows of menu bar above the content
+  Rect placed{};              // the global content rectangle the desktop shows (bar window: the bar)
+  std::string title;
+  std::vector<UInt8> shown;   // the pixels the texture holds
+  bool exposed = true;        // must be presented again even if unchanged
+  bool mapping = true;        // not yet placed by the window manager
 };
 
 struct DisplayState {
   TBDisplayKind kind = kTBDisplayHeadless;
   bool fromEnvironment = false;  // open at the first wait
   std::thread::id owner;
-  std::vector<DesktopWindow> windows;
+  std::vector<std::unique_ptr<DesktopWindow>> windows;
+  SDL_Point origin{};          // the desktop position of global (0, 0)
+  WindowRef carrier = nullptr;  // the window whose desktop window carries the menu bar
+  Rect barRect{};              // the menu-bar window's place, while it exists
+  WindowRef front = nullptr;   // the front window last raised on the desktop
+  bool focused = false;        // a window of ours has the keyboard
   Uint32 wakeEvent = 0;
   std::chrono::steady_clock::time_point lastPresent{};
   bool buttonDown = false;
@@ -58,18 +80,365 @@ DisplayState& S() {
 
 std::atomic<bool> gSdlOpen{false};
 
-// ---- Showing the screens ---------------------------------------------------------
+int Width(const Rect& r) { return std::max(1, r.right - r.left); }
+int Height(const Rect& r) { return std::max(1, r.bottom - r.top); }
+bool SameRect(const Rect& a, const Rect& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Uploads the changed rectangle of one screen and presents it.
-void Show(DesktopWindow& w, bool force) {
-  const PixMap& pm = **(**w.device).gdPMap;
-  const int width = w.bounds.right - w.bounds.left, height = w.bounds.bottom - w.bounds.top;
-  const long rowBytes = pm.rowBytes & 0x3FFF;
-  const auto* pixels = reinterpret_cast<const UInt8*>(pm.baseAddr);
-  int top = height, bottom = 0, left = width, right = 0;
-  for (int y = 0; y < height; ++y) {
-    const UInt8* now = pixels + long(y) * rowBytes;
-    UInt8* before = w.shown.data() + std::size_t(y) * std::size_t(width) * 4;
+bool IsPopUp(WindowClass c) { return c == kOverlayWindowClass || c == kHelpWindowClass; }
+bool IsModal(WindowClass c) {
+  return c == kModalWindowClass || c == kMovableModalWindowClass || c == kAlertWindowClass ||
+         c == kMovableAlertWindowClass;
+}
+
+DesktopWindow* Find(WindowRef w) {
+  for (auto& d : S().windows) {
+    if (d->window == w) return d.get();
+  }
+  return nullptr;
+}
+
+DesktopWindow* WindowOf(Uint32 id) {
+  for (auto& d : S().windows) {
+    if (SDL_GetWindowID(d->sdl) == id) return d.get();
+  }
+  return nullptr;
+}
+
+// ---- Monitors ------------------------------------------------------------------------
+
+// Desktop units per pixel on a monitor: its density in steps of a half from
+// one and a half up; 1 where the desktop reports none or scales by itself.
+double ScaleOf(int display) {
+  float dpi = 0;
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 1;
+  const double steps = std::round(dpi / 96.0 * 2) / 2;
+  return steps >= 1.5 ? std::min(steps, 4.0) : 1;
+}
+
+// The monitor a desktop rectangle is on: the one holding its centre, else
+// the one it overlaps most, else the main one.
+int MonitorOf(const SDL_Rect& r) {
+  const SDL_Point centre{r.x + r.w / 2, r.y + r.h / 2};
+  int best = 0, most = 0;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect b, common;
+    if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+    if (SDL_PointInRect(&centre, &b)) return i;
+    if (SDL_IntersectRect(&r, &b, &common) && common.w * common.h > most) best = i, most = common.w * common.h;
+  }
+  return best;
+}
+
+// The screens become the monitors, the main one at (0, 0).
+void LayOutScreens() {
+  DisplayState& s = S();
+  std::vector<Rect> screens;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect b;
+    if (SDL_GetDisplayBounds(i, &b) != 0) break;
+    if (i == 0) s.origin = SDL_Point{b.x, b.y};
+    screens.push_back(Rect{SInt16(b.y - s.origin.y), SInt16(b.x - s.origin.x), SInt16(b.y - s.origin.y + b.h),
+                           SInt16(b.x - s.origin.x + b.w)});
+  }
+  // Refused while something draws into a screen: the old screens stay.
+  if (!screens.empty()) TBSetScreens(screens.data(), SInt16(screens.size()));
+}
+
+// ---- Places ----------------------------------------------------------------------------
+
+// The desktop rectangle of a desktop window showing `content` under `bar` rows.
+SDL_Rect DesktopRect(const DesktopWindow& d, const Rect& content, int bar) {
+  const DisplayState& s = S();
+  return SDL_Rect{s.origin.x + content.left, s.origin.y + content.top - bar, int(std::ceil(Width(content) * d.scale)),
+                  int(std::ceil((Height(content) + bar) * d.scale))};
+}
+
+// `content` moved as little as needed to keep the desktop window, its frame
+// included, inside the work area of the monitor it is on.
+Rect InsideWorkArea(const DesktopWindow& d, const Rect& content, int bar) {
+  const SDL_Rect r = DesktopRect(d, content, bar);
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(MonitorOf(r), &area) != 0) return content;
+  int top = 0, left = 0, bottom = 0, right = 0;  // the frame; unknown before the window shows
+  if (d.sdl) SDL_GetWindowBordersSize(d.sdl, &top, &left, &bottom, &right);
+  auto fit = [](int at, int size, int from, int room, int before, int after) {
+    if (before + size + after >= room) return from + before;
+    return std::clamp(at, from + before, from + room - size - after);
+  };
+  const int x = fit(r.x, r.w, area.x, area.w, left, right), y = fit(r.y, r.h, area.y, area.h, top, bottom);
+  Rect moved = content;
+  OffsetRect(&moved, SInt16(x - r.x), SInt16(y - r.y));
+  return moved;
+}
+
+// `content` centred on the desktop window `parent`, or without one on the
+// main monitor's work area.
+Rect CentredOn(const DesktopWindow* parent, const Rect& content) {
+  Rect p{};
+  if (parent) {
+    p = Rect{SInt16(parent->placed.top - parent->bar), parent->placed.left, parent->placed.bottom, parent->placed.right};
+  } else {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return content;
+    const SDL_Point o = S().origin;
+    p = Rect{SInt16(area.y - o.y), SInt16(area.x - o.x), SInt16(area.y - o.y + area.h), SInt16(area.x - o.x + area.w)};
+  }
+  Rect centred = content;
+  OffsetRect(&centred, SInt16((p.left + p.right - content.left - content.right) / 2),
+             SInt16((p.top + p.bottom - content.top - content.bottom) / 2));
+  return centred;
+}
+
+// The toolbox window follows its desktop window (attributes: what the
+// person did, as the toolbox's own tracking reports it).
+void MoveToolboxWindow(DesktopWindow& d, const Rect& content, UInt32 attributes) {
+  d.placed = content;
+  if (!d.window) {
+    S().barRect = content;
+    return;
+  }
+  const Rect previous = d.window->content;
+  if (SameRect(previous, content) || wm::SetContentRect(d.window, content) != noErr) return;
+  wm::SendBoundsChanged(d.window, attributes, previous);
+}
+
+// Shows `content` under `bar` rows on the desktop; `fit` keeps it in the work area.
+void Place(DesktopWindow& d, Rect content, int bar, bool fit) {
+  if (fit) {
+    const Rect inside = InsideWorkArea(d, content, bar);
+    if (!SameRect(inside, content)) MoveToolboxWindow(d, inside, 0);
+    content = inside;
+  }
+  d.placed = content;
+  d.bar = bar;
+  const SDL_Rect r = DesktopRect(d, content, bar);
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(d.sdl, &w, &h);
+  if (w != r.w || h != r.h) SDL_SetWindowSize(d.sdl, r.w, r.h);
+  SDL_GetWindowPosition(d.sdl, &x, &y);
+  if (x != r.x || y != r.y) SDL_SetWindowPosition(d.sdl, r.x, r.y);
+  const int width = Width(content), height = Height(content) + bar;
+  if (d.texture && width == d.width && height == d.height) return;
+  if (d.texture) SDL_DestroyTexture(d.texture);
+  d.width = width;
+  d.height = height;
+  d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (d.texture) SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_NONE);
+  // Differs from every pixel in its pad byte, so the first showing uploads all.
+  d.shown.assign(std::size_t(width) * std::size_t(height) * 4, 0x5A);
+  d.exposed = true;
+}
+
+// ---- Desktop windows -------------------------------------------------------------------
+
+std::string TitleOf(WindowRef w) {
+  std::string title = w ? TBMacRomanToUTF8(w->title + 1, w->title[0]) : std::string();
+  return title.empty() ? std::string(program_invocation_short_name) : title;
+}
+
+Uint32 FlagsOf(WindowRef w, WindowClass c) {
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (c == kOverlayWindowClass) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+  if (c == kHelpWindowClass) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+  if (c == kFloatingWindowClass || c == kUtilityWindowClass) flags |= SDL_WINDOW_UTILITY;
+  // Plain boxes (a splash, a panel of its own) have no frame on the desktop either.
+  if (c == kPlainWindowClass || c == kAltPlainWindowClass) flags |= SDL_WINDOW_BORDERLESS;
+  if (w && (w->attributes & kWindowResizableAttribute)) flags |= SDL_WINDOW_RESIZABLE;
+  return flags;
+}
+
+// The desktop window a new window belongs to: its modal parent, else the
+// window that was in front before it (the next one behind it), else the
+// one carrying the menu bar.
+DesktopWindow* OwnerOf(WindowRef w) {
+  if (w->modalParent && wm::IsWindow(w->modalParent)) {
+    if (DesktopWindow* d = Find(w->modalParent)) return d;
+  }
+  const std::vector<WindowRef> all = wm::AllWindows();
+  for (auto it = std::find(all.begin(), all.end(), w); it != all.end(); ++it) {
+    if (*it == w || !(*it)->visible || IsPopUp((*it)->windowClass) || wm::IsFloatingClass((*it)->windowClass)) continue;
+    if (DesktopWindow* d = Find(*it)) return d;
+  }
+  return Find(nullptr);
+}
+
+void Destroy(DesktopWindow& d) {
+  if (d.texture) SDL_DestroyTexture(d.texture);
+  if (d.renderer) SDL_DestroyRenderer(d.renderer);
+  if (d.sdl) SDL_DestroyWindow(d.sdl);
+}
+
+// A desktop window for toolbox window w (null: the menu-bar window) showing
+// `content` under `bar` rows; false when the desktop refused one.
+bool Open(WindowRef w, Rect content, int bar) {
+  DisplayState& s = S();
+  auto d = std::make_unique<DesktopWindow>();
+  d->window = w;
+  d->windowClass = w ? w->windowClass : kDocumentWindowClass;
+  d->title = TitleOf(w);
+  const SDL_Rect at = DesktopRect(*d, content, bar);
+  d->scale = ScaleOf(MonitorOf(at));
+  d->sdl = SDL_CreateWindow(d->title.c_str(), at.x, at.y, at.w, at.h, FlagsOf(w, d->windowClass));
+  if (!d->sdl) {
+    std::fprintf(stderr, "The desktop display cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  d->renderer = SDL_CreateRenderer(d->sdl, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!d->renderer) d->renderer = SDL_CreateRenderer(d->sdl, -1, SDL_RENDERER_SOFTWARE);
+  if (!d->renderer) {
+    std::fprintf(stderr, "The desktop display cannot draw in a window: %s\n", SDL_GetError());
+    Destroy(*d);
+    return false;
+  }
+  // A desktop that scales by itself hands the renderer more pixels than the window has units.
+  int units = 0, pixels = 0, h = 0;
+  SDL_GetWindowSize(d->sdl, &units, &h);
+  SDL_GetRendererOutputSize(d->renderer, &pixels, &h);
+  if (pixels > units) d->scale = 1;
+  if (w) {
+    SDL_SetWindowMinimumSize(d->sdl, std::max(1, int(w->minWidth * d->scale)),
+                             std::max(1, int((w->minHeight + bar) * d->scale)));
+    if (w->attributes & kWindowResizableAttribute)
+      SDL_SetWindowMaximumSize(d->sdl, int(w->maxWidth * d->scale), int((w->maxHeight + bar) * d->scale));
+  }
+  DesktopWindow* owner = w && !IsPopUp(d->windowClass) ? OwnerOf(w) : nullptr;
+  const bool modal = w && (IsModal(d->windowClass) || w->modality != kWindowModalityNone);
+  // Dialogs and alerts open centred on the window they belong to (on the
+  // screen when that is the menu bar's own window).
+  if (modal) MoveToolboxWindow(*d, content = CentredOn(owner && owner->window ? owner : nullptr, content), 0);
+  Place(*d, content, bar, !IsPopUp(d->windowClass));
+  // Dialogs stay above the window they belong to, floating windows above the
+  // documents (transient for it; the window manager keeps them in front).
+  if (owner && (modal || wm::IsFloatingClass(d->windowClass))) SDL_SetWindowModalFor(d->sdl, owner->sdl);
+  SDL_ShowWindow(d->sdl);
+  s.windows.push_back(std::move(d));
+  return true;
+}
+
+void Close(DesktopWindow* d) {
+  auto& v = S().windows;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    if (it->get() != d) continue;
+    Destroy(**it);
+    v.erase(it);
+    return;
+  }
+}
+
+// The menu-bar window's width: its titles and a margin.
+int BarWidth() {
+  const Rect wide{0, 0, kBar, 4000};
+  wm::SetDesktopWindows(&wide);
+  Rect last{};
+  TBGetMenuTitleRect(GetMenuID(TBMenuBarMenus().back()), &last);
+  return std::max(240, last.right + 12);
+}
+
+// Brings the desktop in line with the toolbox's windows: one desktop window
+// for each visible window, where the toolbox put it, the menu bar on the
+// host's main window (its backmost document window) or on a window of its own,
+// and the toolbox's front window in front.
+void Sync() {
+  DisplayState& s = S();
+  std::vector<WindowRef> visible;
+  for (WindowRef w : wm::AllWindows()) {
+    if (w->visible) visible.push_back(w);
+  }
+  auto shown = [&](WindowRef w) { return std::find(visible.begin(), visible.end(), w) != visible.end(); };
+  const bool hasBar = !TBMenuBarMenus().empty();
+  if (!hasBar || !shown(s.carrier) || s.carrier->windowClass != kDocumentWindowClass) {
+    s.carrier = nullptr;
+    for (WindowRef w : visible) {
+      if (hasBar && w->windowClass == kDocumentWindowClass) s.carrier = w;
+    }
+  }
+  Rect bar{};
+  if (s.carrier) {
+    const Rect& c = s.carrier->content;
+    bar = Rect{SInt16(c.top - kBar), c.left, c.top, c.right};
+  } else if (hasBar) {
+    DesktopWindow* own = Find(nullptr);
+    const int width = BarWidth();
+    if (!own) {
+      SDL_Rect area{};
+      SDL_GetDisplayUsableBounds(0, &area);
+      s.barRect = Rect{SInt16(area.y - s.origin.y), SInt16(area.x - s.origin.x), 0, 0};
+    }
+    s.barRect.bottom = SInt16(s.barRect.top + kBar);
+    s.barRect.right = SInt16(s.barRect.left + width);
+    bar = s.barRect;
+  }
+  wm::SetDesktopWindows(&bar);
+
+  // Windows hidden, disposed or become another window go.
+  for (std::size_t i = 0; i < s.windows.size();) {
+    DesktopWindow& d = *s.windows[i];
+    const bool keep = d.window ? shown(d.window) && d.window->windowClass == d.windowClass : hasBar && !s.carrier;
+    if (keep) {
+      ++i;
+    } else {
+      Close(&d);
+    }
+  }
+  if (hasBar && !s.carrier && !Find(nullptr)) Open(nullptr, s.barRect, 0);
+  // Back to front, so the desktop stacks new windows as the toolbox does.
+  for (auto it = visible.rbegin(); it != visible.rend(); ++it) {
+    WindowRef w = *it;
+    const int rows = w == s.carrier ? kBar : 0;
+    DesktopWindow* d = Find(w);
+    if (!d) {
+      Open(w, w->content, rows);
+      continue;
+    }
+    if (!SameRect(d->placed, w->content) || d->bar != rows) Place(*d, w->content, rows, !IsPopUp(d->windowClass));
+    if (std::string title = TitleOf(w); title != d->title) {
+      d->title = title;
+      SDL_SetWindowTitle(d->sdl, title.c_str());
+    }
+  }
+  if (DesktopWindow* d = Find(nullptr); d && !SameRect(d->placed, s.barRect)) Place(*d, s.barRect, 0, true);
+
+  WindowRef front = nullptr;
+  for (WindowRef w : visible) {
+    if (!IsPopUp(w->windowClass)) {
+      front = w;
+      break;
+    }
+  }
+  if (front != s.front) {
+    s.front = front;
+    if (DesktopWindow* d = front ? Find(front) : nullptr) SDL_RaiseWindow(d->sdl);
+  }
+}
+
+// ---- Showing ---------------------------------------------------------------------------------
+
+// The rows a desktop window shows: the menu bar drawn for it, then the content.
+void Show(DesktopWindow& d, bool force) {
+  if (!d.texture) return;
+  std::vector<const UInt8*> rows;
+  GWorldPtr barWorld = nullptr;
+  const int barRows = d.window ? d.bar : d.height;  // the menu bar's own window is all bar
+  if (barRows) {
+    const Rect bar = wm::MenuBarRect();
+    CGrafPtr savedPort = nullptr;
+    GDHandle savedDevice = nullptr;
+    GetGWorld(&savedPort, &savedDevice);
+    if (NewGWorld(&barWorld, 32, &bar, nullptr, nullptr, 0) != noErr) return;
+    SetGWorld(barWorld, nullptr);
+    wm::DrawMenuBar(bar);
+    SetGWorld(savedPort, savedDevice);
+    const PixMap& pm = **GetGWorldPixMap(barWorld);
+    for (int y = 0; y < barRows; ++y) rows.push_back(reinterpret_cast<const UInt8*>(pm.baseAddr) + long(y) * (pm.rowBytes & 0x3FFF));
+  }
+  if (d.window) {
+    for (int y = 0; y < d.height - d.bar; ++y) rows.push_back(reinterpret_cast<const UInt8*>(d.window->pixels) + long(y) * d.window->rowBytes);
+  }
+  const int width = d.width;
+  int top = d.height, bottom = 0, left = width, right = 0;
+  for (int y = 0; y < int(rows.size()); ++y) {
+    const UInt8* now = rows[std::size_t(y)];
+    UInt8* before = d.shown.data() + std::size_t(y) * std::size_t(width) * 4;
     if (std::memcmp(now, before, std::size_t(width) * 4) == 0) continue;
     int x0 = 0, x1 = width;
     while (std::memcmp(now + x0 * 4, before + x0 * 4, 4) == 0) ++x0;
@@ -77,31 +446,29 @@ void Show(DesktopWindow& w, bool force) {
     top = std::min(top, y), bottom = y + 1, left = std::min(left, x0), right = std::max(right, x1);
     std::memcpy(before, now, std::size_t(width) * 4);
   }
+  if (barWorld) DisposeGWorld(barWorld);
   if (top < bottom) {
     const SDL_Rect r{left, top, right - left, bottom - top};
-    SDL_UpdateTexture(w.texture, &r, w.shown.data() + (std::size_t(top) * std::size_t(width) + std::size_t(left)) * 4,
+    SDL_UpdateTexture(d.texture, &r, d.shown.data() + (std::size_t(top) * std::size_t(width) + std::size_t(left)) * 4,
                       width * 4);
-  } else if (!force && !w.exposed) {
+  } else if (!force && !d.exposed) {
     return;
   }
-  w.exposed = false;
-  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(w.renderer);
-  SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
-  SDL_RenderPresent(w.renderer);
+  d.exposed = false;
+  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(d.renderer);
+  SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
+  SDL_RenderPresent(d.renderer);
 }
 
 void ShowAll(bool force) {
   DisplayState& s = S();
   const auto now = std::chrono::steady_clock::now();
-  // Composing costs a pass over every window; once a refresh is enough.
+  // Once a refresh is enough.
   if (!force && now - s.lastPresent < std::chrono::milliseconds(12)) return;
   s.lastPresent = now;
-  TBComposeScreen();
-  for (DesktopWindow& w : s.windows) {
-    // Screens laid out anew (TBSetScreens) take their old pixels with them.
-    if (IsHandleValid(reinterpret_cast<Handle>(w.device))) Show(w, false);
-  }
+  Sync();
+  for (auto& d : s.windows) Show(*d, false);
 }
 
 // ---- Input --------------------------------------------------------------------------
@@ -116,16 +483,11 @@ EventModifiers ModifiersOf(Uint16 mod) {
   return m;
 }
 
-DesktopWindow* WindowOf(Uint32 id) {
-  for (DesktopWindow& w : S().windows) {
-    if (SDL_GetWindowID(w.window) == id) return &w;
-  }
-  return nullptr;
-}
-
-Point GlobalPoint(const DesktopWindow& w, int x, int y) {
-  const int h = std::clamp(x, 0, w.bounds.right - w.bounds.left - 1), v = std::clamp(y, 0, w.bounds.bottom - w.bounds.top - 1);
-  return Point{SInt16(w.bounds.top + v), SInt16(w.bounds.left + h)};
+// A point of a desktop window (in its units; outside it while the mouse is
+// held) in global coordinates.
+Point GlobalPoint(const DesktopWindow& d, int x, int y) {
+  return Point{SInt16(d.placed.top - d.bar + int(std::floor(y / d.scale))),
+               SInt16(d.placed.left + int(std::floor(x / d.scale)))};
 }
 
 void Post(EventRef e) {
@@ -233,16 +595,94 @@ void OnText(const char* utf8) {
   }
 }
 
+// The window manager closed a desktop window: the menu-bar window is the
+// host's main window (quit), a window with a close box gets its close
+// event, and the front dialog is cancelled as Escape would.
+void OnClose(const DesktopWindow& d) {
+  if (!d.window) {
+    PostQuit();
+  } else if (d.window->attributes & kWindowCloseBoxAttribute) {
+    EventRef e = evt::NewEvent(kEventClassWindow, kEventWindowClose);
+    evt::SetParam(e, kEventParamDirectObject, typeWindowRef, d.window);
+    Post(e);
+  } else if (d.window == FrontNonFloatingWindow()) {
+    PostKey(kEventRawKeyDown, kVK_Escape, 0x1B);
+  }
+}
+
+// The window manager focused a desktop window: the toolbox activates its
+// window, unless a modal window in front refuses it (the menu bar's own
+// window too), which then comes back in front on the desktop.
+void OnFocus(const DesktopWindow& d) {
+  DisplayState& s = S();
+  if (!s.focused) PostSimple(kEventClassApplication, kEventAppActivated);
+  s.focused = true;
+  WindowRef w = d.window;
+  if (w && (wm::IsFloatingClass(w->windowClass) || w == wm::ActiveWindow())) return;
+  WindowRef front = FrontNonFloatingWindow();
+  const bool refused = front && front != w &&
+                       (IsModal(front->windowClass) || front->modality != kWindowModalityNone ||
+                        (w && evt::IsRefusedByModalState(w)));
+  if (refused) {
+    if (DesktopWindow* f = Find(front)) SDL_RaiseWindow(f->sdl);
+  } else if (w) {
+    SelectWindow(w);
+    s.front = w;
+  }
+}
+
 void OnWindowEvent(const SDL_WindowEvent& e) {
-  DesktopWindow* w = WindowOf(e.windowID);
+  DesktopWindow* d = WindowOf(e.windowID);
+  if (!d) return;
   switch (e.event) {
-    case SDL_WINDOWEVENT_CLOSE: PostQuit(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: PostSimple(kEventClassApplication, kEventAppActivated); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: PostSimple(kEventClassApplication, kEventAppDeactivated); break;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (w) w->exposed = true;
+    case SDL_WINDOWEVENT_CLOSE: OnClose(*d); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: OnFocus(*d); break;
+    case SDL_WINDOWEVENT_MOVED: {
+      // A move the toolbox has not shown yet wins over the desktop's.
+      if (d->window && !SameRect(d->window->content, d->placed)) break;
+      // A window manager that put the frame where the content was asked for
+      // has the window placed once more, now that the frame is known, so
+      // that the content lands where it was asked, within the work area, and
+      // stored positions do not creep by a frame each time.
+      int top = 0, left = 0;
+      const SDL_Rect asked = DesktopRect(*d, d->placed, d->bar);
+      if (std::exchange(d->mapping, false) && SDL_GetWindowBordersSize(d->sdl, &top, &left, nullptr, nullptr) == 0 &&
+          (top || left) && e.data1 == asked.x + left && e.data2 == asked.y + top) {
+        const Rect inside = InsideWorkArea(*d, d->placed, d->bar);
+        const SDL_Rect at = DesktopRect(*d, inside, d->bar);
+        if (at.x != e.data1 || at.y != e.data2) {
+          MoveToolboxWindow(*d, inside, 0);
+          SDL_SetWindowPosition(d->sdl, at.x, at.y);
+          break;
+        }
+      }
+      Rect moved = d->placed;
+      OffsetRect(&moved, SInt16(e.data1 - S().origin.x - moved.left), SInt16(e.data2 - S().origin.y + d->bar - moved.top));
+      if (!SameRect(moved, d->placed)) MoveToolboxWindow(*d, moved, kWindowBoundsChangeUserDrag);
       break;
+    }
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      d->exposed = true;
+      if (!d->window || !(d->window->attributes & kWindowResizableAttribute) ||
+          !SameRect(d->window->content, d->placed))
+        break;
+      Rect sized = d->placed;
+      sized.right = SInt16(sized.left + std::lround(e.data1 / d->scale));
+      sized.bottom = SInt16(sized.top + std::lround(e.data2 / d->scale) - d->bar);
+      if (SameRect(sized, d->placed)) break;
+      MoveToolboxWindow(*d, sized, kWindowBoundsChangeUserResize);
+      Place(*d, sized, d->bar, false);
+      break;
+    }
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: {
+      const double scale = ScaleOf(e.data1);
+      if (scale == d->scale) break;
+      d->scale = scale;
+      Place(*d, d->placed, d->bar, false);
+      break;
+    }
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED: d->exposed = true; break;
     default: break;
   }
 }
@@ -251,8 +691,8 @@ void Translate(const SDL_Event& e) {
   DisplayState& s = S();
   switch (e.type) {
     case SDL_MOUSEMOTION:
-      if (DesktopWindow* w = WindowOf(e.motion.windowID)) {
-        const Point p = GlobalPoint(*w, e.motion.x, e.motion.y);
+      if (DesktopWindow* d = WindowOf(e.motion.windowID)) {
+        const Point p = GlobalPoint(*d, e.motion.x, e.motion.y);
         if (s.buttonDown) {
           PostMouse(kEventMouseDragged, p, kEventMouseButtonPrimary, 0);
         } else {
@@ -264,14 +704,14 @@ void Translate(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (DesktopWindow* w = WindowOf(e.button.windowID)) {
+      if (DesktopWindow* d = WindowOf(e.button.windowID)) {
         const EventMouseButton button = e.button.button == SDL_BUTTON_RIGHT    ? kEventMouseButtonSecondary
                                         : e.button.button == SDL_BUTTON_MIDDLE ? kEventMouseButtonTertiary
                                                                                : kEventMouseButtonPrimary;
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (button == kEventMouseButtonPrimary) s.buttonDown = down;
         s.modifiers = ModifiersOf(Uint16(SDL_GetModState()));
-        PostMouse(down ? kEventMouseDown : kEventMouseUp, GlobalPoint(*w, e.button.x, e.button.y), button,
+        PostMouse(down ? kEventMouseDown : kEventMouseUp, GlobalPoint(*d, e.button.x, e.button.y), button,
                   e.button.clicks);
       }
       break;
@@ -303,46 +743,16 @@ void Translate(const SDL_Event& e) {
 void CloseDesktop() {
   DisplayState& s = S();
   TBSetInputSource(nullptr);
-  for (DesktopWindow& w : s.windows) {
-    if (w.texture) SDL_DestroyTexture(w.texture);
-    if (w.renderer) SDL_DestroyRenderer(w.renderer);
-    if (w.window) SDL_DestroyWindow(w.window);
-  }
+  for (auto& d : s.windows) Destroy(*d);
   s.windows.clear();
+  s.carrier = s.front = nullptr;
+  // A display opened later starts with no key or button held.
+  s.focused = s.buttonDown = false;
+  s.modifiers = 0;
+  s.lastKeyCode = 0xFF;
+  wm::SetDesktopWindows(nullptr);
   if (gSdlOpen.exchange(false)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   s.kind = kTBDisplayHeadless;
-}
-
-// One desktop window for a screen, no larger than the desktop allows.
-bool OpenWindow(GDHandle gd, int index, DesktopWindow* out) {
-  DesktopWindow w;
-  w.device = gd;
-  w.bounds = (**gd).gdRect;
-  const int width = w.bounds.right - w.bounds.left, height = w.bounds.bottom - w.bounds.top;
-  SDL_Rect usable{0, 0, width, height};
-  SDL_GetDisplayUsableBounds(std::min(index, SDL_GetNumVideoDisplays() - 1), &usable);
-  const double fit = std::min({1.0, double(usable.w) / width, double(usable.h) / height});
-  std::string title = program_invocation_short_name;
-  if (index > 0) title += " (screen " + std::to_string(index + 1) + ")";
-  w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(index), SDL_WINDOWPOS_CENTERED_DISPLAY(index),
-                              int(width * fit), int(height * fit),
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!w.window) return false;
-  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-  if (w.renderer) {
-    // The screen keeps its size; the renderer scales it to the window (and to
-    // its pixel density) and maps mouse positions back.
-    SDL_RenderSetLogicalSize(w.renderer, width, height);
-    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB32, SDL_TEXTUREACCESS_STREAMING, width, height);
-  }
-  if (w.texture) {
-    SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_NONE);
-    // Differs from every pixel in its pad byte, so the first showing uploads all.
-    w.shown.assign(std::size_t(width) * std::size_t(height) * 4, 0x5A);
-  }
-  *out = w;
-  return w.texture != nullptr;
 }
 
 void PollSource(void*);
@@ -355,6 +765,8 @@ OSStatus OpenDesktop() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Closing the last window is the window's business (its close event), not a quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "The desktop display cannot open: %s\n", SDL_GetError());
     return cDevErr;
@@ -362,18 +774,7 @@ OSStatus OpenDesktop() {
   gSdlOpen = true;
   s.owner = std::this_thread::get_id();
   s.wakeEvent = SDL_RegisterEvents(1);
-  int index = 0;
-  for (GDHandle gd = GetDeviceList(); gd; gd = GetNextDevice(gd)) {
-    if (!TestDeviceAttribute(gd, screenDevice)) continue;
-    DesktopWindow w;
-    const bool opened = OpenWindow(gd, index++, &w);
-    s.windows.push_back(w);
-    if (!opened) {
-      std::fprintf(stderr, "The desktop display cannot open a window: %s\n", SDL_GetError());
-      CloseDesktop();
-      return cDevErr;
-    }
-  }
+  LayOutScreens();
   SDL_StartTextInput();
   // At exit the desktop goes with the process: SDL is not called then, as
   // a desktop connection that broke ends the process from inside SDL.
@@ -396,9 +797,16 @@ bool Ready() {
   return s.kind == kTBDisplayDesktop && std::this_thread::get_id() == s.owner;
 }
 
+// Queues what arrived; the application goes inactive when no window of ours
+// has the keyboard any more.
 void Drain() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) Translate(e);
+  DisplayState& s = S();
+  if (s.focused && !SDL_GetKeyboardFocus()) {
+    s.focused = false;
+    PostSimple(kEventClassApplication, kEventAppDeactivated);
+  }
 }
 
 void PollSource(void*) {

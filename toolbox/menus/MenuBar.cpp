@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr SInt16 kMenuBarHeight = 20;  // the Window Manager's menu bar
 constexpr SInt16 kFirstTitleLeft = 10;
 constexpr SInt16 kTitlePadding = 10;
 constexpr RGBColor kTitleText{0x1E1E, 0x1E1E, 0x1E1E};
@@ -52,14 +51,16 @@ class SystemFontScope {
 // The title rectangles of the bar's menus, left to right.
 template <typename Visit>
 void ForEachTitle(Visit visit) {
-  const Rect screen = (**GetMainDevice()).gdRect;
+  Rect bar{};
+  TBGetMenuBarRect(&bar);
+  if (EmptyRect(&bar)) return;
   SystemFontScope font;
-  SInt16 left = SInt16(screen.left + kFirstTitleLeft);
+  SInt16 left = SInt16(bar.left + kFirstTitleLeft);
   for (MenuRef menu : TBMenuBarMenus()) {
     Str255 title;
     GetMenuTitle(menu, title);
     const SInt16 right = SInt16(left + StringWidth(title) + 2 * kTitlePadding);
-    const Rect r{screen.top, left, SInt16(screen.top + kMenuBarHeight - 1), right};
+    const Rect r{bar.top, left, SInt16(bar.bottom - 1), right};
     if (!visit(menu, r, title)) return;
     left = right;
   }

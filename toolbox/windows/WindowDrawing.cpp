@@ -104,18 +104,18 @@ void DrawGrowBox(WindowRef w) {
 
 void (*gDrawMenuTitles)(const Rect* bar) = nullptr;
 
-void DrawMenuBar(const Rect& screen) {
-  Rect menuBar{screen.top, screen.left, SInt16(screen.top + wm::kMenuBarHeight), screen.right};
-  Fill(menuBar, kMenuBar);
-  RGBForeColor(&kTitleLine);
-  MoveTo(screen.left, SInt16(menuBar.bottom - 1));
-  LineTo(SInt16(screen.right - 1), SInt16(menuBar.bottom - 1));
-  if (gDrawMenuTitles) gDrawMenuTitles(&menuBar);
-}
-
 }  // namespace
 
 namespace wm {
+
+void DrawMenuBar(const Rect& bar) {
+  PenNormal();
+  Fill(bar, kMenuBar);
+  RGBForeColor(&kTitleLine);
+  MoveTo(bar.left, SInt16(bar.bottom - 1));
+  LineTo(SInt16(bar.right - 1), SInt16(bar.bottom - 1));
+  if (gDrawMenuTitles) gDrawMenuTitles(&bar);
+}
 
 void DrawWindow(WindowRef w) {
   const Rect s = StructureRect(w);
@@ -168,7 +168,7 @@ void TBComposeScreen() {
     if (NewGWorldFromPtr(&world, 32, &all, nullptr, nullptr, 0, pm.baseAddr, pm.rowBytes & 0x3FFF) != noErr) continue;
     SetGWorld(world, nullptr);
     Fill(all, kDesktop);
-    if (gd == main) DrawMenuBar(all);
+    if (gd == main && !DesktopWindows()) DrawMenuBar(MenuBarRect());
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
       if ((*it)->visible) DrawWindow(*it);
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -26,6 +27,9 @@ Rect Box(const Rect& title, SInt16 fromLeft, SInt16 size) {
   return Rect{top, fromLeft, SInt16(top + size), SInt16(fromLeft + size)};
 }
 
+// Where a desktop display put the menu bar; none: windows on the screens.
+std::optional<Rect> gDesktopBar;
+
 Rect RectOfRgn(RgnHandle r) {
   Rect b{};
   GetRegionBounds(r, &b);
@@ -38,7 +42,7 @@ namespace wm {
 
 Frame FrameOf(WindowRef w) {
   const WindowClass c = w->windowClass;
-  if (c == kHelpWindowClass || c == kOverlayWindowClass) return Frame{0, 0, 0, 0, 0, false};
+  if (DesktopWindows() || c == kHelpWindowClass || c == kOverlayWindowClass) return Frame{0, 0, 0, 0, 0, false};
   if (c == kModalWindowClass || c == kAlertWindowClass) return Frame{3, 3, 3, 3, 0, false};
   if (!HasTitleBar(c)) return Frame{1, 1, 1, 1, 0, false};
   const bool floating = c == kFloatingWindowClass || c == kUtilityWindowClass;
@@ -89,9 +93,25 @@ Rect CollapseBoxRect(WindowRef w) {
 }
 
 Rect GrowBoxRect(WindowRef w) {
-  if (!(w->attributes & kWindowResizableAttribute)) return Rect{};
+  if (!(w->attributes & kWindowResizableAttribute) || DesktopWindows()) return Rect{};
   const Rect& c = w->content;
   return Rect{SInt16(c.bottom - kGrowBox), SInt16(c.right - kGrowBox), c.bottom, c.right};
+}
+
+void SetDesktopWindows(const Rect* bar) {
+  if (bar) {
+    gDesktopBar = *bar;
+  } else {
+    gDesktopBar.reset();
+  }
+}
+
+bool DesktopWindows() { return gDesktopBar.has_value(); }
+
+Rect MenuBarRect() {
+  if (gDesktopBar) return *gDesktopBar;
+  const Rect& screen = (**GetMainDevice()).gdRect;
+  return Rect{screen.top, screen.left, SInt16(screen.top + kMenuBarHeight), screen.right};
 }
 
 Point PortOffset(WindowRef w) { return Point{w->port.portRect.top, w->port.portRect.left}; }
@@ -166,9 +186,7 @@ using namespace wm;
 
 WindowPartCode FindWindow(Point thePoint, WindowRef* window) {
   if (window) *window = nullptr;
-  GDHandle main = GetMainDevice();
-  const Rect& screen = (**main).gdRect;
-  const Rect menuBar{screen.top, screen.left, SInt16(screen.top + kMenuBarHeight), screen.right};
+  const Rect menuBar = MenuBarRect();
   if (PtInRect(thePoint, &menuBar)) return inMenuBar;
   for (WindowRef w : AllWindows()) {
     if (!w->visible) continue;
@@ -280,6 +298,10 @@ OSStatus GetWindowRegion(WindowRef window, WindowRegionCode inRegionCode, RgnHan
   return noErr;
 }
 
+void TBGetMenuBarRect(Rect* bar) {
+  if (bar) *bar = MenuBarRect();
+}
+
 RgnHandle GetGrayRgn() {
   static RgnHandle gray = nullptr;
   if (!gray) {
@@ -293,9 +315,11 @@ RgnHandle GetGrayRgn() {
     RectRgn(screen, &(**gd).gdRect);
     UnionRgn(gray, screen, gray);
   }
-  const Rect& main = (**GetMainDevice()).gdRect;
-  SetRectRgn(screen, main.left, main.top, main.right, SInt16(main.top + kMenuBarHeight));
-  DiffRgn(gray, screen, gray);
+  if (!DesktopWindows()) {
+    const Rect bar = MenuBarRect();
+    RectRgn(screen, &bar);
+    DiffRgn(gray, screen, gray);
+  }
   DisposeRgn(screen);
   return gray;
 }

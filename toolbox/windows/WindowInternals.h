@@ -53,6 +53,15 @@ namespace wm {
 
 // The menu bar: the top rows of the main screen, outside the desktop.
 constexpr SInt16 kMenuBarHeight = 20;
+// With a desktop display every window is a window of the desktop, whose
+// window manager draws frames and title bars (windows have no frame of
+// their own then), and the menu bar is the strip `bar` at the top of one of
+// them (empty: no bar anywhere). Null: back to the screens.
+void SetDesktopWindows(const Rect* bar);
+bool DesktopWindows();
+Rect MenuBarRect();  // global
+// Draws the bar and its titles into the current port (global coordinates).
+void DrawMenuBar(const Rect& bar);
 
 // ---- Window list (WindowList.cpp) ----------------------------------------
 bool IsWindow(WindowRef w);

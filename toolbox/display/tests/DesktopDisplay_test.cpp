@@ -1,21 +1,128 @@
-// The desktop display on SDL's dummy video driver (no desktop needed): the
-// screen reaches the desktop window, and the events SDL delivers reach the
-// toolbox as mouse, key, text, wheel and quit events.
+// The desktop display on SDL's dummy video driver (no desktop needed): each
+// toolbox window becomes a desktop window showing its content, the window
+// manager's moves, sizes, closes and focus changes reach the toolbox, the
+// toolbox's moves reach the desktop, windows stay in the work area, dialogs
+// open centred on their parent, the menu bar rides on the main window (or a
+// window of its own), menus open as pop-up windows, and SDL's input reaches
+// the toolbox as mouse, key, text, wheel and quit events.
 
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Display.h>
+#include <toolbox/Endian.h>
 #include <toolbox/InputSource.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Menus.h>
+#include <toolbox/QDOffscreen.h>
 #include <toolbox/QuickDraw.h>
+#include <toolbox/UITestDriver.h>
 #include <toolbox/Windows.h>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr Rect kScreen{0, 0, 300, 400};
+constexpr Uint32 kRed = 0xFF0000;
+
+const unsigned char* PStr(const char* text) {
+  static unsigned char buffers[4][256];
+  static int next = 0;
+  unsigned char* p = buffers[next++ % 4];
+  p[0] = static_cast<unsigned char>(std::strlen(text));
+  std::memcpy(p + 1, text, p[0]);
+  return p;
+}
+
+// The desktop window with that title; null when there is none.
+SDL_Window* ByTitle(const std::string& title) {
+  for (Uint32 id = 1; id < 1000; ++id) {
+    SDL_Window* w = SDL_GetWindowFromID(id);
+    if (w && title == SDL_GetWindowTitle(w)) return w;
+  }
+  return nullptr;
+}
+
+SDL_Rect DesktopRectOf(SDL_Window* w) {
+  SDL_Rect r{};
+  SDL_GetWindowPosition(w, &r.x, &r.y);
+  SDL_GetWindowSize(w, &r.w, &r.h);
+  return r;
+}
+
+Uint32 PixelAt(SDL_Window* w, int x, int y) {
+  Uint32 pixel = 0;
+  const SDL_Rect at{x, y, 1, 1};
+  EXPECT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(w), &at, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0);
+  return pixel & 0xFFFFFF;
+}
+
+// What the desktop window shows, saved as a test picture.
+void SavePicture(SDL_Window* w, const char* name) {
+  const SDL_Rect r = DesktopRectOf(w);
+  const Rect bounds{0, 0, SInt16(r.h), SInt16(r.w)};
+  GWorldPtr world = nullptr;
+  ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+  PixMapHandle pm = GetGWorldPixMap(world);
+  EXPECT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(w), nullptr, SDL_PIXELFORMAT_ARGB32, (**pm).baseAddr,
+                                 (**pm).rowBytes & 0x3FFF),
+            0);
+  EXPECT_EQ(TBSavePortPNG(world, TBUITestPicturePath(name).c_str()), noErr);
+  DisposeGWorld(world);
+}
+
+WindowRef NewWindowOf(WindowClass c, WindowAttributes a, const Rect& content, const char* title) {
+  WindowRef w = nullptr;
+  EXPECT_EQ(CreateNewWindow(c, a, &content, &w), noErr);
+  if (!w) return nullptr;
+  SetWTitle(w, PStr(title));
+  ShowWindow(w);
+  SetPortWindowPort(w);
+  const RGBColor red{0xFFFF, 0, 0};
+  RGBForeColor(&red);
+  Rect all{0, 0, SInt16(content.bottom - content.top), SInt16(content.right - content.left)};
+  PaintRect(&all);
+  return w;
+}
+
+Rect ContentOf(WindowRef w) {
+  Rect r{};
+  GetWindowBounds(w, kWindowContentRgn, &r);
+  return r;
+}
+
+// Window events a window got, with the bounds-change attributes.
+struct WindowEvents {
+  std::vector<UInt32> kinds;
+  UInt32 boundsAttributes = 0;
+  static OSStatus Handler(EventHandlerCallRef, EventRef e, void* refCon) {
+    auto* self = static_cast<WindowEvents*>(refCon);
+    self->kinds.push_back(GetEventKind(e));
+    if (GetEventKind(e) == kEventWindowBoundsChanged)
+      GetEventParameter(e, kEventParamAttributes, typeUInt32, nullptr, sizeof(UInt32), nullptr,
+                        &self->boundsAttributes);
+    return eventNotHandledErr;
+  }
+  void Watch(WindowRef w) {
+    const EventTypeSpec specs[] = {{kEventClassWindow, kEventWindowBoundsChanged}, {kEventClassWindow, kEventWindowClose}};
+    ASSERT_EQ(InstallWindowEventHandler(w, Handler, 2, specs, this, nullptr), noErr);
+  }
+};
+
+// Once a pop-up menu window shows, the button goes up at the event given.
+int LetGoOverPopUp(void* up, SDL_Event* e) {
+  if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SHOWN) {
+    SDL_Window* w = SDL_GetWindowFromID(e->window.windowID);
+    if (w && (SDL_GetWindowFlags(w) & SDL_WINDOW_POPUP_MENU)) SDL_PushEvent(static_cast<SDL_Event*>(up));
+  }
+  return 0;
+}
 
 class DesktopDisplayTest : public ::testing::Test {
  protected:
@@ -25,22 +132,24 @@ class DesktopDisplayTest : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_EQ(TBSetDisplay(kTBDisplayDesktop), noErr);
-    for (Uint32 id = 1; id < 100 && !sdl_; ++id) sdl_ = SDL_GetWindowFromID(id);
-    ASSERT_NE(sdl_, nullptr);
     FlushEventQueue(GetMainEventQueue());
   }
   void TearDown() override {
     while (WindowRef w = GetWindowList()) DisposeWindow(w);
+    while (MenuRef m = GetMenuHandle(kMenuID)) {
+      DeleteMenu(kMenuID);
+      DisposeMenu(m);
+    }
     EXPECT_EQ(TBSetDisplay(kTBDisplayHeadless), noErr);
   }
   void Push(SDL_Event e) {
     e.common.timestamp = SDL_GetTicks();
     ASSERT_EQ(SDL_PushEvent(&e), 1);
   }
-  void PushButton(Uint32 type, int x, int y) {
+  void PushButton(SDL_Window* w, Uint32 type, int x, int y) {
     SDL_Event e{};
     e.type = type;
-    e.button.windowID = SDL_GetWindowID(sdl_);
+    e.button.windowID = SDL_GetWindowID(w);
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
@@ -48,23 +157,54 @@ class DesktopDisplayTest : public ::testing::Test {
     e.button.y = y;
     Push(e);
   }
+  void PushMotion(SDL_Window* w, int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(w);
+    e.motion.x = x;
+    e.motion.y = y;
+    Push(e);
+  }
+  void PushWindowEvent(SDL_Window* w, SDL_WindowEventID kind, int data1 = 0, int data2 = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(w);
+    e.window.event = Uint8(kind);
+    e.window.data1 = data1;
+    e.window.data2 = data2;
+    Push(e);
+  }
   void PushKey(SDL_Keycode key, Uint16 mod) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
-    e.key.windowID = SDL_GetWindowID(sdl_);
     e.key.state = SDL_PRESSED;
     e.key.keysym.sym = key;
     e.key.keysym.mod = mod;
     Push(e);
   }
-  // The next event WaitNextEvent hands back within a second.
+  // The next event WaitNextEvent hands back within a second (a wait shows
+  // the windows before it sleeps and takes what SDL delivered).
   EventRecord Next(EventMask mask) {
     EventRecord r{};
     for (int i = 0; i < 60 && !WaitNextEvent(mask, &r, 1, nullptr); ++i) {
     }
     return r;
   }
-  SDL_Window* sdl_ = nullptr;
+  void Settle() {
+    EventRecord r{};
+    WaitNextEvent(0, &r, 1, nullptr);
+  }
+  // Installs a menu bar of one menu ("Scan": Preview, Final).
+  void InstallMenuBar() {
+    MenuRef menu = NewMenu(kMenuID, PStr("Scan"));
+    AppendMenu(menu, PStr("Preview;Final"));
+    Handle list = NewHandle(2 + sizeof(MenuRef));
+    be::Put16(*list, 1);
+    std::memcpy(*list + 2, &menu, sizeof menu);
+    SetMenuBar(list);
+    DisposeHandle(list);
+  }
+  static constexpr MenuID kMenuID = 300;
 };
 
 TEST(DesktopDisplayChoice, HeadlessUnlessAsked) {
@@ -73,37 +213,225 @@ TEST(DesktopDisplayChoice, HeadlessUnlessAsked) {
   EXPECT_EQ(TBSetDisplay(TBDisplayKind(7)), paramErr);
 }
 
-TEST_F(DesktopDisplayTest, TheComposedScreenReachesTheDesktopWindow) {
+TEST_F(DesktopDisplayTest, EachWindowIsADesktopWindowShowingItsContent) {
   EXPECT_EQ(TBGetDisplay(), kTBDisplayDesktop);
-  EXPECT_NE(TBGetInputSource(), nullptr);
-  const Rect bounds{100, 120, 160, 220};
-  WindowRef w = NewCWindow(nullptr, &bounds, nullptr, true, plainDBox, reinterpret_cast<WindowRef>(-1), false, 0);
-  ASSERT_NE(w, nullptr);
-  SetPortWindowPort(w);
-  const RGBColor red{0xFFFF, 0, 0};
-  RGBForeColor(&red);
-  Rect all{0, 0, 60, 100};
-  PaintRect(&all);
-  Next(0);  // a wait shows the screen before it sleeps
-  SDL_Renderer* renderer = SDL_GetRenderer(sdl_);
-  ASSERT_NE(renderer, nullptr);
-  Uint32 pixel = 0;
-  const SDL_Rect at{170, 130, 1, 1};  // inside the window's content (global h 170, v 130)
-  ASSERT_EQ(SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0);
-  EXPECT_EQ(pixel & 0xFFFFFF, 0xFF0000u);
-  const SDL_Rect desk{10, 280, 1, 1};
-  ASSERT_EQ(SDL_RenderReadPixels(renderer, &desk, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0);
-  EXPECT_NE(pixel & 0xFFFFFF, 0xFF0000u);
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Preview");
+  WindowRef tool = NewWindowOf(kFloatingWindowClass, kWindowStandardFloatingAttributes, Rect{80, 400, 200, 480}, "Tools");
+  Settle();
+  SDL_Window* docWindow = ByTitle("Preview");
+  SDL_Window* toolWindow = ByTitle("Tools");
+  ASSERT_NE(docWindow, nullptr);
+  ASSERT_NE(toolWindow, nullptr);
+  // Sized to the content at its global place; the window manager draws the
+  // frame, so the content starts at the desktop window's top-left.
+  const SDL_Rect r = DesktopRectOf(docWindow);
+  EXPECT_EQ(r.x, 120);
+  EXPECT_EQ(r.y, 100);
+  EXPECT_EQ(r.w, 100);
+  EXPECT_EQ(r.h, 60);
+  EXPECT_EQ(PixelAt(docWindow, 0, 0), kRed);
+  EXPECT_EQ(PixelAt(docWindow, 99, 59), kRed);
+  EXPECT_TRUE(SDL_GetWindowFlags(toolWindow) & SDL_WINDOW_UTILITY);
+  EXPECT_TRUE(SDL_GetWindowFlags(docWindow) & SDL_WINDOW_RESIZABLE);
+  // The toolbox's frame is the desktop's now: structure and content agree.
+  Rect structure{};
+  GetWindowBounds(doc, kWindowStructureRgn, &structure);
+  const Rect content = ContentOf(doc);
+  EXPECT_EQ(std::memcmp(&structure, &content, sizeof structure), 0);
+
+  SetWTitle(doc, PStr("Preview 2"));
+  HideWindow(tool);
+  Settle();
+  EXPECT_NE(ByTitle("Preview 2"), nullptr);
+  EXPECT_EQ(ByTitle("Tools"), nullptr);
+  DisposeWindow(doc);
+  Settle();
+  EXPECT_EQ(ByTitle("Preview 2"), nullptr);
 }
 
-TEST_F(DesktopDisplayTest, ClicksArriveAtGlobalPoints) {
-  PushButton(SDL_MOUSEBUTTONDOWN, 150, 90);
-  PushButton(SDL_MOUSEBUTTONUP, 150, 90);
-  EventRecord down = Next(mDownMask | mUpMask);
+TEST_F(DesktopDisplayTest, ClicksAndDragsArriveAtGlobalPoints) {
+  NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Preview");
+  Settle();
+  SDL_Window* w = ByTitle("Preview");
+  ASSERT_NE(w, nullptr);
+  PushButton(w, SDL_MOUSEBUTTONDOWN, 30, 10);
+  // Held, the mouse reports from outside the window too.
+  PushMotion(w, -40, 90);
+  PushButton(w, SDL_MOUSEBUTTONUP, -40, 90);
+  const EventRecord down = Next(mDownMask);
   EXPECT_EQ(down.what, mouseDown);
   EXPECT_EQ(down.where.h, 150);
-  EXPECT_EQ(down.where.v, 90);
-  EXPECT_EQ(Next(mDownMask | mUpMask).what, mouseUp);
+  EXPECT_EQ(down.where.v, 110);
+  const EventRecord up = Next(mUpMask);
+  EXPECT_EQ(up.what, mouseUp);
+  EXPECT_EQ(up.where.h, 80);
+  EXPECT_EQ(up.where.v, 190);
+}
+
+TEST_F(DesktopDisplayTest, WindowManagerMovesAndSizesReachTheToolbox) {
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Preview");
+  WindowEvents events;
+  events.Watch(doc);
+  Settle();
+  SDL_Window* w = ByTitle("Preview");
+  ASSERT_NE(w, nullptr);
+
+  PushWindowEvent(w, SDL_WINDOWEVENT_MOVED, 300, 200);
+  Settle();
+  EXPECT_EQ(ContentOf(doc).left, 300);
+  EXPECT_EQ(ContentOf(doc).top, 200);
+  EXPECT_EQ(events.boundsAttributes & kWindowBoundsChangeUserDrag, UInt32(kWindowBoundsChangeUserDrag));
+
+  PushWindowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 150, 90);
+  Settle();
+  EXPECT_EQ(ContentOf(doc).right - ContentOf(doc).left, 150);
+  EXPECT_EQ(ContentOf(doc).bottom - ContentOf(doc).top, 90);
+  EXPECT_EQ(events.boundsAttributes & kWindowBoundsChangeUserResize, UInt32(kWindowBoundsChangeUserResize));
+  EXPECT_TRUE(IsWindowUpdatePending(doc));  // the new area is to be drawn
+
+  // The toolbox's own moves and sizes reach the desktop window.
+  MoveWindow(doc, 40, 60, false);
+  SizeWindow(doc, 200, 100, true);
+  Settle();
+  const SDL_Rect r = DesktopRectOf(w);
+  EXPECT_EQ(r.x, 40);
+  EXPECT_EQ(r.y, 60);
+  EXPECT_EQ(r.w, 200);
+  EXPECT_EQ(r.h, 100);
+}
+
+TEST_F(DesktopDisplayTest, WindowsStayInsideTheWorkAreaOfTheirMonitor) {
+  SDL_Rect area{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &area), 0);
+  const struct {
+    Rect content;
+    int x, y;  // where the desktop window lands
+  } cases[] = {
+      {Rect{100, 120, 160, 220}, 120, 100},                                           // inside: stays
+      {Rect{-50, -300, 10, -200}, area.x, area.y},                                    // above and left
+      {Rect{SInt16(area.h + 500), SInt16(area.w - 50), SInt16(area.h + 560), SInt16(area.w + 50)},
+       area.x + area.w - 100, area.y + area.h - 60},                                  // below and right
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content.left);
+    WindowRef w = NewWindowOf(kDocumentWindowClass, 0, c.content, "Placed");
+    Settle();
+    SDL_Window* desk = ByTitle("Placed");
+    ASSERT_NE(desk, nullptr);
+    const SDL_Rect r = DesktopRectOf(desk);
+    EXPECT_EQ(r.x, c.x);
+    EXPECT_EQ(r.y, c.y);
+    // The toolbox's position is the desktop's.
+    EXPECT_EQ(ContentOf(w).left, c.x);
+    EXPECT_EQ(ContentOf(w).top, c.y);
+    DisposeWindow(w);
+    Settle();
+  }
+}
+
+TEST_F(DesktopDisplayTest, DialogsOpenCentredOnTheirParentAndKeepItsFocus) {
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 100, 400, 500}, "Preview");
+  Settle();
+  WindowRef dialog = NewWindowOf(kMovableModalWindowClass, 0, Rect{0, 0, 100, 200}, "Save Scan");
+  Settle();
+  const Rect c = ContentOf(dialog);
+  EXPECT_EQ(c.left, 200);  // 100 + (400 - 200) / 2
+  EXPECT_EQ(c.top, 200);   // 100 + (300 - 100) / 2
+  EXPECT_EQ(FrontNonFloatingWindow(), dialog);
+
+  // The window manager focusing the parent does not activate it past the dialog.
+  PushWindowEvent(ByTitle("Preview"), SDL_WINDOWEVENT_FOCUS_GAINED);
+  Settle();
+  EXPECT_TRUE(IsWindowActive(dialog));
+  EXPECT_FALSE(IsWindowActive(doc));
+
+  // Without a dialog in front, focus activates the window.
+  DisposeWindow(dialog);
+  NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{50, 50, 100, 100}, "Other");
+  Settle();
+  EXPECT_FALSE(IsWindowActive(doc));
+  PushWindowEvent(ByTitle("Preview"), SDL_WINDOWEVENT_FOCUS_GAINED);
+  Settle();
+  EXPECT_TRUE(IsWindowActive(doc));
+}
+
+TEST_F(DesktopDisplayTest, ClosingADesktopWindow) {
+  // A window with a close box gets its close event.
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowCloseBoxAttribute, Rect{100, 100, 200, 200}, "Preview");
+  WindowEvents events;
+  events.Watch(doc);
+  Settle();
+  PushWindowEvent(ByTitle("Preview"), SDL_WINDOWEVENT_CLOSE);
+  Settle();
+  Settle();
+  EXPECT_NE(std::find(events.kinds.begin(), events.kinds.end(), UInt32(kEventWindowClose)), events.kinds.end());
+
+  // The front dialog is cancelled as Escape would.
+  NewWindowOf(kMovableModalWindowClass, 0, Rect{100, 100, 200, 200}, "Save Scan");
+  Settle();
+  FlushEventQueue(GetMainEventQueue());
+  PushWindowEvent(ByTitle("Save Scan"), SDL_WINDOWEVENT_CLOSE);
+  const EventRecord key = Next(keyDownMask);
+  EXPECT_EQ(key.what, keyDown);
+  EXPECT_EQ(key.message & charCodeMask, 0x1B);
+}
+
+TEST_F(DesktopDisplayTest, TheMenuBarRidesOnTheMainWindowOrAWindowOfItsOwn) {
+  InstallMenuBar();
+  Settle();
+  // No main window yet: the bar is a window of its own, named after the program.
+  SDL_Window* own = ByTitle(program_invocation_short_name);
+  ASSERT_NE(own, nullptr);
+  Rect bar{};
+  TBGetMenuBarRect(&bar);
+  const SDL_Rect r = DesktopRectOf(own);
+  EXPECT_EQ(r.x, bar.left);
+  EXPECT_EQ(r.y, bar.top);
+  EXPECT_EQ(r.h, bar.bottom - bar.top);
+  EXPECT_EQ(PixelAt(own, 2, 2), 0xF6F6F6u);  // the bar's background
+  SavePicture(own, "desktop-menu-bar-window");
+  Rect title{};
+  TBGetMenuTitleRect(kMenuID, &title);
+  EXPECT_EQ(FindWindow(Point{SInt16(title.top + 5), SInt16(title.left + 5)}, nullptr), inMenuBar);
+
+  // The main window carries it above its content.
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 320}, "Preview");
+  Settle();
+  EXPECT_EQ(ByTitle(program_invocation_short_name), nullptr);
+  SDL_Window* main = ByTitle("Preview");
+  ASSERT_NE(main, nullptr);
+  TBGetMenuBarRect(&bar);
+  EXPECT_EQ(bar.top, 80);
+  EXPECT_EQ(bar.bottom, 100);
+  EXPECT_EQ(bar.left, 120);
+  const SDL_Rect m = DesktopRectOf(main);
+  EXPECT_EQ(m.y, 80);
+  EXPECT_EQ(m.h, 80);
+  EXPECT_NE(PixelAt(main, 5, 5), kRed);  // the bar
+  EXPECT_EQ(PixelAt(main, 5, 25), kRed);  // the content below it
+  SavePicture(main, "desktop-menu-bar");
+  TBGetMenuTitleRect(kMenuID, &title);
+  EXPECT_EQ(FindWindow(Point{SInt16(title.top + 5), SInt16(title.left + 5)}, nullptr), inMenuBar);
+  EXPECT_EQ(FindWindow(Point{110, 130}, nullptr), inContent);
+
+  // A click on the title opens the menu as a pop-up window of the desktop;
+  // letting go over an item chooses it.
+  PushButton(main, SDL_MOUSEBUTTONDOWN, title.left - 120 + 5, 5);
+  const EventRecord down = Next(mDownMask);
+  ASSERT_EQ(FindWindow(down.where, nullptr), inMenuBar);
+  Rect item{};
+  TBGetPopUpMenuItemRect(GetMenuHandle(kMenuID), SInt16(title.bottom + 1), title.left, 1, 2, &item);
+  SDL_Event up{};
+  up.type = SDL_MOUSEBUTTONUP;
+  up.button.windowID = SDL_GetWindowID(main);
+  up.button.button = SDL_BUTTON_LEFT;
+  up.button.x = item.left - 120 + 5;
+  up.button.y = item.top - 80 + 5;
+  SDL_AddEventWatch(LetGoOverPopUp, &up);
+  EXPECT_EQ(MenuSelect(down.where), (long(kMenuID) << 16) | 2);
+  SDL_DelEventWatch(LetGoOverPopUp, &up);
+  HiliteMenu(0);
+  DisposeWindow(doc);
 }
 
 TEST_F(DesktopDisplayTest, KeysAndTextBecomeKeyDowns) {
@@ -126,7 +454,6 @@ TEST_F(DesktopDisplayTest, KeysAndTextBecomeKeyDowns) {
     if (c.text) {
       SDL_Event e{};
       e.type = SDL_TEXTINPUT;
-      e.text.windowID = SDL_GetWindowID(sdl_);
       std::snprintf(e.text.text, sizeof e.text.text, "%s", c.utf8);
       Push(e);
     } else {
@@ -139,10 +466,14 @@ TEST_F(DesktopDisplayTest, KeysAndTextBecomeKeyDowns) {
   }
 }
 
-TEST_F(DesktopDisplayTest, WheelAndWindowCloseReachTheCarbonQueue) {
+TEST_F(DesktopDisplayTest, WheelAndTheMainWindowsCloseReachTheCarbonQueue) {
+  InstallMenuBar();
+  Settle();
+  SDL_Window* own = ByTitle(program_invocation_short_name);
+  ASSERT_NE(own, nullptr);
   SDL_Event wheel{};
   wheel.type = SDL_MOUSEWHEEL;
-  wheel.wheel.windowID = SDL_GetWindowID(sdl_);
+  wheel.wheel.windowID = SDL_GetWindowID(own);
   wheel.wheel.y = -2;
   Push(wheel);
   EventTypeSpec spec{kEventClassMouse, kEventMouseWheelMoved};
@@ -156,12 +487,8 @@ TEST_F(DesktopDisplayTest, WheelAndWindowCloseReachTheCarbonQueue) {
   EXPECT_EQ(axis, kEventMouseWheelAxisY);
   ReleaseEvent(e);
 
-  // Closing the desktop window asks the application to quit.
-  SDL_Event close{};
-  close.type = SDL_WINDOWEVENT;
-  close.window.windowID = SDL_GetWindowID(sdl_);
-  close.window.event = SDL_WINDOWEVENT_CLOSE;
-  Push(close);
+  // Closing the host's main window (here the menu bar's own) asks the application to quit.
+  PushWindowEvent(own, SDL_WINDOWEVENT_CLOSE);
   RunApplicationEventLoop();  // returns on the quit command
 }
 

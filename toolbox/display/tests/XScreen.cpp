@@ -1,7 +1,9 @@
-// Reads the root window's pixels through the X server (XGetImage).
+// Reads the root window's pixels through the X server (XGetImage), and what
+// the window manager announced about windows.
 
 #include "XScreen.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -40,4 +42,66 @@ bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
   XDestroyImage(image);
   XCloseDisplay(x);
   return true;
+}
+
+namespace {
+
+// The value of a 32-bit list property, at most `count` items.
+std::vector<long> CardinalProperty(::Display* x, Window w, const char* name, Atom type, long count) {
+  std::vector<long> values;
+  Atom actualType = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(x, w, XInternAtom(x, name, False), 0, count, False, type, &actualType, &format, &items,
+                         &after, &data) == Success &&
+      data && format == 32) {
+    const auto* longs = reinterpret_cast<const long*>(data);
+    values.assign(longs, longs + items);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+}  // namespace
+
+bool XWindowManagerRunning() {
+  ::Display* x = XOpenDisplay(nullptr);
+  if (!x) return false;
+  const bool running = !CardinalProperty(x, DefaultRootWindow(x), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty();
+  XCloseDisplay(x);
+  return running;
+}
+
+bool XFrameExtents(unsigned long window, long extents[4]) {
+  ::Display* x = XOpenDisplay(nullptr);
+  if (!x) return false;
+  const std::vector<long> v = CardinalProperty(x, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+  XCloseDisplay(x);
+  if (v.size() != 4) return false;
+  for (int i = 0; i < 4; ++i) extents[i] = v[std::size_t(i)];
+  return true;
+}
+
+int XStackingPosition(unsigned long window) {
+  ::Display* x = XOpenDisplay(nullptr);
+  if (!x) return -1;
+  // The window's ancestor that is a child of the root: the frame.
+  Window w = window, root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  for (;;) {
+    if (!XQueryTree(x, w, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    w = parent;
+  }
+  int position = -1;
+  if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; ++i) {
+      if (children[i] == w) position = int(i);  // bottom to top
+    }
+    if (children) XFree(children);
+  }
+  XCloseDisplay(x);
+  return position;
 }

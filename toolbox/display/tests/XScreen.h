@@ -8,3 +8,14 @@
 // Reads the default screen of $DISPLAY: width, height and 0x00RRGGBB pixels
 // row by row; false when no server answers.
 bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels);
+
+// Whether a window manager has announced itself on the root window.
+bool XWindowManagerRunning();
+
+// The frame the window manager drew around client window `window` (left,
+// right, top, bottom, as it announced them); false when it announced none.
+bool XFrameExtents(unsigned long window, long extents[4]);
+
+// Where the window's frame lies in the stacking order of the root's
+// children (higher is nearer the front); -1 when it is not on the screen.
+int XStackingPosition(unsigned long window);

@@ -1,8 +1,9 @@
-// A program for the real-window test: opens a dialog with a text field and
+// A program for the real-window test: opens a document window ("Scan
+// Preview") and in front of it a dialog ("Save Scan") with a text field and
 // an OK button on the display the environment chose, reports where they lie
-// (global coordinates), then runs it modally, reporting the field's text
-// each time it changed and has been shown, and finally the item that ended
-// it with the text.
+// (in their window's content), then runs the dialog modally, reporting the
+// field's text each time it changed and has been shown, and finally the item
+// that ended it with the text.
 
 #include <testsupport/DialogResources.h>
 
@@ -17,6 +18,26 @@ namespace {
 
 constexpr DialogItemIndex kOK = 1, kField = 3;
 std::optional<std::string> gShown;  // the text last reported
+WindowRef gPreview = nullptr;
+
+// The preview window's content: a grey field with its name.
+void DrawPreview() {
+  CGrafPtr saved;
+  GetPort(&saved);
+  SetPortWindowPort(gPreview);
+  BeginUpdate(gPreview);
+  Rect all;
+  GetWindowPortBounds(gPreview, &all);
+  const RGBColor grey{0xD8D8, 0xDCDC, 0xE0E0}, ink{0x3030, 0x3030, 0x3030};
+  RGBForeColor(&grey);
+  PaintRect(&all);
+  RGBForeColor(&ink);
+  TextSize(14);
+  MoveTo(20, 30);
+  DrawString(dlgtest::PStr("Preview"));
+  EndUpdate(gPreview);
+  SetPort(saved);
+}
 
 std::string FieldText(DialogRef d) {
   DialogItemType type;
@@ -33,13 +54,13 @@ Point Centre(DialogRef d, DialogItemIndex i) {
   Handle item = nullptr;
   Rect box;
   GetDialogItem(d, i, &type, &item, &box);
-  Point p{SInt16((box.top + box.bottom) / 2), SInt16((box.left + box.right) / 2)};
-  return TBUITestLocalToGlobal(GetDialogWindow(d), p);
+  return Point{SInt16((box.top + box.bottom) / 2), SInt16((box.left + box.right) / 2)};
 }
 
 // Null events come after the display showed the screen and slept, so a
 // change reported here is on the screen.
 Boolean Filter(DialogRef d, EventRecord* event, DialogItemIndex* hit) {
+  if (event->what == updateEvt && reinterpret_cast<WindowRef>(event->message) == gPreview) DrawPreview();
   if (event->what == nullEvent) {
     const std::string text = FieldText(d);
     if (text != gShown) {
@@ -54,14 +75,18 @@ Boolean Filter(DialogRef d, EventRecord* event, DialogItemIndex* hit) {
 }  // namespace
 
 int main() {
-  const Rect screen{0, 0, 400, 560};
-  if (TBSetScreens(&screen, 1) != noErr) return 2;
   const std::vector<dlgtest::Item> items = {
       {kButtonDialogItem, Rect{110, 250, 132, 330}, "OK"},
       {statText, Rect{20, 16, 40, 330}, "Name of the scan:"},
       {kEditTextDialogItem, Rect{50, 16, 74, 330}, ""},
       {kCheckBoxDialogItem, Rect{84, 16, 104, 200}, "Keep the preview"},
   };
+  const Rect previewBounds{60, 60, 360, 500};
+  WindowRef preview = gPreview = NewCWindow(nullptr, &previewBounds, dlgtest::PStr("Scan Preview"), true, documentProc,
+                                 reinterpret_cast<WindowRef>(-1), true, 0);
+  if (!preview) return 3;
+  std::printf("preview %d %d\n", (previewBounds.right - previewBounds.left) / 2,
+              (previewBounds.bottom - previewBounds.top) / 2);
   const Rect bounds{80, 100, 222, 446};
   DialogRef d = NewDialog(nullptr, &bounds, dlgtest::PStr("Save Scan"), true, movableDBoxProc,
                           reinterpret_cast<WindowRef>(-1), false, 0, dlgtest::BytesHandle(dlgtest::Ditl(items)));
@@ -77,5 +102,6 @@ int main() {
   std::printf("hit %d %s\n", hit, FieldText(d).c_str());
   std::fflush(stdout);
   DisposeDialog(d);
+  DisposeWindow(preview);
   return TBSetDisplay(kTBDisplayHeadless) == noErr ? 0 : 4;
 }

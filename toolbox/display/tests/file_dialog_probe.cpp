@@ -1,8 +1,9 @@
 // A program for the real-window test of the file dialogs: runs a save
 // dialog with a custom check box on the display the environment chose, in
-// the folder given as its argument; reports where the name field, the Save
-// button and the check box lie (global coordinates), each tracked click on
-// the check box, and finally the result with the chosen name.
+// the folder given as its argument; reports the dialog's title, where the
+// name field, the Save button and the check box lie (in the dialog's
+// content), each tracked click on the check box, and finally the result with
+// the chosen name.
 
 #include <testsupport/DialogResources.h>
 
@@ -15,15 +16,10 @@
 
 namespace {
 
-Point GlobalCentre(WindowRef window, ControlRef c) {
+void Report(const char* what, ControlRef c) {
   Rect r{};
   GetControlBounds(c, &r);
-  return TBUITestLocalToGlobal(window, Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
-}
-
-void Report(const char* what, WindowRef window, ControlRef c) {
-  const Point p = GlobalCentre(window, c);
-  std::printf("%s %d %d\n", what, p.h, p.v);
+  std::printf("%s %d %d\n", what, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
   std::fflush(stdout);
 }
 
@@ -39,18 +35,21 @@ void Callback(NavEventCallbackMessage message, NavCBRecPtr rec, void*) {
       NavCustomControl(rec->context, kNavCtlAddControlList, items);
       DisposeHandle(items);
       NavCustomControl(rec->context, kNavCtlGetFirstControlID, &first);
+      Str255 title;
+      GetWTitle(rec->window, title);
+      std::printf("title %s\n", dlgtest::FromPStr(title).c_str());
       for (DialogItemIndex n = 1; n <= first; ++n) {
         DialogItemType type;
         Handle h;
         Rect box;
         GetDialogItem(d, n, &type, &h, &box);
-        if ((type & ~itemDisable) == kEditTextDialogItem) Report("name", rec->window, reinterpret_cast<ControlRef>(h));
+        if ((type & ~itemDisable) == kEditTextDialogItem) Report("name", reinterpret_cast<ControlRef>(h));
       }
       ControlRef c = nullptr;
       GetDialogItemAsControl(d, GetDialogDefaultItem(d), &c);
-      Report("save", rec->window, c);
+      Report("save", c);
       GetDialogItemAsControl(d, SInt16(first + 1), &c);
-      Report("custom", rec->window, c);
+      Report("custom", c);
       break;
     }
     case kNavCBEvent: {
@@ -79,8 +78,7 @@ void Callback(NavEventCallbackMessage message, NavCBRecPtr rec, void*) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Rect screen{0, 0, 480, 640};
-  if (argc < 2 || TBSetScreens(&screen, 1) != noErr) return 2;
+  if (argc < 2) return 2;
   FSSpec folder{};
   if (PathToFSSpec(argv[1], &folder) != noErr) return 3;
   AEDesc location{typeNull, nullptr};

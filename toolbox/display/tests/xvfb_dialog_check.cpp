@@ -1,8 +1,9 @@
-// The real-window test, run under a virtual X server: the dialog probe opens
-// its dialog on the desktop display, a real pointer click and typed keys go
-// through the X server (xdotool), the probe reports what its text field and
-// button saw, and the X screen is read back through the server and kept as
-// a picture.
+// The real-window tests, run under a virtual X server with a window manager
+// (openbox): the probes open their windows on the desktop display, each a
+// window of the desktop with the window manager's frame, found by its title
+// (xdotool search --name); real pointer clicks inside them and typed keys go
+// through the X server, the probes report what their controls saw, and the
+// X screen is read back through the server and kept as a picture.
 
 #include <toolbox/QDOffscreen.h>
 #include <toolbox/UITestDriver.h>
@@ -10,7 +11,9 @@
 #include "XScreen.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,14 +161,13 @@ Child StartProbe(const std::vector<std::string>& args) {
   return Start(args, env.data());
 }
 
-// The probe's window, focused; its clicks at "h v" in global coordinates.
+// A window of the probe found by its whole title; its clicks at "h v" in
+// its content.
 struct ProbeWindow {
-  explicit ProbeWindow(const char* program) {
+  explicit ProbeWindow(const std::string& title) {
     // --sync waits until the window is mapped.
-    const std::string name = program + std::string(program).rfind('/') + 1;
-    id = RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", name});
+    id = RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
     id = id.substr(0, id.find('\n'));
-    if (!id.empty()) RunProgram({"xdotool", "windowfocus", "--sync", id});
   }
   void Click(const std::string& at) const {
     std::istringstream in(at);
@@ -173,30 +175,54 @@ struct ProbeWindow {
     in >> h >> v;
     RunProgram({"xdotool", "mousemove", "--window", id, "--sync", h, v, "click", "1"});
   }
+  // The window manager's frame: its title bar's height (0 when it drew none
+  // within two seconds).
+  long TitleBar() const {
+    long extents[4] = {};
+    for (int i = 0; i < 80; ++i) {
+      if (XFrameExtents(std::stoul(id), extents) && extents[2] > 0) return extents[2];
+      usleep(25000);
+    }
+    std::fprintf(stderr, "no frame on %s\n", id.c_str());
+    return 0;
+  }
+  int Stacking() const { return XStackingPosition(std::stoul(id)); }
   std::string id;
 };
 
+// The dialog and its parent are two windows of the desktop, framed by the
+// window manager; the dialog stays above its parent and keeps the keyboard
+// when the parent is clicked.
 TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   Child probe = StartProbe({gProbe});
   ASSERT_GT(probe.pid, 0);
-  std::string field, ok, text;
+  std::string preview, field, ok, text;
+  ASSERT_TRUE(Expect(probe, "preview ", &preview));
   ASSERT_TRUE(Expect(probe, "field ", &field));
   ASSERT_TRUE(Expect(probe, "ok ", &ok));
   ASSERT_TRUE(Expect(probe, "text ", &text));  // the dialog is on the screen
   EXPECT_EQ(text, "");
 
-  const ProbeWindow window(gProbe);
-  ASSERT_FALSE(window.id.empty());
-  window.Click(field);
+  const ProbeWindow parent("Scan Preview"), dialog("Save Scan");
+  ASSERT_FALSE(parent.id.empty());
+  ASSERT_FALSE(dialog.id.empty());
+  EXPECT_NE(parent.id, dialog.id);
+  EXPECT_GT(dialog.TitleBar(), 0);
+  EXPECT_GT(parent.TitleBar(), 0);
+  EXPECT_GT(dialog.Stacking(), parent.Stacking());
+
+  dialog.Click(field);
+  parent.Click(preview);  // refused: the dialog is modal
   RunProgram({"xdotool", "type", "--delay", "30", "Scan 42"});
   std::string seen;
   while (seen != "Scan 42" && Expect(probe, "text ", &seen)) {
   }
   EXPECT_EQ(seen, "Scan 42");
+  EXPECT_GT(dialog.Stacking(), parent.Stacking());
   EXPECT_TRUE(SaveXScreen(TBUITestPicturePath("xvfb-dialog")));
 
-  window.Click(ok);
+  dialog.Click(ok);
   std::string result;
   ASSERT_TRUE(Expect(probe, "hit ", &result));
   EXPECT_EQ(result, "1 Scan 42");
@@ -212,12 +238,14 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheFileDialog) {
   ASSERT_NE(mkdtemp(folder), nullptr);
   Child probe = StartProbe({gFileProbe, folder});
   ASSERT_GT(probe.pid, 0);
-  std::string name, save, custom, seen;
+  std::string title, name, save, custom, seen;
+  ASSERT_TRUE(Expect(probe, "title ", &title));
   ASSERT_TRUE(Expect(probe, "name ", &name));
   ASSERT_TRUE(Expect(probe, "save ", &save));
   ASSERT_TRUE(Expect(probe, "custom ", &custom));
-  const ProbeWindow window(gFileProbe);
+  const ProbeWindow window(title);
   ASSERT_FALSE(window.id.empty());
+  EXPECT_GT(window.TitleBar(), 0);
   window.Click(custom);
   ASSERT_TRUE(Expect(probe, "custom ", &seen));
   EXPECT_EQ(seen, "1");
@@ -232,6 +260,22 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheFileDialog) {
   rmdir(folder);
 }
 
+// Starts the window manager (its output to /dev/null) and waits until it
+// has announced itself.
+pid_t StartWindowManager() {
+  char openbox[] = "openbox", smDisable[] = "--sm-disable";
+  char* argv[] = {openbox, smDisable, nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  for (int i = 0; i < 200 && pid > 0 && !XWindowManagerRunning(); ++i) usleep(25000);
+  return pid > 0 && XWindowManagerRunning() ? pid : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,5 +286,13 @@ int main(int argc, char** argv) {
   }
   gProbe = argv[1];
   if (argc > 2) gFileProbe = argv[2];
-  return RUN_ALL_TESTS();
+  const pid_t wm = StartWindowManager();
+  if (wm < 0) {
+    std::fprintf(stderr, "the window manager (openbox) did not start\n");
+    return 2;
+  }
+  const int result = RUN_ALL_TESTS();
+  kill(wm, SIGTERM);
+  waitpid(wm, nullptr, 0);
+  return result;
 }

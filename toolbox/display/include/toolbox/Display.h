@@ -1,15 +1,25 @@
-// Where the screens show. Headless (the default, and always in test-driver
-// sessions) they live only in memory. On the desktop each screen is a
-// desktop window that shows the composed screen and turns the real mouse,
-// keyboard, wheel, window close and focus into queued events; the event
-// loop then sleeps in the desktop's wait instead of ending its waits.
+// Where the windows show. Headless (the default, and always in test-driver
+// sessions) they live only in memory and are composed onto the screens. On
+// the desktop every visible window is a window of the desktop showing its
+// content, framed and titled by the desktop's window manager: the screens
+// are the monitors and global coordinates are desktop coordinates (the main
+// monitor's top-left is (0, 0)). Dialogs and alerts open centred on the
+// window they belong to and stay above it, floating windows are utility
+// windows above the documents, windows placed by the program are kept in the
+// work area of their monitor, and the menu bar is a strip at the top of the
+// host's main window (its backmost document window) or, while there is
+// none, a window of its own named after the program, whose menus open as
+// pop-up windows. The real mouse, keyboard and wheel, and the window
+// manager's moves, sizes, closes and focus changes become queued events; the
+// event loop then sleeps in the desktop's wait instead of ending its waits.
 //
 // A program chooses with TBSetDisplay, or the environment does with
 // SUITE_DISPLAY=sdl (headless otherwise), read when the library loads and
 // acted on at the first wait.
 //
 // Keys: Ctrl is the command key, Alt the option key, the logo key the
-// control key. Resizing a desktop window scales the screen in it.
+// control key. On a high-density monitor a window is scaled by the
+// monitor's density (in half steps from 1.5).
 #pragma once
 
 #include <toolbox/MacTypes.h>

@@ -399,6 +399,10 @@ struct TBControlManagerHooks {
 // the screen is composed (the current port draws in global coordinates; bar
 // is the menu bar's rectangle). Null removes it.
 void TBSetMenuBarDrawProc(void (*drawTitles)(const Rect* bar));
+// The menu bar's global rectangle: the top of the main screen, or with a
+// desktop display the strip at the top of the window that carries the bar
+// (empty while no window does).
+void TBGetMenuBarRect(Rect* bar);
 void TBSetControlManagerHooks(const TBControlManagerHooks* hooks);  // copied; null removes them
 ControlRef TBGetWindowRootControl(WindowRef window);
 void TBSetWindowRootControl(WindowRef window, ControlRef root);
