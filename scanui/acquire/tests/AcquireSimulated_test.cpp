@@ -99,6 +99,7 @@ class AcquireSimulatedTest : public ::testing::Test {
   AcquireSimulatedTest() {
     testsupport::InstallProfiles(root_);
     setenv("SUITE_USB", "simulated", 1);
+    setenv("SUITE_SIM_ORIGINAL", "stripes", 1);  // the page each job is compared with
     TBUSBSetBackend(nullptr);
     // The engine waits out the scanner's busy answers on the clock itself.
     TBClockSetManual(false);
@@ -126,6 +127,7 @@ class AcquireSimulatedTest : public ::testing::Test {
     ResetAcquireHooks();
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
+    unsetenv("SUITE_SIM_ORIGINAL");
   }
 
   // The image of the current job, the first `rowBytes` of every row.

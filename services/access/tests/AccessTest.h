@@ -82,9 +82,11 @@ class AccessTest : public ::testing::Test {
   }
 
   // The real engine bundle installed and loaded over the simulated scanner
-  // (SUITE_USB=simulated, the test clock), its first device open.
-  void OpenSimulatedScanner(const char* engineBundle) {
+  // (SUITE_USB=simulated, the test clock) with an original on it (the
+  // stripe page, whose values the tests compute), its first device open.
+  void OpenSimulatedScanner(const char* engineBundle, const char* original = "stripes") {
     setenv("SUITE_USB", "simulated", 1);
+    setenv("SUITE_SIM_ORIGINAL", original, 1);
     TBUSBSetBackend(nullptr);
     TBClockSetManual(true);
     std::filesystem::create_directories(root_.Join("Library/Preferences"));
@@ -112,6 +114,7 @@ class AccessTest : public ::testing::Test {
     TBClockSetManual(false);
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
+    unsetenv("SUITE_SIM_ORIGINAL");
   }
 
   testsupport::TempRoot root_;
