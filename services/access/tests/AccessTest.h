@@ -11,6 +11,7 @@
 #include <servicore/EngineCalls.h>
 #include <servicore/EngineGlue.h>
 #include <servicore/ScannerList.h>
+#include <simscanner/SimScanner.h>
 
 #include <testsupport/BuildTree.h>
 #include <testsupport/TempRoot.h>
@@ -88,6 +89,15 @@ class AccessTest : public ::testing::Test {
     setenv("SUITE_USB", "simulated", 1);
     setenv("SUITE_SIM_ORIGINAL", original, 1);
     TBUSBSetBackend(nullptr);
+    OpenEngineOverTheScanner(engineBundle);
+  }
+  // The same over a simulated scanner of the test's own configuration.
+  std::shared_ptr<simscanner::Scanner> OpenSimulatedScanner(const char* engineBundle, const simscanner::Config& config) {
+    std::shared_ptr<simscanner::Scanner> scanner = simscanner::Install()->Attach(config);
+    OpenEngineOverTheScanner(engineBundle);
+    return scanner;
+  }
+  void OpenEngineOverTheScanner(const char* engineBundle) {
     TBClockSetManual(true);
     std::filesystem::create_directories(root_.Join("Library/Preferences"));
     std::filesystem::create_directories(EngineFolder());
