@@ -7,7 +7,10 @@
 #include <toolbox/Endian.h>
 #include <toolbox/Time.h>
 
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +35,49 @@ struct Scanner::Scan {
   originals::Sampling sampling;
   bool lit = false;
   bool noPaper = false;  // the feeder is loaded, and empty
+  bool compressed = false;
+};
+
+// The compressed stream: the encoder writes into `bytes`, which reads empty
+// from the front; lines are encoded as reads ask for more.
+struct Scanner::Jpeg {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  jpeg_destination_mgr destination{};
+  std::jmp_buf failed;
+  std::vector<UInt8> bytes, block;
+  std::size_t sent = 0;
+  UInt32 nextLine = 0;
+  bool finished = false, broken = false;
+
+  Jpeg() {
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = [](j_common_ptr c) { std::longjmp(static_cast<Jpeg*>(c->client_data)->failed, 1); };
+    info.client_data = this;
+    destination.init_destination = [](j_compress_ptr c) { static_cast<Jpeg*>(c->client_data)->Empty(); };
+    destination.empty_output_buffer = [](j_compress_ptr c) -> boolean {
+      static_cast<Jpeg*>(c->client_data)->Take(static_cast<Jpeg*>(c->client_data)->block.size());
+      return TRUE;
+    };
+    destination.term_destination = [](j_compress_ptr c) {
+      auto* j = static_cast<Jpeg*>(c->client_data);
+      j->Take(j->block.size() - j->destination.free_in_buffer);
+    };
+    block.resize(4096);
+  }
+  ~Jpeg() { jpeg_destroy_compress(&info); }
+  void Empty() {
+    destination.next_output_byte = block.data();
+    destination.free_in_buffer = block.size();
+  }
+  void Take(std::size_t n) {
+    if (sent > 0) {  // what was read goes
+      bytes.erase(bytes.begin(), bytes.begin() + std::ptrdiff_t(sent));
+      sent = 0;
+    }
+    bytes.insert(bytes.end(), block.begin(), block.begin() + std::ptrdiff_t(n));
+    Empty();
+  }
 };
 
 namespace {
@@ -172,6 +218,7 @@ std::vector<UInt8> Scanner::AttributeBlock(UInt8 mode) const {
   a[27] = config_.lensCount;
   a[29] = UInt8(config_.calibrationMethod << 2);
   for (int c = 0; c < 3; ++c) be::Put16(&a[30 + 2 * c], config_.calibrationTargets[c]);
+  a[36] = config_.compression ? 1 : 0;
   a[47] = 0x08;
   a[49] = 0x06;
   return a;
@@ -371,6 +418,19 @@ OSStatus Scanner::ReadPipe(UInt8 interfaceIndex, UInt8 pipe, void* buffer, UInt3
   if (err == noErr) {
     UInt32 n = std::min(want, pendingLength_);
     auto* out = static_cast<UInt8*>(buffer);
+    if (pending_ == Pending::ImageIn && jpeg_) {
+      n = 0;
+      if (!ReadCompressed(out, want, &n)) err = kUSBTimeoutErr;  // the stream has ended
+      if (err == noErr && jpeg_->finished && jpeg_->sent == jpeg_->bytes.size()) {
+        pending_ = Pending::None;
+        EjectPage();
+      }
+      *count = n;
+      t.moved = n;
+      t.result = err;
+      Record(std::move(t));
+      return err;
+    }
     if (pending_ == Pending::ImageIn) {
       FillImage(out, n);
     } else {
@@ -533,6 +593,7 @@ UInt8 Scanner::Execute(USBDevRequest* q, bool* statusInData) {
       if (!scan_) return CheckCondition(0x2C, 0x00);
       if (imagePos_ + longLength > UInt64(scan_->rawLines) * scan_->lineBytes) return CheckCondition(0x00, 0x05);
       if (!scan_->shading) pageRead_ = true;
+      if (scan_->compressed && !jpeg_) jpeg_ = std::make_unique<Jpeg>();
       pending_ = Pending::ImageIn;
       pendingLength_ = longLength;
       return kGood;
@@ -632,6 +693,13 @@ void Scanner::SetWindowData(const UInt8* d, UInt32 length) {
   if (!s->shading) {
     scanned_ = feederLoaded_ ? (feeder_.empty() ? nullptr : feeder_.front()) : config_.original;
     s->noPaper = feederLoaded_ && feeder_.empty();
+    s->compressed = config_.compression && s->colour && s->bits == 8 && !s->lineSequential;
+  }
+  jpeg_.reset();
+  if (s->compressed) {  // colours aligned in the device, one line a line
+    s->delay[0] = s->delay[1] = s->delay[2] = 0;
+    s->evenOdd = 0;
+    s->multi = 1;
   }
   rowsCount_ = 0;
   if (scanned_ && !s->shading) {
@@ -723,6 +791,62 @@ void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) {
     for (UInt32 x = 0; x < s.pixels; ++x)
       for (int c = 0; c < channels; ++c) put(d + (x * channels + c) * s.sampleBytes, value(x, c));
   }
+}
+
+void Scanner::ImageRow8(UInt32 y, UInt8* rgb) {
+  const Scan& s = *scan_;
+  for (UInt32 x = 0; x < s.pixels; ++x)
+    for (int c = 0; c < 3; ++c) {
+      UInt32 v = PatternSample(x, y, c);
+      if (scanned_) v = s.lit ? OriginalRow(y)[3 * x + c] >> 8 : 0;
+      rgb[3 * x + c] = UInt8(v);
+    }
+}
+
+// Encodes eight lines (one row of 8 x 8 blocks, ended by its restart marker)
+// at a time until the read can be met or the image is done.
+bool Scanner::ReadCompressed(UInt8* out, UInt32 want, UInt32* got) {
+  Jpeg& j = *jpeg_;
+  const Scan& s = *scan_;
+  std::vector<UInt8> rows(std::size_t(s.pixels) * 3 * 8);
+  if (j.broken) return false;
+  if (setjmp(j.failed)) {
+    j.broken = true;
+    return false;
+  }
+  if (j.nextLine == 0 && !j.finished && j.bytes.empty()) {
+    jpeg_create_compress(&j.info);
+    j.info.dest = &j.destination;
+    j.info.image_width = s.pixels;
+    j.info.image_height = s.lines;
+    j.info.input_components = 3;
+    j.info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&j.info);
+    jpeg_set_quality(&j.info, 90, TRUE);
+    for (int c = 0; c < 3; ++c) j.info.comp_info[c].h_samp_factor = j.info.comp_info[c].v_samp_factor = 1;
+    j.info.restart_in_rows = 1;
+    jpeg_start_compress(&j.info, TRUE);
+  }
+  while (!j.finished && j.bytes.size() - j.sent < want) {
+    const UInt32 n = std::min<UInt32>(8, s.lines - j.nextLine);
+    JSAMPROW pointers[8];
+    for (UInt32 k = 0; k < n; ++k) {
+      pointers[k] = rows.data() + std::size_t(k) * s.pixels * 3;
+      ImageRow8(j.nextLine + k, pointers[k]);
+    }
+    jpeg_write_scanlines(&j.info, pointers, n);
+    j.nextLine += n;
+    if (j.nextLine == s.lines) {
+      jpeg_finish_compress(&j.info);
+      j.finished = true;
+    }
+  }
+  const std::size_t left = j.bytes.size() - j.sent;
+  if (left == 0) return false;
+  *got = UInt32(std::min<std::size_t>(want, left));
+  std::memcpy(out, j.bytes.data() + j.sent, *got);
+  j.sent += *got;
+  return true;
 }
 
 // Rows are rendered a strip at a time and kept while the colour delays,

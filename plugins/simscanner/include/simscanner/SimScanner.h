@@ -36,6 +36,14 @@
 // loaded, and a scan started on an empty feeder ends with a check condition
 // (medium not present, 3A/00).
 //
+// A compressing model (Config::compression, attribute byte 36 bit 0) sends
+// each 8-bit colour image as a baseline JPEG stream with a restart marker
+// after every eight lines, its colours aligned (no delays); the image read
+// request announces the uncompressed size, bulk reads deliver the stream
+// as it is made, and a read past its end fails. Nothing in the protocol
+// switches this per scan, so such a model compresses every 8-bit colour
+// image.
+//
 // The lamp warms up: after it is switched on (status byte 0 bits 0-1 from
 // clear to set) the image-status request answers busy for the warm-up time,
 // on the toolbox clock.
@@ -121,6 +129,8 @@ struct Config {
   std::shared_ptr<const Original> original;
   // Lines arrive right to left (see above).
   bool mirrored = false;
+  // 8-bit colour images arrive compressed (see above).
+  bool compression = false;
   // Pages loaded into the document feeder, the top one first (none: the
   // feeder is not loaded and scans read `original` as a flatbed does).
   std::vector<std::shared_ptr<const Original>> feederPages;
@@ -245,6 +255,7 @@ class Scanner final : public TBUSBDevice {
 
  private:
   struct Scan;  // the geometry of the current window
+  struct Jpeg;  // the compressed stream of the current image
   enum class Pending { None, ImageIn, ShadingIn, ShadingOut, GammaIn, GammaOut };
 
   OSStatus Check(bool needInterface, UInt8 interfaceIndex) const;
@@ -260,6 +271,10 @@ class Scanner final : public TBUSBDevice {
   // Row `y` of the scan of the original, 16-bit RGB, rendered in strips.
   const UInt16* OriginalRow(UInt32 y);
   void EjectPage();
+  // Image line y, 8-bit RGB, as the scan sees it (left to right on the glass).
+  void ImageRow8(UInt32 y, UInt8* rgb);
+  // Bytes of the compressed stream into out; false once it has ended.
+  bool ReadCompressed(UInt8* out, UInt32 want, UInt32* got);
   double WarmUpLeftLocked() const;
   void Record(Transfer t);
   bool BridgeChip() const { return (config_.product >> 8) == 0x30; }
@@ -301,6 +316,7 @@ class Scanner final : public TBUSBDevice {
   bool feederLoaded_ = false;
   bool pageRead_ = false;                    // the top page's image has been read from
   SInt64 lampOnTick_ = 0;
+  std::unique_ptr<Jpeg> jpeg_;
   std::array<UInt8, 256> registers_{};
   UInt8 readIndex_ = 0;
   bool gpioHighByte_ = false;
