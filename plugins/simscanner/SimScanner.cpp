@@ -787,6 +787,24 @@ void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) {
       for (UInt32 x = 0; x < s.pixels; ++x)
         put(d + slot * sub + 2 + x * s.sampleBytes, reordered ? sample(x, c, s.order[at].second) : value(x, c));
     }
+  } else if (scanned_ && s.lit && !s.shading) {
+    // Rows of the original for each channel and parity, fetched from the
+    // newest line down so no fetch moves a row fetched before it.
+    const UInt16* rows[3][2] = {};
+    for (int c = channels == 3 ? 2 : 0; c >= 0; --c)
+      for (int odd = 0; odd < 2; ++odd) {
+        const SInt64 y = line - s.delay[c] - (odd ? s.evenOdd : 0);
+        if (y >= 0 && y < SInt64(s.lines)) rows[c][odd] = OriginalRow(UInt32(y));
+      }
+    const int first = channels == 3 ? 0 : 1;  // grey reads green
+    for (UInt32 x = 0; x < s.pixels; ++x) {
+      const UInt32 at = 3 * (config_.mirrored ? s.pixels - 1 - x : x);
+      const int odd = s.evenOdd && ((x & 1) != (s.left & 1));
+      for (int c = 0; c < channels; ++c) {
+        const UInt16* row = rows[c][odd];
+        put(d + (x * channels + c) * s.sampleBytes, row ? row[at + first + c] : 0);
+      }
+    }
   } else {
     for (UInt32 x = 0; x < s.pixels; ++x)
       for (int c = 0; c < channels; ++c) put(d + (x * channels + c) * s.sampleBytes, value(x, c));

@@ -35,8 +35,9 @@ constexpr double kDyeCrosstalk[3] = {0.06, 0.025, 0.01};
 
 // Slides: base density and the densest dye.
 constexpr double kSlideBase = 0.12, kSlideMaxDye = 3.0;
-// Black-and-white negative: base plus fog, gamma, scene range (log units).
-constexpr double kSilverBase = 0.25, kSilverGamma = 0.62, kSilverRange = 2.4;
+// Black-and-white negative: base plus fog and gamma (its scene range is the
+// colour stock's).
+constexpr double kSilverBase = 0.25, kSilverGamma = 0.62;
 
 struct Random {
   std::uint64_t state;
@@ -60,6 +61,41 @@ double Hash(std::int64_t x, std::int64_t y, std::uint32_t salt) {
 }
 
 using RGB = std::array<double, 3>;
+
+// A smooth function tabulated over [lo, hi] and read back by linear
+// interpolation (clamped to the ends): the film's response is evaluated for
+// every pixel, so its logarithms and powers come from tables.
+class Table {
+ public:
+  template <class F>
+  Table(double lo, double hi, F f) : lo_(lo), step_((hi - lo) / (kSize - 1)) {
+    for (int i = 0; i < kSize; ++i) v_[i] = f(lo + i * step_);
+  }
+  double operator()(double x) const {
+    const double t = std::clamp((x - lo_) / step_, 0.0, double(kSize - 1));
+    const int i = std::min(int(t), kSize - 2);
+    return v_[i] + (t - i) * (v_[i + 1] - v_[i]);
+  }
+
+ private:
+  static constexpr int kSize = 8192;
+  double lo_, step_;
+  std::array<double, kSize> v_;
+};
+
+// 10^-d for densities up to 6.
+double Transmittance(double density) {
+  static const Table table(0, 6, [](double d) { return std::pow(10.0, -d); });
+  return table(density);
+}
+// log10(1 + L (10^range - 1)) for scene levels L, the negative stocks' log
+// exposure (the colour and the black-and-white stocks share the range).
+double LogExposure(double level) {
+  static const Table table(0, 1, [](double l) {
+    return std::log10(1 + l * (std::pow(10.0, kFilmNegativeStock.sceneRange) - 1));
+  });
+  return table(level);
+}
 
 void Blend(RGB& c, const RGB& over, double coverage) {
   if (coverage <= 0) return;
@@ -93,6 +129,14 @@ struct Film::Scene {
   double faceX = 0, faceY = 0;
   double fenceX = 0;
   std::array<double, 8> flowers{};  // x, y of four flowers
+  // Where the horizon meets the fence posts and the tree, fixed per scene.
+  std::array<double, 8> postTops{};
+  double treeGround = 0;
+
+  void Settle() {
+    for (int k = 0; k < 8; ++k) postTops[k] = Horizon(fenceX + 1.6 * k) + 1.5;
+    treeGround = Horizon(treeX);
+  }
 
   double Horizon(double x) const { return 13 + 1.2 * std::sin(0.17 * x + phase1) + 0.5 * std::sin(0.53 * x + phase2); }
 
@@ -111,12 +155,12 @@ struct Film::Scene {
 
     // Fence: posts and a rail.
     for (int k = 0; k < 8; ++k) {
-      const double px = fenceX + 1.6 * k, top = Horizon(px) + 1.5;
+      const double px = fenceX + 1.6 * k, top = postTops[k];
       Blend(c, {0.75, 0.72, 0.65}, RectCover(x, y, f, g, px, top, px + 0.25, 20));
       if (k < 7) Blend(c, {0.70, 0.66, 0.58}, RectCover(x, y, f, g, px, top + 1.5, px + 1.6, top + 1.8));
     }
     // Tree.
-    const double ground0 = Horizon(treeX);
+    const double ground0 = treeGround;
     Blend(c, {0.18, 0.11, 0.06}, RectCover(x, y, f, g, treeX - 0.3, ground0 - 3, treeX + 0.3, ground0 + 1));
     Blend(c, {0.05 + 0.02 * (y - ground0 + 6), 0.16, 0.05}, EllipseCover(x, y, f, g, treeX, ground0 - 4.5, 3, 3.5));
     // Flowers.
@@ -203,27 +247,26 @@ std::array<double, 4> Transmit(FilmKind kind, const RGB& l, const RGB& grain) {
   switch (kind) {
     case FilmKind::ColourNegative: {
       const NegativeStock& s = kFilmNegativeStock;
-      const double scale = std::pow(10.0, s.sceneRange) - 1;
       for (int c = 0; c < 3; ++c) {
-        dye[c] = std::max(0.0, s.gamma[c] * std::log10(1 + l[c] * scale) + grain[c]);
-        t[c] = std::pow(10.0, -(s.baseDensity[c] + dye[c]));
+        dye[c] = std::max(0.0, s.gamma[c] * LogExposure(l[c]) + grain[c]);
+        t[c] = Transmittance(s.baseDensity[c] + dye[c]);
       }
       break;
     }
     case FilmKind::Slide:
       for (int c = 0; c < 3; ++c) {
         dye[c] = std::clamp(-1.1 * std::log10(std::max(l[c], 1e-4)) + grain[c], 0.0, kSlideMaxDye);
-        t[c] = std::pow(10.0, -(kSlideBase + dye[c]));
+        t[c] = Transmittance(kSlideBase + dye[c]);
       }
       break;
     case FilmKind::BlackWhiteNegative: {
       const double y = 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
-      const double silver = std::max(0.0, kSilverGamma * std::log10(1 + y * (std::pow(10.0, kSilverRange) - 1)) + grain[1]);
-      t[0] = t[1] = t[2] = t[3] = std::pow(10.0, -(kSilverBase + silver));
+      const double silver = std::max(0.0, kSilverGamma * LogExposure(y) + grain[1]);
+      t[0] = t[1] = t[2] = t[3] = Transmittance(kSilverBase + silver);
       return t;
     }
   }
-  t[3] = kInfraredBase * std::pow(10.0, -(kDyeCrosstalk[0] * dye[0] + kDyeCrosstalk[1] * dye[1] + kDyeCrosstalk[2] * dye[2]));
+  t[3] = kInfraredBase * Transmittance(kDyeCrosstalk[0] * dye[0] + kDyeCrosstalk[1] * dye[1] + kDyeCrosstalk[2] * dye[2]);
   return t;
 }
 
@@ -274,6 +317,7 @@ Film::Film(FilmKind kind, std::uint32_t seed) : kind_(kind) {
       s.flowers[2 * k] = random.Uniform(1, 20);
       s.flowers[2 * k + 1] = random.Uniform(17, 23);
     }
+    s.Settle();
     scenes_.push_back(s);
   }
 

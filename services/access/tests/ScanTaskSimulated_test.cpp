@@ -143,14 +143,15 @@ using simscanner::originals::Strip;
 
 constexpr UInt32 kBase = 1600;  // the simulated scanner's base resolution
 
-// A whole scan through the scan task: 16-bit colour (host-order words) of
-// the frame [left, top] to [right, bottom] in base-resolution units.
-std::vector<UInt16> ScanColour16(ScanTaskRef task, UInt32 dpi, SInt16 source, const SInt16 (&frame)[4]) {
+// A whole scan through the scan task of the frame [left, top] to [right,
+// bottom] in base-resolution units, as the rows arrive.
+std::vector<UInt8> ScanBytes(ScanTaskRef task, UInt32 dpi, SInt16 source, const SInt16 (&frame)[4], SInt16 bits,
+                             UInt16 scanMode) {
   ScanSettings s{};
   s.resolution = dpi;
   s.source = source;
-  s.bitsPerSample = 16;
-  s.scanMode = 64;
+  s.bitsPerSample = bits;
+  s.scanMode = scanMode;
   std::copy(frame, frame + 4, s.frame);
   s.quality = 8;
   EXPECT_EQ(1, STDownloadUISB(task, &s, nullptr));
@@ -164,6 +165,12 @@ std::vector<UInt16> ScanColour16(ScanTaskRef task, UInt32 dpi, SInt16 source, co
     done += out.height;
   }
   STScanFinish(task);
+  return got;
+}
+
+// The same in 16-bit colour, host-order words.
+std::vector<UInt16> ScanColour16(ScanTaskRef task, UInt32 dpi, SInt16 source, const SInt16 (&frame)[4]) {
+  const std::vector<UInt8> got = ScanBytes(task, dpi, source, frame, 16, 64);
   std::vector<UInt16> words(got.size() / 2);
   for (std::size_t i = 0; i < words.size(); ++i) words[i] = be::Get16(&got[2 * i]);
   return words;
@@ -234,6 +241,30 @@ TEST_F(OriginalScanTest, TheChartArrivesWholeAndReadsAsItsWedgeAndPatches) {
     const Chart::Lab want = Chart::PatchLab(k);
     const double dE = std::hypot(got[0] - want.L, got[1] - want.a, got[2] - want.b);
     EXPECT_LT(dE, 1.0) << "patch " << k << ": " << got[0] << " " << got[1] << " " << got[2];
+  }
+}
+
+// The whole chart at 300 dpi in 8-bit grey: its border is the second pixel
+// from every edge, so the frame arrives neither cropped nor shifted.
+TEST_F(OriginalScanTest, TheChartsBorderIsOnePixelInFromEveryEdge) {
+  Open("chart");
+  ASSERT_FALSE(HasFatalFailure());
+  constexpr UInt32 kDpi = 300, kWidth = UInt32(Chart::kWidth * kDpi), kHeight = UInt32(Chart::kHeight * kDpi);
+  const SInt16 frame[4] = {0, 0, SInt16(Chart::kWidth * kBase - 1), SInt16(Chart::kHeight * kBase - 1)};
+  const std::vector<UInt8> grey = ScanBytes(task_, kDpi, kSESourceFlatbed, frame, 8, 4);
+  ASSERT_EQ(std::size_t(kWidth) * kHeight, grey.size());
+  auto at = [&](UInt32 x, UInt32 y) { return grey[std::size_t(y) * kWidth + x]; };
+  for (UInt32 x = 3; x + 3 < kWidth; x += 7) {
+    EXPECT_GT(at(x, 0), 200) << x;
+    EXPECT_LT(at(x, 1), 64) << x;
+    EXPECT_LT(at(x, kHeight - 2), 64) << x;
+    EXPECT_GT(at(x, kHeight - 1), 200) << x;
+  }
+  for (UInt32 y = 3; y + 3 < kHeight; y += 7) {
+    EXPECT_GT(at(0, y), 200) << y;
+    EXPECT_LT(at(1, y), 64) << y;
+    EXPECT_LT(at(kWidth - 2, y), 64) << y;
+    EXPECT_GT(at(kWidth - 1, y), 200) << y;
   }
 }
 
