@@ -68,34 +68,28 @@ using RGB = std::array<double, 3>;
 class Table {
  public:
   template <class F>
-  Table(double lo, double hi, F f) : lo_(lo), step_((hi - lo) / (kSize - 1)) {
-    for (int i = 0; i < kSize; ++i) v_[i] = f(lo + i * step_);
+  Table(double lo, double hi, F f) : lo_(lo), perStep_((kSize - 1) / (hi - lo)) {
+    for (int i = 0; i < kSize; ++i) v_[i] = f(lo + i / perStep_);
   }
   double operator()(double x) const {
-    const double t = std::clamp((x - lo_) / step_, 0.0, double(kSize - 1));
+    const double t = std::clamp((x - lo_) * perStep_, 0.0, double(kSize - 1));
     const int i = std::min(int(t), kSize - 2);
     return v_[i] + (t - i) * (v_[i + 1] - v_[i]);
   }
 
  private:
   static constexpr int kSize = 8192;
-  double lo_, step_;
+  double lo_, perStep_;
   std::array<double, kSize> v_;
 };
 
 // 10^-d for densities up to 6.
-double Transmittance(double density) {
-  static const Table table(0, 6, [](double d) { return std::pow(10.0, -d); });
-  return table(density);
-}
+const Table Transmittance(0, 6, [](double d) { return std::pow(10.0, -d); });
 // log10(1 + L (10^range - 1)) for scene levels L, the negative stocks' log
 // exposure (the colour and the black-and-white stocks share the range).
-double LogExposure(double level) {
-  static const Table table(0, 1, [](double l) {
-    return std::log10(1 + l * (std::pow(10.0, kFilmNegativeStock.sceneRange) - 1));
-  });
-  return table(level);
-}
+const Table LogExposure(0, 1, [](double l) {
+  return std::log10(1 + l * (std::pow(10.0, kFilmNegativeStock.sceneRange) - 1));
+});
 
 void Blend(RGB& c, const RGB& over, double coverage) {
   if (coverage <= 0) return;
@@ -113,7 +107,8 @@ double EllipseCover(double x, double y, double f, double g, double cx, double cy
   return Clamp01(0.5 - distance / (0.5 * (f + g)));
 }
 
-double RectCover(double x, double y, double f, double g, double x0, double y0, double x1, double y1) {
+inline double RectCover(double x, double y, double f, double g, double x0, double y0, double x1, double y1) {
+  if (x + f / 2 <= x0 || x - f / 2 >= x1 || y + g / 2 <= y0 || y - g / 2 >= y1) return 0;
   return Overlap(x - f / 2, x + f / 2, x0, x1) / f * Overlap(y - g / 2, y + g / 2, y0, y1) / g;
 }
 
@@ -140,21 +135,25 @@ struct Film::Scene {
 
   double Horizon(double x) const { return 13 + 1.2 * std::sin(0.17 * x + phase1) + 0.5 * std::sin(0.53 * x + phase2); }
 
-  RGB Colour(double x, double y, double f, double g) const {
+  // The colour at (x, y) averaged over f by g; h is Horizon(x), and the
+  // ground's texture is the product of sinX and sinY (Texture below), both
+  // kept by the caller for a column and a row.
+  static double TextureX(double x) { return std::sin(0.9 * x); }
+  double TextureY(double y) const { return std::sin(1.3 * y + phase1); }
+  RGB Colour(double x, double y, double f, double g, double h, double sinX, double sinY) const {
     // Sky darkening upwards with the sun's glow; ground with a soft texture.
-    const double h = Horizon(x);
     const double t = Clamp01(y / h);
     RGB sky{0.08 + 0.47 * t, 0.20 + 0.48 * t, 0.55 + 0.30 * t};
     const double sx = x - sunX, sy = y - sunY, glow = std::exp(-(sx * sx + sy * sy) / 12.5);
     sky = {std::min(1.0, sky[0] + 0.9 * glow), std::min(1.0, sky[1] + 0.75 * glow), std::min(1.0, sky[2] + 0.45 * glow)};
     const double d = Clamp01((y - h) / (24 - h));
-    const double texture = 1 + 0.15 * std::sin(0.9 * x) * std::sin(1.3 * y + phase1);
+    const double texture = 1 + 0.15 * sinX * sinY;
     const RGB ground{(0.10 + 0.12 * d) * texture, (0.22 - 0.07 * d) * texture, (0.07 + 0.01 * d) * texture};
     RGB c = sky;
     Blend(c, ground, Clamp01(0.5 + (y - h) / g));
 
     // Fence: posts and a rail.
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < 8 && x + f >= fenceX && x - f <= fenceX + 1.6 * 7 + 0.25; ++k) {
       const double px = fenceX + 1.6 * k, top = postTops[k];
       Blend(c, {0.75, 0.72, 0.65}, RectCover(x, y, f, g, px, top, px + 0.25, 20));
       if (k < 7) Blend(c, {0.70, 0.66, 0.58}, RectCover(x, y, f, g, px, top + 1.5, px + 1.6, top + 1.8));
@@ -232,6 +231,9 @@ struct Film::Defect {
 struct Film::Row {
   std::vector<double> clean, infrared, scene, factor, keep, part;
   std::vector<const Defect*> active;
+  // Per frame and pixel column: the horizon and the texture's column factor
+  // (empty until the frame is first met).
+  std::array<std::vector<double>, kFrames> horizon, textureX;
   explicit Row(std::uint32_t pixels)
       : clean(3 * std::size_t(pixels)), infrared(pixels), scene(3 * std::size_t(pixels)), factor(pixels),
         keep(pixels), part(pixels) {}
@@ -420,13 +422,28 @@ void Film::RenderRow(const Sampling& s, std::uint32_t line, Row& row) const {
       const Scene& scene = scenes_[index];
       const double grainScale = std::min(1.0, kGrainCellMm / std::sqrt(sx * sy / (kMm * kMm)));
       const std::int64_t gy = std::int64_t(std::floor(yMm / kGrainCellMm));
+      const double sinY = scene.TextureY(yMm);
       PixelSpan(s, f.left, f.right(), &begin, &end);
+      auto centre = [&](std::uint32_t i) {
+        const double x0 = PixelLeft(s, i);
+        return ((std::max(x0, f.left) + std::min(x0 + sx, f.right())) / 2 - f.left) / kMm;
+      };
+      std::vector<double>& horizon = row.horizon[index];
+      std::vector<double>& textureX = row.textureX[index];
+      if (horizon.empty()) {
+        horizon.resize(s.pixels);
+        textureX.resize(s.pixels);
+        for (std::uint32_t i = begin; i < end; ++i) {
+          horizon[i] = scene.Horizon(centre(i));
+          textureX[i] = Scene::TextureX(centre(i));
+        }
+      }
       for (std::uint32_t i = begin; i < end; ++i) {
         const double x0 = PixelLeft(s, i), fx = Overlap(x0, x0 + sx, f.left, f.right());
         if (fx == 0) continue;
         const double cover = fx / sx * fy / sy;
-        const double xMm = ((std::max(x0, f.left) + std::min(x0 + sx, f.right())) / 2 - f.left) / kMm;
-        const RGB l = scene.Colour(xMm, yMm, sx / kMm, sy / kMm);
+        const double xMm = centre(i);
+        const RGB l = scene.Colour(xMm, yMm, sx / kMm, sy / kMm, horizon[i], textureX[i], sinY);
         const std::int64_t gx = std::int64_t(std::floor(xMm / kGrainCellMm));
         const double common = Hash(gx, gy, 4 * index);
         RGB grain;
