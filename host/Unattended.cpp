@@ -39,10 +39,13 @@ SInt16 ShowJobs(SInt16, UIPB*) {
     s->setS16(uisb::kImageType, gScan.imageType);
     s->setS16(uisb::kBitsPerChannel, gScan.bitsPerChannel);
     s->setS16(uisb::kMarked, 1);
-    LONGRECT frame = s->rect(uisb::kScanFrame);
-    frame.right = frame.left + SInt32(std::lround(gScan.widthInches * kUnitsPerInch));
-    frame.bottom = frame.top + SInt32(std::lround(gScan.heightInches * kUnitsPerInch));
+    // The frame from the scan area's top left, delivered at its own size
+    // (the default output size would stretch it).
+    const LONGRECT frame{0, 0, SInt32(std::lround(gScan.widthInches * kUnitsPerInch)),
+                         SInt32(std::lround(gScan.heightInches * kUnitsPerInch))};
     s->setRect(uisb::kScanFrame, frame);
+    s->setS32(uisb::kOutputWidth, frame.right);
+    s->setS32(uisb::kOutputHeight, frame.bottom);
     const SJDBJobID id = SJDBAdd(job, name, nullptr);
     DisposeUISBHandle(job, 0xFFFFFFFF);
     if (!id) return kNewJobErr;

@@ -252,7 +252,8 @@ std::vector<std::vector<UInt8>> ScanInBlocks(SInt32 strip, SInt32 stopAt, int sc
 
 void ScansInBlocks() {
   char root[] = "/tmp/pipeline-stress-XXXXXX";
-  if (!mkdtemp(root) || setenv("SUITE_HOME", root, 1) != 0 || setenv("SUITE_USB", "simulated", 1) != 0) {
+  if (!mkdtemp(root) || setenv("SUITE_HOME", root, 1) != 0 || setenv("SUITE_USB", "simulated", 1) != 0 ||
+      setenv("SUITE_SIM_ORIGINAL", "stripes", 1) != 0) {
     Check(false, "no scratch folder for the scans");
     return;
   }

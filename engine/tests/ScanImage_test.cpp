@@ -2,6 +2,11 @@
 // reads and stop, against the simulated scanner.
 #include "EngineSession.h"
 
+#include <simscanner/originals/Chart.h>
+
+#include <jpeglib.h>
+
+#include <cstdlib>
 #include <string>
 
 namespace enginetest {
@@ -74,6 +79,75 @@ INSTANTIATE_TEST_SUITE_P(Engine, WholeScan,
                          [](const auto& info) { return std::string(info.param.name); });
 
 using ScanImageTest = EngineSessionTest;
+
+// A compressing model: the engine turned to compression reads the scanner's
+// JPEG stream (command 35), counting its lines by the restart markers, and
+// the stream decodes to the chart.
+TEST_F(ScanImageTest, ACompressedScanDecodesToTheChart) {
+  simscanner::Config config;
+  config.compression = true;
+  config.original = std::make_shared<simscanner::originals::Chart>();
+  OpenDevice(config);
+  UInt16 capability = 0;
+  ASSERT_EQ(Command(135, kSEOpAvailable, 0, &capability), 1);
+  EXPECT_EQ(3, capability);
+  struct {
+    UInt32 word;
+    UInt16 quality;
+    std::uintptr_t tables;
+  } parameters{0, 50, 0};
+  ASSERT_EQ(Command(135, kSEOpSet, 1, &parameters), 1);
+  ASSERT_EQ(Command(kSECmdResolution, kSEOpSet, 100), 1);
+  ASSERT_EQ(Command(kSECmdDepth, kSEOpSet, 128), 1);
+  EIMAGETYPE image{64, {0, 0}};
+  ASSERT_EQ(Command(kSECmdImage, kSEOpSet, 0, &image), 1);
+  SInt16 frame[4] = {0, 0, 1599, 1199};  // the chart's top left inch by 3/4
+  ASSERT_EQ(Command(kSECmdScanFrame, kSEOpSet, 0, frame), 1);
+  EImageInfo info{};
+  ASSERT_EQ(Command(kSECmdImageInfo, kSEOpGet, 0, &info), 1);
+  EXPECT_EQ(100, info.pixelsPerLine);
+  EXPECT_EQ(75, info.lines);
+  EScratchBuffer scratch{};
+  EImageInfo started{};
+  ASSERT_EQ(Command(kSECmdStartScan, kSEOpSet, reinterpret_cast<std::uintptr_t>(&scratch), &started), 1);
+  std::vector<UInt8> stream;
+  UInt32 lines = 0;
+  for (int guard = 0; guard < 100 && lines < 75; ++guard) {
+    std::vector<UInt8> chunk(1000);
+    struct {
+      std::uintptr_t buffer;
+      UInt32 wanted, delivered, lines;
+      UInt16 flags;
+    } read{reinterpret_cast<std::uintptr_t>(chunk.data()), UInt32(chunk.size()), 0, 0, 0};
+    ASSERT_EQ(Command(35, kSEOpSet, 0, &read), 1);
+    stream.insert(stream.end(), chunk.begin(), chunk.begin() + read.delivered);
+    lines += read.lines;
+  }
+  EXPECT_EQ(75u, lines);
+  EXPECT_EQ(Command(kSECmdStopScan, kSEOpSet), 1);
+
+  jpeg_decompress_struct d{};
+  jpeg_error_mgr errors{};
+  d.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&d);
+  jpeg_mem_src(&d, stream.data(), static_cast<unsigned long>(stream.size()));
+  ASSERT_EQ(JPEG_HEADER_OK, jpeg_read_header(&d, TRUE));
+  jpeg_start_decompress(&d);
+  ASSERT_EQ(100u, d.output_width);
+  ASSERT_EQ(75u, d.output_height);
+  std::vector<UInt8> decoded(100 * 75 * 3);
+  while (d.output_scanline < d.output_height) {
+    JSAMPROW row = decoded.data() + std::size_t(d.output_scanline) * 300;
+    jpeg_read_scanlines(&d, &row, 1);
+  }
+  jpeg_finish_decompress(&d);
+  jpeg_destroy_decompress(&d);
+  std::vector<UInt16> chart(decoded.size());
+  config.original->Render({0, 0, 100, 100, 100, 75}, {0, 75, chart.data()});
+  double error = 0;
+  for (std::size_t i = 0; i < decoded.size(); ++i) error += std::abs(decoded[i] - (chart[i] >> 8));
+  EXPECT_LT(error / decoded.size(), 3) << "mean level error of the decoded stream";
+}
 
 TEST_F(ScanImageTest, ReadingWithoutAScanIsAnError) {
   OpenDevice();

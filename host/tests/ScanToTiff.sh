@@ -1,13 +1,14 @@
 #!/bin/sh
-# Quasset scans the simulated scanner's test page through the scanning
+# Quasset scans the chart on the simulated scanner through the scanning
 # framework into a TIFF file that tiffinfo reads, with its thumbnail in the
 # user's thumbnail cache, in a throw-away home; the program ends cleanly
 # (under the sanitizers: nothing leaked).
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
-"$1" --folder "$home/out" --name scan --type grey --replace
+"$1" --folder "$home/out" --name scan --type grey --width 8 --height 6 --replace
 tiffinfo "$home/out/scan.tif" >"$home/info.txt"
-grep -q "Image Width: 1275 Image Length: 1755" "$home/info.txt"
+# Two inches by one and a half from the glass's top left, at 300 dpi.
+grep -q "Image Width: 600 Image Length: 450" "$home/info.txt"
 grep -q "Photometric Interpretation: min-is-black" "$home/info.txt"
 test -n "$(find "$home/cache/thumbnails/normal" -name '*.png')"

@@ -2,10 +2,17 @@
 // and the protocol's requests and status machine.
 #include <simscanner/SimScanner.h>
 
+#include <simscanner/originals/Chart.h>
+#include <simscanner/originals/Film.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Time.h>
 
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iomanip>
 #include <ostream>
@@ -23,11 +30,62 @@ struct Scanner::Scan {
   // Line-sequential colour with a red lead: colour and line of each
   // sub-line slot of the stream, in the order sent.
   std::vector<std::pair<int, UInt32>> order;
+  // The original: where the window lies on it, and whether the lamp its
+  // light comes from is selected.
+  originals::Sampling sampling;
+  bool lit = false;
+  bool noPaper = false;  // the feeder is loaded, and empty
+  bool compressed = false;
+};
+
+// The compressed stream: the encoder writes into `bytes`, which reads empty
+// from the front; lines are encoded as reads ask for more.
+struct Scanner::Jpeg {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  jpeg_destination_mgr destination{};
+  std::jmp_buf failed;
+  std::vector<UInt8> bytes, block;
+  std::size_t sent = 0;
+  UInt32 nextLine = 0;
+  bool finished = false, broken = false;
+
+  Jpeg() {
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = [](j_common_ptr c) { std::longjmp(static_cast<Jpeg*>(c->client_data)->failed, 1); };
+    info.client_data = this;
+    destination.init_destination = [](j_compress_ptr c) { static_cast<Jpeg*>(c->client_data)->Empty(); };
+    destination.empty_output_buffer = [](j_compress_ptr c) -> boolean {
+      static_cast<Jpeg*>(c->client_data)->Take(static_cast<Jpeg*>(c->client_data)->block.size());
+      return TRUE;
+    };
+    destination.term_destination = [](j_compress_ptr c) {
+      auto* j = static_cast<Jpeg*>(c->client_data);
+      j->Take(j->block.size() - j->destination.free_in_buffer);
+    };
+    block.resize(4096);
+  }
+  ~Jpeg() { jpeg_destroy_compress(&info); }
+  void Empty() {
+    destination.next_output_byte = block.data();
+    destination.free_in_buffer = block.size();
+  }
+  void Take(std::size_t n) {
+    if (sent > 0) {  // what was read goes
+      bytes.erase(bytes.begin(), bytes.begin() + std::ptrdiff_t(sent));
+      sent = 0;
+    }
+    bytes.insert(bytes.end(), block.begin(), block.begin() + std::ptrdiff_t(n));
+    Empty();
+  }
 };
 
 namespace {
 
 constexpr UInt8 kGood = 0, kCheckCondition = 2, kBusy = 8;
+constexpr UInt8 kPaperLoaded = 0x02;  // status byte 5
+// Rows of an original rendered at a time.
+constexpr UInt32 kStripLines = 32;
 
 bool DeviceToHost(UInt8 type) { return (type & 0x80) != 0; }
 
@@ -35,6 +93,8 @@ bool DeviceToHost(UInt8 type) { return (type & 0x80) != 0; }
 
 Scanner::Scanner(Config config) : config_(std::move(config)) {
   status_ = {1, 0x10, 0, 0, 15, UInt8((config_.feeder ? 1 : 0) | (config_.transparency ? 4 : 0)), 1, 0, 0};
+  if (!config_.feederPages.empty()) LoadFeeder(config_.feederPages);
+  lampOnTick_ = SInt64(TickCount()) - SInt64((config_.warmUpSeconds - config_.warmUpLeft) * 60);
 }
 
 Scanner::~Scanner() = default;
@@ -71,6 +131,37 @@ void Scanner::ClearRecording() {
 std::array<UInt8, 9> Scanner::SystemStatus() const {
   std::lock_guard l(lock_);
   return status_;
+}
+void Scanner::PlaceOriginal(std::shared_ptr<const Original> original) {
+  std::lock_guard l(lock_);
+  config_.original = std::move(original);
+}
+void Scanner::LoadFeeder(std::vector<std::shared_ptr<const Original>> pages) {
+  std::lock_guard l(lock_);
+  feeder_.assign(pages.begin(), pages.end());
+  feederLoaded_ = true;
+  pageRead_ = false;
+  status_[5] = UInt8((status_[5] & ~kPaperLoaded) | (feeder_.empty() ? 0 : kPaperLoaded));
+}
+std::size_t Scanner::FeederPages() const {
+  std::lock_guard l(lock_);
+  return feeder_.size();
+}
+double Scanner::WarmUpLeft() const {
+  std::lock_guard l(lock_);
+  return WarmUpLeftLocked();
+}
+double Scanner::WarmUpLeftLocked() const {
+  if (!(status_[0] & 0x03)) return 0;
+  return std::max(0.0, config_.warmUpSeconds - double(SInt64(TickCount()) - lampOnTick_) / 60);
+}
+
+// The top page leaves the feeder once its image has been read from.
+void Scanner::EjectPage() {
+  if (!feederLoaded_ || !pageRead_ || feeder_.empty()) return;
+  feeder_.pop_front();
+  pageRead_ = false;
+  if (feeder_.empty()) status_[5] &= UInt8(~kPaperLoaded);
 }
 void Scanner::SetSystemStatus(const std::array<UInt8, 9>& status) {
   std::lock_guard l(lock_);
@@ -111,6 +202,7 @@ std::vector<UInt8> Scanner::InquiryData() const {
 std::vector<UInt8> Scanner::AttributeBlock(UInt8 mode) const {
   std::vector<UInt8> a(50, 0);
   a[0] = config_.colourFormat;
+  a[1] = config_.mirrored ? 1 : 0;
   a[2] = config_.lineSpacing;
   be::Put16(&a[3], config_.maxXResolution);
   be::Put16(&a[5], config_.maxYResolution);
@@ -126,6 +218,7 @@ std::vector<UInt8> Scanner::AttributeBlock(UInt8 mode) const {
   a[27] = config_.lensCount;
   a[29] = UInt8(config_.calibrationMethod << 2);
   for (int c = 0; c < 3; ++c) be::Put16(&a[30 + 2 * c], config_.calibrationTargets[c]);
+  a[36] = config_.compression ? 1 : 0;
   a[47] = 0x08;
   a[49] = 0x06;
   return a;
@@ -325,6 +418,19 @@ OSStatus Scanner::ReadPipe(UInt8 interfaceIndex, UInt8 pipe, void* buffer, UInt3
   if (err == noErr) {
     UInt32 n = std::min(want, pendingLength_);
     auto* out = static_cast<UInt8*>(buffer);
+    if (pending_ == Pending::ImageIn && jpeg_) {
+      n = 0;
+      if (!ReadCompressed(out, want, &n)) err = kUSBTimeoutErr;  // the stream has ended
+      if (err == noErr && jpeg_->finished && jpeg_->sent == jpeg_->bytes.size()) {
+        pending_ = Pending::None;
+        EjectPage();
+      }
+      *count = n;
+      t.moved = n;
+      t.result = err;
+      Record(std::move(t));
+      return err;
+    }
     if (pending_ == Pending::ImageIn) {
       FillImage(out, n);
     } else {
@@ -481,10 +587,13 @@ UInt8 Scanner::Execute(USBDevRequest* q, bool* statusInData) {
       if (longLength == 0) {  // ends the image transfer
         pending_ = Pending::None;
         imagePos_ = 0;
+        EjectPage();
         return kGood;
       }
       if (!scan_) return CheckCondition(0x2C, 0x00);
       if (imagePos_ + longLength > UInt64(scan_->rawLines) * scan_->lineBytes) return CheckCondition(0x00, 0x05);
+      if (!scan_->shading) pageRead_ = true;
+      if (scan_->compressed && !jpeg_) jpeg_ = std::make_unique<Jpeg>();
       pending_ = Pending::ImageIn;
       pendingLength_ = longLength;
       return kGood;
@@ -516,6 +625,8 @@ UInt8 Scanner::Execute(USBDevRequest* q, bool* statusInData) {
           return kGood;
         default:  // 0x83, image status: busy while the lamp warms up
           if (!scan_) return CheckCondition(0x2C, 0x00);
+          if (scan_->noPaper) return CheckCondition(0x3A, 0x00);
+          if (WarmUpLeftLocked() > 0) return kBusy;
           if (pollsLeft_ > 0) {
             --pollsLeft_;
             return kBusy;
@@ -524,7 +635,9 @@ UInt8 Scanner::Execute(USBDevRequest* q, bool* statusInData) {
       }
     default:  // 0x2A
       if (dataType == 0x81) {
+        const bool wasLit = (status_[0] & 0x03) != 0;
         std::memcpy(status_.data(), data, std::min<size_t>(q->wLength, status_.size()));
+        if (!wasLit && (status_[0] & 0x03)) lampOnTick_ = TickCount();
         q->count = std::min<UInt32>(q->wLength, 9);
         return kGood;
       }
@@ -577,6 +690,24 @@ void Scanner::SetWindowData(const UInt8* d, UInt32 length) {
     }
     if (config_.evenOdd) s->evenOdd = UInt16(std::max<UInt32>(1, config_.evenOddSpacing * s->yres / base));
   }
+  if (!s->shading) {
+    scanned_ = feederLoaded_ ? (feeder_.empty() ? nullptr : feeder_.front()) : config_.original;
+    s->noPaper = feederLoaded_ && feeder_.empty();
+    s->compressed = config_.compression && s->colour && s->bits == 8 && !s->lineSequential;
+  }
+  jpeg_.reset();
+  if (s->compressed) {  // colours aligned in the device, one line a line
+    s->delay[0] = s->delay[1] = s->delay[2] = 0;
+    s->evenOdd = 0;
+    s->multi = 1;
+  }
+  rowsCount_ = 0;
+  if (scanned_ && !s->shading) {
+    double left = double(s->left) / base;
+    if (config_.mirrored) left = double(config_.maxWidth) / base - left - double(s->pixels) / s->xres;
+    s->sampling = {left, double(be::Get32(d + 18)) / base, double(s->xres), double(s->yres), s->pixels, s->lines};
+    s->lit = (status_[0] & (scanned_->Transparent() ? 0x02 : 0x01)) != 0;
+  }
   if (s->lineSequential && config_.redLead && !s->shading) {
     for (UInt32 y = 0; y < s->lines; ++y)
       for (int c = 0; c < 3; ++c) s->order.push_back({c, y});
@@ -613,7 +744,7 @@ std::vector<UInt8> Scanner::ImageInfo(UInt32 length) const {
 }
 
 // One raw line as the sensor delivers it (see the header for the layout).
-void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) const {
+void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) {
   const Scan& s = *scan_;
   out->assign(s.lineBytes, 0);
   const SInt64 line = raw / s.multi;
@@ -621,24 +752,31 @@ void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) const {
   // The lamp is lit while a lamp is selected (byte 0 bits 0-1) or it is
   // switched on (byte 1 bit 4).
   const bool lampOn = (status_[1] & 0x10) != 0 || (status_[0] & 0x03) != 0;
-  auto value8 = [&](UInt32 x, int c) -> SInt32 {
-    if (s.shading) return lampOn ? ((config_.whiteLevel >> 8) - SInt32(x % 8)) : 4;
+  const int channels = s.colour ? 3 : 1;
+  // 16-bit sample of output pixel x, channel c, image line y.
+  auto sample = [&](UInt32 x, int c, SInt64 y) -> UInt32 {
+    if (y < 0 || y >= SInt64(s.lines)) return 0;
+    const UInt32 at = config_.mirrored ? s.pixels - 1 - x : x;
+    if (!scanned_) return PatternSample(at, UInt32(y), c) * 257u;
+    if (!s.lit) return 0;
+    return OriginalRow(UInt32(y))[3 * at + (channels == 3 ? c : 1)];
+  };
+  auto value = [&](UInt32 x, int c) -> UInt32 {
+    if (s.shading) return (lampOn ? ((config_.whiteLevel >> 8) - x % 8) : 4) * 257u;
     SInt64 y = line - s.delay[c];
     if (s.evenOdd && ((x & 1) != (s.left & 1))) y -= s.evenOdd;
-    return y >= 0 && y < SInt64(s.lines) ? PatternSample(x, UInt32(y), c) : -1;
+    return sample(x, c, y);
   };
-  auto put = [&](UInt8* at, SInt32 v8) {
-    UInt32 v = v8 < 0 ? 0 : UInt32(v8);
+  auto put = [&](UInt8* at, UInt32 v16) {
     if (s.sampleBytes == 2)
-      be::Put16(at, UInt16(v * maxValue / 255));
+      be::Put16(at, UInt16(v16 * maxValue / 65535));
     else
-      *at = UInt8(v >> (8 - s.bits));
+      *at = UInt8(v16 >> (16 - s.bits));
   };
   UInt8* d = out->data();
-  const int channels = s.colour ? 3 : 1;
   if (s.bits == 1) {
     for (UInt32 x = 0; x < s.pixels; ++x)
-      if (value8(x, 0) >= 128) d[x / 8] |= UInt8(0x80 >> (x % 8));
+      if (value(x, 0) >= 32768) d[x / 8] |= UInt8(0x80 >> (x % 8));
   } else if (s.lineSequential) {
     const UInt32 sub = s.lineBytes / 3;
     for (int slot = 0; slot < 3; ++slot) {
@@ -647,13 +785,109 @@ void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) const {
       const int c = reordered ? s.order[at].first : slot;
       d[slot * sub] = "RGB"[c];
       for (UInt32 x = 0; x < s.pixels; ++x)
-        put(d + slot * sub + 2 + x * s.sampleBytes,
-            reordered ? PatternSample(x, s.order[at].second, c) : value8(x, c));
+        put(d + slot * sub + 2 + x * s.sampleBytes, reordered ? sample(x, c, s.order[at].second) : value(x, c));
+    }
+  } else if (scanned_ && s.lit && !s.shading) {
+    // Rows of the original for each channel and parity, fetched from the
+    // newest line down so no fetch moves a row fetched before it.
+    const UInt16* rows[3][2] = {};
+    for (int c = channels == 3 ? 2 : 0; c >= 0; --c)
+      for (int odd = 0; odd < 2; ++odd) {
+        const SInt64 y = line - s.delay[c] - (odd ? s.evenOdd : 0);
+        if (y >= 0 && y < SInt64(s.lines)) rows[c][odd] = OriginalRow(UInt32(y));
+      }
+    const int first = channels == 3 ? 0 : 1;  // grey reads green
+    for (UInt32 x = 0; x < s.pixels; ++x) {
+      const UInt32 at = 3 * (config_.mirrored ? s.pixels - 1 - x : x);
+      const int odd = s.evenOdd && ((x & 1) != (s.left & 1));
+      for (int c = 0; c < channels; ++c) {
+        const UInt16* row = rows[c][odd];
+        put(d + (x * channels + c) * s.sampleBytes, row ? row[at + first + c] : 0);
+      }
     }
   } else {
     for (UInt32 x = 0; x < s.pixels; ++x)
-      for (int c = 0; c < channels; ++c) put(d + (x * channels + c) * s.sampleBytes, value8(x, c));
+      for (int c = 0; c < channels; ++c) put(d + (x * channels + c) * s.sampleBytes, value(x, c));
   }
+}
+
+void Scanner::ImageRow8(UInt32 y, UInt8* rgb) {
+  const Scan& s = *scan_;
+  for (UInt32 x = 0; x < s.pixels; ++x)
+    for (int c = 0; c < 3; ++c) {
+      UInt32 v = PatternSample(x, y, c);
+      if (scanned_) v = s.lit ? OriginalRow(y)[3 * x + c] >> 8 : 0;
+      rgb[3 * x + c] = UInt8(v);
+    }
+}
+
+// Encodes eight lines (one row of 8 x 8 blocks, ended by its restart marker)
+// at a time until the read can be met or the image is done.
+bool Scanner::ReadCompressed(UInt8* out, UInt32 want, UInt32* got) {
+  Jpeg& j = *jpeg_;
+  const Scan& s = *scan_;
+  std::vector<UInt8> rows(std::size_t(s.pixels) * 3 * 8);
+  if (j.broken) return false;
+  if (setjmp(j.failed)) {
+    j.broken = true;
+    return false;
+  }
+  if (j.nextLine == 0 && !j.finished && j.bytes.empty()) {
+    jpeg_create_compress(&j.info);
+    j.info.dest = &j.destination;
+    j.info.image_width = s.pixels;
+    j.info.image_height = s.lines;
+    j.info.input_components = 3;
+    j.info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&j.info);
+    jpeg_set_quality(&j.info, 90, TRUE);
+    for (int c = 0; c < 3; ++c) j.info.comp_info[c].h_samp_factor = j.info.comp_info[c].v_samp_factor = 1;
+    j.info.restart_in_rows = 1;
+    jpeg_start_compress(&j.info, TRUE);
+  }
+  while (!j.finished && j.bytes.size() - j.sent < want) {
+    const UInt32 n = std::min<UInt32>(8, s.lines - j.nextLine);
+    JSAMPROW pointers[8];
+    for (UInt32 k = 0; k < n; ++k) {
+      pointers[k] = rows.data() + std::size_t(k) * s.pixels * 3;
+      ImageRow8(j.nextLine + k, pointers[k]);
+    }
+    jpeg_write_scanlines(&j.info, pointers, n);
+    j.nextLine += n;
+    if (j.nextLine == s.lines) {
+      jpeg_finish_compress(&j.info);
+      j.finished = true;
+    }
+  }
+  const std::size_t left = j.bytes.size() - j.sent;
+  if (left == 0) return false;
+  *got = UInt32(std::min<std::size_t>(want, left));
+  std::memcpy(out, j.bytes.data() + j.sent, *got);
+  j.sent += *got;
+  return true;
+}
+
+// Rows are rendered a strip at a time and kept while the colour delays,
+// the even/odd offset and a red lead may still ask for them.
+const UInt16* Scanner::OriginalRow(UInt32 y) {
+  const Scan& s = *scan_;
+  const std::size_t width = 3 * std::size_t(s.pixels);
+  if (y < rowsFirst_ || y >= rowsFirst_ + rowsCount_) {
+    const UInt32 keep = std::max({s.delay[0], s.delay[1], s.delay[2]}) + s.evenOdd + config_.redLead;
+    const UInt32 first = y >= rowsFirst_ + rowsCount_ && y > keep ? y - keep : y;
+    const UInt32 end = std::min(first + keep + kStripLines, s.lines);
+    UInt32 kept = first;  // rows from the last strip that stay
+    if (first >= rowsFirst_ && first < rowsFirst_ + rowsCount_) {
+      kept = rowsFirst_ + rowsCount_;
+      std::memmove(rows_.data(), rows_.data() + (first - rowsFirst_) * width, (kept - first) * width * sizeof(UInt16));
+    }
+    rows_.resize((keep + kStripLines) * width);
+    originals::Strip strip{kept, end - kept, rows_.data() + (kept - first) * width};
+    scanned_->Render(s.sampling, strip);
+    rowsFirst_ = first;
+    rowsCount_ = end - first;
+  }
+  return rows_.data() + (y - rowsFirst_) * width;
 }
 
 void Scanner::FillImage(UInt8* out, UInt32 length) {
@@ -670,6 +904,7 @@ void Scanner::FillImage(UInt8* out, UInt32 length) {
     length -= n;
     imagePos_ += n;
   }
+  if (imagePos_ == UInt64(scan_->rawLines) * L) EjectPage();
 }
 
 std::vector<UInt8> TestPage(UInt32 pixels, UInt32 lines, int channels, int depth, bool darkSet) {
@@ -708,6 +943,43 @@ std::ostream& operator<<(std::ostream& out, const Transfer& t) {
   }
   out.flags(flags);
   return out;
+}
+
+// ---- Originals and the programs' scanner ---------------------------------
+
+bool OriginalNamed(const std::string& name, std::shared_ptr<const Original>* original) {
+  using originals::FilmKind;
+  if (name == "stripes")
+    *original = nullptr;
+  else if (name == "chart")
+    *original = std::make_shared<originals::Chart>();
+  else if (name == "negative")
+    *original = std::make_shared<originals::Film>(FilmKind::ColourNegative);
+  else if (name == "slide")
+    *original = std::make_shared<originals::Film>(FilmKind::Slide);
+  else if (name == "bw-negative")
+    *original = std::make_shared<originals::Film>(FilmKind::BlackWhiteNegative);
+  else
+    return false;
+  return true;
+}
+
+Config ConfigFromEnvironment() {
+  Config config;
+  const char* name = std::getenv("SUITE_SIM_ORIGINAL");
+  if (!name || !OriginalNamed(name, &config.original)) {
+    if (name) std::fprintf(stderr, "simulated scanner: no original named \"%s\"; the chart lies on it\n", name);
+    OriginalNamed("chart", &config.original);
+  }
+  if (const char* warmUp = std::getenv("SUITE_SIM_WARMUP")) {
+    char* end = nullptr;
+    const double seconds = std::strtod(warmUp, &end);
+    if (end != warmUp && *end == 0 && seconds >= 0 && seconds <= 3600)
+      config.warmUpSeconds = seconds;
+    else
+      std::fprintf(stderr, "simulated scanner: warm-up \"%s\" is not 0 to 3600 seconds\n", warmUp);
+  }
+  return config;
 }
 
 // ---- Backend --------------------------------------------------------------
@@ -749,6 +1021,6 @@ std::shared_ptr<Simulator> Install() {
 // configuration attached.
 extern "C" __attribute__((visibility("default"))) TBUSBBackend* TBUSBCreateSimulatorBackend() {
   auto* sim = new simscanner::Simulator;
-  sim->Attach();
+  sim->Attach(simscanner::ConfigFromEnvironment());
   return sim;
 }

@@ -35,8 +35,9 @@ constexpr double kDyeCrosstalk[3] = {0.06, 0.025, 0.01};
 
 // Slides: base density and the densest dye.
 constexpr double kSlideBase = 0.12, kSlideMaxDye = 3.0;
-// Black-and-white negative: base plus fog, gamma, scene range (log units).
-constexpr double kSilverBase = 0.25, kSilverGamma = 0.62, kSilverRange = 2.4;
+// Black-and-white negative: base plus fog and gamma (its scene range is the
+// colour stock's).
+constexpr double kSilverBase = 0.25, kSilverGamma = 0.62;
 
 struct Random {
   std::uint64_t state;
@@ -61,6 +62,35 @@ double Hash(std::int64_t x, std::int64_t y, std::uint32_t salt) {
 
 using RGB = std::array<double, 3>;
 
+// A smooth function tabulated over [lo, hi] and read back by linear
+// interpolation (clamped to the ends): the film's response is evaluated for
+// every pixel, so its logarithms and powers come from tables.
+class Table {
+ public:
+  template <class F>
+  Table(double lo, double hi, F f) : lo_(lo), perStep_((kSize - 1) / (hi - lo)) {
+    for (int i = 0; i < kSize; ++i) v_[i] = f(lo + i / perStep_);
+  }
+  double operator()(double x) const {
+    const double t = std::clamp((x - lo_) * perStep_, 0.0, double(kSize - 1));
+    const int i = std::min(int(t), kSize - 2);
+    return v_[i] + (t - i) * (v_[i + 1] - v_[i]);
+  }
+
+ private:
+  static constexpr int kSize = 8192;
+  double lo_, perStep_;
+  std::array<double, kSize> v_;
+};
+
+// 10^-d for densities up to 6.
+const Table Transmittance(0, 6, [](double d) { return std::pow(10.0, -d); });
+// log10(1 + L (10^range - 1)) for scene levels L, the negative stocks' log
+// exposure (the colour and the black-and-white stocks share the range).
+const Table LogExposure(0, 1, [](double l) {
+  return std::log10(1 + l * (std::pow(10.0, kFilmNegativeStock.sceneRange) - 1));
+});
+
 void Blend(RGB& c, const RGB& over, double coverage) {
   if (coverage <= 0) return;
   for (int k = 0; k < 3; ++k) c[k] += coverage * (over[k] - c[k]);
@@ -77,7 +107,8 @@ double EllipseCover(double x, double y, double f, double g, double cx, double cy
   return Clamp01(0.5 - distance / (0.5 * (f + g)));
 }
 
-double RectCover(double x, double y, double f, double g, double x0, double y0, double x1, double y1) {
+inline double RectCover(double x, double y, double f, double g, double x0, double y0, double x1, double y1) {
+  if (x + f / 2 <= x0 || x - f / 2 >= x1 || y + g / 2 <= y0 || y - g / 2 >= y1) return 0;
   return Overlap(x - f / 2, x + f / 2, x0, x1) / f * Overlap(y - g / 2, y + g / 2, y0, y1) / g;
 }
 
@@ -93,30 +124,42 @@ struct Film::Scene {
   double faceX = 0, faceY = 0;
   double fenceX = 0;
   std::array<double, 8> flowers{};  // x, y of four flowers
+  // Where the horizon meets the fence posts and the tree, fixed per scene.
+  std::array<double, 8> postTops{};
+  double treeGround = 0;
+
+  void Settle() {
+    for (int k = 0; k < 8; ++k) postTops[k] = Horizon(fenceX + 1.6 * k) + 1.5;
+    treeGround = Horizon(treeX);
+  }
 
   double Horizon(double x) const { return 13 + 1.2 * std::sin(0.17 * x + phase1) + 0.5 * std::sin(0.53 * x + phase2); }
 
-  RGB Colour(double x, double y, double f, double g) const {
+  // The colour at (x, y) averaged over f by g; h is Horizon(x), and the
+  // ground's texture is the product of sinX and sinY (Texture below), both
+  // kept by the caller for a column and a row.
+  static double TextureX(double x) { return std::sin(0.9 * x); }
+  double TextureY(double y) const { return std::sin(1.3 * y + phase1); }
+  RGB Colour(double x, double y, double f, double g, double h, double sinX, double sinY) const {
     // Sky darkening upwards with the sun's glow; ground with a soft texture.
-    const double h = Horizon(x);
     const double t = Clamp01(y / h);
     RGB sky{0.08 + 0.47 * t, 0.20 + 0.48 * t, 0.55 + 0.30 * t};
     const double sx = x - sunX, sy = y - sunY, glow = std::exp(-(sx * sx + sy * sy) / 12.5);
     sky = {std::min(1.0, sky[0] + 0.9 * glow), std::min(1.0, sky[1] + 0.75 * glow), std::min(1.0, sky[2] + 0.45 * glow)};
     const double d = Clamp01((y - h) / (24 - h));
-    const double texture = 1 + 0.15 * std::sin(0.9 * x) * std::sin(1.3 * y + phase1);
+    const double texture = 1 + 0.15 * sinX * sinY;
     const RGB ground{(0.10 + 0.12 * d) * texture, (0.22 - 0.07 * d) * texture, (0.07 + 0.01 * d) * texture};
     RGB c = sky;
     Blend(c, ground, Clamp01(0.5 + (y - h) / g));
 
     // Fence: posts and a rail.
-    for (int k = 0; k < 8; ++k) {
-      const double px = fenceX + 1.6 * k, top = Horizon(px) + 1.5;
+    for (int k = 0; k < 8 && x + f >= fenceX && x - f <= fenceX + 1.6 * 7 + 0.25; ++k) {
+      const double px = fenceX + 1.6 * k, top = postTops[k];
       Blend(c, {0.75, 0.72, 0.65}, RectCover(x, y, f, g, px, top, px + 0.25, 20));
       if (k < 7) Blend(c, {0.70, 0.66, 0.58}, RectCover(x, y, f, g, px, top + 1.5, px + 1.6, top + 1.8));
     }
     // Tree.
-    const double ground0 = Horizon(treeX);
+    const double ground0 = treeGround;
     Blend(c, {0.18, 0.11, 0.06}, RectCover(x, y, f, g, treeX - 0.3, ground0 - 3, treeX + 0.3, ground0 + 1));
     Blend(c, {0.05 + 0.02 * (y - ground0 + 6), 0.16, 0.05}, EllipseCover(x, y, f, g, treeX, ground0 - 4.5, 3, 3.5));
     // Flowers.
@@ -188,6 +231,9 @@ struct Film::Defect {
 struct Film::Row {
   std::vector<double> clean, infrared, scene, factor, keep, part;
   std::vector<const Defect*> active;
+  // Per frame and pixel column: the horizon and the texture's column factor
+  // (empty until the frame is first met).
+  std::array<std::vector<double>, kFrames> horizon, textureX;
   explicit Row(std::uint32_t pixels)
       : clean(3 * std::size_t(pixels)), infrared(pixels), scene(3 * std::size_t(pixels)), factor(pixels),
         keep(pixels), part(pixels) {}
@@ -203,27 +249,26 @@ std::array<double, 4> Transmit(FilmKind kind, const RGB& l, const RGB& grain) {
   switch (kind) {
     case FilmKind::ColourNegative: {
       const NegativeStock& s = kFilmNegativeStock;
-      const double scale = std::pow(10.0, s.sceneRange) - 1;
       for (int c = 0; c < 3; ++c) {
-        dye[c] = std::max(0.0, s.gamma[c] * std::log10(1 + l[c] * scale) + grain[c]);
-        t[c] = std::pow(10.0, -(s.baseDensity[c] + dye[c]));
+        dye[c] = std::max(0.0, s.gamma[c] * LogExposure(l[c]) + grain[c]);
+        t[c] = Transmittance(s.baseDensity[c] + dye[c]);
       }
       break;
     }
     case FilmKind::Slide:
       for (int c = 0; c < 3; ++c) {
         dye[c] = std::clamp(-1.1 * std::log10(std::max(l[c], 1e-4)) + grain[c], 0.0, kSlideMaxDye);
-        t[c] = std::pow(10.0, -(kSlideBase + dye[c]));
+        t[c] = Transmittance(kSlideBase + dye[c]);
       }
       break;
     case FilmKind::BlackWhiteNegative: {
       const double y = 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
-      const double silver = std::max(0.0, kSilverGamma * std::log10(1 + y * (std::pow(10.0, kSilverRange) - 1)) + grain[1]);
-      t[0] = t[1] = t[2] = t[3] = std::pow(10.0, -(kSilverBase + silver));
+      const double silver = std::max(0.0, kSilverGamma * LogExposure(y) + grain[1]);
+      t[0] = t[1] = t[2] = t[3] = Transmittance(kSilverBase + silver);
       return t;
     }
   }
-  t[3] = kInfraredBase * std::pow(10.0, -(kDyeCrosstalk[0] * dye[0] + kDyeCrosstalk[1] * dye[1] + kDyeCrosstalk[2] * dye[2]));
+  t[3] = kInfraredBase * Transmittance(kDyeCrosstalk[0] * dye[0] + kDyeCrosstalk[1] * dye[1] + kDyeCrosstalk[2] * dye[2]);
   return t;
 }
 
@@ -274,6 +319,7 @@ Film::Film(FilmKind kind, std::uint32_t seed) : kind_(kind) {
       s.flowers[2 * k] = random.Uniform(1, 20);
       s.flowers[2 * k + 1] = random.Uniform(17, 23);
     }
+    s.Settle();
     scenes_.push_back(s);
   }
 
@@ -376,13 +422,28 @@ void Film::RenderRow(const Sampling& s, std::uint32_t line, Row& row) const {
       const Scene& scene = scenes_[index];
       const double grainScale = std::min(1.0, kGrainCellMm / std::sqrt(sx * sy / (kMm * kMm)));
       const std::int64_t gy = std::int64_t(std::floor(yMm / kGrainCellMm));
+      const double sinY = scene.TextureY(yMm);
       PixelSpan(s, f.left, f.right(), &begin, &end);
+      auto centre = [&](std::uint32_t i) {
+        const double x0 = PixelLeft(s, i);
+        return ((std::max(x0, f.left) + std::min(x0 + sx, f.right())) / 2 - f.left) / kMm;
+      };
+      std::vector<double>& horizon = row.horizon[index];
+      std::vector<double>& textureX = row.textureX[index];
+      if (horizon.empty()) {
+        horizon.resize(s.pixels);
+        textureX.resize(s.pixels);
+        for (std::uint32_t i = begin; i < end; ++i) {
+          horizon[i] = scene.Horizon(centre(i));
+          textureX[i] = Scene::TextureX(centre(i));
+        }
+      }
       for (std::uint32_t i = begin; i < end; ++i) {
         const double x0 = PixelLeft(s, i), fx = Overlap(x0, x0 + sx, f.left, f.right());
         if (fx == 0) continue;
         const double cover = fx / sx * fy / sy;
-        const double xMm = ((std::max(x0, f.left) + std::min(x0 + sx, f.right())) / 2 - f.left) / kMm;
-        const RGB l = scene.Colour(xMm, yMm, sx / kMm, sy / kMm);
+        const double xMm = centre(i);
+        const RGB l = scene.Colour(xMm, yMm, sx / kMm, sy / kMm, horizon[i], textureX[i], sinY);
         const std::int64_t gx = std::int64_t(std::floor(xMm / kGrainCellMm));
         const double common = Hash(gx, gy, 4 * index);
         RGB grain;

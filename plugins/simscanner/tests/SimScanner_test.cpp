@@ -1,4 +1,6 @@
 #include <simscanner/SimScanner.h>
+#include <simscanner/originals/Chart.h>
+#include <simscanner/originals/Film.h>
 
 #include <toolbox/Endian.h>
 #include <toolbox/Time.h>
@@ -70,12 +72,13 @@ class SimScannerTest : public ::testing::Test {
   }
   // Sets a window and answers its image information.
   std::vector<UInt8> Window(UInt16 resolution, UInt32 left, UInt32 width, UInt32 length, UInt8 composition,
-                            UInt8 bits, UInt8 flags = 0) {
+                            UInt8 bits, UInt8 flags = 0, UInt32 top = 0) {
     std::vector<UInt8> w(69, 0);
     w[7] = 0x3D;
     be::Put16(&w[10], resolution);
     be::Put16(&w[12], resolution);
     be::Put32(&w[14], left);
+    be::Put32(&w[18], top);
     be::Put32(&w[22], width);
     be::Put32(&w[26], length);
     w[33] = composition;
@@ -275,6 +278,186 @@ TEST(SimScannerBridge, RegistersAndGPIO) {
   EXPECT_EQ(scanner->DeviceRequest(&port, 0), noErr);
   scanner->Close();
   TBUSBSetBackend(nullptr);
+}
+
+// ---- Originals, mirrored lines, the feeder and the lamp --------------------
+
+using simscanner::originals::Chart;
+using simscanner::originals::Film;
+using simscanner::originals::FilmKind;
+using simscanner::originals::Sampling;
+using simscanner::originals::Strip;
+
+// Grey rows of an original as the scanner reads them (the green channel).
+std::vector<UInt16> GreyRows(const simscanner::Original& original, const Sampling& s) {
+  std::vector<UInt16> rgb(3 * std::size_t(s.pixels) * s.lines), grey;
+  original.Render(s, Strip{0, s.lines, rgb.data()});
+  for (std::size_t i = 1; i < rgb.size(); i += 3) grey.push_back(rgb[i]);
+  return grey;
+}
+
+std::vector<UInt16> Words(const std::vector<UInt8>& bytes) {
+  std::vector<UInt16> words;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) words.push_back(be::Get16(&bytes[i]));
+  return words;
+}
+
+// The chart's top left corner at 200 dpi, 16-bit grey, through a window
+// 0.1 inch in and down.
+constexpr UInt32 kInch = 1600;
+const Sampling kCorner{0.1, 0.1, 200, 200, 120, 90};
+
+TEST_F(SimScannerTest, ScansTheOriginalOnItWhereTheWindowLies) {
+  Config config;
+  config.original = std::make_shared<Chart>();
+  Start(config);
+  std::vector<UInt8> info = Window(200, kInch / 10, 120 * 8, 90 * 8, 2, 16, 0, kInch / 10);
+  ASSERT_EQ(be::Get32(&info[0]), 120u);
+  EXPECT_EQ(Words(ReadLines(be::Get32(&info[4]) * be::Get32(&info[8]))), GreyRows(*config.original, kCorner));
+
+  // Colour lines carry their delays: output line y's red is in raw line y + 2d.
+  info = Window(200, kInch / 10, 120 * 8, 90 * 8, 5, 8, 0, kInch / 10);
+  const UInt32 L = be::Get32(&info[4]), delay = be::Get16(&info[16]);
+  ASSERT_GT(delay, 0u);
+  const std::vector<UInt8> raw = ReadLines(L * be::Get32(&info[8]));
+  std::vector<UInt16> rgb(3 * 120 * 90);
+  config.original->Render(kCorner, Strip{0, 90, rgb.data()});
+  for (UInt32 y : {0u, 40u, 89u})
+    for (UInt32 x : {0u, 5u, 119u}) EXPECT_EQ(raw[(y + delay) * L + 3 * x], rgb[3 * (y * 120 + x)] >> 8) << x << "," << y;
+}
+
+TEST_F(SimScannerTest, FilmShowsOnlyWithTheTransparencyLamp) {
+  Config config;
+  config.original = std::make_shared<Film>(FilmKind::Slide);
+  Start(config);
+  const simscanner::originals::Rect frame = Film::Frame(0);
+  const UInt32 left = UInt32(frame.left * kInch), top = UInt32(frame.top * kInch);
+  const Sampling s{double(left) / kInch, double(top) / kInch, 100, 100, 40, 30};
+  std::vector<UInt8> info = Window(100, left, 40 * 16, 30 * 16, 2, 16, 0, top);
+  const UInt32 bytes = be::Get32(&info[4]) * be::Get32(&info[8]);
+  EXPECT_EQ(Words(ReadLines(bytes)), std::vector<UInt16>(40 * 30, 0)) << "reflective lamp: the holder is dark";
+  std::array<UInt8, 9> status = scanner_->SystemStatus();
+  status[0] = 2;
+  scanner_->SetSystemStatus(status);
+  info = Window(100, left, 40 * 16, 30 * 16, 2, 16, 0, top);
+  EXPECT_EQ(Words(ReadLines(bytes)), GreyRows(*config.original, s));
+}
+
+TEST_F(SimScannerTest, AMirroredModelSendsLinesRightToLeft) {
+  for (const bool withChart : {true, false}) {
+    SCOPED_TRACE(withChart);
+    Config config;
+    config.mirrored = true;
+    if (withChart) config.original = std::make_shared<Chart>();
+    Start(config);
+    std::vector<UInt8> attributes(50);
+    ASSERT_EQ(Command(0xC0, 0x28, 0x0082, &attributes), 0);
+    EXPECT_EQ(attributes[1] & 1, 1);
+    // The engine's window for the frame of kCorner: its left edge counted
+    // from the right of the glass.
+    const UInt32 right = kInch / 10 + 120 * 8 - 1;
+    std::vector<UInt8> info = Window(200, config.maxWidth - right - 1, 120 * 8, 90 * 8, 2, 16, 0, kInch / 10);
+    std::vector<UInt16> got = Words(ReadLines(be::Get32(&info[4]) * be::Get32(&info[8])));
+    for (UInt32 y = 0; y < 90; ++y) std::reverse(got.begin() + y * 120, got.begin() + (y + 1) * 120);
+    if (withChart) {
+      EXPECT_EQ(got, GreyRows(*config.original, kCorner));
+    } else {
+      std::vector<UInt16> page;
+      for (UInt8 v : simscanner::TestPage(120, 90, 1, 8)) page.push_back(UInt16(v * 257));
+      EXPECT_EQ(got, page);
+    }
+    USBDeviceRelease(device_);
+    device_ = nullptr;
+  }
+}
+
+TEST_F(SimScannerTest, TheFeederScansItsPagesInTurnAndThenRunsOut) {
+  Config config;
+  config.feeder = true;
+  config.original = std::make_shared<Film>(FilmKind::Slide);  // not what the feeder scans
+  config.feederPages = {std::make_shared<Chart>(), std::make_shared<Chart>()};
+  config.warmUpPolls = 0;
+  Start(config);
+  auto paper = [&] {
+    std::vector<UInt8> status(9);
+    EXPECT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
+    return (status[5] & 0x02) != 0;
+  };
+  for (std::size_t left : {2u, 1u}) {
+    EXPECT_TRUE(paper());
+    EXPECT_EQ(scanner_->FeederPages(), left);
+    std::vector<UInt8> info = Window(200, kInch / 10, 120 * 8, 90 * 8, 2, 16, 0, kInch / 10);
+    EXPECT_EQ(Announce(0x28, 0x8083, 0), 0);
+    EXPECT_EQ(Words(ReadLines(be::Get32(&info[4]) * be::Get32(&info[8]))), GreyRows(Chart(), kCorner));
+  }
+  EXPECT_EQ(scanner_->FeederPages(), 0u);
+  EXPECT_FALSE(paper());
+  Window(200, 0, 80, 80, 2, 8);
+  EXPECT_EQ(Announce(0x28, 0x8083, 0), 2) << "the feeder is empty";
+  EXPECT_EQ(Sense(), (std::vector<UInt8>{0x3A, 0x00}));
+  // A scan ended early ejects its page too.
+  scanner_->LoadFeeder({std::make_shared<Chart>()});
+  EXPECT_TRUE(paper());
+  Window(200, 0, 80, 80, 2, 8);
+  ReadLines(10);
+  EXPECT_EQ(Announce(0x26, 0x8000, 0), 0);
+  EXPECT_EQ(scanner_->FeederPages(), 0u);
+}
+
+TEST_F(SimScannerTest, TheLampWarmsUpAfterItIsSwitchedOn) {
+  Config config;
+  config.warmUpSeconds = simscanner::kLampWarmUpSeconds;
+  config.warmUpLeft = 2;
+  config.warmUpPolls = 0;
+  Start(config);
+  Window(1600, 0, 10, 10, 2, 8);
+  EXPECT_DOUBLE_EQ(scanner_->WarmUpLeft(), 2);
+  EXPECT_EQ(Announce(0x28, 0x8083, 0), 8);
+  TBClockAdvanceTicks(2 * 60);
+  EXPECT_EQ(Announce(0x28, 0x8083, 0), 0);
+  // Off, then on again: the whole warm-up.
+  std::vector<UInt8> status(9);
+  ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
+  status[0] &= ~0x03;
+  ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
+  EXPECT_EQ(scanner_->WarmUpLeft(), 0);
+  TBClockAdvanceTicks(600);
+  status[0] |= 0x01;
+  ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
+  EXPECT_DOUBLE_EQ(scanner_->WarmUpLeft(), simscanner::kLampWarmUpSeconds);
+  TBClockAdvanceTicks(UInt32(simscanner::kLampWarmUpSeconds * 60) - 1);
+  EXPECT_EQ(Announce(0x28, 0x8083, 0), 8);
+  TBClockAdvanceTicks(1);
+  EXPECT_EQ(Announce(0x28, 0x8083, 0), 0);
+}
+
+TEST(SimScannerSetting, ProgramsChooseTheOriginalAndWarmUpByEnvironment) {
+  struct Case {
+    const char* original;
+    const char* warmUp;
+    bool film, chart;
+    double seconds;
+  } cases[] = {
+      {nullptr, nullptr, false, true, simscanner::kDemoWarmUpSeconds},
+      {"stripes", "180", false, false, 180},
+      {"negative", "0", true, false, 0},
+      {"bw-negative", "2.5", true, false, 2.5},
+      {"no such thing", "soon", false, true, simscanner::kDemoWarmUpSeconds},
+      {"chart", "-1", false, true, simscanner::kDemoWarmUpSeconds},
+  };
+  for (const Case& c : cases) {
+    if (c.original) setenv("SUITE_SIM_ORIGINAL", c.original, 1);
+    if (c.warmUp) setenv("SUITE_SIM_WARMUP", c.warmUp, 1);
+    const Config config = simscanner::ConfigFromEnvironment();
+    unsetenv("SUITE_SIM_ORIGINAL");
+    unsetenv("SUITE_SIM_WARMUP");
+    EXPECT_EQ(c.film, dynamic_cast<const Film*>(config.original.get()) != nullptr) << c.original;
+    EXPECT_EQ(c.chart, dynamic_cast<const Chart*>(config.original.get()) != nullptr) << c.original;
+    EXPECT_EQ(c.seconds, config.warmUpSeconds) << c.warmUp;
+  }
+  std::shared_ptr<const simscanner::Original> slide;
+  ASSERT_TRUE(simscanner::OriginalNamed("slide", &slide));
+  EXPECT_EQ(FilmKind::Slide, dynamic_cast<const Film&>(*slide).Kind());
 }
 
 TEST(SimScannerSetting, SimulatedSettingLoadsTheLibrary) {

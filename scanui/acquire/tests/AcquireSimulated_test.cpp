@@ -14,6 +14,7 @@
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
 #include <simscanner/SimScanner.h>
+#include <simscanner/originals/Chart.h>
 #include <testsupport/BuildTree.h>
 #include <testsupport/FileModules.h>
 
@@ -99,6 +100,7 @@ class AcquireSimulatedTest : public ::testing::Test {
   AcquireSimulatedTest() {
     testsupport::InstallProfiles(root_);
     setenv("SUITE_USB", "simulated", 1);
+    setenv("SUITE_SIM_ORIGINAL", "stripes", 1);  // the page each job is compared with
     TBUSBSetBackend(nullptr);
     // The engine waits out the scanner's busy answers on the clock itself.
     TBClockSetManual(false);
@@ -126,6 +128,7 @@ class AcquireSimulatedTest : public ::testing::Test {
     ResetAcquireHooks();
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
+    unsetenv("SUITE_SIM_ORIGINAL");
   }
 
   // The image of the current job, the first `rowBytes` of every row.
@@ -624,6 +627,59 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"LineArtThroughTheLchTools", 0, 0, 1, LineArtLevel, 0, 1, (kPageWidth + 7) / 8, ThresholdedPage},
         KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The chart's top left corner (an inch across, 0.8 inch down) scanned grey
+// with a quarter turn: the image is the corner turned clockwise, and the
+// mark's square is where the turn takes it.
+constexpr SInt32 kCornerWidth = kDpi, kCornerHeight = kDpi * 4 / 5;
+SInt16& Degrees() {
+  static SInt16 degrees = 0;
+  return degrees;
+}
+
+class ChartTurnTest : public AcquireSimulatedTest, public ::testing::WithParamInterface<SInt16> {};
+
+TEST_P(ChartTurnTest, TheChartsMarkTurnsWithTheImage) {
+  setenv("SUITE_SIM_ORIGINAL", "chart", 1);
+  Degrees() = GetParam();
+  SimJobs() = {SimJob{2, kCornerWidth, kCornerHeight, 1, [](UISB* s) { s->setS16(uisb::kRotation, Degrees()); }}};
+  CMSOptions() = 0;
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  // The corner as the scanner reads it, and the mark square's centre, (0.35,
+  // 0.35) inch from the corner; turned clockwise a quarter at a time (the
+  // last row becomes the first column).
+  const simscanner::originals::Chart chart;
+  std::vector<UInt16> rgb(3 * std::size_t(kCornerWidth) * kCornerHeight);
+  chart.Render({0, 0, kDpi, kDpi, UInt32(kCornerWidth), UInt32(kCornerHeight)}, {0, UInt32(kCornerHeight), rgb.data()});
+  std::vector<UInt8> want(rgb.size() / 3);
+  for (std::size_t i = 0; i < want.size(); ++i) want[i] = UInt8(rgb[3 * i + 1] >> 8);
+  SInt32 width = kCornerWidth, height = kCornerHeight, markX = kDpi * 35 / 100, markY = kDpi * 35 / 100;
+  for (int k = 0; k < GetParam() / 90; ++k) {
+    std::vector<UInt8> turned(want.size());
+    for (SInt32 y = 0; y < width; ++y)
+      for (SInt32 x = 0; x < height; ++x) turned[std::size_t(y) * height + x] = want[std::size_t(height - 1 - x) * width + y];
+    want.swap(turned);
+    const SInt32 x = height - 1 - markY;
+    markY = markX;
+    markX = x;
+    std::swap(width, height);
+  }
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  ASSERT_EQ(width, host_.rec.s32(kWidth32));
+  ASSERT_EQ(height, host_.rec.s32(kHeight32));
+  SInt16 last = 0;
+  const std::vector<UInt8> image = Image(width, &last);
+  EXPECT_EQ(0, last);
+  ASSERT_EQ(0, host_.Call(kSelFinish));
+  EXPECT_EQ(want, image);
+  ASSERT_EQ(std::size_t(width) * height, image.size());
+  EXPECT_LT(image[std::size_t(markY) * width + markX], 64) << "the mark";
+  EXPECT_GT(image[std::size_t(height - 1 - markY) * width + width - 1 - markX], 200) << "paper opposite the mark";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, ChartTurnTest, ::testing::Values(0, 90, 180, 270),
+                         [](const auto& info) { return "Degrees" + std::to_string(info.param); });
 
 }  // namespace
 

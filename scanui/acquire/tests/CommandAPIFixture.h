@@ -31,6 +31,7 @@ class CommandAPITest : public ::testing::Test {
  protected:
   CommandAPITest() {
     setenv("SUITE_USB", "simulated", 1);
+    setenv("SUITE_SIM_ORIGINAL", "stripes", 1);
     TBUSBSetBackend(nullptr);
     testsupport::InstallProfiles(root_);
     const std::string engines = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers");
@@ -51,6 +52,7 @@ class CommandAPITest : public ::testing::Test {
     ResetAcquireHooks();
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
+    unsetenv("SUITE_SIM_ORIGINAL");
   }
 
   SInt16 Call(SInt16 selector, void* data = nullptr) {

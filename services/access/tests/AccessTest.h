@@ -11,6 +11,7 @@
 #include <servicore/EngineCalls.h>
 #include <servicore/EngineGlue.h>
 #include <servicore/ScannerList.h>
+#include <simscanner/SimScanner.h>
 
 #include <testsupport/BuildTree.h>
 #include <testsupport/TempRoot.h>
@@ -82,10 +83,21 @@ class AccessTest : public ::testing::Test {
   }
 
   // The real engine bundle installed and loaded over the simulated scanner
-  // (SUITE_USB=simulated, the test clock), its first device open.
-  void OpenSimulatedScanner(const char* engineBundle) {
+  // (SUITE_USB=simulated, the test clock) with an original on it (the
+  // stripe page, whose values the tests compute), its first device open.
+  void OpenSimulatedScanner(const char* engineBundle, const char* original = "stripes") {
     setenv("SUITE_USB", "simulated", 1);
+    setenv("SUITE_SIM_ORIGINAL", original, 1);
     TBUSBSetBackend(nullptr);
+    OpenEngineOverTheScanner(engineBundle);
+  }
+  // The same over a simulated scanner of the test's own configuration.
+  std::shared_ptr<simscanner::Scanner> OpenSimulatedScanner(const char* engineBundle, const simscanner::Config& config) {
+    std::shared_ptr<simscanner::Scanner> scanner = simscanner::Install()->Attach(config);
+    OpenEngineOverTheScanner(engineBundle);
+    return scanner;
+  }
+  void OpenEngineOverTheScanner(const char* engineBundle) {
     TBClockSetManual(true);
     std::filesystem::create_directories(root_.Join("Library/Preferences"));
     std::filesystem::create_directories(EngineFolder());
@@ -112,6 +124,7 @@ class AccessTest : public ::testing::Test {
     TBClockSetManual(false);
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
+    unsetenv("SUITE_SIM_ORIGINAL");
   }
 
   testsupport::TempRoot root_;

@@ -9,19 +9,50 @@
 // a request that announces the length; sense data come from C0/03 after a
 // check condition (status 2). Status bytes: 0 good, 2 check condition, 8 busy.
 //
-// The test page: output pixel x of output line y, channel c (0 red or grey,
-// 1 green, 2 blue) has the 8-bit value PatternSample(x, y, c); deeper samples
-// scale it to the window's bit depth and travel as 16-bit big-endian words;
-// line art is 1 where the value is 128 or more, most significant bit first.
+// What the scanner scans is the original placed on it (Config::original,
+// the chart, a film holder: see simscanner/originals/), sampled over the
+// window at its resolutions; grey scans read the green channel. Without
+// one it scans the stripe test page, whose values have a closed form:
+// output pixel x of output line y, channel c (0 red or grey, 1 green, 2 blue)
+// has the 8-bit value PatternSample(x, y, c). Samples are 16-bit before they
+// are cut to the window's depth (the top bits for 8 bits and less, scaled
+// for deeper samples, which travel as 16-bit big-endian words); line art is
+// 1 where the sample is at least half, most significant bit first. An
+// original on the transparency unit shows only with the transparency lamp
+// selected (status byte 0 bit 1), one on the glass only with the reflective
+// lamp (bit 0); otherwise the scan is black.
 // Raw lines carry the colour delays (red 2d, green d, blue 0 lines, d the
 // colour line spacing at the window's Y resolution) and, with even/odd
 // sensors, the odd pixels one delay later than the even ones (the other way
 // round for an odd window left edge).
 //
+// A mirrored model (Config::mirrored, attribute byte 1 bit 0) counts window
+// positions from the right edge of the glass and sends each line right to
+// left; the engine turns them round.
+//
+// The document feeder, once loaded (Config::feederPages, LoadFeeder), holds
+// a stack of originals: each scan reads the top page and ejects it once its
+// image is read or the transfer ends; status byte 5 bit 1 says paper is
+// loaded, and a scan started on an empty feeder ends with a check condition
+// (medium not present, 3A/00).
+//
+// A compressing model (Config::compression, attribute byte 36 bit 0) sends
+// each 8-bit colour image as a baseline JPEG stream with a restart marker
+// after every eight lines, its colours aligned (no delays); the image read
+// request announces the uncompressed size, bulk reads deliver the stream
+// as it is made, and a read past its end fails. Nothing in the protocol
+// switches this per scan, so such a model compresses every 8-bit colour
+// image.
+//
+// The lamp warms up: after it is switched on (status byte 0 bits 0-1 from
+// clear to set) the image-status request answers busy for the warm-up time,
+// on the toolbox clock.
+//
 // Faults are injected per device and fire in order; a recording lists every
 // request the device saw, with its setup fields and outgoing data.
 #pragma once
 
+#include <simscanner/originals/Original.h>
 #include <toolbox/USB.h>
 
 #include <array>
@@ -36,6 +67,13 @@ namespace simscanner {
 
 // The maker's USB vendor identifier the simulated devices report.
 constexpr UInt16 kDefaultVendor = 0xF0E1;
+
+// The lamp's warm-up: as long as a real scanner's, and short enough for
+// tests and demonstrations (the default).
+constexpr double kLampWarmUpSeconds = 180;
+constexpr double kDemoWarmUpSeconds = 3;
+
+using Original = originals::Original;
 
 struct Endpoint {
   UInt8 address;  // bit 7 set for IN
@@ -87,7 +125,30 @@ struct Config {
   // Line-sequential colour: red sub-lines arrive this many lines ahead of
   // green and blue (the stream of tagged sub-lines is out of step).
   UInt8 redLead = 0;
+  // What lies on the scanner; null: the stripe test page.
+  std::shared_ptr<const Original> original;
+  // Lines arrive right to left (see above).
+  bool mirrored = false;
+  // 8-bit colour images arrive compressed (see above).
+  bool compression = false;
+  // Pages loaded into the document feeder, the top one first (none: the
+  // feeder is not loaded and scans read `original` as a flatbed does).
+  std::vector<std::shared_ptr<const Original>> feederPages;
+  // The lamp's warm-up time, and the part of it still to go when the
+  // device is attached (its lamp already on).
+  double warmUpSeconds = kDemoWarmUpSeconds;
+  double warmUpLeft = 0;
 };
+
+// The original a name stands for: "chart", "stripes" (null), "negative",
+// "slide", "bw-negative"; false for any other name.
+bool OriginalNamed(const std::string& name, std::shared_ptr<const Original>* original);
+
+// The configuration of the scanner the programs attach: the original named
+// by SUITE_SIM_ORIGINAL (default the chart), the warm-up time in seconds
+// from SUITE_SIM_WARMUP (default kDemoWarmUpSeconds). An unknown name or
+// time is reported on stderr and the default taken.
+Config ConfigFromEnvironment();
 
 enum class FaultKind {
   Busy,            // status 8 for `count` answers, or for `ticks` ticks when ticks > 0
@@ -164,6 +225,14 @@ class Scanner final : public TBUSBDevice {
   // window's), so tests can describe scans the device cannot deliver.
   void OverrideImageInfo(std::vector<UInt8> bytes);
   bool IsOpen() const;
+  // What lies on the glass or the transparency unit now.
+  void PlaceOriginal(std::shared_ptr<const Original> original);
+  // Loads the document feeder with these pages (none: an empty feeder,
+  // whose scans fail until it is loaded again), and the pages left in it.
+  void LoadFeeder(std::vector<std::shared_ptr<const Original>> pages);
+  std::size_t FeederPages() const;
+  // Seconds of the lamp's warm-up still to go (0 when warm or off).
+  double WarmUpLeft() const;
   // Bridge chip: the GPIO input lines, and a register as last written.
   void SetGPIO(UInt16 lines);
   UInt8 Register(UInt8 index) const;
@@ -186,6 +255,7 @@ class Scanner final : public TBUSBDevice {
 
  private:
   struct Scan;  // the geometry of the current window
+  struct Jpeg;  // the compressed stream of the current image
   enum class Pending { None, ImageIn, ShadingIn, ShadingOut, GammaIn, GammaOut };
 
   OSStatus Check(bool needInterface, UInt8 interfaceIndex) const;
@@ -197,7 +267,15 @@ class Scanner final : public TBUSBDevice {
   void SetWindowData(const UInt8* data, UInt32 length);
   std::vector<UInt8> ImageInfo(UInt32 length) const;
   void FillImage(UInt8* out, UInt32 length);
-  void RawLine(UInt32 line, std::vector<UInt8>* out) const;
+  void RawLine(UInt32 line, std::vector<UInt8>* out);
+  // Row `y` of the scan of the original, 16-bit RGB, rendered in strips.
+  const UInt16* OriginalRow(UInt32 y);
+  void EjectPage();
+  // Image line y, 8-bit RGB, as the scan sees it (left to right on the glass).
+  void ImageRow8(UInt32 y, UInt8* rgb);
+  // Bytes of the compressed stream into out; false once it has ended.
+  bool ReadCompressed(UInt8* out, UInt32 want, UInt32* got);
+  double WarmUpLeftLocked() const;
   void Record(Transfer t);
   bool BridgeChip() const { return (config_.product >> 8) == 0x30; }
   bool BridgeRequest(USBDevRequest* q);
@@ -231,6 +309,14 @@ class Scanner final : public TBUSBDevice {
   std::vector<UInt8> lineCache_;
   std::vector<UInt8> imageInfoOverride_;
   UInt32 cachedLine_ = UINT32_MAX;
+  std::shared_ptr<const Original> scanned_;  // the original of the current window
+  std::vector<UInt16> rows_;                 // rows [rowsFirst_, rowsFirst_ + rowsCount_) of it
+  UInt32 rowsFirst_ = 0, rowsCount_ = 0;
+  std::deque<std::shared_ptr<const Original>> feeder_;
+  bool feederLoaded_ = false;
+  bool pageRead_ = false;                    // the top page's image has been read from
+  SInt64 lampOnTick_ = 0;
+  std::unique_ptr<Jpeg> jpeg_;
   std::array<UInt8, 256> registers_{};
   UInt8 readIndex_ = 0;
   bool gpioHighByte_ = false;
