@@ -27,7 +27,15 @@ StripWriter::StripWriter(TIFF* tif, std::size_t stripBytes) : tif_(tif), stripBy
   threadsWanted_ = compression_ == COMPRESSION_NONE ? 1 : PackingThreads();
 }
 
-StripWriter::~StripWriter() { Drain(); }
+// Strips still waiting when the writer goes unasked are not written: the
+// image was given up.
+StripWriter::~StripWriter() {
+  {
+    std::lock_guard l(lock_);
+    failed_ = true;
+  }
+  Drain();
+}
 
 std::uint8_t* StripWriter::Current() {
   if (current_.bytes.empty()) {

@@ -22,6 +22,7 @@ class StripWriter {
   // Strips of at most stripBytes bytes into tif (its fields all set), which
   // the writer alone uses until Drain returns.
   StripWriter(TIFF* tif, std::size_t stripBytes);
+  // Gives the image up: strips not yet written never are.
   ~StripWriter();
   StripWriter(const StripWriter&) = delete;
   StripWriter& operator=(const StripWriter&) = delete;
