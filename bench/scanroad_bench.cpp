@@ -10,6 +10,7 @@
 // home; the files go to a temporary folder beside it, removed at the end.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +75,8 @@ Run Scan(int depth, int dpi, const char* frame, bool compressed) {
   if (child == 0) {
     dup2(pipeFds[1], 1);
     close(pipeFds[0]);
+    // Its progress line would bury the figures.
+    if (const int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, 2);
     unsetenv("SUITE_HOME");
     setenv("HOME", home.c_str(), 1);
     for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
