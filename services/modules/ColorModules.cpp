@@ -71,13 +71,16 @@ class StateLock {
 // Every row goes through the transform on its own, so a band is cut into
 // slices of whole rows converted side by side on threads of their own: the
 // transform is most of a colour scan's work on the sequence's thread. A
-// slice is at least kSliceRows rows; planar images are converted whole.
-constexpr SInt32 kSliceRows = 32;
+// slice holds at least kSliceBytes of the source (a thread costs far less
+// than converting them); planar images are converted whole.
+constexpr SInt64 kSliceBytes = 128 * 1024;
 constexpr unsigned kMostSlices = 4;
 
 SInt32 ConvertBand(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst) {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency() / 2);
-  const unsigned slices = unsigned(std::clamp<SInt32>(src->height / kSliceRows, 1, SInt32(std::min(cores, kMostSlices))));
+  const SInt64 bytes = SInt64(std::max<SInt32>(src->rowBytes, 0)) * src->height;
+  const unsigned slices = unsigned(std::clamp<SInt64>(std::min<SInt64>(bytes / kSliceBytes, src->height), 1,
+                                                      SInt64(std::min(cores, kMostSlices))));
   // The destination's row step is resolved as the transform resolves it.
   if (slices < 2 || src->planes[1] || dst->planes[1] || src->rowBytes <= 0 ||
       !SetImageBufRowBytes(dst, src->width, src->height) || dst->rowBytes <= 0)
