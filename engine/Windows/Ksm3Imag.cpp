@@ -312,8 +312,10 @@ void CKsdScanner::packCCDGapPixels(UInt8* data, UInt8** output, UInt32 lookAhead
         std::memmove(*output, from, info_.usableBytes);
         break;
       }
-      for (UInt32 j = 0; j < info_.rawPixels; ++j)
-        PutSample(*output, std::size_t(j) * ch + c, w, GetSample(from, std::size_t(j) * ch + c, w));
+      WithSampleWidth(w, [&](auto width) {
+        for (UInt32 j = 0; j < info_.rawPixels; ++j)
+          PutSample(*output, std::size_t(j) * ch + c, width, GetSample(from, std::size_t(j) * ch + c, width));
+      });
     }
     ++lineCounter_;
     ++nextLine_;
@@ -357,27 +359,29 @@ void CKsdScanner::applyGamma(UInt8* lines, UInt32 count) {
   const int w = SampleBytes();
   if (info_.kind != 1 && bitDepth_ != 8 && bitDepth_ <= 8) return;
   const UInt32 last = gamma_.entries - 1;
-  auto map = [&](UInt8* at, std::size_t i, const UInt8* table) {
-    const UInt32 v = std::min(GetSample(at, i, w), last);
-    PutSample(at, i, w, GetSample(table, v, w));
-  };
-  for (UInt32 y = 0; y < count; ++y) {
-    UInt8* line = lines + std::size_t(y) * info_.lineBytes;
-    if (LineSequential()) {
-      // Each tagged sub-line through the table of its own colour.
-      for (int s = 0; s < 3; ++s) {
-        UInt8* sub = line + s * (info_.lineBytes / 3);
-        const int c = ColourOfTag(sub[0]);
-        if (c < 0) continue;
-        for (UInt32 x = 0; x < info_.rawPixels; ++x) map(sub + kSubLineTag, x, gamma_.table[c]);
+  WithSampleWidth(w, [&](auto width) {
+    auto map = [&](UInt8* at, std::size_t i, const UInt8* table) {
+      const UInt32 v = std::min(GetSample(at, i, width), last);
+      PutSample(at, i, width, GetSample(table, v, width));
+    };
+    for (UInt32 y = 0; y < count; ++y) {
+      UInt8* line = lines + std::size_t(y) * info_.lineBytes;
+      if (LineSequential()) {
+        // Each tagged sub-line through the table of its own colour.
+        for (int s = 0; s < 3; ++s) {
+          UInt8* sub = line + s * (info_.lineBytes / 3);
+          const int c = ColourOfTag(sub[0]);
+          if (c < 0) continue;
+          for (UInt32 x = 0; x < info_.rawPixels; ++x) map(sub + kSubLineTag, x, gamma_.table[c]);
+        }
+      } else if (info_.kind == 1) {
+        for (UInt32 x = 0; x < info_.rawPixels; ++x)
+          for (int c = 0; c < 3; ++c) map(line, std::size_t(x) * 3 + c, gamma_.table[c]);
+      } else {
+        for (UInt32 x = 0; x < info_.rawPixels; ++x) map(line, x, gamma_.table[0]);
       }
-    } else if (info_.kind == 1) {
-      for (UInt32 x = 0; x < info_.rawPixels; ++x)
-        for (int c = 0; c < 3; ++c) map(line, std::size_t(x) * 3 + c, gamma_.table[c]);
-    } else {
-      for (UInt32 x = 0; x < info_.rawPixels; ++x) map(line, x, gamma_.table[0]);
     }
-  }
+  });
 }
 
 int CKsdScanner::GetRGBIndex() {

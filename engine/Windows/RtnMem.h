@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // Memory through the engine's memory service (the host's when it offers it).
 void* lpMyGlobalAlloc(std::uintptr_t* handle, std::size_t size);
@@ -47,4 +48,13 @@ inline void PutSample(UInt8* line, std::size_t index, int width, UInt32 v) {
     PutWord(line + 2 * index, v);
   else
     line[index] = UInt8(v);
+}
+// Runs body with the sample width (1 or 2 bytes) as a compile-time constant,
+// so the per-sample loops it holds carry no test of the width.
+template <class Body>
+inline void WithSampleWidth(int width, Body&& body) {
+  if (width == 2)
+    body(std::integral_constant<int, 2>{});
+  else
+    body(std::integral_constant<int, 1>{});
 }

@@ -1,30 +1,39 @@
 // The TIFF import/export module: "ExpEntryPoint" writes an image handed to
 // it in bands of full-width rows, "ImpEntryPoint" reads one back the same
-// way. Files hold one image in strips, uncompressed samples LZW-packed, with
-// the resolution and, when given, the embedded colour profile. A written
-// file replaces the old one only once it is complete.
+// way. Files hold one image in strips of about a megabyte, LZW-packed unless
+// the caller asks for plain samples, with the resolution and, when given,
+// the embedded colour profile; an image that may pass 4 GB is a BigTIFF.
+// Bands go to the file as they arrive, through a temporary beside it that
+// replaces the old file only once the image is complete.
 //
-// The session of an image (libtiff handle, file bytes, next row) is kept
-// here under the ID of the module's data handle; sessions left when the
-// module is unloaded go with it.
+// The session of an image (libtiff handle, file, next row) is kept here
+// under the ID of the module's data handle; sessions left when the module is
+// unloaded go with it.
+#include "StripWriter.h"
 #include "TIFFStream.h"
 
 #include <servicore/IEFMBlocks.h>
 
+#include <toolbox/Endian.h>
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-using tiffmodule::MemoryFile;
+using tiffmodule::StripWriter;
 namespace ex = iefm_export;
 namespace im = iefm_import;
 
@@ -64,24 +73,39 @@ const Layout* LayoutForFile(uint16_t photometric, uint16_t samples, uint16_t bit
   return nullptr;
 }
 
-// Files larger than this are not read whole into memory.
-constexpr std::uint64_t kMaxFileBytes = std::uint64_t(1) << 31;
 constexpr Size kDataHandleBytes = 148;  // both pointer words stay 0: the module keeps no pointer there
+// Rows per strip are chosen to make strips of about this many bytes.
+constexpr std::size_t kStripBytes = std::size_t(1) << 20;
+// Offsets in a classic TIFF are 32 bits.
+constexpr std::uint64_t kClassicLimit = 0xFFFFFFFFull;
 
 struct Session {
   std::string path;
-  MemoryFile file;
+  TBFileReplacement file;  // export: the temporary being written
+  int fd = -1;             // import: the file being read
   TIFF* tif = nullptr;
   const Layout* layout = nullptr;
   SInt32 width = 0, height = 0, rowBytes = 0;
   SInt32 nextRow = 0;
-  std::vector<std::uint8_t> row;  // libtiff may change the row it is handed
+  bool uncompressed = false;
+  SInt32 rowsPerStrip = 0, stripRows = 0;  // export: rows a strip holds, rows in the current one
+  std::unique_ptr<StripWriter> strips;
+  std::vector<std::uint8_t> row;  // import: libtiff reads a row into it
   std::vector<uint16_t> colourMap;  // red, green, blue runs of 256 entries each
+  Handle extension = nullptr;  // export: where the host writes the caller's option words
 
-  ~Session() { Close(); }
+  ~Session() {
+    Close();
+    if (extension) DisposeHandle(extension);
+  }
+  // Ends the image; a file being written and not yet replaced is removed.
   void Close() {
-    if (tif) TIFFClose(tif);
+    strips.reset();
+    if (tif) TIFFCleanup(tif);
     tif = nullptr;
+    TBAbandonReplacement(&file);
+    if (fd >= 0) close(fd);
+    fd = -1;
   }
   Size scanlineBytes() const { return (Size(width) * layout->bitsPerPixel + 7) / 8; }
 };
@@ -126,17 +150,33 @@ OSErr ExportImageInfo(Session* s, const StoredRecord<ex::kBytes>& b) {
   s->width = b.s32(ex::kWidth);
   s->height = b.s32(ex::kHeight);
   s->rowBytes = b.s32(ex::kRowBytes);
+  s->uncompressed =
+      s->extension && (be::Get16(*s->extension + iefm_extension::kOption2) & kTIFFExportUncompressed) != 0;
   if (!s->layout || s->width <= 0 || s->height <= 0 || s->rowBytes < s->scanlineBytes()) return paramErr;
   return PathOf(b.bytes, ex::kFile, &s->path);
+}
+
+// Whether the file may pass 4 GB: the samples, at worst half as large again
+// when LZW finds nothing to pack (a 12-bit code for a byte), the strips'
+// offsets and counts, the profile and the directory.
+bool MayPassClassicLimit(const Session& s, SInt32 profileBytes) {
+  const std::uint64_t samples = std::uint64_t(s.scanlineBytes()) * std::uint64_t(s.height);
+  const std::uint64_t strips = std::uint64_t(s.height / s.rowsPerStrip + 1);
+  const std::uint64_t packed = s.uncompressed ? samples : samples + samples / 2;
+  return packed + 16 * strips + std::uint64_t(std::max<SInt32>(profileBytes, 0)) + 65536 > kClassicLimit;
 }
 
 OSErr ExportStart(Session* s, StoredRecord<ex::kBytes>& b) {
   if (!s->layout) return paramErr;
   s->Close();
-  s->file = MemoryFile{};
-  s->tif = tiffmodule::OpenMemoryTIFF(&s->file, "w");
-  if (!s->tif) return ioErr;
   const Layout& l = *s->layout;
+  const SInt32 profileBytes = b.s32(ex::kProfileSize);
+  Handle profile = profileBytes > 0 ? IDToHandle(b.u32(ex::kProfileData)) : nullptr;
+  if (profileBytes > 0 && (!profile || GetHandleSize(profile) < profileBytes)) return paramErr;
+  s->rowsPerStrip = SInt32(std::clamp<Size>(Size(kStripBytes) / s->scanlineBytes(), 1, s->height));
+  if (OSErr err = TBBeginReplacement(s->path.c_str(), &s->file); err != noErr) return err;
+  s->tif = tiffmodule::OpenFileTIFF(s->file.fd, MayPassClassicLimit(*s, profileBytes) ? "w8" : "w");
+  if (!s->tif) return ioErr;
   TIFF* t = s->tif;
   const float resolution = float(b.u32(ex::kHRes)) / 65536.0f;
   bool ok = TIFFSetField(t, TIFFTAG_IMAGEWIDTH, uint32_t(s->width)) &&
@@ -145,53 +185,59 @@ OSErr ExportStart(Session* s, StoredRecord<ex::kBytes>& b) {
             TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, l.samples) &&
             TIFFSetField(t, TIFFTAG_PHOTOMETRIC, l.photometric) &&
             TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
-            TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW) &&
-            TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0)) &&
+            TIFFSetField(t, TIFFTAG_COMPRESSION, s->uncompressed ? COMPRESSION_NONE : COMPRESSION_LZW) &&
+            TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, uint32_t(s->rowsPerStrip)) &&
             TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) &&
             TIFFSetField(t, TIFFTAG_XRESOLUTION, resolution) && TIFFSetField(t, TIFFTAG_YRESOLUTION, resolution);
   if (ok && l.photometric == PHOTOMETRIC_SEPARATED) ok = TIFFSetField(t, TIFFTAG_INKSET, INKSET_CMYK);
-  const SInt32 profileBytes = b.s32(ex::kProfileSize);
-  if (ok && profileBytes > 0) {
-    Handle profile = IDToHandle(b.u32(ex::kProfileData));
-    if (!profile || GetHandleSize(profile) < profileBytes) return paramErr;
-    ok = TIFFSetField(t, TIFFTAG_ICCPROFILE, uint32_t(profileBytes), *profile);
-  }
+  if (ok && profile) ok = TIFFSetField(t, TIFFTAG_ICCPROFILE, uint32_t(profileBytes), *profile);
   if (!ok) return ioErr;
-  s->row.assign(std::size_t(s->scanlineBytes()), 0);
+  s->strips = std::make_unique<StripWriter>(t, std::size_t(s->rowsPerStrip) * std::size_t(s->scanlineBytes()));
   s->nextRow = 0;
+  s->stripRows = 0;
+  s->colourMap.clear();
   b.setS16(ex::kStartAnswer, 1);
   return noErr;
 }
 
 // The colours of an indexed image: ColorSpec entries whose value is the
-// index they describe.
+// index they describe. They go into the file's directory at the finish.
 OSErr ExportPalette(Session* s, const StoredRecord<ex::kBytes>& b) {
   const auto* entries = static_cast<const ColorSpec*>(TBPointerFromToken(b.u32(ex::kPalette)));
   const SInt16 count = b.s16(ex::kPaletteCount);
   if (!s->tif || !s->layout || s->layout->mode != kIEFMModeIndexed || !entries || count <= 0 ||
       count > kPaletteEntries)
     return paramErr;
-  s->colourMap.assign(3 * kPaletteEntries, 0);
+  std::vector<uint16_t> map(3 * kPaletteEntries, 0);
   for (SInt16 i = 0; i < count; ++i) {
     const SInt16 index = entries[i].value;
     if (index < 0 || index >= kPaletteEntries) return paramErr;
-    s->colourMap[std::size_t(index)] = entries[i].rgb.red;
-    s->colourMap[std::size_t(kPaletteEntries + index)] = entries[i].rgb.green;
-    s->colourMap[std::size_t(2 * kPaletteEntries + index)] = entries[i].rgb.blue;
+    map[std::size_t(index)] = entries[i].rgb.red;
+    map[std::size_t(kPaletteEntries + index)] = entries[i].rgb.green;
+    map[std::size_t(2 * kPaletteEntries + index)] = entries[i].rgb.blue;
   }
-  uint16_t* map = s->colourMap.data();
-  return TIFFSetField(s->tif, TIFFTAG_COLORMAP, map, map + kPaletteEntries, map + 2 * kPaletteEntries) ? noErr : ioErr;
+  s->colourMap = std::move(map);
+  return noErr;
 }
 
-// Bands come in order, each a run of whole rows.
+// Bands come in order, each a run of whole rows; every full strip goes to
+// the strip writer.
 OSErr ExportBand(Session* s, const StoredRecord<ex::kBytes>& b) {
   const LONGRECT band = b.rect(ex::kBand);
   const auto* data = static_cast<const std::uint8_t*>(TBPointerFromToken(b.u32(ex::kData)));
-  if (!s->tif || !data || band.top != s->nextRow || band.bottom <= band.top || band.bottom > s->height)
+  if (!s->tif || !s->strips || !data || band.top != s->nextRow || band.bottom <= band.top ||
+      band.bottom > s->height)
     return paramErr;
+  const std::size_t scanline = std::size_t(s->scanlineBytes());
   for (SInt32 y = band.top; y < band.bottom; ++y) {
-    std::memcpy(s->row.data(), data + std::size_t(y - band.top) * std::size_t(s->rowBytes), s->row.size());
-    if (TIFFWriteScanline(s->tif, s->row.data(), uint32_t(y), 0) != 1) return ioErr;
+    std::uint8_t* strip = s->strips->Current();
+    if (!strip) return memFullErr;
+    std::memcpy(strip + std::size_t(s->stripRows) * scanline,
+                data + std::size_t(y - band.top) * std::size_t(s->rowBytes), scanline);
+    if (++s->stripRows == s->rowsPerStrip || y + 1 == s->height) {
+      if (!s->strips->Submit(std::size_t(s->stripRows) * scanline)) return ioErr;
+      s->stripRows = 0;
+    }
   }
   s->nextRow = band.bottom;
   return noErr;
@@ -199,26 +245,23 @@ OSErr ExportBand(Session* s, const StoredRecord<ex::kBytes>& b) {
 
 OSErr ExportFinish(Session* s) {
   // An unfinished image, or an indexed one without its colours, never replaces a file.
-  if (!s->tif || s->nextRow != s->height) return paramErr;
+  if (!s->tif || !s->strips || s->nextRow != s->height) return paramErr;
   if (s->layout->mode == kIEFMModeIndexed && s->colourMap.empty()) return paramErr;
+  const bool written = s->strips->Drain();
+  s->strips.reset();
+  if (!written) return ioErr;
   TIFF* t = s->tif;
+  if (!s->colourMap.empty()) {
+    uint16_t* map = s->colourMap.data();
+    if (!TIFFSetField(t, TIFFTAG_COLORMAP, map, map + kPaletteEntries, map + 2 * kPaletteEntries)) return ioErr;
+  }
+  if (!TIFFFlush(t)) return ioErr;
   s->tif = nullptr;
-  TIFFClose(t);
-  return TBReplaceFile(s->path.c_str(), s->file.bytes.data(), s->file.bytes.size());
+  TIFFCleanup(t);
+  return TBCommitReplacement(&s->file);
 }
 
 // ---- Import -------------------------------------------------------------------
-
-OSErr LoadFile(const std::string& path, MemoryFile* file) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return fnfErr;
-  const std::streamoff size = in.tellg();
-  if (size < 0 || std::uint64_t(size) > kMaxFileBytes) return ioErr;
-  file->bytes.resize(std::size_t(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(file->bytes.data()), size)) return ioErr;
-  return noErr;
-}
 
 SInt32 FixedResolution(TIFF* t) {
   float x = 0, y = 0;
@@ -233,10 +276,10 @@ SInt32 FixedResolution(TIFF* t) {
 
 OSErr ImportImageInfo(Session* s, StoredRecord<im::kBytes>& b) {
   s->Close();
-  OSErr err = PathOf(b.bytes, im::kFile, &s->path);
-  if (err == noErr) err = LoadFile(s->path, &s->file);
-  if (err != noErr) return err;
-  s->tif = tiffmodule::OpenMemoryTIFF(&s->file, "r");
+  if (OSErr err = PathOf(b.bytes, im::kFile, &s->path); err != noErr) return err;
+  s->fd = open(s->path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (s->fd < 0) return TBErrnoToOSErr(errno, false);
+  s->tif = tiffmodule::OpenFileTIFF(s->fd, "r");
   if (!s->tif) return ioErr;
   TIFF* t = s->tif;
   uint32_t width = 0, height = 0;
@@ -310,7 +353,13 @@ extern "C" void ExpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt1
   if (!block || !data || !result) return;
   auto& b = *reinterpret_cast<StoredRecord<ex::kBytes>*>(block);
   if (selector == kIEFMExportPrepare) {
-    *result = NewSession(data) ? noErr : memFullErr;
+    // The extension handle takes the caller's option words at the image
+    // information; it lives as long as the session.
+    Session* s = NewSession(data);
+    if (s) s->extension = NewHandleClear(Size(iefm_extension::kMinBytes));
+    *result = s && s->extension ? noErr : memFullErr;
+    b.setS16(ex::kVersion, kIEFMExtendedVersion);
+    b.set32(ex::kExtension, s ? HandleToID(s->extension) : 0);
     return;
   }
   Session* s = SessionOf(data);
@@ -331,6 +380,7 @@ extern "C" void ExpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt1
       break;
     case kIEFMExportFinish:
       *result = ExportFinish(s);
+      b.set32(ex::kExtension, 0);
       EndSession(data);
       break;
     case kIEFMExportPalette:

@@ -1,12 +1,12 @@
-// A TIFF held in memory: libtiff writes the whole file into a byte buffer,
-// which then replaces the file on disk at once, and reads a file loaded
-// whole into one.
+// libtiff on a file descriptor the module keeps: libtiff reads and writes
+// through it but never closes it, so a written file can be synced and
+// renamed after the handle is closed. And libtiff writing into memory, where
+// strips are packed apart from the file they go to.
 #pragma once
 
 #include <tiffio.h>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace tiffmodule {
@@ -16,7 +16,11 @@ struct MemoryFile {
   std::uint64_t position = 0;
 };
 
-// A libtiff handle over the buffer; mode "w" or "r". The buffer must outlive it.
+// A libtiff handle over fd; mode as TIFFOpen takes it ("r", "w", "w8" for
+// BigTIFF). libtiff's messages are not printed: the module answers failures
+// with its result word. The descriptor must outlive the handle.
+TIFF* OpenFileTIFF(int fd, const char* mode);
+// The same over a buffer, which must outlive the handle.
 TIFF* OpenMemoryTIFF(MemoryFile* file, const char* mode);
 
 }  // namespace tiffmodule

@@ -1,6 +1,7 @@
 // The scan module ('scan'): settings download, the engine's image, start,
 // the three line paths (block task, chunks, one read), finish and term, the
 // scanner sub-codes, and the block manager the block task fills.
+#include <servicore/BufferManager.h>
 #include <servicore/EngineCalls.h>
 #include <servicore/LutModules.h>
 #include <servicore/MThread.h>
@@ -35,6 +36,7 @@ constexpr SInt16 kEngineFunctionButton = -183;
 constexpr SInt16 kEngineNoMemory = -109;
 constexpr long kDefaultBlockKB = 1024;
 constexpr long kDefaultBlockLines = 64;
+constexpr long kFewestBlocksAhead = 2, kMostBlocksAhead = 16;
 // How long the sequence waits for a block before it yields to the other
 // threads and looks again (milliseconds).
 constexpr Duration kBlockWait = 20;
@@ -130,6 +132,10 @@ OSStatus SQScanThreadEntry(void* record) {
   auto& t = *static_cast<ScanBlockTask*>(record);
   SInt16 status = 1;
   while (t.linesDone < t.totalLines && !(t.control.load() & 1)) {
+    // The sequence holds as many blocks as the task may read ahead: wait
+    // until it returns one (or the scan is stopped, which also gives a unit).
+    MPWaitOnSemaphore(t.room, kDurationForever);
+    if (t.control.load() & 1) break;
     const SInt32 n = std::min(t.linesPerBlock, t.totalLines - t.linesDone);
     UInt8* block = nullptr;
     {
@@ -417,6 +423,9 @@ SInt16 ScanModule::setUpBlockTask(SInt32 count) {
   // A line longer than a block still makes a block of one line.
   perBlock = std::max<SInt32>(1, std::min<SInt32>(SInt32(size / fEngineRowBytes), perBlock));
   const long bytes = std::max<long>(size, fEngineRowBytes);
+  // The blocks read ahead hold at most an eighth of the buffer budget, and
+  // never fewer than two, so reading goes on while the sequence works on one.
+  const long ahead = std::clamp<long>(long(BUFMGetBudget() / 8) / bytes, kFewestBlocksAhead, kMostBlocksAhead);
   auto* manager = new (std::nothrow) ScanBlockMgr;
   if (!manager) return TestRetVal(kSSEQMemoryErr);
   manager->Init((unsigned long)(bytes + 3) & ~3ul);
@@ -432,6 +441,7 @@ SInt16 ScanModule::setUpBlockTask(SInt32 count) {
   if (MPCreateQueue(&fBlock.queue) != noErr || MPCreateCriticalRegion(&fBlock.emptyRegion) != noErr ||
       MPCreateCriticalRegion(&fBlock.filledRegion) != noErr ||
       MPCreateSemaphore(0x7FFFFFFF, 0, &fBlock.blockReady) != noErr ||
+      MPCreateSemaphore(MPSemaphoreCount(ahead), MPSemaphoreCount(ahead), &fBlock.room) != noErr ||
       MPCreateTask(SQScanThreadEntry, &fBlock, 0, fBlock.queue, nullptr, nullptr, 0, &fBlock.task) != noErr) {
     // Later steps must not wait for a task that never ran.
     fBlock.task = nullptr;
@@ -483,9 +493,12 @@ SInt16 ScanModule::readBlocks(ProgBase* progress, SInt32* count, IMAGEBUF* image
   }
   fBlockUsed += take;
   if (fBlockUsed >= fBlockImage.height) {
-    Region r(fBlock.emptyRegion);
-    fBlock.manager->BlockNowEmpty(fBlockRows);
+    {
+      Region r(fBlock.emptyRegion);
+      fBlock.manager->BlockNowEmpty(fBlockRows);
+    }
     fBlockRows = nullptr;
+    MPSignalSemaphore(fBlock.room);
   }
   *count = take;
   image->rowBytes = fInput.rowBytes;
@@ -588,6 +601,8 @@ SSEQPacket* ScanModule::doPreContinue(SSEQPacket* p, SSEQPacket*, SInt16& result
 
 void ScanModule::endBlockTask() {
   fBlock.control.fetch_or(1);
+  // A task waiting for room wakes and sees the stop.
+  if (fBlock.room) MPSignalSemaphore(fBlock.room);
   if (fBlock.task && !fBlock.reaped) {
     MPWaitOnQueue(fBlock.queue, nullptr, nullptr, nullptr, kDurationForever);
     fBlock.reaped = true;
@@ -602,9 +617,10 @@ void ScanModule::endBlockTask() {
   if (fBlock.emptyRegion) MPDeleteCriticalRegion(fBlock.emptyRegion);
   if (fBlock.filledRegion) MPDeleteCriticalRegion(fBlock.filledRegion);
   if (fBlock.blockReady) MPDeleteSemaphore(fBlock.blockReady);
+  if (fBlock.room) MPDeleteSemaphore(fBlock.room);
   fBlock.queue = nullptr;
   fBlock.emptyRegion = fBlock.filledRegion = nullptr;
-  fBlock.blockReady = nullptr;
+  fBlock.blockReady = fBlock.room = nullptr;
   fBlock.task = nullptr;
 }
 

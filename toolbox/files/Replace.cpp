@@ -71,24 +71,52 @@ OSErr TBErrnoToOSErr(int err, bool writing) {
   return tbfiles::ErrnoToOSErr(err, writing ? tbfiles::Access::kWrite : tbfiles::Access::kRead);
 }
 
-OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* keepOpen) {
+OSErr TBBeginReplacement(const char* path, TBFileReplacement* r) {
+  if (!path || !*path || !r) return paramErr;
+  r->path = path;
+  r->fd = CreateTemporary(path, &r->temp);
+  if (r->fd < 0) {
+    r->temp.clear();
+    return TBErrnoToOSErr(errno, true);
+  }
+  CopyMetadata(path, r->fd);
+  return noErr;
+}
+
+OSErr TBCommitReplacement(TBFileReplacement* r, int* keepOpen) {
   if (keepOpen) *keepOpen = -1;
-  if (!path || !*path || (!bytes && size > 0)) return paramErr;
-  std::string temp;
-  int fd = CreateTemporary(path, &temp);
-  if (fd < 0) return TBErrnoToOSErr(errno, true);
-  CopyMetadata(path, fd);
-  int err = WriteAll(fd, static_cast<const unsigned char*>(bytes), size);
-  if (!err && fsync(fd) != 0) err = errno;
-  if (!err && rename(temp.c_str(), path) != 0) err = errno;
+  if (!r || r->fd < 0) return paramErr;
+  int err = fsync(r->fd) != 0 ? errno : 0;
+  if (!err && rename(r->temp.c_str(), r->path.c_str()) != 0) err = errno;
   if (err) {
-    close(fd);
-    unlink(temp.c_str());
+    TBAbandonReplacement(r);
     return TBErrnoToOSErr(err, true);
   }
   if (keepOpen)
-    *keepOpen = fd;
+    *keepOpen = r->fd;
   else
-    close(fd);
+    close(r->fd);
+  r->fd = -1;
+  r->temp.clear();
   return noErr;
+}
+
+void TBAbandonReplacement(TBFileReplacement* r) {
+  if (!r || r->fd < 0) return;
+  close(r->fd);
+  unlink(r->temp.c_str());
+  r->fd = -1;
+  r->temp.clear();
+}
+
+OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* keepOpen) {
+  if (keepOpen) *keepOpen = -1;
+  if (!path || !*path || (!bytes && size > 0)) return paramErr;
+  TBFileReplacement r;
+  if (const OSErr err = TBBeginReplacement(path, &r); err != noErr) return err;
+  if (const int err = WriteAll(r.fd, static_cast<const unsigned char*>(bytes), size)) {
+    TBAbandonReplacement(&r);
+    return TBErrnoToOSErr(err, true);
+  }
+  return TBCommitReplacement(&r, keepOpen);
 }

@@ -1,14 +1,17 @@
 // capiscan [--type lineart|grey|colour] [--depth 8|16] [--resolution dpi]
-//          [--frame width,height] [--brightness n] [--contrast n] out.tif
+//          [--frame width,height] [--brightness n] [--contrast n]
+//          [--uncompressed] out.tif
 // Scans through the command API into a TIFF file: opens a run, sets the
 // job, installs a progress procedure (Ctrl-C cancels the scan through it),
-// scans band by band into the TIFF file module, and closes the run. The
-// frame is in thousandths of an inch from the bed's corner. Prints what it
-// wrote, or the failure with its text.
+// scans band by band into the TIFF file module (LZW-packed unless
+// --uncompressed), and closes the run. The frame is in thousandths of an
+// inch from the bed's corner. Prints what it wrote, or the failure with its
+// text.
 #include <glimmerset/BatchEntry.h>
 #include <glimmerset/CommandAPI.h>
 
 #include <servicore/IEFM.h>
+#include <servicore/IEFMBlocks.h>
 #include <servicore/JobFiles.h>
 
 #include <pixelmill/ImageBuf.h>
@@ -36,6 +39,7 @@ struct Options {
   SInt32 frameWidth = 2000, frameHeight = 1500;  // thousandths of an inch
   bool brightnessSet = false, contrastSet = false;
   SInt16 brightness = 0, contrast = 0;
+  UInt16 fileOptions = 0;  // the TIFF module's second option word
   const char* output = nullptr;
 };
 
@@ -121,7 +125,7 @@ int Scan(Client& c, const Options& o) {
   if (!FileLayout(r, &bits, &format) || (found != noErr && found != fnfErr) || !module ||
       IEFMLoadExport(module) != 0 || IEFMPrepareExport(kSuiteCreator, &memory) != 0 ||
       IEFMSetImageInfoExport(&file, SInt16(r.s32(acquirerecord::kHRes) >> 16), bits, format, width, height,
-                             r.s32(acquirerecord::kRowBytes), 0, 0, 0, nullptr, nullptr) != 0 ||
+                             r.s32(acquirerecord::kRowBytes), 0, o.fileOptions, 0, nullptr, nullptr) != 0 ||
       IEFMStartExport(&strips) != 0) {
     std::fprintf(stderr, "capiscan: the TIFF file module refused %s\n", o.output);
     failed = 1;
@@ -167,6 +171,8 @@ bool Parse(int argc, char** argv, Options* o) {
     } else if (a == "--contrast" && next) {
       o->contrast = SInt16(std::atoi(argv[++i]));
       o->contrastSet = true;
+    } else if (a == "--uncompressed") {
+      o->fileOptions |= kTIFFExportUncompressed;
     } else if (a[0] != '-' && !o->output) {
       o->output = argv[i];
     } else {
@@ -183,7 +189,8 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, &options)) {
     std::fprintf(stderr,
                  "usage: capiscan [--type lineart|grey|colour] [--depth 8|16] [--resolution dpi]\n"
-                 "                [--frame width,height] [--brightness n] [--contrast n] out.tif\n");
+                 "                [--frame width,height] [--brightness n] [--contrast n]\n"
+                 "                [--uncompressed] out.tif\n");
     return 2;
   }
   std::signal(SIGINT, [](int) { gInterrupted = 1; });

@@ -1,8 +1,11 @@
 // The TIFF module driven through the file-module host, as the job services
 // drive it: every stored layout written in bands and read back byte for
-// byte, files that tiffinfo reads, the profile embedded, and failures that
+// byte, files that tiffinfo reads, the profile embedded, plain samples when
+// asked, images of many strips packed beside the caller, a file written
+// through a temporary (a BigTIFF when it may pass 4 GB), and failures that
 // leave the old file in place.
 #include <servicore/IEFM.h>
+#include <servicore/IEFMBlocks.h>
 
 #include <testsupport/FileModules.h>
 
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -35,16 +39,27 @@ const LayoutCase kLayouts[] = {
 
 constexpr SInt32 kWidth = 37, kHeight = 13;
 
-SInt32 ScanlineBytes(SInt16 bitsPerPixel) { return (kWidth * bitsPerPixel + 7) / 8; }
-SInt32 RowBytes(SInt16 bitsPerPixel) { return (ScanlineBytes(bitsPerPixel) + 3) & ~3; }
+struct Size2 {
+  SInt32 width = kWidth, height = kHeight;
+};
 
-std::vector<char> Pattern(SInt16 bitsPerPixel) {
-  std::vector<char> pixels(std::size_t(RowBytes(bitsPerPixel) * kHeight));
+SInt32 ScanlineBytes(SInt16 bitsPerPixel, SInt32 width = kWidth) { return (width * bitsPerPixel + 7) / 8; }
+SInt32 RowBytes(SInt16 bitsPerPixel, SInt32 width = kWidth) { return (ScanlineBytes(bitsPerPixel, width) + 3) & ~3; }
+
+std::vector<char> Pattern(SInt16 bitsPerPixel, Size2 size = {}) {
+  std::vector<char> pixels(std::size_t(RowBytes(bitsPerPixel, size.width)) * std::size_t(size.height));
   UInt32 x = 0x2545F491u + UInt32(bitsPerPixel);
   for (char& c : pixels) {
     x ^= x << 13, x ^= x >> 17, x ^= x << 5;
     c = char(x);
   }
+  return pixels;
+}
+
+// An image that repeats itself, as scans do, so LZW has runs to pack.
+std::vector<char> Smooth(SInt16 bitsPerPixel, Size2 size) {
+  std::vector<char> pixels(std::size_t(RowBytes(bitsPerPixel, size.width)) * std::size_t(size.height));
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = char((i / 7) % 61 + (i / 5000) % 3);
   return pixels;
 }
 
@@ -69,27 +84,79 @@ class TIFFModuleTest : public jobstest::JobServicesTest {
 
   // Writes the image in bands of `bandRows`; the first failing call's result.
   SInt16 Export(const LayoutCase& c, const std::vector<char>& pixels, SInt32 bandRows, SInt32 rowsToWrite,
-                const ICCProfileInfo* profile = nullptr) {
+                const ICCProfileInfo* profile = nullptr, UInt16 options = 0, Size2 size = {}) {
     Handle context = nullptr;
     SInt16 err = IEFMLoadExport2(1, &context);
     UInt32 memory = 1 << 20;
     SInt16 strips = 0;
+    const SInt32 rowBytes = RowBytes(c.bitsPerPixel, size.width);
     if (err == 0) err = IEFMPrepareExport2(FourCC("zrQ5"), &memory, context);
     if (err == 0)
-      err = IEFMSetImageInfoExport2(&file_, 300, c.bitsPerPixel, c.format, kWidth, kHeight, RowBytes(c.bitsPerPixel),
-                                    0, 0, 0, context, profile, nullptr);
+      err = IEFMSetImageInfoExport2(&file_, 300, c.bitsPerPixel, c.format, size.width, size.height, rowBytes, 0,
+                                    options, 0, context, profile, nullptr);
     if (err == 0) err = IEFMStartExport2(&strips, context);
     if (err == 0) {
       EXPECT_GT(strips, 0);
     }
     for (SInt32 top = 0; err == 0 && top < rowsToWrite; top += bandRows) {
-      LONGRECT band{0, top, kWidth, std::min(top + bandRows, rowsToWrite)};
-      err = IEFMContinueExport2(const_cast<char*>(pixels.data()) + top * RowBytes(c.bitsPerPixel), &band, context);
+      LONGRECT band{0, top, size.width, std::min(top + bandRows, rowsToWrite)};
+      err = IEFMContinueExport2(const_cast<char*>(pixels.data()) + std::size_t(top) * std::size_t(rowBytes), &band,
+                                context);
     }
     const SInt16 finish = IEFMFinishExport2(context);
     if (err == 0) err = finish;
     IEFMUnloadExport2(context);
     return err;
+  }
+
+  // The written file read back through the import module, row for row.
+  void ExpectReadsBack(const LayoutCase& c, const std::vector<char>& pixels, Size2 size = {}) {
+    ASSERT_EQ(IEFMLoadImport(1), 0);
+    UInt32 memory = 1 << 20;
+    EXPECT_EQ(IEFMPrepareImport(FourCC("zrQ5"), &memory), 0);
+    SInt16 resolution = 0, depth = 0, format = -1, palette = -1, value26 = 0;
+    SInt32 width = 0, height = 0, rowBytes = 0, extension = 0;
+    ASSERT_EQ(IEFMGetImageInfoImport(&file_, &resolution, &depth, &format, &width, &height, &rowBytes, &palette,
+                                     &value26, &extension, 0, 0, 0, nullptr),
+              0);
+    EXPECT_EQ(resolution, 300);
+    EXPECT_EQ(depth, c.bitsPerPixel);
+    EXPECT_EQ(format, c.format);
+    EXPECT_EQ(width, size.width);
+    EXPECT_EQ(height, size.height);
+    EXPECT_EQ(rowBytes, ScanlineBytes(c.bitsPerPixel, size.width));
+    EXPECT_EQ(palette, 0);
+    SInt16 strips = 0;
+    ASSERT_EQ(IEFMStartImport(&strips, 0), 0);
+    EXPECT_GT(strips, 0);
+    std::vector<char> back(std::size_t(rowBytes) * std::size_t(size.height));
+    for (SInt32 top = 0; top < size.height; top += 4) {
+      LONGRECT band{0, top, size.width, std::min(top + 4, size.height)};
+      ASSERT_EQ(IEFMContinueImport(back.data() + std::size_t(top) * std::size_t(rowBytes), &band), 0);
+    }
+    EXPECT_EQ(IEFMFinishImport(), 0);
+    IEFMUnloadImport();
+    const std::size_t stride = std::size_t(RowBytes(c.bitsPerPixel, size.width));
+    for (SInt32 y = 0; y < size.height; ++y)
+      ASSERT_EQ(std::memcmp(back.data() + std::size_t(y) * std::size_t(rowBytes), pixels.data() + y * stride,
+                            std::size_t(rowBytes)),
+                0)
+          << "row " << y;
+  }
+
+  std::string Tiffinfo() {
+    std::string report;
+    EXPECT_EQ(testsupport::RunTool({"tiffinfo", root_.Join("image.tif")}, &report), 0) << report;
+    return report;
+  }
+
+  // The names in the root that begin with the file's, so that a temporary
+  // left behind shows.
+  std::vector<std::string> ImageNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(root_.path()))
+      if (e.path().filename().string().rfind("image.tif", 0) == 0) names.push_back(e.path().filename());
+    return names;
   }
 
   FSSpec file_{};
@@ -102,45 +169,14 @@ TEST_P(TIFFLayoutTest, WrittenImageReadsBackExactlyAndTiffinfoReadsIt) {
   const std::vector<char> pixels = Pattern(c.bitsPerPixel);
   ASSERT_EQ(Export(c, pixels, 5, kHeight), 0);
 
-  std::string report;
-  const std::string path = root_.Join("image.tif");
-  ASSERT_EQ(testsupport::RunTool({"tiffinfo", path}, &report), 0) << report;
+  const std::string report = Tiffinfo();
   EXPECT_NE(report.find("Image Width: 37 Image Length: 13"), std::string::npos) << report;
   EXPECT_NE(report.find(c.photometric), std::string::npos) << report;
   EXPECT_NE(report.find("Resolution: 300, 300 pixels/inch"), std::string::npos) << report;
+  EXPECT_NE(report.find("Compression Scheme: LZW"), std::string::npos) << report;
   EXPECT_EQ(report.find("rror"), std::string::npos) << report;
   EXPECT_EQ(report.find("arning"), std::string::npos) << report;
-
-  ASSERT_EQ(IEFMLoadImport(1), 0);
-  UInt32 memory = 1 << 20;
-  EXPECT_EQ(IEFMPrepareImport(FourCC("zrQ5"), &memory), 0);
-  SInt16 resolution = 0, depth = 0, format = -1, palette = -1, value26 = 0;
-  SInt32 width = 0, height = 0, rowBytes = 0, extension = 0;
-  ASSERT_EQ(IEFMGetImageInfoImport(&file_, &resolution, &depth, &format, &width, &height, &rowBytes, &palette,
-                                   &value26, &extension, 0, 0, 0, nullptr),
-            0);
-  EXPECT_EQ(resolution, 300);
-  EXPECT_EQ(depth, c.bitsPerPixel);
-  EXPECT_EQ(format, c.format);
-  EXPECT_EQ(width, kWidth);
-  EXPECT_EQ(height, kHeight);
-  EXPECT_EQ(rowBytes, ScanlineBytes(c.bitsPerPixel));
-  EXPECT_EQ(palette, 0);
-  SInt16 strips = 0;
-  ASSERT_EQ(IEFMStartImport(&strips, 0), 0);
-  EXPECT_GT(strips, 0);
-  std::vector<char> back(std::size_t(rowBytes * kHeight));
-  for (SInt32 top = 0; top < kHeight; top += 4) {
-    LONGRECT band{0, top, kWidth, std::min(top + 4, kHeight)};
-    ASSERT_EQ(IEFMContinueImport(back.data() + top * rowBytes, &band), 0);
-  }
-  EXPECT_EQ(IEFMFinishImport(), 0);
-  IEFMUnloadImport();
-  for (SInt32 y = 0; y < kHeight; ++y)
-    EXPECT_EQ(std::memcmp(back.data() + y * rowBytes, pixels.data() + y * RowBytes(c.bitsPerPixel),
-                          std::size_t(rowBytes)),
-              0)
-        << "row " << y;
+  ExpectReadsBack(c, pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TIFFLayoutTest, ::testing::ValuesIn(kLayouts),
@@ -156,6 +192,74 @@ TEST_F(TIFFModuleTest, ProfileIsEmbeddedWhenGiven) {
   std::string report;
   ASSERT_EQ(testsupport::RunTool({"tiffinfo", root_.Join("image.tif")}, &report), 0) << report;
   EXPECT_NE(report.find("ICC Profile: <present>, 560 bytes"), std::string::npos) << report;
+}
+
+// Plain samples, when the caller's second option word asks for them: the
+// file holds the rows as they are, so it is the size of the image.
+TEST_F(TIFFModuleTest, PlainSamplesWhenTheCallerAsksForThem) {
+  const Size2 size{300, 200};
+  const std::vector<char> pixels = Smooth(48, size);
+  ASSERT_EQ(Export(kLayouts[5], pixels, 16, size.height, nullptr, kTIFFExportUncompressed, size), 0);
+  const std::string report = Tiffinfo();
+  EXPECT_NE(report.find("Compression Scheme: None"), std::string::npos) << report;
+  const auto bytes = std::filesystem::file_size(root_.Join("image.tif"));
+  const auto image = std::uintmax_t(ScanlineBytes(48, size.width)) * std::uintmax_t(size.height);
+  EXPECT_GE(bytes, image);
+  EXPECT_LT(bytes, image + 4096);
+  ExpectReadsBack(kLayouts[5], pixels, size);
+}
+
+// Strips of about a megabyte, packed several at a time beside the caller,
+// reach the file whole and in their order, whatever the bands' height.
+TEST_F(TIFFModuleTest, ImagesOfManyStripsReadBackInOrder) {
+  const Size2 size{1000, 1500};  // 3000-byte rows: 349 rows a strip, five strips
+  const std::vector<char> pixels = Smooth(24, size);
+  ASSERT_EQ(Export(kLayouts[4], pixels, 37, size.height, nullptr, 0, size), 0);
+  const std::string report = Tiffinfo();
+  EXPECT_NE(report.find("Rows/Strip: 349"), std::string::npos) << report;
+  EXPECT_NE(report.find("Compression Scheme: LZW"), std::string::npos) << report;
+  EXPECT_LT(std::filesystem::file_size(root_.Join("image.tif")), pixels.size() / 2);
+  ExpectReadsBack(kLayouts[4], pixels, size);
+}
+
+// The file is written to a temporary beside its name, which becomes the
+// file at the finish. An image that may pass 4 GB (here 48-bit rows
+// 60000 wide, 12000 of them: 4.3 GB) is a BigTIFF from its first byte; a
+// scan stopped before its last row leaves neither file nor temporary.
+TEST_F(TIFFModuleTest, WrittenThroughATemporaryABigTIFFWhenItMayPass4GB) {
+  struct Case {
+    const char* name;
+    Size2 size;
+    UInt16 options;
+    const char* magic;  // little-endian: classic 42, BigTIFF 43
+  };
+  const Case cases[] = {{"small", {37, 13}, 0, "II*"},
+                        {"plain, 4.3 GB", {60000, 12000}, kTIFFExportUncompressed, "II+"},
+                        {"LZW, 3.5 GB, half as large again at worst", {60000, 9800}, 0, "II+"},
+                        {"LZW, 2.2 GB", {60000, 6000}, 0, "II*"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<char> pixels = Pattern(48, {c.size.width, 2});
+    Handle context = nullptr;
+    ASSERT_EQ(IEFMLoadExport2(1, &context), 0);
+    UInt32 memory = 1 << 20;
+    SInt16 strips = 0;
+    ASSERT_EQ(IEFMPrepareExport2(0, &memory, context), 0);
+    ASSERT_EQ(IEFMSetImageInfoExport2(&file_, 300, 48, 1, c.size.width, c.size.height, RowBytes(48, c.size.width), 0,
+                                      c.options, 0, context, nullptr, nullptr),
+              0);
+    ASSERT_EQ(IEFMStartExport2(&strips, context), 0);
+    LONGRECT band{0, 0, c.size.width, 2};
+    ASSERT_EQ(IEFMContinueExport2(const_cast<char*>(pixels.data()), &band, context), 0);
+    const std::vector<std::string> names = ImageNames();
+    ASSERT_EQ(names.size(), 1u);
+    const std::string& temp = names[0];
+    EXPECT_EQ(temp.substr(temp.size() - 4), ".tmp") << temp;
+    EXPECT_EQ(root_.ReadFile(temp).substr(0, 3), c.magic);
+    EXPECT_NE(IEFMFinishExport2(context), 0);
+    IEFMUnloadExport2(context);
+    EXPECT_TRUE(ImageNames().empty());
+  }
 }
 
 TEST_F(TIFFModuleTest, UnfinishedImageLeavesTheOldFile) {

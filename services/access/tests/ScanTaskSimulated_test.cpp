@@ -22,6 +22,7 @@
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 

@@ -117,5 +117,9 @@ inline constexpr std::size_t kImportValue = 96;
 inline constexpr std::size_t kMinBytes = 100;
 }
 
+// Bits of the second option word the suite's TIFF export module reads:
+// samples stored as they are rather than LZW-packed.
+inline constexpr UInt16 kTIFFExportUncompressed = 0x0001;
+
 using IEFExportBlock = StoredRecord<iefm_export::kBytes>;
 using IEFImportBlock = StoredRecord<iefm_import::kBytes>;

@@ -69,6 +69,9 @@ struct ScanBlockTask {
   MPCriticalRegionID emptyRegion = nullptr;
   MPCriticalRegionID filledRegion = nullptr;
   MPSemaphoreID blockReady = nullptr;  // signalled for every filled block and at the end
+  // A unit for every block the task may still read ahead of the sequence:
+  // taken before a block is filled, given back when the sequence returns one.
+  MPSemaphoreID room = nullptr;
   ScanTaskRef scanTask = 0;
   SInt32 linesPerBlock = 0;
   SInt32 linesDone = 0;

@@ -1,12 +1,16 @@
 // The scan module against the test engine bundle: a final-scan sequence to
 // memory read in blocks, in chunks and in one read, with progress and stop;
-// the block path's hand-out and end; odd engine row bytes.
+// the block path's hand-out, its bounded read-ahead and its end; odd engine
+// row bytes.
 #include "AccessTest.h"
 #include "PipelineFixtures.h"
 
 #include <servicore/ScanModule.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace pipelinetest {
 namespace {
@@ -175,6 +179,30 @@ TEST_F(ScanModuleTest, TheBlockTasksEndReachesTheWaitingSide) {
     TearDown();
     list_ = nullptr, seq_ = nullptr, table_ = nullptr;
   }
+}
+
+// The block task reads ahead only as many blocks as the budget allows (16
+// blocks of 40 bytes here), however far the sequence lags, and a finish
+// while it waits for room ends it.
+TEST_F(ScanModuleTest, TheBlockTaskReadsAheadABoundedNumberOfBlocks) {
+  Image(4, 2000, 4);
+  std::atomic<int> reads{0};
+  Engine(0).onCommand = [&](const ECDB& b) {
+    if (b.code == kSECmdReadImage) ++reads;
+  };
+  RecordingProgress progress;
+  Start(-1, 2000, &progress);
+  LONGRECT want{0, 0, 4, 10}, got{};
+  IMAGEBUF strip{};
+  ASSERT_EQ(1, seq_->cont(&want, &got, &strip, &progress));
+  // The first block, handed out whole, and the 16 the task may hold.
+  constexpr int kMostReads = 17;
+  for (int i = 0; i < 200 && reads.load() < kMostReads; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(kMostReads, reads.load());
+  EXPECT_EQ(1, seq_->finish());
+  EXPECT_EQ(kMostReads, reads.load());
+  Engine(0).onCommand = nullptr;
 }
 
 TEST_F(ScanModuleTest, OddEngineRowBytesScan) {

@@ -66,4 +66,27 @@ TEST_F(Replace, FailureLeavesNoTemporaryAndTheTargetAlone) {
   EXPECT_EQ(TBReplaceFile(nullptr, "x", 1), paramErr);
 }
 
+// In steps the old file stays whole until the commit; an abandoned
+// replacement leaves only the old file.
+TEST_F(Replace, StepsKeepTheOldFileUntilTheCommit) {
+  root_.WriteFile("f.bin", "old");
+  const std::string path = root_.Join("f.bin");
+  TBFileReplacement r;
+  ASSERT_EQ(TBBeginReplacement(path.c_str(), &r), noErr);
+  ASSERT_EQ(write(r.fd, "new", 3), 3);
+  EXPECT_EQ(root_.ReadFile("f.bin"), "old");
+  TBAbandonReplacement(&r);
+  EXPECT_EQ(r.fd, -1);
+  EXPECT_EQ(root_.ReadFile("f.bin"), "old");
+  EXPECT_EQ(ItemsInRoot(), 1u);
+
+  ASSERT_EQ(TBBeginReplacement(path.c_str(), &r), noErr);
+  ASSERT_EQ(write(r.fd, "newer", 5), 5);
+  ASSERT_EQ(TBCommitReplacement(&r), noErr);
+  EXPECT_EQ(r.fd, -1);
+  EXPECT_EQ(root_.ReadFile("f.bin"), "newer");
+  EXPECT_EQ(ItemsInRoot(), 1u);
+  EXPECT_EQ(TBCommitReplacement(&r), paramErr);
+}
+
 }  // namespace

@@ -379,6 +379,19 @@ bool TBSanitizeFileName(ConstStr255Param name, Str63 cleaned);
 // read-write descriptor of the new file (the caller closes it).
 OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* keepOpen = nullptr);
 
+// The same replacement in steps, for contents written as they are made:
+// begin creates the temporary (with the old file's mode and attributes) and
+// gives its descriptor in fd; commit syncs it and renames it over path (with
+// keepOpen, the descriptor stays open for the caller); abandon closes and
+// removes it. A failed commit abandons. Each step after begin ends with fd -1.
+struct TBFileReplacement {
+  int fd = -1;
+  std::string path, temp;
+};
+OSErr TBBeginReplacement(const char* path, TBFileReplacement* r);
+OSErr TBCommitReplacement(TBFileReplacement* r, int* keepOpen = nullptr);
+void TBAbandonReplacement(TBFileReplacement* r);
+
 // The File Manager's code for errno of a failed call; writing tells a refused
 // write (permErr) from a refused read.
 OSErr TBErrnoToOSErr(int err, bool writing);

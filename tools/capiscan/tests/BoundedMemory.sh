@@ -1,0 +1,17 @@
+#!/bin/sh
+# A scan larger than the memory it may take: 16-bit colour A4 at 600 dpi
+# (209 MB of image) must rise at most 96 MB above the program's idle size
+# (the same scan of a frame a tenth of an inch square), and its file must
+# hold the whole image. Under AddressSanitizer freed blocks wait in a small
+# quarantine, so they count as they would without it.
+set -eu
+. "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=8"
+peak() { /usr/bin/time -f %M -o "$home/peak.txt" "$@" >/dev/null && cat "$home/peak.txt"; }
+idle=$(peak "$1" --type colour --depth 16 --resolution 100 --frame 100,100 "$home/idle.tif")
+large=$(peak "$1" --type colour --depth 16 --resolution 600 --frame 8268,11693 "$home/large.tif")
+echo "idle ${idle} KB, large scan ${large} KB"
+test $((large - idle)) -le $((96 * 1024))
+tiffinfo "$home/large.tif" >"$home/info.txt"
+grep -q "Image Width: 4961 Image Length: 7016" "$home/info.txt"
+grep -q "Bits/Sample: 16" "$home/info.txt"

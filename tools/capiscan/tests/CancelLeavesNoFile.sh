@@ -1,0 +1,23 @@
+#!/bin/sh
+# A scan cancelled while its file is being written (Ctrl-C, which capiscan
+# turns into a cancel through its progress procedure) leaves no file under
+# the name, and no temporary beside it: the file is written to a temporary
+# in the same folder, renamed only once the image is whole.
+set -eu
+. "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
+mkdir "$home/out"
+"$1" --type colour --resolution 1200 --frame 8268,11693 "$home/out/scan.tif" >"$home/said.txt" 2>&1 &
+scan=$!
+# The temporary appears once the first band is on its way to the file.
+tries=0
+until ls "$home/out" | grep -q '^scan\.tif\..*\.tmp$'; do
+  tries=$((tries + 1))
+  test $tries -lt 600
+  sleep 0.1
+done
+kill -INT $scan
+status=0
+wait $scan || status=$?
+test $status -ne 0
+grep -q "the scan was cancelled" "$home/said.txt"
+test -z "$(ls -A "$home/out")"
