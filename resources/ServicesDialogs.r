@@ -184,7 +184,7 @@ resource 'STR#' (100, "Platform memory errors") {
     "",
     "",
     "",
-    "",
+    "The folder could not be found.",  // 21
     "",
     "",
     "",
