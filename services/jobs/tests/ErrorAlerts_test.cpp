@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Dialogs.h>
+#include <toolbox/QDOffscreen.h>
 #include <toolbox/UITestDriver.h>
 
 #include <cstring>
@@ -198,6 +199,58 @@ TEST_F(ErrorAlertsTest, SecondButtonAnswersNo) {
   EXPECT_EQ(effects[1].value, 1200);
   EXPECT_EQ(effects[1].text, "The file could not be found.");
   EXPECT_EQ(FrontWindow(), nullptr) << "the alert is disposed of";
+}
+
+// The icon item draws the sign of the alert's kind, as the toolbox's own
+// alerts draw theirs: a red stop disc and a blue note disc with white
+// marks, a yellow caution square with a black mark.
+TEST_F(ErrorAlertsTest, EachKindShowsItsSign) {
+  struct Case {
+    SInt16 kind;
+    const char* picture;
+    UInt32 ground, mark;
+  } cases[] = {{0, "error_alert_stop", 0xDD0000, 0xFFFFFF},
+               {2, "error_alert_note", 0x0044CC, 0xFFFFFF},
+               {1, "error_alert_caution", 0xFFDD00, 0x000000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    static UInt32 ground, mark;
+    static const char* picture;
+    picture = c.picture;
+    ground = mark = 0x123456;
+    TBUITestWhenIdle([] {
+      WindowRef w = FrontWindow();
+      DialogRef d = GetDialogFromWindow(w);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(TBUITestSaveWindowPNG(w, TBUITestPicturePath(picture).c_str()), noErr);
+      DialogItemType type;
+      Handle h;
+      Rect icon, content;
+      GetDialogItem(d, kErrorAlertIcon, &type, &h, &icon);
+      GetWindowBounds(w, kWindowContentRgn, &content);
+      CGrafPtr world = nullptr;
+      ASSERT_EQ(TBRenderWindow(w, &world), noErr);
+      CGrafPtr saved = nullptr;
+      GDHandle device = nullptr;
+      GetGWorld(&saved, &device);
+      SetGWorld(world, nullptr);
+      // The world's bounds are the window's in global coordinates.
+      const SInt16 left = SInt16(content.left + icon.left), top = SInt16(content.top + icon.top);
+      RGBColor at{};
+      GetCPixel(SInt16(left + 5), SInt16(top + 16), &at);
+      ground = UInt32(at.red >> 8) << 16 | UInt32(at.green >> 8) << 8 | (at.blue >> 8);
+      GetCPixel(SInt16(left + 16), SInt16(top + 16), &at);
+      mark = UInt32(at.red >> 8) << 16 | UInt32(at.green >> 8) << 8 | (at.blue >> 8);
+      SetGWorld(saved, device);
+      DisposeGWorld(world);
+      Rect button;
+      GetControlBounds(Item(d, 1), &button);
+      TBUITestClick(w, Point{SInt16((button.top + button.bottom) / 2), SInt16((button.left + button.right) / 2)});
+    });
+    EXPECT_TRUE(ErrorMessage(FourCC("test"), c.kind, 1, -43, 0));
+    EXPECT_EQ(ground, c.ground);
+    EXPECT_EQ(mark, c.mark);
+  }
 }
 
 TEST_F(ErrorAlertsTest, ButtonCountAboveTwoShowsTwo) {
