@@ -13,6 +13,7 @@
 
 #include <toolbox/AppleEvents.h>
 #include <toolbox/Dialogs.h>
+#include <toolbox/Icons.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
@@ -263,6 +264,17 @@ class AcquisitionLoop {
     if (collector_.GetThumbImageBuf(&thumb, &cmyk, nullptr, &display) != 1) return;
     if (record_.s16(ar::kImageMode) == 2) ApplyIndexedColours(&thumb, &record_);
     WriteCachedThumbnail(&file, &thumb);
+    // The export module gets the thumbnail as a picture in an icon family;
+    // the colours of an indexed image are in its pixels already.
+    PicHandle picture = nullptr;
+    if (GeneratePICTFromImageBuffer(&thumb, &picture, 0) == 1) {
+      if (IconFamilyHandle family = TBNewIconFamily()) {
+        if (SetIconFamilyData(family, FourCC("PICT"), reinterpret_cast<Handle>(picture)) == noErr)
+          IEFM_NewSetExportThumbnail(family);
+        DisposeHandle(family);
+      }
+      KillPicture(picture);
+    }
     DisposePtr(thumb.planes[0]);
   }
 

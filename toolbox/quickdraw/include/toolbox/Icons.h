@@ -25,3 +25,23 @@ void DisposeCIcon(CIconHandle icon);
 // to have the icon's size (the mask is placed at r's top-left corner).
 // Nothing for a null icon or rectangle.
 void PlotCIcon(const Rect* r, CIcon** icon);
+
+// ---- Icon families ------------------------------------------------------
+//
+// An icon family ('icns', stored as files and resources hold it,
+// big-endian): the type 'icns' and the family's length (32 bits, these 8
+// bytes included), then elements, each its type, its length (its 8 header
+// bytes included) and its data.
+using IconFamilyHandle = Handle;
+enum : OSErr { noSuchIconErr = -2582 };
+
+// A new family without elements (8 bytes); null when memory is short.
+IconFamilyHandle TBNewIconFamily();
+// A copy of h's data becomes the family's element of that type, replacing
+// the one it had. paramErr for a handle that is no whole family or a
+// missing data handle, memFullErr when the family cannot grow.
+OSErr SetIconFamilyData(IconFamilyHandle iconFamily, OSType iconType, Handle h);
+// The data of the family's element of that type into h (resized);
+// noSuchIconErr when it has none, paramErr for a handle that is no whole
+// family.
+OSErr GetIconFamilyData(IconFamilyHandle iconFamily, OSType iconType, Handle h);
