@@ -70,7 +70,7 @@ bool TargetAccepted(const QSSETHeader& record) {
   }
   if (!listed || !IsApplication(&target)) return false;
   if (gTargetConfirmed) return true;
-  gTargetConfirmed = QuassetConfirm(QuassetMessage(1, {SpecName(target)}), kAlertStdAlertOKButton);
+  gTargetConfirmed = QuassetConfirm(QuassetMessage(1, {ApplicationName(target)}), kAlertStdAlertOKButton);
   return gTargetConfirmed;
 }
 

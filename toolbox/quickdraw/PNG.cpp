@@ -4,6 +4,8 @@
 #include "QDState.h"
 
 #include <toolbox/Files.h>
+#include <toolbox/Icons.h>
+#include <toolbox/Memory.h>
 #include <toolbox/QDOffscreen.h>
 
 #include <png.h>
@@ -116,4 +118,41 @@ OSErr TBLoadPNG(const char* path, CGrafPtr* world) {
   }
   *world = gw;
   return noErr;
+}
+
+CIconHandle TBLoadPNGIcon(const char* path, SInt16 size) {
+  struct stat st{};
+  if (!path || size <= 0 || size > 256 || stat(path, &st) != 0) return nullptr;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path)) return nullptr;
+  image.format = PNG_FORMAT_RGBA;
+  if (image.width == 0 || image.height == 0 || image.width > 4096 || image.height > 4096 ||
+      !DeclaredSizeIsPlausible(path, std::uint64_t(st.st_size))) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  std::vector<UInt8> rgba(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  CIconHandle icon = TBNewCIcon(size, size);
+  if (!icon) return nullptr;
+  // Nearest pixel; half-transparent and more opaque pixels are the icon's.
+  CIcon& ic = **icon;
+  const std::size_t pixelRow = std::size_t(ic.iconPMap.rowBytes & 0x3FFF);
+  auto* pixels = reinterpret_cast<UInt8*>(ic.iconPMap.baseAddr);
+  auto* mask = reinterpret_cast<UInt8*>(ic.iconMask.baseAddr);
+  for (int y = 0; y < size; ++y) {
+    const std::size_t sy = std::size_t(y) * image.height / std::size_t(size);
+    for (int x = 0; x < size; ++x) {
+      const std::size_t sx = std::size_t(x) * image.width / std::size_t(size);
+      const UInt8* in = rgba.data() + (sy * image.width + sx) * 4;
+      UInt8* out = pixels + std::size_t(y) * pixelRow + std::size_t(x) * 4;
+      out[0] = 0, out[1] = in[0], out[2] = in[1], out[3] = in[2];
+      if (in[3] >= 128) mask[std::size_t(y) * std::size_t(ic.iconMask.rowBytes) + std::size_t(x / 8)] |= UInt8(0x80 >> (x % 8));
+    }
+  }
+  return icon;
 }
