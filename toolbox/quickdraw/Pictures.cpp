@@ -333,6 +333,11 @@ bool ReadBits(be::Reader& in, bool direct, Op* op) {
   op->mode = in.S16();
   if (!in.ok()) return false;
   const std::size_t rowBytes = std::size_t(op->rowBytes);
+  // The rows must be there before their room is made: unpacked rows whole,
+  // packed ones at least as runs of 128 bytes with their counts.
+  const bool packed = !direct && rowBytes >= 8;
+  const std::size_t least = packed ? 1 + (rowBytes + 127) / 128 * 2 : rowBytes;
+  if (least * std::size_t(height) > in.remaining()) return false;
   op->pixels.resize(rowBytes * std::size_t(height));
   for (int y = 0; y < height; ++y) {
     UInt8* row = op->pixels.data() + std::size_t(y) * rowBytes;
