@@ -6,6 +6,7 @@
 
 #include <toolbox/DataBrowser.h>
 #include <toolbox/Events.h>
+#include <toolbox/Icons.h>
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ using namespace controlsdraw;
 
 struct OpaqueDataBrowserItemDataRef {
   std::string text;
-  IconRef icon = nullptr;
+  CIcon** icon = nullptr;
 };
 
 namespace {
@@ -287,7 +288,7 @@ OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef
   return noErr;
 }
 
-OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, IconRef theData) {
+OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, CIcon** theData) {
   if (!itemData) return paramErr;
   itemData->icon = theData;
   return noErr;

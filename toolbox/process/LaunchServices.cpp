@@ -4,6 +4,7 @@
 #include "ProcessInternals.h"
 
 #include <toolbox/Folders.h>
+#include <toolbox/Icons.h>
 #include <toolbox/LaunchServices.h>
 #include <toolbox/UITestDriver.h>
 
@@ -213,7 +214,7 @@ OSStatus LSCopyDisplayNameForRef(const FSRef* inRef, CFStringRef* outDisplayName
   return *outDisplayName ? OSStatus(noErr) : OSStatus(memFullErr);
 }
 
-CIconHandle TBCopyApplicationIcon(const FSRef* inRef, SInt16 size) {
+CIcon** TBCopyApplicationIcon(const FSRef* inRef, SInt16 size) {
   std::string path, icon;
   if (PathOfRef(inRef, &path) != noErr || !TBDesktopEntryIconPath(path.c_str(), size, &icon)) return nullptr;
   return TBLoadPNGIcon(icon.c_str(), size);

@@ -87,24 +87,38 @@ OSErr TBSavePortPNG(CGrafPtr port, const char* path) {
   return IsValidPort(port) ? TBSavePixMapPNG(port->portPixMap, path) : OSErr(paramErr);
 }
 
-OSErr TBLoadPNG(const char* path, CGrafPtr* world) {
-  if (!path || !world) return paramErr;
+namespace {
+
+// Decodes the file into 8-bit samples of `format` (3 or 4 a pixel); fnfErr
+// for a missing file, ioErr for one that is no readable PNG of at most
+// 4095 x 32767 pixels.
+OSErr ReadPNG(const char* path, png_uint_32 format, png_image* image, std::vector<UInt8>* samples) {
   struct stat st{};
   if (stat(path, &st) != 0) return errno == ENOENT ? OSErr(fnfErr) : OSErr(ioErr);
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path)) return ioErr;
-  image.format = PNG_FORMAT_RGB;
-  if (image.width == 0 || image.height == 0 || image.width > 4095 || image.height > 32767 ||
+  *image = png_image{};
+  image->version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(image, path)) return ioErr;
+  image->format = format;
+  if (image->width == 0 || image->height == 0 || image->width > 4095 || image->height > 32767 ||
       !DeclaredSizeIsPlausible(path, std::uint64_t(st.st_size))) {
-    png_image_free(&image);
+    png_image_free(image);
     return ioErr;
   }
-  std::vector<UInt8> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
+  samples->resize(PNG_IMAGE_SIZE(*image));
+  if (!png_image_finish_read(image, nullptr, samples->data(), 0, nullptr)) {
+    png_image_free(image);
     return ioErr;
   }
+  return noErr;
+}
+
+}  // namespace
+
+OSErr TBLoadPNG(const char* path, CGrafPtr* world) {
+  if (!path || !world) return paramErr;
+  png_image image{};
+  std::vector<UInt8> rgb;
+  if (OSErr err = ReadPNG(path, PNG_FORMAT_RGB, &image, &rgb); err != noErr) return err;
   const Rect bounds{0, 0, SInt16(image.height), SInt16(image.width)};
   GWorldPtr gw = nullptr;
   if (OSErr err = NewGWorld(&gw, 32, &bounds, nullptr, nullptr, 0); err != noErr) return err;
@@ -121,22 +135,9 @@ OSErr TBLoadPNG(const char* path, CGrafPtr* world) {
 }
 
 CIconHandle TBLoadPNGIcon(const char* path, SInt16 size) {
-  struct stat st{};
-  if (!path || size <= 0 || size > 256 || stat(path, &st) != 0) return nullptr;
   png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path)) return nullptr;
-  image.format = PNG_FORMAT_RGBA;
-  if (image.width == 0 || image.height == 0 || image.width > 4096 || image.height > 4096 ||
-      !DeclaredSizeIsPlausible(path, std::uint64_t(st.st_size))) {
-    png_image_free(&image);
-    return nullptr;
-  }
-  std::vector<UInt8> rgba(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return nullptr;
-  }
+  std::vector<UInt8> rgba;
+  if (!path || size <= 0 || size > 256 || ReadPNG(path, PNG_FORMAT_RGBA, &image, &rgba) != noErr) return nullptr;
   CIconHandle icon = TBNewCIcon(size, size);
   if (!icon) return nullptr;
   // Nearest pixel; half-transparent and more opaque pixels are the icon's.

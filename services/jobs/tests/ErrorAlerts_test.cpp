@@ -5,11 +5,11 @@
 
 #include <testsupport/PascalStrings.h>
 #include <testsupport/ResourceFiles.h>
+#include <testsupport/WindowPixels.h>
 
 #include <gtest/gtest.h>
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Dialogs.h>
-#include <toolbox/QDOffscreen.h>
 #include <toolbox/UITestDriver.h>
 
 #include <cstring>
@@ -225,24 +225,10 @@ TEST_F(ErrorAlertsTest, EachKindShowsItsSign) {
       EXPECT_EQ(TBUITestSaveWindowPNG(w, TBUITestPicturePath(picture).c_str()), noErr);
       DialogItemType type;
       Handle h;
-      Rect icon, content;
+      Rect icon;
       GetDialogItem(d, kErrorAlertIcon, &type, &h, &icon);
-      GetWindowBounds(w, kWindowContentRgn, &content);
-      CGrafPtr world = nullptr;
-      ASSERT_EQ(TBRenderWindow(w, &world), noErr);
-      CGrafPtr saved = nullptr;
-      GDHandle device = nullptr;
-      GetGWorld(&saved, &device);
-      SetGWorld(world, nullptr);
-      // The world's bounds are the window's in global coordinates.
-      const SInt16 left = SInt16(content.left + icon.left), top = SInt16(content.top + icon.top);
-      RGBColor at{};
-      GetCPixel(SInt16(left + 5), SInt16(top + 16), &at);
-      ground = UInt32(at.red >> 8) << 16 | UInt32(at.green >> 8) << 8 | (at.blue >> 8);
-      GetCPixel(SInt16(left + 16), SInt16(top + 16), &at);
-      mark = UInt32(at.red >> 8) << 16 | UInt32(at.green >> 8) << 8 | (at.blue >> 8);
-      SetGWorld(saved, device);
-      DisposeGWorld(world);
+      ground = testsupport::WindowPixel(w, SInt16(icon.left + 5), SInt16(icon.top + 16));
+      mark = testsupport::WindowPixel(w, SInt16(icon.left + 16), SInt16(icon.top + 16));
       Rect button;
       GetControlBounds(Item(d, 1), &button);
       TBUITestClick(w, Point{SInt16((button.top + button.bottom) / 2), SInt16((button.left + button.right) / 2)});

@@ -3,6 +3,7 @@
 
 #include <toolbox/Aliases.h>
 #include <toolbox/AppleEvents.h>
+#include <toolbox/Icons.h>
 #include <toolbox/LaunchServices.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Processes.h>

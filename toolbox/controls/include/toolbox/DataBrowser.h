@@ -14,7 +14,6 @@
 
 #include <toolbox/Controls.h>
 #include <toolbox/CoreFoundation.h>
-#include <toolbox/Icons.h>
 
 using DataBrowserItemID = UInt32;
 using DataBrowserPropertyID = UInt32;
@@ -28,6 +27,7 @@ using DataBrowserSetOption = UInt32;
 using DataBrowserTableViewHiliteStyle = UInt32;
 using DataBrowserTableViewColumnIndex = UInt32;
 struct OpaqueDataBrowserItemDataRef;
+struct CIcon;  // Icons.h
 using DataBrowserItemDataRef = OpaqueDataBrowserItemDataRef*;
 
 enum : DataBrowserItemID { kDataBrowserNoItem = 0 };
@@ -143,7 +143,7 @@ Boolean IsDataBrowserItemSelected(ControlRef browser, DataBrowserItemID item);
 OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef theData);
 // The icon drawn before the item's text, at its own size (this port: a
 // colour icon, Icons.h); the program keeps it alive while the row shows.
-OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, IconRef theData);
+OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, CIcon** theData);
 
 // This port: the local rectangle of the row of an item (empty when the
 // item is not in the list).

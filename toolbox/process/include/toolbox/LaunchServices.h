@@ -10,11 +10,12 @@
 
 #include <toolbox/CoreFoundation.h>
 #include <toolbox/Files.h>
-#include <toolbox/Icons.h>
 #include <toolbox/Processes.h>
 
 #include <string>
 #include <vector>
+
+struct CIcon;  // Icons.h
 
 using LSLaunchFlags = UInt32;
 using LSRolesMask = UInt32;
@@ -92,6 +93,6 @@ OSStatus LSCopyDisplayNameForRef(const FSRef* inRef, CFStringRef* outDisplayName
 // This port: an application's icon of size x size pixels (the desktop
 // entry's), or null when it has none; the caller disposes of it with
 // DisposeCIcon.
-CIconHandle TBCopyApplicationIcon(const FSRef* inRef, SInt16 size);
+CIcon** TBCopyApplicationIcon(const FSRef* inRef, SInt16 size);
 // Forgets every registration (tests).
 void TBLSResetRegistrations();

@@ -13,8 +13,6 @@ struct CIcon {
 };
 using CIconPtr = CIcon*;
 using CIconHandle = CIcon**;
-// This port: an icon reference is a colour icon.
-using IconRef = CIconHandle;
 
 // An icon of width x height that owns its memory: the record in a handle,
 // and in iconData the 32-bit pixels (cleared) followed by the mask rows
@@ -22,8 +20,8 @@ using IconRef = CIconHandle;
 CIconHandle TBNewCIcon(SInt16 width, SInt16 height);
 // An icon of size x size from a PNG file (this port: icons of desktop
 // applications are PNG files): scaled by nearest pixel, its mask the pixels
-// at least half opaque. Null for a missing or unreadable file or a size
-// outside 1 to 256.
+// at least half opaque. Null for a missing or unreadable file (or one
+// larger than TBLoadPNG reads) or a size outside 1 to 256.
 CIconHandle TBLoadPNGIcon(const char* path, SInt16 size);
 // Frees an icon made by TBNewCIcon: its data handle and its record.
 void DisposeCIcon(CIconHandle icon);
