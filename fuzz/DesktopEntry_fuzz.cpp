@@ -1,8 +1,9 @@
 // A desktop-entry file as another program left it: its group, Type and Exec
 // keys read, the command split by the quoting rules and the documents put
-// in place of the field codes, and its list of document types. Whatever the
-// file says, an application's every command starts with its program and
-// each listed type is one non-empty name.
+// in place of the field codes, its list of document types, its localised
+// name and its icon. Whatever the file says, an application's every command
+// starts with its program, each listed type is one non-empty name, and an
+// icon is a PNG file, never a path the entry made up from a name.
 
 #include "ProcessInternals.h"
 
@@ -25,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (TBDesktopEntryMimeTypes(path.c_str(), &types))
     for (const std::string& t : types)
       if (t.empty() || t.find(';') != std::string::npos) fuzz::Broken("a document type that is not one name");
+  std::string name, icon;
+  if (TBDesktopEntryDisplayName(path.c_str(), &name) && name.empty()) fuzz::Broken("an empty name");
+  if (TBDesktopEntryIconPath(path.c_str(), 32, &icon) &&
+      (icon.size() < 4 || icon.compare(icon.size() - 4, 4, ".png") != 0))
+    fuzz::Broken("an icon that is no PNG file");
   if (!application) return 0;
   if (commands.empty() || commands.size() > documents.size()) fuzz::Broken("no command, or one too many");
   for (const std::vector<std::string>& command : commands)

@@ -71,6 +71,31 @@ std::string AliasBytes(const std::string& path) {
   return bytes;
 }
 
+// A picture recorded from an indexed pixel map of wide rows (packed, with
+// its colour table) and a painted rectangle.
+std::string PictureBytes() {
+  GWorldPtr source = nullptr, recorder = nullptr;
+  const Rect r{0, 0, 4, 300};
+  NewGWorld(&source, 8, &r, nullptr, nullptr, 0);
+  NewGWorld(&recorder, 32, &r, nullptr, nullptr, 0);
+  CGrafPtr port = nullptr;
+  GDHandle device = nullptr;
+  GetGWorld(&port, &device);
+  SetGWorld(recorder, nullptr);
+  const OpenCPicParams header{r, 72 << 16, 72 << 16, -2, 0, 0};
+  PicHandle picture = OpenCPicture(&header);
+  CopyBits(GetPortBitMapForCopyBits(source), GetPortBitMapForCopyBits(recorder), &r, &r, srcCopy, nullptr);
+  const Rect bar{1, 10, 3, 200};
+  PaintRect(&bar);
+  ClosePicture();
+  SetGWorld(port, device);
+  std::string bytes(*reinterpret_cast<Handle>(picture), std::size_t(GetHandleSize(reinterpret_cast<Handle>(picture))));
+  KillPicture(picture);
+  DisposeGWorld(source);
+  DisposeGWorld(recorder);
+  return bytes;
+}
+
 std::string PngBytes(const std::string& path) {
   const Rect bounds{0, 0, 3, 5};
   GWorldPtr world = nullptr;
@@ -137,6 +162,11 @@ int main(int argc, char** argv) {
   Write("AppleEventData", "long", std::string(1, '\6') + Be(42, 4));
 
   Write("Png", "small.png", PngBytes(fuzz::Scratch() + "/small.png"));
+  Write("Picture", "recorded", PictureBytes());
+  Write("Picture", "shapes",
+        Be(0, 2) + Be(0, 4) + Be(0x00200020, 4) + Be(0x001102FF, 4) + Be(0x0C00FFFE, 4) + std::string(22, '\0') +
+            Be(0x000B0008, 4) + Be(0x0008, 2) + Be(0x001AFFFF, 4) + Be(0, 4) + Be(0x0041, 2) + Be(0x00000000, 4) +
+            Be(0x00200020, 4) + Be(0x0058, 2) + Be(0x00A10001, 4) + Be(2, 2) + "ab" + Be(0x00FF, 2));
 
   // Settings blocks as their defaults, alone and with the parameter block.
   UISB settings;
@@ -238,6 +268,8 @@ int main(int argc, char** argv) {
   Write("DesktopEntry", "types",
         "[Desktop Entry]\nType=Application\nExec=sh %F\nMimeType=image/tiff;;image/png;image/x-raw\n");
   Write("DesktopEntry", "link", "[Desktop Entry]\nType=Link\nURL=file:///\n");
+  Write("DesktopEntry", "names",
+        "[Desktop Entry]\nType=Application\nExec=sh\nName=A\nName[de]=B\nName[de_CH@x]=\\sC\nIcon=../../x\n");
   Write("DiskNames", "foreign", "\xE6\x97\xA5\xE6\x9C\xAC.txt");
   return 0;
 }

@@ -87,10 +87,16 @@ Boolean myCustomFilterProc(AEDesc* item, void* info, void* callBackUD, NavFilter
   if (FSSpecToPath(&spec, &path) != noErr) return true;
   if (what.flags & kLSItemInfoIsPackage) return BundleOpensFormats(path, *data);
   std::vector<std::string> mimeTypes;
-  if (TBDesktopEntryMimeTypes(path.c_str(), &mimeTypes))
-    return std::any_of(mimeTypes.begin(), mimeTypes.end(), [](const std::string& m) {
-      return std::find(std::begin(kMimeTypes), std::end(kMimeTypes), m) != std::end(kMimeTypes);
-    });
+  if (TBDesktopEntryMimeTypes(path.c_str(), &mimeTypes)) {
+    Handle types = nullptr;
+    const SInt16 count = GetApplicationSupportFileTypeList(&spec, &types);
+    bool opens = false;
+    for (SInt16 i = 0; i < count && types; ++i) opens = opens || IsExportType(*data, be::Get32(*types + 4 * i));
+    if (types) DisposeHandle(types);
+    return opens || std::any_of(mimeTypes.begin(), mimeTypes.end(), [](const std::string& m) {
+             return std::find(std::begin(kMimeTypes), std::end(kMimeTypes), m) != std::end(kMimeTypes);
+           });
+  }
   const auto* fileInfo = static_cast<const NavFileOrFolderInfo*>(info);
   return fileInfo && !fileInfo->isFolder && fileInfo->fileAndFolder.fileInfo.finderInfo.fdCreator == kListedCreator;
 }

@@ -192,6 +192,13 @@ SInt16 PIStuff2IBFormat(const AcquireRecord* record) {
   }
 }
 
+SInt16 IEFM_NewSetExportThumbnail(Handle iconFamily) {
+  constexpr int kIconFamilyWord = 6;
+  ThumbnailInfo info{};
+  info.words[kIconFamilyWord] = HandleToID(iconFamily);
+  return IEFMSetExportThumbnail(&info);
+}
+
 bool IsValidNameComponent(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/:\0", 3)) == std::string::npos;
 }

@@ -6,10 +6,14 @@
 #include <quasset/ThumbnailCache.h>
 #include <quasset/ThumbnailCollector.h>
 
+#include <servicore/BaseGlobals.h>
+#include <servicore/ErrorAlerts.h>
+
 #include <utilkit/AppLaunch.h>
 
 #include <toolbox/AppleEvents.h>
 #include <toolbox/Dialogs.h>
+#include <toolbox/Icons.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
@@ -28,16 +32,31 @@ constexpr std::size_t kProfileBlockBytes = 350;
 constexpr std::size_t kCMYKProfileAt = 140;
 constexpr std::size_t kDisplayProfileAt = 210;
 constexpr SInt16 kJobEntryBytes = 38;
+// The chosen export format cannot store a marked job's image.
+constexpr SInt16 kJobTypeNotSupported = -16403;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
 AcquireEventProc gCustomProc = nullptr;
 bool gTargetConfirmed = false;
+SInt32 gFilesWritten = 0;
+SInt16 gLastFailure = 0;
+
+// The texts of the platform's and the framework's errors are the
+// framework's resources, open while it runs.
+std::string ErrorText(SInt16 code) {
+  const SInt16 saved = CurResFile();
+  if (const SInt16 framework = BaseGetPIResFileRef(); framework > 0) UseResFile(framework);
+  Str255 text{};
+  GetErrorMessageString(code, text);
+  UseResFile(saved);
+  const std::string s(reinterpret_cast<const char*>(text + 1), text[0]);
+  // Without a text of its own the framework shows the bare number.
+  return s.rfind("Error code = ", 0) == 0 ? std::string() : s;
+}
 
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
-  const std::string text = QuassetMessage(5, {SpecName(file), std::to_string(error)});
-  std::fprintf(stderr, "Quasset: %s\n", text.c_str());
-  QuassetAlert(kAlertStopAlert, text);
+  QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(5, {SpecName(file)}), error));
 }
 
 // The target application receives files only when it is an application of
@@ -51,15 +70,14 @@ bool TargetAccepted(const QSSETHeader& record) {
   }
   if (!listed || !IsApplication(&target)) return false;
   if (gTargetConfirmed) return true;
-  gTargetConfirmed = QuassetConfirm(QuassetMessage(1, {SpecName(target)}), kAlertStdAlertOKButton);
+  gTargetConfirmed = QuassetConfirm(QuassetMessage(1, {ApplicationName(target)}), kAlertStdAlertOKButton);
   return gTargetConfirmed;
 }
 
 void HandOver(const FSSpec* files, SInt16 count) {
   if (count <= 0 || !gStHeader.s16(qsset::kSendToApp) || !TargetAccepted(gStHeader)) return;
   FSSpec target = gStHeader.fsspec(qsset::kTargetApp);
-  if (OSErr err = DoLaunchAP(&target, files, count); err != noErr)
-    std::fprintf(stderr, "Quasset: the scanned files could not be opened (error %d)\n", err);
+  if (OSErr err = DoLaunchAP(&target, files, count); err != noErr) QuassetFailure(QuassetMessage(8), err);
 }
 
 bool Exists(const FSSpec& file) {
@@ -86,7 +104,7 @@ class AcquisitionLoop {
     // The module manager finds the maker's folder through the framework's
     // strings, which the framework's first call opens.
     if (const SInt16 err = InitIEFMSupport(&gShowUIPtr); err != 0) {
-      std::fprintf(stderr, "Quasset: no export module could be set up (%d)\n", err);
+      QuassetFailure(QuassetMessage(9), err);
       return err;
     }
     InitQuassetMenus(0);
@@ -97,7 +115,7 @@ class AcquisitionLoop {
     InstallApplicationEventHandler(QSSET_AppEventHandler, 1, &command, nullptr, &handler);
     while (result_ == 0) {
       if (Call(kSelStart) != 0) {
-        if (result_ != kAcqUserLeft) std::fprintf(stderr, "Quasset: the scanning framework ended (%d)\n", result_);
+        if (result_ != kAcqUserLeft) QuassetFailure(QuassetMessage(7), result_);
         break;
       }
       OneImage();
@@ -162,6 +180,7 @@ class AcquisitionLoop {
     if (failure != 0) ReportWriteFailure(file, failure);
     if (!started || failed) return;
     ++count_;
+    ++gFilesWritten;
     StoreThumbnail(file);
   }
 
@@ -245,6 +264,17 @@ class AcquisitionLoop {
     if (collector_.GetThumbImageBuf(&thumb, &cmyk, nullptr, &display) != 1) return;
     if (record_.s16(ar::kImageMode) == 2) ApplyIndexedColours(&thumb, &record_);
     WriteCachedThumbnail(&file, &thumb);
+    // The export module gets the thumbnail as a picture in an icon family;
+    // the colours of an indexed image are in its pixels already.
+    PicHandle picture = nullptr;
+    if (GeneratePICTFromImageBuffer(&thumb, &picture, 0) == 1) {
+      if (IconFamilyHandle family = TBNewIconFamily()) {
+        if (SetIconFamilyData(family, FourCC("PICT"), reinterpret_cast<Handle>(picture)) == noErr)
+          IEFM_NewSetExportThumbnail(family);
+        DisposeHandle(family);
+      }
+      KillPicture(picture);
+    }
     DisposePtr(thumb.planes[0]);
   }
 
@@ -259,11 +289,23 @@ class AcquisitionLoop {
 }  // namespace
 
 void SetTargetConfirmed(bool confirmed) { gTargetConfirmed = confirmed; }
+SInt32 QuassetFilesWritten() { return gFilesWritten; }
+SInt16 QuassetLastFailure() { return gLastFailure; }
+
+std::string QuassetFailure(const std::string& what, SInt16 code) {
+  const std::string text = ErrorText(code);
+  const std::string line = what + (text.empty() ? std::string() : ": " + text) + " (" + std::to_string(code) + ")";
+  std::fprintf(stderr, "Quasset: %s\n", line.c_str());
+  gLastFailure = code;
+  return line;
+}
 const IEFM_ShowUI* HostFormatList() { return gShowUIPtr; }
 
 int QuassetMain(AcquireEntryProc entry) {
   // The host's own resources stay open for the run.
   const QuassetResources resources;
+  gFilesWritten = 0;
+  gLastFailure = 0;
   const int answer = AcquisitionLoop(entry).Run();
   TermIEFMSupport(&gShowUIPtr);
   return answer;
@@ -286,9 +328,7 @@ SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   SaveQuassetPreference(&gStHeader);
   if (!accepted) return 0;
   if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) return 1;
-  const std::string text = QuassetMessage(6);
-  std::fprintf(stderr, "Quasset: %s\n", text.c_str());
-  QuassetAlert(kAlertStopAlert, text);
+  QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(6), kJobTypeNotSupported));
   return 0;
 }
 

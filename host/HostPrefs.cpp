@@ -4,6 +4,7 @@
 #include <quasset/HostPrefs.h>
 
 #include <toolbox/Dialogs.h>
+#include <toolbox/Endian.h>
 #include <toolbox/Folders.h>
 #include <toolbox/LaunchServices.h>
 #include <toolbox/Memory.h>
@@ -133,6 +134,46 @@ bool QuassetConfirm(const std::string& text, SInt16 defaultButton) {
 }
 
 std::string SpecName(const FSSpec& spec) { return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]); }
+
+std::string ApplicationName(const FSSpec& application) {
+  FSRef ref{};
+  CFStringRef shown = nullptr;
+  char text[256] = {};
+  const bool named = FSpMakeFSRef(&application, &ref) == noErr && LSCopyDisplayNameForRef(&ref, &shown) == noErr &&
+                     CFStringGetCString(shown, text, sizeof text, kCFStringEncodingMacRoman);
+  if (shown) CFRelease(shown);
+  return named ? std::string(text) : SpecName(application);
+}
+
+CIconHandle GetIconSuiteHdlFromFSSpec(const FSSpec* application, SInt16 size) {
+  FSRef ref{};
+  if (!application || FSpMakeFSRef(application, &ref) != noErr) return nullptr;
+  return TBCopyApplicationIcon(&ref, size);
+}
+
+SInt16 GetApplicationSupportFileTypeList(const FSSpec* application, Handle* types) {
+  // The MIME types of the file types the host's formats and the platform name.
+  static constexpr struct {
+    const char* mime;
+    OSType type;
+  } kTypes[] = {{"image/tiff", FourCC("TIFF")}, {"image/jpeg", FourCC("JPEG")}, {"image/png", FourCC("PNGf")},
+                {"image/x-pict", FourCC("PICT")}, {"application/pdf", FourCC("PDF ")},
+                {"image/x-eps", FourCC("EPSF")}, {"application/postscript", FourCC("EPSF")}};
+  if (types) *types = nullptr;
+  std::string path;
+  std::vector<std::string> mimeTypes;
+  if (!application || IsApplication(application) != 1 || FSSpecToPath(application, &path) != noErr) return -1;
+  if (!TBDesktopEntryMimeTypes(path.c_str(), &mimeTypes)) return 0;
+  std::vector<OSType> found;
+  for (const std::string& m : mimeTypes)
+    for (const auto& t : kTypes)
+      if (m == t.mime && std::find(found.begin(), found.end(), t.type) == found.end()) found.push_back(t.type);
+  if (found.empty() || !types) return SInt16(found.size());
+  *types = NewHandle(Size(found.size() * 4));
+  if (!*types) return 0;
+  for (std::size_t i = 0; i < found.size(); ++i) be::Put32(**types + 4 * i, found[i]);
+  return SInt16(found.size());
+}
 
 std::string QSSETExtension(const QSSETHeader& record) {
   const std::size_t length = std::min<std::size_t>(record.u8(qsset::kExtension), kMaxExtension);

@@ -67,10 +67,12 @@ void PrefAccept(QSSETHeader* record, const FSSpec& current) {
 QSSETHeader* QuassetPrefDialog::stHeaderPtr = nullptr;
 const IEFM_ShowUI* QuassetPrefDialog::sShowUIPtr = nullptr;
 QuassetPrefDialog* QuassetPrefDialog::sRunning = nullptr;
+std::map<std::string, CIconHandle> QuassetPrefDialog::sIcons;
 
 namespace {
 
 constexpr UInt16 kRowHeight = 18;
+constexpr SInt16 kIconSize = 16;
 constexpr UInt16 kColumnWidth = 400;
 constexpr SInt16 kReturn = 13, kEnter = 3, kEscape = 27;
 
@@ -86,10 +88,15 @@ OSStatus QuassetPrefDialog::ItemData(ControlRef, DataBrowserItemID item, DataBro
   const int index = int(item - kPrefFirstRow);
   if (!QSSETEntryUsed(*stHeaderPtr, index)) return noErr;
   const FSSpec entry = stHeaderPtr->fsspec(qsset::AppEntry(index));
-  CFStringRef name = CFStringCreateWithPascalString(nullptr, entry.name, kCFStringEncodingMacRoman);
+  CFStringRef name = CFStringCreateWithCString(nullptr, ApplicationName(entry).c_str(), kCFStringEncodingMacRoman);
   if (!name) return noErr;
   SetDataBrowserItemDataText(itemData, name);
   CFRelease(name);
+  // The rows keep their icons while the dialog is up.
+  const std::string key(reinterpret_cast<const char*>(&entry), sizeof entry);
+  auto icon = sIcons.find(key);
+  if (icon == sIcons.end()) icon = sIcons.emplace(key, GetIconSuiteHdlFromFSSpec(&entry, kIconSize)).first;
+  if (icon->second) SetDataBrowserItemDataIcon(itemData, icon->second);
   return noErr;
 }
 
@@ -115,6 +122,8 @@ QuassetPrefDialog::QuassetPrefDialog(const QSSETHeader* record, const IEFM_ShowU
 QuassetPrefDialog::~QuassetPrefDialog() {
   delete stHeaderPtr;
   stHeaderPtr = nullptr;
+  for (const auto& [key, icon] : sIcons) DisposeCIcon(icon);
+  sIcons.clear();
 }
 
 ControlRef QuassetPrefDialog::RunningList() { return sRunning ? sRunning->list_ : nullptr; }
@@ -132,7 +141,7 @@ void QuassetPrefDialog::CreateList() {
   callbacks.u.v1.itemNotificationCallback = ItemNotification;
   SetDataBrowserCallbacks(list_, &callbacks);
   DataBrowserListViewColumnDesc column{};
-  column.propertyDesc = {kPrefNameProperty, kDataBrowserTextType, kDataBrowserDefaultPropertyFlags};
+  column.propertyDesc = {kPrefNameProperty, kDataBrowserIconAndTextType, kDataBrowserDefaultPropertyFlags};
   column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
   column.headerBtnDesc.minimumWidth = column.headerBtnDesc.maximumWidth = kColumnWidth;
   AddDataBrowserListViewColumn(list_, &column, kDataBrowserListViewAppendColumn);

@@ -2,6 +2,7 @@
 // and the check of the files the scan will write.
 #include <quasset/SaveDialog.h>
 
+#include <toolbox/CFBundle.h>
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Dialogs.h>
 
@@ -14,12 +15,8 @@ namespace {
 SaveDialogProc gSaveDialogProc = nullptr;
 SInt16 gReplaceConfirmed = 0;
 
-struct FormatExtensionEntry {
-  const char* format;
-  const char* extension;
-};
-// The formats' extensions, as the host's information list names them.
-constexpr FormatExtensionEntry kExtensions[] = {{"TIFF", ".tif"}, {"JPEG", ".jpg"}, {"EPS", ".eps"}};
+// The extensions a typed name loses, whatever the chosen format.
+constexpr const char* kKnownExtensions[] = {".tif", ".jpg", ".eps"};
 
 bool EndsWithNoCase(const std::string& s, const std::string& tail) {
   if (tail.empty() || s.size() < tail.size()) return false;
@@ -93,10 +90,36 @@ SInt16 ConfirmReplace(SInt16 answeredAhead) {
 void SetSaveDialogProc(SaveDialogProc proc) { gSaveDialogProc = proc; }
 SInt16 ReplaceConfirmed() { return gReplaceConfirmed; }
 
+// The host's information list: its main bundle's, or the one found by its
+// identifier below the install prefix (the program runs outside a bundle).
+static CFDictionaryRef HostInfo() {
+  CFBundleRef host = CFBundleGetMainBundle();
+  if (!host) host = CFBundleGetBundleWithIdentifier(CFSTR("org.scannersuite.Quasset"));
+  return host ? CFBundleGetInfoDictionary(host) : nullptr;
+}
+
+SInt16 GetFileExtensionFromKey(CFStringRef formatName, unsigned char* extension, int size) {
+  CFDictionaryRef info = HostInfo();
+  if (!info) return 0;
+  const auto* table = static_cast<CFDictionaryRef>(CFDictionaryGetValue(info, CFSTR("ExportedImageExtensions")));
+  if (!table || CFGetTypeID(table) != CFDictionaryGetTypeID()) return -1;
+  const auto* value = formatName ? static_cast<CFStringRef>(CFDictionaryGetValue(table, formatName)) : nullptr;
+  char text[256] = {};
+  if (!value || !extension || size < 1 || CFGetTypeID(value) != CFStringGetTypeID() ||
+      !CFStringGetCString(value, text, sizeof text, kCFStringEncodingMacRoman))
+    return 0;
+  const std::size_t length = std::min<std::size_t>(std::strlen(text), std::size_t(std::min(size - 1, 255)));
+  extension[0] = UInt8(length);
+  std::memcpy(extension + 1, text, length);
+  return 0;
+}
+
 std::string FormatExtension(const std::string& formatName) {
-  for (const auto& e : kExtensions)
-    if (formatName == e.format) return e.extension;
-  return {};
+  CFStringRef key = CFStringCreateWithCString(nullptr, formatName.c_str(), kCFStringEncodingMacRoman);
+  unsigned char extension[32] = {};
+  GetFileExtensionFromKey(key, extension, sizeof extension);
+  if (key) CFRelease(key);
+  return std::string(reinterpret_cast<const char*>(extension + 1), extension[0]);
 }
 
 std::string ComposeSaveName(const std::string& base, bool numbering, SInt16 number, bool withExtension,
@@ -107,7 +130,7 @@ std::string ComposeSaveName(const std::string& base, bool numbering, SInt16 numb
 std::string StripSaveName(const std::string& name, const std::string& extension, SInt16 number) {
   std::string base = name;
   std::vector<std::string> known{extension};
-  for (const auto& e : kExtensions) known.push_back(e.extension);
+  for (const char* e : kKnownExtensions) known.push_back(e);
   for (const std::string& e : known)
     if (EndsWithNoCase(base, e) && base.size() > e.size()) {
       base.erase(base.size() - e.size());

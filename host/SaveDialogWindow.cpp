@@ -106,7 +106,7 @@ void BuildAppMenu(SaveDialogState& s, const NavCBRec* rec) {
   for (int i = 0; i < qsset::kAppListCount; ++i) {
     if (!QSSETEntryUsed(*s.working, i)) continue;
     const FSSpec entry = s.working->fsspec(qsset::AppEntry(i));
-    AppendLiteral(s.appMenu, SpecName(entry));
+    AppendLiteral(s.appMenu, ApplicationName(entry));
     s.appEntries.push_back(SInt16(i));
     if (SpecName(entry) == SpecName(target)) selected = SInt16(s.appEntries.size());
   }

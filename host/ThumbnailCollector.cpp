@@ -10,6 +10,7 @@
 #include <utilkit/LongRect.h>
 
 #include <toolbox/Memory.h>
+#include <toolbox/QDOffscreen.h>
 
 #include <algorithm>
 #include <cstring>
@@ -247,4 +248,82 @@ SInt16 ApplyIndexedColours(IMAGEBUF* image, const AcquireRecord* record) {
     }
   }
   return 1;
+}
+
+namespace {
+
+// The colour table of a thumbnail's picture (see the header); null for a
+// depth that has none.
+CTabHandle PictureTable(SInt16 depth, bool indexed) {
+  const int entries = depth == 1 ? 2 : depth != 8 ? 0 : indexed ? 216 : 256;
+  if (entries == 0) return nullptr;
+  auto table = reinterpret_cast<CTabHandle>(NewHandleClear(ColorTableSize(entries)));
+  if (!table) return nullptr;
+  (**table).ctSize = SInt16(entries - 1);
+  for (int i = 0; i < entries; ++i) {
+    ColorSpec& e = (**table).ctTable[i];
+    e.value = SInt16(i);
+    if (depth == 1) {
+      e.rgb = i == 0 ? RGBColor{0xFFFF, 0xFFFF, 0xFFFF} : RGBColor{0, 0, 0};
+    } else if (indexed) {
+      e.rgb = RGBColor{UInt16(i % 6 * 0x3300), UInt16(i / 6 % 6 * 0x3300), UInt16(i / 36 * 0x3300)};
+    } else {
+      e.rgb = RGBColor{UInt16(i * 257), UInt16(i * 257), UInt16(i * 257)};
+    }
+  }
+  return table;
+}
+
+}  // namespace
+
+SInt16 GeneratePICTFromImageBuffer(const IMAGEBUF* image, PicHandle* picture, UInt8 indexed) {
+  if (!picture) return 0;
+  *picture = nullptr;
+  const bool direct = image && image->depth >= 24 && image->format == kIBFormat0rgb;
+  if (!image || !image->planes[0] || image->width <= 0 || image->height <= 0 || image->width > 0x7FFF ||
+      image->height > 0x7FFF || image->rowBytes > 0x3FFE || (!direct && image->depth != 1 && image->depth != 8))
+    return 0;
+  const Rect bounds{0, 0, SInt16(image->height), SInt16(image->width)};
+  PixMap map{};
+  map.baseAddr = image->planes[0];
+  map.rowBytes = SInt16(0x8000 | image->rowBytes);
+  map.bounds = bounds;
+  map.hRes = map.vRes = 72 << 16;
+  map.pixelType = direct ? RGBDirect : 0;
+  map.pixelSize = direct ? 32 : image->depth;
+  map.cmpCount = direct ? 3 : 1;
+  map.cmpSize = direct ? 8 : image->depth;
+  map.pixelFormat = direct ? k32ARGBPixelFormat : OSType(image->depth);
+  map.pmTable = direct ? nullptr : PictureTable(image->depth, indexed != 0);
+  if (!direct && !map.pmTable) return 0;
+
+  CGrafPtr savedPort = nullptr;
+  GDHandle savedDevice = nullptr;
+  GetGWorld(&savedPort, &savedDevice);
+  GWorldPtr world = nullptr;
+  if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) == noErr) {
+    SetGWorld(world, nullptr);
+    ClipRect(&bounds);
+    EraseRect(&bounds);
+    const OpenCPicParams header{bounds, 72 << 16, 72 << 16, -2, 0, 0};
+    *picture = OpenCPicture(&header);
+    if (*picture) {
+      RGBColor back{};
+      GetBackColor(&back);
+      const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+      RGBBackColor(&white);
+      CopyBits(reinterpret_cast<const BitMap*>(&map), GetPortBitMapForCopyBits(world), &bounds, &bounds, srcCopy,
+               nullptr);
+      RGBBackColor(&back);
+      ClosePicture();
+      if (QDError() != noErr) {
+        KillPicture(*picture);
+        *picture = nullptr;
+      }
+    }
+    SetGWorld(savedPort, savedDevice);
+    DisposeGWorld(world);
+  }
+  if (map.pmTable) DisposeHandle(reinterpret_cast<Handle>(map.pmTable));
+  return *picture ? 1 : 0;
 }

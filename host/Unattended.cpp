@@ -4,6 +4,7 @@
 #include <quasset/Unattended.h>
 
 #include <glimmerset/AcquireHooks.h>
+#include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/JobDatabase.h>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -28,9 +30,47 @@ UnattendedScan gScan;
 int gInterfaceRuns = 0;
 bool gScanPressed = false;
 
+// The marked state of every job for which `clear` says so becomes "not
+// marked"; the count of such jobs.
+template <typename Clear>
+SInt16 ClearJobs(Clear clear) {
+  SInt16 count = 0;
+  for (SJDBJobID job = SJDBFirst(); job; job = job == SJDBLast() ? 0 : SJDBNext(job, 1)) {
+    Handle settings = nullptr;
+    if (!SJDBGetUISB(job, nullptr, &settings) || !settings || !*settings) break;
+    auto* s = reinterpret_cast<UISB*>(*settings);
+    if (!clear(s->s16(uisb::kMarked))) continue;
+    s->setS16(uisb::kMarked, kJobNotMarked);
+    ++count;
+  }
+  return count;
+}
+
+bool Waiting(SInt16 state) { return state == kJobMarked || state == kJobQueued; }
+
+// Jobs still marked or queued at the first run were left by an earlier run
+// that did not scan them: a person is asked once whether to scan them now,
+// and unattended they are cleared, so a run scans only what it was asked for.
+void TakeLeftJobs() {
+  SInt16 left = 0;
+  ClearJobs([&](SInt16 state) {
+    left += Waiting(state) ? 1 : 0;
+    return false;
+  });
+  if (left == 0) return;
+  if (gScan.person && QuassetConfirm(QuassetMessage(12, {std::to_string(left)}), kAlertStdAlertOKButton)) return;
+  ClearJobs(Waiting);
+}
+
 SInt16 ShowJobs(SInt16, UIPB*) {
   gScanPressed = false;
-  if (++gInterfaceRuns > 1) return 0;
+  // After a scan its jobs are done: those the scan ended whole are marked
+  // again, and cleared; a job it left queued stays for the next run's offer.
+  if (++gInterfaceRuns > 1) {
+    ClearJobs([](SInt16 state) { return state == kJobMarked; });
+    return 0;
+  }
+  TakeLeftJobs();
   for (SInt16 i = 0; i < gScan.jobs; ++i) {
     Handle job = nullptr;
     Str255 name{};
@@ -72,12 +112,20 @@ bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* an
   answer->save = true;
   if (!gScan.folder.empty()) {
     FSSpec folder{};
-    if (PathToFSSpec(gScan.folder.c_str(), &folder) != noErr) return false;
     CInfoPBRec pb{};
-    pb.dirInfo.ioVRefNum = folder.vRefNum;
-    pb.dirInfo.ioDrDirID = folder.parID;
-    pb.dirInfo.ioNamePtr = folder.name;
-    if (PBGetCatInfoSync(&pb) != noErr) return false;
+    OSErr err = PathToFSSpec(gScan.folder.c_str(), &folder);
+    if (err == noErr) {
+      pb.dirInfo.ioVRefNum = folder.vRefNum;
+      pb.dirInfo.ioDrDirID = folder.parID;
+      pb.dirInfo.ioNamePtr = folder.name;
+      err = PBGetCatInfoSync(&pb);
+    }
+    // A missing folder, or a file in its place, is no folder.
+    if (err == fnfErr || (err == noErr && !(pb.dirInfo.ioFlAttrib & kioFlAttribDirMask))) err = dirNFErr;
+    if (err != noErr) {
+      QuassetFailure(QuassetMessage(10, {gScan.folder}), err);
+      return false;
+    }
     answer->file.vRefNum = folder.vRefNum;
     answer->file.parID = pb.dirInfo.ioDrDirID;
   }
@@ -95,6 +143,9 @@ bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* an
   return true;
 }
 
+const std::set<std::string> kValueArguments{"--folder", "--name",  "--format", "--jobs",
+                                            "--start",  "--type",  "--width",  "--height"};
+
 bool Number(const char* text, long low, long high, long* out) {
   char* end = nullptr;
   const long v = std::strtol(text, &end, 10);
@@ -104,6 +155,24 @@ bool Number(const char* text, long low, long high, long* out) {
 }
 
 }  // namespace
+
+const char* UnattendedUsage() {
+  return "Usage: Quasset [argument...]\n"
+         "Scans through the scanning framework into image files. With a display and\n"
+         "neither --folder nor --name, a person answers the save dialog.\n"
+         "  --folder DIR       the folder the files are written to\n"
+         "  --name BASE        the base name of the files\n"
+         "  --format TYPE      the export format's four-character file type (TIFF)\n"
+         "  --type KIND        lineart, grey, grey16, colour, colour16, cmyk, lab or indexed\n"
+         "  --jobs N           scan N jobs (1 to 99), into numbered files\n"
+         "  --numbered         numbered file names (BASE_N)\n"
+         "  --start N          the first number (1 to 999)\n"
+         "  --replace          write over existing numbered files\n"
+         "  --send             hand the files to the receiving application\n"
+         "  --width Q          the frame's width in quarter inches (1 to 40)\n"
+         "  --height Q         the frame's height in quarter inches (1 to 40)\n"
+         "  --help             this list\n";
+}
 
 void InstallUnattendedScan(const UnattendedScan& scan) {
   gScan = scan;
@@ -126,14 +195,16 @@ bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::
     const std::string a = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     long n = 0;
-    if (a == "--replace") {
+    if (a == "--help") {
+      scan->help = true;
+    } else if (a == "--replace") {
       scan->replace = true;
     } else if (a == "--send") {
       scan->send = true;
     } else if (a == "--numbered") {
       scan->numbering = 1;
     } else if (!value) {
-      *error = "unknown argument or missing value: " + a;
+      *error = (kValueArguments.count(a) ? "a value is missing after " : "unknown argument ") + a;
       return false;
     } else if (a == "--folder") {
       scan->folder = value, ++i;
@@ -160,7 +231,7 @@ bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::
     } else if ((a == "--width" || a == "--height") && Number(value, 1, 40, &n)) {
       (a == "--width" ? scan->widthInches : scan->heightInches) = double(n) / 4.0, ++i;
     } else {
-      *error = "unknown argument or bad value: " + a;
+      *error = (kValueArguments.count(a) ? "bad value for " + a + ": " + value : "unknown argument " + a);
       return false;
     }
   }

@@ -26,6 +26,6 @@ resource 'DITL' (1213, "Load a settings context") {
     { fill 4; rect {8, 0, 28, 120}; byte 4; pstring "Select"; align 2; }
     { fill 4; rect {36, 0, 52, 440}; byte 136; pstring ""; align 2; }
     { fill 4; rect {64, 0, 96, 380}; byte 136; pstring "Choose a folder of scan settings in the list, then click Select."; align 2; }
-    { fill 4; rect {64, 0, 96, 32}; byte 160; byte 2; word 1203; }
+    { fill 4; rect {64, 0, 96, 32}; byte 192; byte 2; word 1203; }
   };
 }

@@ -68,10 +68,12 @@ resource 'STR#' (10000, "Interface strings") {
 }
 
 // Errors of the settings services: -9321 and -9322 (a null parameter or
-// settings block given to the defaults); -9313 of the scanner list.
+// settings block given to the defaults); -9313 of the scanner list; -9302
+// of the scan manager's start.
 resource 'STR#' (9301, "Settings errors") {
   strings {
-    "", "", "", "", "", "", "", "", "", "",                       // 1-10
+    "", "No scanner answers. Check that the scanner is connected and switched on.",
+    "", "", "", "", "", "", "", "",                               // 3-10
     "", "",                                                       // 11-12
     "A scanner with more than 8 bits per sample was found while the system works with 8 bits; it cannot be used until the next start.",  // 13
     "", "", "", "", "", "", "",                                   // 14-20

@@ -22,16 +22,26 @@ resource 'STR#' (24000, "Names") {
 // 1 the confirmation of the receiving application (^0 its name), 2 the
 // confirmation of numbered files that will be replaced, 3 a start number
 // outside 1 to 999, 4 a start number too large for the jobs, 5 an image
-// that could not be written (^0 the file, ^1 the error), 6 a marked job the
-// chosen format cannot store.
+// that could not be written (^0 the file), 6 a marked job the chosen format
+// cannot store, 7 a scan the framework could not start, 8 files the
+// receiving application could not open, 9 no export module, 10 a folder
+// that cannot hold the files (^0 the folder), 11 a run that wrote nothing,
+// 12 jobs an earlier run left unscanned (^0 how many). A failure said on
+// standard error is followed by the error's text and number.
 resource 'STR#' (24001, "Messages") {
   strings {
     "Send the scanned files to \"^0\"?",
     "Some of the numbered files already exist. Replace them?",
     "The start number must lie between 1 and 999.",
     "The start number is too large for the number of jobs to scan.",
-    "The scanned image could not be written to \"^0\" (error ^1).",
-    "The chosen format cannot store the image type of a marked job."
+    "The scanned image could not be written to \"^0\"",
+    "The chosen format cannot store the image type of a marked job",
+    "The scan could not start",
+    "The receiving application could not open the scanned files",
+    "No export module could be set up",
+    "The scanned files cannot be saved in \"^0\"",
+    "Nothing was scanned",
+    "Scan jobs left by an earlier run are still waiting (^0). Scan them now as well?"
   };
 }
 

@@ -62,14 +62,22 @@ resource 'DITL' (1200, "Error") {
   };
 }
 
-// The alert's icons: a round sign in the colour of its kind.
+// The alert's icons, drawn as the toolbox draws the signs of its standard
+// alerts: stop a red disc with a white exclamation mark, note a blue disc
+// with a white "i", caution a yellow rounded square framed in black with a
+// black exclamation mark. Stored pictures (version 2): 0x001A foreground
+// colour, 0x000B oval size, 0x0031 paint rectangle, 0x0040/0x0041 frame and
+// paint round rectangle, 0x0051 paint oval, 0x00FF end.
 
 resource 'PICT' (1201, "Stop") {
   word 0;
   rect {0, 0, 32, 32};
   hex "0011 02FF 0C00 FFFE 0000 0048 0000 0048 0000 0000 0000 0020 0020 0000 0000";
-  hex "001A"; word 65535, 0, 0;   // foreground colour
-  hex "0051"; rect {2, 2, 30, 30}; // paint oval
+  hex "001A"; word 56797, 0, 0;
+  hex "0051"; rect {0, 0, 32, 32};
+  hex "001A"; word 65535, 65535, 65535;
+  hex "0031"; rect {6, 14, 20, 18};
+  hex "0051"; rect {22, 14, 26, 18};
   hex "00FF";
 }
 
@@ -77,8 +85,11 @@ resource 'PICT' (1202, "Note") {
   word 0;
   rect {0, 0, 32, 32};
   hex "0011 02FF 0C00 FFFE 0000 0048 0000 0048 0000 0000 0000 0020 0020 0000 0000";
-  hex "001A"; word 0, 26214, 65535;   // foreground colour
-  hex "0051"; rect {2, 2, 30, 30}; // paint oval
+  hex "001A"; word 0, 17476, 52428;
+  hex "0051"; rect {0, 0, 32, 32};
+  hex "001A"; word 65535, 65535, 65535;
+  hex "0051"; rect {6, 14, 10, 18};
+  hex "0031"; rect {12, 14, 26, 18};
   hex "00FF";
 }
 
@@ -86,8 +97,13 @@ resource 'PICT' (1203, "Caution") {
   word 0;
   rect {0, 0, 32, 32};
   hex "0011 02FF 0C00 FFFE 0000 0048 0000 0048 0000 0000 0000 0020 0020 0000 0000";
-  hex "001A"; word 65535, 52428, 0;   // foreground colour
-  hex "0051"; rect {2, 2, 30, 30}; // paint oval
+  hex "000B 0008 0008";
+  hex "001A"; word 65535, 56797, 0;
+  hex "0041"; rect {0, 0, 32, 32};
+  hex "001A"; word 0, 0, 0;
+  hex "0040"; rect {0, 0, 32, 32};
+  hex "0031"; rect {6, 14, 20, 18};
+  hex "0051"; rect {22, 14, 26, 18};
   hex "00FF";
 }
 
@@ -184,7 +200,7 @@ resource 'STR#' (100, "Platform memory errors") {
     "",
     "",
     "",
-    "",
+    "The folder could not be found.",  // 21
     "",
     "",
     "",

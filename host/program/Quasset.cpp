@@ -17,11 +17,21 @@ int main(int argc, char** argv) {
   UnattendedScan scan;
   std::string error;
   if (!ParseUnattendedArguments(argc, argv, &scan, &error)) {
-    std::fprintf(stderr, "Quasset: %s\n", error.c_str());
+    std::fprintf(stderr, "Quasset: %s (Quasset --help lists the arguments)\n", error.c_str());
     return 2;
+  }
+  if (scan.help) {
+    std::fputs(UnattendedUsage(), stdout);
+    return 0;
   }
   // With a display and no answer in the arguments, a person answers.
   scan.person = TBGetDisplay() == kTBDisplayDesktop && !scan.answered;
   InstallUnattendedScan(scan);
-  return QuassetMain(ScannerServiceEntry);
+  if (QuassetMain(ScannerServiceEntry) != 0) return 1;
+  // Unattended, a run that wrote nothing failed; the reason was said.
+  if (!scan.person && QuassetFilesWritten() == 0) {
+    if (QuassetLastFailure() == 0) std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(11).c_str());
+    return 1;
+  }
+  return 0;
 }

@@ -2,7 +2,11 @@
 // format list and the choice of module.
 #include "HostFixture.h"
 
+#include <servicore/IEFM.h>
+
 #include <pixelmill/ImageBuf.h>
+
+#include <toolbox/Icons.h>
 
 namespace hosttest {
 namespace {
@@ -60,6 +64,22 @@ TEST_F(HostTest, TheFormatListNamesTheModuleAndItsModes) {
   TermIEFMSupport(&list);
   EXPECT_EQ(nullptr, list);
   EXPECT_EQ(-2, InitIEFMSupport(nullptr));
+}
+
+// The module receives the thumbnail record: word 6 the icon family, the
+// other words 0 (read back as the manager keeps them in the export block).
+TEST_F(HostTest, TheThumbnailFamilyReachesTheModule) {
+  IEFM_ShowUI* list = nullptr;
+  ASSERT_EQ(0, InitIEFMSupport(&list));
+  ASSERT_EQ(0, IEFM_LoadExpModule(FourCC("TIFF"), list));
+  Handle family = TBNewIconFamily();
+  ASSERT_EQ(0, IEFM_NewSetExportThumbnail(family));
+  ThumbnailInfo back{};
+  back.words[0] = 99;
+  ASSERT_EQ(0, IEFMGetImportThumbnail(&back));
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(i == 6 ? HandleToID(family) : 0u, back.words[i]) << i;
+  DisposeHandle(family);
+  TermIEFMSupport(&list);
 }
 
 TEST_F(HostTest, NoModulesMeansNoFormatList) {

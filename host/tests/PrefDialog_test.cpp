@@ -3,6 +3,12 @@
 
 #include <quasset/PrefDialog.h>
 
+#include <testsupport/IconFiles.h>
+#include <testsupport/ScopedEnv.h>
+#include <testsupport/WindowPixels.h>
+
+#include <toolbox/Endian.h>
+
 namespace hosttest {
 namespace {
 
@@ -158,6 +164,52 @@ TEST_F(PrefDialogWindow, TheFullPathOfTheApplicationAtTheTop) {
   QuassetPrefDialog dialog(&record_, nullptr);
   EXPECT_EQ(shown, root_.Join("apps/top.desktop"));
   EXPECT_EQ(dialog.acceptChanges(), 0);
+}
+
+// Applications show their own name, localised, and their icon: in the
+// list of the dialog, in the chooser, and to the program; their document
+// types become file types.
+TEST_F(PrefDialogWindow, ApplicationsShowTheirOwnNameAndIcon) {
+  testsupport::ScopedEnv noAll("LC_ALL", nullptr), noMessages("LC_MESSAGES", nullptr), lang("LANG", "de_DE.UTF-8");
+  testsupport::ScopedEnv data("XDG_DATA_HOME", root_.Join("data").c_str());
+  root_.WriteFile("apps/viewer.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/true %F\nName=Viewer\n"
+                                         "Name[de]=Betrachter\nIcon=viewer\nMimeType=image/png;image/tiff;text/plain;\n");
+  root_.WriteFile("apps/editor.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/true %F\nName=Editor\n");
+  root_.WriteFile("apps/notes.txt", "x");
+  testsupport::WriteIconPNG(root_.Join("data/icons/hicolor/16x16/apps/viewer.png"), 16, 0xFF0000);
+  const FSSpec viewer = SpecOf(root_.Join("apps/viewer.desktop")), editor = SpecOf(root_.Join("apps/editor.desktop"));
+  const FSSpec notes = SpecOf(root_.Join("apps/notes.txt"));
+  EXPECT_EQ("Betrachter", ApplicationName(viewer));
+  EXPECT_EQ("Editor", ApplicationName(editor));
+  EXPECT_EQ("top.desktop", ApplicationName(prefApp_)) << "no name in the entry: its file name";
+  Handle types = nullptr;
+  ASSERT_EQ(2, GetApplicationSupportFileTypeList(&viewer, &types));
+  EXPECT_EQ(FourCC("PNGf"), be::Get32(*types));
+  EXPECT_EQ(FourCC("TIFF"), be::Get32(*types + 4));
+  DisposeHandle(types);
+  EXPECT_EQ(0, GetApplicationSupportFileTypeList(&editor, &types));
+  EXPECT_EQ(nullptr, types);
+  EXPECT_EQ(-1, GetApplicationSupportFileTypeList(&notes, &types));
+
+  QSSETHeader record{};
+  GetQSSETDefaultHeader(&record);
+  ASSERT_EQ(1, PrefAddApplication(&record, &viewer));
+  ASSERT_EQ(1, PrefAddApplication(&record, &editor));
+  static UInt32 iconPixel = 0;
+  TBUITestWhenIdle([] {
+    Rect r{};
+    TBGetDataBrowserItemRect(QuassetPrefDialog::RunningList(), kPrefFirstRow, &r);
+    iconPixel = testsupport::WindowPixel(Window(), SInt16(r.left + 10), SInt16((r.top + r.bottom) / 2));
+    TBUITestSaveWindowPNG(Window(), "quasset_preferences_names.png");
+    ClickItem(kPrefAddApp);
+  });
+  TBUITestFileDialogGoTo(SpecOf(root_.Join("apps")));
+  TBUITestWhenIdle([] { TBUITestSaveWindowPNG(FrontWindow(), "quasset_application_chooser_names.png"); });
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  TBUITestWhenIdle([] { ClickItem(kPrefCancel); });
+  QuassetPrefDialog dialog(&record, nullptr);
+  EXPECT_EQ(0xFF0000u, iconPixel);
+  EXPECT_EQ(0u, TBUITestPendingIdleActions());
 }
 
 // The application chooser lists only applications that open an export

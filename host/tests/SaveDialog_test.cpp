@@ -5,6 +5,24 @@
 namespace hosttest {
 namespace {
 
+// The formats' extensions come from the host's information list.
+TEST(SaveNames, ExtensionsComeFromTheHostsInformationList) {
+  struct Case {
+    const char* format;
+    int size;
+    const char* extension;  // what the buffer holds after the call
+  } cases[] = {{"TIFF", 32, ".tif"}, {"EPS", 32, ".eps"}, {"TIFF", 3, ".t"}, {"PNGf", 32, "kept"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    unsigned char extension[32] = {4, 'k', 'e', 'p', 't'};
+    CFStringRef key = CFStringCreateWithCString(nullptr, c.format, kCFStringEncodingMacRoman);
+    EXPECT_EQ(0, GetFileExtensionFromKey(key, extension, c.size));
+    CFRelease(key);
+    EXPECT_EQ(c.extension, std::string(reinterpret_cast<char*>(extension + 1), extension[0]));
+  }
+  EXPECT_EQ(".jpg", FormatExtension("JPEG"));
+}
+
 TEST(SaveNames, OnlyATrailingNumberAndAKnownExtensionAreStripped) {
   EXPECT_EQ("Photo", StripSaveName("Photo.tif", ".tif", -1));
   EXPECT_EQ("Photo", StripSaveName("Photo.TIF", ".tif", -1));

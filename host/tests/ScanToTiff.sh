@@ -12,3 +12,7 @@ tiffinfo "$home/out/scan.tif" >"$home/info.txt"
 grep -q "Image Width: 600 Image Length: 450" "$home/info.txt"
 grep -q "Photometric Interpretation: min-is-black" "$home/info.txt"
 test -n "$(find "$home/cache/thumbnails/normal" -name '*.png')"
+# The engine's working files (its settings context with the job file and
+# the preview) lie in the user's data folder, none at the top of home.
+test -d "$home/data/Korvessa/Scanner Engine R26QT"
+test "$(ls "$home")" = "$(printf 'cache\nconfig\ndata\ninfo.txt\nout')"

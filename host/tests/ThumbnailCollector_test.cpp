@@ -5,6 +5,9 @@
 #include <quasset/ThumbnailCache.h>
 #include <quasset/ThumbnailCollector.h>
 
+#include <toolbox/Endian.h>
+#include <toolbox/QDOffscreen.h>
+
 #include <png.h>
 
 #include <cstdio>
@@ -25,6 +28,66 @@ IMAGEBUF Grey(std::vector<UInt8>* pixels, SInt32 width, SInt32 height, SInt16 de
     for (SInt32 x = 0; x < b.rowBytes; ++x) (*pixels)[std::size_t(y * b.rowBytes + x)] = UInt8(x + 3 * y);
   b.planes[0] = reinterpret_cast<Ptr>(pixels->data());
   return b;
+}
+
+// The picture of a thumbnail in its stored form: the pixel operation of the
+// image's kind with the colour table its depth asks for, and the image's
+// colours when drawn.
+TEST(ThumbnailCollector, PicturesCarryThePixelsAndTheTableOfTheirKind) {
+  struct Case {
+    const char* name;
+    SInt16 depth, format;
+    UInt8 indexed;
+    UInt16 opcode;
+    int entries;       // 0: no table
+    UInt32 at1x0;      // the colour drawn at (1, 0)
+  } cases[] = {
+      {"grey, a 256-step ramp", 8, kIBFormatRGB, 0, 0x0098, 256, 0x010101},
+      {"indexed, the colour cube", 8, kIBFormatRGB, 1, 0x0098, 216, 0x330000},
+      {"one bit, black and white", 1, kIBFormatRGB, 0, 0x0098, 2, 0xFFFFFF},
+      {"0rgb, direct pixels", 24, kIBFormat0rgb, 0, 0x009A, 0, 0x030405},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<UInt8> pixels;
+    IMAGEBUF image = Grey(&pixels, 3, 2, c.depth == 24 ? 8 : c.depth);
+    if (c.depth == 24) {
+      image.depth = 24, image.format = kIBFormat0rgb, image.rowBytes = 12;
+      pixels.assign(24, 0);
+      for (int i = 0; i < 24; ++i) pixels[std::size_t(i)] = UInt8(i % 4 == 0 ? 0 : i - 2);
+      image.planes[0] = reinterpret_cast<Ptr>(pixels.data());
+    }
+    PicHandle picture = nullptr;
+    ASSERT_EQ(1, GeneratePICTFromImageBuffer(&image, &picture, c.indexed));
+    const auto* b = reinterpret_cast<const UInt8*>(*picture);
+    Rect frame{};
+    QDGetPictureBounds(picture, &frame);
+    EXPECT_EQ(frame.right, 3);
+    EXPECT_EQ(frame.bottom, 2);
+    // Version 2, the extended header at 72 dpi, highlight, clip, colours.
+    EXPECT_EQ(be::Get32(b + 10), 0x001102FFu);
+    EXPECT_EQ(be::Get32(b + 20), 0x00480000u);
+    EXPECT_EQ(be::Get16(b + 70), c.opcode);
+    if (c.entries) EXPECT_EQ(be::Get16(b + 124) + 1, c.entries);
+    GWorldPtr world = nullptr;
+    CGrafPtr port = nullptr;
+    GDHandle device = nullptr;
+    GetGWorld(&port, &device);
+    ASSERT_EQ(noErr, NewGWorld(&world, 32, &frame, nullptr, nullptr, 0));
+    SetGWorld(world, nullptr);
+    DrawPicture(picture, &frame);
+    RGBColor at{};
+    GetCPixel(1, 0, &at);
+    SetGWorld(port, device);
+    DisposeGWorld(world);
+    EXPECT_EQ(UInt32(at.red >> 8) << 16 | UInt32(at.green >> 8) << 8 | (at.blue >> 8), c.at1x0);
+    KillPicture(picture);
+  }
+  std::vector<UInt8> pixels;
+  IMAGEBUF deep = Grey(&pixels, 3, 2, 16);
+  PicHandle picture = reinterpret_cast<PicHandle>(1);
+  EXPECT_EQ(0, GeneratePICTFromImageBuffer(&deep, &picture, 0));
+  EXPECT_EQ(nullptr, picture);
 }
 
 TEST(ThumbnailCollector, SamplesEveryStepAndShrinksToWhatWasFilled) {

@@ -68,13 +68,15 @@ CSnoopImage::~CSnoopImage() {
 
 double CSnoopImage::ImageWidth() const {
   if (fromImage_) return double(image_->width);
-  const Rect& frame = (**picture_).picFrame;
+  Rect frame{};
+  QDGetPictureBounds(picture_, &frame);
   return double(frame.right - frame.left);
 }
 
 double CSnoopImage::ImageHeight() const {
   if (fromImage_) return double(image_->height);
-  const Rect& frame = (**picture_).picFrame;
+  Rect frame{};
+  QDGetPictureBounds(picture_, &frame);
   return double(frame.bottom - frame.top);
 }
 

@@ -362,6 +362,12 @@ extern "C" void ExpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt1
     b.set32(ex::kExtension, s ? HandleToID(s->extension) : 0);
     return;
   }
+  // The host hands the thumbnail over once the file is finished; a TIFF
+  // file keeps none, so it is taken in any state.
+  if (selector == kIEFMExportThumbnail) {
+    *result = noErr;
+    return;
+  }
   Session* s = SessionOf(data);
   if (!s) {
     *result = paramErr;
@@ -387,7 +393,6 @@ extern "C" void ExpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt1
       *result = ExportPalette(s, b);
       break;
     case kIEFMExportOptions:
-    case kIEFMExportThumbnail:
       *result = noErr;
       break;
     default:

@@ -87,13 +87,17 @@ SInt16 PutStringOnAboutDialog(SInt16 index, unsigned char* text, SInt16 isCStrin
   return hooks.aboutString ? hooks.aboutString(index, text, isCString) : SInt16(0);
 }
 
+// A start that fails after the job files were started stops them too
+// (they hold the working-file manager and a use of the file modules).
 SInt16 StopEngines(SInt16 answer) {
+  SJFMTerm();
   SEM2_Term();
   return answer;
 }
 
 // Steps 1 to 4 of every start: memory shim, engine manager, job files and
-// the engine test; 1, or the failure with the engine manager stopped.
+// the engine test; 1, or the failure with the engine manager and the job
+// files stopped.
 SInt16 StartEngines(SInt32 memory, SInt16* skipEngineTest) {
   SmartMemMgrInit(memory, 0);
   SInt16 answer = SEM2_Init(PutStringOnAboutDialog);

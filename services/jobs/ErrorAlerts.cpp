@@ -29,7 +29,6 @@ SInt32 gFeature = 0;
 constexpr SInt16 kAlertBeep = 3;
 constexpr SInt16 kTitleStrings[2] = {45, 46};  // button titles of icon kind 3
 constexpr SInt16 kButtonTitledKind = 3;
-constexpr OSType kPictureType = FourCC("PICT");
 
 SInt16 PictureOf(SInt16 iconKind) { return iconKind == 0 ? 1201 : iconKind == 2 ? 1202 : 1203; }
 
@@ -87,9 +86,15 @@ void SetUpAlert(DialogRef dialog, const ErrorDlgInfo& info, ConstStr255Param mes
   ParamText(info.paramTexts[0], info.paramTexts[1], info.paramTexts[2], info.paramTexts[3]);
   SetDialogCancelItem(dialog, kErrorAlertSecondButton);
   SetDialogDefaultItem(dialog, info.defaultButton);
+  // The icon item shows the kind's picture (the resource stays loaded
+  // while the framework's resource file is open).
   const SInt16 picture = PictureOf(info.iconKind);
-  if (Handle pict = GetResource(kPictureType, picture)) {
-    ReleaseResource(pict);
+  if (PicHandle pict = GetPicture(picture)) {
+    DialogItemType type = 0;
+    Handle item = nullptr;
+    Rect box{};
+    GetDialogItem(dialog, kErrorAlertIcon, &type, &item, &box);
+    SetDialogItem(dialog, kErrorAlertIcon, type, reinterpret_cast<Handle>(pict), &box);
     SetWindowProperty(GetDialogWindow(dialog), kErrorAlertPropertyCreator, kErrorAlertIconProperty, sizeof picture,
                       &picture);
   }

@@ -46,10 +46,11 @@ bool IsFolder(const FSSpec& spec) {
   return GetDirectoryID(spec.vRefNum, spec.parID, spec.name, &id, &isDirectory) == noErr && isDirectory;
 }
 
-// The user's Documents folder, or the home folder for the super-user.
-OSErr DocumentsFolder(SInt16* vRefNum, SInt32* dirID, Boolean create) {
+// Where earlier versions kept the default settings context: the user's
+// Documents folder, or the home folder for the super-user.
+OSErr OldContextsFolder(SInt16* vRefNum, SInt32* dirID) {
   const OSType folder = geteuid() == 0 ? kCurrentUserFolderType : kDocumentsFolderType;
-  return FindFolder(kUserDomain, folder, create, vRefNum, dirID);
+  return FindFolder(kUserDomain, folder, kDontCreateFolder, vRefNum, dirID);
 }
 
 // Looks up `name` in the folder; creates it when missing and allowed.
@@ -77,6 +78,25 @@ OSErr MakeUIStringChildSpec(SInt16 vRefNum, SInt32 dirID, SInt16 index, FSSpec* 
   Str255 name;
   std::memcpy(name, GetUIString(index, 0, nullptr, nullptr), sizeof(name));
   return MakeChildSpec(vRefNum, dirID, name, spec);
+}
+
+OSErr SJFMGetUserWorkFolder(SInt16* vRefNum, SInt32* dirID, Boolean create) {
+  SInt16 dataVRefNum = 0;
+  SInt32 dataDirID = 0;
+  OSErr err = FindFolder(kUserDomain, kApplicationSupportFolderType, create, &dataVRefNum, &dataDirID);
+  if (err != noErr) return err;
+  FSSpec folder;
+  err = MakeUIStringChildSpec(dataVRefNum, dataDirID, kUIStrMakerFolder, &folder);
+  if (err == fnfErr && create) {
+    SInt32 made = 0;
+    err = FSpDirCreate(&folder, smSystemScript, &made);
+  }
+  if (err != noErr) return err;
+  Boolean isDirectory = false;
+  err = GetDirectoryID(folder.vRefNum, folder.parID, folder.name, dirID, &isDirectory);
+  if (err == noErr && !isDirectory) err = dirNFErr;
+  if (err == noErr) *vRefNum = folder.vRefNum;
+  return err;
 }
 
 SInt16 IsThisX() {
@@ -196,14 +216,6 @@ OSErr CXMCreateFolder(const FSSpec* spec, SInt16) {
 }
 
 OSErr CXMGetDefaultContext(const FSSpec* parent, const unsigned char* name, FSSpec* out, SInt16 create) {
-  SInt16 vRefNum = 0;
-  SInt32 dirID = 0;
-  if (parent) {
-    vRefNum = parent->vRefNum;
-    dirID = parent->parID;
-  } else if (const OSErr err = DocumentsFolder(&vRefNum, &dirID, Boolean(create == 1)); err != noErr) {
-    return err;
-  }
   Str255 chosen{};
   if (name && name[0]) {
     std::memcpy(chosen, name, size_t(name[0]) + 1);
@@ -215,7 +227,26 @@ OSErr CXMGetDefaultContext(const FSSpec* parent, const unsigned char* name, FSSp
   // before they become a folder name.
   Str63 folderName;
   TBSanitizeFileName(chosen, folderName);
+  SInt16 vRefNum = 0;
+  SInt32 dirID = 0;
   FSSpec found;
+  if (parent) {
+    vRefNum = parent->vRefNum;
+    dirID = parent->parID;
+  } else {
+    const OSErr work = SJFMGetUserWorkFolder(&vRefNum, &dirID, Boolean(create == 1));
+    // A context an earlier version left at the old place is still used
+    // there until one exists at the new place.
+    SInt16 oldVRefNum = 0;
+    SInt32 oldDirID = 0;
+    const bool atNewPlace = work == noErr && ResolveContext(vRefNum, dirID, folderName, 0, &found) == noErr;
+    if (!atNewPlace && OldContextsFolder(&oldVRefNum, &oldDirID) == noErr &&
+        ResolveContext(oldVRefNum, oldDirID, folderName, 0, &found) == noErr) {
+      if (out) *out = found;
+      return noErr;
+    }
+    if (work != noErr) return work;
+  }
   OSErr err = ResolveContext(vRefNum, dirID, folderName, create, &found);
   if (err != noErr) {
     Str255 second;

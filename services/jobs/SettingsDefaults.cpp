@@ -12,8 +12,6 @@
 #include <toolbox/Resources.h>
 #include <utilkit/Units.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -223,9 +221,8 @@ SInt16 GetDefaultUIPB(UIPB* p) {
 
     SInt16 vRefNum = 0;
     SInt32 dirID = 0;
-    const OSType documents = geteuid() == 0 ? kCurrentUserFolderType : kDocumentsFolderType;
     FSSpec scratch{};
-    if (FindFolder(kUserDomain, documents, kDontCreateFolder, &vRefNum, &dirID) == noErr &&
+    if (SJFMGetUserWorkFolder(&vRefNum, &dirID, kCreateFolder) == noErr &&
         FSMakeFSSpec(vRefNum, dirID, nullptr, &scratch) == noErr)
       p->setFSSpec(kScratchFolder, scratch);
 

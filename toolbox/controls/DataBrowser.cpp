@@ -6,6 +6,7 @@
 
 #include <toolbox/DataBrowser.h>
 #include <toolbox/Events.h>
+#include <toolbox/Icons.h>
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ using namespace controlsdraw;
 
 struct OpaqueDataBrowserItemDataRef {
   std::string text;
+  CIcon** icon = nullptr;
 };
 
 namespace {
@@ -36,11 +38,20 @@ class ListView : public ControlDefinition {
         RGBForeColor(&kFill);
         PaintRect(&r);
       }
-      RGBForeColor(selected && fillHilite ? &kWhite : &style.fore);
+      const OpaqueDataBrowserItemDataRef data = DataOf(c, items[row]);
       Rect text = r;
       text.left = SInt16(text.left + kTextInset);
+      // An icon goes before the text, at its own size.
+      if (data.icon && *data.icon) {
+        const Rect b = (**data.icon).iconPMap.bounds;
+        const SInt16 top = SInt16(r.top + (r.bottom - r.top - (b.bottom - b.top)) / 2);
+        const Rect place{top, SInt16(r.left + 3), SInt16(top + b.bottom - b.top), SInt16(r.left + 3 + b.right - b.left)};
+        PlotCIcon(&place, data.icon);
+        text.left = SInt16(place.right + kTextInset);
+      }
+      RGBForeColor(selected && fillHilite ? &kWhite : &style.fore);
       text.right = std::min<SInt16>(SInt16(r.left + columnWidth), r.right);
-      DrawTextLine(TextOf(c, items[row]), text, teFlushLeft);
+      DrawTextLine(data.text, text, teFlushLeft);
     }
     RGBForeColor(&kBorder);
     FrameRect(&c->bounds);
@@ -84,10 +95,10 @@ class ListView : public ControlDefinition {
     return std::find(selection.begin(), selection.end(), item) != selection.end();
   }
 
-  std::string TextOf(ControlRef c, DataBrowserItemID item) const {
+  OpaqueDataBrowserItemDataRef DataOf(ControlRef c, DataBrowserItemID item) const {
     OpaqueDataBrowserItemDataRef data;
     if (callbacks.u.v1.itemDataCallback) callbacks.u.v1.itemDataCallback(c, item, property, &data, false);
-    return data.text;
+    return data;
   }
 
   void Notify(ControlRef c, DataBrowserItemID item, DataBrowserItemNotification message) const {
@@ -169,7 +180,9 @@ OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks*
 OSStatus AddDataBrowserListViewColumn(ControlRef browser, const DataBrowserListViewColumnDesc* column,
                                       DataBrowserTableViewColumnIndex) {
   ListView* v = ViewOf(browser);
-  if (!v || !column || v->hasColumn || column->propertyDesc.propertyType != kDataBrowserTextType) return paramErr;
+  const DataBrowserPropertyType type = column ? column->propertyDesc.propertyType : 0;
+  if (!v || !column || v->hasColumn || (type != kDataBrowserTextType && type != kDataBrowserIconAndTextType))
+    return paramErr;
   v->hasColumn = true;
   v->property = column->propertyDesc.propertyID;
   const UInt16 width = column->headerBtnDesc.minimumWidth;
@@ -272,6 +285,12 @@ OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef
   Str255 text{};
   if (!CFStringGetPascalString(theData, text, sizeof text, kCFStringEncodingMacRoman)) return paramErr;
   itemData->text.assign(reinterpret_cast<const char*>(text + 1), text[0]);
+  return noErr;
+}
+
+OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, CIcon** theData) {
+  if (!itemData) return paramErr;
+  itemData->icon = theData;
   return noErr;
 }
 

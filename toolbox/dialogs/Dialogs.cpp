@@ -184,6 +184,8 @@ void GetDialogItem(DialogRef theDialog, DialogItemIndex itemNo, DialogItemType* 
   if (!it) return;
   if (KindOf(*it) == userItem && it->userProc) {
     *item = reinterpret_cast<Handle>(it->userProc);
+  } else if (KindOf(*it) == picItem) {
+    *item = it->handle;  // the picture
   } else if (it->control) {
     *item = reinterpret_cast<Handle>(it->control);
   } else {
@@ -198,7 +200,10 @@ void SetDialogItem(DialogRef theDialog, DialogItemIndex itemNo, DialogItemType i
   it->type = itemType;
   it->rect = *box;
   auto control = reinterpret_cast<ControlRef>(item);
-  if (IsValidControlHandle(control)) {
+  if (KindOf(*it) == picItem) {
+    it->handle = item;  // the picture its pane draws
+    if (it->control) SetControlBounds(it->control, box);
+  } else if (IsValidControlHandle(control)) {
     it->control = control;
   } else if (KindOf(*it) == userItem) {
     it->userProc = reinterpret_cast<UserItemUPP>(item);

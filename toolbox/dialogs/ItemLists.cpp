@@ -4,6 +4,7 @@
 
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
+#include <toolbox/QuickDraw.h>
 
 #include <algorithm>
 
@@ -18,6 +19,16 @@ void DrawUserItem(ControlRef pane, SInt16) {
   DialogRef d = GetDialogFromWindow(GetControlOwner(pane));
   DialogItemIndex n = ItemOfControl(d, pane);
   if (DialogItem* item = ItemAt(d, n); item && item->userProc) item->userProc(d, n);
+}
+
+// A picture item's pane draws its picture scaled into the item's rectangle.
+void DrawPictureItem(ControlRef pane, SInt16) {
+  DialogRef d = GetDialogFromWindow(GetControlOwner(pane));
+  const DialogItem* item = ItemAt(d, ItemOfControl(d, pane));
+  if (!item || !IsHandleValid(item->handle)) return;
+  Rect r;
+  GetControlBounds(pane, &r);
+  DrawPicture(reinterpret_cast<PicHandle>(item->handle), &r);
 }
 
 void DisposeItem(const DialogItem& item) {
@@ -101,6 +112,13 @@ DialogItem MakeItem(DialogRef d, const ItemTemplate& t) {
       break;
     case helpItem:
       break;
+    case picItem: {
+      item.handle = reinterpret_cast<Handle>(GetPicture(t.resourceID));
+      item.control = NewControl(w, &item.rect, nullptr, true, 0, 0, 0, kControlUserPaneProc, 0);
+      ControlUserPaneDrawUPP draw = DrawPictureItem;
+      if (item.control) SetControlData(item.control, 0, kControlUserPaneDrawProcTag, sizeof(draw), &draw);
+      break;
+    }
     default: {
       item.control = NewControl(w, &item.rect, nullptr, true, 0, 0, 0, kControlUserPaneProc, 0);
       ControlUserPaneDrawUPP draw = DrawUserItem;

@@ -4,6 +4,7 @@
 
 #include <toolbox/Aliases.h>
 #include <toolbox/Controls.h>
+#include <toolbox/LaunchServices.h>
 #include <toolbox/MoreFiles.h>
 #include <toolbox/QuickDraw.h>
 
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr SInt16 kRowHeight = 18;
+constexpr SInt16 kIconSize = 16;
 constexpr RGBColor kSelection{0x3333, 0x6666, 0xCCCC};
 constexpr RGBColor kFolderColour{0x5555, 0x8888, 0xBBBB};
 constexpr RGBColor kDimmed{0x8888, 0x8888, 0x8888};
@@ -74,6 +76,22 @@ bool Lists(NavContext ctx, const CInfoPBRec& pb, const FSSpec& spec, bool folder
   return listed;
 }
 
+// An entry with what its row shows: applications by their own name and
+// icon, everything else by its file name.
+nav::Entry Described(const FSSpec& spec, const std::string& name, bool folder) {
+  nav::Entry e{spec, name, folder, name, nullptr};
+  FSRef ref{};
+  if (folder || FSpMakeFSRef(&spec, &ref) != noErr) return e;
+  CFStringRef shown = nullptr;
+  if (LSCopyDisplayNameForRef(&ref, &shown) == noErr && shown) {
+    char text[256] = {};
+    if (CFStringGetCString(shown, text, sizeof text, kCFStringEncodingMacRoman)) e.shown = text;
+    CFRelease(shown);
+  }
+  if (CIconHandle icon = TBCopyApplicationIcon(&ref, kIconSize)) e.icon.reset(icon, DisposeCIcon);
+  return e;
+}
+
 void ReadFolder(NavContext ctx) {
   ctx->entries.clear();
   for (SInt16 index = 1;; ++index) {
@@ -87,7 +105,7 @@ void ReadFolder(NavContext ctx) {
     FSSpec spec{kTBVolumeRefNum, ctx->dirID, {}};
     std::memcpy(spec.name, name, std::min<size_t>(name[0], 63) + 1);
     const bool folder = IsFolder(ctx, pb, spec);
-    if (Lists(ctx, pb, spec, folder)) ctx->entries.push_back(nav::Entry{spec, NameOf(name), folder});
+    if (Lists(ctx, pb, spec, folder)) ctx->entries.push_back(Described(spec, NameOf(name), folder));
   }
 }
 
@@ -269,8 +287,12 @@ void DrawBrowserItem(DialogRef dialog, DialogItemIndex) {
       RGBForeColor(&kSelection);
       PaintRect(&row);
     }
-    // A small square marks folders.
-    if (e.folder) {
+    // A small square marks folders; applications show their icon.
+    if (e.icon) {
+      const Rect place{SInt16(row.top + 1), SInt16(row.left + 3), SInt16(row.top + 1 + kIconSize),
+                       SInt16(row.left + 3 + kIconSize)};
+      PlotCIcon(&place, e.icon.get());
+    } else if (e.folder) {
       Rect mark{SInt16(row.top + 5), SInt16(row.left + 6), SInt16(row.top + 13), SInt16(row.left + 16)};
       RGBForeColor(selected ? &kWhite : &kFolderColour);
       PaintRect(&mark);
@@ -279,7 +301,7 @@ void DrawBrowserItem(DialogRef dialog, DialogItemIndex) {
     RGBForeColor(selected ? &kWhite : dimmed ? &kDimmed : &kBlack);
     MoveTo(SInt16(row.left + 22), SInt16(row.top + 13));
     Str255 name;
-    ToPascal(e.name, name);
+    ToPascal(e.shown, name);
     DrawString(name);
   }
   RGBForeColor(&kBlack);

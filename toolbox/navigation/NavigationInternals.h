@@ -2,9 +2,11 @@
 // driver's file-dialog steps) share.
 #pragma once
 
+#include <toolbox/Icons.h>
 #include <toolbox/Lists.h>
 #include <toolbox/Navigation.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,10 @@ enum : DialogItemIndex {
 
 struct Entry {
   FSSpec spec;
-  std::string name;
+  std::string name;  // the file name, as the list is searched by
   bool folder;
+  std::string shown;  // what the row shows: an application's own name, else the file name
+  std::shared_ptr<CIcon*> icon;  // an application's icon, or none
 };
 
 }  // namespace nav

@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 namespace {
 
@@ -39,9 +41,9 @@ std::string Unescape(const std::string& v) {
   return out;
 }
 
-// Type, Exec and MimeType of the main group; false when the file cannot be
-// read.
-bool ReadEntry(const std::string& path, std::string* type, std::string* exec, std::string* mime = nullptr) {
+// The keys of the main group, localised ones ("Name[de]") as written;
+// false when the file cannot be read.
+bool ReadEntryKeys(const std::string& path, std::map<std::string, std::string>* keys) {
   std::ifstream in(path);
   if (!in) return false;
   std::string line;
@@ -58,12 +60,124 @@ bool ReadEntry(const std::string& path, std::string* type, std::string* exec, st
     while (!key.empty() && key.back() == ' ') key.pop_back();
     std::size_t start = eq + 1;
     while (start < line.size() && line[start] == ' ') ++start;
-    if (key == "Type") *type = line.substr(start);
-    if (key == "Exec") *exec = Unescape(line.substr(start));
-    if (key == "MimeType" && mime) *mime = line.substr(start);
+    keys->emplace(key, line.substr(start));
   }
   return true;
 }
+
+// Type, Exec and MimeType of the main group; false when the file cannot be
+// read.
+bool ReadEntry(const std::string& path, std::string* type, std::string* exec, std::string* mime = nullptr) {
+  std::map<std::string, std::string> keys;
+  if (!ReadEntryKeys(path, &keys)) return false;
+  *type = keys["Type"];
+  *exec = Unescape(keys["Exec"]);
+  if (mime) *mime = keys["MimeType"];
+  return true;
+}
+
+// The keys a localised value is looked up under, most specific first, for
+// the messages locale lang_COUNTRY.ENCODING@MODIFIER: lang_COUNTRY@MODIFIER,
+// lang_COUNTRY, lang@MODIFIER, lang, then the plain key.
+std::vector<std::string> LocalisedKeys(const std::string& key) {
+  const char* value = nullptr;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if ((value = std::getenv(variable)) && *value) break;
+  std::string locale = value ? value : "";
+  std::string modifier;
+  if (const std::size_t at = locale.find('@'); at != std::string::npos) {
+    modifier = locale.substr(at);
+    locale.erase(at);
+  }
+  if (const std::size_t dot = locale.find('.'); dot != std::string::npos) locale.erase(dot);
+  const std::string lang = locale.substr(0, locale.find('_'));
+  std::vector<std::string> keys;
+  auto add = [&](const std::string& suffix) { keys.push_back(key + "[" + suffix + "]"); };
+  if (!lang.empty() && lang != "C" && lang != "POSIX") {
+    if (!modifier.empty() && locale != lang) add(locale + modifier);
+    if (locale != lang) add(locale);
+    if (!modifier.empty()) add(lang + modifier);
+    add(lang);
+  }
+  keys.push_back(key);
+  return keys;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The folders icons are looked up in: the user's data folder, then the
+// system's data folders, as the XDG rules name them.
+std::vector<std::string> DataFolders() {
+  std::vector<std::string> folders;
+  const char* home = std::getenv("XDG_DATA_HOME");
+  if (home && home[0] == '/') {
+    folders.push_back(home);
+  } else if (const char* h = std::getenv("HOME"); h && *h) {
+    folders.push_back(std::string(h) + "/.local/share");
+  }
+  const char* dirs = std::getenv("XDG_DATA_DIRS");
+  const std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+  std::size_t from = 0;
+  while (from <= list.size()) {
+    std::size_t colon = list.find(':', from);
+    if (colon == std::string::npos) colon = list.size();
+    if (colon > from && list[from] == '/') folders.push_back(list.substr(from, colon - from));
+    from = colon + 1;
+  }
+  return folders;
+}
+
+}  // namespace
+
+bool TBDesktopEntryDisplayName(const char* path, std::string* name) {
+  std::map<std::string, std::string> keys;
+  if (!path || !name || !proc::IsDesktopEntryPath(path) || !ReadEntryKeys(path, &keys) || keys["Type"] != "Application")
+    return false;
+  for (const std::string& key : LocalisedKeys("Name")) {
+    const auto found = keys.find(key);
+    if (found == keys.end() || found->second.empty()) continue;
+    *name = Unescape(found->second);
+    return true;
+  }
+  return false;
+}
+
+bool TBDesktopEntryIconPath(const char* path, int size, std::string* icon) {
+  std::map<std::string, std::string> keys;
+  if (!path || !icon || !proc::IsDesktopEntryPath(path) || !ReadEntryKeys(path, &keys)) return false;
+  const std::string value = Unescape(keys["Icon"]);
+  if (value.empty()) return false;
+  if (value[0] == '/') {
+    if (!IsRegularFile(value) || !EndsWith(value, ".png")) return false;
+    *icon = value;
+    return true;
+  }
+  // A theme name: the default theme's application icons, the size asked
+  // for first, then larger ones, then smaller ones; then the pixmaps.
+  if (value.find('/') != std::string::npos) return false;
+  const std::string name = EndsWith(value, ".png") ? value.substr(0, value.size() - 4) : value;
+  static constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 96, 128, 256, 512};
+  std::vector<int> sizes{size};
+  for (int s : kSizes)
+    if (s > size) sizes.push_back(s);
+  for (auto it = std::rbegin(kSizes); it != std::rend(kSizes); ++it)
+    if (*it < size) sizes.push_back(*it);
+  const std::vector<std::string> folders = DataFolders();
+  for (int s : sizes)
+    for (const std::string& folder : folders) {
+      const std::string candidate =
+          folder + "/icons/hicolor/" + std::to_string(s) + "x" + std::to_string(s) + "/apps/" + name + ".png";
+      if (IsRegularFile(candidate)) return *icon = candidate, true;
+    }
+  for (const std::string& folder : folders)
+    if (IsRegularFile(folder + "/pixmaps/" + name + ".png")) return *icon = folder + "/pixmaps/" + name + ".png", true;
+  return false;
+}
+
+namespace {
 
 // Splits Exec into arguments: blanks separate, double quotes group, and
 // within quotes a backslash escapes " ` $ and \. False for an unclosed quote.

@@ -4,6 +4,7 @@
 #include "ProcessInternals.h"
 
 #include <toolbox/Folders.h>
+#include <toolbox/Icons.h>
 #include <toolbox/LaunchServices.h>
 #include <toolbox/UITestDriver.h>
 
@@ -202,3 +203,19 @@ OSStatus LSCopyItemInfoForRef(const FSRef* inItemRef, LSRequestedInfo, LSItemInf
 }
 
 void TBLSResetRegistrations() { Registered().clear(); }
+
+OSStatus LSCopyDisplayNameForRef(const FSRef* inRef, CFStringRef* outDisplayName) {
+  if (!outDisplayName) return paramErr;
+  *outDisplayName = nullptr;
+  std::string path, name;
+  if (OSStatus err = PathOfRef(inRef, &path); err != noErr) return err;
+  if (!TBDesktopEntryDisplayName(path.c_str(), &name)) name = path.substr(path.rfind('/') + 1);
+  *outDisplayName = CFStringCreateWithCString(nullptr, name.c_str(), kCFStringEncodingUTF8);
+  return *outDisplayName ? OSStatus(noErr) : OSStatus(memFullErr);
+}
+
+CIcon** TBCopyApplicationIcon(const FSRef* inRef, SInt16 size) {
+  std::string path, icon;
+  if (PathOfRef(inRef, &path) != noErr || !TBDesktopEntryIconPath(path.c_str(), size, &icon)) return nullptr;
+  return TBLoadPNGIcon(icon.c_str(), size);
+}

@@ -4,6 +4,8 @@
 #include "QDState.h"
 
 #include <toolbox/Files.h>
+#include <toolbox/Icons.h>
+#include <toolbox/Memory.h>
 #include <toolbox/QDOffscreen.h>
 
 #include <png.h>
@@ -85,24 +87,38 @@ OSErr TBSavePortPNG(CGrafPtr port, const char* path) {
   return IsValidPort(port) ? TBSavePixMapPNG(port->portPixMap, path) : OSErr(paramErr);
 }
 
-OSErr TBLoadPNG(const char* path, CGrafPtr* world) {
-  if (!path || !world) return paramErr;
+namespace {
+
+// Decodes the file into 8-bit samples of `format` (3 or 4 a pixel); fnfErr
+// for a missing file, ioErr for one that is no readable PNG of at most
+// 4095 x 32767 pixels.
+OSErr ReadPNG(const char* path, png_uint_32 format, png_image* image, std::vector<UInt8>* samples) {
   struct stat st{};
   if (stat(path, &st) != 0) return errno == ENOENT ? OSErr(fnfErr) : OSErr(ioErr);
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path)) return ioErr;
-  image.format = PNG_FORMAT_RGB;
-  if (image.width == 0 || image.height == 0 || image.width > 4095 || image.height > 32767 ||
+  *image = png_image{};
+  image->version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(image, path)) return ioErr;
+  image->format = format;
+  if (image->width == 0 || image->height == 0 || image->width > 4095 || image->height > 32767 ||
       !DeclaredSizeIsPlausible(path, std::uint64_t(st.st_size))) {
-    png_image_free(&image);
+    png_image_free(image);
     return ioErr;
   }
-  std::vector<UInt8> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
+  samples->resize(PNG_IMAGE_SIZE(*image));
+  if (!png_image_finish_read(image, nullptr, samples->data(), 0, nullptr)) {
+    png_image_free(image);
     return ioErr;
   }
+  return noErr;
+}
+
+}  // namespace
+
+OSErr TBLoadPNG(const char* path, CGrafPtr* world) {
+  if (!path || !world) return paramErr;
+  png_image image{};
+  std::vector<UInt8> rgb;
+  if (OSErr err = ReadPNG(path, PNG_FORMAT_RGB, &image, &rgb); err != noErr) return err;
   const Rect bounds{0, 0, SInt16(image.height), SInt16(image.width)};
   GWorldPtr gw = nullptr;
   if (OSErr err = NewGWorld(&gw, 32, &bounds, nullptr, nullptr, 0); err != noErr) return err;
@@ -116,4 +132,28 @@ OSErr TBLoadPNG(const char* path, CGrafPtr* world) {
   }
   *world = gw;
   return noErr;
+}
+
+CIconHandle TBLoadPNGIcon(const char* path, SInt16 size) {
+  png_image image{};
+  std::vector<UInt8> rgba;
+  if (!path || size <= 0 || size > 256 || ReadPNG(path, PNG_FORMAT_RGBA, &image, &rgba) != noErr) return nullptr;
+  CIconHandle icon = TBNewCIcon(size, size);
+  if (!icon) return nullptr;
+  // Nearest pixel; half-transparent and more opaque pixels are the icon's.
+  CIcon& ic = **icon;
+  const std::size_t pixelRow = std::size_t(ic.iconPMap.rowBytes & 0x3FFF);
+  auto* pixels = reinterpret_cast<UInt8*>(ic.iconPMap.baseAddr);
+  auto* mask = reinterpret_cast<UInt8*>(ic.iconMask.baseAddr);
+  for (int y = 0; y < size; ++y) {
+    const std::size_t sy = std::size_t(y) * image.height / std::size_t(size);
+    for (int x = 0; x < size; ++x) {
+      const std::size_t sx = std::size_t(x) * image.width / std::size_t(size);
+      const UInt8* in = rgba.data() + (sy * image.width + sx) * 4;
+      UInt8* out = pixels + std::size_t(y) * pixelRow + std::size_t(x) * 4;
+      out[0] = 0, out[1] = in[0], out[2] = in[1], out[3] = in[2];
+      if (in[3] >= 128) mask[std::size_t(y) * std::size_t(ic.iconMask.rowBytes) + std::size_t(x / 8)] |= UInt8(0x80 >> (x % 8));
+    }
+  }
+  return icon;
 }

@@ -1,17 +1,28 @@
-// Pictures: recording rectangle drawing and pixel transfers into a handle,
-// and playing them back scaled into a destination rectangle.
+// Pictures in their stored form (version 2, extended header): recording
+// rectangle drawing and pixel transfers into a handle, and playing stored
+// pictures back scaled into a destination rectangle.
 //
-// The block after the Picture header: the tag 'tbPc', then operations, each
-// an opcode (16 bits) and the length of its body (32 bits), all big-endian.
-// A rectangle operation carries the verb, the rectangle and the colours, pen
-// and pattern it was drawn with; a pixel operation carries its transfer
-// mode, source and destination rectangles, colours and the source pixels
-// that lie inside the source (as pad, red, green, blue bytes).
+// The block: picture size (16 bits) and frame, then word-aligned operations,
+// each an opcode (16 bits) and its data, all big-endian: the version
+// (0x0011 0x02FF), the extended header (0x0C00), the default highlight and
+// the clip, then the drawing, and the end (0x00FF). A recording keeps the
+// end after its last operation, so the block is a whole picture at any time.
+//
+// Recorded: the colours (0x001A, 0x001B), pen size and mode (0x0007,
+// 0x0008), patterns (0x0002, 0x0009, 0x000A and their colour forms 0x0012,
+// 0x0013, 0x0014) and the rectangle verbs (0x0030-0x0034); pixel transfers
+// from indexed maps as 0x0098 (the map's pixels, PackBits rows from 8 bytes
+// up, with its colour table), from direct maps as 0x009A (32-bit pixels,
+// unpacked), in strips no wider than a pixel map row holds. Played back as
+// well: round rectangles with the oval size (0x000B, 0x0040-0x0044), ovals
+// (0x0050-0x0054), the "same shape" forms, no-ops, the clip and comments.
 
 #include "QDState.h"
+#include "Raster.h"
 
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -23,14 +34,44 @@ namespace qd {
 
 namespace {
 
-constexpr OSType kStreamTag = FourCC("tbPc");
-constexpr Size kHeaderSize = sizeof(Picture) + 4;
-enum : UInt16 { kOpRect = 1, kOpBits = 2 };
-constexpr std::size_t kOpHeader = 6;
-constexpr std::size_t kRectBody = 2 + 8 + 6 + 6 + 4 + 2 + 16;
-constexpr std::size_t kBitsFixed = 2 + 8 + 8 + 6 + 6 + 8;
-// Widest run of 32-bit pixels a pixel map row can hold.
-constexpr int kStripWidth = 0x3FFE / 4;
+enum : UInt16 {
+  kOpNop = 0x0000,
+  kOpClip = 0x0001,
+  kOpBkPat = 0x0002,
+  kOpTxFont = 0x0003,
+  kOpTxFace = 0x0004,
+  kOpPnSize = 0x0007,
+  kOpPnMode = 0x0008,
+  kOpPnPat = 0x0009,
+  kOpFillPat = 0x000A,
+  kOpOvSize = 0x000B,
+  kOpTxSize = 0x000D,
+  kOpVersion = 0x0011,
+  kOpBkPixPat = 0x0012,
+  kOpPnPixPat = 0x0013,
+  kOpFillPixPat = 0x0014,
+  kOpRGBFgCol = 0x001A,
+  kOpRGBBkCol = 0x001B,
+  kOpDefHilite = 0x001E,
+  kOpFrameRect = 0x0030,
+  kOpFrameSameRect = 0x0038,
+  kOpFrameRRect = 0x0040,
+  kOpFrameSameRRect = 0x0048,
+  kOpFrameOval = 0x0050,
+  kOpFrameSameOval = 0x0058,
+  kOpPackBitsRect = 0x0098,
+  kOpDirectBitsRect = 0x009A,
+  kOpShortComment = 0x00A0,
+  kOpLongComment = 0x00A1,
+  kOpEnd = 0x00FF,
+  kOpHeader = 0x0C00,
+};
+constexpr UInt16 kVersion2 = 0x02FF;
+constexpr std::size_t kHeaderBytes = sizeof(Picture);  // size and frame
+constexpr std::size_t kPreambleBytes = 2 + 2 + 2 + 24 + 2 + 2 + 10;
+constexpr UInt32 kDirectBaseAddr = 0x000000FF;
+constexpr Fixed k72dpi = 72 << 16;
+constexpr int kMaxRowBytes = 0x3FFE;
 
 struct PictureRecording {
   UInt32 picture;  // the handle's ID: a picture killed while recording is never written
@@ -39,17 +80,32 @@ struct PictureRecording {
 
 PictureRecording* PictureOf(CGrafPtr port) { return static_cast<PictureRecording*>(port->picRecorder); }
 
-// Sequential big-endian writer into memory already sized for what it writes.
-struct Cursor {
-  UInt8* p;
-  void U16(UInt16 v) { be::Put16(p, v), p += 2; }
-  void U32(UInt32 v) { be::Put32(p, v), p += 4; }
+// Sequential big-endian writer into a growing byte vector.
+struct Writer {
+  std::vector<UInt8> bytes;
+  void U8(UInt8 v) { bytes.push_back(v); }
+  void U16(UInt16 v) { U8(UInt8(v >> 8)), U8(UInt8(v)); }
+  void U32(UInt32 v) { U16(UInt16(v >> 16)), U16(UInt16(v)); }
   void Box(const Rect& r) { U16(r.top), U16(r.left), U16(r.bottom), U16(r.right); }
-  void Colour(const RGBColor& c) { U16(c.red), U16(c.green), U16(c.blue); }
-  void Pat(const PixPat& pp) {
-    U16(pp.patType);
-    std::memcpy(p, pp.pat1Data.pat, 8), p += 8;
-    Colour(pp.patRGB);
+  void Colour(UInt16 opcode, const RGBColor& c) { U16(opcode), U16(c.red), U16(c.green), U16(c.blue); }
+  void Raw(const void* p, std::size_t n) {
+    const auto* b = static_cast<const UInt8*>(p);
+    bytes.insert(bytes.end(), b, b + n);
+  }
+  void Align() {
+    if (bytes.size() & 1) U8(0);
+  }
+  // A pattern: the one-bit form, or the colour form for an RGB pattern.
+  void Pat(UInt16 plainOp, UInt16 colourOp, const PixPat& pp) {
+    if (pp.patType != kPatTypeRGB) {
+      U16(plainOp);
+      Raw(pp.pat1Data.pat, 8);
+      return;
+    }
+    U16(colourOp);
+    U16(UInt16(pp.patType));
+    Raw(pp.pat1Data.pat, 8);
+    U16(pp.patRGB.red), U16(pp.patRGB.green), U16(pp.patRGB.blue);
   }
 };
 
@@ -63,83 +119,319 @@ RGBColor ReadColour(be::Reader& r) {
   c.red = r.U16(), c.green = r.U16(), c.blue = r.U16();
   return c;
 }
-PixPat ReadPat(be::Reader& r) {
-  PixPat pp{};
-  pp.patType = r.S16();
-  r.Bytes(pp.pat1Data.pat, 8);
-  pp.patRGB = ReadColour(r);
-  return pp;
+
+// PackBits: runs of 2 to 128 equal bytes as (1 - n, byte), literals of 1 to
+// 128 bytes as (n - 1, bytes).
+void PackRow(const UInt8* row, std::size_t n, std::vector<UInt8>* out) {
+  std::size_t i = 0;
+  while (i < n) {
+    std::size_t run = 1;
+    while (i + run < n && run < 128 && row[i + run] == row[i]) ++run;
+    if (run >= 2) {
+      out->push_back(UInt8(1 - int(run)));
+      out->push_back(row[i]);
+      i += run;
+      continue;
+    }
+    std::size_t lit = 1;
+    while (i + lit < n && lit < 128 && !(i + lit + 1 < n && row[i + lit] == row[i + lit + 1])) ++lit;
+    out->push_back(UInt8(lit - 1));
+    out->insert(out->end(), row + i, row + i + lit);
+    i += lit;
+  }
 }
 
-// Grows the picture by one operation of `body` bytes and returns where the
-// body goes, or null (the recording's error set) when it cannot.
-UInt8* Append(PictureRecording* rec, UInt16 opcode, std::size_t body) {
-  Handle h = IDToHandle(rec->picture);
-  if (!h || rec->err != noErr) return nullptr;
-  const Size old = GetHandleSize(h);
-  if (body > 0xFFFFFFFFu - kOpHeader || old < kHeaderSize) {
-    rec->err = memFullErr;
-    return nullptr;
+bool UnpackRow(be::Reader& in, std::size_t packed, UInt8* row, std::size_t n) {
+  be::Reader src(in.Take(packed), packed);
+  if (!in.ok()) return false;
+  std::size_t at = 0;
+  while (src.remaining() > 0) {
+    const SInt8 count = SInt8(src.U8());
+    if (count >= 0) {
+      const std::size_t lit = std::size_t(count) + 1;
+      if (at + lit > n || !src.Bytes(row + at, lit)) return false;
+      at += lit;
+    } else if (count != -128) {
+      const std::size_t run = std::size_t(1 - count);
+      const UInt8 v = src.U8();
+      if (at + run > n || !src.ok()) return false;
+      std::memset(row + at, v, run);
+      at += run;
+    }
   }
-  SetHandleSize(h, old + Size(kOpHeader + body));
+  return at == n;
+}
+
+// The part of a pixel map record a picture stores after its row bytes and
+// bounds.
+void PixMapFields(Writer& w, SInt16 packType, SInt16 pixelType, SInt16 pixelSize, SInt16 cmpCount,
+                  SInt16 cmpSize) {
+  w.U16(0);  // pmVersion
+  w.U16(UInt16(packType));
+  w.U32(0);  // packSize
+  w.U32(UInt32(k72dpi)), w.U32(UInt32(k72dpi));
+  w.U16(UInt16(pixelType)), w.U16(UInt16(pixelSize)), w.U16(UInt16(cmpCount)), w.U16(UInt16(cmpSize));
+  w.U32(0), w.U32(0), w.U32(0);  // planeBytes, pmTable, pmReserved
+}
+
+// One pixel operation: the strip [left, right) of the source's `have`.
+void WriteBits(Writer& w, const Surface& src, const Rect& have, int left, int right, const Rect& srcRect,
+               const Rect& dstRect, SInt16 mode) {
+  const Rect bounds{have.top, SInt16(left), have.bottom, SInt16(right)};
+  const int width = right - left;
+  if (src.direct || !src.table) {
+    const int rowBytes = width * 4;
+    w.U16(kOpDirectBitsRect);
+    w.U32(kDirectBaseAddr);
+    w.U16(UInt16(0x8000 | rowBytes));
+    w.Box(bounds);
+    PixMapFields(w, 1, RGBDirect, 32, 3, 8);
+    w.Box(srcRect), w.Box(dstRect);
+    w.U16(UInt16(mode));
+    for (int y = have.top; y < have.bottom; ++y)
+      for (int x = left; x < right; ++x) w.U32(ValueToRGB(src, ReadValue(src, x, y)));
+    return;
+  }
+  const int depth = src.depth;
+  const int rowBytes = (width * depth + 15) / 16 * 2;
+  w.U16(kOpPackBitsRect);
+  w.U16(UInt16(0x8000 | rowBytes));
+  w.Box(bounds);
+  PixMapFields(w, 0, 0, SInt16(depth), 1, SInt16(depth));
+  w.U32(UInt32(src.table->ctSeed));
+  w.U16(UInt16(src.table->ctFlags));
+  w.U16(UInt16(src.entries - 1));
+  for (int i = 0; i < src.entries; ++i) {
+    const ColorSpec& e = src.table->ctTable[i];
+    w.U16(UInt16(e.value)), w.U16(e.rgb.red), w.U16(e.rgb.green), w.U16(e.rgb.blue);
+  }
+  w.Box(srcRect), w.Box(dstRect);
+  w.U16(UInt16(mode));
+  std::vector<UInt8> row(static_cast<std::size_t>(rowBytes)), packed;
+  for (int y = have.top; y < have.bottom; ++y) {
+    std::fill(row.begin(), row.end(), 0);
+    for (int x = left; x < right; ++x) {
+      const int bit = (x - left) * depth;
+      row[std::size_t(bit / 8)] |= UInt8(ReadValue(src, x, y) << (8 - depth - bit % 8));
+    }
+    if (rowBytes < 8) {
+      w.Raw(row.data(), row.size());
+      continue;
+    }
+    packed.clear();
+    PackRow(row.data(), row.size(), &packed);
+    if (rowBytes > 250) w.U16(UInt16(packed.size()));
+    else w.U8(UInt8(packed.size()));
+    w.Raw(packed.data(), packed.size());
+  }
+  w.Align();
+}
+
+// Puts the operations in `w` before the picture's end; false (the
+// recording's error set) when it cannot grow.
+bool Append(PictureRecording* rec, const Writer& w) {
+  Handle h = IDToHandle(rec->picture);
+  if (!h || rec->err != noErr) return false;
+  const Size old = GetHandleSize(h);
+  if (old < Size(kHeaderBytes + kPreambleBytes + 2) || w.bytes.size() > std::size_t(0x7FFFFFFF - old)) {
+    rec->err = memFullErr;
+    return false;
+  }
+  SetHandleSize(h, old + Size(w.bytes.size()));
   if (MemError() != noErr) {
     rec->err = MemError();
-    return nullptr;
+    return false;
   }
-  reinterpret_cast<PicPtr>(*h)->picSize = SInt16(UInt16(GetHandleSize(h)));
-  Cursor c{reinterpret_cast<UInt8*>(*h) + old};
-  c.U16(opcode);
-  c.U32(UInt32(body));
-  return c.p;
+  auto* block = reinterpret_cast<UInt8*>(*h);
+  std::memcpy(block + old - 2, w.bytes.data(), w.bytes.size());
+  be::Put16(block + old - 2 + w.bytes.size(), kOpEnd);
+  be::Put16(block, UInt16(GetHandleSize(h)));
+  return true;
 }
 
-// One decoded operation; pixels points into the caller's copy of the block.
+// ---- Playing ----------------------------------------------------------------
+
+enum class Shape : UInt8 { kRect, kRRect, kOval };
+
+// One decoded drawing operation.
 struct Op {
-  UInt16 opcode = 0;
+  bool bits = false;
+  // Shapes: the verb and shape, and the state they draw with.
   RectVerb verb = RectVerb::kFrame;
-  SInt16 mode = 0;
-  Rect r{}, src{}, have{};
+  Shape shape = Shape::kRect;
+  Point ovSize{};
+  // Both: colours, pen, mode, patterns in force.
   RGBColor fore{}, back{};
-  Point pen{};
-  PixPat pat{};
-  const UInt8* pixels = nullptr;
+  Point pen{1, 1};
+  SInt16 mode = patCopy;
+  PixPat penPat{}, bkPat{}, fillPat{};
+  bool fillIsColour = false;
+  Rect r{};
+  // Pixels: the map's bounds, its form, rows and table.
+  Rect src{}, bounds{};
+  SInt16 pixelSize = 0;
+  bool direct = false;
+  int rowBytes = 0;
+  std::vector<UInt8> pixels;
+  std::vector<ColorSpec> table;
 };
 
+PixPat SolidPat(UInt8 byte) {
+  PixPat p{};
+  std::memset(p.pat1Data.pat, byte, 8);
+  return p;
+}
+
+bool ReadPixPat(be::Reader& in, PixPat* out) {
+  PixPat p{};
+  p.patType = in.S16();
+  in.Bytes(p.pat1Data.pat, 8);
+  if (p.patType == kPatTypeRGB) {
+    p.patRGB = ReadColour(in);
+  } else if (p.patType != kPatType1Bit) {
+    return false;  // full pixel patterns are not drawn here
+  }
+  *out = p;
+  return in.ok();
+}
+
+// The pixel map of 0x0098 or 0x009A, its rectangles, mode and pixels.
+bool ReadBits(be::Reader& in, bool direct, Op* op) {
+  if (direct && in.U32() != kDirectBaseAddr) return false;
+  const UInt16 rowWord = in.U16();
+  if (!(rowWord & 0x8000)) return false;  // one-bit bitmaps are not written here
+  op->rowBytes = rowWord & 0x3FFF;
+  op->bounds = ReadBox(in);
+  in.U16();
+  const SInt16 packType = in.S16();
+  in.U32(), in.U32(), in.U32();
+  const SInt16 pixelType = in.S16();
+  op->pixelSize = in.S16();
+  in.U16(), in.U16(), in.U32(), in.U32(), in.U32();
+  const int width = op->bounds.right - op->bounds.left, height = op->bounds.bottom - op->bounds.top;
+  if (!in.ok() || width < 0 || height < 0 || op->rowBytes > kMaxRowBytes) return false;
+  op->direct = direct;
+  if (direct) {
+    if (pixelType != RGBDirect || op->pixelSize != 32 || (packType != 1 && op->rowBytes >= 8) ||
+        op->rowBytes < width * 4)
+      return false;
+  } else {
+    if (pixelType != 0 || (op->pixelSize != 1 && op->pixelSize != 2 && op->pixelSize != 4 && op->pixelSize != 8) ||
+        packType != 0 || op->rowBytes * 8 < width * op->pixelSize)
+      return false;
+    in.U32(), in.U16();
+    const int entries = in.S16() + 1;
+    if (!in.ok() || entries < 1 || entries > 256) return false;
+    op->table.resize(std::size_t(entries));
+    for (ColorSpec& e : op->table) {
+      e.value = in.S16();
+      e.rgb = ReadColour(in);
+    }
+  }
+  op->src = ReadBox(in);
+  op->r = ReadBox(in);
+  op->mode = in.S16();
+  if (!in.ok()) return false;
+  const std::size_t rowBytes = std::size_t(op->rowBytes);
+  // The rows must be there before their room is made: unpacked rows whole,
+  // packed ones at least as runs of 128 bytes with their counts.
+  const bool packed = !direct && rowBytes >= 8;
+  const std::size_t least = packed ? 1 + (rowBytes + 127) / 128 * 2 : rowBytes;
+  if (least * std::size_t(height) > in.remaining()) return false;
+  op->pixels.resize(rowBytes * std::size_t(height));
+  for (int y = 0; y < height; ++y) {
+    UInt8* row = op->pixels.data() + std::size_t(y) * rowBytes;
+    if (direct || rowBytes < 8) {
+      if (!in.Bytes(row, rowBytes)) return false;
+      continue;
+    }
+    const std::size_t packed = rowBytes > 250 ? in.U16() : in.U8();
+    if (!UnpackRow(in, packed, row, rowBytes)) return false;
+  }
+  return true;
+}
+
+// The stored picture's operations; false for anything that is not a whole
+// version-2 picture of the opcodes above.
 bool Decode(const std::vector<UInt8>& block, std::vector<Op>* ops) {
   be::Reader in(block.data(), block.size());
-  if (!in.Seek(sizeof(Picture)) || in.U32() != kStreamTag) return false;
-  while (in.ok() && in.remaining() > 0) {
-    Op op;
-    op.opcode = in.U16();
-    const std::size_t length = in.U32();
-    if (!in.ok() || length > in.remaining()) return false;
-    be::Reader body(block.data() + in.offset(), length);
-    in.Take(length);
-    if (op.opcode == kOpRect) {
-      if (length != kRectBody) return false;
-      const UInt8 verb = body.U8();
-      body.U8();
-      if (verb > UInt8(RectVerb::kFillC)) return false;
-      op.verb = RectVerb(verb);
-      op.r = ReadBox(body);
-      op.fore = ReadColour(body), op.back = ReadColour(body);
-      op.pen.h = body.S16(), op.pen.v = body.S16();
-      op.mode = body.S16();
-      op.pat = ReadPat(body);
-    } else if (op.opcode == kOpBits) {
-      op.mode = body.S16();
-      op.src = ReadBox(body), op.r = ReadBox(body);
-      op.fore = ReadColour(body), op.back = ReadColour(body);
-      op.have = ReadBox(body);
-      const long w = op.have.right - op.have.left, h = op.have.bottom - op.have.top;
-      if (w < 0 || h < 0 || length != kBitsFixed + std::size_t(w) * std::size_t(h) * 4) return false;
-      op.pixels = block.data() + in.offset() - length + kBitsFixed;
-    } else {
-      return false;
+  if (!in.Seek(kHeaderBytes) || in.U16() != kOpVersion || in.U16() != kVersion2) return false;
+  Op state;
+  state.fore = RGBColor{0, 0, 0}, state.back = RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
+  state.penPat = state.fillPat = SolidPat(0xFF);
+  state.bkPat = SolidPat(0);
+  Rect last[3]{};
+  while (in.ok()) {
+    if (in.offset() & 1) in.U8();
+    const UInt16 opcode = in.U16();
+    if (!in.ok()) return false;
+    if (opcode == kOpEnd) return true;
+    switch (opcode) {
+      case kOpNop:
+      case kOpDefHilite: break;
+      case kOpHeader: in.Take(24); break;
+      case kOpClip: {
+        const UInt16 size = in.U16();
+        if (size < 10) return false;
+        in.Take(size - 2u);
+        break;
+      }
+      case kOpBkPat: in.Bytes(state.bkPat.pat1Data.pat, 8), state.bkPat.patType = kPatType1Bit; break;
+      case kOpPnPat: in.Bytes(state.penPat.pat1Data.pat, 8), state.penPat.patType = kPatType1Bit; break;
+      case kOpFillPat:
+        in.Bytes(state.fillPat.pat1Data.pat, 8), state.fillPat.patType = kPatType1Bit;
+        state.fillIsColour = false;
+        break;
+      case kOpBkPixPat: if (!ReadPixPat(in, &state.bkPat)) return false; break;
+      case kOpPnPixPat: if (!ReadPixPat(in, &state.penPat)) return false; break;
+      case kOpFillPixPat:
+        if (!ReadPixPat(in, &state.fillPat)) return false;
+        state.fillIsColour = true;
+        break;
+      case kOpTxFont:
+      case kOpPnMode:
+      case kOpTxSize:
+      case kOpShortComment: {
+        const SInt16 v = in.S16();
+        if (opcode == kOpPnMode) state.mode = v;
+        break;
+      }
+      case kOpTxFace: in.U8(); break;
+      case kOpPnSize: state.pen.v = in.S16(), state.pen.h = in.S16(); break;
+      case kOpOvSize: state.ovSize.v = in.S16(), state.ovSize.h = in.S16(); break;
+      case kOpRGBFgCol: state.fore = ReadColour(in); break;
+      case kOpRGBBkCol: state.back = ReadColour(in); break;
+      case kOpLongComment: {
+        in.U16();
+        in.Take(in.U16());
+        break;
+      }
+      case kOpPackBitsRect:
+      case kOpDirectBitsRect: {
+        Op op = state;
+        op.bits = true;
+        if (!ReadBits(in, opcode == kOpDirectBitsRect, &op)) return false;
+        ops->push_back(std::move(op));
+        break;
+      }
+      default: {
+        // The shapes: frame, paint, erase, invert, fill of a rectangle, a
+        // round rectangle or an oval, with its rectangle or the last one.
+        const int group = (opcode - kOpFrameRect) >> 4;
+        const bool same = opcode & 0x8;
+        const int verb = opcode & 0x7;
+        if (opcode < kOpFrameRect || opcode > kOpFrameSameOval + 4 || verb > 4) return false;
+        Op op = state;
+        op.shape = Shape(group);
+        op.verb = verb == 4 && state.fillIsColour ? RectVerb::kFillC : RectVerb(verb);
+        op.r = same ? last[group] : ReadBox(in);
+        last[group] = op.r;
+        ops->push_back(std::move(op));
+        break;
+      }
     }
-    ops->push_back(op);
   }
-  return in.ok();
+  return false;
 }
 
 // Picture coordinates to destination coordinates along one axis.
@@ -195,54 +487,79 @@ class SavedState {
   RgnHandle clip_;
 };
 
-void PlayRect(CGrafPtr port, const Op& op, const Mapping& m) {
+void PlayShape(CGrafPtr port, const Op& op, const Mapping& m) {
   port->rgbFgColor = op.fore, port->rgbBkColor = op.back;
   port->pnSize = Point{m.v.Pen(op.pen.v), m.h.Pen(op.pen.h)};
   port->pnMode = op.mode;
+  **port->pnPixPat = op.penPat;
+  **port->bkPixPat = op.bkPat;
   const Rect r = m.Map(op.r);
-  switch (op.verb) {
-    case RectVerb::kFrame: **port->pnPixPat = op.pat; return FrameRect(&r);
-    case RectVerb::kPaint: **port->pnPixPat = op.pat; return PaintRect(&r);
-    case RectVerb::kErase: **port->bkPixPat = op.pat; return EraseRect(&r);
-    case RectVerb::kInvert: return InvertRect(&r);
-    case RectVerb::kFill: return FillRect(&r, &op.pat.pat1Data);
-    case RectVerb::kFillC: {
-      PixPatHandle pp = NewPixPat();
-      if (!pp) return SetError(memFullErr);
-      **pp = op.pat;
-      FillCRect(&r, pp);
-      DisposePixPat(pp);
+  const SInt16 ow = m.h.Pen(op.ovSize.h), oh = m.v.Pen(op.ovSize.v);
+  const Pattern* fill = &op.fillPat.pat1Data;
+  switch (op.shape) {
+    case Shape::kRect:
+      switch (op.verb) {
+        case RectVerb::kFrame: return FrameRect(&r);
+        case RectVerb::kPaint: return PaintRect(&r);
+        case RectVerb::kErase: return EraseRect(&r);
+        case RectVerb::kInvert: return InvertRect(&r);
+        case RectVerb::kFill: return FillRect(&r, fill);
+        case RectVerb::kFillC: {
+          PixPatHandle pp = NewPixPat();
+          if (!pp) return SetError(memFullErr);
+          **pp = op.fillPat;
+          FillCRect(&r, pp);
+          DisposePixPat(pp);
+          return;
+        }
+      }
       return;
-    }
+    case Shape::kRRect:
+      switch (op.verb) {
+        case RectVerb::kFrame: return FrameRoundRect(&r, ow, oh);
+        case RectVerb::kPaint: return PaintRoundRect(&r, ow, oh);
+        case RectVerb::kErase: return EraseRoundRect(&r, ow, oh);
+        case RectVerb::kInvert: return InvertRoundRect(&r, ow, oh);
+        default: return FillRoundRect(&r, ow, oh, fill);
+      }
+    case Shape::kOval:
+      switch (op.verb) {
+        case RectVerb::kFrame: return FrameOval(&r);
+        case RectVerb::kPaint: return PaintOval(&r);
+        case RectVerb::kErase: return EraseOval(&r);
+        case RectVerb::kInvert: return InvertOval(&r);
+        default: return FillOval(&r, fill);
+      }
   }
 }
 
-// The recorded pixels go back through CopyBits in strips narrow enough for
-// a pixel map row; each strip writes the destination pixels its source
-// columns cover.
 void PlayBits(CGrafPtr port, const Op& op, const Mapping& m) {
   port->rgbFgColor = op.fore, port->rgbBkColor = op.back;
   const Rect dst = m.Map(op.r);
-  const int width = op.have.right - op.have.left, height = op.have.bottom - op.have.top;
-  std::vector<UInt8> strip;
-  for (int left = 0; left < width; left += kStripWidth) {
-    const int w = std::min(kStripWidth, width - left);
-    strip.resize(std::size_t(w) * std::size_t(height) * 4);
-    for (int y = 0; y < height; ++y) {
-      std::memcpy(strip.data() + std::size_t(y) * std::size_t(w) * 4,
-                  op.pixels + (std::size_t(y) * std::size_t(width) + std::size_t(left)) * 4, std::size_t(w) * 4);
-    }
-    PixMap pm{};
-    pm.baseAddr = reinterpret_cast<Ptr>(strip.data());
-    pm.rowBytes = SInt16(0x8000 | (w * 4));
-    pm.bounds = Rect{op.have.top, SInt16(op.have.left + left), op.have.bottom, SInt16(op.have.left + left + w)};
+  PixMap pm{};
+  pm.baseAddr = reinterpret_cast<Ptr>(const_cast<UInt8*>(op.pixels.data()));
+  pm.rowBytes = SInt16(0x8000 | op.rowBytes);
+  pm.bounds = op.bounds;
+  pm.pixelSize = op.pixelSize;
+  CTabHandle table = nullptr;
+  if (op.direct) {
     pm.pixelType = RGBDirect;
-    pm.pixelSize = 32;
     pm.cmpCount = 3;
     pm.cmpSize = 8;
     pm.pixelFormat = k32ARGBPixelFormat;
-    CopyBits(reinterpret_cast<const BitMap*>(&pm), GetPortBitMapForCopyBits(port), &op.src, &dst, op.mode, nullptr);
+  } else {
+    pm.cmpCount = 1;
+    pm.cmpSize = op.pixelSize;
+    pm.pixelFormat = OSType(op.pixelSize);
+    table = reinterpret_cast<CTabHandle>(NewHandleClear(ColorTableSize(int(op.table.size()))));
+    if (!table) return SetError(memFullErr);
+    (**table).ctSize = SInt16(op.table.size() - 1);
+    std::copy(op.table.begin(), op.table.end(), (**table).ctTable);
+    pm.pmTable = table;
   }
+  if (op.pixels.empty()) pm.baseAddr = reinterpret_cast<Ptr>(&pm);  // an empty map: nothing is read
+  CopyBits(reinterpret_cast<const BitMap*>(&pm), GetPortBitMapForCopyBits(port), &op.src, &dst, op.mode, nullptr);
+  if (table) DisposeHandle(reinterpret_cast<Handle>(table));
 }
 
 }  // namespace
@@ -251,31 +568,38 @@ bool RecordRect(CGrafPtr port, RectVerb verb, const Rect* r, const Pattern* pat,
   PictureRecording* rec = PictureOf(port);
   if (!rec) return false;
   if (!r) return true;
-  PixPat ink{};
+  Writer w;
+  w.Colour(kOpRGBFgCol, port->rgbFgColor);
+  w.Colour(kOpRGBBkCol, port->rgbBkColor);
   switch (verb) {
     case RectVerb::kFrame:
-    case RectVerb::kPaint: ink = **port->pnPixPat; break;
-    case RectVerb::kErase: ink = **port->bkPixPat; break;
+    case RectVerb::kPaint:
+      w.U16(kOpPnSize), w.U16(UInt16(port->pnSize.v)), w.U16(UInt16(port->pnSize.h));
+      w.U16(kOpPnMode), w.U16(UInt16(port->pnMode));
+      w.Pat(kOpPnPat, kOpPnPixPat, **port->pnPixPat);
+      break;
+    case RectVerb::kErase: w.Pat(kOpBkPat, kOpBkPixPat, **port->bkPixPat); break;
     case RectVerb::kInvert: break;
-    case RectVerb::kFill:
+    case RectVerb::kFill: {
       if (!pat) return true;
-      ink.pat1Data = *pat;
+      PixPat plain{};
+      plain.pat1Data = *pat;
+      w.Pat(kOpFillPat, kOpFillPixPat, plain);
       break;
-    case RectVerb::kFillC:
+    }
+    case RectVerb::kFillC: {
       if (!pp || !IsHandleValid(reinterpret_cast<Handle>(pp))) return true;
-      ink = **pp;
+      // A one-bit colour pattern still fills as a colour pattern.
+      w.U16(kOpFillPixPat);
+      w.U16(UInt16((**pp).patType));
+      w.Raw((**pp).pat1Data.pat, 8);
+      if ((**pp).patType == kPatTypeRGB) w.U16((**pp).patRGB.red), w.U16((**pp).patRGB.green), w.U16((**pp).patRGB.blue);
       break;
+    }
   }
-  UInt8* body = Append(rec, kOpRect, kRectBody);
-  if (!body) return true;
-  Cursor c{body};
-  *c.p++ = UInt8(verb);
-  *c.p++ = 0;
-  c.Box(*r);
-  c.Colour(port->rgbFgColor), c.Colour(port->rgbBkColor);
-  c.U16(port->pnSize.h), c.U16(port->pnSize.v);
-  c.U16(port->pnMode);
-  c.Pat(ink);
+  w.U16(UInt16(kOpFrameRect + UInt16(std::min(UInt8(verb), UInt8(RectVerb::kFill)))));
+  w.Box(*r);
+  Append(rec, w);
   return true;
 }
 
@@ -289,17 +613,19 @@ bool RecordBits(CGrafPtr port, const Surface& src, const Rect& srcRect, const Re
   }
   Rect have;
   if (!SectRect(&srcRect, &src.bounds, &have)) have = Rect{srcRect.top, srcRect.left, srcRect.top, srcRect.left};
-  const std::size_t w = std::size_t(have.right - have.left), h = std::size_t(have.bottom - have.top);
-  UInt8* body = Append(rec, kOpBits, kBitsFixed + w * h * 4);
-  if (!body) return true;
-  Cursor c{body};
-  c.U16(mode);
-  c.Box(srcRect), c.Box(dstRect);
-  c.Colour(port->rgbFgColor), c.Colour(port->rgbBkColor);
-  c.Box(have);
-  for (int y = have.top; y < have.bottom; ++y) {
-    for (int x = have.left; x < have.right; ++x) c.U32(ValueToRGB(src, ReadValue(src, x, y)));
-  }
+  Writer w;
+  w.Colour(kOpRGBFgCol, port->rgbFgColor);
+  w.Colour(kOpRGBBkCol, port->rgbBkColor);
+  // Each strip writes the destination pixels its source columns cover.
+  const bool direct = src.direct || !src.table;
+  const int stripWidth = direct ? kMaxRowBytes / 4 : (kMaxRowBytes * 8 / src.depth) & ~15;
+  int left = have.left;
+  do {
+    const int right = std::min<int>(have.right, left + stripWidth);
+    WriteBits(w, src, have, left, right, srcRect, dstRect, mode);
+    left = right;
+  } while (left < have.right);
+  Append(rec, w);
   return true;
 }
 
@@ -315,16 +641,26 @@ using namespace qd;
 PicHandle OpenCPicture(const OpenCPicParams* newHeader) {
   CGrafPtr port = CurrentPort();
   if (!newHeader || PictureOf(port)) return SetError(paramErr), nullptr;
-  Handle h = NewHandleClear(kHeaderSize);
+  Writer w;
+  w.U16(0);
+  w.Box(newHeader->srcRect);
+  w.U16(kOpVersion), w.U16(kVersion2);
+  w.U16(kOpHeader);
+  w.U16(UInt16(newHeader->version)), w.U16(UInt16(newHeader->reserved1));
+  w.U32(UInt32(newHeader->hRes)), w.U32(UInt32(newHeader->vRes));
+  w.Box(newHeader->srcRect);
+  w.U32(UInt32(newHeader->reserved2));
+  w.U16(kOpDefHilite);
+  w.U16(kOpClip), w.U16(10), w.Box(newHeader->srcRect);
+  w.U16(kOpEnd);
+  Handle h = NewHandle(Size(w.bytes.size()));
   if (!h) return SetError(memFullErr), nullptr;
-  auto pic = reinterpret_cast<PicHandle>(h);
-  (**pic).picSize = SInt16(kHeaderSize);
-  (**pic).picFrame = newHeader->srcRect;
-  be::Put32(*h + sizeof(Picture), kStreamTag);
+  std::memcpy(*h, w.bytes.data(), w.bytes.size());
+  be::Put16(*h, UInt16(w.bytes.size()));
   port->picRecorder = new PictureRecording{HandleToID(h)};
   HidePen();
   SetError(noErr);
-  return pic;
+  return reinterpret_cast<PicHandle>(h);
 }
 
 void ClosePicture() {
@@ -343,10 +679,10 @@ void DrawPicture(PicHandle myPicture, const Rect* dstRect) {
   // A copy: playing may record into this very picture, which moves its block.
   std::vector<UInt8> block(reinterpret_cast<UInt8*>(*h), reinterpret_cast<UInt8*>(*h) + GetHandleSize(h));
   std::vector<Op> ops;
-  if (block.size() < std::size_t(kHeaderSize) || !Decode(block, &ops)) return SetError(paramErr);
+  if (block.size() < kHeaderBytes || !Decode(block, &ops)) return SetError(paramErr);
   SetError(noErr);
-  Rect frame;
-  std::memcpy(&frame, block.data() + offsetof(Picture, picFrame), sizeof frame);
+  Rect frame{};
+  QDGetPictureBounds(myPicture, &frame);
   const int fw = frame.right - frame.left, fh = frame.bottom - frame.top;
   if (fw <= 0 || fh <= 0 || EmptyRect(dstRect)) return;
   const Mapping m{{frame.left, fw, dstRect->left, dstRect->right - dstRect->left},
@@ -355,14 +691,26 @@ void DrawPicture(PicHandle myPicture, const Rect* dstRect) {
   SavedState saved(port);
   if (!saved.ClipTo(*dstRect)) return SetError(memFullErr);
   for (const Op& op : ops) {
-    if (op.opcode == kOpRect) {
-      PlayRect(port, op, m);
-    } else {
+    if (op.bits) {
       PlayBits(port, op, m);
+    } else {
+      PlayShape(port, op, m);
     }
   }
 }
 
 void KillPicture(PicHandle myPicture) {
   if (myPicture) DisposeHandle(reinterpret_cast<Handle>(myPicture));
+}
+
+PicHandle GetPicture(SInt16 pictureID) { return reinterpret_cast<PicHandle>(GetResource(FourCC("PICT"), pictureID)); }
+
+OSErr QDGetPictureBounds(PicHandle picH, Rect* outRect) {
+  Handle h = reinterpret_cast<Handle>(picH);
+  if (!outRect) return paramErr;
+  *outRect = Rect{};
+  if (!IsHandleValid(h) || !*h || GetHandleSize(h) < Size(sizeof(Picture))) return paramErr;
+  be::Reader in(*h + 2, 8);
+  *outRect = ReadBox(in);
+  return noErr;
 }

@@ -6,7 +6,7 @@
 // scans band by band into the TIFF file module (LZW-packed unless
 // --uncompressed), and closes the run. The frame is in thousandths of an
 // inch from the bed's corner. Prints what it wrote, or the failure with its
-// text.
+// text. The progress line shows on a terminal only.
 #include <glimmerset/BatchEntry.h>
 #include <glimmerset/CommandAPI.h>
 
@@ -18,6 +18,8 @@
 
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
+
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -73,9 +75,13 @@ class Client {
   AcquireRecord rec_{};
 };
 
+// The progress line is redrawn in place, which only a terminal shows as
+// one line; elsewhere the closing line says what was scanned.
 SInt16 Progress(SInt16 message, UInt32 a, UInt32 b, SInt32) {
-  if (message == 2 && b > 0 && a <= b) std::fprintf(stderr, "\rScanning %3u%%", unsigned(UInt64(a) * 100 / b));
-  if (message == 3) std::fprintf(stderr, "\n");
+  static const bool terminal = isatty(STDERR_FILENO) == 1;
+  if (terminal && message == 2 && b > 0 && a <= b)
+    std::fprintf(stderr, "\rScanning %3u%%", unsigned(UInt64(a) * 100 / b));
+  if (terminal && message == 3) std::fprintf(stderr, "\n");
   return gInterrupted ? kCAPICancelScan : SInt16(1);
 }
 

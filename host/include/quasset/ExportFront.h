@@ -56,6 +56,10 @@ SInt16 IEFM_WritePaletteExport(ColorSpec* palette, SInt16 count);
 // needs it (CMYK inverted except for 'JPEG'); -2 without band data.
 SInt16 IEFM_ContinueExport(AcquireRecord* record, OSType fileType);
 SInt16 IEFM_FinishExport();
+// Hands the loaded module a thumbnail icon family (its 'PICT' element the
+// thumbnail): a thumbnail record all 0 except its word 6, the family. The
+// caller keeps the family. The manager's result.
+SInt16 IEFM_NewSetExportThumbnail(Handle iconFamily);
 
 // The image-buffer pixel format of the record's image mode; -1 for a mode
 // the framework does not deliver.

@@ -16,11 +16,22 @@
 #include <toolbox/Dialogs.h>
 #include <toolbox/Events.h>
 
+#include <string>
+
 using AcquireEntryProc = void (*)(short selector, AcquireRecord* record, long* data, short* result);
 
 // The run: 0 after a normal end, or the error of setting up the export
 // modules. `entry` is the framework's ScannerServiceEntry, or a test's.
 int QuassetMain(AcquireEntryProc entry);
+
+// What the last run did: the files it wrote whole, and its last failure
+// (0 for none).
+SInt32 QuassetFilesWritten();
+SInt16 QuassetLastFailure();
+// Says a failure on standard error, in words: what failed, the error's text
+// when the framework has one, then its number; the line is returned (for an
+// alert) and the failure kept as the run's last.
+std::string QuassetFailure(const std::string& what, SInt16 code);
 
 // The hand-over of written files to the target application has been
 // confirmed for this run already (the program's arguments can say so).

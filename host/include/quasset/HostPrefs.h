@@ -14,6 +14,7 @@
 
 #include <toolbox/Dialogs.h>
 #include <toolbox/Files.h>
+#include <toolbox/Icons.h>
 #include <toolbox/MacTypes.h>
 
 #include <string>
@@ -85,6 +86,18 @@ bool QuassetConfirm(const std::string& text, SInt16 defaultButton);
 
 // The name an FSSpec holds, as text.
 std::string SpecName(const FSSpec& spec);
+// The name an application shows: a desktop entry's own (localised) Name,
+// else its file name.
+std::string ApplicationName(const FSSpec& application);
+// The application's icon of size x size pixels (a desktop entry's Icon), or
+// null; the caller disposes of it with DisposeCIcon. This port's form of
+// the icon suite: one colour icon with its mask.
+CIconHandle GetIconSuiteHdlFromFSSpec(const FSSpec* application, SInt16 size = 32);
+// The file types an application declares it opens, from a desktop entry's
+// MIME types: a new handle of 32-bit types in *types; their count, 0 (and
+// no handle) when it declares none of the types known here, -1 when the
+// file is no application.
+SInt16 GetApplicationSupportFileTypeList(const FSSpec* application, Handle* types);
 // Text into a length-prefixed string, cut to max bytes.
 void SetPString(StringPtr out, const std::string& text, std::size_t max = 255);
 

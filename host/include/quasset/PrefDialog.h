@@ -11,6 +11,9 @@
 
 #include <toolbox/DataBrowser.h>
 
+#include <map>
+#include <string>
+
 constexpr SInt16 kPrefDialogID = 24204;
 // The items of the preferences dialog.
 enum : SInt16 {
@@ -66,6 +69,7 @@ class QuassetPrefDialog : public BaseDialog {
   static QSSETHeader* stHeaderPtr;
   static const IEFM_ShowUI* sShowUIPtr;
   static QuassetPrefDialog* sRunning;
+  static std::map<std::string, CIconHandle> sIcons;  // the rows' icons, by the entry's bytes
 };
 
 // Stores the application at the first free entry; 0 (nothing added) when an

@@ -11,6 +11,7 @@
 #include <quasset/ExportFront.h>
 #include <quasset/HostPrefs.h>
 
+#include <toolbox/CoreFoundation.h>
 #include <toolbox/Controls.h>
 #include <toolbox/Events.h>
 
@@ -64,6 +65,12 @@ SInt16 GetApplicationFSSpec(FSSpec* application, void* eventProc, SInt16* unused
 // 1 when the user confirmed replacing the numbered files of this scan.
 SInt16 ReplaceConfirmed();
 
+// Looks the format's extension up in the host's information list (key
+// "ExportedImageExtensions", format name to extension) and copies it as a
+// length-prefixed string of at most size - 1 bytes: 0 with the extension
+// copied when the format has an entry, 0 without a copy when it has none or
+// the host has no information list, -1 when the key is missing.
+SInt16 GetFileExtensionFromKey(CFStringRef formatName, unsigned char* extension, int size);
 // The extension of a format (".tif" for "TIFF"); empty when unknown.
 std::string FormatExtension(const std::string& formatName);
 // The name field for a base name: "_N" when numbering, then the extension.

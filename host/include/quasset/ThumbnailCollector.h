@@ -53,6 +53,15 @@ class ThumbnailCollector {
   SInt16 columns_ = 0, rows_ = 0;
 };
 
+// Records the image as a new picture in its stored form (the caller
+// disposes of it with KillPicture): frame (0, 0, width, height) at 72 dpi
+// and the pixels with a colour table: for depth 1 black and white, for
+// depth 8 the 216-entry colour cube (black first, red varying fastest, steps
+// of 0x3300) when `indexed` is set and a 256-step grey ramp (0 black)
+// otherwise, none for 0rgb images. 1, or 0 (no picture) for an image it
+// cannot describe or when memory is short.
+SInt16 GeneratePICTFromImageBuffer(const IMAGEBUF* image, PicHandle* picture, UInt8 indexed);
+
 // The finished thumbnail of an indexed image (its indices widened into all
 // three samples) given the colours of the record's tables; 0 when an
 // argument or the pixels are missing.

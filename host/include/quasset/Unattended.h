@@ -2,7 +2,9 @@
 // there to mark jobs and press Scan, so the host stands in for them: the
 // first interface run adds the jobs asked for, marked, and presses Scan
 // (which asks the host's start-scan callback, as the Scan button does);
-// every later interface run is left at once, as a user who quits. The save
+// every later interface run is left at once, as a user who quits. Jobs an
+// earlier run left marked are offered once to a person and otherwise
+// cleared, and the jobs of a finished scan are cleared after it. The save
 // dialog is answered from the settings and the arguments, unless a person
 // answers it: then the real save dialog shows, and later interface runs
 // keep the menus (About, Preferences, Quit) until the person quits.
@@ -27,9 +29,12 @@ struct UnattendedScan {
   bool send = false;         // hands the files to the target application without asking
   bool answered = false;     // the arguments name the folder or the base name
   bool person = false;       // a person answers the save dialog and quits
+  bool help = false;         // --help: list the arguments and do nothing else
 };
 
 void InstallUnattendedScan(const UnattendedScan& scan);
+// The program's arguments, one line each.
+const char* UnattendedUsage();
 // Parses the program's arguments into `scan`; false with a message in
 // *error for an argument it does not know or a bad value.
 bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::string* error);

@@ -11,6 +11,7 @@
 #include <servicore/HalftoneModules.h>
 #include <servicore/ImageFilters.h>
 #include <servicore/LchBuffers.h>
+#include <servicore/NewJobs.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
 #include <simscanner/SimScanner.h>
@@ -201,6 +202,29 @@ TEST_F(AcquireSimulatedTest, EveryMarkedJobArrivesAsTheTestPage) {
   }
   const std::vector<std::pair<SInt16, SInt16>> paired{{1, 200}, {2, 200}, {1, 200}, {2, 200}};
   EXPECT_EQ(paired, Notices());
+}
+
+// A job made new on the engine's scanner (as the job window and the host's
+// stand-in for it make them) finds the model's own profile among the ones
+// the suite installs: no alert says a generic profile stands in for it.
+TEST_F(AcquireSimulatedTest, ANewJobFindsTheScannerModelsOwnProfile) {
+  static std::string profile;
+  profile.clear();
+  GetAcquireHooks().showUI = [](SInt16, UIPB*) -> SInt16 {
+    Handle job = nullptr;
+    Str255 name{};
+    if (CIMCreateNewOneJob(&job, name) == 1 && job) {
+      const FSSpec spec = reinterpret_cast<UISB*>(*job)->fsspec(uisb::kScannerProfile);
+      profile.assign(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
+      DisposeUISBHandle(job, kAllBlocksMask);
+    }
+    return 0;
+  };
+  GetAcquireHooks().processEvent = [](EventRecord*) -> SInt16 { return 0x1; };
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
+  EXPECT_EQ("VGB4RK.PF", profile);
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
 }
 
 // An indexed job with the uniform palette: the description of an indexed

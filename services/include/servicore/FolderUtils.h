@@ -51,9 +51,16 @@ OSErr SJFGetCurrentDir(FSSpec* spec);
 // want 0: volume -9999 and -1. Otherwise the contents of the Desktop folder.
 OSErr MDUGetDeskFolderSpec(FSSpec* spec, SInt16 volume, SInt16 want);
 
+// The folder of the user's own working files of the suite (settings
+// contexts, scratch files): the maker's folder (user-interface string 199)
+// in the user's data folder ($XDG_DATA_HOME), made when `create` is set.
+// dirNFErr when the name is taken by a file.
+OSErr SJFMGetUserWorkFolder(SInt16* vRefNum, SInt32* dirID, Boolean create);
+
 // The default settings-context folder: `name` (else the scanner's name,
-// else string 102) in `parent` (contents form; null: the Documents folder,
-// the home folder for the super-user). A name taken by a file or otherwise
+// else string 102) in `parent` (contents form; null: the user's work folder
+// above, or the Documents folder (the home folder for the super-user) where
+// earlier versions kept it, while only that one exists). A name taken by a file or otherwise
 // unusable is tried once more with "-1" appended. The folder's
 // FSSpec goes to `out` on success; the result is 0 or the last
 // File Manager code.

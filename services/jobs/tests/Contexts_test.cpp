@@ -47,7 +47,7 @@ TEST_F(ContextsTest, ANameTakenByAFileFallsBackToTheDefaultContext) {
   FSSpec context = jobstest::SpecOf(root_.Join("Taken"));
   ASSERT_EQ(CXMSetCurrentContext(&context), noErr);
   EXPECT_EQ(FromPStr(context.name), "Fake Scanner");
-  EXPECT_TRUE(std::filesystem::is_directory(jobstest::DocumentsFolder(root_) + "/Fake Scanner"));
+  EXPECT_TRUE(std::filesystem::is_directory(jobstest::UserWorkFolder(root_) + "/Fake Scanner"));
   FSSpec bad = context;
   std::memcpy(bad.name, "\003a:b", 4);
   ASSERT_EQ(CXMSetCurrentContext(&bad), noErr);
@@ -55,15 +55,14 @@ TEST_F(ContextsTest, ANameTakenByAFileFallsBackToTheDefaultContext) {
 }
 
 TEST_F(ContextsTest, DefaultContextNamesTakenByFiles) {
-  // Below the root: the Documents folder, or the root itself for the super-user.
-  const std::string documents = jobstest::DocumentsFolder(root_) == root_.path() ? "" : "Documents/";
-  auto file = [&](const std::string& name) { root_.WriteFile(documents + name, "f"); };
-  jobstest::MakeFolder(jobstest::DocumentsFolder(root_));
+  // Below the root: the user's work folder.
+  auto file = [&](const std::string& name) { root_.WriteFile("Library/Application Support/Korvessa/" + name, "f"); };
+  jobstest::MakeFolder(jobstest::UserWorkFolder(root_));
   file("Fake Scanner");
   FSSpec context{};
   ASSERT_EQ(CXMSetCurrentContext(&context), noErr);
   EXPECT_EQ(FromPStr(context.name), "Fake Scanner-1");
-  std::filesystem::remove(jobstest::DocumentsFolder(root_) + "/Fake Scanner-1");
+  std::filesystem::remove(jobstest::UserWorkFolder(root_) + "/Fake Scanner-1");
   file("Fake Scanner-1");
   context = FSSpec{};
   EXPECT_NE(CXMSetCurrentContext(&context), noErr);

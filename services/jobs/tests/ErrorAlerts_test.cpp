@@ -5,6 +5,7 @@
 
 #include <testsupport/PascalStrings.h>
 #include <testsupport/ResourceFiles.h>
+#include <testsupport/WindowPixels.h>
 
 #include <gtest/gtest.h>
 #include <toolbox/CarbonEvents.h>
@@ -198,6 +199,44 @@ TEST_F(ErrorAlertsTest, SecondButtonAnswersNo) {
   EXPECT_EQ(effects[1].value, 1200);
   EXPECT_EQ(effects[1].text, "The file could not be found.");
   EXPECT_EQ(FrontWindow(), nullptr) << "the alert is disposed of";
+}
+
+// The icon item draws the sign of the alert's kind, as the toolbox's own
+// alerts draw theirs: a red stop disc and a blue note disc with white
+// marks, a yellow caution square with a black mark.
+TEST_F(ErrorAlertsTest, EachKindShowsItsSign) {
+  struct Case {
+    SInt16 kind;
+    const char* picture;
+    UInt32 ground, mark;
+  } cases[] = {{0, "error_alert_stop", 0xDD0000, 0xFFFFFF},
+               {2, "error_alert_note", 0x0044CC, 0xFFFFFF},
+               {1, "error_alert_caution", 0xFFDD00, 0x000000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    static UInt32 ground, mark;
+    static const char* picture;
+    picture = c.picture;
+    ground = mark = 0x123456;
+    TBUITestWhenIdle([] {
+      WindowRef w = FrontWindow();
+      DialogRef d = GetDialogFromWindow(w);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(TBUITestSaveWindowPNG(w, TBUITestPicturePath(picture).c_str()), noErr);
+      DialogItemType type;
+      Handle h;
+      Rect icon;
+      GetDialogItem(d, kErrorAlertIcon, &type, &h, &icon);
+      ground = testsupport::WindowPixel(w, SInt16(icon.left + 5), SInt16(icon.top + 16));
+      mark = testsupport::WindowPixel(w, SInt16(icon.left + 16), SInt16(icon.top + 16));
+      Rect button;
+      GetControlBounds(Item(d, 1), &button);
+      TBUITestClick(w, Point{SInt16((button.top + button.bottom) / 2), SInt16((button.left + button.right) / 2)});
+    });
+    EXPECT_TRUE(ErrorMessage(FourCC("test"), c.kind, 1, -43, 0));
+    EXPECT_EQ(ground, c.ground);
+    EXPECT_EQ(mark, c.mark);
+  }
 }
 
 TEST_F(ErrorAlertsTest, ButtonCountAboveTwoShowsTwo) {

@@ -101,16 +101,17 @@ TEST_F(JobServicesTest, DesktopFolder) {
 
 class DefaultContext : public JobServicesTest {
  protected:
+  std::string Work() const { return jobstest::UserWorkFolder(root_); }
   std::string Documents() const { return jobstest::DocumentsFolder(root_); }
 };
 
-TEST_F(DefaultContext, NamedFolderIsFoundOrMade) {
+TEST_F(DefaultContext, NamedFolderIsFoundOrMadeInTheUsersWorkFolder) {
   FSSpec out{};
-  EXPECT_EQ(CXMGetDefaultContext(nullptr, PStr("Mine"), &out, 0), fnfErr);
+  EXPECT_NE(CXMGetDefaultContext(nullptr, PStr("Mine"), &out, 0), noErr);
   EXPECT_EQ(out.name[0], 0) << "nothing on failure";
-  jobstest::MakeFolder(Documents());
   ASSERT_EQ(CXMGetDefaultContext(nullptr, PStr("Mine"), &out, 1), noErr);
-  EXPECT_EQ(PathOf(out), Documents() + "/Mine");
+  EXPECT_EQ(PathOf(out), Work() + "/Mine");
+  EXPECT_FALSE(std::filesystem::exists(Documents() + "/Mine")) << "nothing at the old place";
   CInfoPBRec pb{};
   pb.dirInfo.ioVRefNum = out.vRefNum;
   pb.dirInfo.ioDrDirID = out.parID;
@@ -119,26 +120,40 @@ TEST_F(DefaultContext, NamedFolderIsFoundOrMade) {
   EXPECT_TRUE(pb.dirInfo.ioDrUsrWds.frFlags & kHasCustomIcon);
 }
 
+// Contexts that earlier versions kept in the Documents folder (the home
+// folder for the super-user) are still read there, until one exists at the
+// new place.
+TEST_F(DefaultContext, AContextAtTheOldPlaceIsStillUsed) {
+  jobstest::MakeFolder(Documents() + "/Kept");
+  std::ofstream(Documents() + "/Kept/Reflective Scan") << "jobs";
+  FSSpec out{};
+  ASSERT_EQ(CXMGetDefaultContext(nullptr, PStr("Kept"), &out, 1), noErr);
+  EXPECT_EQ(PathOf(out), Documents() + "/Kept");
+  EXPECT_FALSE(std::filesystem::exists(Work() + "/Kept"));
+  jobstest::MakeFolder(Work() + "/Kept");
+  ASSERT_EQ(CXMGetDefaultContext(nullptr, PStr("Kept"), &out, 0), noErr);
+  EXPECT_EQ(PathOf(out), Work() + "/Kept");
+}
+
 TEST_F(DefaultContext, NameTakenByAFileGetsAnotherFolder) {
-  jobstest::MakeFolder(Documents());
-  std::ofstream(Documents() + "/Taken") << "a file";
+  jobstest::MakeFolder(Work());
+  std::ofstream(Work() + "/Taken") << "a file";
   FSSpec out{};
   EXPECT_NE(CXMGetDefaultContext(nullptr, PStr("Taken"), &out, 0), noErr);
   ASSERT_EQ(CXMGetDefaultContext(nullptr, PStr("Taken"), &out, 1), noErr);
   EXPECT_EQ(FromPStr(out.name), "Taken-1");
-  EXPECT_TRUE(std::filesystem::is_directory(Documents() + "/Taken-1"));
+  EXPECT_TRUE(std::filesystem::is_directory(Work() + "/Taken-1"));
 }
 
 TEST_F(DefaultContext, NameComesFromTheScannerOrTheStrings) {
-  jobstest::MakeFolder(Documents());
   FSSpec out{};
   ASSERT_EQ(CXMGetDefaultContext(nullptr, nullptr, &out, 1), noErr);
   EXPECT_EQ(FromPStr(out.name), "Scanner Settings");
   testsupport::FakeScanner scanner;
   scanner.name = "Scan/ner: 5";  // names from the engine are cleaned
   ASSERT_EQ(CXMGetDefaultContext(nullptr, nullptr, &out, 1), noErr);
-  EXPECT_EQ(PathOf(out).substr(0, Documents().size()), Documents());
-  EXPECT_EQ(out.parID, DirID(Documents()));
+  EXPECT_EQ(PathOf(out).substr(0, Work().size()), Work());
+  EXPECT_EQ(out.parID, DirID(Work()));
   // Inside a given parent (contents form).
   jobstest::MakeFolder(root_.Join("parent"));
   const FSSpec parent{kTBVolumeRefNum, DirID(root_.Join("parent")), {}};

@@ -46,6 +46,11 @@ inline std::string PreferencesFolder(const testsupport::TempRoot& root) { return
 inline std::string DocumentsFolder(const testsupport::TempRoot& root) {
   return geteuid() == 0 ? root.path() : root.Join("Documents");
 }
+// The user's own working folder of the suite: the maker's folder in the
+// user's data folder.
+inline std::string UserWorkFolder(const testsupport::TempRoot& root) {
+  return root.Join("Library/Application Support/Korvessa");
+}
 
 inline void MakeFolder(const std::string& path) { std::filesystem::create_directories(path); }
 

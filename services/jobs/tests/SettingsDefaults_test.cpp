@@ -3,6 +3,8 @@
 #include <servicore/SettingsDefaults.h>
 
 #include "FrameworkFiles.h"
+
+#include <filesystem>
 #include "UISBFields.h"
 
 #include <testsupport/FakeScanner.h>
@@ -199,8 +201,9 @@ TEST_F(JobServicesTest, ParameterBlockFollowsTheOpenScanner) {
   EXPECT_EQ(p.s16(uipb::kLampTime), 1800);
   EXPECT_EQ(p.s16(uipb::kCap131Word), 3);
   EXPECT_EQ(testsupport::FromPStr(p.fsspec(uipb::kContext).name), "Film Scanner");
-  const std::string documents = jobstest::DocumentsFolder(root_);
-  EXPECT_EQ(testsupport::FromPStr(p.fsspec(uipb::kScratchFolder).name), documents.substr(documents.rfind('/') + 1));
+  // Scratch files go to the user's work folder, never to the top of home.
+  EXPECT_EQ(testsupport::FromPStr(p.fsspec(uipb::kScratchFolder).name), "Korvessa");
+  EXPECT_TRUE(std::filesystem::is_directory(jobstest::UserWorkFolder(root_)));
 
   scanner.lamp = std::array<UInt16, 3>{4, 600, 0};
   ASSERT_EQ(GetDefaultUIPB(&p), 1);

@@ -2,11 +2,12 @@
 // prefix.
 #include "FilesTestSupport.h"
 
+#include <testsupport/ScopedEnv.h>
+
 #include <toolbox/Folders.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 using filestest::FolderID;
 
@@ -14,19 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for the life of a scope (nullptr unsets).
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 class Folders : public testsupport::TempRootTest {
  protected:

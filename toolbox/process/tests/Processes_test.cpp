@@ -3,6 +3,7 @@
 
 #include <toolbox/Aliases.h>
 #include <toolbox/AppleEvents.h>
+#include <toolbox/Icons.h>
 #include <toolbox/LaunchServices.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Processes.h>
@@ -10,6 +11,8 @@
 #include <toolbox/UITestDriver.h>
 
 #include <gtest/gtest.h>
+#include <testsupport/IconFiles.h>
+#include <testsupport/ScopedEnv.h>
 #include <testsupport/TempRoot.h>
 
 #include <cstdio>
@@ -326,3 +329,69 @@ TEST_F(ProcessesTest, DesktopEntryProgramsAreNamedWhole) {
   ASSERT_EQ(noErr, TBWaitForProcess(&launched, nullptr));
   EXPECT_EQ(root_.Join("one.tif") + "\n", root_.ReadFile("args.txt"));
 }
+
+namespace {
+
+using testsupport::ScopedEnv;
+
+using testsupport::WriteIconPNG;
+
+// Desktop applications show their Name in the messages locale, most
+// specific key first, and their Icon from the icon theme's folders: the
+// size asked for, else the next larger one, else the pixmaps.
+TEST_F(ProcessesTest, DesktopApplicationsShowTheirLocalisedNameAndIcon) {
+  ScopedEnv noAll("LC_ALL", nullptr), noMessages("LC_MESSAGES", nullptr);
+  ScopedEnv data("XDG_DATA_HOME", root_.Join("data").c_str()), dirs("XDG_DATA_DIRS", root_.Join("system").c_str());
+  root_.WriteFile("viewer.desktop",
+                  "[Desktop Entry]\nType=Application\nExec=/bin/true %F\nName=Viewer\nName[de]=Betrachter\n"
+                  "Name[de_CH]=Bildbetrachter\nName[sr@latin]=Pregled\nIcon=viewer\n");
+  root_.WriteFile("plain.txt", "x");
+  struct Case {
+    const char* lang;
+    const char* name;
+  } cases[] = {{"C", "Viewer"},          {"de_DE.UTF-8", "Betrachter"}, {"de_CH.UTF-8", "Bildbetrachter"},
+               {"sr_RS@latin", "Pregled"}, {"fr_FR.UTF-8", "Viewer"}};
+  FSRef viewer{}, plain{};
+  ASSERT_EQ(noErr, FSPathMakeRef(reinterpret_cast<const UInt8*>(root_.Join("viewer.desktop").c_str()), &viewer, nullptr));
+  ASSERT_EQ(noErr, FSPathMakeRef(reinterpret_cast<const UInt8*>(root_.Join("plain.txt").c_str()), &plain, nullptr));
+  for (const Case& c : cases) {
+    ScopedEnv lang("LANG", c.lang);
+    CFStringRef shown = nullptr;
+    ASSERT_EQ(noErr, LSCopyDisplayNameForRef(&viewer, &shown));
+    char text[64] = {};
+    CFStringGetCString(shown, text, sizeof text, kCFStringEncodingUTF8);
+    CFRelease(shown);
+    EXPECT_EQ(std::string(text), c.name) << c.lang;
+  }
+  CFStringRef shown = nullptr;
+  ASSERT_EQ(noErr, LSCopyDisplayNameForRef(&plain, &shown));
+  EXPECT_TRUE(CFEqual(shown, CFSTR("plain.txt")));
+  CFRelease(shown);
+
+  EXPECT_EQ(nullptr, TBCopyApplicationIcon(&viewer, 16)) << "no icon file yet";
+  WriteIconPNG(root_.Join("system/pixmaps/viewer.png"), 8, 0x00FF00);
+  WriteIconPNG(root_.Join("system/icons/hicolor/48x48/apps/viewer.png"), 48, 0x0000FF);
+  WriteIconPNG(root_.Join("data/icons/hicolor/32x32/apps/viewer.png"), 32, 0xFF0000);
+  std::string path;
+  ASSERT_TRUE(TBDesktopEntryIconPath(root_.Join("viewer.desktop").c_str(), 24, &path));
+  EXPECT_EQ(path, root_.Join("data/icons/hicolor/32x32/apps/viewer.png"));
+  ASSERT_TRUE(TBDesktopEntryIconPath(root_.Join("viewer.desktop").c_str(), 48, &path));
+  EXPECT_EQ(path, root_.Join("system/icons/hicolor/48x48/apps/viewer.png"));
+  std::filesystem::remove_all(root_.Join("data/icons"));
+  std::filesystem::remove_all(root_.Join("system/icons"));
+  ASSERT_TRUE(TBDesktopEntryIconPath(root_.Join("viewer.desktop").c_str(), 24, &path));
+  EXPECT_EQ(path, root_.Join("system/pixmaps/viewer.png"));
+  // Loaded at the size asked for, opaque where the picture is.
+  CIconHandle icon = TBCopyApplicationIcon(&viewer, 16);
+  ASSERT_NE(nullptr, icon);
+  const CIcon& ic = **icon;
+  EXPECT_EQ(ic.iconPMap.bounds.right, 16);
+  const auto* px = reinterpret_cast<const UInt8*>(ic.iconPMap.baseAddr) + 5 * (ic.iconPMap.rowBytes & 0x3FFF) + 4 * 9;
+  EXPECT_EQ(px[1], 0x00);
+  EXPECT_EQ(px[2], 0xFF);
+  EXPECT_EQ(reinterpret_cast<const UInt8*>(ic.iconMask.baseAddr)[0], 0xFF);
+  DisposeCIcon(icon);
+  EXPECT_EQ(nullptr, TBCopyApplicationIcon(&plain, 16));
+}
+
+}  // namespace

@@ -1,11 +1,13 @@
 #include "QDTestWorld.h"
 
+#include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -119,8 +121,10 @@ TEST(QDPictures, PlayedAtItsFrameAPictureDrawsWhatItRecorded) {
     ClosePicture();
     EXPECT_EQ(QDError(), noErr);
     EXPECT_EQ(recorded.Count(frame, kWhite), 24 * 20);
-    EXPECT_TRUE(EqualRect(&(**pic).picFrame, &frame));
-    EXPECT_EQ(UInt16((**pic).picSize), UInt16(GetHandleSize(reinterpret_cast<Handle>(pic))));
+    Rect bounds{};
+    EXPECT_EQ(QDGetPictureBounds(pic, &bounds), noErr);
+    EXPECT_TRUE(EqualRect(&bounds, &frame));
+    EXPECT_EQ(be::Get16(*pic), UInt16(GetHandleSize(reinterpret_cast<Handle>(pic))));
     World played(24, 20);
     DrawPicture(pic, &frame);
     EXPECT_EQ(QDError(), noErr);
@@ -235,6 +239,113 @@ TEST(QDPictures, WideSourcesPlayBackWhole) {
   ExpectSamePixels(direct, played, 2500, 2);
   EXPECT_EQ(played.At(2499, 1), 0x0000FFu);  // source column 4998 = 7 x 714, even
   KillPicture(pic);
+}
+
+std::vector<UInt8> Bytes(PicHandle pic) {
+  const auto* p = reinterpret_cast<const UInt8*>(*pic);
+  return std::vector<UInt8>(p, p + GetHandleSize(reinterpret_cast<Handle>(pic)));
+}
+
+// The stored form, byte for byte: header and clip, the colours in force,
+// then an indexed map's pixels with its colour table (rows shorter than 8
+// bytes are not packed), and the end.
+TEST(QDPictures, AnIndexedMapIsStoredWithItsColourTable) {
+  UInt8 pixels[4] = {0xA0, 0x00, 0x40, 0x00};  // rows 1 0 1 and 0 1 0
+  CTabHandle table = reinterpret_cast<CTabHandle>(NewHandleClear(ColorTableSize(2)));
+  (**table).ctSeed = 77;
+  (**table).ctSize = 1;
+  (**table).ctTable[0] = ColorSpec{0, Rgb(0xFF0000)};
+  (**table).ctTable[1] = ColorSpec{1, Rgb(0x0000FF)};
+  PixMap pm{};
+  pm.baseAddr = reinterpret_cast<Ptr>(pixels);
+  pm.rowBytes = SInt16(0x8000 | 2);
+  pm.bounds = R(0, 0, 3, 2);
+  pm.pixelSize = 1;
+  pm.cmpCount = 1;
+  pm.cmpSize = 1;
+  pm.pmTable = table;
+  World w(3, 2);
+  const Rect frame = R(0, 0, 3, 2);
+  PicHandle pic = Open(frame);
+  CopyBits(reinterpret_cast<const BitMap*>(&pm), PortBits(), &frame, &frame, srcCopy, nullptr);
+  ClosePicture();
+  const std::vector<UInt8> want = {
+      0x00, 0xA6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x03,  // size, frame
+      0x00, 0x11, 0x02, 0xFF,                                      // version 2
+      0x0C, 0x00, 0xFF, 0xFE, 0x00, 0x00, 0x00, 0x48, 0x00, 0x00, 0x00, 0x48, 0x00, 0x00,  // header, 72 dpi
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x1E,                                                  // default highlight
+      0x00, 0x01, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x03,  // clip
+      0x00, 0x1A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,              // black foreground
+      0x00, 0x1B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,              // white background
+      0x00, 0x98, 0x80, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x03,  // pixels: row bytes, bounds
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,              // version, packing
+      0x00, 0x48, 0x00, 0x00, 0x00, 0x48, 0x00, 0x00,              // resolution
+      0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01,              // indexed, 1 bit
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x00, 0x00, 0x4D, 0x00, 0x00, 0x00, 0x01,              // table: seed 77, 2 entries
+      0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00,              // red
+      0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF,              // blue
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x03,              // source
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00,  // destination, source copy
+      0xA0, 0x00, 0x40, 0x00,                                      // the rows
+      0x00, 0xFF,
+  };
+  EXPECT_EQ(Bytes(pic), want);
+  World played(3, 2);
+  DrawPicture(pic, &frame);
+  EXPECT_EQ(played.At(0, 0), 0x0000FFu);
+  EXPECT_EQ(played.At(1, 0), 0xFF0000u);
+  EXPECT_EQ(played.At(1, 1), 0x0000FFu);
+  KillPicture(pic);
+  DisposeHandle(reinterpret_cast<Handle>(table));
+}
+
+// Rows of 8 bytes and more are PackBits runs with their byte count; a
+// picture written elsewhere with ovals and round rectangles plays too.
+TEST(QDPictures, PackedRowsAndStoredShapesPlayBack) {
+  World source(40, 3, 8);
+  for (SInt16 h = 0; h < 40; h += 3) {
+    RGBColor c = Rgb(h < 20 ? 0xFF0000 : 0x00FF00);
+    SetCPixel(h, 1, &c);
+  }
+  const Rect frame = R(0, 0, 40, 3);
+  World direct(40, 3);
+  CopyBits(source.bits(), PortBits(), &frame, &frame, srcCopy, nullptr);
+  World played(40, 3);
+  PicHandle pic = Open(frame);
+  CopyBits(source.bits(), PortBits(), &frame, &frame, srcCopy, nullptr);
+  ClosePicture();
+  const std::vector<UInt8> stored = Bytes(pic);
+  // 2184 bytes of picture around the rows (the standard table's 256
+  // entries among them); unpacked, the rows would take 3 x (1 + 40).
+  EXPECT_LT(stored.size(), 2184u + 3 * 41) << "the white rows are runs";
+  DrawPicture(pic, &frame);
+  ExpectSamePixels(direct, played, 40, 3);
+  KillPicture(pic);
+
+  const std::vector<UInt8> shapes = {
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x00, 0x20, 0x00, 0x11, 0x02, 0xFF,
+      0x0C, 0x00, 0xFF, 0xFE, 0x00, 0x00, 0x00, 0x48, 0x00, 0x00, 0x00, 0x48, 0x00, 0x00,
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x00, 0x20, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x1A, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00,                          // red
+      0x00, 0x51, 0x00, 0x02, 0x00, 0x02, 0x00, 0x1E, 0x00, 0x1E,              // paint oval
+      0x00, 0x1A, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF,                          // blue
+      0x00, 0x0B, 0x00, 0x04, 0x00, 0x04, 0x00, 0x41, 0x00, 0x0E, 0x00, 0x0E,  // oval size, paint round rect
+      0x00, 0x12, 0x00, 0x12, 0x00, 0xA0, 0x00, 0x05,                          // a comment
+      0x00, 0xFF,
+  };
+  Handle h = NewHandle(Size(shapes.size()));
+  std::copy(shapes.begin(), shapes.end(), *h);
+  World w(32, 32);
+  Rect all = R(0, 0, 32, 32);
+  DrawPicture(reinterpret_cast<PicHandle>(h), &all);
+  EXPECT_EQ(QDError(), noErr);
+  EXPECT_EQ(w.At(16, 4), 0xFF0000u);
+  EXPECT_EQ(w.At(16, 16), 0x0000FFu);
+  EXPECT_EQ(w.At(0, 0), kWhite);
+  EXPECT_EQ(w.At(31, 16), kWhite);
+  DisposeHandle(h);
 }
 
 TEST(QDPictures, BlocksThatAreNoWholePictureAreRefused) {

@@ -1,11 +1,16 @@
 #!/bin/sh
 # capiscan scans the simulated scanner into TIFF files that tiffinfo reads
 # (colour, and line art at one bit a sample), in a throw-away home, and
-# leaves no run folder behind. Brightness and contrast set through the
+# leaves no run folder behind; its output, not on a terminal, is one line
+# saying what was scanned into which file. Brightness and contrast set through the
 # command API reach the image: the same frame comes out brighter.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
-"$1" --type colour --resolution 100 --frame 2000,1500 "$home/scan.tif"
+"$1" --type colour --resolution 100 --frame 2000,1500 "$home/scan.tif" >"$home/out.txt" 2>"$home/err.txt"
+# Not on a terminal: no progress line redrawn in place, one line of what was
+# scanned into which file.
+test ! -s "$home/err.txt"
+test "$(cat "$home/out.txt")" = "Scanned 200 x 150 pixels, 24 bits per pixel, into $home/scan.tif"
 tiffinfo "$home/scan.tif" >"$home/info.txt"
 grep -q "Image Width: 200 Image Length: 150" "$home/info.txt"
 grep -q "Samples/Pixel: 3" "$home/info.txt"

@@ -1,5 +1,6 @@
 // Data Browser, list view: a control that shows rows of items, one text
-// column, whose texts it asks of the program's item-data callback, and
+// column, whose texts (and icons, drawn before the text) it asks of the
+// program's item-data callback, and
 // tells the program of selections and double clicks through the item
 // notification callback. This port keeps to what a single-column list
 // needs: items are numbers chosen by the program (0 is no item), rows keep
@@ -26,11 +27,12 @@ using DataBrowserSetOption = UInt32;
 using DataBrowserTableViewHiliteStyle = UInt32;
 using DataBrowserTableViewColumnIndex = UInt32;
 struct OpaqueDataBrowserItemDataRef;
+struct CIcon;  // Icons.h
 using DataBrowserItemDataRef = OpaqueDataBrowserItemDataRef*;
 
 enum : DataBrowserItemID { kDataBrowserNoItem = 0 };
 enum : DataBrowserViewStyle { kDataBrowserListView = FourCC("lstv") };
-enum : DataBrowserPropertyType { kDataBrowserTextType = FourCC("text") };
+enum : DataBrowserPropertyType { kDataBrowserTextType = FourCC("text"), kDataBrowserIconAndTextType = FourCC("ticn") };
 enum : DataBrowserSelectionFlags {
   kDataBrowserDragSelect = 1u << 0,
   kDataBrowserSelectOnlyOne = 1u << 1,
@@ -139,6 +141,9 @@ OSStatus SetDataBrowserSelectedItems(ControlRef browser, UInt32 numItems, const 
 Boolean IsDataBrowserItemSelected(ControlRef browser, DataBrowserItemID item);
 // The answer of the item-data callback.
 OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef theData);
+// The icon drawn before the item's text, at its own size (this port: a
+// colour icon, Icons.h); the program keeps it alive while the row shows.
+OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, CIcon** theData);
 
 // This port: the local rectangle of the row of an item (empty when the
 // item is not in the list).

@@ -8,11 +8,13 @@
 // check boxes and radio buttons are the classic control kinds (check boxes
 // and radio buttons ranging from 0 to 2, the mixed value), static and
 // edit texts are static-text and edit-text controls, user items are user
-// panes whose drawing calls the item's procedure, and icon and picture items
-// are user panes that draw nothing (their resources are not drawn here).
-// Resource-control items ('CNTL') are placed at the item's rectangle. An
-// item's handle (GetDialogItem) is its control, as a Handle; for a user
-// item it is the item's procedure.
+// panes whose drawing calls the item's procedure, picture items are user
+// panes that draw their picture (the 'PICT' resource of the item, or the
+// one SetDialogItem gave) scaled into the item's rectangle, and icon items
+// are user panes that draw nothing. Resource-control items ('CNTL') are
+// placed at the item's rectangle. An item's handle (GetDialogItem) is its
+// control, as a Handle; for a user item it is the item's procedure, for a
+// picture item its picture.
 //
 // 'DITL' layout (big-endian): item count minus one (16 bits), then per item
 // 4 reserved bytes, the rectangle (top, left, bottom, right), the type byte,
@@ -114,9 +116,10 @@ void DrawDialog(DialogRef theDialog);
 DialogItemIndex CountDITL(DialogRef theDialog);
 // Items that do not exist give type 0, a null handle and an empty rectangle.
 void GetDialogItem(DialogRef theDialog, DialogItemIndex itemNo, DialogItemType* itemType, Handle* item, Rect* box);
-// Sets type and rectangle without drawing. The handle: a control becomes
-// the item's control; for a user item any other handle is its procedure;
-// otherwise it is kept for GetDialogItem. A user item's pane takes the
+// Sets type and rectangle without drawing. The handle: a picture item's
+// picture (not the dialog's to dispose of); a control becomes the item's
+// control; for a user item any other handle is its procedure; otherwise it
+// is kept for GetDialogItem. A user item's pane takes the
 // rectangle as its bounds.
 void SetDialogItem(DialogRef theDialog, DialogItemIndex itemNo, DialogItemType itemType, Handle item,
                    const Rect* box);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+struct CIcon;  // Icons.h
+
 using LSLaunchFlags = UInt32;
 using LSRolesMask = UInt32;
 enum : LSLaunchFlags {
@@ -75,5 +77,22 @@ OSStatus LSRegisterFSRef(const FSRef* inRef, Boolean inUpdate);
 // This port: the MIME types a desktop entry of type Application declares it
 // opens (its MimeType list); false for any other file.
 bool TBDesktopEntryMimeTypes(const char* path, std::vector<std::string>* types);
+// This port: the name a desktop entry of type Application shows (its Name,
+// localised by the messages locale of LC_ALL, LC_MESSAGES or LANG as the
+// desktop does); false for any other file.
+bool TBDesktopEntryDisplayName(const char* path, std::string* name);
+// This port: the PNG file of a desktop entry's Icon: an absolute path, or a
+// name looked up in the default icon theme's application icons of the
+// user's and the system's data folders (XDG_DATA_HOME, XDG_DATA_DIRS),
+// `size` pixels first, then larger, then smaller ones, then their pixmaps.
+// False when there is none.
+bool TBDesktopEntryIconPath(const char* path, int size, std::string* icon);
+// The name to show for an item: a desktop application's own name (above),
+// else the item's file name. The caller releases the string.
+OSStatus LSCopyDisplayNameForRef(const FSRef* inRef, CFStringRef* outDisplayName);
+// This port: an application's icon of size x size pixels (the desktop
+// entry's), or null when it has none; the caller disposes of it with
+// DisposeCIcon.
+CIcon** TBCopyApplicationIcon(const FSRef* inRef, SInt16 size);
 // Forgets every registration (tests).
 void TBLSResetRegistrations();

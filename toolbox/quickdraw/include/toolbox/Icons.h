@@ -18,6 +18,11 @@ using CIconHandle = CIcon**;
 // and in iconData the 32-bit pixels (cleared) followed by the mask rows
 // (cleared: all transparent). Null when memory is short.
 CIconHandle TBNewCIcon(SInt16 width, SInt16 height);
+// An icon of size x size from a PNG file (this port: icons of desktop
+// applications are PNG files): scaled by nearest pixel, its mask the pixels
+// at least half opaque. Null for a missing or unreadable file (or one
+// larger than TBLoadPNG reads) or a size outside 1 to 256.
+CIconHandle TBLoadPNGIcon(const char* path, SInt16 size);
 // Frees an icon made by TBNewCIcon: its data handle and its record.
 void DisposeCIcon(CIconHandle icon);
 
@@ -25,3 +30,23 @@ void DisposeCIcon(CIconHandle icon);
 // to have the icon's size (the mask is placed at r's top-left corner).
 // Nothing for a null icon or rectangle.
 void PlotCIcon(const Rect* r, CIcon** icon);
+
+// ---- Icon families ------------------------------------------------------
+//
+// An icon family ('icns', stored as files and resources hold it,
+// big-endian): the type 'icns' and the family's length (32 bits, these 8
+// bytes included), then elements, each its type, its length (its 8 header
+// bytes included) and its data.
+using IconFamilyHandle = Handle;
+enum : OSErr { noSuchIconErr = -2582 };
+
+// A new family without elements (8 bytes); null when memory is short.
+IconFamilyHandle TBNewIconFamily();
+// A copy of h's data becomes the family's element of that type, replacing
+// the one it had. paramErr for a handle that is no whole family or a
+// missing data handle, memFullErr when the family cannot grow.
+OSErr SetIconFamilyData(IconFamilyHandle iconFamily, OSType iconType, Handle h);
+// The data of the family's element of that type into h (resized);
+// noSuchIconErr when it has none, paramErr for a handle that is no whole
+// family.
+OSErr GetIconFamilyData(IconFamilyHandle iconFamily, OSType iconType, Handle h);

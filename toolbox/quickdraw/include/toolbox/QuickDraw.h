@@ -668,21 +668,23 @@ void TBCursorMoved();  // the mouse moved: an obscured cursor shows again
 
 // ---- Pictures -----------------------------------------------------------
 
-// A picture: a handle whose block starts with this header, followed by the
-// recorded drawing (a private big-endian layout holding no pointers, so a
-// byte copy of the block, HandToHand, is the same picture). picSize holds
-// the low 16 bits of the block's size; the handle's size is the authority.
-// There is no stored 'PICT' format: these pictures are made by recording.
+// A picture: a handle holding a picture in its stored form (version 2 with
+// the extended header), as 'PICT' resources and files hold it: the picture
+// size and frame, big-endian, then its operations (Pictures.cpp lists those
+// recorded and played). The block holds no pointers, so a byte copy of it
+// (HandToHand) is the same picture. picSize holds the low 16 bits of the
+// block's size; the handle's size is the authority. Read the frame through
+// QDGetPictureBounds.
 struct Picture {
-  SInt16 picSize;
-  Rect picFrame;
+  UInt8 picSize[2];
+  UInt8 picFrame[8];
 };
 using PicPtr = Picture*;
 using PicHandle = PicPtr*;
 
 struct OpenCPicParams {
   Rect srcRect;  // the picture's frame
-  Fixed hRes;    // accepted and not used: frames are in the port's pixels
+  Fixed hRes;    // stored in the header; frames are in the port's pixels
   Fixed vRes;
   SInt16 version;  // -2 (extended version 2)
   SInt16 reserved1;
@@ -696,19 +698,25 @@ struct OpenCPicParams {
 // instead of drawn; other drawing is not recorded. Null with QDError
 // paramErr for no parameters or a port already recording a picture, or
 // memFullErr. A CopyBits with a mask region is refused (paramErr) while
-// recording; its source pixels are recorded as 32-bit colours.
+// recording; an indexed source keeps its pixels and colour table, a direct
+// one is recorded as 32-bit colours.
 PicHandle OpenCPicture(const OpenCPicParams* newHeader);
 // Ends the current port's recording: paramErr when none is open; the
 // Memory Manager's error when the picture could not grow (what was recorded
 // before is kept, nothing after).
 void ClosePicture();
 // Plays the picture in the current port, mapping its frame onto dstRect:
-// rectangles and pen sizes scale (a pen of at least one pixel stays at
-// least one), pixels scale by nearest neighbour as in CopyBits. Drawing is
+// shapes and pen sizes scale (a pen of at least one pixel stays at least
+// one), pixels scale by nearest neighbour as in CopyBits. Drawing is
 // clipped to dstRect as well as to the port. paramErr, with nothing drawn,
-// for a handle that is not a whole picture of this layer.
+// for a handle that is not a whole stored picture of the operations played.
 void DrawPicture(PicHandle myPicture, const Rect* dstRect);
 void KillPicture(PicHandle myPicture);
+// The 'PICT' resource (the Resource Manager's handle), or null.
+PicHandle GetPicture(SInt16 pictureID);
+// The picture's frame; paramErr (and an empty rectangle) for a handle too
+// short to hold one.
+OSErr QDGetPictureBounds(PicHandle picH, Rect* outRect);
 
 // ---- Pictures of pixel maps (this port) --------------------------------
 

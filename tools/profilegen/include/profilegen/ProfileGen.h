@@ -55,7 +55,9 @@ struct NamedProfile {
 // "VGNEGRK.PF" and "VG%02XRK.PF" / "VG%02XTK.PF" for each model of
 // kScannerModels. Made once per process.
 const std::vector<NamedProfile>& InstalledProfiles();
-inline constexpr std::uint32_t kScannerModels[] = {0x1F, 0x35, 0x41};
+// The models of the framework's tables, then the three of the engine the
+// suite ships (its scanner, with the film lid, with the film adapter).
+inline constexpr std::uint32_t kScannerModels[] = {0x1F, 0x35, 0x41, 0xB4, 0xB5, 0xB6};
 
 // Writes bytes to path through a temporary file beside it and a rename.
 bool WriteProfileFile(const std::string& path, const Bytes& bytes);
