@@ -106,6 +106,62 @@ TEST_F(ScanManagerTest, TheSearchWaitsForTheRememberedScannersUntilTheWindowEnds
   TBClockSetManual(false);
 }
 
+// A module whose smallest buffer is the whole estimate it is asked for: the
+// scan buffer then holds the minimum as many times as it has shares.
+class MinimumTransfer : public pipelinetest::FakeTransfer {
+ public:
+  using FakeTransfer::FakeTransfer;
+  SSEQPacket* doPreBufferReq(SSEQPacket* p, SSEQPacket*, SInt16& result) override {
+    auto* req = reinterpret_cast<BufferReq*>(p->data);
+    result = updateBufferReq(req, fBufferUse, 0, req ? req->unitSize : 0);
+    return p;
+  }
+};
+
+class MinimumSequence : public pipelinetest::TestSequence {
+ public:
+  explicit MinimumSequence(ModuleTableHdl table) : TestSequence(table, DeferConstruction{}) {
+    fConstructResult = construct(0);
+  }
+  BaseModule* newModule(const ModuleDesc* e, KVsaNode** n, long flags) override {
+    if (e->moduleType == FourCC("fkmn")) return new MinimumTransfer(e, n);
+    return TestSequence::newModule(e, n, flags);
+  }
+};
+
+// The scan buffer must hold the modules' minimum once per channel of the
+// job's image: a colour or CMYK job whose scan buffer has fewer shares than
+// channels fails with -108 before it scans; with one share a channel it
+// scans, and a grey job needs one share.
+struct ShareCase {
+  const char* name;
+  SInt16 type, share, answer;
+};
+
+class ScanBufferShareTest : public ScanManagerTest, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ScanBufferShareTest, HoldsTheMinimumForEveryChannel) {
+  static SInt16 share;
+  share = GetParam().share;
+  GetAcquireHooks().finalScanTable = [](UISB* job, UIPB*) -> ModuleTableHdl {
+    const JobSpec& spec = Jobs()[std::size_t(job->s16(kJobIndexField))];
+    pipelinetest::FakeInput::Size() = ImageInfo{spec.size.width, spec.size.height, RowBytes(spec)};
+    return pipelinetest::MakeTable({{"fkin"}, {"fkmn", "scn1", 1}, {"mom ", "scn2", share}});
+  };
+  GetAcquireHooks().newSequence = [](ModuleTableHdl table, long) -> SSEQ* { return new MinimumSequence(table); };
+  Jobs() = {JobSpec{GetParam().type, 8}};
+  host_.Call(kSelPrepare);
+  EXPECT_EQ(GetParam().answer, host_.Call(kSelStart));
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, ScanBufferShareTest,
+                         ::testing::Values(ShareCase{"GreyOneShare", 2, 1, 0}, ShareCase{"ColourOneShare", 3, 1, -108},
+                                           ShareCase{"ColourTwoShares", 3, 2, -108},
+                                           ShareCase{"ColourThreeShares", 3, 3, 0},
+                                           ShareCase{"CMYKThreeShares", 5, 3, -108},
+                                           ShareCase{"CMYKFourShares", 5, 4, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The sequence is built with dust removal only for a grey or RGB job with
 // dust removal on, no descreening, on an engine that offers it.
 struct DustCase {
