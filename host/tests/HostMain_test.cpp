@@ -89,6 +89,13 @@ TEST_P(HostModes, EveryModeIsReadBackExactly) {
       const UInt8 sent = Pattern(0, y, x);
       ASSERT_EQ(c.inverted ? UInt8(255 - sent) : sent, t.rows[std::size_t(y)][std::size_t(x)]) << y << "," << x;
     }
+  if (c.image.mode == 9) {
+    // The module was handed a and b as signed numbers: the host turned the
+    // framework's band (offset by 128) in place before handing it over.
+    const std::vector<UInt8>& band = S().bands.at(0);
+    for (SInt32 x = 0; x < lineBytes; ++x)
+      ASSERT_EQ(x % 3 ? UInt8(Pattern(0, 0, x) ^ 0x80) : Pattern(0, 0, x), band[std::size_t(x)]) << x;
+  }
   if (c.image.withProfile) {
     EXPECT_EQ(132u, t.profileBytes);
     // The host owns the profile handle the framework gave it.

@@ -46,7 +46,7 @@ constexpr Layout kLayouts[] = {
     {kIEFMModeColor, 24, PHOTOMETRIC_RGB, 3, 8},
     {kIEFMModeColor, 48, PHOTOMETRIC_RGB, 3, 16},
     {kIEFMModeCMYK, 32, PHOTOMETRIC_SEPARATED, 4, 8},
-    {kIEFMModeLab, 24, PHOTOMETRIC_ICCLAB, 3, 8},  // L 0-255, a and b offset by 128
+    {kIEFMModeLab, 24, PHOTOMETRIC_ICCLAB, 3, 8},  // L 0-255, a and b offset by 128 in the file
     {kIEFMModeIndexed, 8, PHOTOMETRIC_PALETTE, 1, 8},  // the colours in the image's colour map
 };
 
@@ -191,6 +191,9 @@ OSErr ExportBand(Session* s, const StoredRecord<ex::kBytes>& b) {
     return paramErr;
   for (SInt32 y = band.top; y < band.bottom; ++y) {
     std::memcpy(s->row.data(), data + std::size_t(y - band.top) * std::size_t(s->rowBytes), s->row.size());
+    // Lab comes with signed a and b; the file keeps them offset (ICC form).
+    if (s->layout->mode == kIEFMModeLab)
+      IEFMFlipLabSigns(s->row.data(), 0, s->width, 1, s->layout->bitsPerSample);
     if (TIFFWriteScanline(s->tif, s->row.data(), uint32_t(y), 0) != 1) return ioErr;
   }
   s->nextRow = band.bottom;

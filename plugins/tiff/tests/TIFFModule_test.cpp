@@ -3,6 +3,7 @@
 // byte, files that tiffinfo reads, the profile embedded, and failures that
 // leave the old file in place.
 #include <servicore/IEFM.h>
+#include <servicore/IEFMBlocks.h>
 
 #include <testsupport/FileModules.h>
 
@@ -136,8 +137,12 @@ TEST_P(TIFFLayoutTest, WrittenImageReadsBackExactlyAndTiffinfoReadsIt) {
   }
   EXPECT_EQ(IEFMFinishImport(), 0);
   IEFMUnloadImport();
+  // Lab is handed over with signed a and b and kept in the file (and read
+  // back) offset by half their range, as the ICC encoding has them.
+  std::vector<char> expected = pixels;
+  if (c.format == 8) IEFMFlipLabSigns(expected.data(), RowBytes(c.bitsPerPixel), kWidth, kHeight, c.bitsPerPixel / 3);
   for (SInt32 y = 0; y < kHeight; ++y)
-    EXPECT_EQ(std::memcmp(back.data() + y * rowBytes, pixels.data() + y * RowBytes(c.bitsPerPixel),
+    EXPECT_EQ(std::memcmp(back.data() + y * rowBytes, expected.data() + y * RowBytes(c.bitsPerPixel),
                           std::size_t(rowBytes)),
               0)
         << "row " << y;
