@@ -6,6 +6,8 @@
 #include <quasset/ThumbnailCache.h>
 #include <quasset/ThumbnailCollector.h>
 
+#include <servicore/ErrorAlerts.h>
+
 #include <utilkit/AppLaunch.h>
 
 #include <toolbox/AppleEvents.h>
@@ -28,6 +30,8 @@ constexpr std::size_t kProfileBlockBytes = 350;
 constexpr std::size_t kCMYKProfileAt = 140;
 constexpr std::size_t kDisplayProfileAt = 210;
 constexpr SInt16 kJobEntryBytes = 38;
+// The framework's message for a job the chosen format cannot store.
+constexpr SInt16 kUnsupportedJobTypeErr = -16403;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -286,9 +290,14 @@ SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   SaveQuassetPreference(&gStHeader);
   if (!accepted) return 0;
   if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) return 1;
-  const std::string text = QuassetMessage(6);
-  std::fprintf(stderr, "Quasset: %s\n", text.c_str());
-  QuassetAlert(kAlertStopAlert, text);
+  std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(6).c_str());
+  // The framework's message, with its floating windows out of the way.
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  HideFloatingWindows();
+  ErrorMessage(FourCC("SAVE"), 1, 1, kUnsupportedJobTypeErr, 1);
+  ShowFloatingWindows();
+  SetPort(saved);
   return 0;
 }
 

@@ -116,6 +116,42 @@ TEST_P(HostModes, EveryModeIsReadBackExactly) {
 INSTANTIATE_TEST_SUITE_P(Modes, HostModes, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A save that cannot go ahead (a job of an image type the TIFF module
+// cannot store) shows the framework's message for it, with the floating
+// windows hidden while it is up and shown again after; nothing is written.
+TEST_F(HostTest, ARefusedSaveShowsTheFrameworksMessageWithTheFloatersHidden) {
+  const Rect bounds{80, 80, 140, 240};
+  WindowRef floater = nullptr;
+  ASSERT_EQ(noErr, CreateNewWindow(kFloatingWindowClass, kWindowStandardFloatingAttributes, &bounds, &floater));
+  ShowWindow(floater);
+  bool hiddenWhileUp = false, alertUp = false;
+  TBUITestWhenIdle([&] {
+    DialogRef alert = GetDialogFromWindow(TBAppModalWindow());
+    alertUp = alert != nullptr;
+    if (!alert) return;
+    hiddenWhileUp = !IsWindowVisible(floater);
+    TBUITestSaveWindowPNG(GetDialogWindow(alert), "quasset_save_refused.png");
+    ControlRef ok = nullptr;
+    Rect r{};
+    if (GetDialogItemAsControl(alert, 1, &ok) == noErr) GetControlBounds(ok, &r);
+    TBUITestClick(GetDialogWindow(alert), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+  });
+  Image lch = Mode(3, 8, 3);
+  lch.jobType = 8;
+  Run({lch});
+  EXPECT_EQ(0, S().startScanAnswer);
+  EXPECT_TRUE(alertUp);
+  EXPECT_TRUE(hiddenWhileUp);
+  EXPECT_TRUE(IsWindowVisible(floater));
+  std::vector<std::string> shown;
+  for (const TBEffect& e : TBUITestEffects())
+    if (e.kind == kTBEffectAlert) shown.push_back(e.text);
+  ASSERT_EQ(1u, shown.size());
+  EXPECT_NE(std::string::npos, shown[0].find("The chosen format cannot store the scans.")) << shown[0];
+  EXPECT_FALSE(std::filesystem::exists(Out("Scan.tif")));
+  DisposeWindow(floater);
+}
+
 // An acquire-again chain keeps the module loaded and numbering goes on
 // across the jobs; existing numbered files are skipped, not overwritten.
 TEST_F(HostTest, ChainsNumberTheirFilesAndSkipExistingOnes) {
