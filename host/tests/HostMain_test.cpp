@@ -6,6 +6,8 @@
 
 #include <quasset/ThumbnailCache.h>
 
+#include <servicore/IEFMBlocks.h>
+
 #include <toolbox/Processes.h>
 
 #include <filesystem>
@@ -71,6 +73,7 @@ const ModeCase kModes[] = {
     {"Indexed", Mode(2, 8, 1), PHOTOMETRIC_PALETTE, false},   {"RGB", Mode(3, 8, 3), PHOTOMETRIC_RGB, false},
     {"CMYK", Mode(4, 8, 4), PHOTOMETRIC_SEPARATED, true},     {"Lab", Mode(9, 8, 3), PHOTOMETRIC_ICCLAB, false},
     {"Grey16", Mode(10, 16, 1), PHOTOMETRIC_MINISBLACK, false}, {"RGB48", Mode(11, 16, 3), PHOTOMETRIC_RGB, false},
+    {"CMYK16", Mode(4, 16, 4), PHOTOMETRIC_SEPARATED, true},   {"Lab16", Mode(9, 16, 3), PHOTOMETRIC_ICCLAB, false},
 };
 
 class HostModes : public HostTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -92,9 +95,11 @@ TEST_P(HostModes, EveryModeIsReadBackExactly) {
   if (c.image.mode == 9) {
     // The module was handed a and b as signed numbers: the host turned the
     // framework's band (offset by 128) in place before handing it over.
+    std::vector<UInt8> sent(static_cast<std::size_t>(lineBytes));
+    for (SInt32 x = 0; x < lineBytes; ++x) sent[std::size_t(x)] = Pattern(0, 0, x);
+    IEFMFlipLabSigns(sent.data(), lineBytes, c.image.width, 1, c.image.depth);
     const std::vector<UInt8>& band = S().bands.at(0);
-    for (SInt32 x = 0; x < lineBytes; ++x)
-      ASSERT_EQ(x % 3 ? UInt8(Pattern(0, 0, x) ^ 0x80) : Pattern(0, 0, x), band[std::size_t(x)]) << x;
+    ASSERT_EQ(sent, std::vector<UInt8>(band.begin(), band.begin() + lineBytes));
   }
   if (c.image.withProfile) {
     EXPECT_EQ(132u, t.profileBytes);

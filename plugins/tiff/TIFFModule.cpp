@@ -46,7 +46,9 @@ constexpr Layout kLayouts[] = {
     {kIEFMModeColor, 24, PHOTOMETRIC_RGB, 3, 8},
     {kIEFMModeColor, 48, PHOTOMETRIC_RGB, 3, 16},
     {kIEFMModeCMYK, 32, PHOTOMETRIC_SEPARATED, 4, 8},
+    {kIEFMModeCMYK, 64, PHOTOMETRIC_SEPARATED, 4, 16},
     {kIEFMModeLab, 24, PHOTOMETRIC_ICCLAB, 3, 8},  // L 0-255, a and b offset by 128 in the file
+    {kIEFMModeLab, 48, PHOTOMETRIC_ICCLAB, 3, 16},  // a and b offset by 32768
     {kIEFMModeIndexed, 8, PHOTOMETRIC_PALETTE, 1, 8},  // the colours in the image's colour map
 };
 

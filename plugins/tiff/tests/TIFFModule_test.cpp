@@ -31,7 +31,8 @@ struct LayoutCase {
 const LayoutCase kLayouts[] = {
     {"Bitmap", 1, 0, "min-is-white"},   {"Grey4", 4, 0, "min-is-black"},  {"Grey8", 8, 0, "min-is-black"},
     {"Grey16", 16, 0, "min-is-black"},  {"RGB24", 24, 1, "RGB color"},    {"RGB48", 48, 1, "RGB color"},
-    {"CMYK32", 32, 7, "separated"},     {"Lab24", 24, 8, "ICC L*a*b*"},
+    {"CMYK32", 32, 7, "separated"},     {"Lab24", 24, 8, "ICC L*a*b*"},   {"CMYK64", 64, 7, "separated"},
+    {"Lab48", 48, 8, "ICC L*a*b*"},
 };
 
 constexpr SInt32 kWidth = 37, kHeight = 13;
