@@ -279,7 +279,9 @@ resource 'ssqN' (4113, "Final scan, halftone") {
 // CMYK final scans (sequence image type 5) at 8 bits, from a high-depth
 // scan and at 16 bits: the colour transform of kind 1 asks the scan module
 // for RGB and converts it from the scanner's profile to the CMYK
-// destination; a 16-bit job reaches the host as 16-bit CMYK. No 16-bit
+// destination, evaluated exactly (init flag bit 17: the precalculated table
+// misses CMYK by several levels; every CMYK final scan, the LCH ones too,
+// sets it); a 16-bit job reaches the host as 16-bit CMYK. No 16-bit
 // table exists for the indexed kinds: their images are palette indices of
 // one byte, and the acquire protocol has no deeper indexed image.
 resource 'ssqN' (4117, "Final scan, CMYK") {
@@ -287,7 +289,7 @@ resource 'ssqN' (4117, "Final scan, CMYK") {
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
@@ -297,7 +299,7 @@ resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
@@ -307,7 +309,7 @@ resource 'ssqN' (4501, "Final scan, CMYK, 16 bits") {
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
@@ -773,7 +775,7 @@ resource 'ssqL' (4117, "Final scan, LCH, CMYK") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
@@ -790,7 +792,7 @@ resource 'ssqL' (4245, "Final scan, LCH, CMYK, high-depth scan") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
@@ -807,7 +809,7 @@ resource 'ssqL' (4501, "Final scan, LCH, CMYK, 16 bits") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
@@ -825,7 +827,7 @@ resource 'ssqL' (4123, "Final scan, LCH, CMYK, filtered in Lab") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
@@ -843,7 +845,7 @@ resource 'ssqL' (4251, "Final scan, LCH, CMYK, filtered in Lab, high-depth scan"
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
@@ -861,7 +863,7 @@ resource 'ssqL' (4507, "Final scan, LCH, CMYK, filtered in Lab, 16 bits") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 

@@ -403,9 +403,11 @@ std::vector<UInt8> DiffusedPage(const Profiles&) {
   return Inverted(out, bytes);
 }
 
+// A final scan to CMYK is evaluated exactly: LittleCMS without its
+// precalculated table.
 std::vector<UInt8> CMYKPage(const Profiles& p) {
   const std::vector<UInt8> rgb = Page(3);
-  return testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, p.cmyk, TYPE_CMYK_8, rgb.data(), rgb.size() / 3);
+  return testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, p.cmyk, TYPE_CMYK_8, rgb.data(), rgb.size() / 3, true);
 }
 
 std::vector<UInt8> LabPage(const Profiles& p) {
