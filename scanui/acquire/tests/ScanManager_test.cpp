@@ -359,14 +359,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ScenarioCase{"Halftone", 1, 8, 0, 0, 0x8080, 0, 0x1011, true},
                       ScenarioCase{"Cmyk", 5, 8, 0, 0, 0x8080, 0, 0x1015, true},
                       ScenarioCase{"IndexedSecondKind", 7, 8, 1, 0, 0x8080, 0, 0x1097, true},
-                      ScenarioCase{"CmykHasNoSixteenBits", 5, 16, 0, 0, 0x8080, 0, 0x1195, false},
+                      ScenarioCase{"CmykSixteenBits", 5, 16, 0, 0, 0x8080, 0, 0x1195, true},
+                      ScenarioCase{"IndexedHasNoSixteenBits", 4, 16, 0, 0, 0x8080, 0, 0x1194, false},
                       ScenarioCase{"LchTools", 3, 8, 0, 0, 0x8080, 1, 0x1013, true},
                       ScenarioCase{"LchToolsSixteenBits", 3, 16, 0, 0x8, 0x8080, 1, 0x1198, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every final scan a job can ask for, in either colour space, names a
-// shipped table, except the kinds the host is told about at 8 bits only:
-// indexed, CMYK and Lab images of more than 8 bits.
+// shipped table, except indexed images of more than 8 bits (an indexed
+// image is one byte of palette index a pixel).
 std::vector<std::string> gUnshipped;
 
 TEST_F(ScanManagerTest, EveryFinalScanAJobCanAskForIsShipped) {
@@ -382,7 +383,7 @@ TEST_F(ScanManagerTest, EveryFinalScanAJobCanAskForIsShipped) {
           for (UInt16 options : {0, 0x1, 0x9})
             for (SInt16 tools : {0, 1})
               for (bool filter : {false, true}) {
-                if (bits > 8 && type >= 4) continue;
+                if (bits > 8 && (type == 4 || type == 7)) continue;
                 s.setS16(uisb::kImageType, type);
                 s.setS16(uisb::kBitsPerChannel, bits);
                 s.set8(uisb::kFilterName, filter ? 5 : 0);
