@@ -66,6 +66,28 @@ void BM_LittleCMS(benchmark::State& state, Layout in, Layout out) {
   cmsDeleteTransform(t);
 }
 
+// Scanner RGB into the CMYK output profile: through the precalculated table
+// (previews) and exactly (final scans, their rows shared over the cores).
+Profiles& CMYKProfiles() {
+  static Profiles p("cms_bench", profilebench::PString("\x09VG35RK.PF"), profilebench::PString("\x0D" "OutputCMYK.PF"));
+  return p;
+}
+
+void BM_ToCMYK(benchmark::State& state, Layout in, Layout out, bool exact) {
+  Profiles& p = CMYKProfiles();
+  CMXformRef x = p.ok ? CM_GetXform(&p.from, nullptr, nullptr, &p.to, nullptr, kCMScannerToCMYKOutput) : 0;
+  if (x <= 0) return state.SkipWithError("no transform");
+  Band src(in, kWidth), dst(out, kWidth);
+  auto run = [&] { return exact ? CM_ContinueExact(x, src.buf, dst.buf) : CM_Continue(x, src.buf, dst.buf); };
+  run();  // builds the transform for these samples
+  for (auto _ : state) {
+    if (run() != 0) state.SkipWithError("conversion failed");
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * bandbench::BandRowBytes(in, kWidth) * bandbench::kRows);
+  CM_DisposeXform(&x);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Memcpy, crgb24, kcrgb24, kWidth);
@@ -76,5 +98,11 @@ BENCHMARK_CAPTURE(BM_CMContinue, crgb48_to_crgb48, kcrgb48, kcrgb48);
 BENCHMARK_CAPTURE(BM_LittleCMS, crgb48_to_crgb48, kcrgb48, kcrgb48);
 BENCHMARK_CAPTURE(BM_CMContinue, crgb36_to_crgb24, kcrgb36, kcrgb24);
 BENCHMARK_CAPTURE(BM_LittleCMS, crgb48_to_crgb24, kcrgb48, kcrgb24);
+
+constexpr Layout kCMYK32{32, 7}, kCMYK64{64, 7};
+BENCHMARK_CAPTURE(BM_ToCMYK, crgb24_table, kcrgb24, kCMYK32, false)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ToCMYK, crgb24_exact, kcrgb24, kCMYK32, true)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ToCMYK, crgb48_table, kcrgb48, kCMYK64, false)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ToCMYK, crgb48_exact, kcrgb48, kCMYK64, true)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -169,9 +169,12 @@ SInt16 IEFM_ContinueExport(AcquireRecord* record, OSType fileType) {
   auto* data = static_cast<char*>(AcquireRecordBandData(record));
   if (!data) return -2;
   const SInt32 rowBytes = record->s32(ar::kRowBytes);
+  // The module takes a and b as signed numbers.
+  if (record->s16(ar::kImageMode) == 9) IEFMFlipLabSigns(data, rowBytes, columns, rows, record->s16(ar::kDepth));
   if (record->s16(ar::kImageMode) == 4 && fileType != FourCC("JPEG")) {
     IMAGEBUF band{};
-    SetImageBuf(&band, 32, kIBFormatCMYK, rowBytes, columns, rows, data, nullptr, nullptr);
+    SetImageBuf(&band, SInt16(4 * record->s16(ar::kDepth)), kIBFormatCMYK, rowBytes, columns, rows, data, nullptr,
+                nullptr);
     LONGRECT all{0, 0, columns, rows};
     IPNotBWImage(&band, &all);
   }

@@ -32,8 +32,8 @@ constexpr std::size_t kProfileBlockBytes = 350;
 constexpr std::size_t kCMYKProfileAt = 140;
 constexpr std::size_t kDisplayProfileAt = 210;
 constexpr SInt16 kJobEntryBytes = 38;
-// The chosen export format cannot store a marked job's image.
-constexpr SInt16 kJobTypeNotSupported = -16403;
+// The framework's message for a job the chosen format cannot store.
+constexpr SInt16 kUnsupportedJobTypeErr = -16403;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -328,7 +328,14 @@ SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   SaveQuassetPreference(&gStHeader);
   if (!accepted) return 0;
   if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) return 1;
-  QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(6), kJobTypeNotSupported));
+  QuassetFailure(QuassetMessage(6), kUnsupportedJobTypeErr);
+  // The framework's message, with its floating windows out of the way.
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  HideFloatingWindows();
+  ErrorMessage(FourCC("SAVE"), 1, 1, kUnsupportedJobTypeErr, 1);
+  ShowFloatingWindows();
+  SetPort(saved);
   return 0;
 }
 

@@ -82,10 +82,14 @@ resource 'STR#' (9301, "Settings errors") {
   };
 }
 
-// Error -1000 of the frame engine: the fallback list 16400, item 1.
-resource 'STR#' (16400, "Frame errors") {
+// The fallback list 16400: error -1000 of the frame engine (item 1) and
+// -16403, a save the host cannot go ahead with (item 4).
+resource 'STR#' (16400, "Frame and save errors") {
   strings {
-    "The scan frame could not be read from the job."
+    "The scan frame could not be read from the job.",
+    "",
+    "",
+    "The chosen format cannot store the scans.++A marked job has an image type or depth that the format cannot store. Choose another format, or change the job."
   };
 }
 

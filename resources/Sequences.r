@@ -46,7 +46,12 @@ resource 'ssqN' (130, "Stored preview to display") {
 // to the caller. Every native final scan below starts with the scan and
 // tone modules, filters before its colour transform, indexing, threshold or
 // diffusion, and turns the image just before the memory output (the
-// bilevel scans turn the grey samples before their one-bit step).
+// bilevel scans turn the grey samples before their one-bit step). The scan
+// buffer ('scn2', the memory output's, handed to the host band by band)
+// takes one share per channel of the job's image (3 for colour, Lab and
+// indexed colour, which is scanned in colour; 4 for CMYK): the modules'
+// smallest buffer counts one channel, and the scan manager wants the
+// scan buffer to hold it for every channel.
 resource 'ssqN' (4114, "Final scan, grey") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
@@ -64,7 +69,7 @@ resource 'ssqN' (4115, "Final scan, colour, tagged") {
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4120, "Final scan, colour, matched") {
@@ -75,7 +80,7 @@ resource 'ssqN' (4120, "Final scan, colour, matched") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4121, "Final scan, colour") {
@@ -85,7 +90,7 @@ resource 'ssqN' (4121, "Final scan, colour") {
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4122, "Final scan, grey, no colour management") {
@@ -115,7 +120,7 @@ resource 'ssqN' (4243, "Final scan, colour, tagged, high-depth scan") {
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4248, "Final scan, colour, matched, high-depth scan") {
@@ -126,7 +131,7 @@ resource 'ssqN' (4248, "Final scan, colour, matched, high-depth scan") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4249, "Final scan, colour, high-depth scan") {
@@ -136,7 +141,7 @@ resource 'ssqN' (4249, "Final scan, colour, high-depth scan") {
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4250, "Final scan, grey, no colour management, high-depth scan") {
@@ -166,7 +171,7 @@ resource 'ssqN' (4499, "Final scan, colour, tagged, 16 bits") {
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4504, "Final scan, colour, matched, 16 bits") {
@@ -177,7 +182,7 @@ resource 'ssqN' (4504, "Final scan, colour, matched, 16 bits") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4505, "Final scan, colour, 16 bits") {
@@ -187,7 +192,7 @@ resource 'ssqN' (4505, "Final scan, colour, 16 bits") {
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4506, "Final scan, grey, no colour management, 16 bits") {
@@ -210,7 +215,7 @@ resource 'ssqN' (4116, "Final scan, indexed colour") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 // Final scan of a job whose palette is the second indexed kind (sequence
@@ -222,7 +227,7 @@ resource 'ssqN' (4119, "Final scan, indexed colour, second kind") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4244, "Final scan, indexed colour, high-depth scan") {
@@ -232,7 +237,7 @@ resource 'ssqN' (4244, "Final scan, indexed colour, high-depth scan") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4247, "Final scan, indexed colour, second kind, high-depth scan") {
@@ -242,7 +247,7 @@ resource 'ssqN' (4247, "Final scan, indexed colour, second kind, high-depth scan
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 // Bilevel final scans (sequence image types 0 and 1, no depth variants):
@@ -271,19 +276,22 @@ resource 'ssqN' (4113, "Final scan, halftone") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
-// CMYK final scans (sequence image type 5) at 8 bits and from a high-depth
-// scan: the colour transform of kind 1 asks the scan module for RGB and
-// converts it from the scanner's profile to the CMYK destination. The host
-// is told CMYK at 8 bits a sample, so no 16-bit table exists (nor for the
-// indexed kinds, whose palette indices are bytes).
+// CMYK final scans (sequence image type 5) at 8 bits, from a high-depth
+// scan and at 16 bits: the colour transform of kind 1 asks the scan module
+// for RGB and converts it from the scanner's profile to the CMYK
+// destination, evaluated exactly (init flag bit 17: the precalculated table
+// misses CMYK by several levels; every CMYK final scan, the LCH ones too,
+// sets it); a 16-bit job reaches the host as 16-bit CMYK. No 16-bit
+// table exists for the indexed kinds: their images are palette indices of
+// one byte, and the acquire protocol has no deeper indexed image.
 resource 'ssqN' (4117, "Final scan, CMYK") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
@@ -291,9 +299,19 @@ resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
+}
+
+resource 'ssqN' (4501, "Final scan, CMYK, 16 bits") {
+  long 6;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 // Lab final scans (sequence image type 6) at 8 bits and from a high-depth
@@ -306,7 +324,7 @@ resource 'ssqN' (4118, "Final scan, Lab") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4246, "Final scan, Lab, high-depth scan") {
@@ -316,7 +334,17 @@ resource 'ssqN' (4246, "Final scan, Lab, high-depth scan") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+resource 'ssqN' (4502, "Final scan, Lab, 16 bits") {
+  long 6;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 // Final scans in the LCH colour space ('ssqL', the same identifiers). Colour
@@ -390,7 +418,7 @@ resource 'ssqL' (4115, "Final scan, LCH, colour, tagged") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4243, "Final scan, LCH, colour, tagged, high-depth scan") {
@@ -407,7 +435,7 @@ resource 'ssqL' (4243, "Final scan, LCH, colour, tagged, high-depth scan") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4499, "Final scan, LCH, colour, tagged, 16 bits") {
@@ -424,7 +452,7 @@ resource 'ssqL' (4499, "Final scan, LCH, colour, tagged, 16 bits") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4120, "Final scan, LCH, colour, matched") {
@@ -441,7 +469,7 @@ resource 'ssqL' (4120, "Final scan, LCH, colour, matched") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4248, "Final scan, LCH, colour, matched, high-depth scan") {
@@ -458,7 +486,7 @@ resource 'ssqL' (4248, "Final scan, LCH, colour, matched, high-depth scan") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4504, "Final scan, LCH, colour, matched, 16 bits") {
@@ -475,7 +503,7 @@ resource 'ssqL' (4504, "Final scan, LCH, colour, matched, 16 bits") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4121, "Final scan, LCH, colour, filtered in Lab") {
@@ -493,7 +521,7 @@ resource 'ssqL' (4121, "Final scan, LCH, colour, filtered in Lab") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4249, "Final scan, LCH, colour, filtered in Lab, high-depth scan") {
@@ -511,7 +539,7 @@ resource 'ssqL' (4249, "Final scan, LCH, colour, filtered in Lab, high-depth sca
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4505, "Final scan, LCH, colour, filtered in Lab, 16 bits") {
@@ -529,7 +557,7 @@ resource 'ssqL' (4505, "Final scan, LCH, colour, filtered in Lab, 16 bits") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4125, "Final scan, LCH, colour, matched, filtered in Lab") {
@@ -547,7 +575,7 @@ resource 'ssqL' (4125, "Final scan, LCH, colour, matched, filtered in Lab") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4253, "Final scan, LCH, colour, matched, filtered in Lab, high-depth scan") {
@@ -565,7 +593,7 @@ resource 'ssqL' (4253, "Final scan, LCH, colour, matched, filtered in Lab, high-
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4509, "Final scan, LCH, colour, matched, filtered in Lab, 16 bits") {
@@ -583,7 +611,7 @@ resource 'ssqL' (4509, "Final scan, LCH, colour, matched, filtered in Lab, 16 bi
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4116, "Final scan, LCH, indexed colour") {
@@ -601,7 +629,7 @@ resource 'ssqL' (4116, "Final scan, LCH, indexed colour") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4244, "Final scan, LCH, indexed colour, high-depth scan") {
@@ -619,7 +647,7 @@ resource 'ssqL' (4244, "Final scan, LCH, indexed colour, high-depth scan") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4119, "Final scan, LCH, indexed colour, second kind") {
@@ -637,7 +665,7 @@ resource 'ssqL' (4119, "Final scan, LCH, indexed colour, second kind") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4247, "Final scan, LCH, indexed colour, second kind, high-depth scan") {
@@ -655,7 +683,7 @@ resource 'ssqL' (4247, "Final scan, LCH, indexed colour, second kind, high-depth
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4122, "Final scan, LCH, indexed colour, filtered in Lab") {
@@ -674,7 +702,7 @@ resource 'ssqL' (4122, "Final scan, LCH, indexed colour, filtered in Lab") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4250, "Final scan, LCH, indexed colour, filtered in Lab, high-depth scan") {
@@ -693,7 +721,7 @@ resource 'ssqL' (4250, "Final scan, LCH, indexed colour, filtered in Lab, high-d
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4124, "Final scan, LCH, indexed colour, second kind, filtered in Lab") {
@@ -712,7 +740,7 @@ resource 'ssqL' (4124, "Final scan, LCH, indexed colour, second kind, filtered i
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4252, "Final scan, LCH, indexed colour, second kind, filtered in Lab, high-depth scan") {
@@ -731,7 +759,7 @@ resource 'ssqL' (4252, "Final scan, LCH, indexed colour, second kind, filtered i
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4117, "Final scan, LCH, CMYK") {
@@ -747,8 +775,8 @@ resource 'ssqL' (4117, "Final scan, LCH, CMYK") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4245, "Final scan, LCH, CMYK, high-depth scan") {
@@ -764,8 +792,25 @@ resource 'ssqL' (4245, "Final scan, LCH, CMYK, high-depth scan") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
+}
+
+resource 'ssqL' (4501, "Final scan, LCH, CMYK, 16 bits") {
+  long 13;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4123, "Final scan, LCH, CMYK, filtered in Lab") {
@@ -782,8 +827,8 @@ resource 'ssqL' (4123, "Final scan, LCH, CMYK, filtered in Lab") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4251, "Final scan, LCH, CMYK, filtered in Lab, high-depth scan") {
@@ -800,8 +845,26 @@ resource 'ssqL' (4251, "Final scan, LCH, CMYK, filtered in Lab, high-depth scan"
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x8000000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
+}
+
+resource 'ssqL' (4507, "Final scan, LCH, CMYK, filtered in Lab, 16 bits") {
+  long 14;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 
@@ -818,7 +881,7 @@ resource 'ssqL' (4118, "Final scan, LCH, Lab") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4246, "Final scan, LCH, Lab, high-depth scan") {
@@ -834,7 +897,23 @@ resource 'ssqL' (4246, "Final scan, LCH, Lab, high-depth scan") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+resource 'ssqL' (4502, "Final scan, LCH, Lab, 16 bits") {
+  long 12;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 

@@ -18,12 +18,13 @@ void InstallProfiles(const TempRoot& root) {
 }
 
 std::vector<std::uint8_t> LcmsConvert(const std::string& from, std::uint32_t inFormat, const std::string& to,
-                                      std::uint32_t outFormat, const void* input, std::size_t pixels) {
+                                      std::uint32_t outFormat, const void* input, std::size_t pixels,
+                                      bool unoptimised) {
   auto open = [](const std::string& path) {
     return path.empty() ? cmsCreateLab4Profile(nullptr) : cmsOpenProfileFromFile(path.c_str(), "r");
   };
   cmsHPROFILE a = open(from), b = open(to);
-  const cmsUInt32Number flags = T_COLORSPACE(inFormat) == PT_Lab ? cmsFLAGS_NOOPTIMIZE : 0;
+  const cmsUInt32Number flags = unoptimised || T_COLORSPACE(inFormat) == PT_Lab ? cmsFLAGS_NOOPTIMIZE : 0;
   cmsHTRANSFORM t = a && b ? cmsCreateTransform(a, inFormat, b, outFormat, INTENT_RELATIVE_COLORIMETRIC, flags) : nullptr;
   std::vector<std::uint8_t> out;
   if (t) {

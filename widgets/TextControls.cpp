@@ -75,7 +75,7 @@ int FixedValueToText(SInt32 value, UInt16 scale, SInt16 places, char decimal, St
   const size_t len = std::strlen(out);
   text[0] = static_cast<unsigned char>(len);
   std::memcpy(text + 1, out, len);
-  return 1;
+  return 0;
 }
 
 }  // namespace widgetry

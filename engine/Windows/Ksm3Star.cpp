@@ -25,8 +25,6 @@ UInt32 EntriesForCode(UInt16 code) {
 }
 
 // Index 0, 1, 2 of the record's per-channel arrays for a single-channel scan.
-int ChannelIndex(UInt16 channel) { return channel == 4 ? 1 : channel == 8 ? 2 : 0; }
-
 bool GammaGiven(const stScannerAttri* r) { return (r->options & 8) && r->gammaTable; }
 
 // Image information limits: a raw line of at most 64 MB and delays of at
@@ -133,7 +131,7 @@ int CKsdScanner::DownLoadGamma(stScannerAttri* r) {
     // stretched in place.
     const UInt8* s = given ? r->gammaTable + p * plane : d;
     if (!given) LinearGammaPlane(d, n, width);
-    const SInt32 e = r->exposure[colour_ ? p : ChannelIndex(r->channel)];
+    const SInt32 e = r->exposure[colour_ ? p : ScannerChannelEntry(r->channel)];
     if (e == 0) {
       if (d != s) std::memmove(d, s, plane);
       continue;
@@ -223,7 +221,7 @@ int CKsdScanner::SetScanWindow(stScannerAttri* r) {
   };
   PutLong(&w[22], r->left < maxWidth_ ? extent(r->left, r->right, maxWidth_) : 0);
   PutLong(&w[26], r->top < maxLength_ ? extent(r->top, r->bottom, maxLength_) : 0);
-  const int ch = ChannelIndex(r->channel);
+  const int ch = ScannerChannelEntry(r->channel);
   auto less128 = [](SInt32 v) { return UInt8(v - 128); };
   w[30] = colour_ ? 0x80 : less128(r->offset[ch]);
   w[31] = 0x80;

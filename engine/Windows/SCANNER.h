@@ -38,6 +38,10 @@ struct stScannerAttri {
   SInt16 resolutionCopies[2];
 };
 
+// The entry of the per-channel arrays (contrast, offset, exposure) that a
+// single-channel scan of `channel` uses: red for grey and red, green, blue.
+inline int ScannerChannelEntry(UInt16 channel) { return channel == 4 ? 1 : channel == 8 ? 2 : 0; }
+
 struct stGetImage {
   stFunctionHeader header;
   UInt8* destination;

@@ -149,6 +149,55 @@ TEST_F(ScanImageTest, ACompressedScanDecodesToTheChart) {
   EXPECT_LT(error / decoded.size(), 3) << "mean level error of the decoded stream";
 }
 
+class SingleChannelTest : public EngineSessionTest {
+ protected:
+  // One 8-bit single-channel scan of the 10 x 12 frame with the given master
+  // exposure; the delivered bytes.
+  std::vector<UInt8> Scan(SInt16 type, std::int32_t master);
+};
+
+std::vector<UInt8> SingleChannelTest::Scan(SInt16 type, std::int32_t master) {
+  EIMAGETYPE image{type, {0, 0}};
+  SInt16 frame[4] = {0, 0, 39, 47};
+  std::int32_t exposure = master;
+  EImageInfo info{};
+  EScratchBuffer scratch{};
+  const SInt16 steps[] = {Command(kSECmdResolution, kSEOpSet, 400),
+                          Command(kSECmdDepth, kSEOpSet, 128),
+                          Command(kSECmdImage, kSEOpSet, 0, &image),
+                          Command(kSECmdScanFrame, kSEOpSet, 0, frame),
+                          Command(kSECmdExposure, kSEOpSet, kSEChannelMaster, &exposure),
+                          Command(kSECmdImageInfo, kSEOpGet, 0, &info),
+                          Command(kSECmdStartScan, kSEOpSet, reinterpret_cast<std::uintptr_t>(&scratch), &info)};
+  for (std::size_t i = 0; i < std::size(steps); ++i)
+    if (steps[i] != 1) {
+      ADD_FAILURE() << "step " << i << " answered " << steps[i];
+      return {};
+    }
+  std::vector<UInt8> got(std::size_t(info.bytesPerLine) * std::size_t(info.lines));
+  EReadImage read{reinterpret_cast<std::uintptr_t>(got.data()), 0, 0, info.lines, 0};
+  EXPECT_EQ(Command(kSECmdReadImage, kSEOpSet, 0, &read), 1);
+  EXPECT_EQ(read.linesDelivered, info.lines);
+  EXPECT_EQ(Command(kSECmdStopScan, kSEOpSet), 1);
+  return got;
+}
+
+// A grey scan (the one single-channel kind this scanner offers) takes the
+// master exposure: -50 halves every sample of the plain scan.
+TEST_F(SingleChannelTest, GreyScansTakeTheMasterExposure) {
+  OpenDevice();
+  const std::vector<UInt8> plain = Scan(4, 0);
+  const std::vector<UInt8> darker = Scan(4, -50);
+  ASSERT_EQ(plain.size(), kPixels * kLines);
+  ASSERT_EQ(darker.size(), plain.size());
+  int changed = 0;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    ASSERT_EQ(darker[i], plain[i] / 2) << "sample " << i;
+    changed += darker[i] != plain[i];
+  }
+  EXPECT_GT(changed, 0);
+}
+
 TEST_F(ScanImageTest, ReadingWithoutAScanIsAnError) {
   OpenDevice();
   std::vector<UInt8> buffer(64);

@@ -37,6 +37,7 @@ struct Image {
   int failAtBand = -1;        // selector 2 answers an error instead of this band
   bool withProfile = false;
   bool startScan = true;      // the first image of a scan asks the start-scan callback
+  SInt16 jobType = -1;        // the image type the job list gives; -1: the one of `mode`
 };
 
 inline SInt32 RowBytes(const Image& i) {
@@ -83,7 +84,14 @@ inline void Entry(short selector, AcquireRecord* r, long* data, short* result) {
         Handle list = NewHandleClear(2 + 38);
         be::Put16(*list, 1);
         be::Put16(*list + 2, 38);
-        be::Put16(*list + 4, UInt16(img.mode == 1 || img.mode == 10 ? 2 : img.mode == 0 ? 0 : img.mode == 2 ? 4 : img.mode == 4 ? 5 : img.mode == 9 ? 6 : 3));
+        const SInt16 type = img.jobType >= 0 ? img.jobType
+                            : img.mode == 1 || img.mode == 10 ? 2
+                            : img.mode == 0                  ? 0
+                            : img.mode == 2                  ? 4
+                            : img.mode == 4                  ? 5
+                            : img.mode == 9                  ? 6
+                                                             : 3;
+        be::Put16(*list + 4, UInt16(type));
         be::Put16(*list + 6, UInt16(img.depth));
         s.startScanAnswer = s.startScan ? s.startScan(list, nullptr) : 0;
         DisposeHandle(list);

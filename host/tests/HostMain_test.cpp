@@ -6,6 +6,8 @@
 
 #include <quasset/ThumbnailCache.h>
 
+#include <servicore/IEFMBlocks.h>
+
 #include <toolbox/Processes.h>
 
 #include <filesystem>
@@ -71,6 +73,7 @@ const ModeCase kModes[] = {
     {"Indexed", Mode(2, 8, 1), PHOTOMETRIC_PALETTE, false},   {"RGB", Mode(3, 8, 3), PHOTOMETRIC_RGB, false},
     {"CMYK", Mode(4, 8, 4), PHOTOMETRIC_SEPARATED, true},     {"Lab", Mode(9, 8, 3), PHOTOMETRIC_ICCLAB, false},
     {"Grey16", Mode(10, 16, 1), PHOTOMETRIC_MINISBLACK, false}, {"RGB48", Mode(11, 16, 3), PHOTOMETRIC_RGB, false},
+    {"CMYK16", Mode(4, 16, 4), PHOTOMETRIC_SEPARATED, true},   {"Lab16", Mode(9, 16, 3), PHOTOMETRIC_ICCLAB, false},
 };
 
 class HostModes : public HostTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -89,6 +92,15 @@ TEST_P(HostModes, EveryModeIsReadBackExactly) {
       const UInt8 sent = Pattern(0, y, x);
       ASSERT_EQ(c.inverted ? UInt8(255 - sent) : sent, t.rows[std::size_t(y)][std::size_t(x)]) << y << "," << x;
     }
+  if (c.image.mode == 9) {
+    // The module was handed a and b as signed numbers: the host turned the
+    // framework's band (offset by 128) in place before handing it over.
+    std::vector<UInt8> sent(static_cast<std::size_t>(lineBytes));
+    for (SInt32 x = 0; x < lineBytes; ++x) sent[std::size_t(x)] = Pattern(0, 0, x);
+    IEFMFlipLabSigns(sent.data(), lineBytes, c.image.width, 1, c.image.depth);
+    const std::vector<UInt8>& band = S().bands.at(0);
+    ASSERT_EQ(sent, std::vector<UInt8>(band.begin(), band.begin() + lineBytes));
+  }
   if (c.image.withProfile) {
     EXPECT_EQ(132u, t.profileBytes);
     // The host owns the profile handle the framework gave it.
@@ -108,6 +120,42 @@ TEST_P(HostModes, EveryModeIsReadBackExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, HostModes, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A save that cannot go ahead (a job of an image type the TIFF module
+// cannot store) shows the framework's message for it, with the floating
+// windows hidden while it is up and shown again after; nothing is written.
+TEST_F(HostTest, ARefusedSaveShowsTheFrameworksMessageWithTheFloatersHidden) {
+  const Rect bounds{80, 80, 140, 240};
+  WindowRef floater = nullptr;
+  ASSERT_EQ(noErr, CreateNewWindow(kFloatingWindowClass, kWindowStandardFloatingAttributes, &bounds, &floater));
+  ShowWindow(floater);
+  bool hiddenWhileUp = false, alertUp = false;
+  TBUITestWhenIdle([&] {
+    DialogRef alert = GetDialogFromWindow(TBAppModalWindow());
+    alertUp = alert != nullptr;
+    if (!alert) return;
+    hiddenWhileUp = !IsWindowVisible(floater);
+    TBUITestSaveWindowPNG(GetDialogWindow(alert), "quasset_save_refused.png");
+    ControlRef ok = nullptr;
+    Rect r{};
+    if (GetDialogItemAsControl(alert, 1, &ok) == noErr) GetControlBounds(ok, &r);
+    TBUITestClick(GetDialogWindow(alert), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+  });
+  Image lch = Mode(3, 8, 3);
+  lch.jobType = 8;
+  Run({lch});
+  EXPECT_EQ(0, S().startScanAnswer);
+  EXPECT_TRUE(alertUp);
+  EXPECT_TRUE(hiddenWhileUp);
+  EXPECT_TRUE(IsWindowVisible(floater));
+  std::vector<std::string> shown;
+  for (const TBEffect& e : TBUITestEffects())
+    if (e.kind == kTBEffectAlert) shown.push_back(e.text);
+  ASSERT_EQ(1u, shown.size());
+  EXPECT_NE(std::string::npos, shown[0].find("The chosen format cannot store the scans.")) << shown[0];
+  EXPECT_FALSE(std::filesystem::exists(Out("Scan.tif")));
+  DisposeWindow(floater);
+}
 
 // An acquire-again chain keeps the module loaded and numbering goes on
 // across the jobs; existing numbered files are skipped, not overwritten.

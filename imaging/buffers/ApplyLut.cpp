@@ -166,6 +166,7 @@ constexpr LutWorker IPLut8x8_RGBto0rgb = LutPlanar<true>;
 constexpr LutWorker IPLut8x8_crgbtocrgb = LutInterleaved<UInt8, UInt8, 3, 3, 0, 0>;
 constexpr LutWorker IPLut8x8_crgbto0rgb = LutInterleaved<UInt8, UInt8, 3, 3, 0, 1>;
 constexpr LutWorker IPLut8x8_0rgbto0rgb = LutInterleaved<UInt8, UInt8, 3, 3, 1, 1>;
+constexpr LutWorker IPLut8x8_0rgbtocrgb = LutInterleaved<UInt8, UInt8, 3, 3, 1, 0>;
 constexpr LutWorker IPLut12x8_crgbtocrgb = LutInterleaved<UInt16, UInt8, 3, 3, 0, 0>;
 constexpr LutWorker IPLut12x8_crgbto0rgb = LutInterleaved<UInt16, UInt8, 3, 3, 0, 1>;
 constexpr LutWorker IPLut12x12_crgbtocrgb = LutInterleaved<UInt16, UInt16, 3, 3, 0, 0>;
@@ -216,6 +217,7 @@ constexpr LutRoute kRoutes[] = {
     {Depths::k24, 1, kAnyWidth, 1, Depths::k24, 3, false, IPLut8x8_crgbtocrgb},
     {Depths::k24, 1, kAnyWidth, 2, Depths::k24, 3, false, IPLut8x8_crgbto0rgb},
     {Depths::k24, 2, kAnyWidth, 2, Depths::k24, 3, false, IPLut8x8_0rgbto0rgb},
+    {Depths::k24, 2, kAnyWidth, 1, Depths::k24, 3, false, IPLut8x8_0rgbtocrgb},
     {Depths::k24, 8, kAnyWidth, 8, Depths::k24, 1, false, IPLut8x8_LABtoLAB},
     {Depths::k32, 7, kAnyWidth, 7, Depths::k32, 4, false, IPLut8x8_CMYKtoCMYK},
     {Depths::kDeep3, 1, 1, 1, Depths::k24, 3, true, IPLut12x8_crgbtocrgb},

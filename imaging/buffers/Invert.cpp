@@ -36,6 +36,7 @@ constexpr InvertLayout kInvertLayouts[] = {
     {42, 2, 2, true, 3, 0x3FFF},
     {48, 2, 2, true, 3, 0xFFFF},
     {48, 7, 2, false, 4, 0x0FFF},
+    {64, 7, 2, false, 4, 0xFFFF},
     {30, kAnyFormat, 2, false, 3, 0x03FF},
     {36, kAnyFormat, 2, false, 3, 0x0FFF},
     {42, kAnyFormat, 2, false, 3, 0x3FFF},

@@ -467,7 +467,7 @@ namespace {
 
 // CM_Continue, with the source's samples read through tone tables when there
 // are any.
-SInt32 Continue(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst, const LUT* tone) {
+SInt32 Continue(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst, const LUT* tone, bool exact) {
   if (!IsXform(xform) || !src || !dst) return kCMErrEvaluate;
   if (!KnownFormat(src) || !KnownFormat(dst)) return kCMErrFormat;
   if (!ChannelDepth(src) || !ChannelDepth(dst)) return kCMErrDepth;
@@ -485,18 +485,25 @@ SInt32 Continue(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst, const LUT* tone)
   SpPixelLayout_t in, out;
   if (!Layout(src, src->width, src->height, &in) || !Layout(dst, src->width, src->height, &out))
     return kCMErrEvaluate;
-  spStatus = tone ? SpEvaluateToned(SpXform_t(xform), &in, &out, tables, tone->entries)
-                  : SpEvaluate(SpXform_t(xform), &in, &out);
+  spStatus = tone    ? SpEvaluateToned(SpXform_t(xform), &in, &out, tables, tone->entries)
+             : exact ? SpEvaluateExact(SpXform_t(xform), &in, &out)
+                     : SpEvaluate(SpXform_t(xform), &in, &out);
   return spStatus == SpStatSuccess ? 0 : kCMErrEvaluate;
 }
 
 }  // namespace
 
-SInt32 CM_Continue(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst) { return Continue(xform, src, dst, nullptr); }
+SInt32 CM_Continue(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst) {
+  return Continue(xform, src, dst, nullptr, false);
+}
+
+SInt32 CM_ContinueExact(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst) {
+  return Continue(xform, src, dst, nullptr, true);
+}
 
 SInt32 CM_ContinueToned(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst, const LUT* tone) {
   if (!tone) return kCMErrEvaluate;
-  return Continue(xform, src, dst, tone);
+  return Continue(xform, src, dst, tone, false);
 }
 
 void CM_Finish(CMXformRef) {}

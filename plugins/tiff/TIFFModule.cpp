@@ -55,7 +55,9 @@ constexpr Layout kLayouts[] = {
     {kIEFMModeColor, 24, PHOTOMETRIC_RGB, 3, 8},
     {kIEFMModeColor, 48, PHOTOMETRIC_RGB, 3, 16},
     {kIEFMModeCMYK, 32, PHOTOMETRIC_SEPARATED, 4, 8},
-    {kIEFMModeLab, 24, PHOTOMETRIC_ICCLAB, 3, 8},  // L 0-255, a and b offset by 128
+    {kIEFMModeCMYK, 64, PHOTOMETRIC_SEPARATED, 4, 16},
+    {kIEFMModeLab, 24, PHOTOMETRIC_ICCLAB, 3, 8},  // L 0-255, a and b offset by 128 in the file
+    {kIEFMModeLab, 48, PHOTOMETRIC_ICCLAB, 3, 16},  // a and b offset by 32768
     {kIEFMModeIndexed, 8, PHOTOMETRIC_PALETTE, 1, 8},  // the colours in the image's colour map
 };
 
@@ -232,8 +234,10 @@ OSErr ExportBand(Session* s, const StoredRecord<ex::kBytes>& b) {
   for (SInt32 y = band.top; y < band.bottom; ++y) {
     std::uint8_t* strip = s->strips->Current();
     if (!strip) return memFullErr;
-    std::memcpy(strip + std::size_t(s->stripRows) * scanline,
-                data + std::size_t(y - band.top) * std::size_t(s->rowBytes), scanline);
+    std::uint8_t* row = strip + std::size_t(s->stripRows) * scanline;
+    std::memcpy(row, data + std::size_t(y - band.top) * std::size_t(s->rowBytes), scanline);
+    // Lab comes with signed a and b; the file keeps them offset (ICC form).
+    if (s->layout->mode == kIEFMModeLab) IEFMFlipLabSigns(row, 0, s->width, 1, s->layout->bitsPerSample);
     if (++s->stripRows == s->rowsPerStrip || y + 1 == s->height) {
       if (!s->strips->Submit(std::size_t(s->stripRows) * scanline)) return ioErr;
       s->stripRows = 0;

@@ -41,8 +41,8 @@ Description Describe(SInt16 imageType, SInt16 bits, SInt16 currentMode) {
     case 3: return {SInt16(deep ? 11 : 3), SInt16(deep ? 16 : 8), 3};
     case 4:
     case 7: return {2, 8, 1};
-    case 5: return {4, 8, 4};
-    case 6: return {9, 8, 3};
+    case 5: return {4, SInt16(deep ? 16 : 8), 4};
+    case 6: return {9, SInt16(deep ? 16 : 8), 3};
     default: return {currentMode, 8, 3};
   }
 }
@@ -57,11 +57,11 @@ SInt16 LastPlane(SInt16 mode) {
   }
 }
 
-SInt32 PlaneBytes(SInt16 mode) {
+SInt32 PlaneBytes(SInt16 mode, SInt16 depth) {
   switch (mode) {
     case 3:
     case 4:
-    case 9: return 1;
+    case 9: return depth == 16 ? 2 : 1;
     case 11: return 2;
     default: return 0;
   }
@@ -138,7 +138,7 @@ SInt16 AIMSetupAquireRecord(UISB* job, AcquireRecord* r) {
   const SInt16 last = LastPlane(d.mode);
   r->setS16(kLoPlane, 0);
   r->setS16(kHiPlane, last);
-  r->setS32(kPlaneBytes, PlaneBytes(d.mode));
+  r->setS32(kPlaneBytes, PlaneBytes(d.mode, d.depth));
   r->setS16(kColBytes, SInt16((last + 1) * (d.depth == 16 ? 2 : 1)));
   const UInt32 res = FECalOutputRes(job->u32(uisb::kResolution), job->s16(uisb::kOutputResMode));
   r->set32(kHRes, res << 16);

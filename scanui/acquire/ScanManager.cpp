@@ -46,6 +46,14 @@ constexpr SInt16 kSearchStatusString = 64;
 // scan module's buffer.
 constexpr Size kPalettePassBufferCap = 0x400000;
 
+// Channels the scanner delivers for a job's image type: one for line art,
+// halftone and grey, four for CMYK, three otherwise (indexed colour is
+// scanned in colour).
+SInt16 ScanChannels(SInt16 imageType) {
+  if (imageType >= 0 && imageType <= 2) return 1;
+  return imageType == 5 ? 4 : 3;
+}
+
 struct SMRecord {
   SInt16 model;
   BufferListRef buffers;
@@ -300,8 +308,11 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     if (AllocateWorkingBuffers(&r->work, &work, uipb->s16(aimfield::kMemoryKind)) != 1) return void(answer = -108);
     const SInt16 assigned = r->sequence->assignWorkBuffers(&r->work);
     if (assigned != 0 && assigned != 1) return void(answer = -108);
-    // The modules' minimum already counts every channel of a row.
-    if (BUFMGetBufferSize(r->buffers, kScanBuffer) < req.minimumSize) return void(answer = -108);
+    // The modules' minimum counts one channel (the filter and descreen
+    // modules divide theirs by the channels); the scan buffer holds it for
+    // every channel of the job's image.
+    if (BUFMGetBufferSize(r->buffers, kScanBuffer) < Size(ScanChannels(s->s16(uisb::kImageType))) * req.minimumSize)
+      return void(answer = -108);
     if ((answer = r->sequence->assignBuffers(r->buffers)) != 1) return;
 
     SInt32 diskNeeds = 0;

@@ -116,10 +116,12 @@ SInt16 ExportMode(SInt16 bitsPerPixel, SInt16 format, SInt16* refusal) {
       if (format == 8) return kIEFMModeLab;
       break;
     case 32:
+    case 64:  // 16-bit CMYK
       if (format == 7) return kIEFMModeCMYK;
       break;
     case 48:
       if (format == 1) return kIEFMModeColor;
+      if (format == 8) return kIEFMModeLab;  // 16-bit Lab
       break;
     default:
       *refusal = kIEFMBadDepth;

@@ -203,14 +203,18 @@ SInt16 setExposure(ScanSettings* s, const UISB* uisb, const UIPB* uipb, SInt16 f
   return 1;
 }
 
+// A halftone job's brightness and contrast are applied by the tone module of
+// its final-scan sequence, before the image is halftoned; the engine is
+// given the middle of its ranges, so the image gets them once whether or
+// not the engine applies what it is sent.
 SInt16 setBrightness(ScanSettings* s, const UISB* uisb, const UIPB*, SInt16) {
   if (ImageType(uisb) != 1) return 0;
-  return ScaledSetting(kSECmdOffset, uisb->s16(uisb::kBrightness), &s->brightness);
+  return ScaledSetting(kSECmdOffset, 0, &s->brightness);
 }
 
 SInt16 setContrast(ScanSettings* s, const UISB* uisb, const UIPB*, SInt16) {
   if (ImageType(uisb) != 1) return 0;
-  return ScaledSetting(kSECmdContrast, uisb->s16(uisb::kContrast), &s->contrast);
+  return ScaledSetting(kSECmdContrast, 0, &s->contrast);
 }
 
 SInt16 setDither(ScanSettings* s, const UISB* uisb, const UIPB*, SInt16) {

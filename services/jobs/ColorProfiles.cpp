@@ -259,6 +259,7 @@ SInt16 CMSM_FlushAllProfilesSet(PSGroupRef manager) {
 
 SInt32 CMSM_Start(CMXformRef xform) { return CM_Start(xform); }
 SInt32 CMSM_Continue(CMXformRef xform, IMAGEBUF* in, IMAGEBUF* out) { return CM_Continue(xform, in, out); }
+SInt32 CMSM_ContinueExact(CMXformRef xform, IMAGEBUF* in, IMAGEBUF* out) { return CM_ContinueExact(xform, in, out); }
 void CMSM_Finish(CMXformRef xform) { CM_Finish(xform); }
 
 OSErr CMSM_PleasantProfileExist(FSSpec* folder, SInt16 model, SInt16 material) {

@@ -124,7 +124,7 @@ SSEQPacket* CMSModule::doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SInt16&
   auto* settings = reinterpret_cast<UISB*>(p->data);
   // The linearity-check bit does not hide the kind: a Lab-input entry that
   // asks for the check still has the modules before it produce Lab.
-  const UInt32 kind = fInitFlags & 0xFFFFFF & ~kLinearityCheck;
+  const UInt32 kind = fInitFlags & 0xFFFFFF & ~(kLinearityCheck | kExactTransform);
   if (kind <= kLastKind && settings) {
     if (settings->s16(uisb::kImageType) != kKinds[kind].after) {
       result = TestRetVal(kWrongImageTypeErr);
@@ -206,7 +206,9 @@ SSEQPacket* CMSModule::doPreFinish(SSEQPacket* p, SSEQPacket* spare, SInt16& res
 SInt16 CMSModule::doProcessing(SSEQPacket*) {
   if (!out()) return TestRetVal(kSSEQNoOutputErr);
   lockXactionDescs();
-  const SInt32 converted = ConvertBand(fTransform, &own()->image, &out()->image);
+  // The exact evaluation spreads its rows over the cores itself.
+  const SInt32 converted = (fInitFlags & kExactTransform) ? CMSM_ContinueExact(fTransform, &own()->image, &out()->image)
+                                                           : ConvertBand(fTransform, &own()->image, &out()->image);
   unlockXactionDescs();
   return TestRetVal(converted == noErr ? SInt16(1) : SInt16(converted));
 }

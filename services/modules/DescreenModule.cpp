@@ -455,34 +455,54 @@ SInt16 DescreenModule::doInterpolate(SSEQPacket* p) {
   XactionDesc* d = own();
   XactionDesc* o = out();
   if (!info || !d || !o) return TestRetVal(kSSEQParamErr);
-  const SInt32 delivered = Height(info->returned);
-  fNextScanRow = info->returned.bottom;
-  if (std::min<SInt32>(fRowsPerCall, delivered) <= 0) return TestRetVal(kDescInterpolateErr);
-  lockXactionDescs();
-  d = own();
-  o = out();
-  const UInt8* source = reinterpret_cast<const UInt8*>(d->image.planes[0]);
-  auto* destination = reinterpret_cast<UInt8*>(o->image.planes[0]);
+  LONGRECT delivered = info->returned;
+  if (std::min<SInt32>(fRowsPerCall, Height(delivered)) <= 0) return TestRetVal(kDescInterpolateErr);
   const SInt64 room = FreeRows(*o);
   SInt32 total = 0;
   SInt16 status = 1;
-  for (SInt32 left = delivered; status == 1 && left > 0;) {
-    const SInt32 n = std::min<SInt32>(fRowsPerCall, left);
-    // The interpolator writes whole rows: a band whose rows the output
-    // buffer cannot take is refused before it runs.
-    const SInt32 coming = IP_CaculateNextOutputLines(fInterpWork, UInt32(n));
-    const SInt32 produced =
-        coming < 0 || total + coming > room ? -1 : IP_InterpolateBits(fInterpWork, source, destination, UInt32(n));
-    if (produced < 0) {
+  // The interpolator keeps what it needs of the rows it was given, so the
+  // rest of the rows asked for, when the scanner delivers fewer, come into
+  // the input buffer again and the strip is finished with them.
+  for (;;) {
+    fNextScanRow = delivered.bottom;
+    lockXactionDescs();
+    d = own();
+    o = out();
+    const UInt8* source = reinterpret_cast<const UInt8*>(d->image.planes[0]);
+    auto* destination = reinterpret_cast<UInt8*>(o->image.planes[0]) + Size(total) * fInput.rowBytes;
+    for (SInt32 left = Height(delivered); status == 1 && left > 0;) {
+      const SInt32 n = std::min<SInt32>(fRowsPerCall, left);
+      // The interpolator writes whole rows: a band whose rows the output
+      // buffer cannot take is refused before it runs.
+      const SInt32 coming = IP_CaculateNextOutputLines(fInterpWork, UInt32(n));
+      const SInt32 produced =
+          coming < 0 || total + coming > room ? -1 : IP_InterpolateBits(fInterpWork, source, destination, UInt32(n));
+      if (produced < 0) {
+        status = kDescInterpolateErr;
+        break;
+      }
+      total += produced;
+      source += Size(n) * d->image.rowBytes;
+      destination += Size(produced) * fInput.rowBytes;
+      left -= n;
+    }
+    unlockXactionDescs();
+    if (status != 1 || delivered.bottom >= fAskedUp.bottom || Height(delivered) <= 0) break;
+    SSEQContinueInfo more{};
+    more.requested = LONGRECT{delivered.left, delivered.bottom, delivered.right, fAskedUp.bottom};
+    SSEQPacket packet = fSavedPacket;
+    packet.data = reinterpret_cast<std::intptr_t>(&more);
+    status = setUpContinueInXaction(&more);
+    if (status == 1) status = callModule(&packet);
+    if (status != 1) break;
+    if (more.returned.top != delivered.bottom) {
       status = kDescInterpolateErr;
       break;
     }
-    total += produced;
-    source += Size(n) * d->image.rowBytes;
-    destination += Size(produced) * fInput.rowBytes;
-    left -= n;
+    delivered = more.returned;
   }
-  unlockXactionDescs();
+  d = own();
+  o = out();
   info->returned = LONGRECT{0, fRequestedOut.top, Width(fRequestedOut), fRequestedOut.top + total};
   o->image.width = fInput.width;
   o->image.height = total;

@@ -147,8 +147,10 @@ SInt16 LutModuleNative::setLutInfo() {
   const XactionDesc* in = own();
   const XactionDesc* o = out();
   if (!in || !o) return kSSEQParamErr;
-  const SInt16 inBits = IP2_GetTrueBufferDepth(&in->image);
-  const SInt16 outBits = IP2_GetTrueBufferDepth(&o->image);
+  // Nominal depths: a 24-bit 0rgb image takes the 24-bit colour tables, so
+  // it can go to a crgb image and back.
+  const SInt16 inBits = in->image.depth;
+  const SInt16 outBits = o->image.depth;
   const SInt16 inFormat = in->image.format;
   const SInt16 outFormat = o->image.format;
   if (inBits > 16 && inFormat != outFormat && !(inFormat == 2 && outFormat == 1) &&

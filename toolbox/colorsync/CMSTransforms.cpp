@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <atomic>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "CMSObjects.h"
@@ -45,6 +47,7 @@ struct XformObject {
   struct Built {
     cmsUInt32Number in, out;
     int inBits, outBits;
+    bool exact;
     cmsHTRANSFORM transform;
     std::unique_ptr<colorsync::MatrixShaper> shaper;
   };
@@ -54,7 +57,9 @@ struct XformObject {
     for (const Built& b : built)
       if (b.transform) cmsDeleteTransform(b.transform);
   }
-  Engine For(const Edge& in, const Edge& out);
+  // exact: LittleCMS's pipeline as it stands, without its precalculated
+  // table (a matrix/shaper pair keeps our tables, which are exact enough).
+  Engine For(const Edge& in, const Edge& out, bool exact);
 
  private:
   bool RGBPair() const;
@@ -84,7 +89,10 @@ std::mutex& BuildLock() {
 // is evaluated as it stands. So is a matrix/shaper pair our tables cannot
 // serve within their tolerance: its grid misses by several levels too.
 // Every other transform keeps LittleCMS's default.
-cmsUInt32Number LcmsFlags(OSType inSpace, bool matrixShaper) {
+cmsUInt32Number LcmsFlags(OSType inSpace, bool matrixShaper, bool exact) {
+  // An exact transform is evaluated by several threads at once: without the
+  // one-pixel cache nothing in it changes while it runs.
+  if (exact) return cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE;
   return inSpace == cmLabData || matrixShaper ? cmsFLAGS_NOOPTIMIZE : 0;
 }
 
@@ -149,13 +157,14 @@ bool XformObject::RGBPair() const {
          steps[1].rendering != INTENT_ABSOLUTE_COLORIMETRIC;
 }
 
-Engine XformObject::For(const Edge& in, const Edge& out) {
+Engine XformObject::For(const Edge& in, const Edge& out, bool exact) {
   std::lock_guard<std::mutex> hold(lock);
   for (const Built& b : built)
-    if (b.in == in.format && b.out == out.format && b.inBits == in.bits && b.outBits == out.bits)
+    if (b.in == in.format && b.out == out.format && b.inBits == in.bits && b.outBits == out.bits &&
+        (b.exact == exact || b.shaper))
       return {b.transform, b.shaper.get()};
   built.reserve(built.size() + 1);  // so that keeping the new engine cannot fail
-  Built b{in.format, out.format, in.bits, out.bits, nullptr, nullptr};
+  Built b{in.format, out.format, in.bits, out.bits, exact, nullptr, nullptr};
   bool pair = false;
   if (RGBPair()) {
     cmsHPROFILE from = steps[0].profile->lcms.get(), to = steps[1].profile->lcms.get();
@@ -163,7 +172,7 @@ Engine XformObject::For(const Edge& in, const Edge& out) {
     pair = colorsync::MatrixShaper::IsPair(from, to);
     b.shaper = colorsync::MatrixShaper::Make(from, to, in.bits, out.bits);
   }
-  if (!b.shaper) b.transform = Lcms(in.format, out.format, LcmsFlags(inSpace, pair));
+  if (!b.shaper) b.transform = Lcms(in.format, out.format, LcmsFlags(inSpace, pair, exact));
   const Engine e{b.transform, b.shaper.get()};
   if (e) built.push_back(std::move(b));
   return e;
@@ -298,7 +307,62 @@ void ToneRow(const Tone& tone, const unsigned char* row, std::size_t samples, un
   }
 }
 
-SpStatus_t Evaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst, const Tone* tone) {
+// Rows [first, last) through a LittleCMS transform, with row buffers of
+// their own; false when they cannot be had.
+bool LcmsRows(cmsHTRANSFORM t, const Edge& in, const Edge& out, const Tone* tone, cmsUInt32Number columns,
+              SInt32 first, SInt32 last) noexcept {
+  const std::size_t inSamples = std::size_t(columns) * std::size_t(in.channels);
+  std::vector<UInt16> inRow, outRow;
+  std::vector<unsigned char> tonedRow;
+  try {
+    inRow.resize(in.direct ? 0 : inSamples);
+    outRow.resize(out.direct ? 0 : std::size_t(columns) * std::size_t(out.channels));
+    tonedRow.resize(tone ? 2 * inSamples : 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  for (SInt32 y = first; y < last; ++y) {
+    const void* from = Row(in, y);
+    if (tone) {
+      ToneRow(*tone, Row(in, y), inSamples, tonedRow.data());
+      from = tonedRow.data();
+    }
+    if (!in.direct) {
+      DecodeRow(in, static_cast<const unsigned char*>(from), inRow.size(), inRow.data());
+      from = inRow.data();
+    }
+    cmsDoTransform(t, from, out.direct ? static_cast<void*>(Row(out, y)) : outRow.data(), columns);
+    if (!out.direct) EncodeRow(out, outRow.data(), outRow.size(), Row(out, y));
+  }
+  return true;
+}
+
+// An exact evaluation costs several times the table's: its rows are shared
+// out over the processor's cores, one run of rows each. Runs whose thread
+// cannot be started are done here.
+bool LcmsRowsOnEveryCore(cmsHTRANSFORM t, const Edge& in, const Edge& out, const Tone* tone,
+                         cmsUInt32Number columns, SInt32 rows) {
+  const SInt32 parts = std::min(SInt32(std::max(1u, std::thread::hardware_concurrency())), rows);
+  auto first = [&](SInt32 part) { return SInt32(SInt64(rows) * part / parts); };
+  std::atomic<bool> ok{true};
+  std::vector<std::thread> helpers;
+  SInt32 started = 1;  // the first run is this thread's
+  try {
+    helpers.reserve(std::size_t(parts - 1));
+    for (; started < parts; ++started)
+      helpers.emplace_back([&, part = started] {
+        if (!LcmsRows(t, in, out, tone, columns, first(part), first(part + 1))) ok = false;
+      });
+  } catch (const std::exception&) {
+  }
+  if (!LcmsRows(t, in, out, tone, columns, first(0), first(1))) ok = false;
+  if (started < parts && !LcmsRows(t, in, out, tone, columns, first(started), rows)) ok = false;
+  for (std::thread& h : helpers) h.join();
+  return ok;
+}
+
+SpStatus_t Evaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst, const Tone* tone,
+                    bool exact) {
   auto x = Xforms().Get(xform);
   if (!x) return SpStatBadXform;
   if (!src || !dst) return SpStatBadArgument;
@@ -313,10 +377,9 @@ SpStatus_t Evaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLa
   const std::size_t inSamples = std::size_t(columns) * std::size_t(in.channels);
   Engine engine;
   std::shared_ptr<const colorsync::MatrixShaper> toned;
-  std::vector<UInt16> inRow, outRow;
   std::vector<unsigned char> tonedRow;
   try {
-    engine = x->For(in, out);
+    engine = x->For(in, out, exact);
     if (engine.shaper && tone && tone->last + 1 == 1u << in.bits &&
         SInt64(src->columns) * src->rows >= SInt64(tone->last)) {
       // Tables as wide as the samples, over more pixels than they hold:
@@ -326,49 +389,46 @@ SpStatus_t Evaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLa
       engine.shaper = toned.get();
       tone = nullptr;
     }
-    if (tone) tonedRow.resize(2 * inSamples);
-    if (!engine.shaper && !in.direct) inRow.resize(inSamples);
-    if (!engine.shaper && !out.direct) outRow.resize(std::size_t(columns) * std::size_t(out.channels));
+    if (engine.shaper && tone) tonedRow.resize(2 * inSamples);
   } catch (const std::bad_alloc&) {
     return SpStatOutOfMemory;
   }
   if (!engine) return SpStatEvaluateFailed;
-  auto source = [&](SInt32 y) -> const unsigned char* {
-    if (!tone) return Row(in, y);
-    ToneRow(*tone, Row(in, y), inSamples, tonedRow.data());
-    return tonedRow.data();
-  };
   if (engine.shaper) {
-    for (SInt32 y = 0; y < src->rows; ++y) engine.shaper->Row(source(y), Row(out, y), std::size_t(columns));
+    for (SInt32 y = 0; y < src->rows; ++y) {
+      const unsigned char* from = Row(in, y);
+      if (tone) {
+        ToneRow(*tone, from, inSamples, tonedRow.data());
+        from = tonedRow.data();
+      }
+      engine.shaper->Row(from, Row(out, y), std::size_t(columns));
+    }
     return SpStatSuccess;
   }
   cmsHTRANSFORM t = engine.transform;
-  if (in.direct && out.direct && !tone) {
+  if (in.direct && out.direct && !tone && !exact) {
     cmsDoTransformLineStride(t, src->base[0], dst->base[0], columns, cmsUInt32Number(src->rows),
                              cmsUInt32Number(src->rowStep), cmsUInt32Number(dst->rowStep), 0, 0);
     return SpStatSuccess;
   }
-  for (SInt32 y = 0; y < src->rows; ++y) {
-    const void* from = source(y);
-    if (!in.direct) {
-      DecodeRow(in, static_cast<const unsigned char*>(from), inRow.size(), inRow.data());
-      from = inRow.data();
-    }
-    cmsDoTransform(t, from, out.direct ? static_cast<void*>(Row(out, y)) : outRow.data(), columns);
-    if (!out.direct) EncodeRow(out, outRow.data(), outRow.size(), Row(out, y));
-  }
-  return SpStatSuccess;
+  const bool done = exact ? LcmsRowsOnEveryCore(t, in, out, tone, columns, src->rows)
+                          : LcmsRows(t, in, out, tone, columns, 0, src->rows);
+  return done ? SpStatSuccess : SpStatOutOfMemory;
 }
 
 }  // namespace
 
 SpStatus_t SpEvaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst) {
-  return Evaluate(xform, src, dst, nullptr);
+  return Evaluate(xform, src, dst, nullptr, false);
+}
+
+SpStatus_t SpEvaluateExact(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst) {
+  return Evaluate(xform, src, dst, nullptr, true);
 }
 
 SpStatus_t SpEvaluateToned(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst,
                            const UInt16* const tone[3], SInt32 entries) {
   if (!tone || !tone[0] || !tone[1] || !tone[2] || entries < 1) return SpStatBadArgument;
   const Tone t{{tone[0], tone[1], tone[2]}, UInt32(entries - 1)};
-  return Evaluate(xform, src, dst, &t);
+  return Evaluate(xform, src, dst, &t, false);
 }

@@ -47,6 +47,7 @@ struct OpaqueWindowPtr {
   SInt16 minHeight = 32, minWidth = 32, maxHeight = 32767, maxWidth = 32767;
   Rect userState{};  // content bounds before a zoom out
   bool zoomedOut = false;
+  bool hiddenWithFloaters = false;  // hidden by HideFloatingWindows, shown again by ShowFloatingWindows
 };
 
 namespace wm {

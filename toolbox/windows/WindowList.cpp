@@ -258,6 +258,24 @@ void HideWindow(WindowRef window) {
   ReleaseEvent(e);
 }
 
+OSStatus HideFloatingWindows() {
+  for (WindowRef w : AllWindows()) {
+    if (!IsFloatingClass(w->windowClass) || !w->visible) continue;
+    w->hiddenWithFloaters = true;
+    HideWindow(w);
+  }
+  return noErr;
+}
+
+OSStatus ShowFloatingWindows() {
+  for (WindowRef w : AllWindows()) {
+    if (!w->hiddenWithFloaters) continue;
+    w->hiddenWithFloaters = false;
+    ShowWindow(w);
+  }
+  return noErr;
+}
+
 void ShowHide(WindowRef window, Boolean showFlag) {
   if (!IsWindow(window)) return;
   // Unlike ShowWindow and HideWindow, this leaves activation alone.

@@ -39,7 +39,7 @@ TEST(FixedPointText, DecimalTextHonoursASignAndSaturates) {
   for (const ReadCase& c : cases) EXPECT_EQ(widgetry::DecimalTextToValue(PStr(c.text)), c.want) << c.text;
 }
 
-TEST(FixedPointText, ShowsValuesAndAnswersSuccess) {
+TEST(FixedPointText, ShowsValuesAndAnswersZero) {
   struct Case {
     SInt32 value;
     UInt16 scale;
@@ -51,10 +51,38 @@ TEST(FixedPointText, ShowsValuesAndAnswersSuccess) {
                         {4000000, 100, 2, "40000.00"}};  // whole parts beyond 16 bits stay whole
   for (const Case& c : cases) {
     Str255 text;
-    EXPECT_EQ(widgetry::FixedValueToText(c.value, c.scale, c.places, '.', text), 1);
+    EXPECT_EQ(widgetry::FixedValueToText(c.value, c.scale, c.places, '.', text), 0);
     EXPECT_EQ(FromPStr(text), c.want);
   }
   EXPECT_EQ(widgetry::FixedValueToText(1, 100, 2, '.', nullptr), 0);
+}
+
+// Each text control's conversion answers as the control's kind does: 1 for
+// plain integers (0 without a text), 0 for fixed point; a fixed-point edit
+// field with no places converts as an integer one.
+TEST(FixedPointText, EachControlAnswersItsOwnConversionResult) {
+  QMsgIntStaticTextCtrl integer;
+  QMsgFloatAsIntStaticTextCtrl fixed(100, 2);
+  QMsgFloatAsIntBlankingStaticTextCtrl blanking(100, 2);
+  QMsgFloatAsIntEditTextCtrl fixedEdit(100, 2);
+  QMsgFloatAsIntEditTextCtrl integerEdit(100, 0);
+  struct Case {
+    const char* name;
+    QMsgIntTextCtrl* control;
+    int answer;
+    const char* text;
+  };
+  const Case cases[] = {{"integer", &integer, 1, "1234"},
+                        {"fixed point", &fixed, 0, "12.34"},
+                        {"blanking fixed point", &blanking, 0, "12.34"},
+                        {"fixed-point edit", &fixedEdit, 0, "12.34"},
+                        {"edit without places", &integerEdit, 1, "1234"}};
+  for (const Case& c : cases) {
+    Str255 text;
+    EXPECT_EQ(c.control->ValueToText(1234, text), c.answer) << c.name;
+    EXPECT_EQ(FromPStr(text), c.text) << c.name;
+  }
+  EXPECT_EQ(integer.ValueToText(1, nullptr), 0);
 }
 
 class TextControlsTest : public widgettest::WidgetWindowTest {

@@ -25,6 +25,7 @@ UInt16 BitsPerSample(UInt16 depth) {
 
 SInt16 EBase::PrepareStartScan(stScannerAttri* r) {
   r->header.function = 3;
+  PrepareFullCalibration(r);  // the colour mode and the source, as calibration takes them
   if (Colour()) {
     for (int p = 0; p < 3; ++p) {
       r->contrast[p] = contrast_[p];
@@ -32,13 +33,15 @@ SInt16 EBase::PrepareStartScan(stScannerAttri* r) {
       r->exposure[p] = exposure_[p];
     }
   } else {
+    // The master settings go into the entry the device model reads for the
+    // scan's channel (a grey scan's is the first), the others stay 0.
+    const int entry = ScannerChannelEntry(r->channel);
     for (int p = 0; p < 3; ++p) {
-      r->contrast[p] = p == 1 ? contrast_[kMaster] : 0;
-      r->offset[p] = p == 1 ? offset_[kMaster] : 0;
-      r->exposure[p] = p == 1 ? exposure_[kMaster] : 0;
+      r->contrast[p] = p == entry ? contrast_[kMaster] : 0;
+      r->offset[p] = p == entry ? offset_[kMaster] : 0;
+      r->exposure[p] = p == entry ? exposure_[kMaster] : 0;
     }
   }
-  PrepareFullCalibration(r);  // the colour mode and the source, as calibration takes them
   r->bitDepth = BitsPerSample(depth_);
   r->singleBitKind = 1;
   r->halftonePattern = 5;

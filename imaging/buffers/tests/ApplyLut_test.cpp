@@ -54,6 +54,7 @@ const LutCase kCases[] = {
     {"Lut8x8_crgbtocrgb", kCrgb24, kCrgb24, 256, 1, 3},
     {"Lut8x8_crgbto0rgb", kCrgb24, kZrgb24, 256, 1, 3},
     {"Lut8x8_0rgbto0rgb", kZrgb24, kZrgb24, 256, 1, 3},
+    {"Lut8x8_0rgbtocrgb", kZrgb24, kCrgb24, 256, 1, 3},
     {"Lut8x8_LABtoLAB", kLab24, kLab24, 256, 1, 1},
     {"Lut8x8_CMYKtoCMYK", kCmyk32, kCmyk32, 256, 1, 4},
     {"Lut12x8_crgbtocrgb", kCrgb36, kCrgb24, 4096, 1, 3},

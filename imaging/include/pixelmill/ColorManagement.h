@@ -170,6 +170,10 @@ SInt32 CM_Start(CMXformRef xform);
 // -18509 for another format; -18510 for a null or unknown transform, a null
 // or too small buffer, or a failed evaluation.
 SInt32 CM_Continue(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst);
+// CM_Continue through the transform's exact evaluation (SpEvaluateExact):
+// slower, spread over the cores, within a level of the profiles' own
+// mathematics where the precalculated table of CMYK destinations is not.
+SInt32 CM_ContinueExact(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst);
 // CM_Continue of src as it would be after IPApplyLut(src, src, tone): deep
 // crgb (12 or 16 bits a sample) through the 16-bit tables 1-3 of `tone`,
 // which leaves src unchanged. Where the transform's own tables serve it the

@@ -34,7 +34,8 @@ struct LayoutCase {
 const LayoutCase kLayouts[] = {
     {"Bitmap", 1, 0, "min-is-white"},   {"Grey4", 4, 0, "min-is-black"},  {"Grey8", 8, 0, "min-is-black"},
     {"Grey16", 16, 0, "min-is-black"},  {"RGB24", 24, 1, "RGB color"},    {"RGB48", 48, 1, "RGB color"},
-    {"CMYK32", 32, 7, "separated"},     {"Lab24", 24, 8, "ICC L*a*b*"},
+    {"CMYK32", 32, 7, "separated"},     {"Lab24", 24, 8, "ICC L*a*b*"},   {"CMYK64", 64, 7, "separated"},
+    {"Lab48", 48, 8, "ICC L*a*b*"},
 };
 
 constexpr SInt32 kWidth = 37, kHeight = 13;
@@ -176,7 +177,11 @@ TEST_P(TIFFLayoutTest, WrittenImageReadsBackExactlyAndTiffinfoReadsIt) {
   EXPECT_NE(report.find("Compression Scheme: LZW"), std::string::npos) << report;
   EXPECT_EQ(report.find("rror"), std::string::npos) << report;
   EXPECT_EQ(report.find("arning"), std::string::npos) << report;
-  ExpectReadsBack(c, pixels);
+  // Lab is handed over with signed a and b and kept in the file (and read
+  // back) offset by half their range, as the ICC encoding has them.
+  std::vector<char> expected = pixels;
+  if (c.format == 8) IEFMFlipLabSigns(expected.data(), RowBytes(c.bitsPerPixel), kWidth, kHeight, c.bitsPerPixel / 3);
+  ExpectReadsBack(c, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TIFFLayoutTest, ::testing::ValuesIn(kLayouts),

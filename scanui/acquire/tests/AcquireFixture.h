@@ -7,6 +7,7 @@
 
 #include "AccessFixtures.h"
 #include "PipelineFixtures.h"
+#include "ScanBufferShares.h"
 
 #include <glimmerset/AcquireEntry.h>
 #include <glimmerset/AcquireHooks.h>
@@ -119,7 +120,7 @@ class AcquireTest : public ::testing::Test {
       ImageInfo size = spec.size;
       if (size.rowBytes <= 0) size.rowBytes = RowBytes(spec);
       pipelinetest::FakeInput::Size() = size;
-      return pipelinetest::MakeTable({{"fkin"}, {"mom ", "scn2", 1}});
+      return pipelinetest::MakeTable({{"fkin"}, {"mom ", "scn2", ScanBufferShares(spec.type)}});
     };
     h.newSequence = [](ModuleTableHdl table, long) -> SSEQ* { return new pipelinetest::TestSequence(table); };
   }

@@ -430,9 +430,11 @@ std::vector<UInt8> DiffusedPage(const Profiles&) {
   return Inverted(out, bytes);
 }
 
+// A final scan to CMYK is evaluated exactly: LittleCMS without its
+// precalculated table.
 std::vector<UInt8> CMYKPage(const Profiles& p) {
   const std::vector<UInt8> rgb = Page(3);
-  return testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, p.cmyk, TYPE_CMYK_8, rgb.data(), rgb.size() / 3);
+  return testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, p.cmyk, TYPE_CMYK_8, rgb.data(), rgb.size() / 3, true);
 }
 
 std::vector<UInt8> LabPage(const Profiles& p) {
@@ -580,6 +582,22 @@ struct KindCase {
 };
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
+// The profiles of the job being scanned, read while its scan runs.
+Profiles JobProfiles() {
+  Profiles p;
+  Handle settings = nullptr;
+  if (SJDBGetUISB(SJDBGetCur(), nullptr, &settings) && settings) {
+    const FSSpec scanner = reinterpret_cast<UISB*>(*settings)->fsspec(uisb::kScannerProfile);
+    FSSpecToPath(&scanner, &p.scanner);
+  }
+  FSSpec rgb{}, cmyk{};
+  if (CMSM_GetDefaultProfiles(&rgb, &cmyk, nullptr) == 1) {
+    FSSpecToPath(&rgb, &p.rgb);
+    FSSpecToPath(&cmyk, &p.cmyk);
+  }
+  return p;
+}
+
 class FinalScanKindTest : public AcquireSimulatedTest, public ::testing::WithParamInterface<KindCase> {
  protected:
   FinalScanKindTest() {
@@ -589,21 +607,6 @@ class FinalScanKindTest : public AcquireSimulatedTest, public ::testing::WithPar
     EXPECT_EQ(noErr, PathToFSSpec(bundle.c_str(), &SharpenFile()));
   }
 
-  // The profiles of the job being scanned, read while its scan runs.
-  static Profiles JobProfiles() {
-    Profiles p;
-    Handle settings = nullptr;
-    if (SJDBGetUISB(SJDBGetCur(), nullptr, &settings) && settings) {
-      const FSSpec scanner = reinterpret_cast<UISB*>(*settings)->fsspec(uisb::kScannerProfile);
-      FSSpecToPath(&scanner, &p.scanner);
-    }
-    FSSpec rgb{}, cmyk{};
-    if (CMSM_GetDefaultProfiles(&rgb, &cmyk, nullptr) == 1) {
-      FSSpecToPath(&rgb, &p.rgb);
-      FSSpecToPath(&cmyk, &p.cmyk);
-    }
-    return p;
-  }
 };
 
 TEST_P(FinalScanKindTest, TheBandsAreThePageAsTheTableMakesIt) {
@@ -704,6 +707,60 @@ TEST_P(ChartTurnTest, TheChartsMarkTurnsWithTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(Turns, ChartTurnTest, ::testing::Values(0, 90, 180, 270),
                          [](const auto& info) { return "Degrees" + std::to_string(info.param); });
+
+// 16-bit CMYK and Lab jobs: the host is told a 16-bit image of four or three
+// planes and gets 16-bit samples of the page converted from the scanner's
+// profile (the 8-bit page widened, as the scanner reads it at 16 bits).
+struct DeepCase {
+  const char* name;
+  SInt16 type, mode, planes;
+  std::uint32_t lcmsFormat;
+};
+void PrintTo(const DeepCase& c, std::ostream* os) { *os << c.name; }
+
+class DeepColourTest : public AcquireSimulatedTest, public ::testing::WithParamInterface<DeepCase> {};
+
+TEST_P(DeepColourTest, JobsScanIntoSixteenBitImages) {
+  const DeepCase& c = GetParam();
+  constexpr SInt32 kWidth = 9, kHeight = 5;
+  SimJobs() = {SimJob{c.type, kWidth, kHeight, 1, nullptr, 16}};
+  CMSOptions() = 0x40;  // the host takes the profile
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  host_.rec.setS32(kAcceptsProfile, 1);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  EXPECT_EQ(c.mode, host_.rec.s16(kImageMode));
+  EXPECT_EQ(16, host_.rec.s16(kDepth));
+  EXPECT_EQ(c.planes, host_.rec.s16(kPlanes));
+  EXPECT_EQ(2 * c.planes, host_.rec.s16(kColBytes));
+  EXPECT_EQ(2, host_.rec.s32(kPlaneBytes));
+  EXPECT_GE(host_.rec.s32(kRowBytes), 2 * c.planes * kWidth);
+  if (Handle profile = IDToHandle(host_.rec.u32(kProfile))) DisposeHandle(profile);
+  const Profiles profiles = JobProfiles();
+  std::vector<UInt16> got;
+  while (host_.Call(kSelContinue) == 0 && host_.Band())
+    for (SInt32 y = host_.Rect32(0); y < host_.Rect32(2); ++y)
+      for (SInt32 i = 0; i < c.planes * kWidth; ++i)
+        got.push_back(reinterpret_cast<const UInt16*>(
+            host_.Band() + std::size_t(y - host_.Rect32(0)) * std::size_t(host_.rec.s32(kRowBytes)))[i]);
+  ASSERT_EQ(0, host_.Call(kSelFinish));
+  std::vector<UInt16> rgb;
+  for (UInt8 v : simscanner::TestPage(kWidth, kHeight, 3, 8)) rgb.push_back(UInt16(257 * v));
+  const std::vector<UInt8> bytes = testsupport::LcmsConvert(
+      profiles.scanner, TYPE_RGB_16, c.type == 5 ? profiles.cmyk : "", c.lcmsFormat, rgb.data(), rgb.size() / 3);
+  std::vector<UInt16> want(bytes.size() / 2);
+  std::memcpy(want.data(), bytes.data(), bytes.size());
+  ASSERT_EQ(want.size(), got.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < got.size(); ++i) worst = std::max(worst, std::abs(int(got[i]) - int(want[i])));
+  // Within 0.4 % of full scale: both sides run LittleCMS, from tables
+  // built in their own precision.
+  EXPECT_LE(worst, 256) << "in 16-bit levels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DeepColourTest,
+                         ::testing::Values(DeepCase{"CMYK", 5, 4, 4, TYPE_CMYK_16}, DeepCase{"Lab", 6, 9, 3, TYPE_Lab_16}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "PipelineFixtures.h"
+#include "ScanBufferShares.h"
 
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/BatchEntry.h>
@@ -40,9 +41,9 @@ class CommandAPITest : public ::testing::Test {
     std::filesystem::copy(testsupport::BuildPath(ENGINE_BUNDLE), engines + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
     ResetAcquireHooks();
     AcquireHooks& h = GetAcquireHooks();
-    h.finalScanTable = [](UISB*, UIPB*) -> ModuleTableHdl {
+    h.finalScanTable = [](UISB* job, UIPB*) -> ModuleTableHdl {
       pipelinetest::FakeInput::Size() = ImageInfo{6, 5, 6};
-      return pipelinetest::MakeTable({{"fkin"}, {"mom ", "scn2", 1}});
+      return pipelinetest::MakeTable({{"fkin"}, {"mom ", "scn2", ScanBufferShares(job->s16(uisb::kImageType))}});
     };
     h.newSequence = [](ModuleTableHdl table, long) -> SSEQ* { return new pipelinetest::TestSequence(table); };
   }

@@ -106,6 +106,62 @@ TEST_F(ScanManagerTest, TheSearchWaitsForTheRememberedScannersUntilTheWindowEnds
   TBClockSetManual(false);
 }
 
+// A module whose smallest buffer is the whole estimate it is asked for: the
+// scan buffer then holds the minimum as many times as it has shares.
+class MinimumTransfer : public pipelinetest::FakeTransfer {
+ public:
+  using FakeTransfer::FakeTransfer;
+  SSEQPacket* doPreBufferReq(SSEQPacket* p, SSEQPacket*, SInt16& result) override {
+    auto* req = reinterpret_cast<BufferReq*>(p->data);
+    result = updateBufferReq(req, fBufferUse, 0, req ? req->unitSize : 0);
+    return p;
+  }
+};
+
+class MinimumSequence : public pipelinetest::TestSequence {
+ public:
+  explicit MinimumSequence(ModuleTableHdl table) : TestSequence(table, DeferConstruction{}) {
+    fConstructResult = construct(0);
+  }
+  BaseModule* newModule(const ModuleDesc* e, KVsaNode** n, long flags) override {
+    if (e->moduleType == FourCC("fkmn")) return new MinimumTransfer(e, n);
+    return TestSequence::newModule(e, n, flags);
+  }
+};
+
+// The scan buffer must hold the modules' minimum once per channel of the
+// job's image: a colour or CMYK job whose scan buffer has fewer shares than
+// channels fails with -108 before it scans; with one share a channel it
+// scans, and a grey job needs one share.
+struct ShareCase {
+  const char* name;
+  SInt16 type, share, answer;
+};
+
+class ScanBufferShareTest : public ScanManagerTest, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ScanBufferShareTest, HoldsTheMinimumForEveryChannel) {
+  static SInt16 share;
+  share = GetParam().share;
+  GetAcquireHooks().finalScanTable = [](UISB* job, UIPB*) -> ModuleTableHdl {
+    const JobSpec& spec = Jobs()[std::size_t(job->s16(kJobIndexField))];
+    pipelinetest::FakeInput::Size() = ImageInfo{spec.size.width, spec.size.height, RowBytes(spec)};
+    return pipelinetest::MakeTable({{"fkin"}, {"fkmn", "scn1", 1}, {"mom ", "scn2", share}});
+  };
+  GetAcquireHooks().newSequence = [](ModuleTableHdl table, long) -> SSEQ* { return new MinimumSequence(table); };
+  Jobs() = {JobSpec{GetParam().type, 8}};
+  host_.Call(kSelPrepare);
+  EXPECT_EQ(GetParam().answer, host_.Call(kSelStart));
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, ScanBufferShareTest,
+                         ::testing::Values(ShareCase{"GreyOneShare", 2, 1, 0}, ShareCase{"ColourOneShare", 3, 1, -108},
+                                           ShareCase{"ColourTwoShares", 3, 2, -108},
+                                           ShareCase{"ColourThreeShares", 3, 3, 0},
+                                           ShareCase{"CMYKThreeShares", 5, 3, -108},
+                                           ShareCase{"CMYKFourShares", 5, 4, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The sequence is built with dust removal only for a grey or RGB job with
 // dust removal on, no descreening, on an engine that offers it.
 struct DustCase {
@@ -303,14 +359,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ScenarioCase{"Halftone", 1, 8, 0, 0, 0x8080, 0, 0x1011, true},
                       ScenarioCase{"Cmyk", 5, 8, 0, 0, 0x8080, 0, 0x1015, true},
                       ScenarioCase{"IndexedSecondKind", 7, 8, 1, 0, 0x8080, 0, 0x1097, true},
-                      ScenarioCase{"CmykHasNoSixteenBits", 5, 16, 0, 0, 0x8080, 0, 0x1195, false},
+                      ScenarioCase{"CmykSixteenBits", 5, 16, 0, 0, 0x8080, 0, 0x1195, true},
+                      ScenarioCase{"IndexedHasNoSixteenBits", 4, 16, 0, 0, 0x8080, 0, 0x1194, false},
                       ScenarioCase{"LchTools", 3, 8, 0, 0, 0x8080, 1, 0x1013, true},
                       ScenarioCase{"LchToolsSixteenBits", 3, 16, 0, 0x8, 0x8080, 1, 0x1198, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every final scan a job can ask for, in either colour space, names a
-// shipped table, except the kinds the host is told about at 8 bits only:
-// indexed, CMYK and Lab images of more than 8 bits.
+// shipped table, except indexed images of more than 8 bits (an indexed
+// image is one byte of palette index a pixel).
 std::vector<std::string> gUnshipped;
 
 TEST_F(ScanManagerTest, EveryFinalScanAJobCanAskForIsShipped) {
@@ -326,7 +383,7 @@ TEST_F(ScanManagerTest, EveryFinalScanAJobCanAskForIsShipped) {
           for (UInt16 options : {0, 0x1, 0x9})
             for (SInt16 tools : {0, 1})
               for (bool filter : {false, true}) {
-                if (bits > 8 && type >= 4) continue;
+                if (bits > 8 && (type == 4 || type == 7)) continue;
                 s.setS16(uisb::kImageType, type);
                 s.setS16(uisb::kBitsPerChannel, bits);
                 s.set8(uisb::kFilterName, filter ? 5 : 0);

@@ -80,6 +80,7 @@ const ModeCase kModes[] = {
     {"Grey16", 16, 0, 0, 3},    {"Indexed16", 16, 2, 0, 2}, {"Bitmap", 1, 3, 0, 4},
     {"CMYK", 32, 7, 0, 5},      {"Colour32", 32, 1, kIEFMBadDepthFormat, 0}, {"Colour48", 48, 1, 0, 1},
     {"Grey48", 48, 0, kIEFMBadDepthFormat, 0}, {"Twelve", 12, 0, kIEFMBadDepth, 0},
+    {"Lab48", 48, 8, 0, 6},     {"CMYK64", 64, 7, 0, 5},  {"Colour64", 64, 1, kIEFMBadDepthFormat, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Modes, ExportModeTest, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });

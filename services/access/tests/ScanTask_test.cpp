@@ -252,6 +252,31 @@ TEST_F(ScanTaskTest, ExposureWordsBecomeCorrections) {
   EXPECT_EQ(0, s.exposure[3]);
 }
 
+// A halftone job's brightness and contrast reach the image through its tone
+// module; the engine is sent the middle of its ranges whatever the job says.
+// Other image types send neither.
+TEST_F(ScanTaskTest, HalftoneSendsTheEngineNeutralBrightnessAndContrast) {
+  Engine(0).answers[{kSECmdOffset, kSEOpAvailable}] = Bytes(kSEStatusOK, _ERANGE{-50, 150, 1});
+  Engine(0).answers[{kSECmdContrast, kSEOpAvailable}] = Bytes(kSEStatusOK, _ERANGE{0, 255, 1});
+  struct Case {
+    SInt16 type, brightness, contrast;
+    SInt16 result;
+    SInt32 sentBrightness, sentContrast;
+  } cases[] = {{1, 60, -40, kSEStatusOK, 50, 127}, {1, 0, 0, kSEStatusOK, 50, 127}, {2, 60, -40, 0, -7, -7}};
+  for (const Case& c : cases) {
+    UISB uisb{};
+    uisb.setS16(uisb::kImageType, c.type);
+    uisb.setS16(uisb::kBrightness, c.brightness);
+    uisb.setS16(uisb::kContrast, c.contrast);
+    ScanSettings s{};
+    s.brightness = s.contrast = -7;
+    EXPECT_EQ(c.result, setBrightness(&s, &uisb, nullptr, 1)) << c.type;
+    EXPECT_EQ(c.result, setContrast(&s, &uisb, nullptr, 1)) << c.type;
+    EXPECT_EQ(c.sentBrightness, s.brightness) << c.type << " " << c.brightness;
+    EXPECT_EQ(c.sentContrast, s.contrast) << c.type << " " << c.contrast;
+  }
+}
+
 TEST_F(ScanTaskTest, JobImageTypeAndGreyChannelPickTheScanMode) {
   struct Case {
     SInt16 type, channel;

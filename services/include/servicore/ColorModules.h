@@ -17,6 +17,9 @@ enum : ModuleType { kCMSModuleType = FourCC("cms "), kIndexColorModuleType = Fou
 class CMSModule : public TransferModule {
  public:
   static constexpr UInt32 kLinearityCheck = 1u << 16;
+  // Final scans: the transform is evaluated exactly (CMSM_ContinueExact),
+  // not through the table previews and thumbnails keep.
+  static constexpr UInt32 kExactTransform = 1u << 17;
   CMSModule(const ModuleDesc* entry, KVsaNode** node);
   ~CMSModule() override;
   // Checks the job's image type against the kind and tells the modules

@@ -95,6 +95,8 @@ SInt16 CMSM_FlushAllProfilesSet(PSGroupRef manager);
 // ---- Transform runs ---------------------------------------------------------
 SInt32 CMSM_Start(CMXformRef xform);
 SInt32 CMSM_Continue(CMXformRef xform, IMAGEBUF* in, IMAGEBUF* out);
+// Through the exact evaluation (CM_ContinueExact): for final scans.
+SInt32 CMSM_ContinueExact(CMXformRef xform, IMAGEBUF* in, IMAGEBUF* out);
 void CMSM_Finish(CMXformRef xform);
 
 // ---- Pleasant profiles -----------------------------------------------------

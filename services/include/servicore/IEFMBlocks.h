@@ -48,6 +48,30 @@ enum : SInt16 {
   kIEFMModeLab = 6,
 };
 
+// Lab rows cross the export interface with a and b as signed numbers (two's
+// complement, 0 neutral); the framework and the ICC encoding keep them
+// offset by half their range (128, or 32768 in 16-bit samples). Adding half
+// the range modulo the full range turns one form into the other, in place:
+// `rows` rows of `columns` pixels, three samples each of `bitsPerSample`
+// (8 or 16, words in host order) bits, `rowBytes` apart.
+inline void IEFMFlipLabSigns(void* data, long rowBytes, long columns, long rows, SInt16 bitsPerSample) {
+  for (long y = 0; y < rows; ++y) {
+    auto* row = static_cast<UInt8*>(data) + y * rowBytes;
+    if (bitsPerSample == 16) {
+      auto* w = reinterpret_cast<UInt16*>(row);
+      for (long x = 0; x < columns; ++x) {
+        w[3 * x + 1] ^= 0x8000;
+        w[3 * x + 2] ^= 0x8000;
+      }
+    } else {
+      for (long x = 0; x < columns; ++x) {
+        row[3 * x + 1] ^= 0x80;
+        row[3 * x + 2] ^= 0x80;
+      }
+    }
+  }
+}
+
 // Options answer of the export image-information call (offset 20).
 enum : UInt16 { kIEFMOptionsRequired = 0x3000, kIEFMOptionsOffered = 0x2000 };
 

@@ -357,14 +357,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With the preference the scanner reads at 600 dpi and the strips are
 // resampled to 400 dpi: the rows of the interpolation service over the
-// whole image at once.
+// whole image at once, also when the scanner gives fewer rows than asked.
 TEST_F(DescreenModuleTest, ResamplingStripsGivesTheWholeImageResampled) {
-  for (SInt16 strips : {1, 5, 80}) {
+  for (const auto& [strips, rowsPerStrip] : {std::pair<SInt16, SInt32>{1, 1 << 30}, {5, 1 << 30}, {80, 1 << 30},
+                                             {80, 1}, {5, 7}, {1, 13}}) {
     ScanInput::S().requests.clear();
     ScanInput::S().rowsDelivered = 0;
+    ScanInput::S().rowsPerStrip = rowsPerStrip;
     SInt16 result = 0;
     Image got = Run(Job(400, 0, [](Settings& s) { s.uipb->setS16(uipb::kInterpolationPref, 1); }), 80, strips, &result);
-    ASSERT_EQ(result, 1) << strips;
+    ASSERT_EQ(result, 1) << strips << " strips, " << rowsPerStrip << " rows a time";
     EXPECT_EQ(ScanInput::S().rowsDelivered, 120) << strips;
     Image want = Grey(std::vector<UInt8>(80 * 80), 80);
     const Image src = Grey(Halftone(120), 120);

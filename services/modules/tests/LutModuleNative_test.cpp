@@ -453,4 +453,60 @@ TEST(CompareBlock, EveryByteOfTheBlockAndNoMore) {
   }
 }
 
+// A module outside a sequence between two images of given depth and format.
+class LayoutProbe : public LutModuleNative {
+ public:
+  explicit LayoutProbe(const ModuleDesc* d) : LutModuleNative(d, nullptr) {
+    fOwnDesc = reinterpret_cast<XactionDescHdl>(NewHandleClear(sizeof(XactionDesc)));
+    fOutDesc = reinterpret_cast<XactionDescHdl>(NewHandleClear(sizeof(XactionDesc)));
+  }
+  ~LayoutProbe() override {
+    DisposeHandle(reinterpret_cast<Handle>(fOwnDesc));
+    DisposeHandle(reinterpret_cast<Handle>(fOutDesc));
+    fOwnDesc = fOutDesc = nullptr;
+  }
+  LayoutProbe(const LayoutProbe&) = delete;
+  LayoutProbe& operator=(const LayoutProbe&) = delete;
+  void images(SInt16 inDepth, SInt16 inFormat, SInt16 outDepth, SInt16 outFormat) {
+    (*fOwnDesc)->image.depth = inDepth;
+    (*fOwnDesc)->image.format = inFormat;
+    (*fOutDesc)->image.depth = outDepth;
+    (*fOutDesc)->image.format = outFormat;
+  }
+};
+
+// Table sizes by the two images' nominal depths and formats; a 24-bit 0rgb
+// image pairs with a 24-bit crgb image either way.
+TEST(LutModuleLayouts, TableSizesFollowTheImages) {
+  struct Case {
+    const char* name;
+    SInt16 inDepth, inFormat, outDepth, outFormat;
+    SInt16 result;
+    SInt32 entries;
+    SInt16 inWidth, outWidth, channels;
+  } cases[] = {
+      {"0rgb to crgb", 24, 2, 24, 1, 1, 256, 1, 1, 7},
+      {"crgb to 0rgb", 24, 1, 24, 2, 1, 256, 1, 1, 7},
+      {"0rgb to 0rgb", 24, 2, 24, 2, 1, 256, 1, 1, 7},
+      {"deep crgb to 0rgb", 36, 1, 24, 2, 1, 4096, 2, 1, 7},
+      {"deep crgb kept deep", 48, 1, 48, 1, 1, 65536, 2, 2, 7},
+      {"grey 12 to 8", 12, 0, 8, 0, 1, 4096, 2, 1, 1},
+      {"CMYK", 32, 7, 32, 7, 1, 256, 1, 1, 15},
+      {"0rgb to Lab", 24, 2, 24, 8, -21608, 0, 0, 0, 0},
+      {"crgb to 48-bit", 24, 1, 48, 1, -21608, 0, 0, 0, 0},
+  };
+  ModuleDesc desc{};
+  desc.moduleType = kLutModuleType;
+  for (const Case& c : cases) {
+    LayoutProbe probe(&desc);
+    probe.images(c.inDepth, c.inFormat, c.outDepth, c.outFormat);
+    ASSERT_EQ(probe.setLutInfo(), c.result) << c.name;
+    if (c.result != 1) continue;
+    EXPECT_EQ(probe.entries(), c.entries) << c.name;
+    EXPECT_EQ(probe.inputWidth(), c.inWidth) << c.name;
+    EXPECT_EQ(probe.outputWidth(), c.outWidth) << c.name;
+    EXPECT_EQ(probe.channelFlags(), c.channels) << c.name;
+  }
+}
+
 }  // namespace lutmodulenative_test

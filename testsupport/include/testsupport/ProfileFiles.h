@@ -26,11 +26,14 @@ void InstallProfiles(const TempRoot& root);
 // LittleCMS directly (media-relative colorimetric), formats given as
 // LittleCMS format words, with LittleCMS's default precalculation except
 // from Lab, which is evaluated without (as the colour-management system
-// does). An empty profile path stands for the Lab connection space (D50).
+// does), or when `unoptimised` asks for the pipeline as it stands (as final
+// scans to CMYK are evaluated). An empty profile path stands for the Lab
+// connection space (D50).
 // Fails the test and returns nothing when a profile or the transform cannot
 // be made.
 std::vector<std::uint8_t> LcmsConvert(const std::string& from, std::uint32_t inFormat, const std::string& to,
-                                      std::uint32_t outFormat, const void* input, std::size_t pixels);
+                                      std::uint32_t outFormat, const void* input, std::size_t pixels,
+                                      bool unoptimised = false);
 
 // RGB samples converted from the first profile file to the second by
 // LittleCMS's exact evaluation (no precalculation, double precision,

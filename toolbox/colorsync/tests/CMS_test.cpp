@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -280,6 +283,75 @@ TEST_F(CMSTest, MatrixShaperPairsStayWithinALevelOfTheExactEvaluation) {
               allowed)
         << c.from << " to " << c.to << ", " << c.inBits << " to " << c.outBits << " bits";
   }
+}
+
+// The CMYK profiles Debian ships (ghostscript's), from a wide-gamut and a log
+// RGB source (colord's and icc-profiles-free's; scripts/setup installs the
+// three packages). The exact evaluation, which final scans use, stays within
+// a level of LittleCMS's unoptimised double-precision transform at 8 bits
+// and within 0.1 % of the scale at 16 bits; the precalculated table that
+// previews keep misses by several levels on the same colours.
+TEST_F(CMSTest, ExactCMYKFollowsTheProfilesWhereTheTableDoesNot) {
+  const std::string icc = "/usr/share/color/icc/";
+  const struct {
+    const char* name;
+    std::string path;
+  } sources[] = {{"WideGamutRGB.icc", icc + "colord/WideGamutRGB.icc"}, {"CineonLog_M.icc", icc + "CineonLog_M.icc"}},
+    destinations[] = {{"default_cmyk.icc", icc + "ghostscript/default_cmyk.icc"},
+                      {"ps_cmyk.icc", icc + "ghostscript/ps_cmyk.icc"}};
+  for (const auto& f : {sources[0], sources[1], destinations[0], destinations[1]}) {
+    ASSERT_TRUE(std::filesystem::exists(f.path)) << f.path << ": scripts/setup installs it";
+    std::filesystem::copy_file(f.path, PathOf(f.name), std::filesystem::copy_options::overwrite_existing);
+  }
+  double tableWorst = 0;
+  for (const auto& from : sources)
+    for (const auto& to : destinations)
+      for (int bits : {8, 16}) {
+        const SpXform_t x = Pair(from.name, to.name);
+        const std::vector<UInt16> levels = EveryLevel(bits);
+        const std::size_t pixels = levels.size() / 3;
+        const double top = double((1u << bits) - 1);
+        // The reference: the pipeline as it stands, in double precision.
+        std::vector<double> rgb(levels.size()), cmyk(4 * pixels);
+        for (std::size_t i = 0; i < levels.size(); ++i) rgb[i] = levels[i] / top;
+        cmsHPROFILE a = cmsOpenProfileFromFile(PathOf(from.name).c_str(), "r");
+        cmsHPROFILE b = cmsOpenProfileFromFile(PathOf(to.name).c_str(), "r");
+        cmsHTRANSFORM exact = cmsCreateTransform(a, TYPE_RGB_DBL, b, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC,
+                                                 cmsFLAGS_NOOPTIMIZE);
+        ASSERT_NE(nullptr, exact);
+        cmsDoTransform(exact, rgb.data(), cmyk.data(), cmsUInt32Number(pixels));
+        cmsDeleteTransform(exact);
+        cmsCloseProfile(a);
+        cmsCloseProfile(b);
+        const SInt32 bytes = bits == 8 ? 1 : 2, type = bits == 8 ? SpSampleType8 : SpSampleType16;
+        const SInt32 w = 1024, h = SInt32(pixels / w);
+        std::vector<UInt8> src(levels.size() * std::size_t(bytes));
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+          if (bytes == 1) src[i] = UInt8(levels[i]);
+          else std::memcpy(&src[2 * i], &levels[i], 2);
+        }
+        auto worst = [&](auto evaluate) {
+          std::vector<UInt8> dst(4 * pixels * std::size_t(bytes));
+          SpPixelLayout_t in = Interleaved(src.data(), type, 3, w, h, w * 3 * bytes);
+          SpPixelLayout_t out = Interleaved(dst.data(), type, 4, w, h, w * 4 * bytes);
+          EXPECT_EQ(evaluate(x, &in, &out), SpStatSuccess);
+          double far = 0;
+          for (std::size_t i = 0; i < cmyk.size(); ++i) {
+            UInt16 v = 0;
+            if (bytes == 1) v = dst[i];
+            else std::memcpy(&v, &dst[2 * i], 2);
+            far = std::max(far, std::abs(double(v) - std::clamp(cmyk[i] / 100.0, 0.0, 1.0) * top));
+          }
+          return far;
+        };
+        const double allowed = bits == 8 ? 1 : 0.001 * top;
+        EXPECT_LE(worst(SpEvaluateExact), allowed) << from.name << " to " << to.name << " at " << bits << " bits";
+        tableWorst = std::max(tableWorst, worst(SpEvaluate) / top * 255);
+      }
+  // What the exact evaluation is for: the table misses by more than a level
+  // (measured: 18 levels of 255).
+  EXPECT_GT(tableWorst, 2.0);
+  RecordProperty("table_worst_of_255", std::to_string(tableWorst));
 }
 
 // Rows further apart than their pixels: the gap is left alone.

@@ -129,6 +129,26 @@ TEST_F(WindowsTest, FloatingWindowsStayInFrontOfDocuments) {
   EXPECT_TRUE(IsWindowHilited(palette));
 }
 
+// Hiding the floating windows hides the visible ones only; showing them
+// again brings back exactly those, and documents stay as they were.
+TEST_F(WindowsTest, FloatingWindowsAreHiddenAndShownAgainTogether) {
+  WindowRef doc = Document(100, 100, 300, 300);
+  Rect r{50, 50, 150, 200};
+  WindowRef shown = NewCWindow(nullptr, &r, kTitle, true, floatProc, kFirstWindowOfClass, true, 0);
+  WindowRef hidden = NewCWindow(nullptr, &r, kTitle, false, floatProc, kFirstWindowOfClass, true, 0);
+  EXPECT_EQ(noErr, HideFloatingWindows());
+  EXPECT_FALSE(IsWindowVisible(shown));
+  EXPECT_FALSE(IsWindowVisible(hidden));
+  EXPECT_TRUE(IsWindowVisible(doc));
+  EXPECT_EQ(doc, FrontWindow());
+  EXPECT_EQ(noErr, ShowFloatingWindows());
+  EXPECT_TRUE(IsWindowVisible(shown));
+  EXPECT_FALSE(IsWindowVisible(hidden));
+  EXPECT_EQ(shown, FrontWindow());
+  EXPECT_EQ(noErr, ShowFloatingWindows());  // nothing left to show
+  EXPECT_FALSE(IsWindowVisible(hidden));
+}
+
 TEST_F(WindowsTest, GroupsLayerTheirWindows) {
   WindowGroupRef high = nullptr, low = nullptr;
   ASSERT_EQ(noErr, CreateWindowGroup(0, &high));

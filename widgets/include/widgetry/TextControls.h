@@ -19,7 +19,8 @@ SInt32 DecimalTextToValue(ConstStr255Param text);
 // (other characters but a leading sign are skipped), at most `places`
 // characters after it the fraction, truncated. Saturates.
 SInt32 FixedTextToValue(ConstStr255Param text, UInt16 scale, SInt16 places, char decimal);
-// "-12.05" for -1205 with scale 100 and 2 places. 0 for a null text.
+// "-12.05" for -1205 with scale 100 and 2 places. Answers 0, as the
+// fixed-point controls' conversion does (nothing reads the answer).
 int FixedValueToText(SInt32 value, UInt16 scale, SInt16 places, char decimal, Str255 text);
 }  // namespace widgetry
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr UInt8 kStatusGood = 0, kStatusCheck = 2, kStatusBusy = 8, kStatusReserved = 24;
+constexpr UInt8 kStatusGood = 0, kStatusCheck = 2, kStatusBusy = 8;
 constexpr int kOpenAttempts = 10;
 constexpr UInt32 kOpenRetryTicks = 60;
 constexpr UInt16 kSenseLength = 118;
@@ -108,15 +108,17 @@ void CInterface::PrepareIORequestBuf(USBDevRequest* request, UInt8 bmRequestType
   *request = {bmRequestType, bRequest, wValue, wIndex, wLength, data, UInt32(length)};
 }
 
-// The status byte's meaning. 24 (reserved by another initiator) passes to the
-// command set; a byte the protocol does not define gets an error of its own,
-// so it can never read as busy or as a check condition there.
+// The status byte's meaning. Any other byte is passed on as the result, to
+// be reported by the command set, except the two that would read there as
+// success (1, which the command ends as 0) or busy (3): those get an error of
+// their own.
 SInt16 CInterface::StatusResult(UInt8 status) {
   switch (status) {
     case kStatusGood: return 1;
     case kStatusCheck: return UsbRequestSense();
-    case kStatusReserved: return kStatusReserved;
-    default: return kUSBUnknownStatus;
+    case 1:
+    case 3: return kUSBUnknownStatus;
+    default: return status;
   }
 }
 

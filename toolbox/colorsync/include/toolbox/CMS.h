@@ -167,6 +167,10 @@ struct SpPixelLayout_t {
 // row); SpStatBadLayout otherwise. Source and destination may be the same
 // memory when both have the same sample type and steps.
 SpStatus_t SpEvaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst);
+// SpEvaluate through the transform's pipeline as it stands, without the
+// table LittleCMS would precalculate for it (which misses CMYK by several
+// levels), its rows shared out over the processor's cores.
+SpStatus_t SpEvaluateExact(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLayout_t* dst);
 // SpEvaluate with tone tables applied to the source first: a sample v of
 // channel c reads as tone[c][min(v, entries - 1)], exactly as if the tables
 // had been applied to a copy of the source. For three-channel sources of 12

@@ -264,6 +264,10 @@ WindowRef GetNextWindow(WindowRef window);
 
 void ShowWindow(WindowRef window);
 void HideWindow(WindowRef window);
+// Hides every visible floating window of the application and shows those
+// again, as while another application is in front.
+OSStatus HideFloatingWindows();
+OSStatus ShowFloatingWindows();
 void ShowHide(WindowRef window, Boolean showFlag);
 bool IsWindowVisible(WindowRef window);
 // Brings the window to the front of its group, highlights it and makes it
