@@ -247,7 +247,8 @@ TEST(BandKernels, EveryVersionLooksUpLikeTheWideTableModel) {
 // never read.
 TEST(BandKernels, WideTablesOutOfReachAreRefused) {
   std::vector<UInt16> table(65536, 7);
-  const auto far = reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(table.data()) + (std::uintptr_t(1) << 32));
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(table.data());
+  const auto far = reinterpret_cast<const void*>(at + (std::uintptr_t(1) << 32));
   const void* const t[3] = {table.data(), far, table.data()};
   for (KernelLevel level : AllLevels()) {
     const BandKernels& k = *BandKernelsFor(level);
