@@ -168,4 +168,6 @@ const Row* FindRotateRoute(const Row (&table)[N], SInt32 bits, SInt32 planes, ER
 // did not hand out.
 MLibRotate* NewRotateEngine(const ROTATEINFO* owner);
 bool IsRotateEngine(const MLibRotate* engine);
+// The live engines that `owner` negotiated.
+std::size_t RotateEnginesOf(const ROTATEINFO* owner);
 void DisposeRotateEngine(MLibRotate* engine);

@@ -3,6 +3,7 @@
 // live engines.
 #include "MLibRotate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -65,6 +66,12 @@ bool IsRotateEngine(const MLibRotate* engine) {
   if (!engine) return false;
   std::lock_guard<std::mutex> lock(RegistryLock());
   return Registry().count(engine) != 0;
+}
+
+std::size_t RotateEnginesOf(const ROTATEINFO* owner) {
+  std::lock_guard<std::mutex> lock(RegistryLock());
+  return std::size_t(std::count_if(Registry().begin(), Registry().end(),
+                                   [owner](const MLibRotate* e) { return e->m_owner == owner; }));
 }
 
 void DisposeRotateEngine(MLibRotate* engine) {

@@ -35,12 +35,21 @@ using OwnedBuf = std::unique_ptr<IMAGEBUF, BufDeleter>;
 
 inline int PlaneCount(const IMAGEBUF& b) { return b.depth == 24 && b.format == 0 ? 3 : 1; }
 
+// The byte every plane of a new test buffer starts as.
+constexpr unsigned char kFreshByte = 0xA5;
+
 // A w x h buffer with rows rounded up to 4 bytes plus `slack` spare bytes,
-// so that writes past a row's pixels would show.
+// so that writes past a row's pixels would show. Every byte starts as
+// kFreshByte: the Memory Manager hands out uninitialised blocks, and two
+// buffers whose whole bytes a test compares must agree where nothing wrote.
 inline OwnedBuf MakeBuf(SInt16 depth, SInt16 format, SInt32 w, SInt32 h, SInt32 slack = 3) {
   OwnedBuf probe(NewImageBuf(depth, format, kRowBytesRequest4, w, h));
   if (!probe) return probe;
-  return OwnedBuf(NewImageBuf(depth, format, probe->rowBytes + slack, w, h));
+  OwnedBuf b(NewImageBuf(depth, format, probe->rowBytes + slack, w, h));
+  if (b)
+    for (int p = 0; p < PlaneCount(*b); ++p)
+      std::memset(b->planes[p], kFreshByte, std::size_t(Size(b->rowBytes) * b->height));
+  return b;
 }
 
 // Every byte of every plane (padding included) from a seeded generator.

@@ -104,19 +104,27 @@ TEST(RotateInterface, AnglesModulo360) {
 
 // Negotiating again finishes this record's earlier engine (nothing leaks);
 // a copy of the record negotiates its own and leaves the original's alone.
+// The registry says which engines live: a finished engine's address may be
+// handed to the next one.
 TEST(RotateInterface, RenegotiationFinishesTheOldEngine) {
   ROTATEINFO info = Record(90);
   ASSERT_EQ(1, IPRotateNegotiate(&info));
   MLibRotate* first = info.libRotate;
   ROTATEINFO copy = info;
   ASSERT_EQ(1, IPRotateNegotiate(&copy));
+  EXPECT_NE(copy.libRotate, first);
   EXPECT_TRUE(IsRotateEngine(first));
+  EXPECT_EQ(1u, RotateEnginesOf(&info));
   ASSERT_EQ(1, IPRotateNegotiate(&info));
-  EXPECT_FALSE(IsRotateEngine(first));
+  EXPECT_EQ(1u, RotateEnginesOf(&info));
+  EXPECT_TRUE(IsRotateEngine(info.libRotate));
+  EXPECT_EQ(1u, RotateEnginesOf(&copy));
   EXPECT_TRUE(IsRotateEngine(copy.libRotate));
   IPRotateFinish(&copy);
   IPRotateFinish(&info);
   EXPECT_EQ(nullptr, info.libRotate);
+  EXPECT_EQ(0u, RotateEnginesOf(&info));
+  EXPECT_EQ(0u, RotateEnginesOf(&copy));
 }
 
 }  // namespace rotateinterface_test

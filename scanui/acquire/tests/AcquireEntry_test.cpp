@@ -7,6 +7,7 @@
 
 #include <toolbox/Files.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -47,13 +48,21 @@ class AcquireEntryTest : public AcquireTest {
   }
 };
 
-// First in the file: the acquisition state lives for the whole process,
-// and only a process that never prepared has none.
+// The acquisition state lives for the whole process, and only a process
+// that never prepared has none: the start runs in a fresh copy of this
+// program, which reports what it saw.
 TEST_F(AcquireEntryTest, StartWithoutPrepareIsRefusedAndStillPairsItsNotices) {
-  EXPECT_EQ(kAcqNotPrepared, host_.Call(kSelStart));
-  const std::vector<std::pair<SInt16, SInt16>> paired{{1, 200}, {2, 200}};
-  EXPECT_EQ(paired, Notices());
-  host_.Call(kSelFinish);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const SInt16 answer = host_.Call(kSelStart);
+        std::string seen = "start " + std::to_string(answer) + ", notices";
+        for (const auto& [notice, list] : Notices()) seen += " " + std::to_string(notice) + "/" + std::to_string(list);
+        host_.Call(kSelFinish);
+        std::fprintf(stderr, "%s.\n", seen.c_str());
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "start " + std::to_string(kAcqNotPrepared) + ", notices 1/200 2/200\\.");
 }
 
 TEST_F(AcquireEntryTest, ScansEveryMarkedJobAcrossAcquireAgain) {

@@ -2,6 +2,7 @@
 
 #include "FrameworkFiles.h"
 
+#include <testsupport/FrameworkGlobals.h>
 #include <testsupport/ResourceFiles.h>
 
 #include <toolbox/Errors.h>
@@ -41,6 +42,7 @@ TEST(BaseGlobals, UpdatesOnlyWhatIsGiven) {
   EXPECT_EQ(got.parID, 1234);
   EXPECT_EQ(std::memcmp(got.name, scratch.name, 8), 0);
   BaseGetScratchFolder(nullptr);
+  testsupport::RestFrameworkUIPB();  // p goes with this test
 }
 
 TEST(BaseGlobals, PreviewBufferComesFromTheScenario) {
@@ -57,6 +59,8 @@ TEST(BaseGlobals, PreviewBufferComesFromTheScenario) {
   EXPECT_EQ(BaseGetPreviewBufRef(&type, &data), 42u);
   EXPECT_EQ(type, FourCC("c2  "));
   EXPECT_EQ(data, buffer);
+  ScenarioHandle none = nullptr;  // the scenario goes with this test
+  BaseModule_UpdateGlobals(&none, nullptr, 0, 0, nullptr);
   DisposeHandle(buffer);
   DisposeHandle(h);
 }

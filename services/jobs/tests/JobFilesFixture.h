@@ -103,7 +103,9 @@ class JobFilesTest : public JobServicesTest {
     SetJobServiceHooks(&hooks);
     std::memset(uipb_.bytes, 0, kUIPBSize);
     GetDefaultUIPB(&uipb_);
-    BaseModule_Init(nullptr, &uipb_, resources_.ref(), 0, nullptr);
+    // No full-page preview area: an earlier test of the process may have set one.
+    const Rect noPage{};
+    BaseModule_Init(nullptr, &uipb_, resources_.ref(), 0, &noPage);
     ASSERT_EQ(SJFMInit(), noErr);
     ASSERT_EQ(SJDBInit(), 1);
     MakeFolder(Working());

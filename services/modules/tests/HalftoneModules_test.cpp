@@ -24,10 +24,11 @@ class HalftoneModulesTest : public ::testing::Test {
 // The 8-bit grey source the modules before them deliver, and an empty
 // image of the output's layout.
 Image GreySource() {
+  const ImageInfo size = FakeInput::Size();
   IMAGEBUF grey{};
   grey.depth = 8;
-  grey.rowBytes = 24;
-  return SourceImage(grey, 21, 13);
+  grey.rowBytes = (size.width + 3) & ~3;
+  return SourceImage(grey, size.width, size.height);
 }
 Image Blank(const Image& like) {
   Image im;
@@ -37,14 +38,22 @@ Image Blank(const Image& like) {
   return im;
 }
 
-// Packed bilevel rows compare by their whole bytes (every byte is written).
+// The bytes of each packed bilevel row that hold its pixels (every one of
+// them is written), rows joined.
+std::vector<UInt8> LineArt(const Image& im) {
+  const std::size_t bytes = std::size_t((im.buf.width + 7) / 8);
+  std::vector<UInt8> rows;
+  for (SInt32 y = 0; y < im.buf.height; ++y) {
+    const auto row = im.bytes.begin() + std::ptrdiff_t(y * im.buf.rowBytes);
+    rows.insert(rows.end(), row, row + std::ptrdiff_t(bytes));
+  }
+  return rows;
+}
+
 void ExpectSameLineArt(const Image& got, const Image& want) {
+  ASSERT_EQ(got.buf.width, want.buf.width);
   ASSERT_EQ(got.buf.height, want.buf.height);
-  const std::size_t bytes = std::size_t((got.buf.width + 7) / 8);
-  for (SInt32 y = 0; y < got.buf.height; ++y)
-    ASSERT_EQ(0, std::memcmp(&got.bytes[std::size_t(y * got.buf.rowBytes)], &want.bytes[std::size_t(y * want.buf.rowBytes)],
-                             bytes))
-        << "row " << y;
+  EXPECT_EQ(LineArt(got), LineArt(want));
 }
 
 // Line art (1 bit) from grey, in three strips, equals the threshold of the
@@ -77,8 +86,11 @@ TEST_F(HalftoneModulesTest, ThresholdLineArtMatchesTheWholeImage) {
 }
 
 // Error diffusion over several strips equals one diffusion of the whole
-// image: the error rows carry from strip to strip.
+// image: the error rows carry from strip to strip. The error is that of the
+// sample as read, so only samples near the threshold turn: the image ramps
+// past it.
 TEST_F(HalftoneModulesTest, DiffusionOverStripsMatchesTheWholeImage) {
+  FakeInput::Size() = ImageInfo{64, 40, 0};  // samples x + 3y, 0 to 180
   SInt16 result = 0;
   Image got = RunModule({{"fkin"}, {"dffs", "a", 1, 0, 0, 0, 0, kGreyInput}, {"mom ", "b", 1}}, 4, &result,
                         [](Settings&) {}, 1, 1);
@@ -92,7 +104,7 @@ TEST_F(HalftoneModulesTest, DiffusionOverStripsMatchesTheWholeImage) {
   // Not a plain threshold: diffusion spreads the error.
   Image threshold = Blank(got);
   IPImageMode(kIPModeText, 0, 128, &source.buf, &threshold.buf, nullptr, nullptr);
-  EXPECT_NE(got.bytes, threshold.bytes);
+  EXPECT_NE(LineArt(got), LineArt(threshold));
 }
 
 TEST_F(HalftoneModulesTest, TheKernelsAreTheFrameworksOwn) {
