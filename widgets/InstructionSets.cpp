@@ -210,7 +210,7 @@ OSErr AddField(const IPField& f, const UISB& current, Ptr* set, Size* capacity, 
 
 OSErr MemoryError() {
   const OSErr err = MemError();
-  return err != noErr ? err : memFullErr;
+  return err != noErr ? err : OSErr(memFullErr);
 }
 
 }  // namespace

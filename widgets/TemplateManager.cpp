@@ -229,7 +229,7 @@ OSErr UnTMPLRegisterTemplateIconRef(SInt16 number, OpaqueIconRef** icon) {
   if (!gIconServices) return unimpErr;
   if (icon && *icon && gIconServices->release) gIconServices->release(*icon);
   if (icon) *icon = nullptr;
-  return gIconServices->unregister ? gIconServices->unregister(kTemplateIconCreator, TMPLIconType(number)) : unimpErr;
+  return gIconServices->unregister ? gIconServices->unregister(kTemplateIconCreator, TMPLIconType(number)) : OSErr(unimpErr);
 }
 
 OSErr TMPLSetUpTemplateItemIcon(DialogRef dialog, SInt16 item, SInt16 number) {
