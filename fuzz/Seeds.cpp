@@ -271,5 +271,26 @@ int main(int argc, char** argv) {
   Write("DesktopEntry", "names",
         "[Desktop Entry]\nType=Application\nExec=sh\nName=A\nName[de]=B\nName[de_CH@x]=\\sC\nIcon=../../x\n");
   Write("DiskNames", "foreign", "\xE6\x97\xA5\xE6\x9C\xAC.txt");
+
+  // Instruction sets: a plain store, the colour-correction point and a curve
+  // added, the frame, a filter with settings, and a block left unapplied.
+  const auto instr = [](const char* code, const char* action, UInt32 size, UInt32 count, const std::string& data) {
+    return std::string(code, 4) + std::string(action, 4) + Be(size, 2) + Be(count, 2) + data;
+  };
+  const auto block = [](UInt32 flags, UInt32 count, const std::string& instructions) {
+    return std::string(32, '\0') + Be(flags, 2) + Be(count, 2) + instructions;
+  };
+  const std::string curve = Be(0, 4) + Be(30000, 2) + Be(20000, 2) + Be(65535, 2) + Be(65535, 2);
+  Write("InstructionSet", "empty", "IPst" + Be(1, 4) + block(0x71, 0, ""));
+  Write("InstructionSet", "fields",
+        "IPst" + Be(1, 4) +
+            block(0x71, 5,
+                  instr("Brgt", "ISet", 2, 1, Be(150, 2)) + instr("RdAg", "IAdd", 4, 1, Be(10000, 2) + Be(90, 2)) +
+                      instr("glhd", "IAdd", 4, 3, curve) + instr("Scfm", "ISet", 16, 1, std::string(16, '\1')) +
+                      instr("gdmx", "ISet", 2, 1, Be(20000, 2))));
+  Write("InstructionSet", "filter-and-two-blocks",
+        "IPst" + Be(2, 4) + block(0x70, 1, instr("Cont", "IAdd", 2, 1, Be(40, 2))) +
+            block(0x71, 1, instr("Extf", "ISet", 77, 1, Be(1, 4) + std::string(6, '\0') + "\7Sharpen" +
+                                                         std::string(56, '\0') + "abc")));
   return 0;
 }
