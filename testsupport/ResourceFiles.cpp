@@ -1,5 +1,6 @@
 #include <testsupport/ResourceFiles.h>
 
+#include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 
@@ -7,6 +8,11 @@
 #include <cstring>
 
 namespace testsupport {
+
+SInt16 OpenFrameworkResources() {
+  const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+  return TBOpenResFilePath(path.c_str(), fsRdPerm);
+}
 
 OSErr WriteResourceFile(const std::string& path, const std::vector<TestResource>& resources) {
   if (OSErr err = TBCreateResFilePath(path.c_str())) return err;

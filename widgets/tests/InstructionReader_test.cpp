@@ -5,6 +5,7 @@
 #include <servicore/AutoDensityRange.h>
 #include <servicore/BaseGlobals.h>
 #include <servicore/FolderUtils.h>
+#include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 #include <toolbox/Files.h>
 #include <toolbox/Folders.h>
@@ -232,9 +233,8 @@ TEST(InstructionReader, SetsThatRunPastTheirEndChangeNothing) {
 class FilterReader : public testsupport::TempRootTest {
  protected:
   void SetUp() override {
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
-    framework_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
-    ASSERT_GT(framework_, 0) << path;
+    framework_ = testsupport::OpenFrameworkResources();
+    ASSERT_GT(framework_, 0);
     BaseModule_Init(nullptr, nullptr, framework_, 0, nullptr);
     filters_ = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Filters");
     root_.WriteFile(

@@ -39,9 +39,8 @@ std::string Text(const unsigned char* s) { return std::string(reinterpret_cast<c
 class TemplateManagerTest : public testsupport::TempRootTest {
  protected:
   void SetUp() override {
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
-    framework_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
-    ASSERT_GT(framework_, 0) << path;
+    framework_ = testsupport::OpenFrameworkResources();
+    ASSERT_GT(framework_, 0);
     BaseModule_Init(nullptr, nullptr, framework_, 0, nullptr);
     gRegistered.clear();
     TMPLSetIconServices(&kServices);

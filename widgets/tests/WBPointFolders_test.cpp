@@ -8,6 +8,7 @@
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/WindowLayers.h>
+#include <testsupport/ResourceFiles.h>
 #include <toolbox/Folders.h>
 
 namespace wbpointfolders_test {
@@ -18,9 +19,8 @@ class WBPointFoldersTest : public widgettest::PrefDialogTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(InitKVSAWindows(), 1);
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
-    framework_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
-    ASSERT_GT(framework_, 0) << path;
+    framework_ = testsupport::OpenFrameworkResources();
+    ASSERT_GT(framework_, 0);
     BaseModule_Init(nullptr, nullptr, framework_, 0, nullptr);
     // The dialog's own six items; the tabs' item lists come from the framework.
     std::vector<Item> own = {

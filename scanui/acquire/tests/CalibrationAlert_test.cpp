@@ -5,6 +5,7 @@
 #include <servicore/SettingsBlocks.h>
 
 #include <testsupport/FrameworkGlobals.h>
+#include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 
 #include <toolbox/Dialogs.h>
@@ -49,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, CalibrationAgeTest,
 class CalibrationAlertTest : public ::testing::Test {
  protected:
   CalibrationAlertTest() {
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
-    resFile_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
+    resFile_ = testsupport::OpenFrameworkResources();
     uipb_ = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
     BaseModule_Init(nullptr, uipb_, resFile_, 0, nullptr);
     GetDateTime(&now_);

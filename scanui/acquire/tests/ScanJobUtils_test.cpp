@@ -6,6 +6,7 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 
 #include <toolbox/Folders.h>
@@ -25,8 +26,7 @@ class ScanJobUtilsTest : public ::testing::Test {
  protected:
   ScanJobUtilsTest() {
     // The residual-job question is an alert of the framework's resources.
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
-    resFile_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
+    resFile_ = testsupport::OpenFrameworkResources();
     BaseModule_Init(nullptr, nullptr, resFile_, 0, nullptr);
     SJDBInit();
   }

@@ -456,14 +456,13 @@ TEST(CompareBlock, EveryByteOfTheBlockAndNoMore) {
 // A module outside a sequence between two images of given depth and format.
 class LayoutProbe : public LutModuleNative {
  public:
+  // The module makes its own description; the downstream one is the probe's.
   explicit LayoutProbe(const ModuleDesc* d) : LutModuleNative(d, nullptr) {
-    fOwnDesc = reinterpret_cast<XactionDescHdl>(NewHandleClear(sizeof(XactionDesc)));
     fOutDesc = reinterpret_cast<XactionDescHdl>(NewHandleClear(sizeof(XactionDesc)));
   }
   ~LayoutProbe() override {
-    DisposeHandle(reinterpret_cast<Handle>(fOwnDesc));
     DisposeHandle(reinterpret_cast<Handle>(fOutDesc));
-    fOwnDesc = fOutDesc = nullptr;
+    fOutDesc = nullptr;
   }
   LayoutProbe(const LayoutProbe&) = delete;
   LayoutProbe& operator=(const LayoutProbe&) = delete;

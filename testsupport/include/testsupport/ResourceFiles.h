@@ -20,6 +20,10 @@ struct TestResource {
 // error, or noErr.
 OSErr WriteResourceFile(const std::string& path, const std::vector<TestResource>& resources);
 
+// The framework's resource file as the build stages it, opened read-only:
+// its reference number (above 0), or the Resource Manager's error.
+SInt16 OpenFrameworkResources();
+
 // The bytes as upper-case hexadecimal, two digits a byte, so that file images
 // compare readably.
 std::string Hex(const std::string& bytes);
