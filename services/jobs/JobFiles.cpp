@@ -36,6 +36,7 @@ enum : SInt16 { kUIStrPreviewModule = 79, kUIStrModuleFolder = 88, kUIStrModuleP
 constexpr OSType kSJModule = FourCC("SVSJ");
 constexpr SInt16 kCommandAPIFlag = 1;
 constexpr SInt16 kImageTypeCommandAPIOnly = 6, kImageTypeInstead = 3;
+constexpr int kUniqueNameTries = 1000;  // the numbers a unique name can end in
 
 // The 1-based position of `want` among count packed length-prefixed names
 // handed over by the module host (outside input: bounded by the block);
@@ -185,6 +186,27 @@ void AdoptExternalArea(const SettingsFileBytes& file, UISB* block) {
   if (SplitExternalArea(file, &sizes, nullptr) != noErr) return;
   disposeExternalBlocks(block, kAllBlocksMask);
   for (int i = 0; i < kExternalBlockCount; ++i) block->setBlock(i, sizes.blockHandle(i), sizes.blockSize(i));
+}
+
+// Makes a job name that another job shows unique: a trailing number (and
+// the blank before it) gives way to the first free one. 0 when the name is
+// too long to take a number.
+SInt16 MakeJobNameUnique(Str255 name, SInt16* counter) {
+  const UInt8 length = name[0];
+  while (name[0] > 0 && name[name[0]] >= '0' && name[name[0]] <= '9') --name[0];
+  if (name[0] < length && name[0] > 0 && name[name[0]] == ' ') --name[0];
+  return SJDBUniqName(name, counter);
+}
+
+// True when a job before `job` in the database has its name (letter case
+// ignored, as job names are compared everywhere).
+bool NameTakenBefore(SJDBJobID job) {
+  Str255 name, other;
+  SJDBGetUISB(job, name, nullptr);
+  for (SJDBJobID each = SJDBFirst(), previous = kSJDBBeforeFirst; each && each != job && each != previous;
+       previous = each, each = SJDBNext(each, 1))
+    if (SJDBGetUISB(each, other, nullptr) == 1 && PstrcmpCase(name, other, 0) == 0) return true;
+  return false;
 }
 
 // Where a job is written: its file when it still has its name; renamed to
@@ -448,13 +470,7 @@ SInt16 SJFReadAllJobs(const FSSpec* folder, SInt16 model) {
     }
     Str255 name;
     std::memcpy(name, file.name, std::size_t(file.name[0]) + 1);
-    if (SJDBNameExist(name)) {
-      // A number the name already carries gives way to the new one.
-      const UInt8 length = name[0];
-      while (name[0] > 0 && name[name[0]] >= '0' && name[name[0]] <= '9') --name[0];
-      if (name[0] < length && name[0] > 0 && name[name[0]] == ' ') --name[0];
-      SJDBUniqName(name, &counter);
-    }
+    if (SJDBNameExist(name)) MakeJobNameUnique(name, &counter);
     if (const SJDBJobID job = SJDBAdd(block, name, &file)) {
       LONGRECT bounds{};
       auto hasPreview = JobHooks().SJFMIsJobFileHasPreview;
@@ -481,12 +497,27 @@ SInt16 SJFReadAllJobs(const FSSpec* folder, SInt16 model) {
 SInt16 SJFWriteAllJobs(const FSSpec* folder, SInt16 model, SInt16 material) {
   if (!folder) return 0;
   const OSType type = JobType(material, model);
-  SInt16 written = 0, number = 0;
+  SInt16 written = 0, number = 0, counter = 1;
   for (SJDBJobID job = SJDBFirst(), previous = kSJDBBeforeFirst; job && job != previous;
        previous = job, job = SJDBNext(job, 1)) {
+    Str255 name;
     Handle settings = nullptr;
-    if (SJDBGetUISB(job, nullptr, &settings) != 1 || !settings) continue;
+    if (SJDBGetUISB(job, name, &settings) != 1 || !settings) continue;
     Block(settings)->setS16(uisb::kJobNumber, ++number);
+    // Jobs of one name would share one file, each overwriting the one
+    // before it: a later one is renamed, as reading the files would, and
+    // gets a file of its own. The unique name looks at displayed names
+    // (the extension cut), so the whole name is checked again.
+    if (NameTakenBefore(job)) {
+      const FSSpec none{};
+      SJDBSetJobFSSp(job, &none);
+      for (int tries = 0; tries < kUniqueNameTries && NameTakenBefore(job); ++tries, ++counter) {
+        Str255 unique;
+        std::memcpy(unique, name, std::size_t(name[0]) + 1);
+        if (!MakeJobNameUnique(unique, &counter)) break;
+        SJDBRename(unique, job);
+      }
+    }
     FSSpec target;
     if (TargetFor(job, *folder, false, &target) != noErr) continue;
     SJDBSetJobFSSp(job, &target);

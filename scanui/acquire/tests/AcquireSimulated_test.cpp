@@ -663,8 +663,61 @@ SInt16& Degrees() {
   static SInt16 degrees = 0;
   return degrees;
 }
+template <SInt16 kDegrees>
+void Turn(UISB* s) {
+  s->setS16(uisb::kRotation, kDegrees);
+}
 
-class ChartTurnTest : public AcquireSimulatedTest, public ::testing::WithParamInterface<SInt16> {};
+// The corner as a grey job turned by `degrees` sees it, and the mark
+// square's centre, (0.35, 0.35) inch from the corner.
+struct TurnedCorner {
+  std::vector<UInt8> image;
+  SInt32 width = kCornerWidth, height = kCornerHeight, markX = kDpi * 35 / 100, markY = kDpi * 35 / 100;
+};
+TurnedCorner Corner(SInt16 degrees) {
+  const simscanner::originals::Chart chart;
+  std::vector<UInt16> rgb(3 * std::size_t(kCornerWidth) * kCornerHeight);
+  chart.Render({0, 0, kDpi, kDpi, UInt32(kCornerWidth), UInt32(kCornerHeight)}, {0, UInt32(kCornerHeight), rgb.data()});
+  TurnedCorner c;
+  c.image.resize(rgb.size() / 3);
+  for (std::size_t i = 0; i < c.image.size(); ++i) c.image[i] = UInt8(rgb[3 * i + 1] >> 8);
+  // Turned clockwise a quarter at a time (the last row becomes the first
+  // column).
+  for (int k = 0; k < degrees / 90; ++k) {
+    std::vector<UInt8> turned(c.image.size());
+    for (SInt32 y = 0; y < c.width; ++y)
+      for (SInt32 x = 0; x < c.height; ++x)
+        turned[std::size_t(y) * c.height + x] = c.image[std::size_t(c.height - 1 - x) * c.width + y];
+    c.image.swap(turned);
+    const SInt32 x = c.height - 1 - c.markY;
+    c.markY = c.markX;
+    c.markX = x;
+    std::swap(c.width, c.height);
+  }
+  return c;
+}
+
+class ChartTest : public AcquireSimulatedTest {
+ protected:
+  // Scans the current job and checks it is the corner turned by `degrees`.
+  void ExpectCorner(SInt16 degrees) {
+    const TurnedCorner want = Corner(degrees);
+    ASSERT_EQ(0, host_.Call(kSelStart));
+    ASSERT_EQ(want.width, host_.rec.s32(kWidth32));
+    ASSERT_EQ(want.height, host_.rec.s32(kHeight32));
+    SInt16 last = 0;
+    const std::vector<UInt8> image = Image(want.width, &last);
+    EXPECT_EQ(0, last);
+    ASSERT_EQ(0, host_.Call(kSelFinish));
+    EXPECT_EQ(want.image, image);
+    ASSERT_EQ(want.image.size(), image.size());
+    EXPECT_LT(image[std::size_t(want.markY) * want.width + want.markX], 64) << "the mark";
+    EXPECT_GT(image[std::size_t(want.height - 1 - want.markY) * want.width + want.width - 1 - want.markX], 200)
+        << "paper opposite the mark";
+  }
+};
+
+class ChartTurnTest : public ChartTest, public ::testing::WithParamInterface<SInt16> {};
 
 TEST_P(ChartTurnTest, TheChartsMarkTurnsWithTheImage) {
   setenv("SUITE_SIM_ORIGINAL", "chart", 1);
@@ -672,41 +725,31 @@ TEST_P(ChartTurnTest, TheChartsMarkTurnsWithTheImage) {
   SimJobs() = {SimJob{2, kCornerWidth, kCornerHeight, 1, [](UISB* s) { s->setS16(uisb::kRotation, Degrees()); }}};
   CMSOptions() = 0;
   host_.rec.setS32(kMaxDataSize, 8000000);
-  // The corner as the scanner reads it, and the mark square's centre, (0.35,
-  // 0.35) inch from the corner; turned clockwise a quarter at a time (the
-  // last row becomes the first column).
-  const simscanner::originals::Chart chart;
-  std::vector<UInt16> rgb(3 * std::size_t(kCornerWidth) * kCornerHeight);
-  chart.Render({0, 0, kDpi, kDpi, UInt32(kCornerWidth), UInt32(kCornerHeight)}, {0, UInt32(kCornerHeight), rgb.data()});
-  std::vector<UInt8> want(rgb.size() / 3);
-  for (std::size_t i = 0; i < want.size(); ++i) want[i] = UInt8(rgb[3 * i + 1] >> 8);
-  SInt32 width = kCornerWidth, height = kCornerHeight, markX = kDpi * 35 / 100, markY = kDpi * 35 / 100;
-  for (int k = 0; k < GetParam() / 90; ++k) {
-    std::vector<UInt8> turned(want.size());
-    for (SInt32 y = 0; y < width; ++y)
-      for (SInt32 x = 0; x < height; ++x) turned[std::size_t(y) * height + x] = want[std::size_t(height - 1 - x) * width + y];
-    want.swap(turned);
-    const SInt32 x = height - 1 - markY;
-    markY = markX;
-    markX = x;
-    std::swap(width, height);
-  }
   ASSERT_EQ(0, host_.Call(kSelPrepare));
-  ASSERT_EQ(0, host_.Call(kSelStart));
-  ASSERT_EQ(width, host_.rec.s32(kWidth32));
-  ASSERT_EQ(height, host_.rec.s32(kHeight32));
-  SInt16 last = 0;
-  const std::vector<UInt8> image = Image(width, &last);
-  EXPECT_EQ(0, last);
-  ASSERT_EQ(0, host_.Call(kSelFinish));
-  EXPECT_EQ(want, image);
-  ASSERT_EQ(std::size_t(width) * height, image.size());
-  EXPECT_LT(image[std::size_t(markY) * width + markX], 64) << "the mark";
-  EXPECT_GT(image[std::size_t(height - 1 - markY) * width + width - 1 - markX], 200) << "paper opposite the mark";
+  ExpectCorner(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, ChartTurnTest, ::testing::Values(0, 90, 180, 270),
                          [](const auto& info) { return "Degrees" + std::to_string(info.param); });
+
+// Marked jobs with different turns in one acquisition: each job's image is
+// turned by its own angle, whatever the jobs before it asked for.
+TEST_F(ChartTest, EveryJobOfOneAcquisitionTakesItsOwnTurn) {
+  setenv("SUITE_SIM_ORIGINAL", "chart", 1);
+  const std::vector<SInt16> turns{0, 90, 180, 270, 90, 0};
+  SimJobs() = {SimJob{2, kCornerWidth, kCornerHeight, 1, Turn<0>},   SimJob{2, kCornerWidth, kCornerHeight, 1, Turn<90>},
+               SimJob{2, kCornerWidth, kCornerHeight, 1, Turn<180>}, SimJob{2, kCornerWidth, kCornerHeight, 1, Turn<270>},
+               SimJob{2, kCornerWidth, kCornerHeight, 1, Turn<90>},  SimJob{2, kCornerWidth, kCornerHeight, 1, Turn<0>}};
+  CMSOptions() = 0;
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  for (std::size_t job = 0; job < turns.size(); ++job) {
+    SCOPED_TRACE("job " + std::to_string(job) + ", " + std::to_string(turns[job]) + " degrees");
+    ExpectCorner(turns[job]);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(job + 1 < turns.size() ? 1 : 0, host_.rec.u8(kAcquireAgain));
+  }
+}
 
 // 16-bit CMYK and Lab jobs: the host is told a 16-bit image of four or three
 // planes and gets 16-bit samples of the page converted from the scanner's

@@ -401,6 +401,30 @@ TEST_F(JobFilesTest, WritingAllJobsNumbersThemAndFollowsRenames) {
   EXPECT_FALSE(Exists("_A.rsj.tif") || Exists("A.rsj.tag"));
 }
 
+// Jobs that share a name (letter case aside) each keep a file of their own:
+// a later one is renamed, and reading the folder back gives every job.
+TEST_F(JobFilesTest, WritingAllJobsKeepsJobsOfOneName) {
+  const std::vector<std::string> given{"Job", "Job", "JOB", "Job 1"};
+  for (std::size_t i = 0; i < given.size(); ++i) AddJob(given[i], jobstest::NewJobBlock(SInt16(i + 1)));
+  EXPECT_EQ(SaveAutoFiles(0), 4);
+  const auto jobs = [] {
+    std::vector<std::pair<std::string, SInt32>> out;
+    for (SJDBJobID job = SJDBFirst(), prev = kSJDBBeforeFirst; job && job != prev; prev = job, job = SJDBNext(job, 1)) {
+      Str255 name{};
+      Handle settings = nullptr;
+      SJDBGetUISB(job, name, &settings);
+      out.emplace_back(FromPStr(name), Block(settings)->rect(uisb::kScanFrame).left);
+    }
+    return out;
+  };
+  const std::vector<std::pair<std::string, SInt32>> want{{"Job", 1000}, {"Job 1", 2000}, {"JOB 2", 3000}, {"Job 3", 4000}};
+  EXPECT_EQ(jobs(), want);
+  for (const auto& [name, left] : want) EXPECT_TRUE(Exists(name)) << name;
+  SJDBFlush();
+  EXPECT_EQ(LoadAutoFiles(0), 4);
+  EXPECT_EQ(jobs(), want);
+}
+
 // A failed save never destroys the last good copy.
 TEST_F(JobFilesTest, AFailedSaveKeepsTheLastGoodCopy) {
   WriteJob("Keep.rsj", jobstest::NewJobBlock(1));
