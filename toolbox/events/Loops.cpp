@@ -121,6 +121,9 @@ void RunApplicationEventLoop() {
   L().appQuit = false;
   RunLoop([] { return L().appQuit; });
   L().appQuit = false;
+  // A quit asked for from a handler ends the loop before any wait takes it;
+  // it was this loop's, so the next wait must not see it.
+  TakeQuitRequest();
 }
 
 void QuitApplicationEventLoop() {

@@ -367,6 +367,9 @@ TEST_F(CarbonEventsTest, TheQuitCommandEndsTheApplicationLoop) {
   TBUITestChooseCommand(kHICommandQuit);
   RunApplicationEventLoop();  // returns: the standard handler quit
   EXPECT_EQ(0u, GetNumEventsInQueue(GetMainEventQueue()));
+  // The quit ended that loop; the next wait is not told to quit again.
+  EventRef e = nullptr;
+  EXPECT_EQ(eventLoopTimedOutErr, ReceiveNextEvent(0, nullptr, kEventDurationNoWait, true, &e));
 }
 
 // A program may exit with windows open: their teardown at exit still makes
