@@ -9,6 +9,7 @@
 #include <utilkit/DList.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -221,7 +222,7 @@ OSErr NumberAfresh(ResType type, short flags, DLCompareProc compare, long refCon
 
 // The ID of the resource named like the item, or `fallback` when the item
 // does not exist or has none.
-SInt16 ItemResourceID(MenuRef menu, ResType type, long item, SInt16 fallback) {
+long ItemResourceID(MenuRef menu, ResType type, long item, long fallback) {
   if (!menu || item < 1 || item > CountMenuItems(menu)) return fallback;
   Str255 text;
   GetMenuItemText(menu, MenuItemIndex(item), text);
@@ -239,11 +240,12 @@ SInt16 ItemResourceID(MenuRef menu, ResType type, long item, SInt16 fallback) {
 SInt16 GetNewResourceIDBasedOnMenuItem(MenuRef menu, ResType type, short item, short after) {
   ResLoadScope load(false);
   const long reference = ItemResourceID(menu, type, item, kCentreID);
-  const long neighbour = after ? ItemResourceID(menu, type, item + 1, SInt16(reference + kNeighbourGap))
-                               : ItemResourceID(menu, type, item - 1, SInt16(reference - kNeighbourGap));
+  const long neighbour = after ? ItemResourceID(menu, type, item + 1, reference + kNeighbourGap)
+                               : ItemResourceID(menu, type, item - 1, reference - kNeighbourGap);
   long candidate = (neighbour + reference) / 2;
-  while (candidate != neighbour && Get1Resource(type, SInt16(candidate))) candidate = (neighbour + candidate) / 2;
-  if (candidate == neighbour || candidate == reference || candidate < kLowestID) return -1;
+  while (candidate != neighbour && candidate <= SHRT_MAX && Get1Resource(type, SInt16(candidate)))
+    candidate = (neighbour + candidate) / 2;
+  if (candidate == neighbour || candidate == reference || candidate < kLowestID || candidate > SHRT_MAX) return -1;
   return SInt16(candidate);
 }
 

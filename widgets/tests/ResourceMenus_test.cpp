@@ -181,14 +181,27 @@ TEST_F(ResourceMenusTest, ANewItemTakesAnIDBetweenItsNeighboursAndItsResource) {
 }
 
 TEST_F(ResourceMenusTest, NoFreeIDBetweenNeighboursNumbersTheResourcesAfreshFirst) {
-  Write({{16000, "A"}, {16001, "B"}});
-  const long id = NewID();
-  Load(id);
-  EXPECT_EQ(Add(id, "C", 2, 0), noErr);
-  EXPECT_EQ(Items(menu_), (std::vector<std::string>{"A", "C", "B"}));
-  EXPECT_EQ(Names(), (std::vector<std::pair<SInt16, std::string>>{{15900, "A"}, {15925, "C"}, {15950, "B"}}));
-  EXPECT_EQ(Read().at(15900).data, "data of A");  // the data moved with its ID
-  DisposeRMMID(id);
+  using NameList = std::vector<std::pair<SInt16, std::string>>;
+  struct Case {
+    SInt16 idOfB;
+    short item, after;
+    std::vector<std::string> items;
+    NameList stored;
+  } cases[] = {
+      {16001, 2, 0, {"A", "C", "B"}, {{15900, "A"}, {15925, "C"}, {15950, "B"}}},
+      {32767, 2, 1, {"A", "B", "C"}, {{15900, "A"}, {15950, "B"}, {16000, "C"}}},  // no ID above B
+  };
+  for (const Case& c : cases) {
+    Write({{16000, "A"}, {c.idOfB, "B"}});
+    while (CountMenuItems(menu_)) DeleteMenuItem(menu_, 1);
+    const long id = NewID();
+    Load(id);
+    EXPECT_EQ(Add(id, "C", c.item, c.after), noErr);
+    EXPECT_EQ(Items(menu_), c.items);
+    EXPECT_EQ(Names(), c.stored);
+    EXPECT_EQ(Read().at(15900).data, "data of A");  // the data moved with its ID
+    DisposeRMMID(id);
+  }
 }
 
 TEST_F(ResourceMenusTest, RenumberingSpacesTheResourcesAroundTheCentreInIDOrder) {
