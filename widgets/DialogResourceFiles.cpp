@@ -1,7 +1,11 @@
-// Finding and opening the dialogs' flat resource files in a bundle.
+// Finding and opening the dialogs' flat resource files in a bundle, the
+// version resource and folder specifications.
 #include <widgetry/DialogResourceFiles.h>
 
+#include <servicore/FolderUtils.h>
 #include <toolbox/CFBundle.h>
+#include <toolbox/Endian.h>
+#include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 
 FSSpec* T3_DLG_GetResourceFSSpec(FSSpec* spec, CFBundleRef bundle, CFStringRef name, CFStringRef type) {
@@ -28,3 +32,14 @@ OSErr T3_DLG_OpenFlatResourceFile(const FSSpec* spec, SInt16* refNum, SInt8 perm
   FSGetDataForkName(&fork);
   return FSOpenResourceFile(&ref, fork.length, fork.unicode, permission, refNum);
 }
+
+UInt32 T3_GetVersionNumber() {
+  Handle vers = GetResource(FourCC("vers"), 1);
+  if (!vers) return 0;
+  UInt32 version = 0;
+  if (GetHandleSize(vers) >= Size(sizeof version)) version = be::Get32(*vers);
+  ReleaseResource(vers);
+  return version;
+}
+
+OSErr MakeCanonFSSpec(FSSpec* spec) { return SJFMMakeDirFSSp(spec); }

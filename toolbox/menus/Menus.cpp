@@ -198,6 +198,10 @@ void InsertMenuItem(MenuRef theMenu, ConstStr255Param itemString, MenuItemIndex 
   theMenu->items.insert(theMenu->items.begin() + long(at), items.begin(), items.end());
 }
 
+void DeleteMenuItem(MenuRef theMenu, MenuItemIndex item) {
+  if (ItemOf(theMenu, item)) theMenu->items.erase(theMenu->items.begin() + long(item - 1));
+}
+
 UInt16 CountMenuItems(MenuRef theMenu) {
   return IsValidMenu(theMenu) ? UInt16(theMenu->items.size()) : 0;
 }
@@ -222,6 +226,15 @@ void SetItemMark(MenuRef theMenu, MenuItemIndex item, CharParameter markChar) {
 void GetItemMark(MenuRef theMenu, MenuItemIndex item, CharParameter* markChar) {
   const MenuItemRecord* record = ItemOf(theMenu, item);
   if (markChar) *markChar = record ? CharParameter(record->mark) : CharParameter(noMark);
+}
+
+void SetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter cmdChar) {
+  if (MenuItemRecord* record = ItemOf(theMenu, item)) record->keyEquivalent = UInt8(cmdChar);
+}
+
+void GetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter* cmdChar) {
+  const MenuItemRecord* record = ItemOf(theMenu, item);
+  if (cmdChar) *cmdChar = record ? CharParameter(record->keyEquivalent) : CharParameter(0);
 }
 
 void EnableMenuItem(MenuRef theMenu, MenuItemIndex item) {

@@ -3,11 +3,16 @@
 // and becomes the current resource file.
 #include <widgetry/DialogResourceFiles.h>
 
+#include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 
 #include <toolbox/Resources.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace dialogresourcefiles_test {
 
@@ -39,6 +44,30 @@ TEST(DialogResourceFiles, AFlatFileOpensAsTheCurrentResourceFile) {
   EXPECT_EQ(CurResFile(), ref);
   CloseResFile(ref);
   UseResFile(before);
+}
+
+TEST(DialogResourceFiles, TheVersionIsTheFirstFourBytesOfVers1) {
+  testsupport::TempRoot root;
+  const std::string path = root.Join("Versions.rsrc");
+  const ResType vers = FourCC("vers");
+  struct Case {
+    std::vector<testsupport::TestResource> resources;
+    UInt32 version;
+  } cases[] = {
+      {{{vers, 1, "", std::string("\x02\x15\x80\x03\0\0\3" "2.1", 10)}}, 0x02158003},
+      {{{vers, 2, "", std::string("\x02\x15\x80\x03", 4)}}, 0},  // only 'vers' 1 counts
+      {{{vers, 1, "", std::string("\x02\x15", 2)}}, 0},           // too short
+  };
+  for (const Case& c : cases) {
+    std::remove(path.c_str());
+    ASSERT_EQ(testsupport::WriteResourceFile(path, c.resources), noErr);
+    const SInt16 before = CurResFile();
+    const SInt16 file = TBOpenResFilePath(path.c_str(), fsRdPerm);
+    ASSERT_GT(file, 0);
+    EXPECT_EQ(T3_GetVersionNumber(), c.version);
+    CloseResFile(file);
+    UseResFile(before);
+  }
 }
 
 }  // namespace dialogresourcefiles_test

@@ -79,7 +79,8 @@ TEST(MenusTest, AppendMenuUnderstandsMetacharacters) {
     const char* text;
     bool enabled;
     CharParameter mark;
-  } want[] = {{"Open", true, 0}, {"Close", false, 0}, {"-", false, 0},
+    CharParameter key = 0;
+  } want[] = {{"Open", true, 0, 'O'}, {"Close", false, 0}, {"-", false, 0},
               {"Save", true, checkMark}, {"Bold", true, 0}, {"Last", true, 0}};
   for (MenuItemIndex i = 1; i <= 6; ++i) {
     EXPECT_EQ(ItemText(menu, i), want[i - 1].text);
@@ -87,6 +88,9 @@ TEST(MenusTest, AppendMenuUnderstandsMetacharacters) {
     CharParameter mark;
     GetItemMark(menu, i, &mark);
     EXPECT_EQ(mark, want[i - 1].mark) << i;
+    CharParameter key;
+    GetItemCmd(menu, i, &key);
+    EXPECT_EQ(key, want[i - 1].key) << i;
   }
   DisposeMenu(menu);
 }
@@ -121,11 +125,26 @@ TEST(MenusTest, ItemsInsertedTextsAndStates) {
   EXPECT_TRUE(IsMenuItemEnabled(menu, 1));
   EXPECT_FALSE(IsMenuItemEnabled(menu, 4));
 
+  CharParameter key = 0;
+  SetItemCmd(menu, 3, 'K');
+  GetItemCmd(menu, 3, &key);
+  EXPECT_EQ(key, 'K');
+  GetItemCmd(menu, 9, &key);
+  EXPECT_EQ(key, 0);
+
+  DeleteMenuItem(menu, 1);
+  DeleteMenuItem(menu, 9);  // no such item
+  texts.clear();
+  for (MenuItemIndex i = 1; i <= CountMenuItems(menu); ++i) texts.push_back(ItemText(menu, i));
+  EXPECT_EQ(texts, (std::vector<std::string>{"(Literal;text", "B", "C", "End"}));
+  GetItemCmd(menu, 2, &key);  // the command key moved up with its item
+  EXPECT_EQ(key, 'K');
+
   MenuCommand command = 0;
-  EXPECT_EQ(SetMenuItemCommandID(menu, 2, FourCC("scan")), noErr);
-  EXPECT_EQ(GetMenuItemCommandID(menu, 2, &command), noErr);
+  EXPECT_EQ(SetMenuItemCommandID(menu, 1, FourCC("scan")), noErr);
+  EXPECT_EQ(GetMenuItemCommandID(menu, 1, &command), noErr);
   EXPECT_EQ(command, FourCC("scan"));
-  EXPECT_EQ(SetMenuItemCommandID(menu, 6, 1), menuItemNotFoundErr);
+  EXPECT_EQ(SetMenuItemCommandID(menu, 5, 1), menuItemNotFoundErr);
   DisposeMenu(menu);
 }
 

@@ -1,4 +1,4 @@
-// Dialog resource files: every modal dialog of the framework keeps its
+// Resource-file utilities. Dialog resource files: every modal dialog of the framework keeps its
 // items, strings and pictures in a flat resource file (the map in the data
 // fork) inside the framework bundle, found by name and opened read-only
 // around the dialog's life.
@@ -19,3 +19,12 @@ FSSpec* T3_DLG_GetResourceFSSpec(FSSpec* spec, CFBundleRef bundle, CFStringRef n
 // names no file. noErr or the platform's error.
 OSErr T3_DLG_OpenFlatResourceFile(const FSSpec* spec, SInt16* refNum, SInt8 permission);
 }
+
+// The version in 'vers' 1 of the current resource chain: its first four
+// bytes as one big-endian number (major version as two BCD digits, minor and
+// revision digits, release stage, pre-release number); 0 when there is none
+// or it is shorter.
+UInt32 T3_GetVersionNumber();
+// Rewrites the specification of a folder so that its parent directory is
+// the folder itself, ready for specifications of the files inside it.
+OSErr MakeCanonFSSpec(FSSpec* spec);

@@ -63,6 +63,9 @@ void AppendMenu(MenuRef menu, ConstStr255Param data);
 // The same, inserted after item afterItem (0: at the top; past the last
 // item: at the end).
 void InsertMenuItem(MenuRef theMenu, ConstStr255Param itemString, MenuItemIndex afterItem);
+// Removes the item; later items move up one place. An item that does not
+// exist is ignored.
+void DeleteMenuItem(MenuRef theMenu, MenuItemIndex item);
 UInt16 CountMenuItems(MenuRef theMenu);
 // The text as given, without metacharacters (an empty string for an item
 // that does not exist).
@@ -72,6 +75,9 @@ void SetMenuItemText(MenuRef theMenu, MenuItemIndex item, ConstStr255Param itemS
 void CheckMenuItem(MenuRef theMenu, MenuItemIndex item, Boolean checked);
 void SetItemMark(MenuRef theMenu, MenuItemIndex item, CharParameter markChar);
 void GetItemMark(MenuRef theMenu, MenuItemIndex item, CharParameter* markChar);
+// The item's command key (0: none).
+void SetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter cmdChar);
+void GetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter* cmdChar);
 // Item 0 is the whole menu: a disabled menu has all its items disabled.
 void EnableMenuItem(MenuRef theMenu, MenuItemIndex item);
 void DisableMenuItem(MenuRef theMenu, MenuItemIndex item);
