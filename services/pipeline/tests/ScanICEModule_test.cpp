@@ -474,21 +474,23 @@ class FilmScanTest : public ScanICEModuleTest {
 // negative turned back into its scene) comes within a mean colour
 // difference of 3 of the clean film's scan, the library's own goal; every
 // pixel more than 4 pixels from a defect (beyond what the map is widened
-// by at 600 dpi) is delivered exactly as scanned.
+// by) is delivered exactly as scanned. At 300 dpi the margin above the job
+// (112 rows) is a whole number of the module's reads (8 rows a buffer):
+// the first row of the job comes with a read of its own.
 TEST_F(FilmScanTest, ColourFilmComesOutCleanThroughTheScanRoad) {
   struct Case {
     simscanner::originals::FilmKind kind;
     int frame;
   };
-  constexpr SInt32 kDpi600 = 600, kNear = 4;
+  constexpr SInt32 kFilmDpi = 300, kNear = 4;
   for (const Case& c : {Case{simscanner::originals::FilmKind::ColourNegative, 2},
                         Case{simscanner::originals::FilmKind::Slide, 4}}) {
     SCOPED_TRACE(testing::Message() << "film " << int(c.kind) << ", frame " << c.frame);
     const simscanner::originals::Film film(c.kind);
     Pass pass;
     std::vector<UInt8> got;
-    ASSERT_EQ(1, ScanFilm(film, c.frame, kDpi600, &pass, &got));
-    const SInt32 width = pass.width, height = pass.height, sample = kDpi600 * 375 / 1000;
+    ASSERT_EQ(1, ScanFilm(film, c.frame, kFilmDpi, &pass, &got));
+    const SInt32 width = pass.width, height = pass.height, sample = kFilmDpi * 375 / 1000;
     ASSERT_EQ(std::size_t(3 * width) * std::size_t(height), got.size());
     auto scanned = [&](SInt32 y, SInt32 x) { return std::size_t(sample + y) * std::size_t(width) + std::size_t(x); };
     auto nearDefect = [&](SInt32 y, SInt32 x) {
@@ -525,7 +527,7 @@ TEST_F(FilmScanTest, ColourFilmComesOutCleanThroughTheScanRoad) {
         sum += std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) +
                          (la[2] - lb[2]) * (la[2] - lb[2]));
       }
-    ASSERT_GT(defects, 1000u);
+    ASSERT_GT(defects, 500u);
     EXPECT_EQ(0u, left) << "defects left as scanned, the first at " << firstLeft;
     EXPECT_EQ(0u, changedAway) << "pixels changed away from the defects, the first at " << firstChanged;
     EXPECT_LT(sum / double(defects), 3.0);
@@ -539,11 +541,11 @@ TEST_F(FilmScanTest, SilverFilmIsDeliveredUncleaned) {
   Pass pass;
   std::vector<UInt8> got;
   testing::internal::CaptureStderr();
-  const SInt16 status = ScanFilm(film, 1, 600, &pass, &got);
+  const SInt16 status = ScanFilm(film, 1, 300, &pass, &got);
   const std::string log = testing::internal::GetCapturedStderr();
   ASSERT_EQ(1, status);
   EXPECT_NE(std::string::npos, log.find("uncleaned")) << log;
-  const std::size_t sample = 600 * 375 / 1000, rowBytes = 3 * std::size_t(pass.width);
+  const std::size_t sample = 300 * 375 / 1000, rowBytes = 3 * std::size_t(pass.width);
   const auto first = pass.visible.begin() + std::ptrdiff_t(sample * rowBytes);
   EXPECT_TRUE(std::equal(got.begin(), got.end(), first, first + std::ptrdiff_t(rowBytes) * pass.height));
 }
