@@ -357,11 +357,9 @@ SInt16 ScanICEModule::doScan2File(ProgBase* progress, SInt32 lines, SInt16 refNu
     const SInt32 skipped = std::min(skip, got - start);
     skip -= skipped;
     start += skipped;
+    // A read the sample or the skip took whole leaves nothing to write yet.
     const SInt32 rows = std::min(got - start, height - written);
-    if (rows <= 0) {
-      if (skipped) continue;
-      break;
-    }
+    if (rows <= 0) continue;
     long count = long(rows) * rb;
     if (OSErr err = FSWrite(refNum, &count, buffer + std::size_t(start) * std::size_t(rb)); err != noErr)
       return *status = err;

@@ -1,8 +1,10 @@
 // The dust-removal scan module against the test engine and the staged
 // library of model family 31: a colour job scanned twice, in visible light
 // with two specks of dust and in the infrared pass where they show dark,
-// comes out with the dust filled; the work files are gone afterwards.
+// comes out with the dust filled; the work files are gone afterwards. The
+// simulated film scanned the same way comes out clean.
 #include "AccessTest.h"
+#include "FilmPasses.h"
 #include "PipelineFixtures.h"
 
 #include <servicore/Contexts.h>
@@ -17,10 +19,16 @@
 
 #include <dlfcn.h>
 
+#include <simscanner/originals/Film.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 
 namespace pipelinetest {
 namespace scanice {
@@ -73,13 +81,13 @@ class ScanICEModuleTest : public AccessTest {
 
   // Initialises the sequence over the job, gives it buffers and the image
   // and locks them: ready to start.
-  static BufferListRef Prepare(SSEQ& seq, const Settings& job) {
+  static BufferListRef Prepare(SSEQ& seq, const Settings& job, SInt32 width = kWidth, SInt32 height = kHeight) {
     EXPECT_EQ(1, seq.init());
     EXPECT_EQ(1, seq.parameters(job.uisb, job.uipb, 0));
-    BufferListRef list = seq.allocation(kRowBytes * 8, kRowBytes * 8);
+    BufferListRef list = seq.allocation(3 * width * 8, 3 * width * 8);
     EXPECT_NE(nullptr, list);
     EXPECT_EQ(1, seq.assignBuffers(list));
-    ImageInfo info{kWidth, kHeight, 0};
+    ImageInfo info{width, height, 0};
     EXPECT_EQ(1, seq.imageInfo(&info));
     EXPECT_EQ(1, seq.lockBuffers());
     return list;
@@ -87,13 +95,14 @@ class ScanICEModuleTest : public AccessTest {
 
   // Runs the sequence over the job in strips of 5 rows into `got` (the
   // delivered colour samples, 3 per pixel): 1, or the first failing status.
-  static SInt16 Scan(SSEQ& seq, const Settings& job, std::vector<UInt8>* got, RecordingProgress* given = nullptr) {
-    BufferListRef list = Prepare(seq, job);
+  static SInt16 Scan(SSEQ& seq, const Settings& job, std::vector<UInt8>* got, RecordingProgress* given = nullptr,
+                     SInt32 width = kWidth, SInt32 height = kHeight) {
+    BufferListRef list = Prepare(seq, job, width, height);
     RecordingProgress own;
     RecordingProgress& progress = given ? *given : own;
     SInt16 status = seq.start(nullptr, &progress);
-    for (SInt32 top = 0; status == 1 && top < kHeight;) {
-      LONGRECT want{0, top, kWidth, std::min(top + 5, kHeight)}, rows{};
+    for (SInt32 top = 0; status == 1 && top < height;) {
+      LONGRECT want{0, top, width, std::min(top + 5, height)}, rows{};
       IMAGEBUF strip{};
       status = seq.cont(&want, &rows, &strip, &progress);
       if (status != 1) break;
@@ -120,7 +129,8 @@ class ScanICEModuleTest : public AccessTest {
   // sequence has loaded the library.
   SInt16 ScanJob(std::initializer_list<Entry> entries, std::vector<UInt8>* got,
                  const std::function<void(Settings&)>& edit = {}, const std::function<void()>& loaded = {},
-                 SInt16 imageType = 3, RecordingProgress* progress = nullptr) {
+                 SInt16 imageType = 3, RecordingProgress* progress = nullptr, SInt32 width = kWidth,
+                 SInt32 height = kHeight) {
     Settings job(8, imageType);
     job.uisb->set32(uisb::kResolution, kDpi);
     job.uisb->setS16(uisb::kDustRemoval, 2);
@@ -131,7 +141,7 @@ class ScanICEModuleTest : public AccessTest {
       SSEQ seq(table, 1);
       EXPECT_EQ(1, seq.constructResult());
       if (loaded) loaded();
-      status = Scan(seq, job, got, progress);
+      status = Scan(seq, job, got, progress, width, height);
     }
     SSEQ::disposeSequence(table);
     return status;
@@ -382,6 +392,162 @@ TEST_F(ScanICEModuleTest, TheUserCanStopTheLibrary) {
   got.clear();
   EXPECT_EQ(1, ScanJob({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}}, &got, {}, {}, 3, &counted));
   EXPECT_GT(counted.libraryAmount, 0u);
+}
+
+// The simulated film through the whole scan road: the test engine reads a
+// frame of the film with the margin the module asks for above it, in
+// visible light and, once told to, in infrared; the module's passes, their
+// registration, the staged library and the delivery in strips do the rest.
+// What arrives is scored against the same scan of the clean film.
+class FilmScanTest : public ScanICEModuleTest {
+ protected:
+  // A pass as the engine reads it, 8 bits a sample: the visible light, the
+  // infrared (in all three samples), the clean film and the defects'
+  // coverage (one a pixel).
+  struct Pass {
+    SInt32 width = 0, height = 0;  // the job's
+    std::vector<UInt8> visible, infrared, clean;
+    std::vector<std::uint16_t> coverage;
+    std::vector<float> dimming;  // how much of the light defects take, 0 to 1
+  };
+
+  static UInt8 Narrow(std::uint16_t v) { return UInt8((v + 128) / 257); }
+
+  // Frame `frame` at `dpi`, from `above` rows over its top, `lines` rows.
+  // The engine reads the same film in both passes, so they register.
+  static Pass Render(const simscanner::originals::Film& film, int frame, SInt32 dpi, SInt32 above, SInt32 lines) {
+    simscanner::originals::Sampling s = simscanner::originals::Film::FrameSampling(frame, dpi);
+    s.top -= double(above) / dpi;
+    s.lines = std::uint32_t(lines);
+    Pass pass;
+    pass.width = SInt32(s.pixels);
+    const std::size_t n = std::size_t(s.pixels) * s.lines;
+    std::vector<std::uint16_t> rgb(3 * n), infrared(n), clean(3 * n);
+    pass.coverage.resize(n);
+    simscanner::originals::Strip strip{0, s.lines, rgb.data(), infrared.data(), clean.data(), nullptr,
+                                       pass.coverage.data()};
+    EXPECT_TRUE(film.Render(s, strip));
+    for (std::size_t i = 0; i < n; ++i) {
+      // The brightest channel measures the dimming most finely.
+      const std::size_t c = 3 * i + std::size_t(std::max_element(&clean[3 * i], &clean[3 * i + 3]) - &clean[3 * i]);
+      pass.dimming.push_back(clean[c] ? 1 - float(rgb[c]) / float(clean[c]) : 0);
+      for (std::size_t k = 3 * i; k < 3 * i + 3; ++k) {
+        pass.visible.push_back(Narrow(rgb[k]));
+        pass.clean.push_back(Narrow(clean[k]));
+        pass.infrared.push_back(Narrow(infrared[i]));
+      }
+    }
+    return pass;
+  }
+
+  // Scans frame `frame` of `film` at `dpi` with dust removal level 2 into
+  // `got`; `pass` gets what the engine read.
+  SInt16 ScanFilm(const simscanner::originals::Film& film, int frame, SInt32 dpi, Pass* pass,
+                  std::vector<UInt8>* got) {
+    const simscanner::originals::Sampling s = simscanner::originals::Film::FrameSampling(frame, dpi);
+    const SInt32 width = SInt32(s.pixels), height = SInt32(s.lines);
+    const SInt32 sample = dpi * 375 / 1000, lines = sample + height + 4;
+    *pass = Render(film, frame, dpi, sample, lines);
+    pass->height = height;
+    Engine(0).image = EImageInfo{width, lines, 3 * width};
+    Engine(0).fillLine = [this, pass, width](std::int32_t line, std::uint8_t* row) {
+      const std::vector<UInt8>& from = infrared_ ? pass->infrared : pass->visible;
+      std::memcpy(row, from.data() + std::size_t(line) * std::size_t(3 * width), std::size_t(3 * width));
+    };
+    const SInt16 material =
+        film.Kind() == simscanner::originals::FilmKind::Slide ? kMaterialPositive : kMaterialNegative;
+    const SInt16 status = ScanJob({{"scan", "none", 0, 0, 0, 0, 0, 0x80000001u}, {"mom ", "scn1", 1}}, got,
+                   [&](Settings& job) {
+                     job.uisb->set32(uisb::kResolution, UInt32(dpi));
+                     job.uipb->setS16(uipb::kMaterial, material);
+                   },
+                   {}, 3, nullptr, width, height);
+    Engine(0).fillLine = nullptr;
+    return status;
+  }
+};
+
+// Every pixel a defect takes more than a fifth of the light from is filled
+// (the defects block visible and infrared light alike, so the visible
+// dimming is the infrared one; fainter edges of hairs and scratches may
+// stay in an 8-bit pass at this resolution); over the defects the picture (a
+// negative turned back into its scene) comes within a mean colour
+// difference of 3 of the clean film's scan, the library's own goal; every
+// pixel more than 4 pixels from a defect (beyond what the map is widened
+// by) is delivered exactly as scanned. At 300 dpi the margin above the job
+// (112 rows) is a whole number of the module's reads (8 rows a buffer):
+// the first row of the job comes with a read of its own.
+TEST_F(FilmScanTest, ColourFilmComesOutCleanThroughTheScanRoad) {
+  struct Case {
+    simscanner::originals::FilmKind kind;
+    int frame;
+  };
+  constexpr SInt32 kFilmDpi = 300, kNear = 4;
+  for (const Case& c : {Case{simscanner::originals::FilmKind::ColourNegative, 2},
+                        Case{simscanner::originals::FilmKind::Slide, 4}}) {
+    SCOPED_TRACE(testing::Message() << "film " << int(c.kind) << ", frame " << c.frame);
+    const simscanner::originals::Film film(c.kind);
+    Pass pass;
+    std::vector<UInt8> got;
+    ASSERT_EQ(1, ScanFilm(film, c.frame, kFilmDpi, &pass, &got));
+    const SInt32 width = pass.width, height = pass.height, sample = kFilmDpi * 375 / 1000;
+    ASSERT_EQ(std::size_t(3 * width) * std::size_t(height), got.size());
+    auto scanned = [&](SInt32 y, SInt32 x) { return std::size_t(sample + y) * std::size_t(width) + std::size_t(x); };
+    auto nearDefect = [&](SInt32 y, SInt32 x) {
+      for (SInt32 yy = std::max(0, y - kNear); yy <= std::min(height - 1, y + kNear); ++yy)
+        for (SInt32 xx = std::max(0, x - kNear); xx <= std::min(width - 1, x + kNear); ++xx)
+          if (pass.coverage[scanned(yy, xx)]) return true;
+      return false;
+    };
+    std::size_t defects = 0, left = 0, changedAway = 0;
+    std::string firstLeft, firstChanged;
+    auto where = [](SInt32 y, SInt32 x) { return "row " + std::to_string(y) + " column " + std::to_string(x); };
+    double sum = 0;
+    for (SInt32 y = 0; y < height; ++y)
+      for (SInt32 x = 0; x < width; ++x) {
+        const std::size_t at = scanned(y, x), mine = std::size_t(y) * std::size_t(width) + std::size_t(x);
+        const UInt8* delivered = &got[3 * mine];
+        const UInt8* before = &pass.visible[3 * at];
+        const bool changed = !std::equal(delivered, delivered + 3, before);
+        if (!pass.coverage[at]) {
+          if (changed && !nearDefect(y, x) && !changedAway++) firstChanged = where(y, x);
+          continue;
+        }
+        ++defects;
+        if (pass.dimming[at] > 0.2 && !changed && !left++) firstLeft = where(y, x);
+        double a[3], b[3], pa[3], pb[3], la[3], lb[3];
+        for (int k = 0; k < 3; ++k) {
+          a[k] = delivered[k] / 255.0;
+          b[k] = pass.clean[3 * at + std::size_t(k)] / 255.0;
+        }
+        dusttest::Picture(c.kind, a, pa);
+        dusttest::Picture(c.kind, b, pb);
+        dusttest::Lab(pa, la);
+        dusttest::Lab(pb, lb);
+        sum += std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) +
+                         (la[2] - lb[2]) * (la[2] - lb[2]));
+      }
+    ASSERT_GT(defects, 500u);
+    EXPECT_EQ(0u, left) << "defects left as scanned, the first at " << firstLeft;
+    EXPECT_EQ(0u, changedAway) << "pixels changed away from the defects, the first at " << firstChanged;
+    EXPECT_LT(sum / double(defects), 3.0);
+  }
+}
+
+// Black-and-white silver film: the library refuses its infrared pass and
+// the frame arrives exactly as scanned.
+TEST_F(FilmScanTest, SilverFilmIsDeliveredUncleaned) {
+  const simscanner::originals::Film film(simscanner::originals::FilmKind::BlackWhiteNegative);
+  Pass pass;
+  std::vector<UInt8> got;
+  testing::internal::CaptureStderr();
+  const SInt16 status = ScanFilm(film, 1, 300, &pass, &got);
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(1, status);
+  EXPECT_NE(std::string::npos, log.find("uncleaned")) << log;
+  const std::size_t sample = 300 * 375 / 1000, rowBytes = 3 * std::size_t(pass.width);
+  const auto first = pass.visible.begin() + std::ptrdiff_t(sample * rowBytes);
+  EXPECT_TRUE(std::equal(got.begin(), got.end(), first, first + std::ptrdiff_t(rowBytes) * pass.height));
 }
 
 }  // namespace scanice
