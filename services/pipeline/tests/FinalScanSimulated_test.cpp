@@ -60,7 +60,9 @@ TEST_P(FinalScan, TheTestPageArrivesWhole) {
   auto seq = std::make_unique<SSEQ>(table);
   ASSERT_EQ(1, seq->init());
   ASSERT_EQ(1, seq->parameters(job.uisb, job.uipb, 0));
-  if (c.chunk != -1) ASSERT_EQ(1, seq->setModule(nullptr, kScanModuleType, kObjChunkSizeRequest, 0, 0, c.chunk, 0));
+  if (c.chunk != -1) {
+    ASSERT_EQ(1, seq->setModule(nullptr, kScanModuleType, kObjChunkSizeRequest, 0, 0, c.chunk, 0));
+  }
   BufferListRef list = seq->allocation(0, 0);
   ASSERT_NE(nullptr, list);
   ASSERT_EQ(1, seq->assignBuffers(list));
@@ -86,7 +88,9 @@ TEST_P(FinalScan, TheTestPageArrivesWhole) {
   EXPECT_EQ(1, seq->finish());
   seq->unlockBuffers();
   EXPECT_EQ(simscanner::TestPage(UInt32(c.pixels), kLines, 3, 8), got);
-  if (c.progress) EXPECT_EQ(progress.total, progress.done);
+  if (c.progress) {
+    EXPECT_EQ(progress.total, progress.done);
+  }
   seq->deallocation(list);
   seq->term();
   seq.reset();

@@ -307,7 +307,9 @@ TEST_F(ScanICEModuleTest, ProcessingFilesAreNamedBesideThePassesAndStartEmpty) {
   for (std::size_t i = 0; i < std::size(kNames); ++i) {
     const std::string path = context_ + "/" + kNames[i];
     std::ofstream(path) << "left over";
-    if (i < 3) ASSERT_EQ(noErr, PathToFSSpec(path.c_str(), &specs[i]));
+    if (i < 3) {
+      ASSERT_EQ(noErr, PathToFSSpec(path.c_str(), &specs[i]));
+    }
   }
   ModuleDesc desc{};
   {

@@ -42,7 +42,9 @@ class ScanModuleTest : public AccessTest {
     ASSERT_EQ(1, seq_->constructResult());
     ASSERT_EQ(1, seq_->init());
     ASSERT_EQ(1, seq_->parameters(settings_.uisb, settings_.uipb, 0));
-    if (chunk != -1) ASSERT_EQ(1, seq_->setModule(nullptr, kScanModuleType, kObjChunkSizeRequest, 0, 0, chunk, 0));
+    if (chunk != -1) {
+      ASSERT_EQ(1, seq_->setModule(nullptr, kScanModuleType, kObjChunkSizeRequest, 0, 0, chunk, 0));
+    }
     const SInt32 rb = (Engine(0).image.bytesPerLine + 1) & ~1;
     list_ = seq_->allocation(rb * bufferRows, rb * bufferRows);
     ASSERT_NE(nullptr, list_);
@@ -106,7 +108,9 @@ TEST_F(ScanModuleTest, AWholeImageArrivesInBlocksInChunksAndInOneRead) {
     std::vector<std::vector<UInt8>> rows;
     EXPECT_EQ(1, ReadAll(c.rows, c.progress ? &progress : nullptr, &rows));
     ExpectLines(rows, 100, 10);
-    if (c.progress) EXPECT_EQ(progress.total, progress.done);
+    if (c.progress) {
+      EXPECT_EQ(progress.total, progress.done);
+    }
     EXPECT_EQ(1, seq_->finish());
     EXPECT_EQ(1, seq_->unlockBuffers());
     TearDown();
