@@ -91,7 +91,9 @@ TEST_F(DoSettingsTest, DefaultExposureOfEachSource) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.source) ASSERT_EQ(Command(kSECmdSource, kSEOpSet, c.source), 1);
+    if (c.source) {
+      ASSERT_EQ(Command(kSECmdSource, kSEOpSet, c.source), 1);
+    }
     std::int32_t master = -1;
     EXPECT_EQ(Command(kSECmdExposure, kSEOpGetDefault, kSEChannelMaster, &master), 1);
     EXPECT_EQ(master, c.master);

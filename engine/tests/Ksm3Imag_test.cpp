@@ -52,7 +52,6 @@ struct FormatCase {
 
 class Delivery : public DeviceModelTest, public ::testing::WithParamInterface<FormatCase> {};
 
-}  // namespace
 
 // At 400 dots per inch of a 1600 base the colour rows lie 4, 2 and 0 lines
 // apart and even/odd rows 1 line: the engine must realign every one.
@@ -162,3 +161,5 @@ TEST_F(Ksm3ImagTest, ResampledScanDeliversEveryLine) {
   EXPECT_EQ(lastResult_, 1);
   EXPECT_EQ(got.size(), bpl * std::size_t(r.lineCount));
 }
+
+}  // namespace

@@ -45,7 +45,9 @@ TEST_P(Naming, NamesTheOutputFile) {
   file.name[0] = UInt8(std::strlen(c.base));
   std::memcpy(file.name + 1, c.base, file.name[0]);
   EXPECT_EQ(c.expectedNumber, GetIndexFSSpec(&file, c.number, c.extension, c.reuse));
-  if (c.expected) EXPECT_EQ(c.expected, std::string(reinterpret_cast<char*>(file.name + 1), file.name[0]));
+  if (c.expected) {
+    EXPECT_EQ(c.expected, std::string(reinterpret_cast<char*>(file.name + 1), file.name[0]));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Naming, ::testing::ValuesIn(kNaming),

@@ -68,7 +68,9 @@ TEST(ThumbnailCollector, PicturesCarryThePixelsAndTheTableOfTheirKind) {
     EXPECT_EQ(be::Get32(b + 10), 0x001102FFu);
     EXPECT_EQ(be::Get32(b + 20), 0x00480000u);
     EXPECT_EQ(be::Get16(b + 70), c.opcode);
-    if (c.entries) EXPECT_EQ(be::Get16(b + 124) + 1, c.entries);
+    if (c.entries) {
+      EXPECT_EQ(be::Get16(b + 124) + 1, c.entries);
+    }
     GWorldPtr world = nullptr;
     CGrafPtr port = nullptr;
     GDHandle device = nullptr;

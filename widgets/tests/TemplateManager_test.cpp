@@ -59,7 +59,7 @@ class TemplateManagerTest : public testsupport::TempRootTest {
   }
   void WriteNames() {
     const std::string list = std::string("\0\2", 2) + "\6Slides" + "\6Prints";
-    ASSERT_EQ(testsupport::WriteResourceFile(root_.Join(model_ + "Template Names.rsrc"), {{'STR#', 17461, "", list}}),
+    ASSERT_EQ(testsupport::WriteResourceFile(root_.Join(model_ + "Template Names.rsrc"), {{FourCC("STR#"), 17461, "", list}}),
               noErr);
   }
   // The list of the asked version, disposed with its icons.

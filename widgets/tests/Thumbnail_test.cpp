@@ -232,7 +232,9 @@ TEST_F(ThumbnailTest, DrawsEachDepthScaledIntoTheThumbnail) {
     EXPECT_EQ(Pixel(34, 47), c.want(0, 1));
     EXPECT_EQ(Pixel(109, 96), c.want(3, 2));
     ExpectFrameAndBands();
-    if (c.depth == 24) EXPECT_EQ(TBUITestSaveWindowPNG(window_, "thumbnail.png"), noErr);
+    if (c.depth == 24) {
+      EXPECT_EQ(TBUITestSaveWindowPNG(window_, "thumbnail.png"), noErr);
+    }
   }
   // Called straight, outside the platform's drawing of the control, the
   // drawing stays inside the bounds as well.

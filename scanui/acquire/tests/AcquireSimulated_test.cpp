@@ -563,7 +563,9 @@ std::vector<UInt8> SharpenedColourPage(const Profiles&) {
   for (int guard = 0; run && outArea.bottom > outArea.top && guard < kPageHeight; ++guard)
     EXPECT_EQ(1, FM2_Continue(run, page.data() + IPGetPixelOffset(&in, inArea.left, inArea.top), &inArea,
                               out.data() + IPGetPixelOffset(&dst, outArea.left, outArea.top), &outArea));
-  if (run) EXPECT_EQ(1, FM2_Finish(run));
+  if (run) {
+    EXPECT_EQ(1, FM2_Finish(run));
+  }
   DisposeHandle(params);
   EXPECT_NE(Page(3), out);  // it did sharpen
   return out;

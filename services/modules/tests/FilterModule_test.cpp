@@ -74,7 +74,9 @@ class FilterModuleTest : public jobstest::JobServicesTest {
       UInt8* outData = dst.bytes.data() + IPGetPixelOffset(&dst.buf, out.left, out.top);
       EXPECT_EQ(FM2_Continue(run, inData, &in, outData, &out), 1);
     }
-    if (run) EXPECT_EQ(FM2_Finish(run), 1);
+    if (run) {
+      EXPECT_EQ(FM2_Finish(run), 1);
+    }
     DisposeHandle(params);
     return dst;
   }

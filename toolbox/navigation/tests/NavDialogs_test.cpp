@@ -226,7 +226,9 @@ TEST_F(NavDialogsTest, FiltersDecideWhatCanBeChosen) {
     NavDialogOptions o = Options();
     EXPECT_EQ(NavGetFile(nullptr, &reply_, &o, nullptr, nullptr, HideOne, c.withTypes ? typeList : nullptr, &log),
               c.want);
-    if (c.want == noErr) EXPECT_EQ(FromPStr(Spec(reply_).name), c.choose);
+    if (c.want == noErr) {
+      EXPECT_EQ(FromPStr(Spec(reply_).name), c.choose);
+    }
     EXPECT_EQ(std::count(log.seen.begin(), log.seen.end(), ".hidden"), 0);
     NavDisposeReply(&reply_);
     DisposeHandle(typeList);
@@ -418,7 +420,9 @@ Boolean OnlyFolders(AEDesc*, void* info, void* ud, NavFilterModes) {
 }
 void ShowProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* ud) {
   auto* chosen = static_cast<NavMenuItemSpec*>(ud);
-  if (message == kNavCBStart) EXPECT_EQ(NavCustomControl(rec->context, kNavCtlSelectCustomType, chosen), noErr);
+  if (message == kNavCBStart) {
+    EXPECT_EQ(NavCustomControl(rec->context, kNavCtlSelectCustomType, chosen), noErr);
+  }
   if (message == kNavCBPopupMenuSelect) *chosen = *static_cast<NavMenuItemSpec*>(rec->eventData.eventDataParms.param);
 }
 

@@ -257,7 +257,6 @@ TEST_F(ProcessesTest, BeepsAreRecorded) {
   EXPECT_EQ(1, effects[1].value);
 }
 
-}  // namespace
 
 // A desktop entry is an application when its type is Application and its
 // program exists; its command is split by the entry's quoting rules, never
@@ -330,7 +329,6 @@ TEST_F(ProcessesTest, DesktopEntryProgramsAreNamedWhole) {
   EXPECT_EQ(root_.Join("one.tif") + "\n", root_.ReadFile("args.txt"));
 }
 
-namespace {
 
 using testsupport::ScopedEnv;
 

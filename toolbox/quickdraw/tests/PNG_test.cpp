@@ -101,6 +101,8 @@ TEST_F(QDPNG, MissingAndDamagedFilesAreRefused) {
   EXPECT_EQ(TBSavePixMapPNG(nullptr, root_.Join("x.png").c_str()), paramErr);
 }
 
+#if defined(SUITE_ASAN)
+// What the allocation test below writes and counts.
 std::uint32_t Crc32(const std::string& bytes) {
   std::uint32_t c = 0xFFFFFFFFu;
   for (unsigned char b : bytes) {
@@ -126,6 +128,7 @@ void NoteAllocation(const volatile void*, std::size_t size) {
   }
 }
 void NoteFree(const volatile void*) {}
+#endif
 
 // A file of a hundred bytes that declares 4095 x 32767 pixels is refused
 // before anything near the size it claims is allocated.
