@@ -261,7 +261,9 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheFileDialog) {
 }
 
 // Starts the window manager (its output to /dev/null) and waits until it
-// has announced itself.
+// has announced itself: up to a minute, since on a small machine busy with
+// other tests its start can take many seconds; a manager that exits is not
+// waited for.
 pid_t StartWindowManager() {
   char openbox[] = "openbox", smDisable[] = "--sm-disable";
   char* argv[] = {openbox, smDisable, nullptr};
@@ -272,7 +274,10 @@ pid_t StartWindowManager() {
   pid_t pid = -1;
   if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
-  for (int i = 0; i < 200 && pid > 0 && !XWindowManagerRunning(); ++i) usleep(25000);
+  for (int i = 0; i < 2400 && pid > 0 && !XWindowManagerRunning(); ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return -1;
+    usleep(25000);
+  }
   return pid > 0 && XWindowManagerRunning() ? pid : -1;
 }
 
