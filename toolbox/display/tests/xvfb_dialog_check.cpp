@@ -21,6 +21,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -260,25 +262,37 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheFileDialog) {
   rmdir(folder);
 }
 
-// Starts the window manager (its output to /dev/null) and waits until it
-// has announced itself: up to a minute, since on a small machine busy with
-// other tests its start can take many seconds; a manager that exits is not
-// waited for.
-pid_t StartWindowManager() {
+// Starts the window manager and waits until it has announced itself: up to
+// a minute, since on a small machine busy with other tests its start can take
+// many seconds. A manager that exits at once is started again (twice at
+// most); what it said goes to `log`, shown when it never came up.
+pid_t StartWindowManager(const std::string& log) {
   char openbox[] = "openbox", smDisable[] = "--sm-disable";
   char* argv[] = {openbox, smDisable, nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  for (int i = 0; i < 2400 && pid > 0 && !XWindowManagerRunning(); ++i) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return -1;
-    usleep(25000);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    if (pid < 0) return -1;
+    bool exited = false;
+    for (int i = 0; i < 2400 && !XWindowManagerRunning(); ++i) {
+      if (waitpid(pid, nullptr, WNOHANG) == pid) {
+        exited = true;
+        break;
+      }
+      usleep(25000);
+    }
+    if (!exited && XWindowManagerRunning()) return pid;
+    if (!exited) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
   }
-  return pid > 0 && XWindowManagerRunning() ? pid : -1;
+  return -1;
 }
 
 }  // namespace
@@ -291,11 +305,19 @@ int main(int argc, char** argv) {
   }
   gProbe = argv[1];
   if (argc > 2) gFileProbe = argv[2];
-  const pid_t wm = StartWindowManager();
+  char log[] = "/tmp/window-manager-XXXXXX";
+  const int logFd = mkstemp(log);
+  if (logFd < 0) return 2;
+  close(logFd);
+  const pid_t wm = StartWindowManager(log);
   if (wm < 0) {
-    std::fprintf(stderr, "the window manager (openbox) did not start\n");
+    std::ifstream said(log);
+    std::fprintf(stderr, "the window manager (openbox) did not start; it said:\n%s\n",
+                 std::string(std::istreambuf_iterator<char>(said), {}).c_str());
+    unlink(log);
     return 2;
   }
+  unlink(log);
   const int result = RUN_ALL_TESTS();
   kill(wm, SIGTERM);
   waitpid(wm, nullptr, 0);
