@@ -1,5 +1,5 @@
 // Finding and opening the dialogs' flat resource files in a bundle, the
-// version resource and folder specifications.
+// version resource, and FSSpecs of folders.
 #include <widgetry/DialogResourceFiles.h>
 
 #include <servicore/FolderUtils.h>

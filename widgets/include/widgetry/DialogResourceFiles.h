@@ -25,6 +25,6 @@ OSErr T3_DLG_OpenFlatResourceFile(const FSSpec* spec, SInt16* refNum, SInt8 perm
 // revision digits, release stage, pre-release number); 0 when there is none
 // or it is shorter.
 UInt32 T3_GetVersionNumber();
-// Rewrites the specification of a folder so that its parent directory is
-// the folder itself, ready for specifications of the files inside it.
+// Rewrites a folder's FSSpec so that its parent directory is the folder
+// itself, ready for FSSpecs of the files inside it.
 OSErr MakeCanonFSSpec(FSSpec* spec);

@@ -25,8 +25,8 @@ constexpr std::size_t kIPBlockHeaderSize = 36;
 constexpr std::size_t kIPInstrHeaderSize = 12;
 constexpr UInt16 kIPDefaultBlockFlags = 0x71;
 constexpr UInt16 kIPBlockApply = 0x1;
-// The filter instruction's element: the filter word, the 70-byte filter file
-// specification, then the filter's settings.
+// The filter instruction's element: the filter word, the filter file's
+// 70-byte FSSpec, then the filter's settings.
 constexpr std::size_t kIPFilterHeaderSize = 74;
 
 // How a code's field is stored and applied.
@@ -100,7 +100,7 @@ UInt16 InterpHandle(UInt16 a, UInt16 b, UInt16 x, UInt16 xa, UInt16 xb);
 // or only the source curve was stored.
 SInt16 DoHandleField(OSType code, OSType action, const UISB* source, UISB* target, SInt16 count, const UInt8* points);
 // The filter instruction ('ISet' only): the filter file must be a single name
-// (no separators, not "." or "..", at most 63 bytes) that exists where the
-// specification says or in the maker's "Support Bundles/Filters" folder.
+// (no separators, not "." or "..", at most 63 bytes) that exists where its
+// FSSpec says or in the maker's "Support Bundles/Filters" folder.
 // 1 when the filter was stored, else 0.
 SInt16 DoExternalFilterField(OSType action, UISB* target, UInt16 size, const UInt8* data);
