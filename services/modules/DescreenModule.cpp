@@ -428,9 +428,12 @@ SSEQPacket* DescreenModule::doPreContinue(SSEQPacket* p, SSEQPacket* spare, SInt
   const SInt64 inFree = FreeRows(*d);
   const SInt32 wholeOut = fInput.height;
   const bool last = fRequestedOut.bottom >= wholeOut;
-  // Enlarging, the last source row brings several output rows at once.
-  if (last && fSrcHeight > 0) outFree -= (SInt64(wholeOut) + fSrcHeight - 1) / fSrcHeight - 1;
-  const SInt64 rows = std::min<SInt64>(Height(info->requested), outFree);
+  // Enlarging, a band may bring up to a source row's worth of output rows
+  // beyond its share (the interpolator catches up the row it holds back):
+  // the band is chosen so that its rows fit the output buffer even then. The
+  // last band brings exactly the rows that are left.
+  if (fSrcHeight > 0) outFree -= (SInt64(wholeOut) + fSrcHeight - 1) / fSrcHeight;
+  const SInt64 rows = std::max<SInt64>(0, std::min<SInt64>(Height(info->requested), outFree));
   SInt64 scanRows = last ? SInt64(fSrcHeight) - fNextScanRow
                          : (wholeOut > 0 ? rows * fSrcHeight / wholeOut : 0);
   // Every strip brings at least one output row, and none asks for more

@@ -95,10 +95,12 @@ bool FileLayout(const AcquireRecord& r, SInt16* bits, SInt16* format) {
   return true;
 }
 
-int Fail(Client& c, const char* what) {
-  std::fprintf(stderr, "capiscan: %s: %s\n", what, c.LastError().c_str());
+int Fail(const char* what, const std::string& error) {
+  std::fprintf(stderr, "capiscan: %s: %s\n", what, error.c_str());
   return 1;
 }
+
+int Fail(Client& c, const char* what) { return Fail(what, c.LastError()); }
 
 int Scan(Client& c, const Options& o) {
   UInt32 lent = 0;
@@ -144,6 +146,8 @@ int Scan(Client& c, const Options& o) {
                   r.s32(acquirerecord::kRect32 + 8)};
     if (IEFMContinueExport(band, &rows) != 0) failed = 1;
   }
+  // Finishing the run clears the last result: a failed band's is kept first.
+  const std::string error = answer != 0 ? c.LastError() : std::string();
   if (module) {
     if (IEFMFinishExport() != 0) failed = 1;
     IEFMUnloadExport();
@@ -151,7 +155,7 @@ int Scan(Client& c, const Options& o) {
   IEFMTerm();
   c.Call(kCAPIFinish);
   TBReleasePointerToken(progress);
-  if (answer != 0) return Fail(c, gInterrupted ? "the scan was cancelled" : "the scan failed");
+  if (answer != 0) return Fail(gInterrupted ? "the scan was cancelled" : "the scan failed", error);
   if (failed) return 1;
   std::printf("Scanned %d x %d pixels, %d bits per pixel, into %s\n", int(width), int(height), int(bits), o.output);
   return 0;

@@ -145,12 +145,14 @@ class DescreenModuleTest : public ::testing::Test {
   }
 
   // The whole sequence, the caller asking for a `out` x `out` image in
-  // `strips` strips.
+  // `strips` strips; the buffers hold at least `bufferMinimum` bytes, by
+  // default what the modules ask for.
+  static constexpr long kSmallestBuffers = 1;
   Image Run(const std::function<void(Settings&)>& job, SInt32 out, SInt16 strips, SInt16* result,
-            DescreenModule::Mode* mode = nullptr, BufferReq* req = nullptr) {
+            DescreenModule::Mode* mode = nullptr, BufferReq* req = nullptr, long bufferMinimum = 0) {
     const ImageInfo request{out, out, 0};
     return RunModule<DescSequence>(
-        {{"scan"}, {"desc", "a", 1}, {"mom ", "b", 1}}, strips, result, job, 8, 2, {}, 0,
+        {{"scan"}, {"desc", "a", 1}, {"mom ", "b", 1}}, strips, result, job, 8, 2, {}, bufferMinimum,
         [&](DescSequence& seq) {
           if (mode) *mode = seq.desc->mode();
           if (req) {
@@ -376,6 +378,26 @@ TEST_F(DescreenModuleTest, ResamplingStripsGivesTheWholeImageResampled) {
     IP_InterpolateFinish(work);
     DisposeHandle(work);
     ExpectSamePixels(got, want);
+  }
+}
+
+// Asked for more than the optical resolution, the scanner reads at 2400 dpi
+// and the strips are enlarged, in buffers of a few rows: a band may bring a
+// row more than its share of the output, which the output buffer still takes.
+TEST_F(DescreenModuleTest, EnlargingStripsFitTheOutputBuffer) {
+  Scan(Halftone(480), 480);
+  for (const SInt32 resolution : {2850, 3300, 3600, 4400}) {
+    const SInt32 out = SInt32(SInt64(480) * resolution / kOptical);
+    for (const auto& [strips, rowsPerStrip] : {std::pair<SInt16, SInt32>{1, 1 << 30}, {1, 16}, {7, 16}, {3, 5}}) {
+      ScanInput::S().rowsDelivered = 0;
+      ScanInput::S().rowsPerStrip = rowsPerStrip;
+      SInt16 result = 0;
+      Image got = Run(Job(UInt32(resolution), 0, [](Settings& s) { s.uipb->setS16(uipb::kInterpolationPref, 1); }),
+                      out, strips, &result, nullptr, nullptr, kSmallestBuffers);
+      EXPECT_EQ(result, 1) << resolution << " dpi in " << strips << " strips of " << rowsPerStrip;
+      EXPECT_EQ(ScanInput::S().rowsDelivered, 480);
+      EXPECT_EQ(got.buf.height, out);
+    }
   }
 }
 

@@ -24,4 +24,8 @@ grep -q "Bits/Sample: 1" "$home/info.txt"
 mean() { tiffcp -c none "$1" "$1.raw" && od -An -tu1 -v "$1.raw" | awk '{for (i = 1; i <= NF; i++) s += $i; n += NF} END {print int(s / n)}'; }
 plain=$(mean "$home/scan.tif") toned=$(mean "$home/toned.tif")
 test "$toned" -gt $((plain + 10))
+# Above the scanner's optical resolution the bands are enlarged on their way:
+# a tall frame narrower than the bed comes out whole.
+"$1" --type colour --resolution 2400 --frame 1000,4000 "$home/tall.tif" >/dev/null
+tiffinfo "$home/tall.tif" | grep -q "Image Width: 2400 Image Length: 9600"
 test -z "$(ls -A "$home/cache")"
