@@ -1,0 +1,91 @@
+// What the automatic-function units share: the automatic words of the
+// settings block, the parameter-block values they read, the record families
+// and the arithmetic of stages and sample widths.
+#pragma once
+
+#include <glimmerset/AutoFunctions.h>
+
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+
+#include <toolbox/Memory.h>
+
+#include <cstddef>
+
+namespace autofn {
+
+// Automatic word bits.
+constexpr UInt16 kOn = 0x0001;
+constexpr UInt16 kStageBits = 0x001E;
+constexpr UInt16 kToolBits = 0xFFE0;
+
+// Parameter block: the tool mode (1 LCH tools) and sixteen clip amounts.
+constexpr std::size_t kToolMode = uipb::kAutoCorrectionMode;
+constexpr std::size_t kClipAmounts = uipb::kWhiteBlackPrefs;
+enum : int {
+  kShadowClip = 0,      // four: combined, red, green, blue
+  kDefaultWhiteClip = 7,
+  kHighlightClip = 8,   // four
+  kDefaultBlackClip = 15,
+};
+
+// Families (the module type each attaches to).
+constexpr OSType kFamilyCallbacks = FourCC("auto");
+constexpr OSType kFamilyColorCast = FourCC("alcc");
+constexpr OSType kFamilyRestoration = FourCC("acrl");
+constexpr OSType kFamilyNegColorCast = FourCC("ancc");
+constexpr OSType kFamilyPicker = FourCC("nlcc");
+constexpr OSType kFamilySHMidtone = FourCC("ashm");
+
+// The record of `family` behind a handle, or null for any other handle.
+template <class Record>
+Record* RecordOf(Handle h, OSType family) {
+  if (!h || !IsHandleValid(h) || GetHandleSize(h) != Size(sizeof(Record)) || !*h) return nullptr;
+  Record* r = reinterpret_cast<Record*>(*h);
+  return r->family == family ? r : nullptr;
+}
+
+// Keeps a record's handle locked for a scope, then puts its state back.
+class HandleLock {
+ public:
+  explicit HandleLock(Handle h) : h_(h), state_(HGetState(h)) { HLock(h); }
+  ~HandleLock() { HSetState(h_, state_); }
+  HandleLock(const HandleLock&) = delete;
+  HandleLock& operator=(const HandleLock&) = delete;
+
+ private:
+  Handle h_;
+  SignedByte state_;
+};
+
+inline bool IsOn(const UISB* uisb, std::size_t word) { return (uisb->u16(word) & kOn) != 0; }
+inline SInt16 StageOf(const UISB* uisb, std::size_t word) { return SInt16((uisb->u16(word) & kStageBits) >> 1); }
+// On and computed at a lower stage than `stage`.
+inline bool IsDue(const UISB* uisb, std::size_t word, SInt16 stage) {
+  return IsOn(uisb, word) && stage > StageOf(uisb, word);
+}
+inline void SetStage(UISB* uisb, std::size_t word, SInt16 stage) {
+  uisb->set16(word, UInt16((uisb->u16(word) & 0xFFE1) | ((stage * 2) & kStageBits)));
+}
+inline bool LchToolMode(const UIPB* uipb) { return uipb && uipb->s16(kToolMode) == 1; }
+inline UInt16 ClipAmount(const UIPB* uipb, int index) {
+  return uipb ? uipb->u16(kClipAmounts + 2 * std::size_t(index)) : 1;
+}
+
+// A sample of `bits` bits (1 to 16) on the 16-bit scale by repeating its
+// bits, kept to 16 bits: v x 257 for 8 bits, v itself for 16.
+inline UInt16 WidenTo16(UInt32 v, int bits) {
+  if (bits <= 0 || bits >= 16) return UInt16(v);
+  UInt32 wide = v << (16 - bits);
+  if (bits >= 8) wide += v >> (2 * (bits - 8));
+  return UInt16(wide);
+}
+// An 8-bit value on the 16-bit scale, rounded: (v x 65535 + 127) / 255.
+inline UInt16 Scale8To16(UInt32 v) { return UInt16((v * 65535u + 127u) / 255u); }
+
+// The image an analysis looks at: the part of the band inside the record's
+// rectangle (the job's frame when the rectangle is empty), or the whole
+// band when that part is empty, is the whole band, or cannot be viewed.
+IMAGEBUF AnalysedImage(const LONGRECT& recordRect, const UISB* uisb, const LONGRECT* band, IMAGEBUF* bandImage);
+
+}  // namespace autofn
