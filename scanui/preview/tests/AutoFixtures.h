@@ -95,10 +95,13 @@ struct TestImage {
     bytes.assign(std::size_t(rowBytes) * std::size_t(height), 0);
     SetImageBuf(&buf, depth, format, rowBytes, width, height, bytes.data(), nullptr, nullptr);
   }
+  // Writes the pixel's samples from the values given (extra values ignored).
   void Set(SInt32 x, SInt32 y, std::initializer_list<UInt16> values) {
     UInt8* p = bytes.data() + std::size_t(y) * std::size_t(buf.rowBytes) +
                std::size_t(x) * std::size_t(samplesPerPixel * bytesPerSample);
+    int n = 0;
     for (UInt16 v : values) {
+      if (n++ == samplesPerPixel) break;
       if (bytesPerSample == 2) {
         std::memcpy(p, &v, 2);
         p += 2;
