@@ -61,7 +61,7 @@ SInt16 DetectColorCast(AutoCCData** data, OSType family, LONGRECT* band, IMAGEBU
                        UInt32 flag) {
   AutoCCData* r = RecordOf<AutoCCData>(reinterpret_cast<Handle>(data), family);
   if (!r || !bandImage) return 0;
-  HandleLock lock(reinterpret_cast<Handle>(data));
+  HandleStateLock lock(reinterpret_cast<Handle>(data));
   IMAGEBUF image = AnalysedImage(r->rect, r->uisb, band, bandImage);
   // The detection works on the 16-bit scale; the record keeps its 8-bit
   // limits, so a second band (or a second run) starts from the same ones.
@@ -95,7 +95,7 @@ SInt16 doAutoNegColorCast(AutoNegCCData** data, LONGRECT*, LONGRECT* band, IMAGE
 SInt16 doAutoColorRestoration(AutoColorRestoreData** data, LONGRECT*, LONGRECT* band, IMAGEBUF* bandImage) {
   AutoColorRestoreData* r = RecordOf<AutoColorRestoreData>(reinterpret_cast<Handle>(data), kFamilyRestoration);
   if (!r || !bandImage || !r->uisb) return 0;
-  HandleLock lock(reinterpret_cast<Handle>(data));
+  HandleStateLock lock(reinterpret_cast<Handle>(data));
   IMAGEBUF image = AnalysedImage(r->rect, r->uisb, band, bandImage);
   if (image.format != kIBFormatcrgb) return 0;
   const int bits = image.depth / 3;

@@ -45,7 +45,7 @@ template <class Visit>
 SInt16 WithJobUISB(unsigned long job, Visit visit) {
   Handle settings = nullptr;
   if (SJDBGetUISB(SJDBJobID(job), nullptr, &settings) != 1 || !settings || !*settings) return 0;
-  HandleLock lock(settings);
+  HandleStateLock lock(settings);
   return visit(reinterpret_cast<UISB*>(*settings));
 }
 
@@ -108,6 +108,18 @@ void FillLinks(Record* r, SSEQ* seq, UISB* uisb, UIPB* uipb, const LONGRECT* rec
     r->rect = *rect;
   else
     SetLongRect(&r->rect, 0, 0, 0, 0);
+}
+
+// Fills a record of `family` and installs its analysis on the tap when the
+// function is due (`due`); `more` fills the family's own fields.
+template <class Record, SInt16 (*Analysis)(Record**, LONGRECT*, LONGRECT*, IMAGEBUF*), class More>
+SInt16 SetCallback(OSType family, SInt16 due, SSEQ* seq, UISB* uisb, UIPB* uipb, const LONGRECT* rect, Handle ref,
+                   More more) {
+  Record* r = RecordOf<Record>(ref, family);
+  if (!r || !due) return 0;
+  FillLinks(r, seq, uisb, uipb, rect);
+  more(r);
+  return InstallTap(seq, family, &Tap<Record, Analysis>, ref);
 }
 
 SInt16 CastTuning(CFStringRef key, SInt16 fallback) {
@@ -222,10 +234,9 @@ SInt16 AUTMCheckAutoColorCastCallback(SSEQ* seq, UISB* uisb, UIPB* uipb, SInt16 
 }
 
 SInt16 AUTMSetAutoColorCastCallback(SSEQ* seq, UISB* uisb, UIPB* uipb, SInt16 stage, LONGRECT* rect, Handle ref) {
-  AutoCCData* r = RecordOf<AutoCCData>(ref, kFamilyColorCast);
-  if (!r || !AUTMCheckAutoColorCastCallback(seq, uisb, uipb, stage)) return 0;
-  FillLinks(r, seq, uisb, uipb, rect);
-  return InstallTap(seq, kFamilyColorCast, &Tap<AutoCCData, doAutoColorCast>, ref);
+  return SetCallback<AutoCCData, doAutoColorCast>(kFamilyColorCast,
+                                                  AUTMCheckAutoColorCastCallback(seq, uisb, uipb, stage), seq, uisb,
+                                                  uipb, rect, ref, [](AutoCCData*) {});
 }
 
 SInt16 AUTMClearAutoColorCastCallback(SSEQ* seq) { return RemoveTap(seq, kFamilyColorCast); }
@@ -240,11 +251,9 @@ SInt16 AUTMCheckAutoColorRestorationCallback(SSEQ* seq, UISB* uisb, UIPB* uipb, 
 
 SInt16 AUTMSetAutoColorRestorationCallback(SSEQ* seq, UISB* uisb, UIPB* uipb, SInt16 stage, LONGRECT* rect,
                                            Handle ref) {
-  AutoColorRestoreData* r = RecordOf<AutoColorRestoreData>(ref, kFamilyRestoration);
-  if (!r || !AUTMCheckAutoColorRestorationCallback(seq, uisb, uipb, stage)) return 0;
-  FillLinks(r, seq, uisb, uipb, rect);
-  r->stage = stage;
-  const SInt16 result = InstallTap(seq, kFamilyRestoration, &Tap<AutoColorRestoreData, doAutoColorRestoration>, ref);
+  const SInt16 result = SetCallback<AutoColorRestoreData, doAutoColorRestoration>(
+      kFamilyRestoration, AUTMCheckAutoColorRestorationCallback(seq, uisb, uipb, stage), seq, uisb, uipb, rect, ref,
+      [stage](AutoColorRestoreData* r) { r->stage = stage; });
   // Stage 0: the restoration module calls the analysis in this run.
   if (result) SetStage(uisb, uisb::kRestoreAuto, 0);
   return result;
@@ -268,10 +277,9 @@ SInt16 AUTMCheckAutoNegColorCastCallback(SSEQ* seq, UISB* uisb, UIPB* uipb, SInt
 
 SInt16 AUTMSetAutoNegColorCastCallback(SSEQ* seq, UISB* uisb, UIPB* uipb, SInt16 stage, LONGRECT* rect,
                                        Handle ref) {
-  AutoNegCCData* r = RecordOf<AutoNegCCData>(ref, kFamilyNegColorCast);
-  if (!r || !AUTMCheckAutoNegColorCastCallback(seq, uisb, uipb, stage)) return 0;
-  FillLinks(r, seq, uisb, uipb, rect);
-  return InstallTap(seq, kFamilyNegColorCast, &Tap<AutoNegCCData, doAutoNegColorCast>, ref);
+  return SetCallback<AutoNegCCData, doAutoNegColorCast>(kFamilyNegColorCast,
+                                                        AUTMCheckAutoNegColorCastCallback(seq, uisb, uipb, stage), seq,
+                                                        uisb, uipb, rect, ref, [](AutoNegCCData*) {});
 }
 
 SInt16 AUTMClearAutoNegColorCastCallback(SSEQ* seq) { return RemoveTap(seq, kFamilyNegColorCast); }
@@ -286,12 +294,12 @@ SInt16 AUTMCheckPickerNegColorCastCallback(SSEQ* seq, UISB* uisb, UIPB* uipb, SI
 
 SInt16 AUTMSetPickerNegColorCastCallback(SSEQ* seq, UISB* uisb, UIPB* uipb, SInt16 stage, LONGRECT* rect,
                                          Handle ref) {
-  PickerNegCCData* r = RecordOf<PickerNegCCData>(ref, kFamilyPicker);
-  if (!r || !AUTMCheckPickerNegColorCastCallback(seq, uisb, uipb, stage)) return 0;
-  FillLinks(r, seq, uisb, uipb, rect);
-  r->pickH = uisb->s32(uisb::kNegCastPoint);
-  r->pickV = uisb->s32(uisb::kNegCastPoint + 4);
-  return InstallTap(seq, kFamilyPicker, &Tap<PickerNegCCData, doPickerNegColorCast>, ref);
+  return SetCallback<PickerNegCCData, doPickerNegColorCast>(
+      kFamilyPicker, AUTMCheckPickerNegColorCastCallback(seq, uisb, uipb, stage), seq, uisb, uipb, rect, ref,
+      [uisb](PickerNegCCData* r) {
+        r->pickH = uisb->s32(uisb::kNegCastPoint);
+        r->pickV = uisb->s32(uisb::kNegCastPoint + 4);
+      });
 }
 
 SInt16 AUTMClearPickerNegColorCastCallback(SSEQ* seq) { return RemoveTap(seq, kFamilyPicker); }
@@ -305,19 +313,21 @@ SInt16 AUTMCheckAutoSHMidtoneCallback(SSEQ* seq, UISB* uisb, UIPB* uipb, SInt16 
 }
 
 SInt16 AUTMSetAutoSHMidtoneCallback(SSEQ* seq, UISB* uisb, UIPB* uipb, SInt16 stage, LONGRECT* rect, Handle ref) {
-  AutoSHMidtoneData* r = RecordOf<AutoSHMidtoneData>(ref, kFamilySHMidtone);
-  if (!r || !AUTMCheckAutoSHMidtoneCallback(seq, uisb, uipb, stage)) return 0;
-  FillLinks(r, seq, uisb, uipb, rect);
-  r->stage = stage;
   const UIPB* params = uipb ? uipb : BaseGetUIPB();
-  const UInt16 black = uisb->u16(uisb::kLchBlackAutoValue), white = uisb->u16(uisb::kLchWhiteAutoValue);
-  const UInt16 shadowNeutral = uisb->u16(uisb::kLchShadowAutoValue);
-  const UInt16 highlightNeutral = uisb->u16(uisb::kLchHighlightAutoValue);
-  r->blackClip = black ? black : ClipAmount(params, kDefaultBlackClip);
-  r->whiteClip = white ? white : ClipAmount(params, kDefaultWhiteClip);
-  r->shadowNeutral = shadowNeutral ? shadowNeutral : 100;
-  r->highlightNeutral = highlightNeutral ? highlightNeutral : 100;
-  const SInt16 result = InstallTap(seq, kFamilySHMidtone, &Tap<AutoSHMidtoneData, doAutoSHMidtone>, ref);
+  // A clip or neutral percentage of 0 in the job stands for the default.
+  auto orDefault = [uisb](std::size_t field, UInt16 fallback) {
+    const UInt16 v = uisb->u16(field);
+    return v ? v : fallback;
+  };
+  const SInt16 result = SetCallback<AutoSHMidtoneData, doAutoSHMidtone>(
+      kFamilySHMidtone, AUTMCheckAutoSHMidtoneCallback(seq, uisb, uipb, stage), seq, uisb, uipb, rect, ref,
+      [&](AutoSHMidtoneData* r) {
+        r->stage = stage;
+        r->blackClip = orDefault(uisb::kLchBlackAutoValue, ClipAmount(params, kDefaultBlackClip));
+        r->whiteClip = orDefault(uisb::kLchWhiteAutoValue, ClipAmount(params, kDefaultWhiteClip));
+        r->shadowNeutral = orDefault(uisb::kLchShadowAutoValue, 100);
+        r->highlightNeutral = orDefault(uisb::kLchHighlightAutoValue, 100);
+      });
   if (result) {
     const SHWords w = SHWordsFor(params);
     for (std::size_t word : {w.whiteBlack, w.midtone})

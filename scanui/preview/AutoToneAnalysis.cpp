@@ -14,7 +14,7 @@ using namespace autofn;
 SInt16 doPickerNegColorCast(PickerNegCCData** data, LONGRECT*, LONGRECT* band, IMAGEBUF* bandImage) {
   PickerNegCCData* r = RecordOf<PickerNegCCData>(reinterpret_cast<Handle>(data), kFamilyPicker);
   if (!r || !band || !bandImage || !bandImage->planes[0] || !r->uisb) return 0;
-  HandleLock lock(reinterpret_cast<Handle>(data));
+  HandleStateLock lock(reinterpret_cast<Handle>(data));
   // The point is in preview-buffer pixels; only the band holding it reads
   // it, at its place inside the band.
   const SInt64 x = SInt64(r->pickH) - band->left, y = SInt64(r->pickV) - band->top;
@@ -136,7 +136,7 @@ void StoreClassic(const AutoSHMidtoneData* r, const IMAGEBUF& image) {
 SInt16 doAutoSHMidtone(AutoSHMidtoneData** data, LONGRECT*, LONGRECT* band, IMAGEBUF* bandImage) {
   AutoSHMidtoneData* r = RecordOf<AutoSHMidtoneData>(reinterpret_cast<Handle>(data), kFamilySHMidtone);
   if (!r || !bandImage || !r->uisb) return 0;
-  HandleLock lock(reinterpret_cast<Handle>(data));
+  HandleStateLock lock(reinterpret_cast<Handle>(data));
   IMAGEBUF image = AnalysedImage(r->rect, r->uisb, band, bandImage);
   UInt16 shadow = 0, highlight = 0;
   SInt16 midtone = 0;

@@ -9,6 +9,7 @@
 #include <servicore/UISB.h>
 
 #include <toolbox/Memory.h>
+#include <utilkit/HandleStateLock.h>
 
 #include <cstddef>
 
@@ -44,19 +45,6 @@ Record* RecordOf(Handle h, OSType family) {
   Record* r = reinterpret_cast<Record*>(*h);
   return r->family == family ? r : nullptr;
 }
-
-// Keeps a record's handle locked for a scope, then puts its state back.
-class HandleLock {
- public:
-  explicit HandleLock(Handle h) : h_(h), state_(HGetState(h)) { HLock(h); }
-  ~HandleLock() { HSetState(h_, state_); }
-  HandleLock(const HandleLock&) = delete;
-  HandleLock& operator=(const HandleLock&) = delete;
-
- private:
-  Handle h_;
-  SignedByte state_;
-};
 
 inline bool IsOn(const UISB* uisb, std::size_t word) { return (uisb->u16(word) & kOn) != 0; }
 inline SInt16 StageOf(const UISB* uisb, std::size_t word) { return SInt16((uisb->u16(word) & kStageBits) >> 1); }

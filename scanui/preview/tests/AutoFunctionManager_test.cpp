@@ -114,6 +114,9 @@ TEST_F(AutoJobsTest, JobsAreChosenByListAllOrCurrentAndUnknownJobsGiveZero) {
   EXPECT_EQ(AUTMResetAutoFlagsForJobs(1, listed, long(kAutoColorRestoration)), 1);
   EXPECT_EQ(Word(a), 0x1);
   EXPECT_EQ(Word(b), 0x7);
+  Handle settings = nullptr;
+  SJDBGetUISB(a, nullptr, &settings);
+  EXPECT_EQ(HGetState(settings) & kHandleLockedMask, 0) << "unlocked again after the call";
   EXPECT_EQ(AUTMResetAutoFlagsForJobs(-2, nullptr, long(kAutoColorRestoration)), 1);
   EXPECT_EQ(Word(c), 0x1);
   EXPECT_EQ(Word(b), 0x7);
