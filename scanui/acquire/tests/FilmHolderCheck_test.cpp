@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 namespace filmholder_test {
@@ -174,6 +175,19 @@ TEST_F(HolderCheckTest, APreviewTooSmallForTheStripIsNotRecognised) {
     EXPECT_EQ(gAIC_VGw67_TICE_Enable, 0) << w << " x " << h;
   }
   EXPECT_EQ(Recorder::Get().messages, 3);
+}
+
+TEST_F(HolderCheckTest, At300DpiTheStripEndsAtColumn1431AndRow121) {
+  Material material(1);
+  preview_.resolution = 300;
+  // The strip: columns 959 to 1431, rows 62 to 121; its middle row is 92.
+  // Marks 10 pixels wide in each quarter of its 472 columns.
+  for (auto [w, h, found] : {std::tuple{1431, 121, 1}, std::tuple{1430, 121, 0}, std::tuple{1431, 120, 0}}) {
+    Image overview(w, h, 0);
+    for (SInt32 q = 0; q < 4; ++q) overview.Columns(959 + q * 118 + 20, 959 + q * 118 + 30, 0xFFFF);
+    EXPECT_EQ(DoAutoFunctionForVGw67TICE(job_, &overview.buf), 1);
+    EXPECT_EQ(gAIC_VGw67_TICE_Enable, found) << w << " x " << h;
+  }
 }
 
 TEST_F(HolderCheckTest, ReflectiveMaterialNeedsNoCheck) {
