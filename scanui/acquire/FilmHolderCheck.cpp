@@ -1,5 +1,6 @@
 // Film-holder detection on the overview of the model-31 film scanner.
 #include <glimmerset/FilmHolderCheck.h>
+#include <glimmerset/ScannerDialogs.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/PreviewImage.h>
@@ -21,7 +22,11 @@ FilmHolderHooks Defaults() {
   FilmHolderHooks h{};
   h.activateICEControl = [](Boolean) {};
   h.setICEControlValue = [](SInt16) {};
-  h.showDisableICEDlg = []() -> SInt16 { return 0; };
+  // The message has no check box to answer with.
+  h.showDisableICEDlg = []() -> SInt16 {
+    ShowICEMessageDialog();
+    return 0;
+  };
   return h;
 }
 FilmHolderHooks gHooks = Defaults();

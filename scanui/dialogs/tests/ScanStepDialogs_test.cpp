@@ -1,10 +1,11 @@
 // The steps before a scan on the simulated scanner: the lamp's warm-up
 // count-down answered by the test driver, and the paper check of a
-// scanner with a flatbed.
+// scanner with a flatbed; and the message that dust removal went off.
 #include "CommandAPIFixture.h"
 #include "CommandAPIState.h"
 #include "DialogDriving.h"
 
+#include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/ScannerDialogs.h>
 
 #include <servicore/EngineCalls.h>
@@ -118,6 +119,20 @@ TEST_F(WarmUpTest, AReadyOrNearlyReadyLampNeedsNoDialog) {
   SESet(kSECmdAutoLamp, SEData(changed), 0, &status);
   EXPECT_EQ(1, DoScannerWarmUpDialog(&pb_));
   EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{1, 120}), AutoOff());  // left alone
+}
+
+TEST_F(WarmUpTest, TheDustRemovalMessageSaysWhyAndClosesWithOK) {
+  // Shown by the film-holder check when it finds no holder.
+  ResetFilmHolderHooks();
+  TBUITestWhenIdle([] {
+    DialogRef dialog = ModalDialogUp();
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_NE(std::string::npos, ItemText(dialog, 2).find("switched off"));
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), "dust_removal_off.png"));
+    ClickItem(dialog, 1);
+  });
+  EXPECT_EQ(0, ShowDisableICEDlg());
+  EXPECT_EQ(nullptr, TBAppModalWindow());
 }
 
 TEST_F(WarmUpTest, AFlatbedScannerHasNoPaperToCheck) {

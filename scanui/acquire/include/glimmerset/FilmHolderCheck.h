@@ -32,7 +32,8 @@ struct FilmHolderHooks {
   // check box was on when it closed.
   SInt16 (*showDisableICEDlg)();
 };
-// The hooks in force (the defaults do nothing and show nothing).
+// The hooks in force: by default the control is left alone (no settings
+// window) and the message is the framework's dialog.
 FilmHolderHooks& GetFilmHolderHooks();
 void ResetFilmHolderHooks();
 

@@ -1,8 +1,8 @@
 // The scanner dialogs: what the system knows of the current scanner, the
 // devices that answer on each bus, the driver manager over the saved
-// scanner list, and the two steps before a scan (the lamp's warm-up and
-// the feeder's paper). Each runs modally and returns when it is gone; main
-// thread only.
+// scanner list, the two steps before a scan (the lamp's warm-up and the
+// feeder's paper), and the message that dust removal was switched off.
+// Each runs modally and returns when it is gone; main thread only.
 #pragma once
 
 #include <servicore/ScannerList.h>
@@ -30,6 +30,11 @@ __attribute__((visibility("default"))) SInt16 SEM2_DoScannerDriverManager();
 // windows are up.
 SInt16 DoScannerWarmUpDialog(UIPB* uipb);
 SInt16 StartScanPaperCheck(SInt16 flag);
+
+// Tells the user that dust removal was switched off because the overview
+// showed no film holder the scanner removes dust with; 1 when it was shown,
+// 0 when the dialog could not be made.
+SInt16 ShowICEMessageDialog();
 
 // The driver manager over the saved list `ssp`: the number of active saved
 // entries after the last change (0 when nothing changed), -108 when the
