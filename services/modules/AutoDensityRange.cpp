@@ -9,6 +9,7 @@
 #include <pixelmill/DensityRange.h>
 #include <pixelmill/NegAutoExposure.h>
 #include <toolbox/Memory.h>
+#include <utilkit/HandleStateLock.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,21 +37,6 @@ UInt16 AdjustDMin(UInt16 dMin, SInt16 material) {
   if (material != kMaterialNegative) dMin = dMin > kDMinLowering ? UInt16(dMin - kDMinLowering) : UInt16(0);
   return std::max(dMin, IP2_GetWhiteTargetDensity());
 }
-
-// Restores the lock state of the settings handle on every way out.
-class LockedSettings {
- public:
-  explicit LockedSettings(UISB** settings) : h_(reinterpret_cast<Handle>(settings)), state_(HGetState(h_)) {
-    HLock(h_);
-  }
-  ~LockedSettings() { HSetState(h_, state_); }
-  LockedSettings(const LockedSettings&) = delete;
-  LockedSettings& operator=(const LockedSettings&) = delete;
-
- private:
-  Handle h_;
-  SignedByte state_;
-};
 
 bool SameRect(const LONGRECT& a, const LONGRECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -168,7 +154,7 @@ SInt16 FindAutoDRange(ADRData* data, const LONGRECT* region, const LONGRECT* ana
   if (!(r.left < r.right && r.top < r.bottom && r.left >= 0 && r.top >= 0 && r.right <= image->width &&
         r.bottom <= image->height && SameRect(r, *analysisRegion)))
     return 0;
-  LockedSettings lock(data->settings);
+  HandleStateLock lock(reinterpret_cast<Handle>(data->settings));
   UISB* settings = *data->settings;
   UIPB* parameters = data->parameters;
   const SInt16 material = parameters->s16(uipb::kMaterial);

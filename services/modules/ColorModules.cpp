@@ -11,6 +11,7 @@
 #include <pixelmill/IndexedColor.h>
 #include <pixelmill/Palette.h>
 #include <toolbox/Memory.h>
+#include <utilkit/HandleStateLock.h>
 #include <toolbox/Sound.h>
 
 #include <algorithm>
@@ -54,19 +55,6 @@ constexpr UInt32 kLastKind = 16;
 bool LabInput(UInt32 kind) { return kind == 6 || kind == 9 || kind == 10 || kind == 11; }
 
 std::intptr_t Word(void* p) { return reinterpret_cast<std::intptr_t>(p); }
-
-// Locks a handle for the scope and gives it back in the state it had.
-class StateLock {
- public:
-  explicit StateLock(Handle h) : h_(h), state_(HGetState(h)) { HLock(h_); }
-  ~StateLock() { HSetState(h_, state_); }
-  StateLock(const StateLock&) = delete;
-  StateLock& operator=(const StateLock&) = delete;
-
- private:
-  Handle h_;
-  SignedByte state_;
-};
 
 // Every row goes through the transform on its own, so a band is cut into
 // slices of whole rows converted side by side on threads of their own: the
@@ -286,7 +274,7 @@ SInt16 IndexColorModule::doProcessing(SSEQPacket* p) {
     if (!palette) return TestRetVal(kPaletteCallbackErr);
     fUISB->setBlock(kBlockPalette, palette, SInt32(GetHandleSize(palette)));
   }
-  StateLock paletteLock(palette);
+  HandleStateLock paletteLock(palette);
   const auto* colours = reinterpret_cast<const unsigned char*>(*palette);
   if (!fWork) {
     const SInt32 bytes = CH_Prepare(fDither, fPaletteType, own()->image.width);
@@ -321,7 +309,7 @@ SInt16 ICMCreatePalette(UInt16 type, IMAGEBUF* image, char** palette) {
   const SInt16 kind = type == kPaletteAdaptive ? kPaletteAdaptive : kPaletteUniform;
   if (!palette) return 0;
   if (kind == kPaletteAdaptive && (!image || !image->planes[0])) return 0;
-  StateLock lock(palette);
+  HandleStateLock lock(palette);
   auto* colours = reinterpret_cast<unsigned char*>(*palette);
   UInt16 made;
   Handle histogram = kind == kPaletteAdaptive ? NewHandleClear(kHistogramBytes) : nullptr;

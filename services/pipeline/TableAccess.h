@@ -4,6 +4,7 @@
 #include <servicore/ModuleTable.h>
 
 #include <toolbox/Memory.h>
+#include <utilkit/HandleStateLock.h>
 
 namespace pipeline {
 
@@ -12,16 +13,9 @@ namespace pipeline {
 SInt32 HeldEntryCount(ModuleTableHdl table);
 
 // Locks the table for a walk and puts its lock state back afterwards.
-class TableLock {
+class TableLock : public HandleStateLock {
  public:
-  explicit TableLock(ModuleTableHdl table) : h_(reinterpret_cast<Handle>(table)), state_(HGetState(h_)) { HLock(h_); }
-  ~TableLock() { HSetState(h_, state_); }
-  TableLock(const TableLock&) = delete;
-  TableLock& operator=(const TableLock&) = delete;
-
- private:
-  Handle h_;
-  SignedByte state_;
+  explicit TableLock(ModuleTableHdl table) : HandleStateLock(reinterpret_cast<Handle>(table)) {}
 };
 
 }  // namespace pipeline
