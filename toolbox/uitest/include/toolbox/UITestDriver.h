@@ -142,8 +142,8 @@ void TBUITestFileDialogResize(SInt16 dh, SInt16 dv);
 // ---- Effects ------------------------------------------------------------------
 
 // What the program did that a person would see or hear: kind, a number and
-// a text (the beep's duration; a launch's program path and arguments, one
-// per line; an alert's resource ID...).
+// a text (the beep's duration; a sound file's name; a launch's program path
+// and arguments, one per line; an alert's resource ID; a help tag's text...).
 enum : OSType {
   kTBEffectBeep = FourCC("beep"),
   kTBEffectLaunch = FourCC("lnch"),
@@ -151,6 +151,7 @@ enum : OSType {
   kTBEffectAlert = FourCC("alrt"),
   kTBEffectColorPicker = FourCC("cpkr"),
   kTBEffectAppleEvent = FourCC("aevt"),
+  kTBEffectSound = FourCC("snd "),
 };
 struct TBEffect {
   OSType kind;
