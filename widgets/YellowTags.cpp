@@ -106,7 +106,7 @@ OSErr YTMRegisterYellowTagsByResource(WindowRef window, ControlRef (*lookup)(sho
   Handle resource = GetResource(kYellowTagResourceType, resourceID);
   if (!resource) {
     const OSErr err = ResError();
-    return err != noErr ? err : resNotFound;
+    return err != noErr ? err : OSErr(resNotFound);
   }
   HMHelpContentRec content{};
   content.version = kMacHelpVersion;

@@ -37,12 +37,14 @@ constexpr TBSoundOutput kRecorder{RecordStart, RecordPlaying, RecordFinished, nu
 
 // ---- The desktop: libcanberra ---------------------------------------------------------
 
+// The file is known to exist before it is handed over, so a service that
+// finds nothing found no device to play on.
 OSErr ErrorOf(int caError) {
   switch (caError) {
     case CA_SUCCESS: return noErr;
-    case CA_ERROR_NOTFOUND: return fnfErr;
     case CA_ERROR_NOTSUPPORTED:
     case CA_ERROR_CORRUPT: return badFileFormat;
+    case CA_ERROR_NOTFOUND:
     case CA_ERROR_NODRIVER:
     case CA_ERROR_NOTAVAILABLE:
     case CA_ERROR_DISABLED:
