@@ -4,6 +4,7 @@
 
 #include <toolbox/Controls.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ struct OpaqueControlRef {
   UInt32 command = 0;
   ControlFontStyleRec style{};  // flags 0: the defaults
   EventTargetRef target = nullptr;
+  std::vector<std::uint8_t> help;  // the help tag's content (Help Manager); empty: none
 };
 
 // What makes a control a button, a slider, an edit field...: drawing,

@@ -2,6 +2,7 @@
 // yield to the cooperative threads and the timers that are due.
 
 #include "EventInternals.h"
+#include "HelpInternals.h"
 
 #include <toolbox/Threads.h>
 #include <toolbox/Time.h>
@@ -94,6 +95,7 @@ bool NextTimerTime(EventTime* when) {
 
 void RunTimersAndThreads() {
   PollInput();
+  hm::TrackPointer();
   YieldToAnyThread();
   TimerState& s = T();
   const EventTime now = Now();

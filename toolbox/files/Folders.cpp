@@ -74,6 +74,26 @@ std::string UserPlacePath(UserPlace place, const std::string& root) {
   }
 }
 
+// The system's sounds are the freedesktop sound theme's, in the first data
+// folder of $XDG_DATA_DIRS that holds it (else the usual place, where a
+// look-up without creating it then fails).
+std::string SoundThemeFolder() {
+  constexpr char kTheme[] = "sounds/freedesktop/stereo";
+  const char* dirs = std::getenv("XDG_DATA_DIRS");
+  std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string dir = list.substr(start, end - start);
+    struct stat st {};
+    const std::string theme = JoinPath(dir, kTheme);
+    if (!dir.empty() && dir[0] == '/' && stat(theme.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return theme;
+    start = end + 1;
+  }
+  return JoinPath("/usr/share", kTheme);
+}
+
 std::string UserLibraryPath(const FolderKind& kind, const std::string& root) {
   if (!root.empty()) return JoinPath(root + "/Library", kind.libraryName);
   if (kind.type == kPreferencesFolderType) return XdgFolder("XDG_CONFIG_HOME", ".config");
@@ -89,6 +109,10 @@ bool FolderPath(const FolderKind& kind, Domain domain, std::string* path) {
   if (kind.userPlace != UserPlace::kNone) {
     if (domain != Domain::kUser) return false;
     *path = UserPlacePath(kind.userPlace, root);
+    return true;
+  }
+  if (kind.type == kSystemSoundsFolderType && domain == Domain::kSystem && root.empty()) {
+    *path = SoundThemeFolder();
     return true;
   }
   bool systemFolder = kind.libraryName[0] == '\0';

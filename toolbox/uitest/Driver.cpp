@@ -3,6 +3,7 @@
 // colour picker.
 
 #include "EventInternals.h"
+#include "HelpInternals.h"
 
 #include <toolbox/Display.h>
 #include <toolbox/Time.h>
@@ -88,6 +89,7 @@ void TBUITestBegin() {
   evt::ResetLoops();
   evt::ResetInput();
   D() = DriverState{};
+  hm::Reset();
   TBUITestClearEffects();
 }
 
@@ -95,6 +97,7 @@ void TBUITestEnd() {
   evt::ResetQueue();
   evt::ResetInput();
   D() = DriverState{};
+  hm::Reset();
   TBClockSetManual(false);
 }
 
@@ -116,6 +119,12 @@ void TBUITestMouseDownGlobal(Point global, EventModifiers modifiers) {
 
 void TBUITestMouseMoveGlobal(Point global, EventModifiers modifiers) {
   Post(MouseEvent(kEventMouseDragged, global, modifiers));
+}
+
+void TBUITestMovePointerGlobal(Point global) { Post(MouseEvent(kEventMouseMoved, global, 0)); }
+
+void TBUITestMovePointer(WindowRef window, Point local) {
+  TBUITestMovePointerGlobal(TBUITestLocalToGlobal(window, local));
 }
 
 void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers) {

@@ -120,6 +120,25 @@ TEST_F(Folders, WithoutARootTheUserFoldersFollowXdg) {
   EXPECT_TRUE(fs::exists(home + "/.local/state/scanner-suite/directory-ids"));
 }
 
+TEST_F(Folders, WithoutARootTheSystemSoundsAreTheSoundTheme) {
+  ScopedEnv noRoot("SUITE_HOME", nullptr);
+  ScopedEnv home("HOME", (Root() + "/home").c_str());
+  ScopedEnv prefix("SUITE_PREFIX", (Root() + "/prefix").c_str());
+  // The first data folder of the list that holds the theme; relative and
+  // empty entries are passed over.
+  fs::create_directories(Root() + "/second/sounds/freedesktop/stereo");
+  fs::create_directories(Root() + "/third/sounds/freedesktop/stereo");
+  const std::string dirs = "relative:" + Root() + "/first::" + Root() + "/second:" + Root() + "/third";
+  ScopedEnv data("XDG_DATA_DIRS", dirs.c_str());
+  SInt16 vol = 0;
+  SInt32 id = 0;
+  ASSERT_EQ(noErr, FindFolder(kSystemDomain, kSystemSoundsFolderType, kDontCreateFolder, &vol, &id));
+  EXPECT_EQ(FolderID(Root() + "/second/sounds/freedesktop/stereo"), id);
+  // The user's own domain keeps its library folder.
+  ASSERT_EQ(noErr, FindFolder(kUserDomain, kSystemSoundsFolderType, kCreateFolder, &vol, &id));
+  EXPECT_EQ(FolderID(Root() + "/home/.local/share/Sounds"), id);
+}
+
 TEST(InstallPrefix, FromTheEnvironmentElseAboveTheLibrary) {
   {
     ScopedEnv prefix("SUITE_PREFIX", "/opt/suite");

@@ -60,6 +60,9 @@ enum : short {
   rmvRefFailed = -197,
   resAttrErr = -198,
   mapReadErr = -199,
+  // Sound
+  noHardwareErr = -200,
+  badFileFormat = -208,
   // Threads
   threadTooManyReqsErr = -617,
   threadNotFoundErr = -618,

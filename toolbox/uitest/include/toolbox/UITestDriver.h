@@ -25,8 +25,9 @@
 
 // Starts a clean session: headless (TBSetDisplay), the manual clock (Time.h), an empty event queue,
 // the mouse up at (0, 0) with no keys held, no pending answers, no idle
-// actions, an empty effect log. TBUITestEnd flushes what is left (queued
-// events, answers, idle actions) and returns to the system clock; it leaves
+// actions, an empty effect log, no help tag shown and the tag delay and
+// display at their defaults. TBUITestEnd flushes what is left (queued
+// events, answers, idle actions, a help tag) and returns to the system clock; it leaves
 // windows and timers to their owners.
 void TBUITestBegin();
 void TBUITestEnd();
@@ -55,6 +56,10 @@ void TBUITestDragGlobal(Point from, Point to, EventModifiers modifiers = 0, int 
 void TBUITestMouseDownGlobal(Point global, EventModifiers modifiers = 0);
 void TBUITestMouseMoveGlobal(Point global, EventModifiers modifiers = 0);  // dragged while pressed
 void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers = 0);
+// The pointer moves to the point with the button up and rests there (a
+// mouse-moved event); help tags show once the tag delay passes (MacHelp.h).
+void TBUITestMovePointerGlobal(Point global);
+void TBUITestMovePointer(WindowRef window, Point local);
 // Window-local point to global (the window's content port).
 Point TBUITestLocalToGlobal(WindowRef window, Point local);
 
@@ -142,8 +147,8 @@ void TBUITestFileDialogResize(SInt16 dh, SInt16 dv);
 // ---- Effects ------------------------------------------------------------------
 
 // What the program did that a person would see or hear: kind, a number and
-// a text (the beep's duration; a launch's program path and arguments, one
-// per line; an alert's resource ID...).
+// a text (the beep's duration; a sound file's name; a launch's program path
+// and arguments, one per line; an alert's resource ID; a help tag's text...).
 enum : OSType {
   kTBEffectBeep = FourCC("beep"),
   kTBEffectLaunch = FourCC("lnch"),
@@ -151,6 +156,8 @@ enum : OSType {
   kTBEffectAlert = FourCC("alrt"),
   kTBEffectColorPicker = FourCC("cpkr"),
   kTBEffectAppleEvent = FourCC("aevt"),
+  kTBEffectSound = FourCC("snd "),
+  kTBEffectHelpTag = FourCC("help"),
 };
 struct TBEffect {
   OSType kind;
