@@ -1,0 +1,73 @@
+// Fixture of the preview tests that scan: the framework's resources, a
+// parameter block with a preview frame, the job database, the preview
+// manager and its buffers, and the real engine bundle over the simulated
+// scanner with an original on it.
+#pragma once
+
+#include "AccessTest.h"
+
+#include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewHooks.h>
+#include <glimmerset/PreviewManager.h>
+
+#include <servicore/JobDatabase.h>
+#include <servicore/SequenceSelection.h>
+#include <servicore/SettingsBlocks.h>
+#include <servicore/SettingsDefaults.h>
+#include <simscanner/SimScanner.h>
+
+#include <memory>
+#include <vector>
+
+namespace previewtest {
+
+constexpr SInt32 kUnitsPerInch = 144000;
+
+class PreviewTest : public accesstest::AccessTest {
+ protected:
+  void Open(const char* original, LONGRECT frame = {0, 0, kUnitsPerInch, kUnitsPerInch}) {
+    ASSERT_EQ(1, GetDefaultUIPB(&prefs_));
+    prefs_.setRect(UIPB::previewFrameAt(0), frame);
+    BaseModule_UpdateGlobals(nullptr, &prefs_, 0, 0, nullptr);
+    SQID_InstallScanPolicy();
+    ASSERT_EQ(1, SJDBInit());
+    PRVMInitPreviewManager();
+    PRVM_EnablePreviewUpdate();
+    OpenSimulatedScanner(testsupport::BuildPath(ENGINE_BUNDLE), original);
+  }
+  void TearDown() override {
+    PRVMFreePreviewBuffers();
+    PRVMTermPreviewManager();
+    SJDBTerm();
+    SetPreviewHooks(nullptr);
+    if (IsScanner()) CloseSimulatedScanner();
+  }
+  // The preview image buffer's pixels, row by row without padding.
+  static std::vector<UInt8> PreviewPixels(BufferType type = kPreviewImageBuffer) {
+    IMAGEBUF image{};
+    std::vector<UInt8> out;
+    if (!PRVMLockPreviewBuffer(type, &image)) return out;
+    const SInt32 bytes = type == kPreviewImageBuffer ? 3 : 4;
+    for (SInt32 y = 0; y < image.height; ++y) {
+      const UInt8* row = reinterpret_cast<UInt8*>(image.planes[0]) + Size(y) * image.rowBytes;
+      out.insert(out.end(), row, row + bytes * image.width);
+    }
+    PRVMUnlockPreviewBuffer(type);
+    return out;
+  }
+  // Adds a job with this frame and makes it current.
+  static SJDBJobID AddJob(LONGRECT frame) {
+    Handle h = NewUISBHandleClear();
+    auto* s = reinterpret_cast<UISB*>(*h);
+    GetDefaultUISB(s, 0, 0);
+    s->setS16(uisb::kImageType, 3);
+    s->setS16(uisb::kBitsPerChannel, 8);
+    s->setRect(uisb::kScanFrame, frame);
+    const SJDBJobID id = SJDBAdd(h, const_cast<StringPtr>(reinterpret_cast<ConstStringPtr>("\x03Job")), nullptr);
+    DisposeUISBHandle(h, kAllBlocksMask);
+    return id;
+  }
+  UIPB prefs_{};
+};
+
+}  // namespace previewtest
