@@ -2,6 +2,7 @@
 // windows, the bus and the automatic functions.
 #include <glimmerset/PreviewHooks.h>
 
+#include <servicore/PreviewImage.h>
 #include <servicore/ProgBar.h>
 
 #include <new>
@@ -18,6 +19,10 @@ const PreviewHooks kBuiltIn{
     [](UInt32, SInt16) {},
     [](long, long) {},
     []() -> SInt16 { return 0; },
+    []() -> SInt16 {
+      const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+      return image ? SInt16(image->flags & kPVKindMask) : SInt16(0);
+    },
     []() {},
     [](SInt16, UInt16) {},
     []() {},

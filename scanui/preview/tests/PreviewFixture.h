@@ -9,12 +9,16 @@
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewRuns.h>
 
+#include <servicore/ColorProfiles.h>
 #include <servicore/JobDatabase.h>
+#include <servicore/JobProfiles.h>
 #include <servicore/SequenceSelection.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/SettingsDefaults.h>
 #include <simscanner/SimScanner.h>
+#include <testsupport/ProfileFiles.h>
 
 #include <memory>
 #include <vector>
@@ -26,7 +30,13 @@ constexpr SInt32 kUnitsPerInch = 144000;
 class PreviewTest : public accesstest::AccessTest {
  protected:
   void Open(const char* original, LONGRECT frame = {0, 0, kUnitsPerInch, kUnitsPerInch}) {
+    testsupport::InstallProfiles(root_);
     ASSERT_EQ(1, GetDefaultUIPB(&prefs_));
+    ASSERT_EQ(1, CMSM_Init(nullptr));
+    ASSERT_EQ(1, PFLM_Init(nullptr));
+    manager_ = CMSM_Setup(0);
+    ASSERT_NE(0u, manager_);
+    prefs_.set32(uipb::kGroupManager, manager_);
     prefs_.setRect(UIPB::previewFrameAt(0), frame);
     BaseModule_UpdateGlobals(nullptr, &prefs_, 0, 0, nullptr);
     SQID_InstallScanPolicy();
@@ -40,6 +50,12 @@ class PreviewTest : public accesstest::AccessTest {
     PRVMTermPreviewManager();
     SJDBTerm();
     SetPreviewHooks(nullptr);
+    if (manager_) {
+      PFLM_Term();
+      CMSM_Unsetup(manager_);
+      CMSM_Term();
+      manager_ = 0;
+    }
     if (IsScanner()) CloseSimulatedScanner();
   }
   // The preview image buffer's pixels, row by row without padding.
@@ -55,6 +71,12 @@ class PreviewTest : public accesstest::AccessTest {
     PRVMUnlockPreviewBuffer(type);
     return out;
   }
+  // An overview of the whole preview frame, the display laid out alike.
+  void Overview(SInt64 pixels = 200 * 200, Rect display = {0, 0, 100, 100}) {
+    ASSERT_EQ(1, PRVMAllocatePreviewBuffers(pixels));
+    ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, nullptr,
+                                      PRVMGetPreviewImage(), nullptr, 0));
+  }
   // Adds a job with this frame and makes it current.
   static SJDBJobID AddJob(LONGRECT frame) {
     Handle h = NewUISBHandleClear();
@@ -68,6 +90,7 @@ class PreviewTest : public accesstest::AccessTest {
     return id;
   }
   UIPB prefs_{};
+  PSGroupRef manager_ = 0;
 };
 
 }  // namespace previewtest

@@ -42,6 +42,8 @@ struct PreviewHooks {
   void (*RefreshPreviewImageFromThread)(long status, long value);
   // The preview window's busy flag: non-zero while an overview or prescan runs.
   SInt16 (*WMPWIsBusy)();
+  // What the preview shows: 0 nothing, 1 the overview, 2 one job's prescan.
+  SInt16 (*WMPWGetViewMode)();
   // After an overview: the whole display rebuilt, scroll bars, rulers, the
   // View menu's first item and the resolution readout (empty when `blank`).
   void (*HandleDisplayAfterOverview)();
