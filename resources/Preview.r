@@ -30,6 +30,35 @@ resource 'ssqN' (8339, "Preview, colour, high-depth scan") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
 }
 
+// A prescan of one job in the background, into the job's stored preview:
+// the file output writes each strip as it arrives, from buffers the run
+// allocates for itself within its budget (the unit of these shares).
+resource 'ssqN' (142, "Background prescan") {
+  long 2;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'fom '; long 0x80000000; long 0; ostype 'pvb1'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+resource 'ssqN' (143, "Background prescan, high-depth scan") {
+  long 2;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'fom '; long 0x80000000; long 0; ostype 'pvb1'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+// The stored overview (or a job's stored prescan) read back into the
+// preview image buffer when the windows come up.
+resource 'ssqN' (131, "Stored preview into the preview buffer") {
+  long 2;
+  ostype 'fim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (132, "Stored preview into the preview buffer, high-depth preview") {
+  long 2;
+  ostype 'fim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+}
+
 // The display of one job's area: the preview image through the job's tone
 // into display pixels. Colour jobs (sequence image type 3 tagged, 8
 // matched, 9 without colour management) at either depth; the tone module

@@ -41,6 +41,7 @@ const PreviewHooks kBuiltIn{
     [](SSEQ*, Handle, SInt16, long) -> SInt16 { return 0; },
     [](SSEQ*) {},
     [](Handle) {},
+    []() {},
 };
 
 PreviewHooks gHooks = kBuiltIn;

@@ -70,6 +70,8 @@ struct PreviewHooks {
   SInt16 (*AUTMSetPickerNegColorCastCallback)(SSEQ* sequence, Handle settings, SInt16 mode, long reference);
   void (*AUTMClearPickerNegColorCastCallback)(SSEQ* sequence);
   void (*DoADRForAJob)(Handle settings);
+  // Lets the next idle pass offer the film-type selection once.
+  void (*FilmTypeSelectPopup)();
 };
 
 const PreviewHooks& GetPreviewHooks();
