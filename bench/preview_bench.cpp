@@ -88,6 +88,20 @@ class Preview {
   SJDBJobID job_ = 0;
 };
 
+bool Brighter(SInt32 x, SInt32 y) {
+  IMAGEBUF source{}, display{};
+  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &source)) return false;
+  bool brighter = false;
+  if (PRVMLockPreviewBuffer(kPreviewDisplayBuffer, &display)) {
+    const auto* s = reinterpret_cast<const UInt8*>(source.planes[0]) + Size(y) * source.rowBytes + 3 * x;
+    const auto* d = reinterpret_cast<const UInt8*>(display.planes[0]) + Size(y) * display.rowBytes + 4 * x;
+    brighter = d[0] == 0 && d[1] >= s[0] && d[2] >= s[1] && d[3] >= s[2] && (d[1] > s[0] || d[2] > s[1] || d[3] > s[2]);
+    PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
+  }
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  return brighter;
+}
+
 void Recompute(benchmark::State& state) {
   const SInt32 width = SInt32(state.range(0)), height = SInt32(state.range(1));
   const bool small = state.range(2) != 0;
@@ -107,6 +121,15 @@ void Recompute(benchmark::State& state) {
       break;
     }
   }
+  // Every pixel recomputed is brighter than scanned: the work was done.
+  const SInt32 left = small ? width / 2 : 0, top = small ? height / 2 : 0;
+  const SInt32 side = small ? kSmallSide : 0;
+  for (SInt32 y = top; y < (small ? top + side : height); y += 7)
+    for (SInt32 x = left; x < (small ? left + side : width); x += 5)
+      if (!Brighter(x, y)) {
+        state.SkipWithError("the display does not show the edit");
+        return;
+      }
   const SInt64 pixels = small ? SInt64(kSmallSide) * kSmallSide : SInt64(width) * height;
   state.SetItemsProcessed(state.iterations() * pixels);
 }

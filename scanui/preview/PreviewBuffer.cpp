@@ -30,8 +30,6 @@ BufferLayoutRec* LayoutOf(BufferType type) {
   return reinterpret_cast<BufferLayoutRec*>(refCon);
 }
 
-SInt16 PixelBytes(BufferType type) { return type == kPreviewDisplayBuffer ? 4 : 3; }
-
 // What the preview files ask of the buffer manager, answered from this list.
 OSErr BufferInfo(std::uintptr_t owner, BufferType type, std::uintptr_t* refCon, Size* size, Handle* data,
                  Handle* imageBuf) {

@@ -49,13 +49,13 @@ SInt16 HandleOverviewClick(SInt16 force) {
   const PreviewHooks& hooks = GetPreviewHooks();
   if (hooks.WMPWIsBusy()) return 0;
   UIPB* prefs = BaseGetUIPB();
-  const SInt16 material = prefs ? prefs->s16(uipb::kMaterial) : kMaterialReflective;
+  const SInt16 material = prefs ? prefs->s16(uipb::kMaterial) : SInt16(kMaterialReflective);
   if (SEMTestFuncReady(kReadyTicks, nullptr, 0, 0, 0) != 1) {
     hooks.WMPWSetupMaterialMenuButton(material);
-    return SInt16(ErrorMessage('PW02', 2, 1, -9402, 1));
+    return SInt16(ErrorMessage(FourCC("PW02"), 2, 1, -9402, 1));
   }
   if (!force && prefs && (prefs->u32(uipb::kPrefFlags) & kWarnBeforeOverview) && isThereAnyPrescanedJob() == 1) {
-    const SInt16 answer = SInt16(ErrorMessage('PWOV', 1, 2, -18004, 1));
+    const SInt16 answer = SInt16(ErrorMessage(FourCC("PWOV"), 1, 2, -18004, 1));
     if (answer != 1) return answer;
   }
   hooks.InvalPreviewWindow();

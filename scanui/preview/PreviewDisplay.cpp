@@ -260,7 +260,7 @@ SInt16 MUpdatePWThread::completion() {
     WindowModality modality = kWindowModalityNone;
     WindowRef front = FrontWindow();
     if (front) GetWindowModality(front, &modality, nullptr);
-    ErrorMessage('PW  ', 2, 1, fResult, modality != kWindowModalityNone ? 1 : 0);
+    ErrorMessage(FourCC("PW  "), 2, 1, fResult, modality != kWindowModalityNone ? 1 : 0);
   }
   GetPreviewHooks().RefreshPreviewImageFromThread(fResult, fValue);
   return MThread::completion();

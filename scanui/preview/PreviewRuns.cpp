@@ -73,7 +73,7 @@ class OptionWord {
   SInt16 saved_ = 0;
 };
 
-SInt16 Material(const UIPB* prefs) { return prefs ? prefs->s16(uipb::kMaterial) : kMaterialReflective; }
+SInt16 Material(const UIPB* prefs) { return prefs ? prefs->s16(uipb::kMaterial) : SInt16(kMaterialReflective); }
 SInt16 Model(const UIPB* prefs) { return prefs ? prefs->s16(uipb::kModelCode) : 0; }
 
 LONGRECT MaterialPreviewFrame(const UIPB* prefs) {
@@ -430,8 +430,8 @@ SInt16 PRVMSetupOriginalBuffer(SInt16 model, UInt32 jobID) {
       PRVMSetPVFlag(&read.flags, kPVStateMask, kPVStateStored);
       read.flags |= result.preview.flags & kPVFileFlagsMask;
     } else {
-      if (result.readStatus == FileInModule::kTooLargeErr) ErrorMessage('PRVM', 2, 1, -9310, 1);
-      read.flags = jobID ? 0 : kPVKindOverview;
+      if (result.readStatus == FileInModule::kTooLargeErr) ErrorMessage(FourCC("PRVM"), 2, 1, -9310, 1);
+      read.flags = jobID ? 0u : UInt32(kPVKindOverview);
     }
     read.job = jobID;
     if (image) *image = read;
@@ -461,7 +461,7 @@ SInt16 PRVMRotatePrescan(long bufRef, ProgBase*, PREVIEWIMAGE* image, SInt16 ang
   const bool across = a == 90 || a == 270;
   const SInt32 w = across ? stored.height : stored.width, h = across ? stored.width : stored.height;
   PREVIEWIMAGE turn{};
-  turn.flags = (UInt32(a / 90) << kPVRotationShift) | (m ? kPVMirrored : 0);
+  turn.flags = (UInt32(a / 90) << kPVRotationShift) | (m ? UInt32(kPVMirrored) : 0u);
   turn.bounds = Rect{0, 0, SInt16(h), SInt16(w)};
   IMAGEBUF copy = stored;
   copy.rowBytes = (w * 3 + 3) / 4 * 4;
@@ -492,7 +492,7 @@ SInt16 PRVMRotatePrescan(long bufRef, ProgBase*, PREVIEWIMAGE* image, SInt16 ang
     IPExtractBits(&copy, &stored, &all, &all);
     PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
     PRVMSetPVFlag(&image->flags, kPVRotationMask | kPVMirrored,
-                  (UInt32(((angle % 360) + 360) % 360 / 90) << kPVRotationShift) | (mirror ? kPVMirrored : 0));
+                  (UInt32(((angle % 360) + 360) % 360 / 90) << kPVRotationShift) | (mirror ? UInt32(kPVMirrored) : 0u));
     if (across) {
       const SInt16 top = image->bounds.top;
       image->bounds.top = image->bounds.left;

@@ -19,7 +19,7 @@ PREVIEWIMAGE Image(const Turn& t) {
   PREVIEWIMAGE p{};
   p.resolution = 72;
   p.bounds = Rect{30, 20, 34, 27};
-  p.flags = (UInt32(t.angle / 90) << kPVRotationShift) | (t.mirrored ? kPVMirrored : 0);
+  p.flags = (UInt32(t.angle / 90) << kPVRotationShift) | (t.mirrored ? UInt32(kPVMirrored) : 0u);
   return p;
 }
 
