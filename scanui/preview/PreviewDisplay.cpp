@@ -151,11 +151,13 @@ void TermPreviewScenarioList() {
 }
 
 SSEQ* GetPreviewScenario(SQSC_ColorSpace space, SQSC_Action action, SQSC_ImageType imageType, SQSC_Depth depth) {
+  BufferListRef buffers = PRVMGetPreviewBuffers();
+  if (!buffers) return nullptr;
   SInt16 status = 0;
   SSEQ* seq = SCListGetSC(gScenarioList, kSQSCPreviewWindow, space, imageType, depth, -1, action, -1, &status);
   if (!seq || status <= 0) return nullptr;
   // The buffers may have been made again since the sequence was cached.
-  if (seq->assignBuffers(PRVMGetPreviewBuffers()) != 1) return nullptr;
+  if (seq->assignBuffers(buffers) != 1) return nullptr;
   return seq;
 }
 

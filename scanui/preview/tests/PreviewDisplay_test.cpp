@@ -14,7 +14,6 @@
 namespace previewtest {
 namespace {
 
-constexpr std::size_t kSmokedGlassWord = 178;
 
 class PreviewDisplay : public PreviewTest {
  protected:
@@ -174,6 +173,30 @@ TEST_F(UpdateThread, AFlushGivesUpOnAThreadThatDoesNotEnd) {
   Stuck() = false;
   for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
   EXPECT_EQ(1, FlushPreviewScenarioCache());
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+TEST_F(PreviewDisplay, TheCacheHandsOutOneSequenceUntilFlushed) {
+  Overview();
+  EXPECT_EQ(1, InitPreviewScenarioList());  // a second call keeps the cache
+  SSEQ* first = GetPreviewScenario(0, 2, 3, 0);
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(first, GetPreviewScenario(0, 2, 3, 0));
+  EXPECT_NE(first, GetPreviewScenario(0, 2, 9, 0));
+  EXPECT_EQ(nullptr, GetPreviewScenario(1, 2, 3, 0)) << "no table in the LCH space";
+  EXPECT_EQ(1, FlushPreviewScenarioCache());
+  EXPECT_NE(nullptr, GetPreviewScenario(0, 2, 3, 0));
+}
+
+// A sequence that cannot be bound to the preview buffers (there are none)
+// is not handed out to run.
+TEST_F(PreviewDisplay, ASequenceWithoutItsBuffersIsNeverRun) {
+  EXPECT_EQ(nullptr, GetPreviewScenario(0, 2, 3, 0));
 }
 
 }  // namespace

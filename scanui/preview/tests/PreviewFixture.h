@@ -26,6 +26,8 @@
 namespace previewtest {
 
 constexpr SInt32 kUnitsPerInch = 144000;
+// The parameter block's smoked-glass word: 1 updates only what was asked.
+constexpr std::size_t kSmokedGlassWord = 178;
 
 class PreviewTest : public accesstest::AccessTest {
  protected:
