@@ -36,13 +36,8 @@ void Clear(BufferType type, UInt16 value) {
 }  // namespace
 
 SInt16 isThereAnyPrescanedJob() {
-  for (SJDBJobID job = SJDBFirst(); job != kSJDBNoJob;) {
-    if (SJDB_IsJobPrescaned(job)) return 1;
-    const SJDBJobID next = SJDBNext(job, 1);
-    if (next == job) break;
-    job = next;
-  }
-  return 0;
+  SJDBJobID found = kSJDBNoJob;
+  return SJDBDoAll([](SJDBJobID job, long) -> SInt16 { return SJDB_IsJobPrescaned(job); }, 0, &found) == 0 ? 1 : 0;
 }
 
 SInt16 HandleOverviewClick(SInt16 force) {

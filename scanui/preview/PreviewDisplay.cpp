@@ -186,13 +186,20 @@ LongRectNode* NewLongRectUpdateList(const LONGRECT* rects, SInt16 count) {
     LongRectNode* marker = nullptr;
     CheckJobWithLongRectList(currentSettings, &list, &marker);
     if (GetPreviewHooks().WMPWGetViewMode() == 1) {
-      for (SJDBJobID job = SJDBFirst(); job != kSJDBNoJob;) {
-        if ((marker ? marker->next : list) == nullptr) break;
-        if (job != current) CheckJobWithLongRectList(JobSettings(job, nullptr), &list, &marker);
-        const SJDBJobID next = SJDBNext(job, 1);
-        if (next == job) break;
-        job = next;
-      }
+      // Every other job's frame in list order, while unclaimed pieces remain.
+      struct Claim {
+        LongRectNode** list;
+        LongRectNode** marker;
+        SJDBJobID current;
+      } claim{&list, &marker, current};
+      SJDBDoAll(
+          [](SJDBJobID job, long param) -> SInt16 {
+            auto* c = reinterpret_cast<Claim*>(param);
+            if ((*c->marker ? (*c->marker)->next : *c->list) == nullptr) return 1;
+            if (job != c->current) CheckJobWithLongRectList(JobSettings(job, nullptr), c->list, c->marker);
+            return 0;
+          },
+          reinterpret_cast<long>(&claim), nullptr);
     }
     CleanUpLongRectList(&list, &marker);
   }

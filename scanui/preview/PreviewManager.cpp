@@ -36,15 +36,15 @@ UISB* SettingsOf(SJDBJobID job, Handle* handle) {
   return reinterpret_cast<UISB*>(*h);
 }
 
+// The jobs in database order, taken before any of them is deleted.
 std::vector<SJDBJobID> AllJobs() {
   std::vector<SJDBJobID> jobs;
-  SJDBJobID job = SJDBFirst();
-  while (job != kSJDBNoJob) {
-    jobs.push_back(job);
-    const SJDBJobID next = SJDBNext(job, 1);
-    if (next == job) break;
-    job = next;
-  }
+  SJDBDoAll(
+      [](SJDBJobID job, long list) -> SInt16 {
+        reinterpret_cast<std::vector<SJDBJobID>*>(list)->push_back(job);
+        return 0;
+      },
+      reinterpret_cast<long>(&jobs), nullptr);
   return jobs;
 }
 

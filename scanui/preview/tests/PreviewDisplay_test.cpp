@@ -201,3 +201,37 @@ TEST_F(PreviewDisplay, ASequenceWithoutItsBuffersIsNeverRun) {
 
 }  // namespace
 }  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// In the overview, two frames that overlap: the overlap goes to the current
+// job when it is one of them, else to the first of the two in job order;
+// what lies in no frame is tied to none.
+TEST_F(PreviewDisplay, OverlapsGoToTheCurrentJobElseTheFirst) {
+  prefs_.setS16(kSmokedGlassWord, 1);
+  Overview();
+  const SJDBJobID a = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
+  const SJDBJobID b = AddJob({kUnitsPerInch / 4, 0, 3 * kUnitsPerInch / 4, kUnitsPerInch / 2});
+  const SJDBJobID c = AddJob({0, 3 * kUnitsPerInch / 4, kUnitsPerInch / 8, kUnitsPerInch});
+  const LONGRECT overlap{kUnitsPerInch / 4 + 10, 10, kUnitsPerInch / 2 - 10, 20};
+  const LONGRECT nowhere{7 * kUnitsPerInch / 8, 7 * kUnitsPerInch / 8, kUnitsPerInch, kUnitsPerInch};
+  const LONGRECT asked[] = {overlap, nowhere};
+  struct Case {
+    SJDBJobID current, owner;
+  };
+  for (const Case k : {Case{b, b}, Case{a, a}, Case{c, a}}) {
+    SJDBSetCur(k.current);
+    LongRectNode* list = NewLongRectUpdateList(asked, 2);
+    ASSERT_NE(nullptr, list);
+    ASSERT_NE(nullptr, list->next);
+    EXPECT_EQ(k.owner, list->job) << "current " << k.current;
+    EXPECT_EQ(overlap.left, list->rect.left);
+    EXPECT_EQ(0u, list->next->job);
+    EXPECT_EQ(nullptr, list->next->next);
+    DisposeLongRectUpdateList(list);
+  }
+}
+
+}  // namespace
+}  // namespace previewtest
