@@ -113,7 +113,11 @@ Size PRVMGetChunkSize() {
 
 SInt16 PRVMLockPreviewBuffer(BufferType type, IMAGEBUF* image) {
   const BufferLayoutRec* layout = LayoutOf(type);
-  if (!image || !layout || layout->stamp == 0) return 0;
+  if (!image || !layout || layout->stamp == 0 || layout->width <= 0 || layout->height <= 0) return 0;
+  // A layout larger than the buffer (a sequence that laid out more than it
+  // holds) is refused rather than read past the buffer's end.
+  const SInt64 rowBytes = layout->rowBytes, minimum = SInt64(layout->width) * (type == kPreviewDisplayBuffer ? 4 : 3);
+  if (rowBytes < minimum || rowBytes * layout->height > BUFMGetBufferSize(gList, type)) return 0;
   BufferRef buffer = BUFMGetBufferHandle(gList, type);
   Ptr base = buffer ? BUFMLock(buffer) : nullptr;
   if (!base) return 0;

@@ -195,7 +195,7 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
   if (status == 1) {
     if (o.resolutionQuery) {
       SInt16 res = 0;
-      if (seq->getModule(nullptr, 0, kObjResolution, 0, 0, 0, reinterpret_cast<std::intptr_t>(&res)) == 1) {
+      if (seq->getModule(nullptr, 0, kObjResolution, 0, 0, 0, reinterpret_cast<std::intptr_t>(&res)) == 1 && res > 0) {
         s->setS16(kResolutionX, res);
         s->setS16(kResolutionY, res);
       }
@@ -216,7 +216,7 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
     }
     if (status == 1 || status == kSSEQUserStopErr) {
       if (result) {
-        if (seq->getModule(nullptr, 0, kObjFileInResult, 0, 0, 0, reinterpret_cast<std::intptr_t>(result)) == 1 &&
+        if (seq->getModule(nullptr, 0, kObjFileInResult, 0, 0, reinterpret_cast<std::intptr_t>(result), 0) == 1 &&
             image)
           *image = result->preview;
       } else if (image) {
@@ -406,8 +406,8 @@ SInt16 PRVMSetupOriginalBuffer(SInt16 model, UInt32 jobID) {
   RunBlock block;
   if (!block) return -108;
   GetDefaultUISB(block.operator->(), model, material);
-  LONGRECT frame{};
-  GetDefaultPreviewFrame(&frame, material);
+  // The frame the stored preview's reading lays a blank page out in.
+  LONGRECT frame = MaterialPreviewFrame(prefs);
   Rect display{};
   GetPreviewHooks().WM_GetPWDisplayRect(&display);
   UInt16 res = 0;

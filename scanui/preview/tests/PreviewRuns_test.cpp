@@ -157,3 +157,30 @@ TEST_F(PreviewRuns, TheStoredImageTurnsAsTheMapsSay) {
 
 }  // namespace
 }  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// At start, without a stored overview, the preview is a blank page of the
+// default preview frame: an overview that was never scanned.
+TEST_F(PreviewRuns, WithoutAStoredOverviewThePreviewStartsBlank) {
+  Open("stripes");
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(300 * 300));
+  const PreviewFiles none = pipelinetest::NoPreviews();
+  SetPreviewFiles(&none);
+  EXPECT_EQ(1, PRVMSetupOriginalBuffer(0));
+  SetPreviewFiles(nullptr);
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  EXPECT_EQ(UInt32(kPVKindOverview), image->flags);
+  EXPECT_EQ(0u, image->job);
+  EXPECT_GT(image->bounds.right - image->bounds.left, 0);
+  const auto pixels = PreviewPixels();
+  ASSERT_FALSE(pixels.empty());
+  EXPECT_EQ(std::vector<UInt8>(pixels.size(), 255), pixels);
+  SInt16 fullRes = 0;
+  PRVMGetFullPagePreviewInfo(&fullRes, nullptr);
+  EXPECT_EQ(image->resolution, fullRes);
+}
+
+}  // namespace
+}  // namespace previewtest
