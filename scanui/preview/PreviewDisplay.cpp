@@ -240,6 +240,9 @@ SInt16 UpdateLongRectList(LongRectNode* list, ProgBase* progress, LongRectNode**
     } else if (bufferRect.right > bufferRect.left && bufferRect.bottom > bufferRect.top) {
       CopyUnprocessed(bufferRect);
     }
+    // A piece the stop interrupted is not done: it stays for the thread
+    // that takes over.
+    if (result == kSSEQUserStopErr) break;
     *next = piece->next;
   }
   return result;

@@ -235,3 +235,40 @@ TEST_F(PreviewDisplay, OverlapsGoToTheCurrentJobElseTheFirst) {
 
 }  // namespace
 }  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// A request for rectangles while an update for rectangles runs: the new
+// thread takes over the unfinished pieces of the old one, the one the stop
+// interrupted included, and adds the new rectangles.
+TEST_F(UpdateThread, ANewRequestTakesOverTheUnfinishedPieces) {
+  prefs_.setS16(kSmokedGlassWord, 1);
+  Overview();
+  const SJDBJobID job = AddJob({0, 0, kUnitsPerInch, kUnitsPerInch});
+  SJDBSetCur(job);
+  Handle h = nullptr;
+  ASSERT_TRUE(SJDBGetUISB(job, nullptr, &h));
+  reinterpret_cast<UISB*>(*h)->setS16(uisb::kBrightness, 40);
+  IMAGEBUF display{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewDisplayBuffer, &display));
+  std::memset(display.planes[0], 0, std::size_t(display.rowBytes) * std::size_t(display.height));
+  PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
+  const LONGRECT first{0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4};
+  const LONGRECT second{kUnitsPerInch / 2, kUnitsPerInch / 2, 3 * kUnitsPerInch / 4, 3 * kUnitsPerInch / 4};
+  ASSERT_EQ(1, PrepareDisplayBufferWithThread(&first, 1, 1, 0));
+  ASSERT_EQ(1, IsPreviewUpdateActive()) << "the first thread waits for its first turn";
+  ASSERT_EQ(1, PrepareDisplayBufferWithThread(&second, 1, 1, 0));
+  ASSERT_NE(nullptr, PRVMGetUpdateThread());
+  EXPECT_EQ(2, PRVMGetUpdateThread()->fRequestedCount);
+  for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+  const auto shown = PreviewPixels(kPreviewDisplayBuffer), image = PreviewPixels();
+  const SInt32 w = Width();
+  for (const SInt32 at : {1, w / 4 - 2, w / 2 + 1, 3 * w / 4 - 2}) {
+    const std::size_t d = std::size_t(at * w + at);
+    EXPECT_GT(shown[d * 4 + 1], image[d * 3]) << "pixel " << at << " is recomputed";
+  }
+}
+
+}  // namespace
+}  // namespace previewtest

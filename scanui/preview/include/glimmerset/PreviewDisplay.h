@@ -40,8 +40,9 @@ SInt16 FlushPreviewScenarioCache();
 LongRectNode* NewLongRectUpdateList(const LONGRECT* rects, SInt16 count);
 void DisposeLongRectUpdateList(LongRectNode* list);
 // Recomputes the display buffer for every piece from `list` on, advancing
-// *next past each piece worked on; stops after the first negative result,
-// which it returns (else the last result).
+// *next past each piece worked on (a failed one included; one the user's
+// stop interrupted is left for whoever takes over); stops after the first
+// negative result, which it returns (else the last result).
 SInt16 UpdateLongRectList(LongRectNode* list, ProgBase* progress, LongRectNode** next);
 
 // ---- The update thread -------------------------------------------------------------
