@@ -120,3 +120,30 @@ TEST_F(PreviewManager, UpdatesAreAllowedOnlyWhileEnabled) {
 
 }  // namespace
 }  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+TEST_F(PreviewManager, WhenEveryJobIsOutsideOneNewJobIsMade) {
+  static std::vector<SInt16>* posted = nullptr;
+  std::vector<SInt16> messages;
+  posted = &messages;
+  PreviewHooks hooks = GetPreviewHooks();
+  // The preview adds the job message 170 brings, as its handler does.
+  hooks.CIMEvent = [](SInt16 m, SInt16, long p1, long p2) -> SInt16 {
+    posted->push_back(m);
+    if (m == 170) SJDBAdd(reinterpret_cast<Handle>(p1), reinterpret_cast<StringPtr>(p2), nullptr);
+    return 1;
+  };
+  SetPreviewHooks(&hooks);
+  const SJDBJobID a = AddJob({0, 0, 200 * 144000, 1000});
+  const SJDBJobID b = AddJob({0, 0, 1000, 300 * 144000});
+  EXPECT_EQ(1, PRVMDeleteAllSFOutsidePreviewFrame());
+  EXPECT_EQ(1, SJDBGetTotal());
+  EXPECT_NE(a, SJDBFirst());
+  EXPECT_NE(b, SJDBFirst());
+  EXPECT_EQ((std::vector<SInt16>{171, 171, 170}), messages);
+}
+
+}  // namespace
+}  // namespace previewtest
