@@ -1,0 +1,162 @@
+// The preview buffers: one list from table 139 ('r8  ' three bytes a
+// pixel, 'd2  ' four), registered as the preview scenario's buffer
+// reference and as the buffers the preview files save from.
+#include <glimmerset/PreviewBuffer.h>
+
+#include <servicore/BaseGlobals.h>
+#include <servicore/PreviewBuffers.h>
+#include <servicore/ScanSequence.h>
+#include <servicore/SequencePacket.h>
+#include <servicore/SequenceUtils.h>
+
+#include <toolbox/Memory.h>
+#include <toolbox/Time.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr SInt16 kPreviewBuffersTable = 139;
+constexpr SInt64 kSmallestPreview = 16;
+
+BufferListRef gList = nullptr;
+ModuleTableHdl gTable = nullptr;  // keeps the buffers' layout records
+ScenarioHandle gScenario = nullptr;
+Handle gImageBuf = nullptr;  // the image buffer's IMAGEBUF, for the preview files
+
+BufferLayoutRec* LayoutOf(BufferType type) {
+  long refCon = 0;
+  if (!gList || BUFMGetBufferInfo(gList, type, nullptr, nullptr, nullptr, &refCon) != 0) return nullptr;
+  return reinterpret_cast<BufferLayoutRec*>(refCon);
+}
+
+// What the preview files ask of the buffer manager, answered from this list.
+OSErr BufferInfo(std::uintptr_t owner, BufferType type, std::uintptr_t* refCon, Size* size, Handle* data,
+                 Handle* imageBuf) {
+  if (!gList || owner != reinterpret_cast<std::uintptr_t>(gList)) return kBUFMNoBufferErr;
+  long share = 0, bytes = 0, ref = 0;
+  BufferRef buffer = nullptr;
+  if (BUFMGetBufferInfo(gList, type, &share, &bytes, &buffer, &ref) != 0) return kBUFMNoBufferErr;
+  if (refCon) *refCon = std::uintptr_t(ref);
+  if (size) *size = bytes;
+  if (data) *data = buffer;
+  if (imageBuf) *imageBuf = type == kPreviewImageBuffer ? gImageBuf : nullptr;
+  return noErr;
+}
+
+void RegisterScenario(ScenarioHandle scenario) {
+  ScenarioHandle h = scenario;
+  BaseModule_UpdateGlobals(&h, nullptr, 0, 0, nullptr);
+}
+
+}  // namespace
+
+SInt16 PRVMAllocatePreviewBuffers(SInt64 pixels) {
+  PRVMFreePreviewBuffers();
+  pixels = std::max(pixels, kSmallestPreview);
+  if (pixels > 0x7FFFFFFF / 4) return -108;
+  ModuleTableHdl table = SSEQ::getSequence(kPreviewBuffersTable);
+  if (!table) return kSSEQNoTableErr;
+  BufferListRef list = BUFMAllocateBuffers(table, long(pixels), 0, 0, 1);
+  const bool whole = list && BUFMGetBufferSize(list, kPreviewImageBuffer) >= Size(pixels) * 3 &&
+                     BUFMGetBufferSize(list, kPreviewDisplayBuffer) >= Size(pixels) * 4;
+  Handle imageBuf = whole ? NewHandleClear(sizeof(IMAGEBUF)) : nullptr;
+  auto scenario = reinterpret_cast<ScenarioHandle>(imageBuf ? NewHandleClear(sizeof(ScenarioInfo)) : nullptr);
+  if (!scenario || SQUTILSetUpBuffers(table, 8) != 0) {
+    if (scenario) DisposeHandle(reinterpret_cast<Handle>(scenario));
+    if (imageBuf) DisposeHandle(imageBuf);
+    SQUTILUnsetUpBuffers(table);
+    if (list) BUFMFreeBuffers(list);
+    SSEQ::disposeSequence(table);
+    return -108;
+  }
+  gList = list;
+  gTable = table;
+  gImageBuf = imageBuf;
+  gScenario = scenario;
+  (*scenario)->bufferRef = reinterpret_cast<std::uintptr_t>(list);
+  (*scenario)->bufferType = kPreviewImageBuffer;
+  RegisterScenario(scenario);
+  PreviewBufferHooks hooks = PreviewBuffers();
+  hooks.BUFMGetBufferInfo = BufferInfo;
+  SetPreviewBufferHooks(&hooks);
+  return 1;
+}
+
+void PRVMFreePreviewBuffers() {
+  if (!gList) return;
+  if (BaseGetHPreviewScenario() == gScenario) RegisterScenario(nullptr);
+  PreviewBufferHooks hooks = PreviewBuffers();
+  if (hooks.BUFMGetBufferInfo == BufferInfo) {
+    hooks.BUFMGetBufferInfo = nullptr;
+    SetPreviewBufferHooks(&hooks);
+  }
+  SQUTILUnsetUpBuffers(gTable);
+  BUFMFreeBuffers(gList);
+  SSEQ::disposeSequence(gTable);
+  DisposeHandle(reinterpret_cast<Handle>(gScenario));
+  DisposeHandle(gImageBuf);
+  gList = nullptr;
+  gTable = nullptr;
+  gScenario = nullptr;
+  gImageBuf = nullptr;
+}
+
+BufferListRef PRVMGetPreviewBuffers() { return gList; }
+
+Size PRVMGetChunkSize() {
+  long share = 0, size = 0;
+  if (!gList || BUFMGetBufferInfo(gList, kPreviewImageBuffer, &share, &size, nullptr, nullptr) != 0 || share <= 0)
+    return 0;
+  return size / share;
+}
+
+SInt16 PRVMLockPreviewBuffer(BufferType type, IMAGEBUF* image) {
+  const BufferLayoutRec* layout = LayoutOf(type);
+  if (!image || !layout || layout->stamp == 0 || layout->width <= 0 || layout->height <= 0) return 0;
+  // A layout larger than the buffer (a sequence that laid out more than it
+  // holds) is refused rather than read past the buffer's end.
+  const SInt64 rowBytes = layout->rowBytes, minimum = SInt64(layout->width) * (type == kPreviewDisplayBuffer ? 4 : 3);
+  if (rowBytes < minimum || rowBytes * layout->height > BUFMGetBufferSize(gList, type)) return 0;
+  BufferRef buffer = BUFMGetBufferHandle(gList, type);
+  Ptr base = buffer ? BUFMLock(buffer) : nullptr;
+  if (!base) return 0;
+  *image = IMAGEBUF{};
+  image->depth = 24;
+  image->format = type == kPreviewDisplayBuffer ? kIBFormat0rgb : kIBFormatcrgb;
+  image->width = layout->width;
+  image->height = layout->height;
+  image->rowBytes = layout->rowBytes;
+  image->planes[0] = base;
+  return 1;
+}
+
+void PRVMUnlockPreviewBuffer(BufferType type) {
+  if (BufferRef buffer = gList ? BUFMGetBufferHandle(gList, type) : nullptr) BUFMUnlock(buffer);
+}
+
+SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution) {
+  if (!gList || width <= 0 || height <= 0) return 0;
+  const UInt32 stamp = TickCount() | 0x80000000u;
+  for (BufferType type : {kPreviewImageBuffer, kPreviewDisplayBuffer}) {
+    BufferLayoutRec* layout = LayoutOf(type);
+    if (!layout) return 0;
+    const SInt64 rowBytes = type == kPreviewDisplayBuffer ? SInt64(width) * 4 : (SInt64(width) * 3 + 3) / 4 * 4;
+    if (rowBytes * height > BUFMGetBufferSize(gList, type)) return 0;
+    layout->bitsPerPixel = 24;
+    layout->pixelFormat = type == kPreviewDisplayBuffer ? kIBFormat0rgb : kIBFormatcrgb;
+    layout->width = width;
+    layout->height = height;
+    layout->rowBytes = SInt32(rowBytes);
+    layout->resolution = resolution;
+    layout->stamp = stamp;
+  }
+  auto* image = reinterpret_cast<IMAGEBUF*>(*gImageBuf);
+  *image = IMAGEBUF{};
+  image->depth = 24;
+  image->format = kIBFormatcrgb;
+  image->width = width;
+  image->height = height;
+  image->rowBytes = LayoutOf(kPreviewImageBuffer)->rowBytes;
+  return 1;
+}

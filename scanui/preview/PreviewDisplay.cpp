@@ -1,0 +1,350 @@
+// The display buffer recomputed piece by piece: the cache of preview
+// sequences, the update lists and the one update thread.
+#include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewHooks.h>
+#include <glimmerset/PreviewManager.h>
+
+#include <servicore/BaseGlobals.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/JobProfiles.h>
+#include <servicore/NegFilmProfiles.h>
+#include <servicore/PreviewImage.h>
+#include <servicore/ProgBar.h>
+
+#include <pixelmill/ExtractBits.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
+#include <toolbox/Time.h>
+#include <toolbox/Windows.h>
+#include <utilkit/Units.h>
+
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kSmokedGlassWord = 178;  // UIPB: 1 shows the bed outside the frames darkened
+constexpr ResType kDelayResType = FourCC("dmUT");
+constexpr SInt16 kDelayResID = 128;
+constexpr long kDefaultDelay = 15;
+constexpr int kFourthBlock = 3;
+
+DListID gScenarioList = nullptr;
+MUpdatePWThread* gUpdateThread = nullptr;
+
+// The unfinished pieces of the last update thread that was stopped, kept
+// for its successor (the thread object is gone by the time it starts).
+struct Leftover {
+  bool stopped = false;     // the thread ended before its last piece
+  bool hadRects = false;    // it was made for given rectangles
+  std::vector<LONGRECT> rects;
+} gLeftover;
+
+UIPB* Prefs() { return BaseGetUIPB(); }
+
+bool SmokedGlass() {
+  const UIPB* p = Prefs();
+  return p && p->s16(kSmokedGlassWord) == 1;
+}
+
+// The whole preview image on the bed, in internal units.
+LONGRECT WholePreview() {
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  LONGRECT units{};
+  if (!image) return units;
+  Rect bounds{};
+  PRVMGetUnrotatedBounds(image, &bounds);
+  Rect2IURect(image->resolution, &bounds, &units);
+  return units;
+}
+
+UISB** JobSettings(UInt32 job, Handle* handle) {
+  Handle h = nullptr;
+  if (!job || !SJDBGetUISB(job, nullptr, &h) || !h || !*h) return nullptr;
+  if (handle) *handle = h;
+  return reinterpret_cast<UISB**>(h);
+}
+
+// The piece copied as scanned into the display buffer.
+void CopyUnprocessed(const LONGRECT& piece) {
+  IMAGEBUF source{}, display{};
+  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &source)) return;
+  if (PRVMLockPreviewBuffer(kPreviewDisplayBuffer, &display)) {
+    IPExtractBits(&source, &display, &piece, &piece);
+    PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
+  }
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+}
+
+// One job's piece through its preview sequence.
+SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
+  const PreviewHooks& hooks = GetPreviewHooks();
+  UISB* s = reinterpret_cast<UISB*>(*job);
+  UIPB* prefs = Prefs();
+  if (s->u16(uisb::kAutoFlags) & 0x2) hooks.DoADRForAJob(job);
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const SInt16 mode = image && (image->flags & kPVKindMask) == kPVKindOverview ? 2 : 3;
+  SInt16 result = 0;
+  if (hooks.AUTMCheckAllAutoCallbacks(s, mode))
+    result = hooks.AUTMSetAllAutoCallbacks(seq, job, mode, 0);
+  else
+    hooks.AUTMClearAllAutoCallbacks(seq);
+  if (hooks.AUTMCheckPickerNegColorCastCallback(s))
+    result = hooks.AUTMSetPickerNegColorCastCallback(seq, job, 0, 0);
+  else
+    hooks.AUTMClearPickerNegColorCastCallback(seq);
+  if (result < 0) return result;
+  if (PFLM_SetProfileSet2Job(s, prefs) == 0) return -1;
+  NEGCFPM_SetNegProfileRef2Job(s, prefs);
+  result = seq->parameters(s, prefs, prefs ? prefs->s16(uipb::kModelCode) : 0);
+  if (result < 0) return result;
+  if (Handle fourth = s->blockHandle(kFourthBlock)) {
+    DisposeHandle(fourth);
+    s->clearBlock(kFourthBlock);
+  }
+  result = seq->updateParameters(s, -1, prefs, -1);
+  if (result < 0) return result;
+  ImageInfo info{};
+  result = seq->bufferInfo(&info);
+  if (result >= 0) result = seq->setJobRect(&piece);
+  if (result < 0) return result;
+  result = seq->lockBuffers();
+  if (result < 0) return result;
+  result = seq->start(nullptr, progress);
+  if (result >= 0) {
+    const SInt32 height = piece.bottom - piece.top;
+    LONGRECT band{};
+    while (result == 1 && band.bottom < height) {
+      LONGRECT want{0, band.bottom, piece.right - piece.left, height}, got{};
+      IMAGEBUF rows{};
+      result = seq->cont(&want, &got, &rows, progress);
+      if (got.bottom <= band.bottom) break;
+      band = got;
+    }
+    const SInt16 finished = seq->finish();
+    if (result == 1) result = finished;
+  }
+  seq->unlockBuffers();
+  return result;
+}
+
+}  // namespace
+
+// ---- The cache ------------------------------------------------------------------------
+
+SInt16 InitPreviewScenarioList() {
+  if (gScenarioList) return 1;
+  gScenarioList = NewSCList();
+  return gScenarioList ? 1 : 0;
+}
+
+void TermPreviewScenarioList() {
+  if (!gScenarioList) return;
+  StopPreviewUpdateThread();
+  // A thread that did not stop keeps running its sequence: the cache is
+  // then left to the process's end rather than disposed of under it.
+  if (gUpdateThread) return;
+  DisposeSCList(gScenarioList);
+  gScenarioList = nullptr;
+}
+
+SSEQ* GetPreviewScenario(SQSC_ColorSpace space, SQSC_Action action, SQSC_ImageType imageType, SQSC_Depth depth) {
+  BufferListRef buffers = PRVMGetPreviewBuffers();
+  if (!buffers) return nullptr;
+  SInt16 status = 0;
+  SSEQ* seq = SCListGetSC(gScenarioList, kSQSCPreviewWindow, space, imageType, depth, -1, action, -1, &status);
+  if (!seq || status <= 0) return nullptr;
+  // The buffers may have been made again since the sequence was cached.
+  if (seq->assignBuffers(buffers) != 1) return nullptr;
+  return seq;
+}
+
+SInt16 FlushPreviewScenarioCache() {
+  if (!gScenarioList) return 0;
+  const SInt16 stopped = StopPreviewUpdateThread();
+  if (stopped != 1) return stopped;
+  return SInt16(FlushSCList(gScenarioList, nullptr, 0));
+}
+
+// ---- Update lists -------------------------------------------------------------------
+
+LongRectNode* NewLongRectUpdateList(const LONGRECT* rects, SInt16 count) {
+  const SJDBJobID current = SJDBGetCur();
+  UISB** currentSettings = JobSettings(current, nullptr);
+  LongRectNode* list = nullptr;
+  const LONGRECT whole = WholePreview();
+  if (!SmokedGlass()) {
+    LongRectArray2LongRectList(&whole, 1, &list);
+    if (list) list->job = currentSettings ? current : 0;
+  } else {
+    // Without memory for the rectangles' list the whole preview is updated.
+    if (!rects || count < 1 || LongRectArray2LongRectList(rects, count, &list) != 0)
+      LongRectArray2LongRectList(&whole, 1, &list);
+    DisjointLongRectList(&list);
+    LongRectNode* marker = nullptr;
+    CheckJobWithLongRectList(currentSettings, &list, &marker);
+    if (GetPreviewHooks().WMPWGetViewMode() == 1) {
+      // Every other job's frame in list order, while unclaimed pieces remain.
+      struct Claim {
+        LongRectNode** list;
+        LongRectNode** marker;
+        SJDBJobID current;
+      } claim{&list, &marker, current};
+      SJDBDoAll(
+          [](SJDBJobID job, long param) -> SInt16 {
+            auto* c = reinterpret_cast<Claim*>(param);
+            if ((*c->marker ? (*c->marker)->next : *c->list) == nullptr) return 1;
+            if (job != c->current) CheckJobWithLongRectList(JobSettings(job, nullptr), c->list, c->marker);
+            return 0;
+          },
+          reinterpret_cast<long>(&claim), nullptr);
+    }
+    CleanUpLongRectList(&list, &marker);
+  }
+  if (GetPreviewHooks().WMPWGetViewMode() == 1) WMPW_FixRectListForAutoFunctions(&list);
+  return list;
+}
+
+void DisposeLongRectUpdateList(LongRectNode* list) { DestroyLongRectList(list); }
+
+SInt16 UpdateLongRectList(LongRectNode* list, ProgBase* progress, LongRectNode** next) {
+  LongRectNode* scratch = nullptr;
+  if (!next) next = &scratch;
+  *next = list;
+  SInt16 result = 0;
+  UIPB* prefs = Prefs();
+  while (result >= 0 && *next) {
+    LongRectNode* piece = *next;
+    LONGRECT bufferRect{};
+    PRVM_IURect2PWRect(&piece->rect, &bufferRect, nullptr, 1);
+    Handle job = nullptr;
+    UISB** settings = bufferRect.right > bufferRect.left && bufferRect.bottom > bufferRect.top
+                          ? JobSettings(piece->job, &job)
+                          : nullptr;
+    if (settings) {
+      const SInt8 state = HGetState(job);
+      HLock(job);
+      UISB* s = *settings;
+      const SQSC_ColorSpace space = prefs && prefs->s16(uipb::kAutoCorrectionMode) != 0 ? 1 : 0;
+      SSEQ* seq = GetPreviewScenario(space, 2, GetSequenceImageType(s, prefs),
+                                     Policy_PreviewDepth(reinterpret_cast<char*>(s), reinterpret_cast<char*>(prefs)) > 8
+                                         ? 1
+                                         : 0);
+      if (seq)
+        result = RunPiece(seq, job, bufferRect, progress);
+      else
+        CopyUnprocessed(bufferRect);  // no sequence for this kind of job: shown as scanned
+      HSetState(job, state);
+    } else if (bufferRect.right > bufferRect.left && bufferRect.bottom > bufferRect.top) {
+      CopyUnprocessed(bufferRect);
+    }
+    // A piece the stop interrupted is not done: it stays for the thread
+    // that takes over.
+    if (result == kSSEQUserStopErr) break;
+    *next = piece->next;
+  }
+  return result;
+}
+
+// ---- The update thread -----------------------------------------------------------------
+
+MUpdatePWThread::MUpdatePWThread(const LONGRECT* rects, SInt16 count) {
+  if (rects && count > 0) {
+    fRequested = reinterpret_cast<LONGRECT*>(NewPtr(Size(count) * Size(sizeof(LONGRECT))));
+    if (fRequested) {
+      for (SInt16 i = 0; i < count; ++i) fRequested[i] = rects[i];
+      fRequestedCount = count;
+    }
+  }
+  fList = NewLongRectUpdateList(fRequested, fRequestedCount);
+  fNext = fList;
+}
+
+MUpdatePWThread::~MUpdatePWThread() {
+  DisposeLongRectUpdateList(fList);
+  if (fRequested) DisposePtr(reinterpret_cast<Ptr>(fRequested));
+}
+
+SInt16 MUpdatePWThread::completion() {
+  if (fResult < 0 && fResult != kSSEQUserStopErr) {
+    WindowModality modality = kWindowModalityNone;
+    WindowRef front = FrontWindow();
+    if (front) GetWindowModality(front, &modality, nullptr);
+    ErrorMessage(FourCC("PW  "), 2, 1, fResult, modality != kWindowModalityNone ? 1 : 0);
+  }
+  GetPreviewHooks().RefreshPreviewImageFromThread(fResult, fValue);
+  return MThread::completion();
+}
+
+void* MUpdatePWThreadEntry(void* parameter) {
+  auto* self = static_cast<MUpdatePWThread*>(parameter);
+  MThreadYieldCPU();
+  self->fRunning = 1;
+  self->fNext = self->fList;
+  self->fResult = UpdateLongRectList(self->fList, self->fProgress, &self->fNext);
+  gLeftover = Leftover{};
+  gLeftover.stopped = self->fNext != nullptr;
+  gLeftover.hadRects = self->fRequestedCount > 0;
+  for (const LongRectNode* n = self->fNext; n; n = n->next) gLeftover.rects.push_back(n->rect);
+  self->completion();
+  if (self->fOwnerRef) *static_cast<MUpdatePWThread**>(self->fOwnerRef) = nullptr;
+  delete self;
+  return nullptr;
+}
+
+MUpdatePWThread* PRVMGetUpdateThread() { return gUpdateThread; }
+
+SInt16 IsPreviewUpdateActive() { return gUpdateThread ? 1 : 0; }
+
+SInt16 StopPreviewUpdateThread() {
+  if (!gUpdateThread) return 1;
+  if (gUpdateThread->fRunning != 2 && gUpdateThread->fProgress) gUpdateThread->fProgress->setAbort();
+  const UInt32 start = TickCount();
+  while (gUpdateThread && TickCount() - start < kUpdateThreadWaitTicks) MThreadYieldCPU();
+  return gUpdateThread ? kUpdateThreadStuckErr : 1;
+}
+
+SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long delay, long start) {
+  const PreviewHooks& hooks = GetPreviewHooks();
+  if (hooks.WMPWIsBusy()) {
+    hooks.InvalPreviewWindow();
+    return 1;
+  }
+  if (!PRVM_IsPreviewUpdateEnable()) return 0;
+  const bool wasRunning = gUpdateThread != nullptr;
+  const bool oldHadRects = wasRunning && gUpdateThread->fRequestedCount > 0;
+  gLeftover = Leftover{};
+  const SInt16 stopped = StopPreviewUpdateThread();
+  if (stopped != 1) return stopped;
+  std::vector<LONGRECT> wanted;
+  const bool newRects = rects && count > 0;
+  if (!wasRunning || (oldHadRects && newRects)) {
+    if (wasRunning && gLeftover.stopped) wanted = gLeftover.rects;
+    if (newRects) wanted.insert(wanted.end(), rects, rects + count);
+  }
+  gLeftover = Leftover{};
+  if (wanted.size() > 0x7FFF) wanted.clear();
+  auto* thread = new (std::nothrow) MUpdatePWThread(wanted.data(), SInt16(wanted.size()));
+  auto* progress = thread ? new (std::nothrow) ProgBarFaceless(delay, start) : nullptr;
+  if (!progress) {
+    delete thread;
+    return -108;
+  }
+  gUpdateThread = thread;
+  const OSErr err = thread->makeThread(MUpdatePWThreadEntry, reinterpret_cast<long>(progress), &gUpdateThread, nullptr);
+  if (err != noErr && gUpdateThread == thread) {
+    gUpdateThread = nullptr;
+    delete progress;
+    delete thread;
+  }
+  return err == noErr ? 1 : err;
+}
+
+SInt16 PrepareDisplayBuffer(const LONGRECT* rects, SInt16 count) {
+  long delay = kDefaultDelay;
+  if (Handle h = GetResource(kDelayResType, kDelayResID); h && *h && GetHandleSize(h) >= 2)
+    delay = (SInt16(UInt8((*h)[0])) << 8) | UInt8((*h)[1]);
+  return PrepareDisplayBufferWithThread(rects, count, delay, long(TickCount()) + delay);
+}

@@ -1,0 +1,52 @@
+// The built-in, headless table of what the preview engine asks of the
+// windows, the bus and the automatic functions.
+#include <glimmerset/PreviewHooks.h>
+
+#include <servicore/PreviewImage.h>
+#include <servicore/ProgBar.h>
+
+#include <new>
+
+namespace {
+
+ProgBase* NewFaceless() { return new (std::nothrow) ProgBarFaceless(); }
+
+const PreviewHooks kBuiltIn{
+    [](SInt16, SInt16, long, long) -> SInt16 { return 1; },
+    [](SInt16, SInt16, long, long) -> SInt16 { return 1; },
+    [](Rect*) -> Boolean { return false; },
+    []() -> Boolean { return false; },
+    [](UInt32, SInt16) {},
+    [](long, long) {},
+    []() -> SInt16 { return 0; },
+    []() -> SInt16 {
+      const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+      return image ? SInt16(image->flags & kPVKindMask) : SInt16(0);
+    },
+    []() {},
+    [](SInt16, UInt16) {},
+    []() {},
+    [](SInt16) {},
+    [](UIPB*) -> SInt16 { return 1; },
+    []() {},
+    [](Rect* r) { *r = Rect{}; },
+    [](SInt16) { return NewFaceless(); },
+    []() { return NewFaceless(); },
+    [](SInt16) { return NewFaceless(); },
+    [](UISB*, SInt32, SInt16) -> SInt16 { return 0; },
+    [](UISB*, SInt16) -> SInt16 { return 0; },
+    [](SSEQ*, Handle, SInt16, long) -> SInt16 { return 0; },
+    [](SSEQ*) {},
+    [](UISB*) -> SInt16 { return 0; },
+    [](SSEQ*, Handle, SInt16, long) -> SInt16 { return 0; },
+    [](SSEQ*) {},
+    [](Handle) {},
+    []() {},
+};
+
+PreviewHooks gHooks = kBuiltIn;
+
+}  // namespace
+
+const PreviewHooks& GetPreviewHooks() { return gHooks; }
+void SetPreviewHooks(const PreviewHooks* table) { gHooks = table ? *table : kBuiltIn; }

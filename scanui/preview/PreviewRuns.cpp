@@ -1,0 +1,506 @@
+// The preview's sequence runs: overview and prescan into the preview
+// buffers, the background prescan into the job's stored preview, the
+// stored preview read back, and the stored image turned and mirrored.
+#include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewHooks.h>
+#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewRuns.h>
+
+#include <servicore/BaseGlobals.h>
+#include <servicore/EngineCalls.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/EngineInterface.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/JobFiles.h>
+#include <servicore/PreviewBuffers.h>
+#include <servicore/ScanModule.h>
+#include <servicore/ScannerCapabilities.h>
+#include <servicore/SequenceSelection.h>
+#include <servicore/SequenceUtils.h>
+#include <servicore/SettingsBlocks.h>
+#include <servicore/SettingsDefaults.h>
+#include <servicore/UIStrings.h>
+
+#include <pixelmill/ExtractBits.h>
+#include <pixelmill/Fill.h>
+#include <toolbox/Memory.h>
+#include <toolbox/QuickDraw.h>
+#include <toolbox/Sound.h>
+#include <utilkit/Units.h>
+
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kResolutionX = uisb::kResolution;  // s16 pair the runs read back
+constexpr std::size_t kResolutionY = uisb::kResolution + 2;
+constexpr SInt16 kOverviewBit = 1, kPrescanBit = 2;
+
+// A cleared settings block for one run, disposed of with the object.
+class RunBlock {
+ public:
+  RunBlock() : h_(NewUISBHandleClear()) {}
+  ~RunBlock() {
+    if (h_) DisposeUISBHandle(h_, kAllBlocksMask);
+  }
+  RunBlock(const RunBlock&) = delete;
+  RunBlock& operator=(const RunBlock&) = delete;
+  explicit operator bool() const { return h_ != nullptr; }
+  UISB* operator->() const { return reinterpret_cast<UISB*>(*h_); }
+  UISB** settings() const { return reinterpret_cast<UISB**>(h_); }
+
+ private:
+  Handle h_;
+};
+
+// Replaces the UIPB's preview option word for the length of a run.
+class OptionWord {
+ public:
+  OptionWord(UIPB* prefs, SInt16 value) : prefs_(prefs) {
+    if (!prefs_) return;
+    saved_ = prefs_->s16(uipb::kPreviewMode);
+    prefs_->setS16(uipb::kPreviewMode, value);
+  }
+  ~OptionWord() {
+    if (prefs_) prefs_->setS16(uipb::kPreviewMode, saved_);
+  }
+  OptionWord(const OptionWord&) = delete;
+  OptionWord& operator=(const OptionWord&) = delete;
+
+ private:
+  UIPB* prefs_;
+  SInt16 saved_ = 0;
+};
+
+SInt16 Material(const UIPB* prefs) { return prefs ? prefs->s16(uipb::kMaterial) : SInt16(kMaterialReflective); }
+SInt16 Model(const UIPB* prefs) { return prefs ? prefs->s16(uipb::kModelCode) : 0; }
+
+LONGRECT MaterialPreviewFrame(const UIPB* prefs) {
+  LONGRECT frame{-1, 0, 0, 0};
+  const SInt16 material = Material(prefs);
+  if (prefs) frame = prefs->rect(UIPB::previewFrameAt(material));
+  if (frame.left == -1) GetDefaultPreviewFrame(&frame, material);
+  return frame;
+}
+
+bool EmptyFrame(const LONGRECT& f) { return SInt64(f.right) - f.left <= 0 || SInt64(f.bottom) - f.top <= 0; }
+
+void ShowStatus(ProgBase* progress, SInt16 text) {
+  if (!progress) return;
+  SInt16 length = 0, found = 0;
+  const unsigned char* s = UISM_GetUIString(text, 0, &length, &found, BaseGetPIResFileRef());
+  if (s && found) prvmSetProgressBarStatus(progress, s);
+}
+
+// The status before the scanner starts: models 53 and 65 focus first.
+SInt16 PreparingText(SInt16 model, const UIPB* prefs, bool background) {
+  if (model != 53 && model != 65) return kPreviewStatusPreparing;
+  UInt32 value = 0;
+  SInt16 status = 0;
+  SEGet(151, 0, SEData(&value), &status);
+  if (status != 1) return kPreviewStatusPreparing;
+  const bool focus = background && prefs &&
+                     prefs->s16(Material(prefs) == kMaterialReflective ? uipb::kPreviewDisplay1 : uipb::kPreviewDisplay2) == 1;
+  if (value == 0) return focus ? 21105 : 21106;
+  return focus ? 21107 : 21108;
+}
+
+// Fills the settings of one run from the defaults of the model and material.
+void FillRunBlock(const RunBlock& b, const UIPB* prefs, const LONGRECT& frame, UInt32 resolution, UInt32 jobID) {
+  GetDefaultUISB(b.operator->(), Model(prefs), Material(prefs));
+  b->setRect(uisb::kScanFrame, frame);
+  b->set32(uisb::kResolution, resolution);
+  b->setS32(uisb::kOutputWidth, frame.right - frame.left);
+  b->setS32(uisb::kOutputHeight, frame.bottom - frame.top);
+  b->set32(uisb::kJobID, jobID);
+  b->setS16(uisb::kImageType, PRVMGetPrescanType(b.operator->(), prefs));
+  b->setS16(uisb::kBitsPerChannel, 8);
+}
+
+void SetScanFrom(const RunBlock& b, UIPB* prefs) {
+  SInt16 source = 0;
+  if (prefs && Policy_ScanFrom(b.operator->(), prefs, &source) == 1) prefs->setS16(uipb::kMediaCode, source);
+}
+
+// Blanks the preview image buffer: white, or black for negative film.
+void BlankPreviewImage(SInt16 material) {
+  IMAGEBUF image{};
+  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return;
+  const LONGRECT all{0, 0, image.width, image.height};
+  if (material == kMaterialNegative)
+    IPFillBits(0, 0, 0, &image, &all);
+  else
+    IP2_IPFillBuffer(255, 255, 255, 0, &image, &all);
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+}
+
+struct Sequence {
+  ModuleTableHdl table = nullptr;
+  std::unique_ptr<SSEQ> seq;
+  ~Sequence() {
+    if (seq) seq->term();
+    seq.reset();
+    SSEQ::disposeSequence(table);
+  }
+};
+
+// Builds the sequence; its construction's result, 1 when it can run.
+SInt16 Build(Sequence* s, SInt16 id) {
+  s->table = SSEQ::getSequence(id);
+  if (!s->table) return -108;
+  s->seq.reset(new (std::nothrow) SSEQ(s->table));
+  if (!s->seq) return -108;
+  // A sequence that could not be built is never run.
+  return s->seq->constructResult();
+}
+
+// The steps both runs share, from the image information to the finish.
+struct RunOptions {
+  bool scratch;
+  bool resolutionQuery;
+  bool background;
+};
+
+SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
+                ProgBase* progress, FILEREADRESULT* result, bool exposure, const RunOptions& o) {
+  if (!settings || !*settings) return 0;
+  const SInt8 state = HGetState(reinterpret_cast<Handle>(settings));
+  HLock(reinterpret_cast<Handle>(settings));
+  UISB* s = *settings;
+  Sequence run;
+  SInt16 status = Build(&run, id);
+  SSEQ* seq = run.seq.get();
+  if (status == 1) status = seq->init();
+  if (status == 1) status = seq->assignBuffers(reinterpret_cast<BufferListRef>(bufRef));
+  if (status == 1 && exposure) status = SEMSetUpPreviewDCRExposure(s, prefs);
+  if (status == 1) status = seq->parameters(s, prefs, model);
+  if (status != 1) {
+    HSetState(reinterpret_cast<Handle>(settings), state);
+    return status;
+  }
+  BufferRef scratch = nullptr;
+  if (o.scratch && bufRef) {
+    scratch = BUFMGetBufferHandle(reinterpret_cast<BufferListRef>(bufRef), kPreviewSpareBuffer);
+    if (Ptr address = scratch ? BUFMLock(scratch) : nullptr)
+      seq->setModule(nullptr, kScanModuleType, kObjScratchBuffer, 0, 0,
+                     std::intptr_t(BUFMGetBufferSize(reinterpret_cast<BufferListRef>(bufRef), kPreviewSpareBuffer)),
+                     reinterpret_cast<std::intptr_t>(address));
+    else
+      scratch = nullptr;
+  }
+  ImageInfo info{-1, -1, SInt32(0x80000004)};
+  status = seq->imageInfo(&info);
+  bool locked = false;
+  if (status == 1) {
+    if (o.resolutionQuery) {
+      SInt16 res = 0;
+      if (seq->getModule(nullptr, 0, kObjResolution, 0, 0, 0, reinterpret_cast<std::intptr_t>(&res)) == 1 && res > 0) {
+        s->setS16(kResolutionX, res);
+        s->setS16(kResolutionY, res);
+      }
+    }
+    locked = seq->lockBuffers() == 1;
+    ShowStatus(progress, PreparingText(model, prefs, o.background));
+    status = seq->start(nullptr, progress);
+  }
+  if (status == 1) {
+    ShowStatus(progress, kPreviewStatusScanning);
+    LONGRECT strip{};
+    while (status == 1 && strip.bottom < info.height) {
+      LONGRECT want{0, strip.bottom, info.width, info.height}, got{};
+      IMAGEBUF rows{};
+      status = seq->cont(&want, &got, &rows, progress);
+      if (got.bottom <= strip.bottom) break;
+      strip = got;
+    }
+    if (status == 1 || status == kSSEQUserStopErr) {
+      if (result) {
+        if (seq->getModule(nullptr, 0, kObjFileInResult, 0, 0, reinterpret_cast<std::intptr_t>(result), 0) == 1 &&
+            image)
+          *image = result->preview;
+      } else if (image) {
+        const LONGRECT frame = s->rect(uisb::kScanFrame);
+        const UInt16 res = UInt16(s->s16(kResolutionY));
+        image->material = Material(prefs);
+        image->resolution = res;
+        image->model = model;
+        image->depth = 8;
+        const SInt32 top = InterUnits2Pixels(res, frame.top), left = InterUnits2Pixels(res, frame.left);
+        image->bounds = Rect{SInt16(top), SInt16(left), SInt16(top + info.height), SInt16(left + info.width)};
+      }
+    }
+  }
+  ShowStatus(progress, kPreviewStatusFinishing);
+  seq->finish();
+  if (locked) seq->unlockBuffers();
+  if (scratch) {
+    BUFMUnlock(scratch);
+    seq->setModule(nullptr, kScanModuleType, kObjScratchBuffer, 0, 0, 0, 0);
+  }
+  HSetState(reinterpret_cast<Handle>(settings), state);
+  return status;
+}
+
+// The preview image's bounds on the bed, in internal units.
+LONGRECT BoundsInUnits(const PREVIEWIMAGE& image) {
+  LONGRECT units{};
+  Rect2IURect(image.resolution, &image.bounds, &units);
+  return units;
+}
+
+}  // namespace
+
+void prvmSetProgressBarStatus(ProgBase* progress, ConstStr255Param text) {
+  if (progress) progress->drawStrings(nullptr, nullptr, text, nullptr, nullptr);
+}
+
+SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
+                        ProgBase* progress, FILEREADRESULT* result, SInt16, SInt16, long option) {
+  return RunSteps(bufRef, id, settings, prefs, model, image, progress, result, (option & 1) == 0,
+                  RunOptions{true, true, false});
+}
+
+SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
+                        ProgBase* progress, FILEREADRESULT* result, SInt16 a, SInt16 b) {
+  return PRVMGetImageSSEQ(bufRef, id, settings, prefs, model, image, progress, result, a, b, 0);
+}
+
+SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
+                        ProgBase* progress, FILEREADRESULT* result) {
+  return PRVMGetImageSSEQ(bufRef, id, settings, prefs, model, image, progress, result, 1, 1);
+}
+
+SInt16 PRVMDoBKPreviewSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
+                           ProgBase* progress, FILEREADRESULT* result) {
+  return RunSteps(bufRef, id, settings, prefs, model, image, progress, result, true, RunOptions{false, false, true});
+}
+
+SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT* jobFrame, PREVIEWIMAGE* image,
+                            ProgBase* progress, UInt32 jobID) {
+  UIPB* prefs = BaseGetUIPB();
+  const SInt16 word = prefs ? prefs->s16(uipb::kPreviewMode) : 0;
+  LONGRECT frame = jobFrame ? *jobFrame : MaterialPreviewFrame(prefs);
+  const SInt16 option = SInt16(jobFrame ? (word & kPrescanBit) >> 1 : word & kOverviewBit);
+  if (EmptyFrame(frame)) return TestRetVal(kSSEQParamErr);
+  UInt16 res = 0;
+  PRVMGetMaxPreviewRes(&res, PRVMGetChunkSize(), displayRect, &frame);
+  res &= UInt16(~1);
+  Rect fullPage{};
+  PRVMGetFullPagePreviewInfo(nullptr, &fullPage);
+  PRVMAdjustPreviewFrame(&res, &frame, &fullPage);
+  if (res == 0) return TestRetVal(kSSEQParamErr);
+  SInt16 status = -108;
+  const SInt16 depth = Policy_PreviewDepth(nullptr, nullptr);
+  {
+    OptionWord w(prefs, option);
+    RunBlock block;
+    if (block) {
+      FillRunBlock(block, prefs, frame, SEMAdjustValue(kSECmdResolution, res), jobFrame ? jobID : 0);
+      SetScanFrom(block, prefs);
+      const SInt16 id = SInt16(SQID_GetPreviewWindID(-1, 3, depth > 8 ? 1 : 0, 0, 1));
+      status = PRVMGetImageSSEQ(bufRef, id, block.settings(), prefs, Model(prefs), image, progress, nullptr);
+    }
+  }
+  if (image) image->flags = 0;
+  if (status == 1 && image) {
+    PRVMSetPVFlag(&image->flags, kPVStateMask, kPVStateScanned);
+    PRVMSetPreviewLayout(SInt32(image->bounds.right) - image->bounds.left,
+                         SInt32(image->bounds.bottom) - image->bounds.top, SInt16(image->resolution));
+    if (jobFrame) {
+      PRVMSetPVFlag(&image->flags, kPVKindMask, kPVKindPrescan);
+      UInt32 reference = 0;
+      if (SJDBGetJobRefCon(jobID, &reference)) SJDBSetJobRefCon(jobID, reference | (image->flags & 0xFF));
+      image->job = jobID;
+      const LONGRECT bounds = BoundsInUnits(*image);
+      SJDBSetPvBounds(jobID, &bounds);
+    } else {
+      PRVMSetPVFlag(&image->flags, kPVKindMask, kPVKindOverview);
+      image->job = 0;
+      PRVMSaveFullPagePreviewInfo(SInt16(image->resolution), &image->bounds);
+    }
+  } else if (status != 1) {
+    BlankPreviewImage(Material(prefs));
+  }
+  return status;
+}
+
+SInt16 PRVMDoPreviewSSEQ(long bufRef, const Rect* displayRect, const Rect* jobRect, ProgBase* progress) {
+  LONGRECT units{};
+  if (jobRect) {
+    SInt16 res = 0;
+    PRVMGetFullPagePreviewInfo(&res, nullptr);
+    Rect2IURect(UInt32(res), jobRect, &units);
+  }
+  return PRVMDoPreviewSSEQNew(bufRef, displayRect, jobRect ? &units : nullptr, PRVMGetPreviewImage(), progress,
+                              SJDBGetCur());
+}
+
+SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGRECT* jobFrame, UInt16* outRes,
+                       PREVIEWIMAGE* image, ProgBase* progress) {
+  UIPB* prefs = BaseGetUIPB();
+  RunBlock block;
+  if (!block) return -108;
+  const SInt16 word = prefs ? prefs->s16(uipb::kPreviewMode) : 0;
+  LONGRECT frame = jobFrame ? *jobFrame : MaterialPreviewFrame(prefs);
+  if (EmptyFrame(frame)) return TestRetVal(kSSEQParamErr);
+  OptionWord w(prefs, SInt16(jobFrame ? (word & kPrescanBit) >> 1 : word & kOverviewBit));
+  UInt16 res = 0;
+  PRVMGetMaxPreviewRes(&res, PRVMGetChunkSize(), displayRect, &frame);
+  res = UInt16(SEMAdjustValue(kSECmdResolution, res));
+  PRVMAdjustPreviewFrame(&res, &frame, displayRect);
+  if (res == 0) return TestRetVal(kSSEQParamErr);
+  if (jobID == 0) jobID = SJDBGetCur();
+  FillRunBlock(block, prefs, frame, res, jobFrame ? jobID : 0);
+  if (jobFrame) *jobFrame = frame;
+  if (outRes) *outRes = res;
+  SetScanFrom(block, prefs);
+  const SInt16 depth = Policy_PreviewDepth(nullptr, nullptr);
+  const SInt16 id = depth > 8 ? kPreviewBackgroundDeepSeq : kPreviewBackgroundSeq;
+  SInt16 status = 0;
+  if (bufRef) {
+    status = PRVMDoBKPreviewSSEQ(bufRef, id, block.settings(), prefs, Model(prefs), image, progress, nullptr);
+  } else if (ModuleTableHdl table = SSEQ::getSequence(id)) {
+    // The run's own buffers, from the first budget down to 16 rows: the
+    // budget goes to the buffer manager as the unit of the table's shares;
+    // the loaded table is not written into.
+    const SInt64 width = InterUnits2Pixels(res, frame.right - frame.left);
+    const SInt64 minimum = kBackgroundMinRows * (depth > 8 ? 6 : 3) * width;
+    BufferListRef list = nullptr;
+    for (long budget = kBackgroundBudget; !list && budget >= minimum; budget -= kBackgroundBudgetStep)
+      list = BUFMAllocateBuffers(table, budget / 3, 0, 0);
+    if (!list) {
+      status = -108;
+    } else {
+      status = SQUTILSetUpBuffers(table, 8);
+      if (status == 0) {
+        status = PRVMDoBKPreviewSSEQ(reinterpret_cast<long>(list), id, block.settings(), prefs, Model(prefs), image,
+                                     progress, nullptr);
+        SQUTILUnsetUpBuffers(table);
+      }
+      BUFMFreeBuffers(list);
+    }
+    SSEQ::disposeSequence(table);
+  }
+  if (status == 1 && jobFrame && image) {
+    UInt32 reference = 0;
+    if (SJDBGetJobRefCon(jobID, &reference))
+      SJDBSetJobRefCon(jobID, (reference & ~0xFFu) | kPVKindPrescan | kPVStateStored);
+    const LONGRECT bounds = BoundsInUnits(*image);
+    SJDBSetPvBounds(jobID, &bounds);
+  }
+  return status;
+}
+
+SInt16 PRVMSetupDisplayBuffer(SInt16) {
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  if (!image) return 0;
+  return PRVMSetPreviewLayout(SInt32(image->bounds.right) - image->bounds.left,
+                              SInt32(image->bounds.bottom) - image->bounds.top, SInt16(image->resolution));
+}
+
+SInt16 PRVMSetupOriginalBuffer(SInt16 model, UInt32 jobID) {
+  UIPB* prefs = BaseGetUIPB();
+  const SInt16 material = Material(prefs);
+  if (!prefs || (prefs->s16(uipb::kPrescanFlags) & 1) == 0) SJFMDeleteOverview(model, material, 1);
+  RunBlock block;
+  if (!block) return -108;
+  GetDefaultUISB(block.operator->(), model, material);
+  // The frame the stored preview's reading lays a blank page out in.
+  LONGRECT frame = MaterialPreviewFrame(prefs);
+  Rect display{};
+  GetPreviewHooks().WM_GetPWDisplayRect(&display);
+  UInt16 res = 0;
+  PRVMGetMaxPreviewRes(&res, PRVMGetChunkSize(), EmptyRect(&display) ? nullptr : &display, &frame);
+  block->set32(uisb::kResolution, res);
+  block->setRect(uisb::kScanFrame, LONGRECT{});
+  block->set32(uisb::kJobID, jobID);
+  const SInt16 depth = Policy_PreviewDepth(nullptr, nullptr);
+  block->setS16(uisb::kBitsPerChannel, depth);
+  const SInt16 id = SInt16(SQID_GetSpecialID(depth > 8 ? kPreviewReadStoredDeepSeq : kPreviewReadStoredSeq));
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  PREVIEWIMAGE read{};
+  FILEREADRESULT result{};
+  const SInt16 status = PRVMGetImageSSEQ(reinterpret_cast<long>(PRVMGetPreviewBuffers()), id, block.settings(),
+                                         prefs, model, &read, nullptr, &result);
+  if (status == 1) {
+    if (result.read == 1) {
+      read.flags = 0;
+      PRVMSetPVFlag(&read.flags, kPVKindMask, jobID ? kPVKindPrescan : kPVKindOverview);
+      PRVMSetPVFlag(&read.flags, kPVStateMask, kPVStateStored);
+      read.flags |= result.preview.flags & kPVFileFlagsMask;
+    } else {
+      if (result.readStatus == FileInModule::kTooLargeErr) ErrorMessage(FourCC("PRVM"), 2, 1, -9310, 1);
+      read.flags = jobID ? 0u : UInt32(kPVKindOverview);
+    }
+    read.job = jobID;
+    if (image) *image = read;
+    PRVMSaveFullPagePreviewInfo(SInt16(read.resolution), &read.bounds);
+    PRVMSetPreviewLayout(SInt32(read.bounds.right) - read.bounds.left, SInt32(read.bounds.bottom) - read.bounds.top,
+                         SInt16(read.resolution));
+  } else {
+    SysBeep(20);
+  }
+  return status;
+}
+
+SInt16 PRVMSetupOriginalBuffer(SInt16 model) { return PRVMSetupOriginalBuffer(model, 0); }
+
+SInt16 PRVMRotatePrescan(long bufRef, ProgBase*, PREVIEWIMAGE* image, SInt16 angle, SInt16 mirror) {
+  if (!image) image = PRVMGetPreviewImage();
+  if (!image || reinterpret_cast<BufferListRef>(bufRef) != PRVMGetPreviewBuffers()) return 0;
+  const SInt16 currentMirror = (image->flags & kPVMirrored) ? 1 : 0;
+  const SInt16 currentAngle = SInt16(((image->flags & kPVRotationMask) >> kPVRotationShift) * 90);
+  SInt16 m = 0, a = 0;
+  XFMMFindIntermediateMRXForm(currentMirror, currentAngle, mirror ? 1 : 0, SInt16(((angle % 360) + 360) % 360), &m,
+                              &a);
+  IMAGEBUF stored{};
+  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &stored)) return 0;
+  // The stored image is turned as the coordinate maps say: each pixel goes
+  // where the map of a preview image turned by (m, a) sends it.
+  const bool across = a == 90 || a == 270;
+  const SInt32 w = across ? stored.height : stored.width, h = across ? stored.width : stored.height;
+  PREVIEWIMAGE turn{};
+  turn.flags = (UInt32(a / 90) << kPVRotationShift) | (m ? UInt32(kPVMirrored) : 0u);
+  turn.bounds = Rect{0, 0, SInt16(h), SInt16(w)};
+  IMAGEBUF copy = stored;
+  copy.rowBytes = (w * 3 + 3) / 4 * 4;
+  copy.width = w;
+  copy.height = h;
+  Ptr out = NewPtr(Size(copy.rowBytes) * h);
+  if (!out) {
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+    return -108;
+  }
+  copy.planes[0] = out;
+  for (SInt32 v = 0; v < stored.height; ++v) {
+    const UInt8* row = reinterpret_cast<const UInt8*>(stored.planes[0]) + Size(v) * stored.rowBytes;
+    for (SInt32 x = 0; x < stored.width; ++x) {
+      const Point from{SInt16(v), SInt16(x)};
+      Point to{};
+      PRVMOrigBufferPoint2RotatedBufferPoint(&turn, &from, &to);
+      UInt8* px = reinterpret_cast<UInt8*>(out) + Size(to.v) * copy.rowBytes + Size(to.h) * 3;
+      px[0] = row[3 * x];
+      px[1] = row[3 * x + 1];
+      px[2] = row[3 * x + 2];
+    }
+  }
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  SInt16 status = PRVMSetPreviewLayout(w, h, SInt16(image->resolution)) ? 1 : 0;
+  if (status == 1 && PRVMLockPreviewBuffer(kPreviewImageBuffer, &stored)) {
+    const LONGRECT all{0, 0, w, h};
+    IPExtractBits(&copy, &stored, &all, &all);
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+    PRVMSetPVFlag(&image->flags, kPVRotationMask | kPVMirrored,
+                  (UInt32(((angle % 360) + 360) % 360 / 90) << kPVRotationShift) | (mirror ? UInt32(kPVMirrored) : 0u));
+    if (across) {
+      const SInt16 top = image->bounds.top;
+      image->bounds.top = image->bounds.left;
+      image->bounds.left = top;
+    }
+    image->bounds.right = SInt16(image->bounds.left + w);
+    image->bounds.bottom = SInt16(image->bounds.top + h);
+  }
+  DisposePtr(out);
+  return status;
+}

@@ -1,0 +1,170 @@
+// The overview and prescan threads and their progress-bar callbacks.
+#include <glimmerset/AcquireInterface.h>
+#include <glimmerset/PreviewHooks.h>
+#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewRuns.h>
+#include <glimmerset/PreviewThreads.h>
+
+#include <servicore/JobDatabase.h>
+#include <servicore/JobFiles.h>
+#include <servicore/ProgBar.h>
+
+#include <toolbox/Memory.h>
+
+#include <new>
+
+namespace {
+
+ProgBase* BarOf(long bar) { return reinterpret_cast<ProgBase*>(bar); }
+
+void ClearOwner(MThread* t) {
+  if (t->fOwnerRef) *static_cast<long*>(t->fOwnerRef) = 0;
+}
+
+// The hand-over of message 188 outlives the post: one chain runs at a time.
+PrescanHandOver gHandOver{};
+
+}  // namespace
+
+// ---- Progress-bar callbacks --------------------------------------------------------------
+
+long OverviewPBCallback::CreateProgBar(SInt16) {
+  return reinterpret_cast<long>(GetPreviewHooks().NewPWProgBar(fStyle));
+}
+
+void OverviewPBCallback::DisposeProgBar(long* bar) {
+  if (!bar || !*bar) return;
+  delete BarOf(*bar);
+  *bar = 0;
+}
+
+long PrescanPBCallback::CreateProgBar(SInt16 inScanJobWindow) {
+  fPlace = inScanJobWindow;
+  const PreviewHooks& hooks = GetPreviewHooks();
+  return reinterpret_cast<long>(inScanJobWindow ? hooks.NewSJWProgBar(fStyle) : hooks.NewPWProgBarNonBK());
+}
+
+void PrescanPBCallback::DisposeProgBar(long* bar) {
+  if (!bar || !*bar) return;
+  delete BarOf(*bar);
+  *bar = 0;
+}
+
+// ---- Overview ----------------------------------------------------------------------------
+
+SInt16 MOverviewThread::completion() {
+  const PreviewHooks& hooks = GetPreviewHooks();
+  hooks.CIMEvent(kCIMOverviewDone, kCIMTargetPreview, fResult, 0);
+  hooks.PWCall(kCIMSetProgBar, 0, 0, 0);
+  MThread::completion();
+  hooks.FilmTypeSelectPopup();
+  return 1;
+}
+
+void* OverviewThreadEntry(void* parameter) {
+  // The argument is the MThread part, which follows the table of virtual operations.
+  auto* self = static_cast<MOverviewThread*>(static_cast<MThread*>(parameter));
+  MThreadYieldCPU();
+  self->fRunning = 1;
+  GetPreviewHooks().PWCall(kCIMSetProgBar, 0, reinterpret_cast<long>(self->fProgress), 0);
+  self->fResult = PRVMDoPreviewSSEQ(self->fBufferRef, &self->fDisplayRect, self->fJobRect, self->fProgress);
+  self->completion();
+  ClearOwner(self);
+  delete self;
+  return nullptr;
+}
+
+// ---- Prescans -------------------------------------------------------------------------------
+
+void* PrescanThreadEntry(void* parameter) {
+  auto* self = static_cast<MPrescanThread*>(static_cast<MThread*>(parameter));
+  const PreviewHooks& hooks = GetPreviewHooks();
+  MThreadYieldCPU();
+  self->fRunning = 1;
+  hooks.PWCall(kCIMSetProgBar, 0, reinterpret_cast<long>(self->fProgress), 0);
+  FSSpec spec{};
+  SJFMSave1JobFile(self->fJob, &spec);
+  if (SJDB_IsJobPrescaned(self->fJob)) {
+    SJDBCopyJob2Backup(self->fJob, -1);
+    SJFMCopyJobFile(&spec);
+  }
+  if (self->fDisplayRect.right <= self->fDisplayRect.left || self->fDisplayRect.bottom <= self->fDisplayRect.top)
+    hooks.WM_GetPWDisplayRect(&self->fDisplayRect);
+  PRVMGetPrescanFrame(self->fJob, self->fResolution, self->fBounds, nullptr, &self->fFrame);
+  self->fResult = PRVMDoBKPreview(0, self->fJob, &self->fDisplayRect, &self->fFrame, &self->fPreviewResolution,
+                                  &self->fImage, self->fProgress);
+  self->completion();
+  delete self;
+  return nullptr;
+}
+
+SInt16 MPrescanThread::completion() {
+  const PreviewHooks& hooks = GetPreviewHooks();
+  hooks.CIMEvent(kCIMPrescanDone, kCIMTargetPreview, fResult, long(fJob));
+  hooks.PWCall(kCIMSetProgBar, 0, 0, 0);
+  const SInt16 result = fResult;
+  MThread::completion();
+  if (result == 1) {
+    if (fJob == SJDBGetCur() && fPlace == 1) {
+      if (hooks.T3WM_AreMainWindowsActive())
+        hooks.WMPWViewSwitch(fJob, -1);
+      else if (fFlagWord)
+        *fFlagWord |= kPVViewSwitchPending;
+    }
+    const SJDBJobID next = SJDB_FindNextJobInArray(fMarkedJobs, fJob);
+    if (next != kSJDBNoJob) {
+      if (auto* thread = new (std::nothrow) MPrescanThread()) {
+        thread->fBufferRef = fBufferRef;
+        thread->fMarkedJobs = fMarkedJobs;
+        thread->fDisplayRect = fDisplayRect;
+        thread->fBounds = fBounds;
+        thread->fResolution = fResolution;
+        thread->fValue = fValue;
+        thread->fPlace = fPlace;
+        thread->fCallback = fCallback;
+        thread->fFlagWord = fFlagWord;
+        thread->fJob = next;
+        gHandOver = PrescanHandOver{thread, fJob};
+        const long bar = fCallback ? fCallback->CreateProgBar(fPlace) : 0;
+        hooks.CIMEvent(kCIMStartPrescan, kCIMTargetPreview, reinterpret_cast<long>(&gHandOver), bar);
+        return 1;
+      }
+    } else if (fPlace == 0) {
+      AIMSetUIProgBarRef(0);
+      const SJDBJobID first = SJDB_FindNextJobInArray(fMarkedJobs, kSJDBBeforeFirst);
+      hooks.CIMEvent(kCIMJobSwitch, kCIMTargetScanJob, long(first), -1);
+      SJDB_JobSelect(1, first);
+      hooks.CIMEvent(kCIMSelectionChanged, kCIMTargetPreview, 0, 0);
+    }
+  }
+  delete fCallback;
+  fCallback = nullptr;
+  ClearOwner(this);
+  if (fMarkedJobs) DisposeHandle(fMarkedJobs);
+  fMarkedJobs = nullptr;
+  hooks.FilmTypeSelectPopup();
+  return 0;
+}
+
+// ---- Overview set-up ----------------------------------------------------------------------
+
+namespace {
+
+void* RunSetup(MOverviewSetupThread* self, long option) {
+  MThreadYieldCPU();
+  self->fRunning = 1;
+  self->fResult = PRVMGetImageSSEQ(self->fBufferRef, self->fSequenceID, self->fSettings, self->fPrefs, self->fModel,
+                                   self->fImage, self->fProgress, nullptr, 1, 1, option);
+  self->MThread::completion();
+  ClearOwner(self);
+  delete self;
+  return nullptr;
+}
+
+}  // namespace
+
+void* OverviewSetupThreadEntry(void* thread) { return RunSetup(static_cast<MOverviewSetupThread*>(thread), 0); }
+
+void* NFCOverviewSetupThreadEntry(void* thread) {
+  return RunSetup(static_cast<MOverviewSetupThreadwithFlag*>(thread), 1);
+}

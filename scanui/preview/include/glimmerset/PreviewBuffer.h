@@ -1,0 +1,46 @@
+// The preview buffers: one buffer list holding the unprocessed preview
+// image ('r8  ', three bytes a pixel in RGB order as the overview or
+// prescan read it, turned and mirrored as the preview image's flags say)
+// and the display buffer ('d2  ', four bytes a pixel, 0RGB: each job's
+// frame area with that job's settings applied, the bed outside the frames
+// as scanned). Both are laid out alike: same width, height and pixel
+// positions, so a rectangle of one is the same rectangle of the other.
+//
+// The list is also the preview scenario's buffer reference
+// (BaseGetPreviewBufRef), which is how the pipeline's preview sequences and
+// the preview files find it.
+#pragma once
+
+#include <servicore/BufferManager.h>
+
+#include <pixelmill/ImageBuf.h>
+#include <toolbox/MacTypes.h>
+
+constexpr BufferType kPreviewImageBuffer = FourCC("r8  ");
+constexpr BufferType kPreviewDisplayBuffer = FourCC("d2  ");
+
+// Allocates both buffers for images of up to `pixels` pixels (at least one
+// row of 16 pixels) and registers the list as the preview scenario's buffer
+// reference. 1, or -108 when memory runs out (nothing is kept then). Buffers
+// allocated before are freed first.
+SInt16 PRVMAllocatePreviewBuffers(SInt64 pixels);
+// Frees the buffers and clears the scenario's reference.
+void PRVMFreePreviewBuffers();
+// The list (0 before PRVMAllocatePreviewBuffers).
+BufferListRef PRVMGetPreviewBuffers();
+// Bytes of the preview image buffer divided by its three bytes a pixel: the
+// most pixels a preview image may have. 0 without buffers.
+Size PRVMGetChunkSize();
+
+// Locks one of the two buffers and describes the image it holds in
+// `image` (width, height, row bytes, depth 24 and format crgb for the image
+// buffer, 0rgb for the display buffer, plane 0 at its first row). 1, or 0
+// with nothing locked when there is no such buffer or it holds no image
+// yet. Every successful lock is undone by PRVMUnlockPreviewBuffer.
+SInt16 PRVMLockPreviewBuffer(BufferType type, IMAGEBUF* image);
+void PRVMUnlockPreviewBuffer(BufferType type);
+
+// Records the layout of the image now in the image buffer (after a run that
+// filled it or changed its size) and lays the display buffer out alike.
+// 1, or 0 without buffers or when the image does not fit them.
+SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution);

@@ -1,0 +1,81 @@
+// The display buffer of the preview, recomputed piece by piece: each job's
+// frame area through that job's preview sequence (taken from the preview's
+// cache of built sequences), the bed outside every frame copied as
+// scanned. An update request becomes a list of disjoint pieces, each tied
+// to the job whose frame holds it, worked off on one cooperative thread;
+// a new request stops the running thread, waits for it (within a time
+// limit) and takes over the pieces it had not done.
+#pragma once
+
+#include <glimmerset/LongRectList.h>
+
+#include <servicore/MThread.h>
+#include <servicore/ScanSequence.h>
+#include <servicore/SequenceSelection.h>
+
+#include <pixelmill/LongRectType.h>
+#include <toolbox/MacTypes.h>
+
+class ProgBase;
+
+// The longest a starter waits for a running update thread to end, in ticks.
+constexpr UInt32 kUpdateThreadWaitTicks = 600;
+// The update thread did not end within that time.
+enum : SInt16 { kUpdateThreadStuckErr = -18011 };
+
+// ---- The cache of preview sequences -----------------------------------------
+// 1, or 0 when the cache could not be made (an existing cache is kept).
+SInt16 InitPreviewScenarioList();
+// Stops the update thread, then disposes of the cache and its sequences.
+void TermPreviewScenarioList();
+// The sequence to run for these keys, bound to the preview buffers; null
+// when none can be built, its initialisation failed or it cannot be bound
+// to the buffers: such a sequence is never run.
+SSEQ* GetPreviewScenario(SQSC_ColorSpace space, SQSC_Action action, SQSC_ImageType imageType, SQSC_Depth depth);
+// Stops the update thread and empties the cache: 1, 0 without a cache, or
+// kUpdateThreadStuckErr (nothing disposed) when the thread does not end.
+SInt16 FlushPreviewScenarioCache();
+
+// ---- Update lists --------------------------------------------------------------
+LongRectNode* NewLongRectUpdateList(const LONGRECT* rects, SInt16 count);
+void DisposeLongRectUpdateList(LongRectNode* list);
+// Recomputes the display buffer for every piece from `list` on, advancing
+// *next past each piece worked on (a failed one included; one the user's
+// stop interrupted is left for whoever takes over); stops after the first
+// negative result, which it returns (else the last result).
+SInt16 UpdateLongRectList(LongRectNode* list, ProgBase* progress, LongRectNode** next);
+
+// ---- The update thread -------------------------------------------------------------
+class MUpdatePWThread : public MThread {
+ public:
+  // Copies the rectangles (none, or a copy that cannot be made: the whole
+  // preview) and builds the update list.
+  MUpdatePWThread(const LONGRECT* rects, SInt16 count);
+  ~MUpdatePWThread();
+  // Reports a failure other than a stop, refreshes the window, then the
+  // thread's own completion.
+  SInt16 completion();
+
+  SInt16 fRequestedCount = 0;
+  LONGRECT* fRequested = nullptr;
+  LongRectNode* fList = nullptr;
+  LongRectNode* fNext = nullptr;
+  long fValue = 0;
+};
+void* MUpdatePWThreadEntry(void* thread);
+
+// The running update thread (null when none).
+MUpdatePWThread* PRVMGetUpdateThread();
+// 1 while a display update runs.
+SInt16 IsPreviewUpdateActive();
+// Asks the running update thread to stop and yields until it has ended,
+// for at most kUpdateThreadWaitTicks. 1, or kUpdateThreadStuckErr.
+SInt16 StopPreviewUpdateThread();
+// Requests an update of the rectangles (all when none): stops the running
+// thread, takes over its unfinished pieces when both name rectangles, and
+// starts a new thread whose progress object yields every `delay` ticks.
+// 1, 0 while updates are disabled, kUpdateThreadStuckErr when the running
+// thread does not end, or a thread error.
+SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long delay, long start);
+// The same with the delay of resource 'dmUT' 128 (15 ticks without it).
+SInt16 PrepareDisplayBuffer(const LONGRECT* rects, SInt16 count);

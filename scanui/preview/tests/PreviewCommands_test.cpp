@@ -1,0 +1,177 @@
+#include "PreviewFixture.h"
+
+#include <glimmerset/AcquireInterface.h>
+#include <glimmerset/PreviewCommands.h>
+#include <glimmerset/PreviewThreads.h>
+
+#include <servicore/MThread.h>
+
+#include <gtest/gtest.h>
+
+namespace previewtest {
+namespace {
+
+
+struct Posted {
+  SInt16 message, target;
+  long p1, p2;
+};
+
+std::vector<Posted>& Bus() {
+  static std::vector<Posted> bus;
+  return bus;
+}
+
+class PreviewCommands : public PreviewTest {
+ protected:
+  void SetUp() override {
+    Bus().clear();
+    Busy() = 0;
+    Open("stripes");
+    PreviewHooks hooks = GetPreviewHooks();
+    hooks.CIMEvent = [](SInt16 m, SInt16 t, long p1, long p2) -> SInt16 {
+      Bus().push_back({m, t, p1, p2});
+      return 1;
+    };
+    hooks.PWCall = [](SInt16 m, SInt16, long p1, long) -> SInt16 {
+      Bus().push_back({m, 0, p1, 0});
+      return 1;
+    };
+    hooks.WMPWIsBusy = []() -> SInt16 { return Busy(); };
+    hooks.GetDisplayArea = [](Rect* r) { *r = Rect{0, 0, 80, 120}; };
+    SetPreviewHooks(&hooks);
+  }
+  void TearDown() override {
+    for (const Posted& p : Bus())
+      if (p.message == kCIMStartOverview) delete reinterpret_cast<ProgBase*>(p.p2);
+    AIMSetUIProgBarRef(0);
+    PreviewTest::TearDown();
+  }
+  static SInt16& Busy() {
+    static SInt16 busy = 0;
+    return busy;
+  }
+  static UInt8 FirstSample(BufferType type) {
+    const auto pixels = PreviewPixels(type);
+    return pixels.empty() ? 0 : pixels[type == kPreviewDisplayBuffer ? 1 : 0];
+  }
+};
+
+TEST_F(PreviewCommands, AnOverviewClearsTheDisplayAndAsksForTheThread) {
+  Overview();
+  ASSERT_NE(255, FirstSample(kPreviewDisplayBuffer) & FirstSample(kPreviewImageBuffer));
+  Bus().clear();
+  EXPECT_EQ(1, HandleOverviewClick(1));
+  ASSERT_EQ(1u, Bus().size());
+  EXPECT_EQ(kCIMStartOverview, Bus()[0].message);
+  EXPECT_EQ(kCIMTargetPreview, Bus()[0].target);
+  const Rect* area = reinterpret_cast<const Rect*>(Bus()[0].p1);
+  EXPECT_EQ(120, area->right);
+  EXPECT_EQ(Bus()[0].p2, AIMGetUIProgBarRef());
+  EXPECT_EQ(255, FirstSample(kPreviewDisplayBuffer));
+  EXPECT_NE(255, FirstSample(kPreviewImageBuffer)) << "the image stays without smoked glass";
+}
+
+TEST_F(PreviewCommands, WithSmokedGlassTheImageIsClearedTooBlackForNegatives) {
+  struct Case {
+    SInt16 material;
+    UInt8 value;
+  };
+  for (const Case c : {Case{kMaterialReflective, 255}, Case{kMaterialNegative, 0}}) {
+    prefs_.setS16(kSmokedGlassWord, 1);
+    Overview();
+    prefs_.setS16(uipb::kMaterial, c.material);
+    EXPECT_EQ(1, HandleOverviewClick(1));
+    const auto image = PreviewPixels();
+    EXPECT_EQ(std::vector<UInt8>(image.size(), c.value), image) << c.material;
+    prefs_.setS16(uipb::kMaterial, kMaterialReflective);
+  }
+}
+
+TEST_F(PreviewCommands, NothingHappensWhileAnOverviewRuns) {
+  Busy() = 1;
+  EXPECT_EQ(0, HandleOverviewClick(1));
+  EXPECT_TRUE(Bus().empty());
+}
+
+TEST_F(PreviewCommands, ACancelledWarmUpStartsNothing) {
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.DoScannerWarmUpDialog = [](UIPB*) -> SInt16 { return 0; };
+  SetPreviewHooks(&hooks);
+  EXPECT_EQ(0, HandleOverviewClick(1));
+  EXPECT_TRUE(Bus().empty());
+  EXPECT_EQ(0, AIMGetUIProgBarRef());
+}
+
+TEST_F(PreviewCommands, APrescanIsOutdatedWhenTheFrameLeavesItsBounds) {
+  const LONGRECT bounds{1000, 1000, 5000, 5000};
+  struct Case {
+    LONGRECT frame;
+    bool outdated;
+  };
+  for (const Case c : {Case{{1000, 1000, 5000, 5000}, false}, Case{{999, 1000, 5000, 5000}, true},
+                       Case{{1000, 1000, 5000, 5001}, true}, Case{{2000, 2000, 3000, 3000}, false}}) {
+    const SJDBJobID job = AddJob(c.frame);
+    SJDBSetJobRefCon(job, kPVKindPrescan | kPVStateScanned);
+    SJDBSetPvBounds(job, &bounds);
+    Bus().clear();
+    EXPECT_EQ(1, ValidatePrescanImageByScanFrame(job));
+    EXPECT_EQ(c.outdated ? 1u : 0u, Bus().size()) << c.frame.left << "," << c.frame.bottom;
+    if (c.outdated && !Bus().empty()) {
+      EXPECT_EQ(kCIMPrescanOutdated, Bus()[0].message);
+      EXPECT_EQ(long(job), Bus()[0].p1);
+    }
+  }
+  // A job whose prescan was discarded by an overview, or that has none, is
+  // not checked.
+  const SJDBJobID fresh = AddJob({0, 0, 9000, 9000});
+  SJDBSetJobRefCon(fresh, kPVStateDiscarded);
+  Bus().clear();
+  ValidatePrescanImageByScanFrame(fresh);
+  EXPECT_TRUE(Bus().empty());
+}
+
+TEST_F(PreviewCommands, PrescannedJobsAreFound) {
+  EXPECT_EQ(0, isThereAnyPrescanedJob());
+  const SJDBJobID job = AddJob({0, 0, 9000, 9000});
+  EXPECT_EQ(0, isThereAnyPrescanedJob());
+  SJDBSetJobRefCon(job, kPVKindPrescan | kPVStateScanned);
+  LONGRECT bounds{0, 0, 9000, 9000};
+  SJDBSetPvBounds(job, &bounds);
+  EXPECT_EQ(SJDB_IsJobPrescaned(job), isThereAnyPrescanedJob());
+}
+
+// The overview thread reports to the bus and clears its owner's slot.
+TEST_F(PreviewCommands, TheOverviewThreadFillsThePreviewAndReports) {
+  ASSERT_EQ(1, MThread::MThreadInit());
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(200 * 200));
+  int popups = 0;
+  static int* popupCount = nullptr;
+  popupCount = &popups;
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.FilmTypeSelectPopup = []() { ++*popupCount; };
+  SetPreviewHooks(&hooks);
+  auto* thread = new MOverviewThread(reinterpret_cast<long>(PRVMGetPreviewBuffers()), Rect{0, 0, 100, 100}, nullptr);
+  ProgBase* bar = new ProgBarFaceless();
+  AIMSetUIProgBarRef(reinterpret_cast<long>(bar));
+  ASSERT_EQ(noErr, thread->makeThread(OverviewThreadEntry, reinterpret_cast<long>(bar), AIMGetUIProgBarRefPtr(),
+                                      nullptr));
+  for (int i = 0; i < 100000 && AIMGetUIProgBarRef() != 0; ++i) {
+    TBClockAdvanceTicks(1);
+    MThreadYieldCPU();
+  }
+  EXPECT_EQ(0, AIMGetUIProgBarRef());
+  ASSERT_EQ(3u, Bus().size());
+  EXPECT_EQ(kCIMSetProgBar, Bus()[0].message);
+  EXPECT_EQ(reinterpret_cast<long>(bar), Bus()[0].p1);
+  EXPECT_EQ(kCIMOverviewDone, Bus()[1].message);
+  EXPECT_EQ(1, Bus()[1].p1);
+  EXPECT_EQ(kCIMSetProgBar, Bus()[2].message);
+  EXPECT_EQ(0, Bus()[2].p1);
+  EXPECT_EQ(1, popups);
+  EXPECT_EQ(UInt32(kPVKindOverview | kPVStateScanned), PRVMGetPreviewImage()->flags);
+  MThread::MThreadTerm();
+}
+
+}  // namespace
+}  // namespace previewtest

@@ -1,0 +1,274 @@
+#include "PreviewFixture.h"
+
+#include <glimmerset/PreviewDisplay.h>
+
+#include <servicore/MThread.h>
+
+#include <toolbox/Memory.h>
+#include <toolbox/Threads.h>
+#include <toolbox/Time.h>
+#include <utilkit/Units.h>
+
+#include <gtest/gtest.h>
+
+namespace previewtest {
+namespace {
+
+
+class PreviewDisplay : public PreviewTest {
+ protected:
+  void SetUp() override {
+    Open("stripes");
+    ASSERT_EQ(1, InitPreviewScenarioList());
+  }
+  void TearDown() override {
+    TermPreviewScenarioList();
+    PreviewTest::TearDown();
+  }
+  // The display pixel at (x, y) against the preview pixel there.
+  static void ExpectAsScanned(const std::vector<UInt8>& display, const std::vector<UInt8>& image, SInt32 w, SInt32 x,
+                              SInt32 y) {
+    const std::size_t d = std::size_t(y * w + x) * 4, i = std::size_t(y * w + x) * 3;
+    EXPECT_EQ(0, display[d]) << x << "," << y;
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(image[i + c], display[d + 1 + c]) << x << "," << y << " channel " << c;
+  }
+  static SInt32 Width() {
+    const PREVIEWIMAGE* p = PRVMGetPreviewImage();
+    return p->bounds.right - p->bounds.left;
+  }
+  static SInt32 Height() {
+    const PREVIEWIMAGE* p = PRVMGetPreviewImage();
+    return p->bounds.bottom - p->bounds.top;
+  }
+};
+
+TEST_F(PreviewDisplay, AJobAtRestShowsThePreviewAsScanned) {
+  Overview();
+  SJDBSetCur(AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2}));
+  LongRectNode* list = NewLongRectUpdateList(nullptr, 0);
+  ASSERT_NE(nullptr, list);
+  EXPECT_EQ(nullptr, list->next);
+  LongRectNode* next = list;
+  EXPECT_EQ(1, UpdateLongRectList(list, nullptr, &next));
+  EXPECT_EQ(nullptr, next);
+  DisposeLongRectUpdateList(list);
+  const auto display = PreviewPixels(kPreviewDisplayBuffer), image = PreviewPixels();
+  for (SInt32 y = 0; y < Height(); y += 7)
+    for (SInt32 x = 0; x < Width(); x += 5) ExpectAsScanned(display, image, Width(), x, y);
+}
+
+// Smoked glass on: the job's frame takes its tone, the bed around it is
+// copied as scanned, and only the pieces asked for change.
+TEST_F(PreviewDisplay, OnlyTheJobsFrameTakesItsTone) {
+  prefs_.setS16(kSmokedGlassWord, 1);
+  Overview();
+  const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
+  SJDBSetCur(job);
+  Handle h = nullptr;
+  ASSERT_TRUE(SJDBGetUISB(job, nullptr, &h));
+  reinterpret_cast<UISB*>(*h)->setS16(uisb::kBrightness, 40);
+  // The display starts black, so whatever is not recomputed stays black.
+  IMAGEBUF display{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewDisplayBuffer, &display));
+  std::memset(display.planes[0], 0, std::size_t(display.rowBytes) * std::size_t(display.height));
+  PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
+  const LONGRECT asked{0, 0, kUnitsPerInch * 3 / 4, kUnitsPerInch * 3 / 4};
+  LongRectNode* list = NewLongRectUpdateList(&asked, 1);
+  ASSERT_NE(nullptr, list);
+  EXPECT_EQ(job, list->job);
+  EXPECT_EQ(1, UpdateLongRectList(list, nullptr, nullptr));
+  DisposeLongRectUpdateList(list);
+  const auto shown = PreviewPixels(kPreviewDisplayBuffer), image = PreviewPixels();
+  const SInt32 w = Width(), half = w / 2, threeQuarters = w * 3 / 4;
+  int brighter = 0;
+  for (SInt32 y = 0; y < half; ++y)
+    for (SInt32 x = 0; x < half; ++x)
+      for (int c = 0; c < 3; ++c) {
+        const UInt8 was = image[std::size_t(y * w + x) * 3 + c], now = shown[std::size_t(y * w + x) * 4 + 1 + c];
+        ASSERT_GE(now, was) << x << "," << y;
+        brighter += now > was;
+      }
+  EXPECT_GT(brighter, half * half);
+  ExpectAsScanned(shown, image, w, half + 2, 1);
+  ExpectAsScanned(shown, image, w, 1, threeQuarters - 2);
+  const std::size_t outside = std::size_t((threeQuarters + 2) * w + threeQuarters + 2) * 4;
+  EXPECT_EQ(0, shown[outside + 1] | shown[outside + 2] | shown[outside + 3]);
+}
+
+TEST_F(PreviewDisplay, WithoutMemoryForTheRectanglesTheWholePreviewIsUpdated) {
+  prefs_.setS16(kSmokedGlassWord, 1);
+  Overview();
+  std::vector<LONGRECT> many(3000, LONGRECT{0, 0, 1000, 1000});
+  TBSetMemoryLimit(TBBytesInUse() + 4096);
+  LongRectNode* list = NewLongRectUpdateList(many.data(), SInt16(many.size()));
+  TBSetMemoryLimit(0);
+  ASSERT_NE(nullptr, list);
+  LONGRECT whole{};
+  const PREVIEWIMAGE* p = PRVMGetPreviewImage();
+  Rect2IURect(p->resolution, &p->bounds, &whole);
+  EXPECT_EQ(whole.right, list->rect.right);
+  EXPECT_EQ(whole.bottom, list->rect.bottom);
+  DisposeLongRectUpdateList(list);
+}
+
+// The update thread runs on the cooperative threads; a starter stuck behind
+// a thread that never ends gives up after its time limit.
+class UpdateThread : public PreviewDisplay {
+ protected:
+  void SetUp() override {
+    PreviewDisplay::SetUp();
+    ASSERT_EQ(1, MThread::MThreadInit());
+  }
+  void TearDown() override {
+    Stuck() = false;
+    for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+    PreviewDisplay::TearDown();
+    MThread::MThreadTerm();
+  }
+  static bool& Stuck() {
+    static bool stuck = false;
+    return stuck;
+  }
+  static int& Refreshes() {
+    static int n = 0;
+    return n;
+  }
+};
+
+TEST_F(UpdateThread, RecomputesTheDisplayAndEnds) {
+  Overview();
+  SJDBSetCur(AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2}));
+  PreviewHooks hooks = GetPreviewHooks();
+  Refreshes() = 0;
+  hooks.RefreshPreviewImageFromThread = [](long status, long) { Refreshes() += status == 1; };
+  SetPreviewHooks(&hooks);
+  ASSERT_EQ(1, PrepareDisplayBuffer(nullptr, 0));
+  for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+  EXPECT_EQ(0, IsPreviewUpdateActive());
+  EXPECT_EQ(1, Refreshes());
+  const auto display = PreviewPixels(kPreviewDisplayBuffer), image = PreviewPixels();
+  ExpectAsScanned(display, image, Width(), Width() - 1, Height() - 1);
+}
+
+TEST_F(UpdateThread, AFlushGivesUpOnAThreadThatDoesNotEnd) {
+  Overview();
+  SJDBSetCur(AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2}));
+  PreviewHooks hooks = GetPreviewHooks();
+  // The thread's refresh never returns while Stuck(); each turn it gets
+  // moves the clock on.
+  hooks.RefreshPreviewImageFromThread = [](long, long) {
+    while (Stuck()) {
+      TBClockAdvanceTicks(30);
+      MThreadYieldCPU();
+    }
+  };
+  SetPreviewHooks(&hooks);
+  Stuck() = true;
+  ASSERT_EQ(1, PrepareDisplayBuffer(nullptr, 0));
+  for (int i = 0; i < 20; ++i) MThreadYieldCPU();
+  ASSERT_EQ(1, IsPreviewUpdateActive());
+  ASSERT_NE(nullptr, GetPreviewScenario(0, 2, 3, 0));
+  EXPECT_EQ(kUpdateThreadStuckErr, FlushPreviewScenarioCache());
+  EXPECT_EQ(kUpdateThreadStuckErr, PrepareDisplayBuffer(nullptr, 0));
+  Stuck() = false;
+  for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+  EXPECT_EQ(1, FlushPreviewScenarioCache());
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+TEST_F(PreviewDisplay, TheCacheHandsOutOneSequenceUntilFlushed) {
+  Overview();
+  EXPECT_EQ(1, InitPreviewScenarioList());  // a second call keeps the cache
+  SSEQ* first = GetPreviewScenario(0, 2, 3, 0);
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(first, GetPreviewScenario(0, 2, 3, 0));
+  EXPECT_NE(first, GetPreviewScenario(0, 2, 9, 0));
+  EXPECT_EQ(nullptr, GetPreviewScenario(1, 2, 3, 0)) << "no table in the LCH space";
+  EXPECT_EQ(1, FlushPreviewScenarioCache());
+  EXPECT_NE(nullptr, GetPreviewScenario(0, 2, 3, 0));
+}
+
+// A sequence that cannot be bound to the preview buffers (there are none)
+// is not handed out to run.
+TEST_F(PreviewDisplay, ASequenceWithoutItsBuffersIsNeverRun) {
+  EXPECT_EQ(nullptr, GetPreviewScenario(0, 2, 3, 0));
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// In the overview, two frames that overlap: the overlap goes to the current
+// job when it is one of them, else to the first of the two in job order;
+// what lies in no frame is tied to none.
+TEST_F(PreviewDisplay, OverlapsGoToTheCurrentJobElseTheFirst) {
+  prefs_.setS16(kSmokedGlassWord, 1);
+  Overview();
+  const SJDBJobID a = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
+  const SJDBJobID b = AddJob({kUnitsPerInch / 4, 0, 3 * kUnitsPerInch / 4, kUnitsPerInch / 2});
+  const SJDBJobID c = AddJob({0, 3 * kUnitsPerInch / 4, kUnitsPerInch / 8, kUnitsPerInch});
+  const LONGRECT overlap{kUnitsPerInch / 4 + 10, 10, kUnitsPerInch / 2 - 10, 20};
+  const LONGRECT nowhere{7 * kUnitsPerInch / 8, 7 * kUnitsPerInch / 8, kUnitsPerInch, kUnitsPerInch};
+  const LONGRECT asked[] = {overlap, nowhere};
+  struct Case {
+    SJDBJobID current, owner;
+  };
+  for (const Case k : {Case{b, b}, Case{a, a}, Case{c, a}}) {
+    SJDBSetCur(k.current);
+    LongRectNode* list = NewLongRectUpdateList(asked, 2);
+    ASSERT_NE(nullptr, list);
+    ASSERT_NE(nullptr, list->next);
+    EXPECT_EQ(k.owner, list->job) << "current " << k.current;
+    EXPECT_EQ(overlap.left, list->rect.left);
+    EXPECT_EQ(0u, list->next->job);
+    EXPECT_EQ(nullptr, list->next->next);
+    DisposeLongRectUpdateList(list);
+  }
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// A request for rectangles while an update for rectangles runs: the new
+// thread takes over the unfinished pieces of the old one, the one the stop
+// interrupted included, and adds the new rectangles.
+TEST_F(UpdateThread, ANewRequestTakesOverTheUnfinishedPieces) {
+  prefs_.setS16(kSmokedGlassWord, 1);
+  Overview();
+  const SJDBJobID job = AddJob({0, 0, kUnitsPerInch, kUnitsPerInch});
+  SJDBSetCur(job);
+  Handle h = nullptr;
+  ASSERT_TRUE(SJDBGetUISB(job, nullptr, &h));
+  reinterpret_cast<UISB*>(*h)->setS16(uisb::kBrightness, 40);
+  IMAGEBUF display{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewDisplayBuffer, &display));
+  std::memset(display.planes[0], 0, std::size_t(display.rowBytes) * std::size_t(display.height));
+  PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
+  const LONGRECT first{0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4};
+  const LONGRECT second{kUnitsPerInch / 2, kUnitsPerInch / 2, 3 * kUnitsPerInch / 4, 3 * kUnitsPerInch / 4};
+  ASSERT_EQ(1, PrepareDisplayBufferWithThread(&first, 1, 1, 0));
+  ASSERT_EQ(1, IsPreviewUpdateActive()) << "the first thread waits for its first turn";
+  ASSERT_EQ(1, PrepareDisplayBufferWithThread(&second, 1, 1, 0));
+  ASSERT_NE(nullptr, PRVMGetUpdateThread());
+  EXPECT_EQ(2, PRVMGetUpdateThread()->fRequestedCount);
+  for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+  const auto shown = PreviewPixels(kPreviewDisplayBuffer), image = PreviewPixels();
+  const SInt32 w = Width();
+  for (const SInt32 at : {1, w / 4 - 2, w / 2 + 1, 3 * w / 4 - 2}) {
+    const std::size_t d = std::size_t(at * w + at);
+    EXPECT_GT(shown[d * 4 + 1], image[d * 3]) << "pixel " << at << " is recomputed";
+  }
+}
+
+}  // namespace
+}  // namespace previewtest

@@ -1,0 +1,186 @@
+#include "PipelineFixtures.h"
+#include "PreviewFixture.h"
+
+#include <servicore/PreviewFileCalls.h>
+
+#include <utilkit/LongRect.h>
+#include <utilkit/Units.h>
+
+#include <algorithm>
+
+#include <glimmerset/PreviewRuns.h>
+
+#include <gtest/gtest.h>
+
+namespace previewtest {
+namespace {
+
+class PreviewRuns : public PreviewTest {};
+
+TEST_F(PreviewRuns, AnOverviewOfTheStripePageFillsThePreview) {
+  Open("stripes");
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(200 * 200));
+  const Rect display{0, 0, 100, 100};
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, nullptr, image,
+                                    nullptr, 0));
+  EXPECT_EQ(kPVKindOverview | kPVStateScanned, image->flags);
+  const SInt32 w = image->bounds.right - image->bounds.left, h = image->bounds.bottom - image->bounds.top;
+  EXPECT_GT(w, 0);
+  EXPECT_LE(w, 100);
+  EXPECT_EQ(w, h);
+  EXPECT_EQ(simscanner::TestPage(UInt32(w), UInt32(h), 3, 8), PreviewPixels());
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// A background prescan with buffers of its own: the resolution comes back,
+// and the job's reference word (its low byte replaced) and preview bounds
+// say where its stored prescan lies.
+TEST_F(PreviewRuns, ABackgroundPrescanStampsTheJob) {
+  Open("stripes");
+  const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4});
+  SJDBSetJobRefCon(job, 0x12345600);
+  LONGRECT frame{0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4};
+  const Rect display{0, 0, 60, 60};
+  PREVIEWIMAGE image{};
+  UInt16 res = 0;
+  PreviewFiles files = pipelinetest::NoPreviews();
+  files.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
+  files.SJFMWriteImageStart = files.SJFMWriteImageInfo;
+  files.SJFMWriteImageContinue = [](Ptr, const Rect*, IMAGEBUF*, Handle) -> SInt16 { return 0; };
+  files.SJFMWriteImageFinish = [](Handle) -> SInt16 { return 0; };
+  files.SJFMWritePreviewHeader = [](const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) -> SInt16 { return 0; };
+  SetPreviewFiles(&files);
+  EXPECT_EQ(1, PRVMDoBKPreview(0, job, &display, &frame, &res, &image, nullptr));
+  SetPreviewFiles(nullptr);
+  EXPECT_GT(res, 0);
+  EXPECT_EQ(res, image.resolution);
+  EXPECT_NEAR(InterUnits2Pixels(res, kUnitsPerInch / 4), image.bounds.right - image.bounds.left, 1);
+  UInt32 reference = 0;
+  ASSERT_TRUE(SJDBGetJobRefCon(job, &reference));
+  EXPECT_EQ(0x12345600u | kPVKindPrescan | kPVStateStored, reference);
+  LONGRECT bounds{};
+  ASSERT_TRUE(SJDBGetPvBounds(job, &bounds));
+  EXPECT_EQ(0, bounds.left);
+  EXPECT_NEAR(kUnitsPerInch / 4, bounds.right, 144000 / res);
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// The chart: an overview of the bed and a prescan of one job's area; the
+// job's frame maps onto the prescan and back.
+TEST_F(PreviewRuns, AnOverviewAndAPrescanOfTheChart) {
+  Open("chart", LONGRECT{0, 0, 8 * kUnitsPerInch, 11 * kUnitsPerInch / 2});
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(400 * 300));
+  const Rect display{0, 0, 300, 400};
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const long buffers = reinterpret_cast<long>(PRVMGetPreviewBuffers());
+  ASSERT_EQ(1, PRVMDoPreviewSSEQNew(buffers, &display, nullptr, image, nullptr, 0));
+  const auto overview = PreviewPixels();
+  ASSERT_FALSE(overview.empty());
+  // The chart has dark and light areas: its wedge runs from black to white.
+  const auto [dark, light] = std::minmax_element(overview.begin(), overview.end());
+  EXPECT_LT(*dark, 40);
+  EXPECT_GT(*light, 200);
+  SInt16 fullRes = 0;
+  PRVMGetFullPagePreviewInfo(&fullRes, nullptr);
+  EXPECT_EQ(image->resolution, fullRes);
+
+  const LONGRECT frame{kUnitsPerInch, kUnitsPerInch, 3 * kUnitsPerInch, 2 * kUnitsPerInch};
+  const SJDBJobID job = AddJob(frame);
+  ASSERT_EQ(1, PRVMDoPreviewSSEQNew(buffers, &display, &frame, image, nullptr, job));
+  EXPECT_EQ(UInt32(kPVKindPrescan | kPVStateScanned), image->flags);
+  EXPECT_EQ(job, image->job);
+  EXPECT_GT(image->resolution, fullRes) << "a job's area is prescanned finer";
+  UInt32 reference = 0;
+  ASSERT_TRUE(SJDBGetJobRefCon(job, &reference));
+  EXPECT_EQ(UInt32(kPVKindPrescan | kPVStateScanned), reference & 0xFF);
+  const auto prescan = PreviewPixels();
+  EXPECT_NE(overview.size(), prescan.size());
+  LONGRECT pixels{};
+  ASSERT_EQ(1, PRVM_IURect2PWRect(&frame, &pixels, nullptr, 1));
+  EXPECT_EQ(0, pixels.left);
+  EXPECT_EQ(0, pixels.top);
+  EXPECT_NEAR(image->bounds.right - image->bounds.left, pixels.right, 1);
+  Rect r{};
+  LongRect2Rect(&pixels, &r);
+  LONGRECT back{};
+  ASSERT_EQ(1, PRVM_PWRect2IURect(&r, &back, 1));
+  EXPECT_NEAR(frame.left, back.left, 144000 / image->resolution);
+  EXPECT_NEAR(frame.bottom, back.bottom, 144000 / image->resolution);
+}
+
+// The stored image turned a quarter and mirrored: every pixel is where the
+// coordinate maps say; turned back it is the image as scanned.
+TEST_F(PreviewRuns, TheStoredImageTurnsAsTheMapsSay) {
+  Open("stripes");
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(200 * 200));
+  const Rect display{0, 0, 60, 90};
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const long buffers = reinterpret_cast<long>(PRVMGetPreviewBuffers());
+  const LONGRECT wide{0, 0, kUnitsPerInch, kUnitsPerInch / 2};
+  prefs_.setRect(UIPB::previewFrameAt(0), wide);
+  ASSERT_EQ(1, PRVMDoPreviewSSEQNew(buffers, &display, nullptr, image, nullptr, 0));
+  const PREVIEWIMAGE scanned = *image;
+  const auto before = PreviewPixels();
+  const SInt32 w = scanned.bounds.right - scanned.bounds.left, h = scanned.bounds.bottom - scanned.bounds.top;
+  ASSERT_EQ(1, PRVMRotatePrescan(buffers, nullptr, image, 90, 1));
+  EXPECT_EQ(h, image->bounds.right - image->bounds.left);
+  EXPECT_EQ(w, image->bounds.bottom - image->bounds.top);
+  const auto turned = PreviewPixels();
+  for (SInt16 v = 0; v < h; v += 3)
+    for (SInt16 x = 0; x < w; x += 2) {
+      const Point from{v, x};
+      Point to{};
+      PRVMOrigBufferPoint2RotatedBufferPoint(image, &from, &to);
+      for (int c = 0; c < 3; ++c)
+        ASSERT_EQ(before[std::size_t(v * w + x) * 3 + c], turned[std::size_t(to.v * h + to.h) * 3 + c]) << v << "," << x;
+    }
+  // Asking for the state it is in changes nothing.
+  ASSERT_EQ(1, PRVMRotatePrescan(buffers, nullptr, image, 90, 1));
+  EXPECT_EQ(turned, PreviewPixels());
+  ASSERT_EQ(1, PRVMRotatePrescan(buffers, nullptr, image, 0, 0));
+  EXPECT_EQ(before, PreviewPixels());
+  EXPECT_EQ(scanned.bounds.right, image->bounds.right);
+  EXPECT_EQ(scanned.bounds.bottom, image->bounds.bottom);
+  EXPECT_EQ(scanned.flags, image->flags);
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// At start, without a stored overview, the preview is a blank page of the
+// default preview frame: an overview that was never scanned.
+TEST_F(PreviewRuns, WithoutAStoredOverviewThePreviewStartsBlank) {
+  Open("stripes");
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(300 * 300));
+  const PreviewFiles none = pipelinetest::NoPreviews();
+  SetPreviewFiles(&none);
+  EXPECT_EQ(1, PRVMSetupOriginalBuffer(0));
+  SetPreviewFiles(nullptr);
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  EXPECT_EQ(UInt32(kPVKindOverview), image->flags);
+  EXPECT_EQ(0u, image->job);
+  EXPECT_GT(image->bounds.right - image->bounds.left, 0);
+  const auto pixels = PreviewPixels();
+  ASSERT_FALSE(pixels.empty());
+  EXPECT_EQ(std::vector<UInt8>(pixels.size(), 255), pixels);
+  SInt16 fullRes = 0;
+  PRVMGetFullPagePreviewInfo(&fullRes, nullptr);
+  EXPECT_EQ(image->resolution, fullRes);
+}
+
+}  // namespace
+}  // namespace previewtest

@@ -1,0 +1,184 @@
+#include "PipelineFixtures.h"
+#include "PreviewFixture.h"
+
+#include <glimmerset/AcquireInterface.h>
+#include <glimmerset/PreviewThreads.h>
+
+#include <servicore/MThread.h>
+#include <servicore/PreviewFileCalls.h>
+
+#include <toolbox/Memory.h>
+
+#include <gtest/gtest.h>
+
+namespace previewtest {
+namespace {
+
+struct Message {
+  SInt16 message, target;
+  long p1, p2;
+};
+
+// What the bus and the preview window were told, and the prescan rows the
+// file layer was given.
+struct Seen {
+  std::vector<Message> messages;
+  std::vector<std::vector<UInt8>> files;  // one per written preview
+  std::vector<IMAGEBUF> images;
+  int bars = 0;
+  static Seen& Get() {
+    static Seen seen;
+    return seen;
+  }
+};
+
+// A bar that counts itself, for the callbacks.
+class CountedBar : public ProgBarFaceless {
+ public:
+  explicit CountedBar(int kind) : kind(kind) { ++Seen::Get().bars; }
+  ~CountedBar() override { --Seen::Get().bars; }
+  int kind;
+};
+
+PreviewFiles RecordingFiles() {
+  PreviewFiles t = pipelinetest::NoPreviews();
+  t.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF* image, PREVIEWIMAGE*, Handle) -> SInt16 {
+    Seen::Get().files.emplace_back();
+    Seen::Get().images.push_back(*image);
+    return 0;
+  };
+  t.SJFMWriteImageStart = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
+  t.SJFMWriteImageContinue = [](Ptr plane, const Rect* rect, IMAGEBUF* image, Handle) -> SInt16 {
+    for (SInt32 y = 0; y < rect->bottom - rect->top; ++y)
+      for (SInt32 x = 0; x < 3 * image->width; ++x)
+        Seen::Get().files.back().push_back(UInt8(plane[y * image->rowBytes + x]));
+    return 0;
+  };
+  t.SJFMWriteImageFinish = [](Handle) -> SInt16 { return 0; };
+  t.SJFMWritePreviewHeader = [](const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) -> SInt16 { return 0; };
+  return t;
+}
+
+class PreviewThreads : public PreviewTest {
+ protected:
+  void SetUp() override {
+    Seen::Get() = Seen{};
+    Open("stripes");
+    ASSERT_EQ(1, MThread::MThreadInit());
+    PreviewHooks hooks = GetPreviewHooks();
+    // The preview's handler of 188 starts the thread handed over, as the
+    // window's event handler does.
+    hooks.CIMEvent = [](SInt16 message, SInt16 target, long p1, long p2) -> SInt16 {
+      Seen::Get().messages.push_back({message, target, p1, p2});
+      if (message == kCIMStartPrescan) {
+        auto* handOver = reinterpret_cast<PrescanHandOver*>(p1);
+        handOver->thread->makeThread(PrescanThreadEntry, p2, nullptr, nullptr);
+      }
+      return 1;
+    };
+    hooks.NewPWProgBarNonBK = []() -> ProgBase* { return new CountedBar(0); };
+    hooks.NewSJWProgBar = [](SInt16) -> ProgBase* { return new CountedBar(1); };
+    SetPreviewHooks(&hooks);
+    files_ = RecordingFiles();
+    SetPreviewFiles(&files_);
+  }
+  void TearDown() override {
+    SetPreviewFiles(nullptr);
+    PreviewTest::TearDown();
+    MThread::MThreadTerm();
+  }
+  static std::vector<SInt16> Messages() {
+    std::vector<SInt16> out;
+    for (const Message& m : Seen::Get().messages) out.push_back(m.message);
+    return out;
+  }
+  // Marks the jobs and starts the chain with the first, as the prescan
+  // command does.
+  void StartChain(std::vector<SJDBJobID> jobs, SInt16 place = 0) {
+    for (SJDBJobID j : jobs) SJDB_SetJobSelection(j, 1);
+    Handle marked = nullptr;
+    ASSERT_EQ(SInt16(jobs.size()), SJDB_GetSelectedJobsArray(&marked) > 0 ? SInt16(jobs.size()) : 0);
+    auto* first = new MPrescanThread();
+    first->fMarkedJobs = marked;
+    first->fJob = jobs.front();
+    first->fDisplayRect = Rect{0, 0, 60, 60};
+    first->fBounds = Rect{0, 0, 32000, 32000};  // the bed from its top left
+    first->fResolution = 600;
+    first->fPlace = place;
+    first->fCallback = new PrescanPBCallback(3);
+    first->fFlagWord = &PRVMGetPreviewImage()->flags;
+    const long bar = first->fCallback->CreateProgBar(place);
+    ASSERT_EQ(noErr, first->makeThread(PrescanThreadEntry, bar, AIMGetUIProgBarRefPtr(), nullptr));
+    // The scanner waits on the clock, which the test moves on.
+    for (int i = 0; i < 100000 && Seen::Get().bars > 0; ++i) {
+      TBClockAdvanceTicks(1);
+      MThreadYieldCPU();
+    }
+  }
+  PreviewFiles files_{};
+};
+
+TEST_F(PreviewThreads, APrescanChainPrescansEveryMarkedJobIntoItsStoredPreview) {
+  const SJDBJobID a = AddJob({0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4});
+  const SJDBJobID b = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 8});
+  StartChain({a, b});
+  EXPECT_EQ(0, Seen::Get().bars) << "every bar is disposed of";
+  EXPECT_EQ((std::vector<SInt16>{kCIMPrescanDone, kCIMStartPrescan, kCIMPrescanDone, kCIMJobSwitch,
+                                 kCIMSelectionChanged}),
+            Messages());
+  ASSERT_EQ(5u, Seen::Get().messages.size());
+  EXPECT_EQ(1, Seen::Get().messages[0].p1);
+  EXPECT_EQ(long(a), Seen::Get().messages[0].p2);
+  EXPECT_EQ(long(b), Seen::Get().messages[2].p2);
+  ASSERT_EQ(2u, Seen::Get().files.size());
+  for (std::size_t i = 0; i < 2; ++i) {
+    const IMAGEBUF& image = Seen::Get().images[i];
+    EXPECT_GT(image.width, 0);
+    EXPECT_EQ(simscanner::TestPage(UInt32(image.width), UInt32(image.height), 3, 8), Seen::Get().files[i]) << i;
+  }
+  UInt32 reference = 0;
+  ASSERT_TRUE(SJDBGetJobRefCon(b, &reference));
+  EXPECT_EQ(UInt32(kPVKindPrescan | kPVStateStored), reference & 0xFF);
+  EXPECT_EQ(0, AIMGetUIProgBarRef());
+  EXPECT_EQ(1, SJDB_IsJobSelected(a));
+}
+
+TEST_F(PreviewThreads, AFailedPrescanEndsTheChain) {
+  const SJDBJobID a = AddJob({0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4});
+  // Off the bed: its prescan frame is empty and refused.
+  const SJDBJobID b = AddJob({60 * kUnitsPerInch, 0, 61 * kUnitsPerInch, kUnitsPerInch / 4});
+  const SJDBJobID c = AddJob({0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4});
+  StartChain({a, b, c});
+  EXPECT_EQ(0, Seen::Get().bars);
+  EXPECT_EQ((std::vector<SInt16>{kCIMPrescanDone, kCIMStartPrescan, kCIMPrescanDone}), Messages());
+  ASSERT_EQ(3u, Seen::Get().messages.size());
+  EXPECT_LT(Seen::Get().messages[2].p1, 0);
+  EXPECT_EQ(1u, Seen::Get().files.size()) << "the third job is not prescanned";
+  (void)c;
+}
+
+TEST(PrescanPBCallback, BarsGoToTheWindowAskedForAndAreDisposedOfOnce) {
+  Seen::Get() = Seen{};
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.NewPWProgBarNonBK = []() -> ProgBase* { return new CountedBar(0); };
+  hooks.NewSJWProgBar = [](SInt16) -> ProgBase* { return new CountedBar(1); };
+  SetPreviewHooks(&hooks);
+  PrescanPBCallback callback(3);
+  long first = callback.CreateProgBar(1);
+  EXPECT_EQ(1, reinterpret_cast<CountedBar*>(first)->kind);
+  EXPECT_EQ(1, callback.fPlace);
+  long second = callback.CreateProgBar(0);
+  EXPECT_EQ(0, reinterpret_cast<CountedBar*>(second)->kind);
+  EXPECT_EQ(0, callback.fPlace);
+  EXPECT_EQ(2, Seen::Get().bars);
+  callback.DisposeProgBar(&second);
+  callback.DisposeProgBar(&first);
+  EXPECT_EQ(0, second);
+  EXPECT_EQ(0, Seen::Get().bars);
+  callback.DisposeProgBar(&second);
+  callback.DisposeProgBar(nullptr);
+  SetPreviewHooks(nullptr);
+}
+
+}  // namespace
+}  // namespace previewtest
