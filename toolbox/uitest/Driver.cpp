@@ -125,6 +125,10 @@ void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers) {
   Post(e);
 }
 
+void TBUITestMouseHoverGlobal(Point global, EventModifiers modifiers) {
+  Post(MouseEvent(kEventMouseMoved, global, modifiers));
+}
+
 void TBUITestClickGlobal(Point global, EventModifiers modifiers) {
   TBUITestMouseDownGlobal(global, modifiers);
   TBUITestMouseUpGlobal(global, modifiers);
@@ -201,6 +205,13 @@ void TBUITestAdvanceSeconds(double seconds) {
 // ---- Waiting ----------------------------------------------------------------------------
 
 void TBUITestWhenIdle(std::function<void()> action) { D().idleActions.push_back(std::move(action)); }
+
+void TBUITestAfter(double seconds, std::function<void()> step) {
+  TBUITestWhenIdle([seconds, step = std::move(step)] {
+    TBUITestAdvanceSeconds(seconds);
+    step();
+  });
+}
 
 size_t TBUITestPendingIdleActions() { return D().idleActions.size(); }
 

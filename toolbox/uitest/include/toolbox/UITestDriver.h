@@ -55,6 +55,9 @@ void TBUITestDragGlobal(Point from, Point to, EventModifiers modifiers = 0, int 
 void TBUITestMouseDownGlobal(Point global, EventModifiers modifiers = 0);
 void TBUITestMouseMoveGlobal(Point global, EventModifiers modifiers = 0);  // dragged while pressed
 void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers = 0);
+// A movement with the button up (mouse-moved), as a hand rests and moves
+// over an open menu.
+void TBUITestMouseHoverGlobal(Point global, EventModifiers modifiers = 0);
 // Window-local point to global (the window's content port).
 Point TBUITestLocalToGlobal(WindowRef window, Point local);
 
@@ -92,6 +95,10 @@ void TBUITestAdvanceSeconds(double seconds);
 // Timers that come due in the time an action lets pass fire before the
 // program takes the next event.
 void TBUITestWhenIdle(std::function<void()> action);
+// The hand rests for `seconds`, then does step: an action (as above) that
+// first lets the time pass, so that the timers that come due meanwhile fire
+// with the mouse where the steps before left it.
+void TBUITestAfter(double seconds, std::function<void()> step);
 size_t TBUITestPendingIdleActions();
 // Called by the waits when nothing is queued: runs the next action; false
 // when there was none.
