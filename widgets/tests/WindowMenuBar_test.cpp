@@ -231,7 +231,10 @@ TEST_F(WindowMenuBarTest, DraggingOntoTheNextTitleOpensItsMenu) {
   TBUITestAfter(kRest, [] {});  // the hand rests on View: File's menu closes, View's opens
   TBUITestAfter(kRest, [this] { TBUITestMouseMoveGlobal(OnItem(view_, 3)); });
   TBUITestAfter(kRest, [this] {
-    EXPECT_EQ(TBUITestSaveScreenPNG(TBUITestPicturePath("window_menu_bar_pulled_down").c_str()), noErr);
+    Rect around{};
+    GetWindowBounds(window_, kWindowStructureRgn, &around);
+    InsetRect(&around, -10, -10);
+    EXPECT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("window_menu_bar_pulled_down").c_str()), noErr);
     TBUITestMouseUpGlobal(OnItem(view_, 3));
   });
   EXPECT_EQ(PressOnBar(), Choice(kViewID, 3));

@@ -238,7 +238,10 @@ TEST_F(PopUpMenuTest, AClickLeavesTheMenuOpenUntilTheNextClick) {
       TBUITestAfter(0.1, [this, &c] { TBUITestMouseHoverGlobal(Centre(c.clickedOn, 300, 100, 1)); });
       TBUITestAfter(0.1, [this, &c] {
         // The open menu is on the screen, its hovered item highlighted.
-        if (c.result) ASSERT_EQ(TBUITestSaveScreenPNG(TBUITestPicturePath("popup_menu_open").c_str()), noErr);
+        const Rect around{270, 80, 380, 220};
+        if (c.result) {
+          ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("popup_menu_open").c_str()), noErr);
+        }
         TBUITestClickGlobal(Centre(c.clickedOn, 300, 100, 1));
       });
     }

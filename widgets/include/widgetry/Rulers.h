@@ -60,5 +60,5 @@ void DrawVTooth(SInt16 y, SInt16 x, SInt16 length);
 
 // A clipped ruler's label: "%ld" up to 999, thousands with one decimal and
 // "K" up to 999999, else millions and "M". text holds kRulerLabelSize bytes.
-constexpr int kRulerLabelSize = 16;
+constexpr int kRulerLabelSize = 24;
 void RulerToBuf(long value, char* text);

@@ -175,6 +175,10 @@ void TBUITestClearEffects();
 OSErr TBUITestSaveWindowPNG(WindowRef window, const char* path);
 // The composed screen (TBComposeScreen) as a PNG file.
 OSErr TBUITestSaveScreenPNG(const char* path);
+// The part of the composed screen within global (clipped to the main
+// screen) as a PNG file: a window with what opened over and beside it.
+// paramErr for an area off the screen.
+OSErr TBUITestSaveScreenAreaPNG(const Rect* global, const char* path);
 // Where a test should write its pictures so a person can look at them:
 // $SUITE_TEST_PICTURES/<name>.png, else <install prefix>/test-pictures/<name>.png (the
 // stage in a build); the folder is made when missing.
