@@ -8,6 +8,7 @@
 #include <pixelmill/DensityCorrection.h>
 #include <servicore/SettingsDefaults.h>
 #include <testsupport/DensityTable.h>
+#include <testsupport/IconFiles.h>
 #include <toolbox/Aliases.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Files.h>
@@ -162,6 +163,12 @@ int main(int argc, char** argv) {
   Write("AppleEventData", "long", std::string(1, '\6') + Be(42, 4));
 
   Write("Png", "small.png", PngBytes(fuzz::Scratch() + "/small.png"));
+  Write("IconFamily", "packed-with-mask",
+        testsupport::IconFamilyBytes({{FourCC("is32"), testsupport::PackedIconElement(16, 0x336699)},
+                                      {FourCC("s8mk"), testsupport::IconMaskElement(16, 10)}}));
+  Write("IconFamily", "plain-and-png",
+        testsupport::IconFamilyBytes({{FourCC("il32"), std::string(32 * 32 * 4, '\x7F')},
+                                      {FourCC("ic07"), PngBytes(fuzz::Scratch() + "/icon.png")}}));
   Write("Picture", "recorded", PictureBytes());
   Write("Picture", "shapes",
         Be(0, 2) + Be(0, 4) + Be(0x00200020, 4) + Be(0x001102FF, 4) + Be(0x0C00FFFE, 4) + std::string(22, '\0') +

@@ -1,8 +1,9 @@
 // The template manager: template folders found by model and kind, their
-// files and names listed, their icons registered through Icon Services.
+// files and names listed, their icons registered with Icon Services.
 #include <pixelmill/PString.h>
 #include <servicore/FolderUtils.h>
 #include <toolbox/CFBundle.h>
+#include <toolbox/Controls.h>
 #include <toolbox/Errors.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
@@ -21,8 +22,6 @@ constexpr SInt16 kItemNamesFile = 2;
 constexpr SInt16 kItemKind2Folder = 3;
 constexpr SInt16 kItemKind1Folder = 4;
 constexpr SInt16 kMaxVersions = 4;
-
-const TemplateIconServices* gIconServices = nullptr;
 
 // The manager's resource file, open and current for the object's life; the
 // file current before is current again afterwards.
@@ -141,8 +140,6 @@ void ReadNames(const ManagerResources& resources, const FSSpec& model, SInt16 ve
 
 }  // namespace
 
-void TMPLSetIconServices(const TemplateIconServices* services) { gIconServices = services; }
-
 OSType TMPLIconType(SInt16 number) { return FourCC("tmp0") + OSType(number >= 1 && number <= 4 ? number : 5); }
 
 SInt16 TMPLGetInfo(SInt16 modelCode, SInt16 kind, SInt16 version, TemplateInfo*** info) {
@@ -217,8 +214,7 @@ OSErr TMPLRegisterTemplateIconRef(const FSSpec* folder, StringPtr name, SInt16 n
     err = Inside(*folder, name, &file);
   }
   if (err != noErr) return err;
-  if (!gIconServices || !gIconServices->registerFromFile) return unimpErr;
-  return gIconServices->registerFromFile(kTemplateIconCreator, TMPLIconType(number), &file, icon);
+  return RegisterIconRefFromIconFile(kTemplateIconCreator, TMPLIconType(number), &file, icon);
 }
 
 OSErr TMPLRegisterTemplateIconRef(const FSSpec* folder, StringPtr name, SInt16 number, OpaqueIconRef** icon) {
@@ -226,15 +222,26 @@ OSErr TMPLRegisterTemplateIconRef(const FSSpec* folder, StringPtr name, SInt16 n
 }
 
 OSErr UnTMPLRegisterTemplateIconRef(SInt16 number, OpaqueIconRef** icon) {
-  if (!gIconServices) return unimpErr;
-  if (icon && *icon && gIconServices->release) gIconServices->release(*icon);
+  if (icon && *icon) ReleaseIconRef(*icon);
   if (icon) *icon = nullptr;
-  return gIconServices->unregister ? gIconServices->unregister(kTemplateIconCreator, TMPLIconType(number)) : OSErr(unimpErr);
+  return UnregisterIconRef(kTemplateIconCreator, TMPLIconType(number));
 }
 
 OSErr TMPLSetUpTemplateItemIcon(DialogRef dialog, SInt16 item, SInt16 number) {
-  if (!gIconServices || !gIconServices->showOnItem) return unimpErr;
-  return gIconServices->showOnItem(dialog, item, kTemplateIconCreator, TMPLIconType(number));
+  IconRef icon = nullptr;
+  if (OSErr err = GetIconRef(kOnSystemDisk, kTemplateIconCreator, TMPLIconType(number), &icon); err != noErr)
+    return err;
+  ControlRef control = nullptr;
+  OSErr err = GetDialogItemAsControl(dialog, item, &control);
+  if (err == noErr) {
+    ControlButtonContentInfo content{};
+    content.contentType = kControlContentIconRef;
+    content.u.iconRef = icon;
+    err = SetControlData(control, kControlEntireControl, kControlBevelButtonContentTag, sizeof content, &content);
+    if (err == noErr) Draw1Control(control);
+  }
+  ReleaseIconRef(icon);
+  return err;
 }
 
 SInt16 TMPLGetString(StringPtr text, SInt16 listID, SInt16 index) {

@@ -3,11 +3,18 @@
 #include "ControlDrawing.h"
 #include "ControlKinds.h"
 
+#include <toolbox/IconServices.h>
+
 using namespace controlsdraw;
 
 namespace {
 
 constexpr SInt16 kMenuArrowBox = 12;
+constexpr SInt16 kIconInset = 4;
+
+IconRef ContentIcon(const ControlButtonContentInfo& content) {
+  return content.contentType == kControlContentIconRef ? static_cast<IconRef>(content.u.iconRef) : nullptr;
+}
 
 class BevelButton : public ControlDefinition {
  public:
@@ -22,6 +29,11 @@ class BevelButton : public ControlDefinition {
     c->minimum = 0;
     c->maximum = 1;
   }
+  ~BevelButton() override {
+    if (IconRef icon = ContentIcon(content_)) ReleaseIconRef(icon);
+  }
+  BevelButton(const BevelButton&) = delete;
+  BevelButton& operator=(const BevelButton&) = delete;
 
   ControlPartCode HitTest(ControlRef c, Point where) override {
     if (!PtInRect(where, &c->bounds)) return kControlNoPart;
@@ -51,6 +63,11 @@ class BevelButton : public ControlDefinition {
       RGBForeColor(&frame);
       PaintTriangle(arrow, Direction::kDown);
     }
+    if (IconRef icon = ContentIcon(content_); IsValidIconRef(icon)) {
+      InsetRect(&content, kIconInset, kIconInset);
+      PlotIconRef(&content, kAlignAbsoluteCenter, kTransformNone, kIconServicesNormalUsageFlag, icon);
+      return;
+    }
     UseTextStyle(ResolveTextStyle(c));
     DrawTextLine(c->title, content, teCenter);
   }
@@ -58,9 +75,16 @@ class BevelButton : public ControlDefinition {
   OSErr SetData(ControlRef c, ControlPartCode, ResType tag, Size size, const void* data) override {
     OSErr err = errDataNotSupported;
     switch (tag) {
-      case kControlBevelButtonContentTag:
-        err = ReadInData(size, data, &content_);
+      case kControlBevelButtonContentTag: {
+        // The button holds a reference to an icon it shows.
+        ControlButtonContentInfo content{};
+        err = ReadInData(size, data, &content);
+        if (err != noErr) break;
+        if (ContentIcon(content) && AcquireIconRef(ContentIcon(content)) != noErr) return invalidIconRefErr;
+        if (IconRef old = ContentIcon(content_)) ReleaseIconRef(old);
+        content_ = content;
         break;
+      }
       case kControlBevelButtonMenuValueTag:
         err = ReadInData(size, data, &menuValue_);
         break;

@@ -23,6 +23,7 @@ struct OpaqueEventRef {
   EventAttributes attributes = 0;
   std::atomic<int> refs{1};  // a thread that posted an event releases it while the main thread takes it
   bool queued = false;       // changed under the queue's lock
+  bool posted = false;       // made by PostEvent: taking it leaves the mouse and keys as they are
   std::vector<Param> params;
 };
 

@@ -148,6 +148,8 @@ EventMask MaskOf(EventKind kind) {
 }
 
 void ApplyInputState(EventRef e) {
+  // A posted event says what happened without being the hand that did it.
+  if (e->posted) return;
   auto lock = LockQueue();
   InputState& in = Input();
   UInt32 mods = 0;
@@ -285,7 +287,9 @@ OSErr PostEvent(EventKind eventNum, unsigned long eventMsg) {
   r.when = TickCount();
   r.where = Input().mouse;
   r.modifiers = ClassicModifiers();
-  Enqueue(q, NewEventForRecord(r), false);
+  EventRef e = NewEventForRecord(r);
+  e->posted = true;
+  Enqueue(q, e, false);
   return noErr;
 }
 

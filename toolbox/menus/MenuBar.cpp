@@ -4,6 +4,7 @@
 // carries a command, offers the command to the focused target.
 #include "MenuInternals.h"
 
+#include <toolbox/Appearance.h>
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
@@ -15,10 +16,6 @@ namespace {
 
 constexpr SInt16 kFirstTitleLeft = 10;
 constexpr SInt16 kTitlePadding = 10;
-constexpr RGBColor kTitleText{0x1E1E, 0x1E1E, 0x1E1E};
-constexpr RGBColor kTitleDisabled{0x9999, 0x9999, 0x9999};
-constexpr RGBColor kTitleSelected{0x2E2E, 0x7070, 0xE0E0};
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 
 MenuID gHilited = 0;
 
@@ -66,15 +63,21 @@ void ForEachTitle(Visit visit) {
   }
 }
 
-void DrawTitles(const Rect*) {
-  ForEachTitle([](MenuRef menu, const Rect& r, ConstStr255Param title) {
-    const bool hilited = GetMenuID(menu) == gHilited;
-    if (hilited) TBFillSmoothRoundRect(&r, 3, &kTitleSelected);
-    RGBForeColor(hilited ? &kWhite : IsMenuItemEnabled(menu, 0) ? &kTitleText : &kTitleDisabled);
-    FontInfo info;
-    GetFontInfo(&info);
-    MoveTo(SInt16(r.left + kTitlePadding), SInt16(r.top + (r.bottom - r.top - info.ascent - info.descent) / 2 + info.ascent));
-    DrawString(title);
+void DrawTitleText(const Rect* r, SInt16, Boolean, void* title) {
+  FontInfo info;
+  GetFontInfo(&info);
+  MoveTo(SInt16(r->left + kTitlePadding), SInt16(r->top + (r->bottom - r->top - info.ascent - info.descent) / 2 + info.ascent));
+  DrawString(static_cast<ConstStringPtr>(title));
+}
+
+void DrawTitles(const Rect* bar) {
+  ForEachTitle([bar](MenuRef menu, const Rect& r, ConstStr255Param title) {
+    const ThemeMenuState state = GetMenuID(menu) == gHilited       ? kThemeMenuSelected
+                                 : IsMenuItemEnabled(menu, 0)      ? kThemeMenuActive
+                                                                   : kThemeMenuDisabled;
+    Str255 text;
+    std::memcpy(text, title, std::size_t(title[0]) + 1);
+    DrawThemeMenuItem(bar, &r, bar->top, bar->bottom, state, kThemeMenuItemPlain, DrawTitleText, text);
     return true;
   });
 }

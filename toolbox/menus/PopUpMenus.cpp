@@ -1,14 +1,18 @@
 // Pop-up menus: their layout on the desktop, the tracking loop that
-// follows the mouse until the button goes up, and, while a person can see
-// the screen, the menu drawn in a window of its own over everything.
+// follows the mouse until the button goes up, and the menu drawn in a
+// window of its own over everything while it is open.
+#include <toolbox/Appearance.h>
 #include <toolbox/Events.h>
-#include <toolbox/InputSource.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
+
+// How far from the press a release still counts as a click.
+constexpr int kStickySlop = 4;
 
 MenuItemIndex ItemAt(const Rect& bounds, Point global) {
   return MenuItemIndex((global.v - bounds.top) / kTBMenuItemHeight + 1);
@@ -48,18 +52,24 @@ Rect MenuBounds(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
 
 constexpr RGBColor kMenuBack{0xFCFC, 0xFCFC, 0xFCFC};
 constexpr RGBColor kMenuBorder{0xA8A8, 0xA8A8, 0xA8A8};
-constexpr RGBColor kMenuText{0x1E1E, 0x1E1E, 0x1E1E};
-constexpr RGBColor kMenuDisabled{0x9999, 0x9999, 0x9999};
-constexpr RGBColor kMenuSelected{0x2E2E, 0x7070, 0xE0E0};
 constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
+
+// An item's text, from the menu's margin, centred in the row's height.
+void DrawItemText(const Rect* row, SInt16, Boolean, void* text) {
+  FontInfo info;
+  GetFontInfo(&info);
+  MoveTo(kTBMenuMargins / 2, SInt16(row->top + (kTBMenuItemHeight - info.ascent - info.descent) / 2 + info.ascent));
+  DrawString(static_cast<ConstStringPtr>(text));
+}
 
 // The open menu on the desktop: an overlay window (it never becomes the
 // active window) drawn with the item under the mouse highlighted.
 class MenuView {
  public:
   MenuView(MenuRef menu, const Rect& bounds) : menu_(menu), bounds_(bounds) {
-    // Headless, nobody would see it and tracking ends at once.
-    if (!TBGetInputSource() || CreateNewWindow(kOverlayWindowClass, 0, &bounds, &window_) != noErr) return;
+    // Headless too, so that a picture of the screen taken while the driver
+    // plays the menu shows it.
+    if (CreateNewWindow(kOverlayWindowClass, 0, &bounds, &window_) != noErr) return;
     Draw(0);
     ShowWindow(window_);
   }
@@ -88,20 +98,15 @@ class MenuView {
     TextFont(systemFont);
     TextSize(12);
     TextFace(normal);
-    FontInfo info;
-    GetFontInfo(&info);
     for (MenuItemIndex i = 1; i <= CountMenuItems(menu_); ++i) {
       const SInt16 top = SInt16((i - 1) * kTBMenuItemHeight);
       const bool enabled = IsMenuItemEnabled(menu_, i);
-      if (i == selected && enabled) {
-        Rect row{top, 2, SInt16(top + kTBMenuItemHeight), SInt16(all.right - 2)};
-        TBFillSmoothRoundRect(&row, 3, &kMenuSelected);
-      }
+      const Rect row{top, 2, SInt16(top + kTBMenuItemHeight), SInt16(all.right - 2)};
       Str255 text;
       GetMenuItemText(menu_, i, text);
-      RGBForeColor(!enabled ? &kMenuDisabled : i == selected ? &kWhite : &kMenuText);
-      MoveTo(kTBMenuMargins / 2, SInt16(top + (kTBMenuItemHeight - info.ascent - info.descent) / 2 + info.ascent));
-      DrawString(text);
+      DrawThemeMenuItem(&all, &row, all.top, all.bottom,
+                        !enabled ? kThemeMenuDisabled : i == selected ? kThemeMenuSelected : kThemeMenuActive,
+                        kThemeMenuItemPlain, DrawItemText, text);
     }
     SetPort(saved);
   }
@@ -128,14 +133,28 @@ long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
   if (CountMenuItems(menu) == 0) return 0;
   Rect bounds = MenuBounds(menu, top, left, popUpItem);
   MenuView view(menu, bounds);
+  Point pressed;
+  GetGlobalMouse(&pressed);
+  // A menu opened with the button up, or released outside it where it was
+  // pressed (a click on what opened it), stays open until the next click.
+  bool sticky = !Button(), clicked = false;
   for (;;) {
     Point where;
     MouseTrackingResult result;
     if (TrackMouseLocation(nullptr, &where, &result) != noErr || result == kMouseTrackingUserCancelled) return 0;
     LocalToGlobal(&where);
     view.Track(where);
+    if (result == kMouseTrackingMouseDown) clicked = true;
     if (result != kMouseTrackingMouseUp) continue;
-    if (!PtInRect(where, &bounds)) return 0;
+    const bool inside = PtInRect(where, &bounds);
+    if (!sticky && !inside && std::abs(where.h - pressed.h) <= kStickySlop &&
+        std::abs(where.v - pressed.v) <= kStickySlop) {
+      sticky = true;
+      continue;
+    }
+    // A sticky menu ends with a click; a release without one is the end of
+    // the input (headless, nobody holds the button beyond the queued events).
+    if ((sticky && !clicked) || !inside) return 0;
     const MenuItemIndex item = ItemAt(bounds, where);
     if (!IsMenuItemEnabled(menu, item)) return 0;
     return (long(GetMenuID(menu)) << 16) | item;

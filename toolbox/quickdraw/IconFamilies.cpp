@@ -1,6 +1,6 @@
 // Icon families: elements found, replaced and added in the stored 'icns'
 // form, checked against the handle's size as they are walked.
-#include <toolbox/Icons.h>
+#include "IconPixels.h"
 
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
@@ -12,17 +12,27 @@ namespace {
 constexpr OSType kFamilyType = FourCC("icns");
 constexpr Size kHeader = 8;
 
-// The offset of the element of `type` (or the family's end), and its size;
-// false when the family is not whole.
 bool FindElement(Handle family, OSType type, Size* at, Size* size) {
-  if (!IsHandleValid(family) || !*family || GetHandleSize(family) < kHeader) return false;
-  const auto* p = reinterpret_cast<const UInt8*>(*family);
-  const Size length = Size(be::Get32(p + 4));
-  if (be::Get32(p) != kFamilyType || length != GetHandleSize(family)) return false;
-  Size offset = kHeader;
+  if (!IsHandleValid(family) || !*family) return false;
+  std::size_t offset = 0, length = 0;
+  if (!qd::FindIconElement(reinterpret_cast<const UInt8*>(*family), std::size_t(GetHandleSize(family)), type, &offset,
+                           &length))
+    return false;
+  *at = Size(offset);
+  *size = Size(length);
+  return true;
+}
+
+}  // namespace
+
+namespace qd {
+
+bool FindIconElement(const UInt8* p, std::size_t length, OSType type, std::size_t* at, std::size_t* size) {
+  if (length < kHeader || be::Get32(p) != kFamilyType || be::Get32(p + 4) != length) return false;
+  std::size_t offset = kHeader;
   while (offset < length) {
     if (length - offset < kHeader) return false;
-    const Size element = Size(be::Get32(p + offset + 4));
+    const std::size_t element = be::Get32(p + offset + 4);
     if (element < kHeader || element > length - offset) return false;
     if (be::Get32(p + offset) == type) {
       *at = offset;
@@ -36,7 +46,7 @@ bool FindElement(Handle family, OSType type, Size* at, Size* size) {
   return true;
 }
 
-}  // namespace
+}  // namespace qd
 
 IconFamilyHandle TBNewIconFamily() {
   Handle family = NewHandle(kHeader);

@@ -1,6 +1,7 @@
 // Pixel maps as PNG files (8-bit RGB), for people to look at what tests drew
 // and for tests to read pictures back.
 
+#include "IconPixels.h"
 #include "QDState.h"
 
 #include <toolbox/Files.h>
@@ -138,6 +139,12 @@ CIconHandle TBLoadPNGIcon(const char* path, SInt16 size) {
   png_image image{};
   std::vector<UInt8> rgba;
   if (!path || size <= 0 || size > 256 || ReadPNG(path, PNG_FORMAT_RGBA, &image, &rgba) != noErr) return nullptr;
+  return IconFromRGBA(rgba.data(), image.width, image.height, size);
+}
+
+namespace qd {
+
+CIconHandle IconFromRGBA(const UInt8* rgba, std::size_t width, std::size_t height, SInt16 size) {
   CIconHandle icon = TBNewCIcon(size, size);
   if (!icon) return nullptr;
   // Nearest pixel; half-transparent and more opaque pixels are the icon's.
@@ -146,10 +153,10 @@ CIconHandle TBLoadPNGIcon(const char* path, SInt16 size) {
   auto* pixels = reinterpret_cast<UInt8*>(ic.iconPMap.baseAddr);
   auto* mask = reinterpret_cast<UInt8*>(ic.iconMask.baseAddr);
   for (int y = 0; y < size; ++y) {
-    const std::size_t sy = std::size_t(y) * image.height / std::size_t(size);
+    const std::size_t sy = std::size_t(y) * height / std::size_t(size);
     for (int x = 0; x < size; ++x) {
-      const std::size_t sx = std::size_t(x) * image.width / std::size_t(size);
-      const UInt8* in = rgba.data() + (sy * image.width + sx) * 4;
+      const std::size_t sx = std::size_t(x) * width / std::size_t(size);
+      const UInt8* in = rgba + (sy * width + sx) * 4;
       UInt8* out = pixels + std::size_t(y) * pixelRow + std::size_t(x) * 4;
       out[0] = 0, out[1] = in[0], out[2] = in[1], out[3] = in[2];
       if (in[3] >= 128) mask[std::size_t(y) * std::size_t(ic.iconMask.rowBytes) + std::size_t(x / 8)] |= UInt8(0x80 >> (x % 8));
@@ -157,3 +164,27 @@ CIconHandle TBLoadPNGIcon(const char* path, SInt16 size) {
   }
   return icon;
 }
+
+bool DecodePNGData(const void* data, std::size_t length, std::vector<UInt8>* rgba, std::size_t* width,
+                   std::size_t* height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!data || !png_image_begin_read_from_memory(&image, data, length)) return false;
+  image.format = PNG_FORMAT_RGBA;
+  const std::uint64_t pixels = std::uint64_t(image.width) * image.height;
+  if (image.width == 0 || image.height == 0 || image.width > 4095 || image.height > 32767 || pixels > kMaxPixels ||
+      pixels * 4 > std::uint64_t(length) * kMaxDeflateRatio) {
+    png_image_free(&image);
+    return false;
+  }
+  rgba->resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgba->data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  *width = image.width;
+  *height = image.height;
+  return true;
+}
+
+}  // namespace qd

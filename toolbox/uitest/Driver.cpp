@@ -121,17 +121,15 @@ void TBUITestMouseMoveGlobal(Point global, EventModifiers modifiers) {
   Post(MouseEvent(kEventMouseDragged, global, modifiers));
 }
 
-void TBUITestMovePointerGlobal(Point global) { Post(MouseEvent(kEventMouseMoved, global, 0)); }
-
-void TBUITestMovePointer(WindowRef window, Point local) {
-  TBUITestMovePointerGlobal(TBUITestLocalToGlobal(window, local));
-}
-
 void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers) {
   EventRef e = MouseEvent(kEventMouseUp, global, modifiers);
   UInt32 clicks = D().clickCount;
   evt::SetParam(e, kEventParamClickCount, typeUInt32, clicks);
   Post(e);
+}
+
+void TBUITestMouseHoverGlobal(Point global, EventModifiers modifiers) {
+  Post(MouseEvent(kEventMouseMoved, global, modifiers));
 }
 
 void TBUITestClickGlobal(Point global, EventModifiers modifiers) {
@@ -210,6 +208,13 @@ void TBUITestAdvanceSeconds(double seconds) {
 // ---- Waiting ----------------------------------------------------------------------------
 
 void TBUITestWhenIdle(std::function<void()> action) { D().idleActions.push_back(std::move(action)); }
+
+void TBUITestAfter(double seconds, std::function<void()> step) {
+  TBUITestWhenIdle([seconds, step = std::move(step)] {
+    TBUITestAdvanceSeconds(seconds);
+    step();
+  });
+}
 
 size_t TBUITestPendingIdleActions() { return D().idleActions.size(); }
 

@@ -21,6 +21,27 @@ OSErr TBUITestSaveScreenPNG(const char* path) {
   return TBSavePixMapPNG((**GetMainDevice()).gdPMap, path);
 }
 
+OSErr TBUITestSaveScreenAreaPNG(const Rect* global, const char* path) {
+  if (!global) return paramErr;
+  TBComposeScreen();
+  PixMapHandle screen = (**GetMainDevice()).gdPMap;
+  Rect area{};
+  if (!SectRect(global, &(**screen).bounds, &area)) return paramErr;
+  const Rect local{0, 0, SInt16(area.bottom - area.top), SInt16(area.right - area.left)};
+  GWorldPtr world = nullptr;
+  if (OSErr err = NewGWorld(&world, 32, &local, nullptr, nullptr, 0); err != noErr) return err;
+  CGrafPtr port = nullptr;
+  GDHandle device = nullptr;
+  GetGWorld(&port, &device);
+  SetGWorld(world, nullptr);
+  CopyBits(reinterpret_cast<const BitMap*>(*screen), GetPortBitMapForCopyBits(world), &area, &local, srcCopy,
+           nullptr);
+  SetGWorld(port, device);
+  const OSErr err = TBSavePortPNG(world, path);
+  DisposeGWorld(world);
+  return err;
+}
+
 std::string TBUITestPicturePath(const char* name) {
   const char* dir = std::getenv("SUITE_TEST_PICTURES");
   const std::string folder = dir && *dir ? std::string(dir) : std::string(TBInstallPrefix()) + "/test-pictures";

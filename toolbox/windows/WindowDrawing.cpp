@@ -4,6 +4,7 @@
 
 #include "WindowInternals.h"
 
+#include <toolbox/Appearance.h>
 #include <toolbox/QDOffscreen.h>
 
 #include <algorithm>
@@ -26,7 +27,6 @@ constexpr RGBColor kInactiveText{0x9999, 0x9999, 0x9999};
 constexpr RGBColor kBoxFill{0xD0D0, 0xD0D0, 0xD0D0};
 constexpr RGBColor kBoxMark{0x4848, 0x4848, 0x4848};
 constexpr RGBColor kDialogFrame{0xECEC, 0xECEC, 0xECEC};
-constexpr RGBColor kMenuBar{0xF6F6, 0xF6F6, 0xF6F6};
 
 void Fill(const Rect& r, const RGBColor& c) {
   RGBForeColor(&c);
@@ -110,10 +110,7 @@ namespace wm {
 
 void DrawMenuBar(const Rect& bar) {
   PenNormal();
-  Fill(bar, kMenuBar);
-  RGBForeColor(&kTitleLine);
-  MoveTo(bar.left, SInt16(bar.bottom - 1));
-  LineTo(SInt16(bar.right - 1), SInt16(bar.bottom - 1));
+  DrawThemeMenuBarBackground(&bar, kThemeMenuBarNormal, 0);
   if (gDrawMenuTitles) gDrawMenuTitles(&bar);
 }
 

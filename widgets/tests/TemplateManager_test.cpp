@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 #include <servicore/BaseGlobals.h>
 #include <servicore/FolderUtils.h>
+#include <testsupport/DialogResources.h>
+#include <testsupport/IconFiles.h>
+#include <testsupport/WindowPixels.h>
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 #include <toolbox/Files.h>
 #include <toolbox/Folders.h>
+#include <toolbox/IconServices.h>
 #include <toolbox/Memory.h>
+#include <toolbox/QDOffscreen.h>
 #include <toolbox/Resources.h>
 #include <widgetry/TemplateManager.h>
 
@@ -20,19 +25,41 @@
 
 namespace templatemanager_test {
 
-// Icon Services that record what was registered: the file's leaf name by type.
-std::map<OSType, std::string> gRegistered;
-OpaqueIconRef* const kIcon = reinterpret_cast<OpaqueIconRef*>(0x1234);
+// Each icon file in a colour of its own, so that a registered icon tells
+// which file it came from.
+const std::map<std::string, UInt32> kIconColours{
+    {"Slides.icns", 0xFF0000}, {"Prints 3.icns", 0x00FF00}, {"Prints.icns", 0x0000FF}, {"Slides 2.icns", 0xFFFF00}};
 
-OSErr Register(OSType creator, OSType type, const FSSpec* file, OpaqueIconRef** icon) {
-  EXPECT_EQ(creator, FourCC("zrQ5"));
-  gRegistered[type] = std::string(reinterpret_cast<const char*>(file->name + 1), file->name[0]);
-  *icon = kIcon;
-  return noErr;
+// The file an icon was registered from, by the colour it draws.
+std::string FileOf(IconRef icon) {
+  GWorldPtr world = nullptr;
+  const Rect r{0, 0, 16, 16};
+  if (NewGWorld(&world, 32, &r, nullptr, nullptr, 0) != noErr) return "no world";
+  CGrafPtr port = nullptr;
+  GDHandle device = nullptr;
+  GetGWorld(&port, &device);
+  SetGWorld(world, nullptr);
+  std::string found = "no icon";
+  if (PlotIconRef(&r, kAlignNone, kTransformNone, kIconServicesNormalUsageFlag, icon) == noErr) {
+    RGBColor c{};
+    GetCPixel(8, 8, &c);
+    const UInt32 colour = UInt32(c.red >> 8) << 16 | UInt32(c.green >> 8) << 8 | UInt32(c.blue >> 8);
+    for (const auto& [name, itsColour] : kIconColours)
+      if (itsColour == colour) found = name;
+  }
+  SetGWorld(port, device);
+  DisposeGWorld(world);
+  return found;
 }
-OSErr Unregister(OSType, OSType type) { return gRegistered.erase(type) ? noErr : fnfErr; }
-void Release(OpaqueIconRef*) {}
-const TemplateIconServices kServices{Register, Unregister, Release, nullptr};
+
+// The file of the icon registered for a template's type ("none" when none is).
+std::string RegisteredFile(OSType type) {
+  IconRef icon = nullptr;
+  if (GetIconRef(kOnSystemDisk, kTemplateIconCreator, type, &icon) != noErr) return "none";
+  const std::string file = FileOf(icon);
+  ReleaseIconRef(icon);
+  return file;
+}
 
 std::string Text(const unsigned char* s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
 
@@ -42,20 +69,20 @@ class TemplateManagerTest : public testsupport::TempRootTest {
     framework_ = testsupport::OpenFrameworkResources();
     ASSERT_GT(framework_, 0);
     BaseModule_Init(nullptr, nullptr, framework_, 0, nullptr);
-    gRegistered.clear();
-    TMPLSetIconServices(&kServices);
     model_ = "Local/Library/Application Support/Korvessa/Templates/05a0 Film Scanner/";
     root_.WriteFile("Local/Library/Application Support/Korvessa/Templates/0123 Other/Positive/1", "t");
     for (const char* file : {"Positive/1", "Positive/2", "Positive/4", "Positive 2/1", "Positive 3/1"})
       root_.WriteFile(model_ + file, "template");
     std::filesystem::remove_all(root_.Join(model_ + "Positive 3"));
-    root_.WriteFile(model_ + "Slides.icns", "icon");
-    root_.WriteFile(model_ + "Prints 3.icns", "icon");
-    root_.WriteFile(model_ + "Prints.icns", "icon");
+    for (const char* icon : {"Slides.icns", "Prints 3.icns", "Prints.icns"}) WriteIcon(icon);
   }
   void TearDown() override {
-    TMPLSetIconServices(nullptr);
+    for (SInt16 n = 1; n <= 5; ++n) UnregisterIconRef(kTemplateIconCreator, TMPLIconType(n));
     if (framework_ > 0) CloseResFile(framework_);
+  }
+  void WriteIcon(const std::string& name) {
+    root_.WriteFile(model_ + name,
+                    testsupport::IconFamilyBytes({{FourCC("is32"), testsupport::PackedIconElement(16, kIconColours.at(name))}}));
   }
   void WriteNames() {
     const std::string list = std::string("\0\2", 2) + "\6Slides" + "\6Prints";
@@ -94,22 +121,39 @@ TEST_F(TemplateManagerTest, ConsecutiveTemplatesAreListedWithNamesAndIcons) {
   EXPECT_EQ(PathOf(info.entries[1].file), root_.Join(model_ + "Positive/2"));
   EXPECT_EQ(Text(info.entries[0].name), "Slides");
   EXPECT_EQ(Text(info.entries[1].name), "Prints");
-  EXPECT_EQ(info.entries[0].icon, kIcon);
-  EXPECT_EQ(gRegistered,
-            (std::map<OSType, std::string>{{FourCC("tmp1"), "Slides.icns"}, {FourCC("tmp2"), "Prints.icns"}}));
+  EXPECT_EQ(FileOf(info.entries[0].icon), "Slides.icns");
+  EXPECT_EQ(RegisteredFile(FourCC("tmp1")), "Slides.icns");
+  EXPECT_EQ(RegisteredFile(FourCC("tmp2")), "Prints.icns");
   FSSpec model{info.vRefNum, info.dirID, {}};
   EXPECT_EQ(PathOf(model), root_.Join(model_.substr(0, model_.size() - 1)));
 }
 
+TEST_F(TemplateManagerTest, DisposingTheListFreesItsIconsAndADamagedIconIsLeftOut) {
+  WriteNames();
+  root_.WriteFile(model_ + "Prints.icns", "not an icon family");
+  IconRef first = nullptr;
+  {
+    List list;
+    ASSERT_EQ(TMPLGetInfo(0x5A0, 1, &list.info), 1);
+    EXPECT_EQ((*list.info)->count, 2);
+    first = (*list.info)->entries[0].icon;
+    EXPECT_TRUE(IsValidIconRef(first));
+    EXPECT_EQ((*list.info)->entries[1].icon, nullptr);
+    EXPECT_EQ(Text((*list.info)->entries[1].name), "Prints") << "the entry stays without its icon";
+  }
+  EXPECT_FALSE(IsValidIconRef(first));
+  EXPECT_EQ(RegisteredFile(FourCC("tmp1")), "none");
+}
+
 TEST_F(TemplateManagerTest, AVersionAboveTheFoundOnesTakesTheHighest) {
   WriteNames();
-  root_.WriteFile(model_ + "Slides 2.icns", "icon");
+  WriteIcon("Slides 2.icns");
   List list;
   ASSERT_EQ(TMPLGetInfo(0x5A0, 1, 3, &list.info), 1);
   EXPECT_EQ((*list.info)->versions, 2);
   EXPECT_EQ((*list.info)->count, 1);
   EXPECT_EQ(PathOf((*list.info)->entries[0].file), root_.Join(model_ + "Positive 2/1"));
-  EXPECT_EQ(gRegistered[FourCC("tmp1")], "Slides 2.icns");
+  EXPECT_EQ(RegisteredFile(FourCC("tmp1")), "Slides 2.icns");
 }
 
 TEST_F(TemplateManagerTest, IconsOfTheNearestVersionAreUsed) {
@@ -132,11 +176,12 @@ TEST_F(TemplateManagerTest, IconsOfTheNearestVersionAreUsed) {
     name[0] = UInt8(std::strlen(c.name));
     std::memcpy(name + 1, c.name, name[0]);
     OpaqueIconRef* icon = nullptr;
-    gRegistered.clear();
     const OSErr err = TMPLRegisterTemplateIconRef(&model, name, 7, c.version, &icon);
     if (c.found) {
       EXPECT_EQ(err, noErr) << c.name << " " << c.version;
-      EXPECT_EQ(gRegistered[FourCC("tmp5")], c.found) << c.name << " " << c.version;
+      EXPECT_EQ(RegisteredFile(FourCC("tmp5")), c.found) << c.name << " " << c.version;
+      EXPECT_EQ(UnTMPLRegisterTemplateIconRef(7, &icon), noErr);
+      EXPECT_EQ(icon, nullptr);
     } else {
       EXPECT_EQ(err, fnfErr) << c.name;
       EXPECT_EQ(icon, nullptr);
@@ -150,7 +195,7 @@ TEST_F(TemplateManagerTest, WithoutTheNamesFileOnlyFilesAreListed) {
   EXPECT_EQ((*list.info)->count, 2);
   EXPECT_EQ((*list.info)->entries[0].name[0], 0);
   EXPECT_EQ((*list.info)->entries[0].icon, nullptr);
-  EXPECT_TRUE(gRegistered.empty());
+  EXPECT_EQ(RegisteredFile(FourCC("tmp1")), "none");
 }
 
 TEST_F(TemplateManagerTest, AskingAnswersWhetherTheKindFolderExists) {
@@ -175,6 +220,49 @@ TEST_F(TemplateManagerTest, IconTypesAndStrings) {
   EXPECT_EQ(Text(text), "Templates");
   EXPECT_EQ(TMPLGetString(text, 17460, 9), 0);
   EXPECT_EQ(Text(text), "Templates");
+}
+
+// A dialog whose item 1 is a bevel button, as the settings-context dialogs
+// show a template's icon.
+TEST_F(TemplateManagerTest, ATemplateIconIsShownOnADialogItem) {
+  TBUITestSession session;
+  using dlgtest::Word;
+  const std::string bevel = dlgtest::RectBytes(Rect{0, 0, 48, 48}) + Word(0) + char(1) + '\0' + Word(0) + Word(0) +
+                            Word(kControlBevelButtonNormalBevelProc) + std::string(4, '\0') + '\0';
+  const std::string path = root_.Join("items.rsrc");
+  ASSERT_EQ(testsupport::WriteResourceFile(path, {{FourCC("CNTL"), 700, "", bevel}}), noErr);
+  const SInt16 items = TBOpenResFilePath(path.c_str(), fsRdPerm);
+  ASSERT_GT(items, 0);
+  const Rect bounds{80, 80, 180, 300};
+  DialogRef dialog = NewDialog(nullptr, &bounds, dlgtest::PStr("Templates"), true, movableDBoxProc, kFirstWindowOfClass,
+                               false, 0,
+                               dlgtest::BytesHandle(dlgtest::Ditl({{kResourceControlDialogItem, Rect{20, 20, 68, 68}, "", 700},
+                                                                   {statText, Rect{36, 80, 56, 200}, "Slides"}})));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(TMPLSetUpTemplateItemIcon(dialog, 1, 1), noSuchIconErr) << "nothing registered yet";
+
+  FSSpec model{};
+  ASSERT_EQ(PathToFSSpec(root_.Join(model_ + "Slides.icns").c_str(), &model), noErr);
+  ASSERT_EQ(SJFMMakeDirFSSp(&model), noErr);
+  FSSpec folder{model.vRefNum, model.parID, {}};
+  Str255 name = "\6Slides";
+  IconRef icon = nullptr;
+  ASSERT_EQ(TMPLRegisterTemplateIconRef(&folder, name, 1, &icon), noErr);
+  ASSERT_EQ(TMPLSetUpTemplateItemIcon(dialog, 1, 1), noErr);
+  EXPECT_EQ(testsupport::WindowPixel(GetDialogWindow(dialog), 44, 44), kIconColours.at("Slides.icns"));
+  EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(dialog), TBUITestPicturePath("template_icon").c_str()), noErr);
+  // The button holds the icon it shows; the dialog lets it go.
+  EXPECT_EQ(UnTMPLRegisterTemplateIconRef(1, &icon), noErr);
+  UInt16 owners = 0;
+  ControlRef button = nullptr;
+  ASSERT_EQ(GetDialogItemAsControl(dialog, 1, &button), noErr);
+  ControlButtonContentInfo content{};
+  ASSERT_EQ(GetControlData(button, 0, kControlBevelButtonContentTag, sizeof content, &content, nullptr), noErr);
+  ASSERT_EQ(GetIconRefOwners(static_cast<IconRef>(content.u.iconRef), &owners), noErr);
+  EXPECT_EQ(owners, 1);
+  DisposeDialog(dialog);
+  EXPECT_FALSE(IsValidIconRef(static_cast<IconRef>(content.u.iconRef)));
+  CloseResFile(items);
 }
 
 }  // namespace templatemanager_test

@@ -55,7 +55,7 @@ class YellowTagsTest : public WidgetWindowTest {
     WidgetWindowTest::TearDown();
   }
   void Rest(Point local) {
-    TBUITestMovePointer(window_, local);
+    TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(window_, local));
     TBUITestRunQueuedEvents();
     TBUITestAdvanceSeconds(0.6);
     TBUITestRunQueuedEvents();

@@ -1,5 +1,8 @@
-// Icon files for the tests of desktop applications: a PNG in one colour.
+// Icon files for the tests: a PNG in one colour, and icon family files
+// ('icns') made of elements.
 #pragma once
+
+#include <toolbox/Endian.h>
 
 #include <toolbox/QDOffscreen.h>
 #include <toolbox/QuickDraw.h>
@@ -8,6 +11,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -28,6 +33,50 @@ inline void WriteIconPNG(const std::string& path, SInt16 size, UInt32 colour) {
   SetGWorld(port, device);
   EXPECT_EQ(noErr, TBSavePortPNG(world, path.c_str()));
   DisposeGWorld(world);
+}
+
+// The bytes of an icon family holding the elements (type, data) in order.
+inline std::string IconFamilyBytes(const std::vector<std::pair<OSType, std::string>>& elements) {
+  auto word = [](UInt32 v) {
+    char b[4];
+    be::Put32(b, v);
+    return std::string(b, 4);
+  };
+  std::string body;
+  for (const auto& [type, data] : elements) body += word(type) + word(UInt32(data.size() + 8)) + data;
+  return word(FourCC("icns")) + word(UInt32(body.size() + 8)) + body;
+}
+
+// The data of a 32-bit element of size x size pixels in one colour
+// (0xRRGGBB), each channel run-length packed.
+inline std::string PackedIconElement(int size, UInt32 colour) {
+  std::string out;
+  for (int shift : {16, 8, 0}) {
+    const char sample = char(colour >> shift & 0xFF);
+    for (int left = size * size; left > 0;) {
+      if (left >= 3) {
+        const int run = left < 130 ? left : 130;
+        out += char(0x80 + run - 3);
+        out += sample;
+        left -= run;
+      } else {
+        out += char(left - 1);
+        out.append(std::size_t(left), sample);
+        left = 0;
+      }
+    }
+  }
+  return out;
+}
+
+// An 8-bit mask of size x size pixels, opaque in a centred square of
+// `opaque` pixels and clear around it.
+inline std::string IconMaskElement(int size, int opaque) {
+  std::string mask(std::size_t(size * size), '\0');
+  const int from = (size - opaque) / 2;
+  for (int y = from; y < from + opaque; ++y)
+    for (int x = from; x < from + opaque; ++x) mask[std::size_t(y * size + x)] = char(0xFF);
+  return mask;
 }
 
 }  // namespace testsupport

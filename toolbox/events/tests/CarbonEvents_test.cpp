@@ -266,6 +266,42 @@ TEST_F(CarbonEventsTest, TimeAnIdleActionLetsPassInATrackingLoopFiresTimersFirst
   EXPECT_EQ((Order{"timer", "release"}), order);
 }
 
+// The hand rests, then moves: a timer due meanwhile finds the mouse where
+// the hand left it, the tracking loop then takes the move. A mouse-up posted
+// by the program ends the loop and leaves the hand's button down.
+void NoteMouse(EventLoopTimerRef, void* data) {
+  Point p;
+  GetGlobalMouse(&p);
+  static_cast<std::vector<Point>*>(data)->push_back(p);
+}
+
+TEST_F(CarbonEventsTest, APostedMouseUpEndsTrackingWhileTheHandHoldsTheButton) {
+  std::vector<Point> seen;
+  Timer(0.05, 0, NoteMouse, &seen);
+  TBUITestMouseDownGlobal(Point{300, 300});
+  EventRecord e{};
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &e, 0, nullptr));
+  TBUITestAfter(0.1, [] { TBUITestMouseMoveGlobal(Point{300, 340}); });
+  Point where{};
+  MouseTrackingResult result = 0;
+  ASSERT_EQ(noErr, TrackMouseLocation(nullptr, &where, &result));
+  EXPECT_EQ(kMouseTrackingMouseDragged, result);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].h, 300) << "the timer fired before the move was taken";
+  EXPECT_EQ(seen[0].v, 300);
+
+  ASSERT_EQ(noErr, PostEvent(mouseUp, 0));
+  ASSERT_EQ(noErr, TrackMouseLocation(nullptr, &where, &result));
+  EXPECT_EQ(kMouseTrackingMouseUp, result);
+  EXPECT_TRUE(Button()) << "the hand still holds the button";
+  Point mouse;
+  GetGlobalMouse(&mouse);
+  EXPECT_EQ(mouse.h, 340) << "and the mouse where the hand left it";
+  TBUITestMouseUpGlobal(Point{300, 340});
+  ASSERT_EQ(noErr, TrackMouseLocation(nullptr, &where, &result));
+  EXPECT_FALSE(Button());
+}
+
 // Carbon modifiers hold the keys only; the classic record of a key or a
 // mouse movement still tells whether the button is up.
 TEST_F(CarbonEventsTest, ClassicRecordsTellTheButtonStateOfEveryEvent) {

@@ -62,7 +62,7 @@ class HelpTags : public testsupport::TempRootTest {
   void TearDown() override { DisposeWindow(window_); }
   // The pointer rests at a local point for that many seconds.
   void Rest(Point local, double seconds) {
-    TBUITestMovePointer(window_, local);
+    TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(window_, local));
     TBUITestRunQueuedEvents();
     TBUITestAdvanceSeconds(seconds);
     TBUITestRunQueuedEvents();
@@ -93,10 +93,10 @@ TEST_F(HelpTags, ATagShowsOnceThePointerHasRestedForTheDelay) {
   EXPECT_TRUE(testsupport::WindowContains(tag, Rect{3, 3, SInt16(placed.bottom - placed.top - 3), 60}, 0x1E1E1Eu));
   EXPECT_EQ(noErr, TBUITestSaveScreenPNG(TBUITestPicturePath("help_tag").c_str()));
   // Moving inside the button keeps it; leaving the button takes it away.
-  TBUITestMovePointer(window_, Point{40, 100});
+  TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(window_, Point{40, 100}));
   TBUITestRunQueuedEvents();
   EXPECT_EQ(tag, TBHelpTagWindow());
-  TBUITestMovePointer(window_, Point{120, 300});
+  TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(window_, Point{120, 300}));
   TBUITestRunQueuedEvents();
   EXPECT_EQ(nullptr, TBHelpTagWindow());
   EXPECT_EQ(1u, TagsShown().size());
@@ -106,7 +106,7 @@ TEST_F(HelpTags, EachControlShowsItsOwnTextAndAPressEndsIt) {
   ASSERT_EQ(noErr, SetHelp(scan_, TextContent("Scan")));
   ASSERT_EQ(noErr, SetHelp(stop_, TextContent("Stop")));
   // Passing over Scan on the way to Stop shows only Stop's tag.
-  TBUITestMovePointer(window_, Point{30, 70});
+  TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(window_, Point{30, 70}));
   TBUITestRunQueuedEvents();
   TBUITestAdvanceSeconds(0.3);
   Rest(Point{30, 190}, 0.5);
@@ -190,7 +190,7 @@ TEST_F(HelpTags, AWindowsCallbackAnswersForItsAreas) {
   EXPECT_EQ(std::vector<std::string>{"The preview area"}, TagsShown());
   EXPECT_EQ(TBUITestLocalToGlobal(window_, Point{100, 50}).h, gAsked.where.h);
   EXPECT_EQ(2, gAsked.supplied);
-  TBUITestMovePointer(window_, Point{90, 150});  // still inside: it holds
+  TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(window_, Point{90, 150}));  // still inside: it holds
   TBUITestRunQueuedEvents();
   EXPECT_NE(nullptr, TBHelpTagWindow());
   EXPECT_EQ(0, gAsked.disposed);

@@ -222,4 +222,42 @@ TEST_F(PopUpMenuTest, TheReleaseChoosesAnEnabledItem) {
   EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, 2), 0);
 }
 
+// A click on what opened the menu (a release outside it, where it was
+// pressed) leaves it open: the hand moves over it with the button up and the
+// next click chooses. With no click after, nothing is chosen.
+TEST_F(PopUpMenuTest, AClickLeavesTheMenuOpenUntilTheNextClick) {
+  const Point opener{290, 110};  // just above the menu, which opens at 300
+  struct Case {
+    const char* what;
+    MenuItemIndex clickedOn;  // 0: no second click
+    long result;
+  } cases[] = {{"an item", 2, (400L << 16) | 2}, {"a disabled item", 3, 0}, {"no click", 0, 0}};
+  for (const Case& c : cases) {
+    TBUITestClickGlobal(opener);
+    if (c.clickedOn) {
+      TBUITestAfter(0.1, [this, &c] { TBUITestMouseHoverGlobal(Centre(c.clickedOn, 300, 100, 1)); });
+      TBUITestAfter(0.1, [this, &c] {
+        // The open menu is on the screen, its hovered item highlighted.
+        const Rect around{270, 80, 380, 220};
+        if (c.result) {
+          ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("popup_menu_open").c_str()), noErr);
+        }
+        TBUITestClickGlobal(Centre(c.clickedOn, 300, 100, 1));
+      });
+    }
+    EventRecord down;
+    ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+    EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, 1), c.result) << c.what;
+    EXPECT_EQ(TBUITestPendingIdleActions(), 0u) << c.what;
+    EXPECT_EQ(TBUITestRunQueuedEvents().size(), 0u) << c.what;
+  }
+  // Released far from the press, outside the menu: closed at once.
+  TBUITestDragGlobal(opener, Point{290, 400});
+  TBUITestAfter(0.1, [this] { TBUITestClickGlobal(Centre(2, 300, 100, 1)); });
+  EventRecord down;
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+  EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, 1), 0);
+  EXPECT_EQ(TBUITestPendingIdleActions(), 1u) << "the later click was not taken by the menu";
+}
+
 }  // namespace menus

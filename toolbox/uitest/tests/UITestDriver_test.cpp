@@ -71,6 +71,19 @@ TEST_F(UITestDriverTest, PicturesOfAWindowAndTheScreenReadBack) {
   EXPECT_EQ(0xFFFF, onContent.blue);  // white content
   EXPECT_NE(onDesk.red, onDesk.blue);  // the desktop's own colour
   DisposeGWorld(picture);
+  // Part of the screen: the square at its place within the area.
+  const Rect area{SInt16(bounds.top + 10), SInt16(bounds.left + 10), SInt16(bounds.top + 60), SInt16(bounds.left + 110)};
+  const std::string areaPath = TBUITestPicturePath("uitest-screen-area");
+  ASSERT_EQ(noErr, TBUITestSaveScreenAreaPNG(&area, areaPath.c_str()));
+  ASSERT_EQ(noErr, TBLoadPNG(areaPath.c_str(), &picture));
+  GetPortBounds(picture, &pictureBounds);
+  EXPECT_EQ(pictureBounds.right, 100);
+  EXPECT_EQ(pictureBounds.bottom, 50);
+  EXPECT_EQ(0xFFFF, PixelOf(picture, 20, 10).red);
+  EXPECT_EQ(0xFFFF, PixelOf(picture, 9, 10).blue) << "white content left of the square";
+  DisposeGWorld(picture);
+  const Rect off{-50, -50, -10, -10};
+  EXPECT_EQ(paramErr, TBUITestSaveScreenAreaPNG(&off, areaPath.c_str()));
 }
 
 TEST_F(UITestDriverTest, TypedTextUsesTheKeysOfAUSKeyboard) {

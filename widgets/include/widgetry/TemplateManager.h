@@ -1,7 +1,8 @@
 // Templates: ready-made settings files shipped per scanner model and kind of
 // material under the maker's folder. The manager finds the folder of a model
-// and kind, lists up to five templates with their names and files, and has
-// their icons registered so that dialogs can show them.
+// and kind, lists up to five templates with their names and files, and
+// registers their icons with Icon Services (creator 'zrQ5', types 'tmp1' to
+// 'tmp5') so that dialogs can show them.
 //
 // Folder layout below the maker's folder (names from STR# 17460 of the
 // manager's resource file "TemplateMgr.rsrc" in the framework bundle):
@@ -12,9 +13,8 @@
 
 #include <toolbox/Dialogs.h>
 #include <toolbox/Files.h>
+#include <toolbox/IconServices.h>
 #include <toolbox/MacTypes.h>
-
-struct OpaqueIconRef;
 
 constexpr SInt16 kTemplateStrings = 17460;
 constexpr SInt16 kTemplateNames = 17461;
@@ -39,19 +39,6 @@ struct TemplateInfo {
   TemplateEntry entries[kMaxTemplates];
 };
 
-// Icon Services as the manager uses them; without them (the default) no
-// icon is registered and the lists hold files and names only.
-struct TemplateIconServices {
-  OSErr (*registerFromFile)(OSType creator, OSType type, const FSSpec* file, OpaqueIconRef** icon);
-  OSErr (*unregister)(OSType creator, OSType type);
-  void (*release)(OpaqueIconRef* icon);
-  // Sets the icon registered under creator and type as the icon content of
-  // the dialog item's control and redraws it.
-  OSErr (*showOnItem)(DialogRef dialog, SInt16 item, OSType creator, OSType type);
-};
-// Installs the services (null: none); the manager keeps the pointer.
-void TMPLSetIconServices(const TemplateIconServices* services);
-
 // With info: a new list in *info (null on failure), 1 on success, else 0.
 // Without: 1 when the model folder holds the kind folder (kind 2: item 3 of
 // STR# 17460, any other kind: item 4). A version above the versions found
@@ -64,11 +51,16 @@ OSType TMPLIconType(SInt16 number);
 // Registers the icon file of a template found in folder (contents form):
 // for version v >= 2 "<name> <v>.icns" from v down to 2, else "<name>.icns",
 // which is then left in name. fnfErr without a file, or the registration's
-// result.
+// result (*icon is the caller's reference).
 OSErr TMPLRegisterTemplateIconRef(const FSSpec* folder, StringPtr name, SInt16 number, SInt16 version,
                                   OpaqueIconRef** icon);
 OSErr TMPLRegisterTemplateIconRef(const FSSpec* folder, StringPtr name, SInt16 number, OpaqueIconRef** icon);
+// Releases *icon (cleared) and unregisters the template's type: the
+// unregistration's result.
 OSErr UnTMPLRegisterTemplateIconRef(SInt16 number, OpaqueIconRef** icon);
+// The icon registered for the template becomes the content of the dialog
+// item's control (a bevel button), which is redrawn: noSuchIconErr when none
+// is registered, the Dialog or Control Manager's error otherwise.
 OSErr TMPLSetUpTemplateItemIcon(DialogRef dialog, SInt16 item, SInt16 number);
 
 // Item `index` of string list listID in the manager's resource file: 1 when

@@ -220,7 +220,9 @@ struct ControlEditTextSelectionRec {
 
 // Content of a bevel button (kControlBevelButtonContentTag). Resource-based
 // kinds name a resource by ID; the handle kinds hold the object. The content
-// is kept for the program; this port draws a bevel button's title only.
+// is kept for the program; this port draws an icon reference (held by the
+// button while it shows it; invalidIconRefErr for one that is not live) in
+// place of the title, and the title for every other kind.
 struct ControlButtonContentInfo {
   ControlContentType contentType;
   union {

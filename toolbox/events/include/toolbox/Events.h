@@ -8,7 +8,7 @@
 //
 // Mouse and keyboard state follow the events taken from the queue: the mouse
 // position, the button and the modifier keys are those of the last mouse or
-// keyboard event taken (by WaitNextEvent, GetNextEvent, ReceiveNextEvent or a
+// keyboard event taken that was not posted by PostEvent (by WaitNextEvent, GetNextEvent, ReceiveNextEvent or a
 // tracking call). The tracking calls (StillDown, WaitMouseUp,
 // TrackMouseLocation, and the Window and Control Managers' loops built on
 // them) take queued mouse-moved, mouse-dragged and mouse-up events in order.
@@ -139,6 +139,9 @@ Boolean EventAvail(EventMask eventMask, EventRecord* theEvent);
 // Queues an event of the given kind with the current mouse, time and
 // modifiers. The kinds the system posts here are mouse, key, app and
 // high-level kinds; queueFull past 2000 waiting events. Any thread may post.
+// Taking a posted event leaves the mouse, the button and the keys as they
+// are: it reports an event without being the hand (a posted mouse-up ends a
+// tracking loop while the button stays down).
 OSErr PostEvent(EventKind eventNum, unsigned long eventMsg);
 // Removes the waiting events of eventMask, stopping at the first event of
 // stopMask.

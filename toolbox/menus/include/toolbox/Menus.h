@@ -129,8 +129,11 @@ void TBGetMenuTitleRect(MenuID menuID, Rect* titleRect);
 // The menu opens with item popUpItem's top-left at (left, top), global
 // coordinates, moved down or up as needed to stay on the desktop, and
 // follows the mouse (the queued mouse events, Events.h) until the button
-// goes up. The result is menuID << 16 | item for an enabled item under the
-// mouse, else 0. Items are kTBMenuItemHeight pixels high and the menu is as
+// goes up. A menu opened with the button up, or whose button goes up outside
+// it within 4 pixels of where it was pressed (a click on the title or button
+// that opened it), stays open and follows the mouse until the next click.
+// The result is menuID << 16 | item for an enabled item under the mouse
+// where the button goes up, else 0. Items are kTBMenuItemHeight pixels high and the menu is as
 // wide as its widest item text plus kTBMenuMargins pixels.
 long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem);
 

@@ -56,10 +56,11 @@ void TBUITestDragGlobal(Point from, Point to, EventModifiers modifiers = 0, int 
 void TBUITestMouseDownGlobal(Point global, EventModifiers modifiers = 0);
 void TBUITestMouseMoveGlobal(Point global, EventModifiers modifiers = 0);  // dragged while pressed
 void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers = 0);
-// The pointer moves to the point with the button up and rests there (a
-// mouse-moved event); help tags show once the tag delay passes (MacHelp.h).
-void TBUITestMovePointerGlobal(Point global);
-void TBUITestMovePointer(WindowRef window, Point local);
+// The pointer moves to the point with the button up (a mouse-moved event),
+// the modifier keys held until the next event says otherwise: a hand
+// resting over a control (help tags show once the tag delay passes,
+// MacHelp.h) or moving over an open menu.
+void TBUITestMouseHoverGlobal(Point global, EventModifiers modifiers = 0);
 // Window-local point to global (the window's content port).
 Point TBUITestLocalToGlobal(WindowRef window, Point local);
 
@@ -97,6 +98,10 @@ void TBUITestAdvanceSeconds(double seconds);
 // Timers that come due in the time an action lets pass fire before the
 // program takes the next event.
 void TBUITestWhenIdle(std::function<void()> action);
+// The hand rests for `seconds`, then does step: an action (as above) that
+// first lets the time pass, so that the timers that come due meanwhile fire
+// with the mouse where the steps before left it.
+void TBUITestAfter(double seconds, std::function<void()> step);
 size_t TBUITestPendingIdleActions();
 // Called by the waits when nothing is queued: runs the next action; false
 // when there was none.
@@ -175,6 +180,10 @@ void TBUITestClearEffects();
 OSErr TBUITestSaveWindowPNG(WindowRef window, const char* path);
 // The composed screen (TBComposeScreen) as a PNG file.
 OSErr TBUITestSaveScreenPNG(const char* path);
+// The part of the composed screen within global (clipped to the main
+// screen) as a PNG file: a window with what opened over and beside it.
+// paramErr for an area off the screen.
+OSErr TBUITestSaveScreenAreaPNG(const Rect* global, const char* path);
 // Where a test should write its pictures so a person can look at them:
 // $SUITE_TEST_PICTURES/<name>.png, else <install prefix>/test-pictures/<name>.png (the
 // stage in a build); the folder is made when missing.
