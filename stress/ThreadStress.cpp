@@ -8,16 +8,25 @@
 //   - MP queues, semaphores and critical regions contended by producers and
 //     consumers;
 //   - colour transforms evaluated by several tasks at once, each on its own
-//     band: a matrix/shaper pair (the colour layer's own tables) and a pair
-//     LittleCMS evaluates, both first evaluated by the tasks together (so
-//     their engines are built under contention), every band checked
-//     against the same band converted on one thread.
+//     band: a matrix/shaper pair (the colour layer's own tables), pairs
+//     LittleCMS evaluates and the exact evaluation, which shares each band's
+//     rows out over threads of its own, all first evaluated by the tasks
+//     together (so their engines are built under contention), every band
+//     checked against the same band converted on one thread;
+//   - bands converted in row slices on threads of their own
+//     (CM_ContinueInSlices), by several tasks through one transform;
+//   - TIFF images written by several tasks at once, each through a strip
+//     writer whose threads pack the strips (LZW) and write them in turn,
+//     read back and compared.
 // The test command runs it under AddressSanitizer and, in a build of its
 // own, under ThreadSanitizer, which reports any unguarded access.
 
+#include <pixelmill/ColorManagement.h>
+#include <pixelmill/ImageBuf.h>
 #include <profilegen/ProfileGen.h>
 #include <toolbox/CMS.h>
 #include <toolbox/CarbonEvents.h>
+#include <toolbox/ColorSync.h>
 #include <toolbox/Events.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
@@ -31,6 +40,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "StripWriter.h"
+#include "TIFFStream.h"
 
 namespace {
 
@@ -208,16 +220,18 @@ struct Bands {
   SpXform_t xform = 0;
   SInt32 inType, outType;
   int inBytes, outBytes, outChannels;
+  SInt32 rows = kBandRows;
+  bool exact = false;
   std::vector<unsigned char> input;
   std::vector<unsigned char> want;  // converted on one thread
   std::atomic<int> mismatches{0};
 };
 
-SpPixelLayout_t Layout(SInt32 type, int bytes, int channels, unsigned char* base) {
+SpPixelLayout_t Layout(SInt32 type, int bytes, int channels, unsigned char* base, SInt32 rows = kBandRows) {
   SpPixelLayout_t l{};
   l.sampleType = type;
   l.columns = kBandColumns;
-  l.rows = kBandRows;
+  l.rows = rows;
   l.colStep = channels * bytes;
   l.rowStep = l.colStep * kBandColumns;
   l.channels = channels;
@@ -226,10 +240,10 @@ SpPixelLayout_t Layout(SInt32 type, int bytes, int channels, unsigned char* base
 }
 
 bool Convert(Bands& b, std::vector<unsigned char>& out) {
-  out.assign(std::size_t(kBandColumns) * kBandRows * std::size_t(b.outChannels * b.outBytes), 0);
-  const SpPixelLayout_t src = Layout(b.inType, b.inBytes, 3, b.input.data());
-  const SpPixelLayout_t dst = Layout(b.outType, b.outBytes, b.outChannels, out.data());
-  return SpEvaluate(b.xform, &src, &dst) == SpStatSuccess;
+  out.assign(std::size_t(kBandColumns) * std::size_t(b.rows) * std::size_t(b.outChannels * b.outBytes), 0);
+  const SpPixelLayout_t src = Layout(b.inType, b.inBytes, 3, b.input.data(), b.rows);
+  const SpPixelLayout_t dst = Layout(b.outType, b.outBytes, b.outChannels, out.data(), b.rows);
+  return (b.exact ? SpEvaluateExact(b.xform, &src, &dst) : SpEvaluate(b.xform, &src, &dst)) == SpStatSuccess;
 }
 
 OSStatus ConvertBands(void* p) {
@@ -320,6 +334,78 @@ void TonedTransformsTogether(SpCallerId_t caller, const SpFileProps_t& folder) {
   SpXformFree(&b.xform);
 }
 
+// ---- Bands in row slices --------------------------------------------------------
+
+// 768 KB of source: as many slices as the function takes on this machine.
+constexpr SInt32 kSlicedColumns = 1024, kSlicedRows = 256;
+
+struct SlicedBands {
+  CMXformRef xform = 0;
+  SInt16 outDepth = 0, outFormat = 0;
+  IMAGEBUF* input = nullptr;
+  IMAGEBUF* want = nullptr;  // converted whole, on one thread
+  std::atomic<int> mismatches{0};
+};
+
+bool SamePixels(const IMAGEBUF* a, const IMAGEBUF* b) {
+  const Size row = IP2_Pixels2Bytes(a->depth, a->format, 1, a->width);
+  for (SInt32 y = 0; y < a->height; ++y)
+    if (std::memcmp(a->planes[0] + Size(y) * a->rowBytes, b->planes[0] + Size(y) * b->rowBytes, std::size_t(row)))
+      return false;
+  return true;
+}
+
+OSStatus ConvertSlices(void* p) {
+  auto* b = static_cast<SlicedBands*>(p);
+  for (int round = 0; round < kRounds / 30; ++round) {
+    IMAGEBUF* out = NewImageBuf(b->outDepth, b->outFormat, kRowBytesRequest4, kSlicedColumns, kSlicedRows);
+    if (!out || CM_ContinueInSlices(b->xform, b->input, out) != 0 || !SamePixels(out, b->want)) ++b->mismatches;
+    if (out) DisposImageBuf(out);
+  }
+  return noErr;
+}
+
+// Scanner RGB to the display (the colour layer's tables) and to CMYK
+// (LittleCMS's table), through the colour-management layer.
+void SlicedBandsTogether() {
+  SInt16 volume;
+  SInt32 dir;
+  FSSpec folder, scanner, display, cmyk;
+  static const unsigned char here[1] = {0};
+  auto name = [](const char* p) { return reinterpret_cast<const unsigned char*>(p); };
+  if (CMGetColorSyncFolderSpec(kOnSystemDisk, kDontCreateFolder, &volume, &dir) != noErr ||
+      FSMakeFSSpec(volume, dir, here, &folder) != noErr || CM_Initialize(&folder) != 1 ||
+      FSMakeFSSpec(volume, dir, name("\x09VG35RK.PF"), &scanner) != noErr ||
+      FSMakeFSSpec(volume, dir, name("\x0A" "Display.PF"), &display) != noErr ||
+      FSMakeFSSpec(volume, dir, name("\x0D" "OutputCMYK.PF"), &cmyk) != noErr) {
+    Check(false, "no colour management for the sliced bands");
+    return;
+  }
+  const struct {
+    bool toCMYK;
+    SInt16 depth, format;
+  } kinds[] = {{false, 24, kIBFormatcrgb}, {true, 32, 7}};
+  for (const auto& k : kinds) {
+    SlicedBands b;
+    b.outDepth = k.depth, b.outFormat = k.format;
+    b.xform = k.toCMYK ? CM_GetXform(&scanner, nullptr, nullptr, &cmyk, nullptr, kCMScannerToCMYKOutput)
+                       : CM_GetXform(&scanner, &display, nullptr, nullptr, nullptr, kCMScannerToDisplay);
+    b.input = NewImageBuf(24, kIBFormatcrgb, kRowBytesRequest4, kSlicedColumns, kSlicedRows);
+    b.want = NewImageBuf(k.depth, k.format, kRowBytesRequest4, kSlicedColumns, kSlicedRows);
+    Check(b.xform > 0 && b.input && b.want, "no transform or band for the sliced bands");
+    if (b.xform > 0 && b.input && b.want) {
+      for (Size i = 0; i < Size(b.input->rowBytes) * kSlicedRows; ++i) b.input->planes[0][i] = char(i * 29 + i / 11);
+      Check(CM_Continue(b.xform, b.input, b.want) == 0, "a band failed on one thread");
+      RunTasks(ConvertSlices, &b);
+      Check(b.mismatches == 0, "a band converted in slices differed from the whole");
+    }
+    if (b.xform > 0) CM_DisposeXform(&b.xform);
+    if (b.input) DisposImageBuf(b.input);
+    if (b.want) DisposImageBuf(b.want);
+  }
+  CM_Terminate();
+}
+
 void ColourTransformsTogether() {
   SpFileProps_t folder;
   SpCallerId_t caller = 0;
@@ -327,20 +413,26 @@ void ColourTransformsTogether() {
     Check(false, "no profiles for the colour transforms");
     return;
   }
+  // The exact bands are tall enough for several runs of rows a thread.
   const struct {
     const char *from, *to;
     SInt32 inType, outType;
     int inBytes, outBytes, outChannels;
+    bool exact;
   } pairs[] = {
-      {"VG35RK.PF", "OutputRGB.PF", SpSampleType16, SpSampleType8, 2, 1, 3},   // matrix/shaper tables
-      {"SRGB.PF", "OutputCMYK.PF", SpSampleType8, SpSampleType16, 1, 2, 4},   // LittleCMS
-      {"Display.PF", "SRGB.PF", SpSampleType12in16, SpSampleType12in16, 2, 2, 3},
+      {"VG35RK.PF", "OutputRGB.PF", SpSampleType16, SpSampleType8, 2, 1, 3, false},  // matrix/shaper tables
+      {"SRGB.PF", "OutputCMYK.PF", SpSampleType8, SpSampleType16, 1, 2, 4, false},  // LittleCMS
+      {"Display.PF", "SRGB.PF", SpSampleType12in16, SpSampleType12in16, 2, 2, 3, false},
+      {"VG35RK.PF", "OutputCMYK.PF", SpSampleType8, SpSampleType8, 1, 1, 4, true},
+      {"VG35RK.PF", "OutputCMYK.PF", SpSampleType16, SpSampleType16, 2, 2, 4, true},
   };
   for (const auto& p : pairs) {
     Bands b;
     b.inType = p.inType, b.outType = p.outType;
     b.inBytes = p.inBytes, b.outBytes = p.outBytes, b.outChannels = p.outChannels;
-    b.input.resize(std::size_t(kBandColumns) * kBandRows * 3 * std::size_t(p.inBytes));
+    b.exact = p.exact;
+    b.rows = p.exact ? 6 * kBandRows : kBandRows;
+    b.input.resize(std::size_t(kBandColumns) * std::size_t(b.rows) * 3 * std::size_t(p.inBytes));
     for (std::size_t i = 0; i < b.input.size(); ++i) b.input[i] = static_cast<unsigned char>(i * 37 + i / 7);
     if (p.inType == SpSampleType12in16)
       for (std::size_t i = 1; i < b.input.size(); i += 2) b.input[i] &= 0x0F;
@@ -360,7 +452,70 @@ void ColourTransformsTogether() {
   }
   TonedTransformsTogether(caller, folder);
   SpTerminate(&caller);
+  SlicedBandsTogether();
   RemoveProfiles();
+}
+
+
+// ---- TIFF strips ---------------------------------------------------------------
+
+constexpr uint32_t kTIFFWidth = 301, kTIFFRows = 203, kRowsPerStrip = 8;
+
+struct TIFFImages {
+  std::atomic<int> next{0}, failures{0};
+};
+
+// An RGB image of its own for each seed, written LZW-packed through a strip
+// writer into memory and read back.
+bool WriteAndReadBack(int seed) {
+  const std::size_t row = std::size_t(kTIFFWidth) * 3;
+  std::vector<std::uint8_t> image(row * kTIFFRows);
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = std::uint8_t(i * std::size_t(seed + 3) + i / 977);
+  tiffmodule::MemoryFile file;
+  TIFF* t = tiffmodule::OpenMemoryTIFF(&file, "w");
+  if (!t) return false;
+  bool ok = TIFFSetField(t, TIFFTAG_IMAGEWIDTH, kTIFFWidth) && TIFFSetField(t, TIFFTAG_IMAGELENGTH, kTIFFRows) &&
+            TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 3) &&
+            TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB) &&
+            TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
+            TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, kRowsPerStrip) &&
+            TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+  if (ok) {
+    tiffmodule::StripWriter strips(t, row * kRowsPerStrip);
+    for (uint32_t top = 0; ok && top < kTIFFRows; top += kRowsPerStrip) {
+      const std::size_t bytes = row * std::min(kRowsPerStrip, kTIFFRows - top);
+      std::uint8_t* strip = strips.Current();
+      ok = strip != nullptr;
+      if (ok) std::memcpy(strip, image.data() + row * top, bytes);
+      ok = ok && strips.Submit(bytes);
+    }
+    ok = strips.Drain() && ok;
+  }
+  ok = ok && TIFFFlush(t);
+  TIFFCleanup(t);
+  if (!ok) return false;
+  TIFF* r = tiffmodule::OpenMemoryTIFF(&file, "r");
+  if (!r) return false;
+  std::vector<std::uint8_t> back(image.size());
+  for (uint32_t s = 0; ok && s < TIFFNumberOfStrips(r); ++s) {
+    const std::size_t at = row * kRowsPerStrip * s;
+    ok = TIFFReadEncodedStrip(r, s, back.data() + at, tmsize_t(std::min(row * kRowsPerStrip, back.size() - at))) > 0;
+  }
+  TIFFCleanup(r);
+  return ok && back == image;
+}
+
+OSStatus WriteTIFFImages(void* p) {
+  auto* images = static_cast<TIFFImages*>(p);
+  for (int round = 0; round < kRounds / 30; ++round)
+    if (!WriteAndReadBack(images->next++)) ++images->failures;
+  return noErr;
+}
+
+void TIFFStripsTogether() {
+  TIFFImages images;
+  RunTasks(WriteTIFFImages, &images);
+  Check(images.failures == 0, "a TIFF image written through its strip writer did not read back");
 }
 
 }  // namespace
@@ -371,6 +526,7 @@ int main() {
   EventsWhileWaiting();
   QueuesUnderContention();
   ColourTransformsTogether();
+  TIFFStripsTogether();
   if (gFailures == 0) std::puts("thread_stress: all checks passed");
   return gFailures == 0 ? 0 : 1;
 }

@@ -312,9 +312,12 @@ void CKsdScanner::packCCDGapPixels(UInt8* data, UInt8** output, UInt32 lookAhead
         std::memmove(*output, from, info_.usableBytes);
         break;
       }
+      // Read once: the byte stores may alias them.
+      UInt8* const to = *output;
+      const UInt32 pixels = info_.rawPixels;
       WithSampleWidth(w, [&](auto width) {
-        for (UInt32 j = 0; j < info_.rawPixels; ++j)
-          PutSample(*output, std::size_t(j) * ch + c, width, GetSample(from, std::size_t(j) * ch + c, width));
+        for (UInt32 j = 0; j < pixels; ++j)
+          PutSample(to, std::size_t(j) * ch + c, width, GetSample(from, std::size_t(j) * ch + c, width));
       });
     }
     ++lineCounter_;
@@ -375,8 +378,11 @@ void CKsdScanner::applyGamma(UInt8* lines, UInt32 count) {
           for (UInt32 x = 0; x < info_.rawPixels; ++x) map(sub + kSubLineTag, x, gamma_.table[c]);
         }
       } else if (info_.kind == 1) {
-        for (UInt32 x = 0; x < info_.rawPixels; ++x)
-          for (int c = 0; c < 3; ++c) map(line, std::size_t(x) * 3 + c, gamma_.table[c]);
+        // Read once: the byte stores may alias them.
+        const UInt8* const tables[3] = {gamma_.table[0], gamma_.table[1], gamma_.table[2]};
+        const UInt32 pixels = info_.rawPixels;
+        for (UInt32 x = 0; x < pixels; ++x)
+          for (int c = 0; c < 3; ++c) map(line, std::size_t(x) * 3 + c, tables[c]);
       } else {
         for (UInt32 x = 0; x < info_.rawPixels; ++x) map(line, x, gamma_.table[0]);
       }

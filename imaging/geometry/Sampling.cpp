@@ -174,20 +174,24 @@ struct Loops {
     return written;
   }
 
-  // One line reduced horizontally: destination pixel m sits at m x step.
+  // One line reduced horizontally: destination pixel m sits at m x step,
+  // between source pixels k and k + 1; from the last source pixel on, the
+  // pixels are copies of it.
   static void Reduce(const SAMPLESTR* s, const T* in, T* out) {
-    const SInt32 last = s->srcW - 1;
-    for (SInt32 m = 0; m < s->dstW; ++m) {
-      const SInt64 x = m * s->xStep;
-      SInt32 k = SInt32(x >> 14);
-      UInt32 f = UInt32(x & (kOne - 1));
-      if (k >= last) k = last, f = 0;
-      const SInt32 k1 = k < last ? k + 1 : last;
-      for (int c = 0; c < C; ++c) {
-        const UInt32 left = in[Size(k) * C + c], right = in[Size(k1) * C + c];
-        out[Size(m) * C + c] = T(((kOne - f) * left + f * right) >> 14);
-      }
+    // Read once: the byte stores below may alias them.
+    const SInt32 last = s->srcW - 1, width = s->dstW;
+    const SInt64 step = s->xStep;
+    SInt32 m = 0;
+    for (SInt64 x = 0; m < width; ++m, x += step) {
+      const SInt32 k = SInt32(x >> 14);
+      if (k >= last) break;
+      const UInt32 f = UInt32(x & (kOne - 1)), g = kOne - f;
+      const T* left = in + Size(k) * C;
+      T* to = out + Size(m) * C;
+      for (int c = 0; c < C; ++c) to[c] = T((g * UInt32(left[c]) + f * UInt32(left[C + c])) >> 14);
     }
+    for (; m < width; ++m)
+      for (int c = 0; c < C; ++c) out[Size(m) * C + c] = in[Size(last) * C + c];
   }
 
   static void Blend(const T* upper, const T* lower, UInt32 f, T* out, Size samples) {

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "PixelAccess.h"
 #include "ProfileInfoFields.h"
@@ -504,6 +507,46 @@ SInt32 CM_ContinueExact(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst) {
 SInt32 CM_ContinueToned(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst, const LUT* tone) {
   if (!tone) return kCMErrEvaluate;
   return Continue(xform, src, dst, tone, false);
+}
+
+// Every row goes through the transform on its own, so a band can be cut
+// into slices of whole rows: the transform is most of a colour scan's work
+// on the sequence's thread. A thread costs far less than converting a slice's
+// bytes.
+SInt32 CM_ContinueInSlices(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst) {
+  constexpr SInt64 kSliceBytes = 128 * 1024;
+  constexpr unsigned kMostSlices = 4;
+  if (!src || !dst) return CM_Continue(xform, src, dst);
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency() / 2);
+  const SInt64 bytes = SInt64(std::max<SInt32>(src->rowBytes, 0)) * src->height;
+  const unsigned slices = unsigned(std::clamp<SInt64>(std::min<SInt64>(bytes / kSliceBytes, src->height), 1,
+                                                      SInt64(std::min(cores, kMostSlices))));
+  // The destination's row step is resolved as the transform resolves it.
+  if (slices < 2 || src->planes[1] || dst->planes[1] || src->rowBytes <= 0 ||
+      !SetImageBufRowBytes(dst, src->width, src->height) || dst->rowBytes <= 0)
+    return CM_Continue(xform, src, dst);
+  std::vector<SInt32> results(slices, 0);
+  auto convert = [&](unsigned i) {
+    const SInt32 top = SInt32(SInt64(src->height) * i / slices), bottom = SInt32(SInt64(src->height) * (i + 1) / slices);
+    IMAGEBUF from = *src, to = *dst;
+    from.planes[0] += std::ptrdiff_t(top) * src->rowBytes;
+    to.planes[0] += std::ptrdiff_t(top) * dst->rowBytes;
+    from.height = to.height = bottom - top;
+    results[i] = CM_Continue(xform, &from, &to);
+  };
+  std::vector<std::thread> helpers;
+  unsigned next = 1;
+  try {
+    for (; next < slices; ++next) helpers.emplace_back(convert, next);
+  } catch (const std::system_error&) {
+    // The slices no thread took are converted here.
+  }
+  convert(0);
+  for (unsigned i = next; i < slices; ++i) convert(i);
+  for (std::thread& t : helpers) t.join();
+  for (const SInt32 r : results)
+    if (r != 0) return r;
+  return 0;
 }
 
 void CM_Finish(CMXformRef) {}

@@ -744,9 +744,9 @@ std::vector<UInt8> Scanner::ImageInfo(UInt32 length) const {
 }
 
 // One raw line as the sensor delivers it (see the header for the layout).
-void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) {
+void Scanner::RawLine(UInt32 raw, UInt8* d) {
   const Scan& s = *scan_;
-  out->assign(s.lineBytes, 0);
+  std::memset(d, 0, s.lineBytes);
   const SInt64 line = raw / s.multi;
   const UInt32 maxValue = (1u << s.bits) - 1;
   // The lamp is lit while a lamp is selected (byte 0 bits 0-1) or it is
@@ -773,7 +773,6 @@ void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) {
     else
       *at = UInt8(v16 >> (16 - s.bits));
   };
-  UInt8* d = out->data();
   if (s.bits == 1) {
     for (UInt32 x = 0; x < s.pixels; ++x)
       if (value(x, 0) >= 32768) d[x / 8] |= UInt8(0x80 >> (x % 8));
@@ -797,6 +796,26 @@ void Scanner::RawLine(UInt32 raw, std::vector<UInt8>* out) {
         if (y >= 0 && y < SInt64(s.lines)) rows[c][odd] = OriginalRow(UInt32(y));
       }
     const int first = channels == 3 ? 0 : 1;  // grey reads green
+    if (!config_.mirrored && !s.evenOdd && (s.bits == 8 || s.bits == 16)) {
+      // Whole bytes from a sensor read left to right; channels with no row
+      // read a dark row.
+      const UInt16* from[3] = {};
+      for (int c = 0; c < channels; ++c) {
+        if (!rows[c][0] && darkRow_.size() < 3 * std::size_t(s.pixels)) darkRow_.assign(3 * std::size_t(s.pixels), 0);
+        from[c] = (rows[c][0] ? rows[c][0] : darkRow_.data()) + first + c;
+      }
+      if (channels == 3 && s.bits == 8)
+        for (UInt32 x = 0; x < s.pixels; ++x)
+          for (int c = 0; c < 3; ++c) d[3 * x + c] = UInt8(from[c][3 * x] >> 8);
+      else
+        for (UInt32 x = 0; x < s.pixels; ++x)
+          for (int c = 0; c < channels; ++c) {
+            const UInt16 v = from[c][3 * x];
+            if (s.bits == 8) d[x * channels + c] = UInt8(v >> 8);
+            else be::Put16(d + 2 * (x * channels + c), v);
+          }
+      return;
+    }
     for (UInt32 x = 0; x < s.pixels; ++x) {
       const UInt32 at = 3 * (config_.mirrored ? s.pixels - 1 - x : x);
       const int odd = s.evenOdd && ((x & 1) != (s.left & 1));
@@ -894,8 +913,17 @@ void Scanner::FillImage(UInt8* out, UInt32 length) {
   const UInt32 L = scan_->lineBytes;
   while (length > 0) {
     UInt32 line = UInt32(imagePos_ / L), offset = UInt32(imagePos_ % L);
+    if (offset == 0 && length >= L && line != cachedLine_) {
+      // A whole line asked for goes straight to the reader.
+      RawLine(line, out);
+      out += L;
+      length -= L;
+      imagePos_ += L;
+      continue;
+    }
     if (line != cachedLine_) {
-      RawLine(line, &lineCache_);
+      lineCache_.resize(L);
+      RawLine(line, lineCache_.data());
       cachedLine_ = line;
     }
     UInt32 n = std::min(length, L - offset);

@@ -6,19 +6,16 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include <pixelmill/ColorManagement.h>
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/ImageMode.h>
 #include <pixelmill/IndexedColor.h>
 #include <pixelmill/Palette.h>
 #include <toolbox/Memory.h>
-#include <utilkit/HandleStateLock.h>
 #include <toolbox/Sound.h>
+#include <utilkit/HandleStateLock.h>
 
-#include <algorithm>
 #include <cstring>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -56,46 +53,6 @@ bool LabInput(UInt32 kind) { return kind == 6 || kind == 9 || kind == 10 || kind
 
 std::intptr_t Word(void* p) { return reinterpret_cast<std::intptr_t>(p); }
 
-// Every row goes through the transform on its own, so a band is cut into
-// slices of whole rows converted side by side on threads of their own: the
-// transform is most of a colour scan's work on the sequence's thread. A
-// slice holds at least kSliceBytes of the source (a thread costs far less
-// than converting them); planar images are converted whole.
-constexpr SInt64 kSliceBytes = 128 * 1024;
-constexpr unsigned kMostSlices = 4;
-
-SInt32 ConvertBand(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst) {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency() / 2);
-  const SInt64 bytes = SInt64(std::max<SInt32>(src->rowBytes, 0)) * src->height;
-  const unsigned slices = unsigned(std::clamp<SInt64>(std::min<SInt64>(bytes / kSliceBytes, src->height), 1,
-                                                      SInt64(std::min(cores, kMostSlices))));
-  // The destination's row step is resolved as the transform resolves it.
-  if (slices < 2 || src->planes[1] || dst->planes[1] || src->rowBytes <= 0 ||
-      !SetImageBufRowBytes(dst, src->width, src->height) || dst->rowBytes <= 0)
-    return CMSM_Continue(xform, src, dst);
-  std::vector<SInt32> results(slices, noErr);
-  auto convert = [&](unsigned i) {
-    const SInt32 top = SInt32(SInt64(src->height) * i / slices), bottom = SInt32(SInt64(src->height) * (i + 1) / slices);
-    IMAGEBUF from = *src, to = *dst;
-    from.planes[0] += std::ptrdiff_t(top) * src->rowBytes;
-    to.planes[0] += std::ptrdiff_t(top) * dst->rowBytes;
-    from.height = to.height = bottom - top;
-    results[i] = CMSM_Continue(xform, &from, &to);
-  };
-  std::vector<std::thread> helpers;
-  unsigned next = 1;
-  try {
-    for (; next < slices; ++next) helpers.emplace_back(convert, next);
-  } catch (const std::system_error&) {
-    // The slices no thread took are converted here.
-  }
-  convert(0);
-  for (unsigned i = next; i < slices; ++i) convert(i);
-  for (std::thread& t : helpers) t.join();
-  for (const SInt32 r : results)
-    if (r != noErr) return r;
-  return noErr;
-}
 
 }  // namespace
 
@@ -196,7 +153,7 @@ SInt16 CMSModule::doProcessing(SSEQPacket*) {
   lockXactionDescs();
   // The exact evaluation spreads its rows over the cores itself.
   const SInt32 converted = (fInitFlags & kExactTransform) ? CMSM_ContinueExact(fTransform, &own()->image, &out()->image)
-                                                           : ConvertBand(fTransform, &own()->image, &out()->image);
+                                                           : CM_ContinueInSlices(fTransform, &own()->image, &out()->image);
   unlockXactionDescs();
   return TestRetVal(converted == noErr ? SInt16(1) : SInt16(converted));
 }

@@ -3,6 +3,8 @@
 // at the edge.
 #include <toolbox/CMS.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "CMSObjects.h"
+#include "ExactPipeline.h"
 #include "MatrixShaper.h"
 
 namespace {
@@ -63,7 +66,7 @@ struct XformObject {
 
  private:
   bool RGBPair() const;
-  cmsHTRANSFORM Lcms(cmsUInt32Number in, cmsUInt32Number out, cmsUInt32Number flags);
+  cmsHTRANSFORM Lcms(cmsContext context, cmsUInt32Number in, cmsUInt32Number out, cmsUInt32Number flags);
 };
 
 colorsync::Registry<XformObject>& Xforms() {
@@ -89,14 +92,12 @@ std::mutex& BuildLock() {
 // is evaluated as it stands. So is a matrix/shaper pair our tables cannot
 // serve within their tolerance: its grid misses by several levels too.
 // Every other transform keeps LittleCMS's default.
-cmsUInt32Number LcmsFlags(OSType inSpace, bool matrixShaper, bool exact) {
-  // An exact transform is evaluated by several threads at once: without the
-  // one-pixel cache nothing in it changes while it runs.
-  if (exact) return cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE;
+cmsUInt32Number LcmsFlags(OSType inSpace, bool matrixShaper) {
   return inSpace == cmLabData || matrixShaper ? cmsFLAGS_NOOPTIMIZE : 0;
 }
 
-cmsHTRANSFORM XformObject::Lcms(cmsUInt32Number in, cmsUInt32Number out, cmsUInt32Number flags) {
+cmsHTRANSFORM XformObject::Lcms(cmsContext context, cmsUInt32Number in, cmsUInt32Number out,
+                                cmsUInt32Number flags) {
   std::vector<cmsHPROFILE> chain;
   std::vector<cmsUInt32Number> intents;
   if (steps.front().side == SpDirectionDest) {
@@ -112,7 +113,6 @@ cmsHTRANSFORM XformObject::Lcms(cmsUInt32Number in, cmsUInt32Number out, cmsUInt
     intents.push_back(cmsUInt32Number(steps.back().rendering));
   }
   if (!chain.front() || !chain.back()) return nullptr;
-  cmsContext context = colorsync::LcmsContext();
   std::vector<cmsBool> blackPoint(chain.size(), FALSE);
   std::vector<cmsFloat64Number> adaptation(chain.size(), cmsSetAdaptationStateTHR(context, -1));
   cmsHTRANSFORM t;
@@ -172,7 +172,15 @@ Engine XformObject::For(const Edge& in, const Edge& out, bool exact) {
     pair = colorsync::MatrixShaper::IsPair(from, to);
     b.shaper = colorsync::MatrixShaper::Make(from, to, in.bits, out.bits);
   }
-  if (!b.shaper) b.transform = Lcms(in.format, out.format, LcmsFlags(inSpace, pair, exact));
+  if (!b.shaper && !exact) b.transform = Lcms(colorsync::LcmsContext(), in.format, out.format, LcmsFlags(inSpace, pair));
+  if (!b.shaper && exact) {
+    // Evaluated by several threads at once: without the one-pixel cache
+    // nothing in it changes while it runs. Without the exact context,
+    // LittleCMS evaluates the pipeline as it stands itself.
+    const cmsContext context = colorsync::ExactContext();
+    b.transform = context ? Lcms(context, in.format, out.format, cmsFLAGS_NOCACHE)
+                          : Lcms(colorsync::LcmsContext(), in.format, out.format, cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+  }
   const Engine e{b.transform, b.shaper.get()};
   if (e) built.push_back(std::move(b));
   return e;
@@ -337,26 +345,35 @@ bool LcmsRows(cmsHTRANSFORM t, const Edge& in, const Edge& out, const Tone* tone
   return true;
 }
 
+// The cores this process may run on.
+unsigned Cores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(std::max(1, CPU_COUNT(&set)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 // An exact evaluation costs several times the table's: its rows are shared
-// out over the processor's cores, one run of rows each. Runs whose thread
-// cannot be started are done here.
+// out over the cores, in runs of a few rows that each thread takes in turn,
+// so a thread slowed by other work takes fewer. When no helper thread can be
+// started, this thread does every run.
 bool LcmsRowsOnEveryCore(cmsHTRANSFORM t, const Edge& in, const Edge& out, const Tone* tone,
                          cmsUInt32Number columns, SInt32 rows) {
-  const SInt32 parts = std::min(SInt32(std::max(1u, std::thread::hardware_concurrency())), rows);
-  auto first = [&](SInt32 part) { return SInt32(SInt64(rows) * part / parts); };
+  constexpr SInt32 kRunRows = 8;
+  const SInt32 runs = SInt32((SInt64(rows) + kRunRows - 1) / kRunRows);
+  const unsigned threads = unsigned(std::min<SInt64>(Cores(), runs));
+  std::atomic<SInt32> next{0};
   std::atomic<bool> ok{true};
+  auto work = [&] {
+    for (SInt32 run; (run = next.fetch_add(1)) < runs;)
+      if (!LcmsRows(t, in, out, tone, columns, run * kRunRows, std::min(rows, (run + 1) * kRunRows))) ok = false;
+  };
   std::vector<std::thread> helpers;
-  SInt32 started = 1;  // the first run is this thread's
   try {
-    helpers.reserve(std::size_t(parts - 1));
-    for (; started < parts; ++started)
-      helpers.emplace_back([&, part = started] {
-        if (!LcmsRows(t, in, out, tone, columns, first(part), first(part + 1))) ok = false;
-      });
+    helpers.reserve(threads - 1);
+    for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
   } catch (const std::exception&) {
   }
-  if (!LcmsRows(t, in, out, tone, columns, first(0), first(1))) ok = false;
-  if (started < parts && !LcmsRows(t, in, out, tone, columns, first(started), rows)) ok = false;
+  work();
   for (std::thread& h : helpers) h.join();
   return ok;
 }

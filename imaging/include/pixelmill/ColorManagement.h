@@ -181,6 +181,12 @@ SInt32 CM_ContinueExact(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst);
 // format or 8-bit samples; -18510 for a null tone or tables other than
 // 16-bit ones of at least 1024 entries, as for CM_Continue otherwise.
 SInt32 CM_ContinueToned(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst, const LUT* tone);
+// CM_Continue with the band cut into slices of whole rows converted side by
+// side on threads of their own (up to four, at most one for every two cores,
+// each slice at least 128 KB of the source); small bands and planar images
+// are converted whole on the caller's thread. The first failing slice's
+// result, else 0.
+SInt32 CM_ContinueInSlices(CMXformRef xform, IMAGEBUF* src, IMAGEBUF* dst);
 void CM_Finish(CMXformRef xform);
 // Releases the transform and clears the caller's variable: the system's status.
 SInt32 CM_DisposeXform(CMXformRef* xform);

@@ -4,6 +4,7 @@
 #include "Coverage.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace simscanner::originals {
 
@@ -70,6 +71,18 @@ double BarBlack(double x0, double x1, double origin, double period) {
     return n * period / 2 + std::min(t - n * period, period / 2);
   };
   return black(x1) - black(x0);
+}
+
+// Pixels [from, from + n) of every plane a strip asks for to [to, to + n).
+void CopyRow(const Strip& strip, std::size_t from, std::size_t to, std::size_t n) {
+  auto copy = [&](std::uint16_t* plane, std::size_t samples) {
+    if (plane) std::memcpy(plane + to * samples, plane + from * samples, n * samples * sizeof *plane);
+  };
+  copy(strip.rgb, 3);
+  copy(strip.clean, 3);
+  copy(strip.scene, 3);
+  copy(strip.infrared, 1);
+  copy(strip.defects, 1);
 }
 
 }  // namespace
@@ -155,7 +168,8 @@ bool Chart::Render(const Sampling& s, const Strip& strip) const {
         share = BarBlack(std::max(y0, it.area.top), std::min(y1, it.area.bottom()), it.area.top, it.period) / sy;
       if (share > 0) shares.emplace_back(k, share);
     }
-    if (!haveLast || shares != last) {
+    const bool same = haveLast && shares == last;
+    if (!same) {
       for (std::uint32_t i = 0; i < n; ++i) {
         const double x0 = PixelLeft(s, i);
         const double paper = chartShare * Overlap(x0, x0 + sx, 0, kWidth) / sx;
@@ -177,6 +191,11 @@ bool Chart::Render(const Sampling& s, const Strip& strip) const {
       haveLast = true;
     }
     const std::size_t at = std::size_t(j) * n;
+    if (same && j > 0) {
+      // The row above met the same items by the same shares.
+      CopyRow(strip, at - n, at, n);
+      continue;
+    }
     for (std::uint32_t i = 0; i < n; ++i) {
       for (int c = 0; c < 3; ++c) {
         const std::uint16_t linear = To16(light[4 * i + c]);

@@ -267,7 +267,8 @@ class Scanner final : public TBUSBDevice {
   void SetWindowData(const UInt8* data, UInt32 length);
   std::vector<UInt8> ImageInfo(UInt32 length) const;
   void FillImage(UInt8* out, UInt32 length);
-  void RawLine(UInt32 line, std::vector<UInt8>* out);
+  // Writes raw line `line` (lineBytes long) to `out`.
+  void RawLine(UInt32 line, UInt8* out);
   // Row `y` of the scan of the original, 16-bit RGB, rendered in strips.
   const UInt16* OriginalRow(UInt32 y);
   void EjectPage();
@@ -307,6 +308,7 @@ class Scanner final : public TBUSBDevice {
   std::array<std::vector<UInt8>, 256> shading_;
   std::array<std::vector<UInt8>, 256> gamma_;
   std::vector<UInt8> lineCache_;
+  std::vector<UInt16> darkRow_;  // read where a channel has no row of the original
   std::vector<UInt8> imageInfoOverride_;
   UInt32 cachedLine_ = UINT32_MAX;
   std::shared_ptr<const Original> scanned_;  // the original of the current window
