@@ -171,7 +171,7 @@ SInt16 WM_ProcessEvent(EventRecord* event) {
   return gDone;
 }
 
-OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void*) {
+OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void* window) {
   if (gDone) return kNotHandled;
   EventRecord record{};
   ConvertEventRefToEventRecord(event, &record);
@@ -186,7 +186,10 @@ OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void*) {
       if (kind != kEventMouseDown) break;
       WindowRef under = nullptr;
       FindWindow(record.where, &under);
-      if (under && !IsWindowActive(under) && IsT2Window(under) && !IsKVSAFloatingWindow(under)) {
+      // A click the window's own handler passed on reaches the application
+      // handler too; it has been dealt with.
+      if (!window && (IsSettings(under) || IsPreview(under) || IsScanJob(under) || IsInfo(under))) return kNotHandled;
+      if (under && !IsWindowHilited(under) && IsT2Window(under) && !IsKVSAFloatingWindow(under)) {
         SelectReferencedWindow(under);  // the first click only activates
         return kNotHandled;
       }
@@ -296,18 +299,19 @@ void HandleGoAway(WindowRef window, EventRecord* event) {
   UIPB* pb = &gAIM.uipb;
   Rect c{};
   GetWindowBounds(window, kWindowContentRgn, &c);
+  using namespace wmplace;
   if (IsInfo(window)) {
-    pb->set16(uipb::kWindowShown + 4, UInt16(pb->u16(uipb::kWindowShown + 4) | 0x100));
-    pb->setS16(uipb::kWindowPlaces + 16, c.left);
-    pb->setS16(uipb::kWindowPlaces + 18, c.top);
-    pb->setS16(uipb::kWindowShown, 0);
+    pb->set16(kFlags, UInt16(pb->u16(kFlags) | kInfoValid));
+    pb->setS16(kInfo, c.left);
+    pb->setS16(kInfo + 2, c.top);
+    pb->setS16(kInfoShown, 0);
   } else if (IsScanJob(window)) {
-    pb->set16(uipb::kWindowShown + 4, UInt16(pb->u16(uipb::kWindowShown + 4) | 0x10));
-    pb->setS16(uipb::kWindowPlaces + 12, c.left);
-    pb->setS16(uipb::kWindowPlaces + 14, c.top);
-    pb->setS16(uipb::kWindowPlaces + 20, c.right);
-    pb->setS16(uipb::kWindowPlaces + 22, c.bottom);
-    pb->setS16(uipb::kWindowShown + 2, 0);
+    pb->set16(kFlags, UInt16(pb->u16(kFlags) | kScanJobValid));
+    pb->setS16(kScanJob, c.left);
+    pb->setS16(kScanJob + 2, c.top);
+    pb->setS16(kScanJobFar, c.right);
+    pb->setS16(kScanJobFar + 2, c.bottom);
+    pb->setS16(kScanJobShown, 0);
   }
   HideReferencedWindow(window);
 }

@@ -12,6 +12,7 @@
 
 #include <servicore/BufferManager.h>
 #include <servicore/DensityTables.h>
+#include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/JobProfiles.h>
@@ -92,7 +93,7 @@ SInt16 CIMInitUI(UIPB* uipb) {
   DCTMSetCurrentScannerSpec(model, material, 1);
   CIMBroadcastToAll(CIM_ScannerProfilesChanged, 0, 0, 0);
   if (GetAcquireHooks().aboutString) GetAcquireHooks().aboutString(65, nullptr, 0);
-  T3_InitUIFEForScanner(uipb);
+  if (IsScanner()) T3_InitUIFEForScanner(uipb);
   const PREVIEWIMAGE* image = PRVMGetPreviewImage();
   CIMBroadcastToAll(CIM_LoadTagWindows, 0, image ? long(image->job) : -1, 0);
   CIMBroadcastToAll(CIM_PreviewImageChanged, 0, long(image), 0);

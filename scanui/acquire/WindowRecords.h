@@ -7,6 +7,8 @@
 
 #include <glimmerset/WindowManager.h>
 
+#include <servicore/UIPB.h>
+
 #include <toolbox/Controls.h>
 #include <toolbox/Windows.h>
 
@@ -51,6 +53,24 @@ struct InfoWindowRecord {
   WindowRef window;
   RgnHandle region;
 };
+
+// Window placement in the parameter block (kept in the preference file):
+// the shown words of the information and scan-job windows, then in the
+// placement area a flag word saying which positions are valid, the
+// preview's content rectangle and the other windows' content corners.
+namespace wmplace {
+enum : std::size_t {
+  kInfoShown = uipb::kWindowShown,
+  kScanJobShown = uipb::kWindowShown + 2,
+  kFlags = uipb::kWindowPlaces,
+  kPreview = uipb::kWindowPlaces + 2,       // left, top, right, bottom
+  kSettings = uipb::kWindowPlaces + 10,     // left, top
+  kScanJob = uipb::kWindowPlaces + 14,      // left, top
+  kInfo = uipb::kWindowPlaces + 18,         // left, top
+  kScanJobFar = uipb::kWindowPlaces + 22,   // right, bottom
+};
+enum : UInt16 { kSettingsValid = 0x1, kScanJobValid = 0x10, kInfoValid = 0x100, kPreviewValid = 0x1000 };
+}  // namespace wmplace
 
 extern PreviewWindowRecord* gPreviewWindow;
 extern SettingWindowRecord* gSettingWindow;

@@ -44,20 +44,7 @@ constexpr UInt32 kUIStringSplash = 66;
 constexpr ResType kWmStType = FourCC("WmSt");
 constexpr SInt16 kTestScanDelay = 150;
 
-// Window placement in the parameter block (kept in the preference file).
-namespace place {
-enum : std::size_t {
-  kInfoShown = uipb::kWindowShown,
-  kScanJobShown = uipb::kWindowShown + 2,
-  kFlags = uipb::kWindowShown + 4,
-  kPreview = uipb::kWindowPlaces,       // left, top, right, bottom
-  kSettings = uipb::kWindowPlaces + 8,  // left, top
-  kScanJob = uipb::kWindowPlaces + 12,  // left, top
-  kInfo = uipb::kWindowPlaces + 16,     // left, top
-  kScanJobFar = uipb::kWindowPlaces + 20,  // right, bottom
-};
-enum : UInt16 { kSettingsValid = 0x1, kScanJobValid = 0x10, kInfoValid = 0x100, kPreviewValid = 0x1000 };
-}  // namespace place
+namespace place = wmplace;
 
 UIPB* PB() { return CIMGetUIPB(); }
 UInt16 PlaceFlags() { return PB()->u16(place::kFlags); }
@@ -319,6 +306,9 @@ void DisposeAllGlobals() {
 }
 
 void InitUIForScanner() {
+  // Every step asks the engine; without an open scanner there is none to
+  // ask (and its waits would only run out).
+  if (!IsScanner()) return;
   UIPB* pb = PB();
   T3_InitUIFEForScanner(pb);
   UInt32 options = pb->u32(uipb::kPrefFlags) & ~0x2u;
