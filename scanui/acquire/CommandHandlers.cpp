@@ -32,6 +32,7 @@ namespace {
 
 constexpr SInt32 kDefaultUpdateDelay = 15;
 constexpr ResType kDelayType = FourCC("dmpT");
+constexpr OSErr kUnconfirmedProfileErr = -5008;
 
 bool PreviewBusy() { return gPreviewWindow && gPreviewWindow->busy != 0; }
 long TagList() { return gPreviewWindow ? gPreviewWindow->tagWindowList : 0; }
@@ -81,13 +82,17 @@ void RestorePrescanThumbnail(SJDBJobID job) {
   Handle h = nullptr;
   if (SJDBGetJobFSSp(job, &file) == 1 && SJDBGetUISB(job, nullptr, &h) == 1 && h && *h) {
     Handle stored = nullptr;
-    if (SJFRead1Job(&file, &stored) == noErr && stored) {
+    // An unconfirmed scanner profile (-5008) still hands the block over.
+    const OSErr read = SJFRead1Job(&file, &stored);
+    if (stored && (read == noErr || read == kUnconfirmedProfileErr)) {
       auto* from = reinterpret_cast<UISB*>(*stored);
       Handle block = from->blockHandle(kBlockThumbnail);
       const SInt32 size = from->blockSize(kBlockThumbnail);
       from->clearBlock(kBlockThumbnail);
       if (Handle old = reinterpret_cast<UISB*>(*h)->blockHandle(kBlockThumbnail); old && old != block) DisposeHandle(old);
       reinterpret_cast<UISB*>(*h)->setBlock(kBlockThumbnail, block, block ? size : 0);
+    }
+    if (stored) {
       SJFDeleteExternalBlocks(reinterpret_cast<UISB*>(*stored));
       DisposeHandle(stored);
     }

@@ -172,14 +172,6 @@ SInt16 ScannerChanged(long oldModel) {
       });
 }
 
-// p1 of CIM_LoadContext: a file specification pointer at +4, the model at +8
-// in the stored record; here a record of those two.
-struct CXSwitchData {
-  UInt32 reserved;
-  FSSpec* file;
-  SInt16 model;
-};
-
 SInt16 LoadContext(long p1) {
   auto* data = reinterpret_cast<CXSwitchData*>(p1);
   if (!data) return 0;

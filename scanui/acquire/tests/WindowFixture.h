@@ -15,6 +15,7 @@
 #include <servicore/FolderUtils.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/JobFiles.h>
+#include <servicore/JobServiceHooks.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/SettingsDefaults.h>
 #include <servicore/WindowLayers.h>
@@ -95,6 +96,9 @@ class WindowTest : public ::testing::Test, public TBUITestSession {
     GetDefaultUIPB(&gAIM.uipb);
     const Rect noPage{};
     BaseModule_Init(nullptr, &gAIM.uipb, res_, 0, &noPage);
+    // No scanner: every job's profile counts as confirmed.
+    static JobServiceHooks hooks{};
+    SetJobServiceHooks(&hooks);
     SJFMInit();
     SJDBInit();
     std::filesystem::create_directories(Working());
@@ -115,6 +119,7 @@ class WindowTest : public ::testing::Test, public TBUITestSession {
     TermKVSAWindows();
     SJDBTerm();
     SJFMTerm();
+    SetJobServiceHooks(nullptr);
     ResetWindowBodies();
     ResetWindowCommands();
     gDone = 0;

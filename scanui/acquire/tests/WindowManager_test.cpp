@@ -286,3 +286,60 @@ TEST_F(WindowsTest, AnArmedTestScanFiresOnceAfterThreeHundredTicks) {
 
 }  // namespace
 }  // namespace wmtest
+
+namespace wmtest {
+namespace {
+
+UInt32 gLastStroke = 0;
+
+class IdleFieldTest : public WindowsTest {
+ protected:
+  IdleFieldTest() {
+    auto& b = GetWindowBodies();
+    b.SWIdleStart = [](Boolean clear) -> UInt32 {
+      if (clear) gLastStroke = 0;
+      return gLastStroke;
+    };
+    b.UpdateSettingValue = [](long a, long b2, long c, long d) {
+      Note("value " + std::to_string(a) + " " + std::to_string(b2) + " " + std::to_string(UInt32(c)) + " " +
+           std::to_string(d));
+    };
+  }
+  // Six stand-ins for the numeric edit fields: the window manager only
+  // compares them with the focused field.
+  ControlRef Field(int i) { return reinterpret_cast<ControlRef>(&fields_[i]); }
+  void Fields() {
+    for (int i = 0; i < 6; ++i) gSettingWindow->editFields[i] = Field(i);
+  }
+  char fields_[6] = {};
+};
+
+TEST_F(IdleFieldTest, ATypedValueLeftInAFieldIsTakenOverAfterTheIdlePause) {
+  ASSERT_EQ(0, Up());
+  Fields();
+  gSettingWindow->focusedField = Field(2);
+  SelectReferencedWindow(gSettingWindow->window);
+  gLastStroke = TickCount();
+  TBUITestAdvanceTicks(17000);
+  TBUITestRunQueuedEvents();
+  EXPECT_TRUE(Log().empty());
+  TBUITestAdvanceTicks(1100);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log(), Lines{"value 0 0 2147483712 0"}) << "the third field's flag 0x40";
+}
+
+TEST_F(IdleFieldTest, AFocusOnNoNumericFieldIsPutRightNotTakenOver) {
+  ASSERT_EQ(0, Up());
+  Fields();
+  gSettingWindow->focusedField = reinterpret_cast<ControlRef>(&fields_[5] + 1);
+  SelectReferencedWindow(gSettingWindow->window);
+  gLastStroke = TickCount();
+  TBUITestAdvanceTicks(18100);
+  TBUITestRunQueuedEvents();
+  EXPECT_TRUE(Log().empty());
+  EXPECT_EQ(gSettingWindow->focusedField, Field(0));
+  EXPECT_EQ(gLastStroke, 0u);
+}
+
+}  // namespace
+}  // namespace wmtest

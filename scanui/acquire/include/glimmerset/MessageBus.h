@@ -9,6 +9,7 @@
 // pointers or plain numbers, as each message says.
 #pragma once
 
+#include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
 struct ECDB;
@@ -120,6 +121,13 @@ enum : SInt16 {
   CIM_ToolIsPreviewUpdating = 208,
   CIM_ToolIsPreviewUpdating2 = 209,
   CIM_FilmTypeSelect = 214,
+};
+
+// p1 of CIM_LoadContext: the context to load and the model it is for.
+struct CXSwitchData {
+  UInt32 reserved;
+  FSSpec* file;
+  SInt16 model;
 };
 
 // Posts a message to one target and answers its event handler's result
