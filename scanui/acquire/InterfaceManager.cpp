@@ -167,7 +167,9 @@ namespace {
 
 bool gSetUp = false;
 
-SInt16 ShowFrameworkWindows(SInt16 mode, UIPB* uipb) {
+}  // namespace
+
+SInt16 CIMShowFrameworkWindows(SInt16 mode, UIPB* uipb) {
   SInt16 r = CIMInitUI(uipb);
   if (r != 0) return r;
   r = CIMSetUpUI(mode, nullptr, nullptr);
@@ -185,18 +187,9 @@ SInt16 ShowFrameworkWindows(SInt16 mode, UIPB* uipb) {
   return 0;
 }
 
-void HideFrameworkWindows() {
+void CIMHideFrameworkWindows() {
   if (!gSetUp) return;
   CIMUnSetUpUI(CIMGetUIPB());
   CIMTermUI(CIMGetUIPB());
   gSetUp = false;
-}
-
-}  // namespace
-
-void InstallFrameworkWindows() {
-  AcquireHooks& hooks = GetAcquireHooks();
-  hooks.showUI = ShowFrameworkWindows;
-  hooks.processEvent = CIMProcessEvent;
-  hooks.hideUI = HideFrameworkWindows;
 }

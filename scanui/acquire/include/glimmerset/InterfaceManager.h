@@ -47,6 +47,9 @@ SInt16 CheckScanJobType(UInt32 job, long maskAddress);
 // The main monitor's area x 8 / 10 in bytes: the preview's buffer budget.
 long CIMPreviewBudget(const Rect& monitor);
 
-// The framework's windows as the acquisition's interface run: installed
-// into the acquire hooks when a display is there (and by tests).
-void InstallFrameworkWindows();
+// The framework's windows as the acquisition's interface run (the acquire
+// hooks' choice when a display is there): the whole set-up of one run, 0
+// when the windows are up, else the failing step's answer with everything
+// taken down again; and its tear-down.
+SInt16 CIMShowFrameworkWindows(SInt16 mode, UIPB* uipb);
+void CIMHideFrameworkWindows();
