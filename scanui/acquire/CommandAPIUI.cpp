@@ -4,7 +4,6 @@
 // accept the settings, or cancel.
 #include "CommandAPIState.h"
 
-#include <glimmerset/InterfaceManager.h>
 #include <glimmerset/Managers.h>
 #include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/UIRegistry.h>
@@ -94,7 +93,7 @@ SInt16 capiAcquireUIOpen(AcquireRecord* record, long options) {
 
 SInt16 capiUIEventLoop(EventRecord* event) {
   MThreadYieldCPU();
-  return FlagsToResult(CIMProcessEvent(event));
+  return FlagsToResult(GetAcquireHooks().processEvent(event));
 }
 
 SInt16 capiAcquireUIEvent(AcquireRecord* record, CAPIUIEvent* ui) {
