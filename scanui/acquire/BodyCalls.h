@@ -4,8 +4,6 @@
 
 #include <glimmerset/WindowBodies.h>
 
-#include <type_traits>
-
 template <typename R, typename... P, typename... A>
 R BodyCall(R (*WindowBodies::*entry)(P...), R fallback, A... args) {
   auto fn = GetWindowBodies().*entry;

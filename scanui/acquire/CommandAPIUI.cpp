@@ -114,7 +114,10 @@ SInt16 capiAcquireUIEvent(AcquireRecord* record, CAPIUIEvent* ui) {
   }
   // An end the window layer already reported (CAPIUIEventMessage) has taken
   // the windows down and queued the jobs; it is not counted again.
-  if (answer == 0 && ui) ui->kind = gCAPIUIReady ? ResultToKind(code) : (gAIM.scanJobs ? kCAPIUIKindScan : kCAPIUIKindClosed);
+  if (answer == 0 && ui) {
+    const SInt16 reported = gAIM.scanJobs ? kCAPIUIKindScan : kCAPIUIKindClosed;
+    ui->kind = gCAPIUIReady ? ResultToKind(code) : reported;
+  }
   return gResult = answer;
 }
 

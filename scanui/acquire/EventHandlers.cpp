@@ -19,11 +19,15 @@
 #include <servicore/NewJobs.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/ScannerList.h>
+#include <servicore/SequenceSelection.h>
+#include <servicore/SequenceUtils.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
 #include <toolbox/Memory.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -122,7 +126,12 @@ SInt16 SwitchContext(SInt16 storeModel, SInt16 storeMaterial, bool rebuildBuffer
   CXMGetCurrentContext(&previous);
   const KeptWords kept = StoreContext(storeModel, storeMaterial);
   CIMBroadcastToAll(CIM_DisposeTagWindows, 0, 0, 0);
-  (void)rebuildBuffers;
+  // Another scanner may need preview buffers of another depth.
+  if (ScenarioHandle scenario = BaseGetHPreviewScenario(); rebuildBuffers && scenario && *scenario) {
+    auto table = static_cast<ModuleTableHdl>((*scenario)->sequence);
+    SQUTILUnsetUpBuffers(table);
+    SQUTILSetUpBuffers(table, Policy_PreviewDepth(nullptr, nullptr));
+  }
   const SInt16 result = load(kept);
   SJDB_SetJobSelection(SJDBGetCur(), 1);
   PutBack(kept);

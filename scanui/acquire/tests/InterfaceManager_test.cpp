@@ -7,7 +7,6 @@
 
 #include <glimmerset/InterfaceManager.h>
 
-#include <servicore/SequenceSelection.h>
 #include <servicore/UISB.h>
 
 #include <toolbox/Endian.h>
@@ -24,25 +23,9 @@ TEST(InterfaceBudget, IsEightTenthsOfTheMonitorAreaRoundedDown) {
 
 class InterfaceTest : public WindowTest {
  protected:
-  // The preview window's own sequence belongs to the preview; until it is
-  // there, the plain memory-to-display table stands in for it.
-  void PreviewSequence() {
-    Handle display = GetResource(FourCC("ssqN"), 129);
-    ASSERT_NE(display, nullptr);
-    const SInt16 id = SInt16(SQID_GetPreviewWindID(-1, 3, 0, 0, 0));
-    const std::string path = root_.Join("preview.rsrc");
-    ASSERT_EQ(noErr, testsupport::WriteResourceFile(
-                         path, {{FourCC("ssqN"), id, "", std::string(*display, std::size_t(GetHandleSize(display)))}}));
-    preview_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
-    ASSERT_GT(preview_, 0);
-  }
   // The acquisition's loop hands its events to the windows, as with a display.
   InterfaceTest() { GetAcquireHooks().processEvent = CIMProcessEvent; }
-  ~InterfaceTest() override {
-    ResetAcquireHooks();
-    if (preview_ > 0) CloseResFile(preview_);
-  }
-  SInt16 preview_ = -1;
+  ~InterfaceTest() override { ResetAcquireHooks(); }
 };
 
 TEST_F(InterfaceTest, ImageClassesOfTheJobs) {
@@ -68,7 +51,6 @@ TEST_F(InterfaceTest, NoPreviewBufferBeforeTheInterfaceIsUp) {
 }
 
 TEST_F(InterfaceTest, ARunOfTheAcquisitionsLoopEndsOnCommandQWithoutAScan) {
-  PreviewSequence();
   AddJob("One");
   ASSERT_EQ(0, CIMShowFrameworkWindows(0, &gAIM.uipb));
   ASSERT_NE(gPreviewWindow, nullptr);
@@ -82,7 +64,6 @@ TEST_F(InterfaceTest, ARunOfTheAcquisitionsLoopEndsOnCommandQWithoutAScan) {
 }
 
 TEST_F(InterfaceTest, ATestScanEndsTheLoopWithTheScanFlag) {
-  PreviewSequence();
   AddJob("One");
   gTestScanMode = 1;
   ASSERT_EQ(0, CIMShowFrameworkWindows(0, &gAIM.uipb));
