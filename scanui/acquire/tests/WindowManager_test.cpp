@@ -133,21 +133,24 @@ TEST_F(WindowsTest, SeveralJobsShowTheScanJobWindowAndSaySo) {
 }
 
 TEST_F(WindowsTest, AWindowResourceThatYieldsNoWindowLeavesNothingBehind) {
-  // A resource file holding three of the four windows.
+  // A resource file whose information window is cut short after its
+  // definition procedure: the window layer accepts it, the Window Manager
+  // makes no window of it.
   std::vector<testsupport::TestResource> resources;
-  for (SInt16 id : {128, 129, 131}) {
+  for (SInt16 id : {128, 129, 130, 131}) {
     Handle h = Get1Resource(FourCC("WIND"), id);
     ASSERT_NE(h, nullptr);
-    resources.push_back({FourCC("WIND"), id, "", std::string(*h, std::size_t(GetHandleSize(h)))});
+    const std::size_t size = id == 130 ? 12 : std::size_t(GetHandleSize(h));
+    resources.push_back({FourCC("WIND"), id, "", std::string(*h, size)});
   }
-  const std::string path = root_.Join("three.rsrc");
+  const std::string path = root_.Join("short.rsrc");
   ASSERT_EQ(noErr, testsupport::WriteResourceFile(path, resources));
   CloseResFile(res_);
   res_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
   BaseModule_Init(nullptr, nullptr, res_, 0, nullptr);
   GrafPtr before = nullptr;
   GetPort(&before);
-  EXPECT_EQ(resNotFound, WM_SetupUI(0, nullptr, nullptr, 0));
+  EXPECT_EQ(kWMNoWindowErr, WM_SetupUI(0, nullptr, nullptr, 0));
   EXPECT_GE(TBUITestCountEffects(kTBEffectBeep), 1u) << "the failure is reported";
   EXPECT_EQ(gPreviewWindow, nullptr);
   EXPECT_EQ(gSettingWindow, nullptr);
