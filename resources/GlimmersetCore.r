@@ -8,14 +8,22 @@
 resource 'STR#' (10000, "Interface strings") {
   strings {
     "", "", "", "", "", "", "", "", "", "",  // 1-10
-    "", "", "", "", "", "", "", "", "", "",  // 11-20
+    "", "", "", "",                     // 11-14
+    "Show Information",                 // 15-16: the window menu's items of hidden windows
+    "Show Scan Jobs",
+    "", "",                             // 17-18
+    "Hide Scan Jobs",                   // 19: the scan-job window's item while it is shown
+    "",                                 // 20
     "", "", "", "", "", "", "", "", "", "",  // 21-30
     "", "", "", "", "", "", "", "", "", "",  // 31-40
     "", "", "", "",                     // 41-44
     "Yes", "No",                        // 45-46: the buttons of question alerts
     "", "", "", "",                     // 47-50
     "", "", "", "", "", "", "", "", "", "",  // 51-60
-    "", "", "", "", "", "", "", "", "", "",  // 61-70
+    "", "", "", "",                     // 61-64
+    "Preparing the preview",            // 65-66: splash texts while the interface comes up
+    "Opening the windows",
+    "", "", "", "",                     // 67-70
     "", "", "", "", "", "", "", "",     // 71-78
     "TIFF",                             // 79: the import/export module of preview images
     "", "",                             // 80-81

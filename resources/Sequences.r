@@ -27,6 +27,20 @@ resource 'ssqN' (130, "Stored preview to display") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'disp'; word 4, 24, 2, 1; long 0; long 0;
 }
 
+// The preview window's scenario (colour space any, RGB, 8 and deeper
+// samples): the stored preview, or a blank page, shown as display pixels.
+resource 'ssqN' (8195, "Preview window") {
+  long 2;
+  ostype 'fim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'disp'; word 4, 24, 2, 1; long 0; long 0;
+}
+
+resource 'ssqN' (8323, "Preview window, deep samples") {
+  long 2;
+  ostype 'fim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'disp'; word 4, 24, 2, 1; long 0; long 0;
+}
+
 // Final scans from the scanner to memory, one table for each identifier the
 // scan manager computes (final-scan action 1): by sequence image type, grey
 // (2 with colour management, 10 without), colour tagged with its profile

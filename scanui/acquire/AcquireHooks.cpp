@@ -2,6 +2,7 @@
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/BatchEntry.h>
 #include <glimmerset/CommandAPI.h>
+#include <glimmerset/InterfaceManager.h>
 
 #include <glimmerset/ScanManager.h>
 #include <glimmerset/ScannerDialogs.h>
@@ -9,6 +10,8 @@
 #include <servicore/ColorModules.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceSelection.h>
+
+#include <toolbox/Display.h>
 
 namespace {
 
@@ -18,8 +21,15 @@ AcquireHooks Defaults() {
   AcquireHooks h{};
   h.commandEntry = CAPIAcquireEntry;
   h.batchEntry = batchAcquireEntry;
-  h.showUI = [](SInt16, UIPB*) -> SInt16 { return 0; };
-  h.processEvent = [](EventRecord*) -> SInt16 { return kLeaveLoop; };
+  // With a display the framework's own windows run the interface; without
+  // one it ends at once without a scan.
+  h.showUI = [](SInt16 mode, UIPB* uipb) -> SInt16 {
+    return TBGetDisplay() == kTBDisplayDesktop ? CIMShowFrameworkWindows(mode, uipb) : SInt16(0);
+  };
+  h.processEvent = [](EventRecord* event) -> SInt16 {
+    return TBGetDisplay() == kTBDisplayDesktop ? CIMProcessEvent(event) : SInt16(kLeaveLoop);
+  };
+  h.hideUI = CIMHideFrameworkWindows;
   h.warmUp = [](UIPB*) -> SInt16 { return 1; };
   h.paperCheck = [](SInt16) -> SInt16 { return 1; };
   h.driverManager = SEM2_DoScannerDriverManager;

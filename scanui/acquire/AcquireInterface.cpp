@@ -57,9 +57,9 @@ void AIMSetEventModifiersField(EventRecord* e) {
   if (Button()) e->modifiers |= btnState;
 }
 
-SInt16 AIMUpdateEvent(EventRecord*) { return 1; }
-
 }  // namespace
+
+SInt16 AIMUpdateEvent(EventRecord*) { return 1; }
 
 void AIMSetQuantum(const SInt32 quantum[4]) {
   for (int i = 0; i < 4; ++i) gAIMQuantum[i] = quantum[i];

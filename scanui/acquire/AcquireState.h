@@ -58,6 +58,8 @@ SInt16 acquireDoFinish(AcquireRecord* record);
 SInt16 doEXTAcquireRetainPlugInUI(UIPB* uipb, const EXTParamBlock* block);
 SInt16 AIMStartScanCallbackProc(long, long eventProc);
 void AIMInitGlobals();
+// The window layer's update-event procedure: host events reach it; 1.
+SInt16 AIMUpdateEvent(EventRecord* event);
 // Free bytes on the scratch volume, else the temporary folder's.
 SInt64 AIMGetDiskSpace();
 SInt64 AIMSpaceAfterImage(SInt64 freeSpace, SInt32 height, SInt32 rowBytes);

@@ -42,8 +42,6 @@ constexpr UInt16 kScannerSearchSeconds = 10;
 constexpr SInt32 kAlertsSuppressed = 2;  // error-dialog feature bit
 
 // The client's message procedure, called by the user-interface run.
-using UIEventProc = SInt16 (*)(void* event);
-UIEventProc gCAPIUIEventMessageProc = nullptr;
 
 UIPB& PB() { return gAIM.uipb; }
 
@@ -284,6 +282,14 @@ SInt16 CAPIAcquireEntry(SInt16 selector, AcquireRecord* r, long* data, SInt16* r
       gResult = *result;
       return 1;
     case kCAPIFinish: *result = capiAcquireFinish(r); return 1;
+    case kCAPIUIOpen:
+      gCAPIUseDefaultProgBar = 1;
+      gCAPIOperationFlag &= ~2;
+      SetErrorMessageDlgFeature(GetErrorMessageDlgFeature() & ~2);
+      *result = data ? capiAcquireUIOpen(r, *data) : SInt16(gResult = kCAPINoBlock);
+      return 1;
+    case kCAPIUIEvent: *result = capiAcquireUIEvent(r, reinterpret_cast<CAPIUIEvent*>(data)); return 1;
+    case kCAPIUIClose: *result = capiAcquireUIClose(r, data); return 1;
     case kCAPIUIMessageProc:
       gCAPIUIEventMessageProc = reinterpret_cast<UIEventProc>(data);
       *result = gResult = 0;

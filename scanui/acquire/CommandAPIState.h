@@ -57,3 +57,5 @@ CAPICommandProc CAPIFindCommand(const CAPICommand (&table)[N], SInt16 code) {
 // The handler of a command code, or null for a code outside the table.
 CAPICommandProc CAPIDeviceCommand(SInt16 code);
 CAPICommandProc CAPISettingCommand(SInt16 code);
+extern UIEventProc gCAPIUIEventMessageProc;
+extern SInt16 gCAPIUIReady;

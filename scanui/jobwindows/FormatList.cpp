@@ -18,7 +18,8 @@ void WMSetFormatList(const UInt8* showUI) {
   if (!showUI) return;
   WMDisposeFormatList();
   const SInt32 count = SInt32(be::Get32(showUI + showui::kCount));
-  if (count <= 0) return;
+  // A count beyond what a format menu can offer is not the host's list.
+  if (count <= 0 || count > SInt32(formatentry::kMaxCount)) return;
   Handle list = NewHandleClear(Size(formatlist::kFirst + formatentry::kSize * std::size_t(count)));
   if (!list) return;
   HLock(list);

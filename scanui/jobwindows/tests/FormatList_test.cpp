@@ -82,6 +82,15 @@ TEST(FormatListTest, KeptFromTheRecordUntilReplacedOrDisposed) {
   EXPECT_EQ(WMGetFormatList(), nullptr);
 }
 
+TEST(FormatListTest, ACountBeyondTheLimitIsNotReadPastTheRecord) {
+  std::vector<UInt8> record = ShowUIRecord(kFormats);
+  for (UInt32 count : {UInt32(formatentry::kMaxCount + 1), 0x7FFFFFFFu, 0x80000000u}) {
+    be::Put32(record.data() + showui::kCount, count);
+    WMSetFormatList(record.data());
+    EXPECT_EQ(WMGetFormatList(), nullptr) << count;
+  }
+}
+
 std::vector<Format>& SeenByTheWindows() {
   static std::vector<Format> seen;
   return seen;

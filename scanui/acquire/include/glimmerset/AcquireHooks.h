@@ -29,7 +29,8 @@ struct AcquireHooks {
   // entry does not know; 1 when they took it (its answer is in *result).
   SInt16 (*commandEntry)(SInt16 selector, AcquireRecord* record, long* data, SInt16* result);
   SInt16 (*batchEntry)(SInt16 selector, AcquireRecord* record, long* data, SInt16* result);
-  // The windows of an interface run: set up and show them (0 when shown,
+  // The windows of an interface run (by default the framework's own with a
+  // display, none without): set up and show them (0 when shown,
   // else the failure the run answers), hand them one event (the loop flag
   // word: 0x1 leave, 0x10 scan), take them down.
   SInt16 (*showUI)(SInt16 runningMode, UIPB* uipb);

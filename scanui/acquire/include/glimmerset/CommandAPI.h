@@ -21,6 +21,7 @@
 #include <servicore/ProgBar.h>
 #include <servicore/StoredRecord.h>
 
+#include <toolbox/Events.h>
 #include <toolbox/Files.h>
 
 // Selectors of the command API.
@@ -129,6 +130,30 @@ SInt16 CAPIGetCAPIFolder(FSSpec* spec, SInt16 create);
 SInt16 CAPIIsRunFolder(const FSSpec* folder);
 // Removes the run folder; nothing else is ever removed. 0 or the error.
 OSErr CAPIRemoveRunFolder();
+
+// The interface run (selectors 16109 to 16111). The record of 16110 and of
+// the client's message procedure: the client's event (null: none) and how
+// the interface ended.
+struct CAPIUIEvent {
+  EventRecord* event;
+  SInt16 kind;
+};
+enum : SInt16 {
+  kCAPIUIKindClosed = 1,  // closed without scanning (also: Scan with no job marked)
+  kCAPIUIKindScan = 2,    // the marked jobs are queued; 16106 scans them
+  kCAPIUIKindStays = 3,   // nothing ended
+  kCAPIUIKindOK = 4,      // OK under option 0x20000
+  kCAPIUIKindCancel = 5,
+};
+using UIEventProc = SInt16 (*)(CAPIUIEvent* event);
+SInt16 capiAcquireUIOpen(AcquireRecord* record, long options);
+SInt16 capiAcquireDoShowUI(AcquireRecord* record, SInt16 runningMode, SInt16 model);
+SInt16 capiAcquireUIEvent(AcquireRecord* record, CAPIUIEvent* event);
+SInt16 capiUIEventLoop(EventRecord* event);
+SInt16 capiAcquireUIClose(AcquireRecord* record, void* unused);
+// The window layer's report of an interface end in command-API mode (the
+// window manager's loop flag word). 0.
+SInt16 CAPIUIEventMessage(SInt16 flags);
 
 SInt16 CAPIGetCMSDefaultProfiles(FSSpec* first, FSSpec* second);
 SInt16 CAPIUseDefaultPBar();

@@ -18,15 +18,15 @@ namespace showui {
 enum : std::size_t { kContext = 0, kCount = 72, kFirst = 76 };
 }
 namespace formatentry {
-enum : std::size_t { kFormat = 0, kName = 4, kNameMax = 31, kModes = 36, kSize = 40 };
+enum : std::size_t { kFormat = 0, kName = 4, kNameMax = 31, kModes = 36, kSize = 40, kMaxCount = 256 };
 }
 namespace formatlist {
 enum : std::size_t { kCount = 0, kFirst = 4 };
 }
 
 // Takes over the record's formats (any earlier list goes); a null record
-// keeps the earlier list, a record without formats leaves none. A list that
-// cannot be allocated is none.
+// keeps the earlier list, a record without formats, or with more than
+// formatentry::kMaxCount, leaves none. A list that cannot be allocated is none.
 void WMSetFormatList(const UInt8* showUI);
 // The list while the interface is up, else null. The window layer owns it.
 Handle WMGetFormatList();

@@ -1,0 +1,448 @@
+// Event routing while the four windows are up: every platform event of the
+// application and of the windows becomes a classic event record and goes to
+// the window it belongs to; the open tool dialog and film-table editor look
+// first; idle work runs on a 0.05-second timer; gDone tells the loop to end.
+#include <glimmerset/WindowManager.h>
+
+#include "AcquireState.h"
+#include "BodyCalls.h"
+#include "WindowRecords.h"
+
+#include <glimmerset/CommandAPI.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/UIRegistry.h>
+
+#include <servicore/MThread.h>
+#include <servicore/ModalDialogs.h>
+#include <servicore/ScannerCapabilities.h>
+#include <servicore/WindowLayers.h>
+
+#include <toolbox/Controls.h>
+#include <toolbox/Sound.h>
+#include <toolbox/Time.h>
+
+#include <cstdio>
+
+SInt16 gHaveFocus = 0;
+SInt16 gTogglePWZoomInOut = 0;
+
+extern UInt32 gWMUIResSettings[2];
+extern Rect gDragArea;
+
+namespace {
+
+constexpr OSStatus kNotHandled = eventNotHandledErr;
+constexpr EventTime kIdleDelay = 1.0, kIdleInterval = 0.05;
+constexpr UInt32 kTestScanWait = 150;
+constexpr UInt32 kFieldIdleTicks = 17999;
+constexpr UInt16 kQKeyCode = 0x0C;
+constexpr SInt16 kMinPreviewWidth = 560, kMinPreviewHeight = 200;
+
+EventLoopTimerRef idleProcessTimerRef = nullptr;
+EventHandlerRef WMEventHandlerRef[6] = {};
+UInt64 gPollButton = 0;
+bool checkAutoOverview = true;
+
+bool IsWindow(WindowRef w, const void* record) {
+  return w && record && *static_cast<const WindowRef*>(record) == w;
+}
+bool IsSettings(WindowRef w) { return IsWindow(w, gSettingWindow); }
+bool IsPreview(WindowRef w) { return IsWindow(w, gPreviewWindow); }
+bool IsScanJob(WindowRef w) { return IsWindow(w, gScanJobWindow); }
+bool IsInfo(WindowRef w) { return IsWindow(w, gInfoWindow); }
+
+WindowRef ToolDialog() { return BodyCall(&WindowBodies::ToolDialogWindow, WindowRef(nullptr)); }
+WindowRef FilmTable() { return BodyCall(&WindowBodies::FilmTableWindow, WindowRef(nullptr)); }
+
+void SetDone(SInt16 bits) {
+  gDone = SInt16(gDone | bits);
+  if (UIGetUIRunningMode() == kRunCommandAPI) CAPIUIEventMessage(gDone);
+}
+
+void AcceptSettingsText() {
+  BodyCall(&WindowBodies::AcceptSettingText);
+  if (gSettingWindow) BodyCall(&WindowBodies::TurnOffTextArea, gSettingWindow->window, gSettingWindow->focusedField);
+}
+void AcceptJobEdit() { BodyCall(&WindowBodies::WMSJWAcceptJobEdit); }
+
+UInt64 Now() {
+  UnsignedWide t{};
+  Microseconds(&t);
+  return (UInt64(t.hi) << 32) | t.lo;
+}
+
+// A modeless dialog's first look at an event. 1 when it took the event.
+bool ModelessFirst(WindowRef dialog, SInt16 (*WindowBodies::*process)(EventRecord*), EventRef event,
+                   EventRecord* record, OSStatus* result) {
+  if (!dialog || !gHaveFocus) return false;
+  const SInt16 r = BodyCall(process, SInt16(0), record);
+  if (r & 0x2) {
+    *result = noErr;  // the dialog ended; its body has taken its answer
+    return true;
+  }
+  if (r || record->what == keyDown || record->what == autoKey) {
+    *result = noErr;
+    return true;
+  }
+  if (GetEventClass(event) == kEventClassMouse && GetEventKind(event) == kEventMouseDown) {
+    WindowRef under = nullptr;
+    FindWindow(record->where, &under);
+    Rect title{};
+    GetWindowBounds(dialog, kWindowTitleBarRgn, &title);
+    if (under == dialog && PtInRect(record->where, &title)) {
+      HandleMouseDown(record);
+      *result = kNotHandled;
+    } else {
+      *result = noErr;
+    }
+    return true;
+  }
+  return false;
+}
+
+// Which numeric edit field has the focus: 0 to 5, or -1.
+int FocusedFieldIndex() {
+  for (int i = 0; i < 6; ++i)
+    if (gSettingWindow->editFields[i] && gSettingWindow->editFields[i] == gSettingWindow->focusedField) return i;
+  return -1;
+}
+
+void TakeOverIdleField() {
+  static constexpr long kFieldFlags[6] = {0x4, 0x20, 0x40, 0x200, 0x80, 0x100};
+  const UInt32 start = BodyCall(&WindowBodies::SWIdleStart, UInt32(0), Boolean(false));
+  if (start == 0 || TickCount() - start <= kFieldIdleTicks) return;
+  const int field = FocusedFieldIndex();
+  if (field < 0) {
+    // The typed value has no numeric field to go to: the focus is put back
+    // on the first field and the stale stroke forgotten.
+    std::fprintf(stderr, "Settings window: the focused edit field is none of the numeric fields; focus reset\n");
+    gSettingWindow->focusedField = gSettingWindow->editFields[0];
+    BodyCall(&WindowBodies::SWIdleStart, UInt32(0), Boolean(true));
+    return;
+  }
+  BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, long(0x80000000UL | UInt32(kFieldFlags[field])), 0L);
+}
+
+}  // namespace
+
+SInt16 WM_SetupEventHandler() {
+  InstallEventLoopTimer(GetMainEventLoop(), kIdleDelay, kIdleInterval, WM_IdleEventProcess, nullptr,
+                        &idleProcessTimerRef);
+  static constexpr EventTypeSpec kApplication[] = {
+      {kEventClassApplication, kEventAppActivated},
+      {kEventClassApplication, kEventAppDeactivated},
+      {kEventClassMouse, kEventMouseDown}};
+  InstallApplicationEventHandler(WMEventHandler, 3, kApplication, nullptr, &WMEventHandlerRef[0]);
+  static constexpr EventTypeSpec kWindow[] = {
+      {kEventClassWindow, kEventWindowUpdate},     {kEventClassWindow, kEventWindowActivated},
+      {kEventClassKeyboard, kEventRawKeyDown},     {kEventClassKeyboard, kEventRawKeyRepeat},
+      {kEventClassMouse, kEventMouseDown}};
+  WindowRef windows[4] = {gSettingWindow ? gSettingWindow->window : nullptr,
+                          gPreviewWindow ? gPreviewWindow->window : nullptr,
+                          gScanJobWindow ? gScanJobWindow->window : nullptr,
+                          gInfoWindow ? gInfoWindow->window : nullptr};
+  for (int i = 0; i < 4; ++i)
+    if (windows[i]) InstallWindowEventHandler(windows[i], WMEventHandler, 5, kWindow, windows[i], &WMEventHandlerRef[i + 1]);
+  static constexpr EventTypeSpec kCommand[] = {{kEventClassCommand, kEventCommandProcess}};
+  InstallApplicationEventHandler(DoAppCommandProcess, 1, kCommand, nullptr, &WMEventHandlerRef[5]);
+  return 1;
+}
+
+void WM_RemoveEventHandlers() {
+  if (idleProcessTimerRef) RemoveEventLoopTimer(idleProcessTimerRef);
+  idleProcessTimerRef = nullptr;
+  for (EventHandlerRef& ref : WMEventHandlerRef) {
+    if (ref) RemoveEventHandler(ref);
+    ref = nullptr;
+  }
+}
+
+OSStatus DoAppCommandProcess(EventHandlerCallRef, EventRef event, void*) {
+  HICommand command{};
+  GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command);
+  if (command.commandID != kHICommandQuit) return kNotHandled;
+  SetDone(kWMLeaveLoop);
+  return noErr;
+}
+
+SInt16 WM_ProcessEvent(EventRecord* event) {
+  if (ToolDialog()) BodyCall(&WindowBodies::AIEProcessEvent, SInt16(0), event);
+  else if (FilmTable()) BodyCall(&WindowBodies::FilmTableProcessEvent, SInt16(0), event);
+  return gDone;
+}
+
+OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void* window) {
+  if (gDone) return kNotHandled;
+  EventRecord record{};
+  ConvertEventRefToEventRecord(event, &record);
+  OSStatus result = noErr;
+  if (ModelessFirst(ToolDialog(), &WindowBodies::AIEProcessEvent, event, &record, &result)) return result;
+  if (ModelessFirst(FilmTable(), &WindowBodies::FilmTableProcessEvent, event, &record, &result)) return result;
+  const UInt32 kind = GetEventKind(event);
+  switch (GetEventClass(event)) {
+    case kEventClassKeyboard: HandleKeyDown(&record); break;
+    case kEventClassMouse: {
+      if (!gHaveFocus) return kNotHandled;
+      if (kind != kEventMouseDown) break;
+      WindowRef under = nullptr;
+      FindWindow(record.where, &under);
+      // A click the window's own handler passed on reaches the application
+      // handler too; it has been dealt with.
+      if (!window && (IsSettings(under) || IsPreview(under) || IsScanJob(under) || IsInfo(under))) return kNotHandled;
+      if (under && !IsWindowHilited(under) && IsT2Window(under) && !IsKVSAFloatingWindow(under)) {
+        SelectReferencedWindow(under);  // the first click only activates
+        return kNotHandled;
+      }
+      if (HandleMouseDown(&record) == kNotHandled) return kNotHandled;
+      break;
+    }
+    case kEventClassWindow:
+      if (kind == kEventWindowUpdate) {
+        HandleUpdateEvent(&record);
+      } else if (kind == kEventWindowActivated) {
+        gHaveFocus = 1;
+      }
+      break;
+    case kEventClassApplication:
+      CIMEvent(CIM_HostEvent, kCIMHost, long(&record), 0);
+      if (kind == kEventAppActivated) {
+        ResumeFloatingWindows();
+        gHaveFocus = 1;
+        if (!(ToolDialog() && FilmTable()))
+          if (WindowRef front = FrontNonFloatingWindow()) SelectReferencedWindow(front);
+      } else if (kind == kEventAppDeactivated) {
+        AcceptJobEdit();
+        SuspendFloatingWindows();
+        gHaveFocus = 0;
+      }
+      break;
+    case kEventClassCommand: break;
+    default: return kNotHandled;
+  }
+  return gDone ? kNotHandled : noErr;
+}
+
+SInt16 HandleMouseDown(EventRecord* event) {
+  const Rect drag = gDragArea;
+  WindowRef window = nullptr;
+  const WindowPartCode part = FindWindow(event->where, &window);
+  if (DialogRef top = MDUGetTopDialog()) {
+    if (window == GetDialogWindow(top)) MDUSetPseudoEvent(event);
+    else SysBeep(10);
+    return kNotHandled;
+  }
+  if (!window || !IsT2Window(window)) {
+    AcceptJobEdit();
+    return kNotHandled;
+  }
+  for (WindowRef modeless : {ToolDialog(), FilmTable()}) {
+    if (!modeless) continue;
+    if (window == modeless) {
+      if (part == inDrag) {
+        DragMyModalWindow(window, event->where, &gDragArea);
+        if (modeless == ToolDialog()) CIMEvent(CIM_ToolMouseDown, kCIMToolDialog, 0, 0);
+      }
+    } else if (part == inDrag && (event->modifiers & cmdKey)) {
+      DragReferencedWindow(window, event->where, &drag);
+    } else {
+      SysBeep(10);
+    }
+    return kNotHandled;
+  }
+  switch (part) {
+    case inContent:
+      if (IsSettings(window)) BodyCall(&WindowBodies::TurnOnTextArea, window, gSettingWindow->focusedField);
+      else AcceptSettingsText();
+      if (!IsScanJob(window)) AcceptJobEdit();
+      DoContentClick(window, event);
+      return 0;
+    case inDrag: {
+      if (!IsSettings(window)) AcceptSettingsText();
+      if (!IsScanJob(window)) AcceptJobEdit();
+      Rect bounds{};
+      GetRegionBounds(GetGrayRgn(), &bounds);
+      DragReferencedWindow(window, event->where, &bounds);
+      return 0;
+    }
+    case inGrow:
+      if (IsPreview(window)) {
+        AcceptSettingsText();
+        AcceptJobEdit();
+      }
+      if (IsPreview(window) || IsScanJob(window)) DoGrowWindow(event);
+      return 0;
+    case inGoAway: HandleGoAway(window, event); return 0;
+    case inZoomIn:
+    case inZoomOut: return 0;
+    default: return kNotHandled;
+  }
+}
+
+void DoContentClick(WindowRef window, EventRecord* event) {
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  SetPortWindowPort(window);
+  Point local = event->where;
+  GlobalToLocal(&local);
+  SelectReferencedWindow(window);
+  if (IsSettings(window)) BodyCall(&WindowBodies::HandleSettingsWindowClick, event, local);
+  else if (IsPreview(window)) BodyCall(&WindowBodies::HandlePreviewWindowClick, event, local);
+  else if (IsScanJob(window)) BodyCall(&WindowBodies::HandleScanJobWindowClick, event, local);
+  else if (IsInfo(window)) BodyCall(&WindowBodies::HandleInfoWindowClick, event, local);
+  SetPort(saved);
+}
+
+void HandleGoAway(WindowRef window, EventRecord* event) {
+  AcceptSettingsText();
+  AcceptJobEdit();
+  if (!TrackGoAway(window, event->where)) return;
+  UIPB* pb = &gAIM.uipb;
+  Rect c{};
+  GetWindowBounds(window, kWindowContentRgn, &c);
+  using namespace wmplace;
+  if (IsInfo(window)) {
+    pb->set16(kFlags, UInt16(pb->u16(kFlags) | kInfoValid));
+    pb->setS16(kInfo, c.left);
+    pb->setS16(kInfo + 2, c.top);
+    pb->setS16(kInfoShown, 0);
+  } else if (IsScanJob(window)) {
+    pb->set16(kFlags, UInt16(pb->u16(kFlags) | kScanJobValid));
+    pb->setS16(kScanJob, c.left);
+    pb->setS16(kScanJob + 2, c.top);
+    pb->setS16(kScanJobFar, c.right);
+    pb->setS16(kScanJobFar + 2, c.bottom);
+    pb->setS16(kScanJobShown, 0);
+  }
+  HideReferencedWindow(window);
+}
+
+void DoGrowWindow(EventRecord* event) {
+  WindowRef window = nullptr;
+  FindWindow(event->where, &window);
+  Rect content{};
+  if (IsScanJob(window)) {
+    ResizeWindow(window, event->where, nullptr, &content);
+  } else if (IsPreview(window)) {
+    const Rect limits{kMinPreviewHeight, kMinPreviewWidth, SInt16(gDragArea.bottom - gDragArea.top),
+                      SInt16(gDragArea.right - gDragArea.left)};
+    const long size = GrowWindow(window, event->where, &limits);
+    if (size) {
+      WMUTResizeWindow(window, SInt16(size & 0xFFFF), SInt16(size >> 16));
+      gTogglePWZoomInOut = 1;
+    }
+  }
+}
+
+void HandleKeyDown(EventRecord* event) {
+  const long choice = BodyCall(&WindowBodies::MenuEvent, 0L, static_cast<const EventRecord*>(event));
+  // Command-Q ends the loop; a Q typed without Command is text.
+  if ((event->modifiers & cmdKey) && ((event->message & keyCodeMask) >> 8) == kQKeyCode) {
+    gDone = SInt16(gDone | kWMLeaveLoop);
+    return;
+  }
+  if (choice >> 16) {
+    InitCursor();
+    BodyCall(&WindowBodies::HandleMenuChoice, choice);
+    return;
+  }
+  WindowRef front = KVSAFrontNonFloatingWindow();
+  if (!IsPreview(front)) {
+    BodyCall(&WindowBodies::DoTEKey, event);
+    return;
+  }
+  const UInt16 key = UInt16((event->message & keyCodeMask) >> 8);
+  if (key >= kVK_LeftArrow && key <= kVK_UpArrow) {
+    BodyCall(&WindowBodies::MoveResizeFrameByKeys, EventModifiers(event->modifiers), SInt16(key << 8));
+    return;
+  }
+  if (event->modifiers & (cmdKey | shiftKey | optionKey | controlKey)) return;
+  static constexpr struct {
+    char letter;
+    SInt16 tool;
+  } kTools[] = {{'M', 139}, {'Z', 140}, {'H', 141}, {'D', 142}, {'F', 134}};
+  const char c = char(event->message & charCodeMask);
+  const char upper = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+  for (const auto& t : kTools)
+    if (upper == t.letter) BodyCall(&WindowBodies::HandlePWToolClick, t.tool);
+  if (upper == 'O') BodyCall(&WindowBodies::HandleOverviewClick, SInt16(0));
+  if (upper == 'P') BodyCall(&WindowBodies::HandlePrescanClick);
+  if (upper == 'S') BodyCall(&WindowBodies::HandleScanButtonClick);
+}
+
+void HandleUpdateEvent(EventRecord* event) {
+  auto window = reinterpret_cast<WindowRef>(event->message);
+  if (!window) return;
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  SetPortWindowPort(window);
+  RGBColor back{};
+  GetBackColor(&back);
+  BeginUpdate(window);
+  if (IsSettings(window)) {
+    BodyCall(&WindowBodies::DrawSettingWindow);
+    DrawControls(window);
+  } else if (IsPreview(window)) {
+    BodyCall(&WindowBodies::DrawPreviewWindow, SInt16(1));
+    DrawControls(window);
+  } else if (IsScanJob(window)) {
+    BodyCall(&WindowBodies::DrawScanJobWindow);
+    DrawControls(window);
+  } else if (IsInfo(window)) {
+    DrawControls(window);
+    BodyCall(&WindowBodies::DrawInfoWindow);
+  }
+  EndUpdate(window);
+  RGBBackColor(&back);
+  SetPort(saved);
+}
+
+void WM_IdleEventProcess(EventLoopTimerRef, void*) {
+  MThreadYieldCPU();
+  HandleIdle();
+}
+
+void HandleIdle() {
+  if (ToolDialog() || FilmTable()) return;
+  WindowRef front = KVSAFrontNonFloatingWindow();
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  const UInt32 now = TickCount();
+  // An armed test scan fires once: it ends the loop with the scan flag and
+  // disarms itself, so the next set-up does not scan again.
+  if (gTestScanMode && now - gTestScanMode > kTestScanWait) {
+    gTestScanMode = 0;
+    gDone = SInt16(gDone | kWMLeaveLoop | kWMScanJobs);
+    return;
+  }
+  if (gHaveFocus && gSettingWindow && IsSettings(front)) {
+    SetPortWindowPort(front);
+    TakeOverIdleField();
+    IdleControls(front);
+    BodyCall(&WindowBodies::UpdateCursorShape);
+  } else if (gHaveFocus && gPreviewWindow && IsPreview(front)) {
+    SetPortWindowPort(front);
+    BodyCall(&WindowBodies::UpdateCursorShape);
+  }
+  if (gHaveFocus && gPreviewWindow) {
+    if (gPreviewWindow->window) IdleControls(gPreviewWindow->window);
+    if (checkAutoOverview) {
+      if (gPreviewWindow->busy == 0 && (gAIM.uipb.u32(uipb::kPrefFlags) & 0x10))
+        BodyCall(&WindowBodies::HandleOverviewClick, SInt16(0));
+      checkAutoOverview = false;
+    }
+    const UInt32 options = gAIM.uipb.u32(uipb::kPrefFlags);
+    if (gPreviewWindow->busy == 0 && (options & 0xC) == 0xC && Now() >= gPollButton) {
+      SInt16 presses = 0;
+      if (SEMGetGoButton(0, &presses) == 1 && presses > 0) {
+        if (gPreviewWindow->overviewButton) {
+          HiliteControl(gPreviewWindow->overviewButton, 10);
+          HiliteControl(gPreviewWindow->overviewButton, 0);
+        }
+        BodyCall(&WindowBodies::HandleOverviewClick, SInt16(0));
+        SEMSetGoButton(0, 1);
+      }
+      gPollButton = Now() + gWMUIResSettings[0];
+    }
+  }
+  SetPort(saved);
+}

@@ -1,0 +1,83 @@
+// The records of the four main windows and the window manager's globals.
+// The window manager allocates the records zero-filled at set-up and frees
+// them at tear-down; the units that draw each window fill in the rest. Every
+// record begins with its window. Between acquisitions the four globals are
+// null, and every command handler tolerates that.
+#pragma once
+
+#include <glimmerset/WindowManager.h>
+
+#include <servicore/UIPB.h>
+
+#include <toolbox/Controls.h>
+#include <toolbox/Windows.h>
+
+struct PreviewWindowRecord {
+  WindowRef window;
+  ControlRef overviewButton;      // flashed when the scanner's button is polled
+  ControlRef buttonGroup;         // button group 2: present once the window's controls exist
+  ControlRef rulerPopup;
+  ControlRef indicator;           // invalidated when the scanner profiles change
+  long bufferRef;                 // the preview scenario's buffer reference and handle
+  long bufferHandle;
+  SInt32 viewMode;                // 0 nothing shown, 1 overview, 2 job prescan
+  SInt16 busy;                    // 0 idle, 1 overview running, 2 prescan running
+  long tagWindowList;
+  long displayUpdateThread;       // non-zero while a display update runs
+  UInt32 windowMenuBar;
+};
+
+struct SettingWindowRecord {
+  WindowRef window;
+  ControlRef lockCheckBox;
+  ControlRef editFields[6];       // the numeric edit fields, in idle-flag order
+  ControlRef focusedField;        // the text field that takes key strokes
+  ControlRef paneControl;         // active only for a selected current job
+  ControlRef scannerProfileControl;
+  SInt16 toolIndex;               // bit 0x8000: changed from the tool dialog
+  SInt16 textFieldOn;
+  SInt16 menusNeedReload;
+  SInt16 busy;
+  SInt32 toolChangeFlags;         // accumulated from the tool dialog
+  SInt16 settingsMenusBuilt;
+  Handle settings;
+};
+
+struct ScanJobWindowRecord {
+  WindowRef window;
+  SInt16 busy;
+  Handle formatList;              // the host's formats, batch mode only
+};
+
+struct InfoWindowRecord {
+  WindowRef window;
+  RgnHandle region;
+};
+
+// Window placement in the parameter block (kept in the preference file):
+// the shown words of the information and scan-job windows, then in the
+// placement area a flag word saying which positions are valid, the
+// preview's content rectangle and the other windows' content corners.
+namespace wmplace {
+enum : std::size_t {
+  kInfoShown = uipb::kWindowShown,
+  kScanJobShown = uipb::kWindowShown + 2,
+  kFlags = uipb::kWindowPlaces,
+  kPreview = uipb::kWindowPlaces + 2,       // left, top, right, bottom
+  kSettings = uipb::kWindowPlaces + 10,     // left, top
+  kScanJob = uipb::kWindowPlaces + 14,      // left, top
+  kInfo = uipb::kWindowPlaces + 18,         // left, top
+  kScanJobFar = uipb::kWindowPlaces + 22,   // right, bottom
+};
+enum : UInt16 { kSettingsValid = 0x1, kScanJobValid = 0x10, kInfoValid = 0x100, kPreviewValid = 0x1000 };
+}  // namespace wmplace
+
+extern PreviewWindowRecord* gPreviewWindow;
+extern SettingWindowRecord* gSettingWindow;
+extern ScanJobWindowRecord* gScanJobWindow;
+extern InfoWindowRecord* gInfoWindow;
+
+// The preview's copy of the parameter block pointer (command 110) and the
+// delay of every display update it starts (15 ticks unless set).
+extern UIPB* gPWUIPB;
+extern SInt32 updatePWMinTicks;

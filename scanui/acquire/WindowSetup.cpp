@@ -1,0 +1,352 @@
+// Set-up, placement, show and tear-down of the four main windows.
+#include <glimmerset/WindowManager.h>
+
+#include "AcquireState.h"
+#include "BodyCalls.h"
+#include "WindowRecords.h"
+
+#include <glimmerset/CalibrationAlert.h>
+#include <glimmerset/FormatList.h>
+#include <glimmerset/InterfaceManager.h>
+#include <glimmerset/Managers.h>
+#include <glimmerset/UIRegistry.h>
+
+#include <servicore/BaseGlobals.h>
+#include <servicore/EngineCalls.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FrameEngine.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/ScannerCapabilities.h>
+#include <servicore/ScannerList.h>
+#include <servicore/UIPB.h>
+#include <servicore/WindowLayers.h>
+
+#include <utilkit/DisplayUtils.h>
+
+#include <toolbox/Gestalt.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Processes.h>
+#include <toolbox/Resources.h>
+#include <toolbox/Time.h>
+
+#include <cstdlib>
+
+SInt16 gDone = 0;
+UInt32 gTestScanMode = 0;
+UInt32 gCurrentTime = 0;
+RGBColor swbackcolor{0xDDDD, 0xDDDD, 0xDDDD};
+UInt32 gWMUIResSettings[2] = {1500000, 0};
+Rect gDragArea{};
+
+namespace {
+
+constexpr UInt32 kUIStringSplash = 66;
+constexpr ResType kWmStType = FourCC("WmSt");
+constexpr SInt16 kTestScanDelay = 150;
+
+namespace place = wmplace;
+
+UIPB* PB() { return CIMGetUIPB(); }
+UInt16 PlaceFlags() { return PB()->u16(place::kFlags); }
+void SetPlaceFlag(UInt16 flag) { PB()->set16(place::kFlags, UInt16(PlaceFlags() | flag)); }
+
+GrafPtr gSavePort = nullptr;
+void* gTWAINDataHndl = nullptr;
+
+long WindowActivated(WindowRef window, Boolean active) {
+  if (active) {
+    SetPortWindowPort(window);
+    gHaveFocus = 1;
+  }
+  return 0;
+}
+
+Rect ContentOf(WindowRef w) {
+  Rect r{};
+  GetWindowBounds(w, kWindowContentRgn, &r);
+  return r;
+}
+Rect StructureOf(WindowRef w) {
+  Rect r{};
+  GetWindowBounds(w, kWindowStructureRgn, &r);
+  return r;
+}
+SInt16 Width(const Rect& r) { return SInt16(r.right - r.left); }
+SInt16 Height(const Rect& r) { return SInt16(r.bottom - r.top); }
+
+// The content's top-left goes to (h, v).
+void MoveTo(WindowRef w, SInt16 h, SInt16 v) { MoveWindow(w, h, v, false); }
+// The structure's top-left goes to (h, v).
+void MoveStructureTo(WindowRef w, SInt16 h, SInt16 v) {
+  const Rect s = StructureOf(w), c = ContentOf(w);
+  MoveWindow(w, SInt16(h + c.left - s.left), SInt16(v + c.top - s.top), false);
+}
+
+void DefaultLayout() {
+  Rect m{};
+  WMUTGetMonitorSize(4, &m);
+  Rect bar{};
+  TBGetMenuBarRect(&bar);
+  const SInt16 menuBar = Height(bar);
+  const Rect s = StructureOf(gSettingWindow->window), i = StructureOf(gInfoWindow->window);
+  const Rect j = StructureOf(gScanJobWindow->window);
+  const Rect p = StructureOf(gPreviewWindow->window), pc = ContentOf(gPreviewWindow->window);
+  const SInt16 frameH = SInt16(Width(p) - Width(pc)), frameV = SInt16(Height(p) - Height(pc));
+  SizeWindow(gPreviewWindow->window, SInt16(Width(m) - Width(s) - Width(i) - 8 - frameH),
+             SInt16(Height(m) - menuBar - 2 - frameV), true);
+  MoveStructureTo(gPreviewWindow->window, SInt16(m.left + Width(s) + 4), SInt16(m.top + menuBar));
+  MoveStructureTo(gSettingWindow->window, SInt16(m.left + 2), SInt16(m.top + menuBar));
+  BringToFront(gSettingWindow->window);
+  MoveStructureTo(gInfoWindow->window, SInt16(m.right - Width(i) - 2), SInt16(m.top + menuBar));
+  MoveStructureTo(gScanJobWindow->window, SInt16(m.right - Width(j) - 2), SInt16(m.top + menuBar + Height(i) + 2));
+}
+
+void Place() {
+  UIPB* pb = PB();
+  if (PlaceFlags() & place::kPreviewValid) {
+    const SInt16 l = pb->s16(place::kPreview), t = pb->s16(place::kPreview + 2);
+    const SInt16 r = pb->s16(place::kPreview + 4), b = pb->s16(place::kPreview + 6);
+    MoveTo(gPreviewWindow->window, l, t);
+    SizeWindow(gPreviewWindow->window, SInt16(r - l), SInt16(b - t), true);
+  } else {
+    DefaultLayout();
+  }
+  Rect m{};
+  WMUTGetMonitorSize(4, &m);
+  if (pb->s16(uipb::kFilmEditor) == 0) {
+    pb->setS16(uipb::kFilmEditor + 2, SInt16(Width(m) / 2 - 150));
+    pb->setS16(uipb::kFilmEditor + 4, SInt16(Height(m) / 2 + 200));
+    pb->setS16(uipb::kFilmEditor, 1);
+  }
+  if (pb->s16(uipb::kNegWindow) == 0) {
+    pb->setS16(uipb::kNegWindow + 2, 0);
+    pb->setS16(uipb::kNegWindow + 4, SInt16(StructureOf(gSettingWindow->window).top + 425));
+    pb->setS16(uipb::kNegWindow, 1);
+  }
+  SelectReferencedWindow(gSettingWindow->window);
+  if (PlaceFlags() & place::kScanJobValid) {
+    const Rect r{pb->s16(place::kScanJob + 2), pb->s16(place::kScanJob), pb->s16(place::kScanJobFar + 2),
+                 pb->s16(place::kScanJobFar)};
+    if (Width(r) > 0 && Height(r) > 0) SetWindowBounds(gScanJobWindow->window, kWindowContentRgn, &r);
+  }
+}
+
+void ReadWmSt() {
+  gWMUIResSettings[0] = 1500000;
+  gWMUIResSettings[1] = 0;
+  Handle r = GetResource(kWmStType, 128);
+  if (!r) return;
+  if (*r && GetHandleSize(r) >= 8) {
+    HLock(r);
+    gWMUIResSettings[0] = be::Get32(reinterpret_cast<const UInt8*>(*r));
+    gWMUIResSettings[1] = be::Get32(reinterpret_cast<const UInt8*>(*r) + 4);
+    HUnlock(r);
+  }
+  ReleaseResource(r);
+}
+
+void FreeRecords() {
+  std::free(gPreviewWindow);
+  std::free(gSettingWindow);
+  std::free(gScanJobWindow);
+  std::free(gInfoWindow);
+  gPreviewWindow = nullptr;
+  gSettingWindow = nullptr;
+  gScanJobWindow = nullptr;
+  gInfoWindow = nullptr;
+}
+
+void DisposeWindows() {
+  WindowRef* windows[4] = {gSettingWindow ? &gSettingWindow->window : nullptr,
+                           gPreviewWindow ? &gPreviewWindow->window : nullptr,
+                           gScanJobWindow ? &gScanJobWindow->window : nullptr,
+                           gInfoWindow ? &gInfoWindow->window : nullptr};
+  for (WindowRef* w : windows)
+    if (w && *w) {
+      DisposeT2WindowReference(*w);
+      *w = nullptr;
+    }
+}
+
+// Undoes a set-up that failed after the records were made.
+SInt16 FailSetup(SInt16 result) {
+  DisposeAllGlobals();
+  if (gSavePort) SetPort(gSavePort);
+  gSavePort = nullptr;
+  return result;
+}
+
+void ShowPlaced(WindowRef w, std::size_t at, UInt16 flag) {
+  if (PlaceFlags() & flag) MoveTo(w, PB()->s16(at), PB()->s16(at + 2));
+  ShowReferencedWindow(w);
+  KDSPAdjustWindowOntoScreenArea(w);
+}
+
+}  // namespace
+
+SInt16 WM_Init() { return 0; }
+void WM_Term() {}
+SInt16 WMDeleteQkeyConflictMenu() { return 1; }
+
+WindowRef SetUpWindow(SInt16 windowID) {
+  const SInt16 saved = CurResFile();
+  if (BaseGetPIResFileRef() > 0) UseResFile(BaseGetPIResFileRef());
+  WindowRef window = nullptr;
+  const OSErr err = GetNewWindowReference(&window, windowID, kFirstWindowOfClass, WindowActivated);
+  UseResFile(saved);
+  if (err != noErr || !window) {
+    ErrorMessage(FourCC("T2UI"), 0, 1, 0, 1);
+    return nullptr;
+  }
+  return window;
+}
+
+void DisposeT2WindowReference(WindowRef window) { DisposeWindowReference(window); }
+
+SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
+  if (GetAcquireHooks().aboutString) GetAcquireHooks().aboutString(kUIStringSplash, nullptr, 0);
+  gDone = 0;
+  gCurrentTime = TickCount();
+  if (gTestScanMode) gTestScanMode = gCurrentTime + kTestScanDelay;
+  SInt32 version = 0;
+  if (Gestalt(FourCC("sysv"), &version) == noErr && (version & 0xFFFF) <= 0x100F) return kWMSystemTooOldErr;
+  GetPort(&gSavePort);
+  gTWAINDataHndl = hostData;
+
+  gPreviewWindow = static_cast<PreviewWindowRecord*>(std::calloc(1, sizeof(PreviewWindowRecord)));
+  gSettingWindow = static_cast<SettingWindowRecord*>(std::calloc(1, sizeof(SettingWindowRecord)));
+  gScanJobWindow = static_cast<ScanJobWindowRecord*>(std::calloc(1, sizeof(ScanJobWindowRecord)));
+  gInfoWindow = static_cast<InfoWindowRecord*>(std::calloc(1, sizeof(InfoWindowRecord)));
+  if (!gPreviewWindow || !gSettingWindow || !gScanJobWindow || !gInfoWindow) {
+    ErrorMessage(FourCC("T2UI"), 0, 1, kWMNoMemoryErr, 1);
+    FreeRecords();
+    return FailSetup(kWMNoMemoryErr);
+  }
+  gSettingWindow->window = SetUpWindow(kWMWindowSettings);
+  gPreviewWindow->window = SetUpWindow(kWMWindowPreview);
+  gScanJobWindow->window = SetUpWindow(kWMWindowScanJob);
+  gInfoWindow->window = SetUpWindow(kWMWindowInfo);
+  // Every later step needs all four windows: a resource that yields none
+  // ends the set-up here.
+  if (!gSettingWindow->window || !gPreviewWindow->window || !gScanJobWindow->window || !gInfoWindow->window)
+    return FailSetup(kWMNoWindowErr);
+  if (UIGetUIRunningMode() == kRunBatch) gScanJobWindow->formatList = formats;
+  GetWindowColor(&swbackcolor, kWMWindowPreview, 0);
+  Place();
+  InitUIForScanner();
+  BodyCall(&WindowBodies::InitT2Menu, SInt16(1));
+  if (GetCurrentModelCode() != 31 && T3_showCalibrationAlert(PB(), nullptr) == kWMCalibrationStartedErr)
+    return FailSetup(kWMCalibrationStartedErr);
+  BodyCall(&WindowBodies::InitPreviewWindow);
+  BringToFront(gScanJobWindow->window);
+  ReadWmSt();
+  return 0;
+}
+
+SInt16 WM_ShowUI() {
+  UIPB* pb = PB();
+  ShowPlaced(gSettingWindow->window, place::kSettings, place::kSettingsValid);
+  if (pb->s16(place::kScanJobShown) == 1 || SJDBGetTotal() > 1) {
+    ShowPlaced(gScanJobWindow->window, place::kScanJob, place::kScanJobValid);
+    pb->setS16(place::kScanJobShown, 1);
+  }
+  if (pb->s16(place::kInfoShown) == 1) ShowPlaced(gInfoWindow->window, place::kInfo, place::kInfoValid);
+  ShowReferencedWindow(gPreviewWindow->window);
+  KDSPAdjustWindowOntoScreenArea(gPreviewWindow->window);
+  if (IsFrontProcess()) ActivateFloatersAndFirstDocumentWindow();
+  GetRegionBounds(GetGrayRgn(), &gDragArea);
+  return 0;
+}
+
+void WM_UnSetupUI() {
+  WM_RemoveEventHandlers();
+  RememberWindowPosition();
+  TermUIForScanner();
+  DisposeAllGlobals();
+  if (WindowRef host = FindHostStandardWindow()) HiliteWindow(host, true);
+  if (gSavePort) SetPort(gSavePort);
+  gSavePort = nullptr;
+}
+
+void RememberWindowPosition() {
+  if (!gPreviewWindow || !gPreviewWindow->window) return;
+  UIPB* pb = PB();
+  const Rect p = ContentOf(gPreviewWindow->window);
+  SetPlaceFlag(place::kPreviewValid);
+  pb->setS16(place::kPreview, p.left);
+  pb->setS16(place::kPreview + 2, p.top);
+  pb->setS16(place::kPreview + 4, p.right);
+  pb->setS16(place::kPreview + 6, p.bottom);
+  const struct {
+    WindowRef window;
+    std::size_t at;
+    UInt16 flag;
+  } others[] = {{gSettingWindow ? gSettingWindow->window : nullptr, place::kSettings, place::kSettingsValid},
+                {gScanJobWindow ? gScanJobWindow->window : nullptr, place::kScanJob, place::kScanJobValid},
+                {gInfoWindow ? gInfoWindow->window : nullptr, place::kInfo, place::kInfoValid}};
+  for (const auto& o : others) {
+    if (!o.window || !IsWindowVisible(o.window)) continue;
+    const Rect c = ContentOf(o.window);
+    SetPlaceFlag(o.flag);
+    pb->setS16(o.at, c.left);
+    pb->setS16(o.at + 2, c.top);
+    if (o.flag == place::kScanJobValid) {
+      pb->setS16(place::kScanJobFar, c.right);
+      pb->setS16(place::kScanJobFar + 2, c.bottom);
+    }
+  }
+}
+
+void DisposeAllGlobals() {
+  if (gSettingWindow && gSettingWindow->settings) DisposeHandle(gSettingWindow->settings);
+  if (gInfoWindow && gInfoWindow->region) DisposeRgn(gInfoWindow->region);
+  BodyCall(&WindowBodies::TermT3Menu);
+  DisposeWindows();
+  FreeRecords();
+}
+
+void InitUIForScanner() {
+  // Every step asks the engine; without an open scanner there is none to
+  // ask (and its waits would only run out).
+  if (!IsScanner()) return;
+  UIPB* pb = PB();
+  T3_InitUIFEForScanner(pb);
+  UInt32 options = pb->u32(uipb::kPrefFlags) & ~0x2u;
+  SInt16 status = 0;
+  if (SECapAvail(kSECmdScanButton, 0, 0, &status) == 1 && status == kSEStatusOK) {
+    options |= 0xC;
+    SEMSetGoButton(10, 1);
+  }
+  UInt32 quality = 0;
+  SEGet(kSECmdScanQuality, 9, std::uintptr_t(&quality), &status);
+  pb->set32(uipb::kScanQuality, (status == kSEStatusOK && (quality & 0x10)) ? 1 : 0);
+  UInt32 dust = 0;
+  options &= ~0x30000u;
+  if (SECapAvail(kSECmdDustRemoval, 0, std::uintptr_t(&dust), &status) == 1 && status == kSEStatusOK) {
+    if (dust & 0x1) options |= 0x10000;
+    if (dust & 0x4) options |= 0x20000;
+  }
+  pb->set32(uipb::kPrefFlags, options);
+}
+
+void TermUIForScanner() { FETermFrameEngineForScanner(); }
+
+Boolean IsFrontProcess() {
+  ProcessSerialNumber front{}, current{};
+  Boolean same = false;
+  if (GetFrontProcess(&front) != noErr || GetCurrentProcess(&current) != noErr) return false;
+  return SameProcess(&front, &current, &same) == noErr && same;
+}
+
+WindowRef FindHostStandardWindow() {
+  for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+    if (!IsWindowVisible(w)) continue;
+    const SInt16 kind = GetWindowKind(w);
+    if (kind == kKVsaFloatingWindowKind) continue;
+    if (kind <= 4 || kind == 8 || kind == 12) {
+      if (IsKVSAWindow(w)) continue;
+      return w;
+    }
+  }
+  return nullptr;
+}

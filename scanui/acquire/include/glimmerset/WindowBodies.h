@@ -1,0 +1,143 @@
+// What the window manager asks of the window bodies: the drawing, menus,
+// lists, tag windows, preview threads and settings contexts of the preview,
+// settings, scan-job and information windows, the tool dialogs, the menus
+// and the text fields. Those belong to the units that draw each window;
+// each installs its functions here when it exists. An entry left null is a
+// window without that body: nothing is drawn or changed, and a query
+// answers the value given at it. Tests put recorders here.
+#pragma once
+
+#include <pixelmill/LongRectType.h>
+
+#include <toolbox/Events.h>
+#include <toolbox/Files.h>
+#include <toolbox/MacTypes.h>
+#include <toolbox/Windows.h>
+
+struct UIPB;
+struct UISB;
+struct PREVIEWIMAGE;
+
+struct WindowBodies {
+  // ---- Preview window ----------------------------------------------------
+  // A display update of count rectangles (none: the whole preview),
+  // delayed by delay ticks, not before tick until.
+  void (*PrepareDisplayBufferWithThread)(const LONGRECT* rects, SInt16 count, SInt32 delay, UInt32 until);
+  // 0 when none is running.
+  SInt16 (*IsPreviewUpdateActive)();
+  void (*WMPWGetDarkestBrightest)();
+  void (*FindAutoFocusFrame)();
+  void (*ValidatePrescanImageByScanFrame)(long job);
+  void (*DrawRuler)();
+  void (*UpdateCorrectionsMenu)();
+  void (*ReBuildViewMenu)();
+  void (*FlushPreviewScenarioCache)();
+  // The frame engine, view mode, title and smoked glass for a new preview
+  // image (null: keep).
+  void (*WMPWSetViewMode)(SInt32 mode);
+  void (*PrepareSmokeGlassBuffer)(long bufferRef);
+  void (*NewDrawImage)(SInt16 mode);
+  void (*DrawPreviewWindowNonImageItems)(SInt16 option);
+  // Shows job p1 (previous p2) in the preview.
+  void (*WMPWDoViewChanged)(long job, long previous);
+  void (*WMPWSetProgBar)(long bar);
+  void (*HandlePostOverviewClick)();
+  void (*HandlePostPrescanClick)(long status);
+  void (*WMPWHiliteControlButtons)(SInt16 group, SInt16 on);
+  void (*WMPWHiliteMenuBarItems)(long busy);
+  // A window point to a preview-buffer pixel; 1 when it lies on the image.
+  SInt16 (*PreviewPointToBuffer)(Point local, SInt32* h, SInt32* v);
+  // Tag windows of the preview's list.
+  void (*T3_TAGW_UpdateValuesAllTagWindows)(long list);
+  void (*T3_TAGW_WriteTagWindows)(long list, long job, SInt16 model);  // when the list is dirty
+  void (*T3_TAGW_ReadTagWindows)(long list, long job, SInt16 model);
+  void (*T3_TAGW_DisposeAllTagWindows)(long list);
+  void (*T3_TAGW_ShowAll)(long list, Boolean show);
+  void (*InitPreviewWindow)();
+  void (*DrawPreviewWindow)(SInt16 mode);
+  void (*HandlePreviewWindowClick)(EventRecord* event, Point local);
+  // The preview's tools and buttons from the keyboard (M Z H D F: tool
+  // 139, 140, 141, 142, 134; O overview; P prescan; S scan).
+  void (*HandlePWToolClick)(SInt16 tool);
+  void (*HandleOverviewClick)(SInt16 how);
+  void (*HandlePrescanClick)();
+  void (*HandleScanButtonClick)();
+  void (*MoveResizeFrameByKeys)(EventModifiers modifiers, SInt16 key);
+  // ---- Settings contexts ---------------------------------------------------
+  // Stores the current context of model (material -1: the current one).
+  SInt16 (*CXMUpdateContext)(SInt16 model, UIPB* uipb, SInt16 material);
+  // Loads a context; 0 or the loader's error.
+  SInt16 (*CXMLoadContext)(FSSpec* context, SInt16 model);
+  SInt16 (*CXMLoadContextWithSameMaterial)(FSSpec* context, SInt16 model);
+  // ---- Settings window -----------------------------------------------------
+  void (*UpdateSettingValue)(long a, long b, long c, long d);
+  // 1 while several jobs are edited at once.
+  SInt16 (*WMSWMEMultiEditState)();
+  void (*FillInSWJobMenu)();
+  void (*SWSMRebuildFilmTypeMenu)();
+  void (*SwitchSWJobMenuItems)(SInt16 first, SInt16 second);
+  void (*SetSWJobPopup)(SInt16 item);
+  void (*SWIMAddOpticalResToResolutionMenu)();
+  // Settings menus of the changed tools to their default or custom item.
+  void (*SWSMResetMenusForFlags)(UISB* settings, long flags, Boolean withLCH);
+  void (*InvalidateScannerProfileControl)();
+  void (*SetSettingsPaneActive)(Boolean active);  // redraws the window
+  void (*InvalidateSWRects)(long a, long b);
+  void (*SWToolMenuToCustom)(SInt16 toolIndex);
+  void (*SWSMSavePreAIEValues)(long from, long to);
+  long (*SWSMSMIndexToUISBFlags)(long index);
+  void (*SWPreferencesApplied)(long colourSpace);  // layout, tool buttons, highlighting, menus
+  void (*WMSWHiliteControls)(long busy, SInt16 which);
+  void (*SWBuildScannerProfileMenu)();
+  void (*WMSWInvalidateOutputWidthHeightLabels)();
+  // Applies an image-type menu item to a job; 0 when the user cancelled.
+  SInt16 (*SWApplyImageType)(long job, long item);
+  void (*SWSetRulerUnit)(long unit);
+  void (*SWSelectSettingsMenuItem)(long settings, long indexAndItem, Boolean custom);
+  void (*SWGetSettingsMenuControl)(long index, long answer);
+  void (*HandleNegFilmTypeSelection)();
+  void (*DrawSettingWindow)();
+  void (*HandleSettingsWindowClick)(EventRecord* event, Point local);
+  // The numeric edit field's value taken over after an idle pause.
+  // ---- Text fields (the settings window's edit fields) ---------------------
+  void (*TurnOnTextArea)(WindowRef window, ControlRef field);
+  void (*TurnOffTextArea)(WindowRef window, ControlRef field);
+  void (*AcceptSettingText)();
+  void (*DoTEKey)(EventRecord* event);
+  // Tick of the last key stroke in an edit field (0: none); clear empties it.
+  UInt32 (*SWIdleStart)(Boolean clear);
+  // ---- Scan-job window -------------------------------------------------------
+  // Rows rebuilt from the job database (with the thumbnails), one row added
+  // and the last selected, one job's row the only selection, a cell of a
+  // job's row (2 image type, 3 thumbnail, 5 job size; job 0: every row).
+  void (*WMSJWRebuildRows)();
+  void (*WMSJWAddRow)();
+  void (*WMSJWSelectRow)(long job);
+  void (*WMSJWUpdateCell)(long job, SInt16 property);
+  void (*WMSJWAcceptJobEdit)();
+  void (*WMSJWSetButtonsActive)(Boolean active);
+  void (*WMSJWCreateJobPrescanThumbnail)(long job);
+  void (*WMSJWSetPrescanThumbnail)(long job, long how);
+  void (*DrawScanJobWindow)();
+  void (*HandleScanJobWindowClick)(EventRecord* event, Point local);
+  // ---- Information window ----------------------------------------------------
+  void (*DrawInfoWindow)();
+  void (*T3DU_FlushDropperScenarios)();
+  void (*HandleInfoWindowClick)(EventRecord* event, Point local);
+  // ---- Menus, cursor, tool dialogs ------------------------------------------
+  // The menu choice of a key equivalent (menu << 16 | item), 0 for none.
+  long (*MenuEvent)(const EventRecord* event);
+  void (*InitT2Menu)(SInt16 first);
+  void (*TermT3Menu)();
+  void (*HandleMenuChoice)(long menuChoice);
+  void (*UpdateCursorShape)();
+  // The open tool dialog and film-table editor take events first: their
+  // answer (bit 0x2: it ended, the rest its result).
+  SInt16 (*AIEProcessEvent)(EventRecord* event);
+  SInt16 (*FilmTableProcessEvent)(EventRecord* event);
+  WindowRef (*ToolDialogWindow)();
+  WindowRef (*FilmTableWindow)();
+};
+
+WindowBodies& GetWindowBodies();
+void ResetWindowBodies();

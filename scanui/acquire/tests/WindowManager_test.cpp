@@ -1,0 +1,348 @@
+// The four windows as a person meets them: set up, placed and shown,
+// clicked, typed into, closed, idle on the timer, and taken down again.
+#include "WindowFixture.h"
+
+#include "WindowRecords.h"
+
+#include <servicore/UIPB.h>
+
+#include <toolbox/Sound.h>
+
+namespace wmtest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+using namespace wmplace;
+constexpr std::size_t kPlaceFlags = kFlags, kPreviewRect = kPreview, kSettingsPos = kSettings, kScanJobPos = kScanJob,
+                      kInfoPos = kInfo;
+
+Rect Structure(WindowRef w) {
+  Rect r{};
+  GetWindowBounds(w, kWindowStructureRgn, &r);
+  return r;
+}
+Rect Content(WindowRef w) {
+  Rect r{};
+  GetWindowBounds(w, kWindowContentRgn, &r);
+  return r;
+}
+Point Centre(const Rect& r) { return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}; }
+Point ContentCentre(WindowRef w) {
+  Rect r{};
+  GetWindowPortBounds(w, &r);
+  return Centre(r);
+}
+
+class WindowsTest : public WindowTest {
+ protected:
+  SInt16 Up() {
+    const SInt16 r = WM_SetupUI(0, nullptr, nullptr, 0);
+    if (r != 0) return r;
+    WM_ShowUI();
+    WM_SetupEventHandler();
+    TBUITestSetApplicationFront(true);
+    TBUITestRunQueuedEvents();
+    Log().clear();
+    return 0;
+  }
+  void ShowAll() {
+    gAIM.uipb.setS16(kInfoShown, 1);
+    gAIM.uipb.setS16(kScanJobShown, 1);
+  }
+  void Save(const char* name) { EXPECT_EQ(noErr, TBUITestSaveScreenPNG(TBUITestPicturePath(name).c_str())); }
+  SJDBJobID job_ = AddJob("Reflective Scan");
+};
+
+TEST_F(WindowsTest, FirstRunLaysTheFourWindowsOutAroundThePreview) {
+  ShowAll();
+  ASSERT_EQ(0, Up());
+  WindowRef windows[4] = {gPreviewWindow->window, gSettingWindow->window, gInfoWindow->window, gScanJobWindow->window};
+  for (WindowRef w : windows) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(IsWindowVisible(w));
+  }
+  Rect monitor{};
+  WMUTGetMonitorSize(4, &monitor);
+  const Rect p = Structure(gPreviewWindow->window), s = Structure(gSettingWindow->window);
+  const Rect i = Structure(gInfoWindow->window), j = Structure(gScanJobWindow->window);
+  EXPECT_EQ(p.left, s.right + 2) << "the preview fills the width between the two";
+  EXPECT_EQ(p.right, i.left - 2);
+  EXPECT_EQ(s.left, monitor.left + 2);
+  EXPECT_EQ(i.right, monitor.right - 2);
+  EXPECT_EQ(j.right, monitor.right - 2);
+  EXPECT_EQ(j.top, i.bottom + 2);
+  EXPECT_EQ(p.top, s.top);
+  Save("wm_four_windows");
+}
+
+TEST_F(WindowsTest, StoredPositionsPlaceTheWindowsAndAreRememberedAfterAMove) {
+  ShowAll();
+  UIPB& pb = gAIM.uipb;
+  pb.set16(kPlaceFlags, 0x1111);
+  const SInt16 preview[4] = {300, 80, 900, 600};
+  for (int k = 0; k < 4; ++k) pb.setS16(kPreviewRect + 2 * k, preview[k]);
+  pb.setS16(kSettingsPos, 20);
+  pb.setS16(kSettingsPos + 2, 90);
+  pb.setS16(kInfoPos, 960);
+  pb.setS16(kInfoPos + 2, 100);
+  pb.setS16(kScanJobPos, 960);
+  pb.setS16(kScanJobPos + 2, 300);
+  pb.setS16(kScanJobFar, 1180);
+  pb.setS16(kScanJobFar + 2, 520);
+  ASSERT_EQ(0, Up());
+  EXPECT_EQ(Content(gPreviewWindow->window).left, 300);
+  EXPECT_EQ(Content(gPreviewWindow->window).bottom, 600);
+  EXPECT_EQ(Content(gSettingWindow->window).top, 90);
+  EXPECT_EQ(Content(gInfoWindow->window).left, 960);
+  EXPECT_EQ(Content(gScanJobWindow->window).right, 1180);
+  Save("wm_stored_positions");
+
+  // The user drags the settings window by its title bar.
+  Rect title{};
+  GetWindowBounds(gSettingWindow->window, kWindowTitleBarRgn, &title);
+  const Point from{SInt16(title.top + 5), SInt16(title.left + 30)};
+  TBUITestDragGlobal(from, Point{SInt16(from.v + 40), SInt16(from.h + 25)});
+  TBUITestRunQueuedEvents();
+  WM_UnSetupUI();
+  EXPECT_EQ(pb.s16(kSettingsPos), 45);
+  EXPECT_EQ(pb.s16(kSettingsPos + 2), 130);
+  EXPECT_EQ(gSettingWindow, nullptr);
+  EXPECT_EQ(FrontWindow(), nullptr) << "every window gone";
+}
+
+TEST_F(WindowsTest, AScanJobRectangleWithoutAreaIsNotApplied) {
+  UIPB& pb = gAIM.uipb;
+  pb.set16(kPlaceFlags, 0x10);
+  pb.setS16(kScanJobPos, 900);
+  pb.setS16(kScanJobPos + 2, 300);
+  pb.setS16(kScanJobFar, 900);
+  pb.setS16(kScanJobFar + 2, 600);
+  ASSERT_EQ(0, Up());
+  EXPECT_GT(Content(gScanJobWindow->window).right - Content(gScanJobWindow->window).left, 100);
+}
+
+TEST_F(WindowsTest, SeveralJobsShowTheScanJobWindowAndSaySo) {
+  AddJob("Second");
+  gAIM.uipb.setS16(kScanJobShown, 0);
+  gAIM.uipb.setS16(kInfoShown, 0);
+  ASSERT_EQ(0, Up());
+  EXPECT_TRUE(IsWindowVisible(gScanJobWindow->window));
+  EXPECT_EQ(gAIM.uipb.s16(kScanJobShown), 1);
+  EXPECT_FALSE(IsWindowVisible(gInfoWindow->window)) << "hidden by preference";
+}
+
+TEST_F(WindowsTest, AWindowResourceThatYieldsNoWindowLeavesNothingBehind) {
+  // A resource file whose information window is cut short after its
+  // definition procedure: the window layer accepts it, the Window Manager
+  // makes no window of it.
+  std::vector<testsupport::TestResource> resources;
+  for (SInt16 id : {128, 129, 130, 131}) {
+    Handle h = Get1Resource(FourCC("WIND"), id);
+    ASSERT_NE(h, nullptr);
+    const std::size_t size = id == 130 ? 12 : std::size_t(GetHandleSize(h));
+    resources.push_back({FourCC("WIND"), id, "", std::string(*h, size)});
+  }
+  const std::string path = root_.Join("short.rsrc");
+  ASSERT_EQ(noErr, testsupport::WriteResourceFile(path, resources));
+  CloseResFile(res_);
+  res_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
+  BaseModule_Init(nullptr, nullptr, res_, 0, nullptr);
+  GrafPtr before = nullptr;
+  GetPort(&before);
+  EXPECT_EQ(kWMNoWindowErr, WM_SetupUI(0, nullptr, nullptr, 0));
+  EXPECT_GE(TBUITestCountEffects(kTBEffectBeep), 1u) << "the failure is reported";
+  EXPECT_EQ(gPreviewWindow, nullptr);
+  EXPECT_EQ(gSettingWindow, nullptr);
+  EXPECT_EQ(GetWindowList(), nullptr) << "the windows made before the failure are gone";
+  GrafPtr after = nullptr;
+  GetPort(&after);
+  EXPECT_EQ(before, after);
+}
+
+TEST_F(WindowsTest, AResourceFileTheFrameworkDidNotOpenStaysOpen) {
+  const std::string path = root_.Join("host.rsrc");
+  ASSERT_EQ(noErr, testsupport::WriteResourceFile(path, {{FourCC("CDEF"), 2, "", "host's control"}}));
+  const SInt16 host = TBOpenResFilePath(path.c_str(), fsRdPerm);
+  ASSERT_GT(host, 0);
+  ASSERT_EQ(0, Up());
+  WM_UnSetupUI();
+  UseResFile(host);
+  EXPECT_EQ(ResError(), noErr);
+  EXPECT_NE(Get1Resource(FourCC("CDEF"), 2), nullptr) << "the host's file is still open";
+  CloseResFile(host);
+}
+
+void NoteKey(EventRecord* e) {
+  Note("key " + std::string(1, char(e->message & charCodeMask)) + (e->modifiers & shiftKey ? " shift" : ""));
+}
+
+TEST_F(WindowsTest, OnlyCommandQQuitsACapitalQInTheSettingsWindowIsText) {
+  GetWindowBodies().DoTEKey = NoteKey;
+  ASSERT_EQ(0, Up());
+  SelectReferencedWindow(gSettingWindow->window);
+  TBUITestTypeText("Qq");
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(gDone, 0);
+  EXPECT_EQ(Log(), (Lines{"key Q shift", "key q"}));
+  TBUITestPressKey(0x0C, 'q', cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(gDone, kWMLeaveLoop);
+}
+
+TEST_F(WindowsTest, TheQuitCommandEndsTheLoop) {
+  ASSERT_EQ(0, Up());
+  TBUITestChooseCommand(kHICommandQuit);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(gDone, kWMLeaveLoop);
+}
+
+TEST_F(WindowsTest, LettersInThePreviewChooseToolsAndButtons) {
+  auto& b = GetWindowBodies();
+  b.HandlePWToolClick = [](SInt16 tool) { Note("tool " + std::to_string(tool)); };
+  b.HandleScanButtonClick = [] { Note("scan"); };
+  b.HandlePrescanClick = [] { Note("prescan"); };
+  b.HandleOverviewClick = [](SInt16) { Note("overview"); };
+  b.MoveResizeFrameByKeys = [](EventModifiers, SInt16 key) { Note("arrow " + std::to_string(key >> 8)); };
+  ASSERT_EQ(0, Up());
+  SelectReferencedWindow(gPreviewWindow->window);
+  TBUITestTypeText("mzS");  // the capital comes with Shift held: nothing
+  TBUITestPressKey(TBUITestKeyCodeOf('s'), 's');
+  TBUITestPressKey(TBUITestKeyCodeOf('o'), 'o');
+  TBUITestPressKey(TBUITestKeyCodeOf('p'), 'p', cmdKey);  // with Command: nothing
+  TBUITestPressKey(kVK_LeftArrow, 0x1C);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log(), (Lines{"tool 139", "tool 140", "scan", "overview", "arrow 123"}));
+  EXPECT_EQ(gDone, 0);
+}
+
+TEST_F(WindowsTest, ClicksReachTheWindowUnderThemAndTheFirstOnlyActivates) {
+  auto& b = GetWindowBodies();
+  b.HandlePreviewWindowClick = [](EventRecord*, Point p) {
+    Note("preview " + std::to_string(p.h) + "," + std::to_string(p.v));
+  };
+  b.HandleSettingsWindowClick = [](EventRecord*, Point) { Note("settings"); };
+  ASSERT_EQ(0, Up());
+  SelectReferencedWindow(gSettingWindow->window);
+  const Point centre = ContentCentre(gPreviewWindow->window);
+  TBUITestClick(gPreviewWindow->window, centre);
+  TBUITestRunQueuedEvents();
+  EXPECT_TRUE(Log().empty()) << "the first click activates the preview";
+  EXPECT_TRUE(IsWindowHilited(gPreviewWindow->window));
+  TBUITestClick(gPreviewWindow->window, centre);
+  TBUITestClick(gSettingWindow->window, Point{20, 20});
+  TBUITestRunQueuedEvents();
+  ASSERT_EQ(Log().size(), 1u);
+  EXPECT_EQ(Log()[0], "preview " + std::to_string(centre.h) + "," + std::to_string(centre.v));
+  Save("wm_preview_active");
+}
+
+TEST_F(WindowsTest, ClosingTheInformationWindowHidesItAndKeepsItsPlace) {
+  ShowAll();
+  ASSERT_EQ(0, Up());
+  Rect box{};
+  ASSERT_EQ(noErr, GetWindowBounds(gInfoWindow->window, kWindowCloseBoxRgn, &box));
+  const Rect content = Content(gInfoWindow->window);
+  TBUITestClickGlobal(Centre(box));
+  TBUITestRunQueuedEvents();
+  EXPECT_FALSE(IsWindowVisible(gInfoWindow->window));
+  EXPECT_EQ(gAIM.uipb.s16(kInfoShown), 0);
+  EXPECT_TRUE(gAIM.uipb.u16(kPlaceFlags) & 0x100);
+  EXPECT_EQ(gAIM.uipb.s16(kInfoPos), content.left);
+  EXPECT_EQ(gAIM.uipb.s16(kInfoPos + 2), content.top);
+  Save("wm_information_closed");
+}
+
+TEST_F(WindowsTest, IdleWorkRunsOnTheTimer) {
+  GetWindowBodies().UpdateCursorShape = [] { Note("cursor"); };
+  ASSERT_EQ(0, Up());
+  SelectReferencedWindow(gPreviewWindow->window);
+  TBUITestAdvanceSeconds(0.9);
+  TBUITestRunQueuedEvents();
+  EXPECT_TRUE(Log().empty()) << "the first tick comes a second after set-up";
+  TBUITestAdvanceSeconds(0.11);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log(), Lines{"cursor"});
+  for (int i = 0; i < 4; ++i) {
+    TBUITestAdvanceSeconds(0.05);
+    TBUITestRunQueuedEvents();
+  }
+  EXPECT_EQ(Log().size(), 5u) << "then twenty times a second";
+}
+
+TEST_F(WindowsTest, AnArmedTestScanFiresOnceAfterThreeHundredTicks) {
+  gTestScanMode = 1;
+  ASSERT_EQ(0, Up());
+  TBUITestAdvanceTicks(290);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(gDone, 0);
+  TBUITestAdvanceTicks(15);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(gDone, kWMLeaveLoop | kWMScanJobs);
+  EXPECT_EQ(gTestScanMode, 0u) << "disarmed";
+  WM_UnSetupUI();
+  ASSERT_EQ(0, Up());
+  TBUITestAdvanceTicks(400);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(gDone, 0) << "the next set-up does not scan again";
+}
+
+}  // namespace
+}  // namespace wmtest
+
+namespace wmtest {
+namespace {
+
+UInt32 gLastStroke = 0;
+
+class IdleFieldTest : public WindowsTest {
+ protected:
+  IdleFieldTest() {
+    auto& b = GetWindowBodies();
+    b.SWIdleStart = [](Boolean clear) -> UInt32 {
+      if (clear) gLastStroke = 0;
+      return gLastStroke;
+    };
+    b.UpdateSettingValue = [](long a, long b2, long c, long d) {
+      Note("value " + std::to_string(a) + " " + std::to_string(b2) + " " + std::to_string(UInt32(c)) + " " +
+           std::to_string(d));
+    };
+  }
+  // Six stand-ins for the numeric edit fields: the window manager only
+  // compares them with the focused field.
+  ControlRef Field(int i) { return reinterpret_cast<ControlRef>(&fields_[i]); }
+  void Fields() {
+    for (int i = 0; i < 6; ++i) gSettingWindow->editFields[i] = Field(i);
+  }
+  char fields_[6] = {};
+};
+
+TEST_F(IdleFieldTest, ATypedValueLeftInAFieldIsTakenOverAfterTheIdlePause) {
+  ASSERT_EQ(0, Up());
+  Fields();
+  gSettingWindow->focusedField = Field(2);
+  SelectReferencedWindow(gSettingWindow->window);
+  gLastStroke = TickCount();
+  TBUITestAdvanceTicks(17000);
+  TBUITestRunQueuedEvents();
+  EXPECT_TRUE(Log().empty());
+  TBUITestAdvanceTicks(1100);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log(), Lines{"value 0 0 2147483712 0"}) << "the third field's flag 0x40";
+}
+
+TEST_F(IdleFieldTest, AFocusOnNoNumericFieldIsPutRightNotTakenOver) {
+  ASSERT_EQ(0, Up());
+  Fields();
+  gSettingWindow->focusedField = reinterpret_cast<ControlRef>(&fields_[5] + 1);
+  SelectReferencedWindow(gSettingWindow->window);
+  gLastStroke = TickCount();
+  TBUITestAdvanceTicks(18100);
+  TBUITestRunQueuedEvents();
+  EXPECT_TRUE(Log().empty());
+  EXPECT_EQ(gSettingWindow->focusedField, Field(0));
+  EXPECT_EQ(gLastStroke, 0u);
+}
+
+}  // namespace
+}  // namespace wmtest
