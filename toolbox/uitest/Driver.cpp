@@ -3,6 +3,7 @@
 // colour picker.
 
 #include "EventInternals.h"
+#include "ScrapInternals.h"
 
 #include <toolbox/Display.h>
 #include <toolbox/Time.h>
@@ -89,6 +90,7 @@ void TBUITestBegin() {
   evt::ResetInput();
   D() = DriverState{};
   TBUITestClearEffects();
+  scrap::Reset();
 }
 
 void TBUITestEnd() {
@@ -116,6 +118,10 @@ void TBUITestMouseDownGlobal(Point global, EventModifiers modifiers) {
 
 void TBUITestMouseMoveGlobal(Point global, EventModifiers modifiers) {
   Post(MouseEvent(kEventMouseDragged, global, modifiers));
+}
+
+void TBUITestMouseHoverGlobal(Point global, EventModifiers modifiers) {
+  Post(MouseEvent(kEventMouseMoved, global, modifiers));
 }
 
 void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers) {

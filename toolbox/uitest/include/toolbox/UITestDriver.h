@@ -23,11 +23,12 @@
 
 // ---- Session ----------------------------------------------------------------
 
-// Starts a clean session: headless (TBSetDisplay), the manual clock (Time.h), an empty event queue,
-// the mouse up at (0, 0) with no keys held, no pending answers, no idle
-// actions, an empty effect log. TBUITestEnd flushes what is left (queued
-// events, answers, idle actions) and returns to the system clock; it leaves
-// windows and timers to their owners.
+// Starts a clean session: headless (TBSetDisplay), the manual clock
+// (Time.h), an empty event queue, the mouse up at (0, 0) with no keys held,
+// no pending answers, no idle actions, an empty effect log and an empty
+// scrap (Scrap.h). TBUITestEnd flushes what is left (queued events, answers,
+// idle actions) and returns to the system clock; it leaves windows and
+// timers to their owners.
 void TBUITestBegin();
 void TBUITestEnd();
 
@@ -55,6 +56,9 @@ void TBUITestDragGlobal(Point from, Point to, EventModifiers modifiers = 0, int 
 void TBUITestMouseDownGlobal(Point global, EventModifiers modifiers = 0);
 void TBUITestMouseMoveGlobal(Point global, EventModifiers modifiers = 0);  // dragged while pressed
 void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers = 0);
+// The mouse moves there with the button up, the modifier keys held (they
+// stay held until the next event says otherwise).
+void TBUITestMouseHoverGlobal(Point global, EventModifiers modifiers = 0);
 // Window-local point to global (the window's content port).
 Point TBUITestLocalToGlobal(WindowRef window, Point local);
 
