@@ -8,7 +8,13 @@
 resource 'STR#' (10000, "Interface strings") {
   strings {
     "", "", "", "", "", "", "", "", "", "",  // 1-10
-    "", "", "", "", "", "", "", "", "", "",  // 11-20
+    "", "", "", "",                     // 11-14
+    "Show Information Window",          // 15-16: view-menu items of hidden floating windows
+    "Show Scan Jobs Window",
+    "",                                 // 17
+    "Hide Information Window",          // 18-19: and of shown ones
+    "Hide Scan Jobs Window",
+    "",                                 // 20
     "", "", "", "", "", "", "", "", "", "",  // 21-30
     "", "", "", "", "", "", "", "", "", "",  // 31-40
     "", "", "", "",                     // 41-44
@@ -30,13 +36,17 @@ resource 'STR#' (10000, "Interface strings") {
     "Support Bundles",                  // 104: plug-in bundles in the maker's folder
     "Filters",                          // 105: image-filter plug-ins
     "Settings",                         // 106: settings files in the maker's folders
-    "", "", "", "", "", "", "", "", "", "",  // 107-116
-    "", "", "", "", "",                 // 117-121
+    "", "", "", "", "", "", "",         // 107-113
+    "Show Tag Windows", "Hide Tag Windows",  // 114-117: view-menu items of the preview's overlays
+    "Show Markers", "Hide Markers",
+    "", "", "", "",                     // 118-121
     "Reflective Scan",                  // 122-124: default names of new jobs by material
     "Positive Scan",
     "Negative Scan",
     "", "",                             // 125-126
-    "", "", "", "", "", "", "", "", "",  // 127-135
+    "", "", "", "",                     // 127-130
+    "New Batch…", "Open Batch…", "Save Batch…", "Show Batch File…",  // 131-134: the settings menu in batch mode
+    "",                                 // 135
     ".tif",                             // 136: suffix of the output names of batch jobs
     "",                                 // 137
     "Scanner List",                     // 138: the scanner-list file in the preferences folder

@@ -32,8 +32,22 @@ struct PreviewWindowRecord {
   void* updateThread;  // the running display update, null when none
 };
 
+struct InfoWindowRecord {
+  WindowRef window;
+};
+
+struct ScanJobWindowRecord {
+  WindowRef window;
+};
+
 extern SettingWindowRecord* gSettingWindow;
 extern PreviewWindowRecord* gPreviewWindow;
+extern InfoWindowRecord* gInfoWindow;
+extern ScanJobWindowRecord* gScanJobWindow;
+// The window manager's loop flags (0x0001 leave the event loop).
+extern SInt16 gDone;
+// Set after the preview window was grown by hand.
+extern SInt16 gTogglePWZoomInOut;
 // The settings window's content colour.
 extern RGBColor swbackcolor;
 
