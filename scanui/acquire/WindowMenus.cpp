@@ -2,7 +2,6 @@
 // out a choice.
 #include "WindowMenus.h"
 
-#include "CommandAPIState.h"
 #include "MenuOwners.h"
 #include "WindowLinks.h"
 #include "WindowRecords.h"
@@ -25,7 +24,6 @@
 
 #include <utilkit/DisplayUtils.h>
 
-#include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Windows.h>
 
@@ -144,12 +142,9 @@ UInt16 EngineWord(SInt16 code) {
   return status > 0 ? words[0] : 0;
 }
 
+// Templates are offered when the model has a folder of them for the material.
 void TemplatesItem(MenuRef context) {
-  if (!context) return;
-  TemplateInfo** info = nullptr;
-  const bool have = TMPLGetInfo(GetCurrentModelCode(), Field(kMaterialField), &info) == 1 && info && (**info).count > 0;
-  if (info) DisposeHandle(reinterpret_cast<Handle>(info));
-  Enable(context, 5, have);
+  if (context) Enable(context, 5, TMPLGetInfo(GetCurrentModelCode(), Field(kMaterialField), nullptr) == 1);
 }
 
 // Dialogs run with the floating windows and the first document window

@@ -13,6 +13,7 @@
 
 #include <testsupport/PascalStrings.h>
 
+#include <toolbox/Endian.h>
 #include <toolbox/UITestDriver.h>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,14 @@ TEST_F(CursorShapeTest, FrameToolCodesAcrossTheFrame) {
   };
   for (const Case& c : cases) EXPECT_EQ(Hover(c.p), c.code) << c.where;
   EXPECT_TRUE(ArrowShown());  // the last two
+  // The shown cursor is the resource's: the bottom edge shows cursor 133.
+  Hover(Point{158, 150});
+  TBCursorState shown{};
+  TBGetCursorState(&shown);
+  EXPECT_FALSE(shown.isArrow);
+  EXPECT_EQ(be::GetS16(shown.cursor.hotSpot), 6);      // v
+  EXPECT_EQ(be::GetS16(shown.cursor.hotSpot + 2), 7);  // h
+  EXPECT_EQ(be::Get16(shown.cursor.data), 0x0100);     // the arrow's tip
   EXPECT_EQ(Hover(Point{190, 280}, shiftKey), 129);
   preview_.viewMode = 2;  // prescan view: the other frame is not offered
   EXPECT_EQ(Hover(Point{100, 30}), 129);
@@ -233,6 +242,13 @@ TEST_F(CursorShapeTest, ControlTogglesTheLockWhileHeld) {
   EXPECT_EQ(LockUpdates().size(), 2u);
   gPWCurrentTool = 141;  // other tools leave the lock alone
   Hover(Point{110, 150}, controlKey);
+  EXPECT_EQ(GetControlValue(settings_.lockCheckBox), 0);
+  // A tool chosen while Control is held does not leave the lock turned.
+  gPWCurrentTool = 139;
+  Hover(Point{110, 150}, controlKey);
+  EXPECT_EQ(GetControlValue(settings_.lockCheckBox), 1);
+  gPWCurrentTool = 142;
+  Hover(Point{110, 150});
   EXPECT_EQ(GetControlValue(settings_.lockCheckBox), 0);
 }
 

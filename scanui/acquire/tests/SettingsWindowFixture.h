@@ -59,12 +59,16 @@ class SettingsWindowTest : public ::testing::Test {
     }
     record_.keyFlag = 1;
     gSettingWindow = &record_;
+    // The content colour of this plain window.
+    savedBackColor_ = swbackcolor;
+    swbackcolor = RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
     gSWIdleStart = 0;
     gSWhighlight = 0;
     TBUITestRunQueuedEvents();
   }
 
   void TearDown() override {
+    swbackcolor = savedBackColor_;
     gSettingWindow = nullptr;
     if (window_) DisposeWindowReference(window_);
     TermKVSAWindows();
@@ -132,6 +136,7 @@ class SettingsWindowTest : public ::testing::Test {
   TBUITestSession session_;
   WindowRef window_ = nullptr;
   SettingWindowRecord record_{};
+  RGBColor savedBackColor_{};
 };
 
 }  // namespace settingswindowtest
