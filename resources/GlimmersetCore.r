@@ -9,10 +9,11 @@ resource 'STR#' (10000, "Interface strings") {
   strings {
     "", "", "", "", "", "", "", "", "", "",  // 1-10
     "", "", "", "",                     // 11-14
-    "Show Information",                 // 15-16: the window menu's items of hidden windows
-    "Show Scan Jobs",
-    "", "",                             // 17-18
-    "Hide Scan Jobs",                   // 19: the scan-job window's item while it is shown
+    "Show Information Window",          // 15-16: view-menu items of hidden floating windows
+    "Show Scan Jobs Window",
+    "",                                 // 17
+    "Hide Information Window",          // 18-19: and of shown ones
+    "Hide Scan Jobs Window",
     "",                                 // 20
     "", "", "", "", "", "", "", "", "", "",  // 21-30
     "", "", "", "", "", "", "", "", "", "",  // 31-40
@@ -38,25 +39,33 @@ resource 'STR#' (10000, "Interface strings") {
     "Support Bundles",                  // 104: plug-in bundles in the maker's folder
     "Filters",                          // 105: image-filter plug-ins
     "Settings",                         // 106: settings files in the maker's folders
-    "", "", "", "", "", "", "", "", "", "",  // 107-116
-    "", "", "", "", "",                 // 117-121
+    "", "", "", "", "", "", "",         // 107-113
+    "Show Tag Windows", "Hide Tag Windows",  // 114-117: view-menu items of the preview's overlays
+    "Show Markers", "Hide Markers",
+    "", "", "", "",                     // 118-121
     "Reflective Scan",                  // 122-124: default names of new jobs by material
     "Positive Scan",
     "Negative Scan",
     "", "",                             // 125-126
-    "", "", "", "", "", "", "", "", "",  // 127-135
+    "", "", "", "",                     // 127-130
+    "New Batch…", "Open Batch…", "Save Batch…", "Show Batch File…",  // 131-134: the settings menu in batch mode
+    "",                                 // 135
     ".tif",                             // 136: suffix of the output names of batch jobs
     "",                                 // 137
     "Scanner List",                     // 138: the scanner-list file in the preferences folder
     "Icon",                             // 139: a folder's custom-icon file
     "", "", "", "", "",                 // 140-144
     "SCSI", "USB", "FireWire",          // 145-147: interface kinds in the scanner information
-    "", "", "", "", "", "", "", "", "", "",  // 148-157
+    "", "", "", "", "", "",             // 148-153
+    " KB", " bytes",                    // 154-155: units of job sizes (181 the third)
+    "", "",                             // 156-157
     "", "",                             // 158-159
     "bits per channel",                 // 160: after the scanner's maximum depth
     "", "", "", "", "", "", "",         // 161-167
     "", "", "", "", "", "", "", "", "", "",  // 168-177
-    "", "", "", "", "",                 // 178-182
+    "", "", "",                         // 178-180
+    " MB",                              // 181: unit of job sizes above a megabyte
+    "",                                 // 182
     ".rsj", ".nsj", ".psj",             // 183-185: job-file extensions of materials 0, 2, 1
     "",                                 // 186
     "Support Bundles",                  // 187: the folder holding the module folder (88)

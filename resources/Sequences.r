@@ -41,6 +41,15 @@ resource 'ssqN' (8323, "Preview window, deep samples") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'disp'; word 4, 24, 2, 1; long 0; long 0;
 }
 
+// The filter's own dialog: the filter module starts the job's filter on a
+// small image, which shows the dialog; the sequence never continues.
+resource 'ssqN' (138, "Filter dialog") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'imag'; word 4, -1, 1, 1; long 0; long 0;
+}
+
 // Final scans from the scanner to memory, one table for each identifier the
 // scan manager computes (final-scan action 1): by sequence image type, grey
 // (2 with colour management, 10 without), colour tagged with its profile

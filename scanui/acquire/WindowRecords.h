@@ -10,11 +10,17 @@
 #include <servicore/UIPB.h>
 
 #include <toolbox/Controls.h>
+#include <toolbox/QuickDraw.h>
 #include <toolbox/Windows.h>
 
 struct PreviewWindowRecord {
   WindowRef window;
   ControlRef overviewButton;      // flashed when the scanner's button is polled
+  ControlRef marqueeButton;       // tool 139
+  ControlRef zoomButton;          // tool 140
+  ControlRef moveButton;          // tool 141
+  ControlRef dropperButton;       // tool 142
+  ControlRef autoFocusButton;     // tool 134; null for scanners without auto focus
   ControlRef buttonGroup;         // button group 2: present once the window's controls exist
   ControlRef rulerPopup;
   ControlRef indicator;           // invalidated when the scanner profiles change
@@ -29,13 +35,16 @@ struct PreviewWindowRecord {
 
 struct SettingWindowRecord {
   WindowRef window;
+  // While the first is on, Tab skips fields 2 and 3; while the second is
+  // on, fields 5 and 6. The first is the frame's lock.
   ControlRef lockCheckBox;
+  ControlRef secondLockCheckBox;
   ControlRef editFields[6];       // the numeric edit fields, in idle-flag order
   ControlRef focusedField;        // the text field that takes key strokes
   ControlRef paneControl;         // active only for a selected current job
   ControlRef scannerProfileControl;
   SInt16 toolIndex;               // bit 0x8000: changed from the tool dialog
-  SInt16 textFieldOn;
+  SInt16 textFieldOn;             // keys reach the edit fields only while nonzero
   SInt16 menusNeedReload;
   SInt16 busy;
   SInt32 toolChangeFlags;         // accumulated from the tool dialog
@@ -81,3 +90,15 @@ extern InfoWindowRecord* gInfoWindow;
 // delay of every display update it starts (15 ticks unless set).
 extern UIPB* gPWUIPB;
 extern SInt32 updatePWMinTicks;
+
+// Set after the preview window was grown by hand.
+extern SInt16 gTogglePWZoomInOut;
+// The settings window's content colour.
+extern RGBColor swbackcolor;
+
+// The preview's current tool (134 auto focus, 139 frame, 140 zoom, 141
+// move, 142 dropper), its zoom level (1 to 16) and the code of the cursor
+// shown over it (what a click there will do; 0 the arrow).
+extern SInt16 gPWCurrentTool;
+extern SInt16 gPWZoomLevel;
+extern SInt16 gPWCurrentCursor;

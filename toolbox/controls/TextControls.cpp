@@ -1,7 +1,11 @@
 // Static text and edit text. Texts are Mac Roman bytes; an edit field holds
-// one line of at most kMaxEditText bytes, edited at its selection.
+// one line of at most kMaxEditText bytes, edited at its selection, with
+// Command-X, C and V cutting, copying and pasting through the scrap and
+// Command-A selecting all.
 #include "ControlDrawing.h"
 #include "ControlKinds.h"
+
+#include <toolbox/Scrap.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -96,8 +100,12 @@ class EditText : public ControlDefinition {
   }
 
   ControlPartCode Key(ControlRef c, SInt16 keyCode, SInt16 charCode, EventModifiers modifiers) override {
-    if (filter_ && filter_(c, &keyCode, &charCode, &modifiers) == kControlKeyFilterBlockKey) return kControlNoPart;
-    if (!Edit(UInt8(charCode & 0xFF), modifiers)) return kControlNoPart;
+    if (modifiers & cmdKey) {
+      if (!Command(c, UInt8(charCode & 0xFF))) return kControlNoPart;
+    } else {
+      if (filter_ && filter_(c, &keyCode, &charCode, &modifiers) == kControlKeyFilterBlockKey) return kControlNoPart;
+      if (!Edit(UInt8(charCode & 0xFF), modifiers)) return kControlNoPart;
+    }
     Draw1Control(c);
     return kControlEditTextPart;
   }
@@ -218,6 +226,52 @@ class EditText : public ControlDefinition {
   void Replace(const std::string& with) {
     text_.replace(start_, end_ - start_, with);
     start_ = end_ = start_ + with.size();
+  }
+
+  // The editing commands; false for other command keys, for cutting or
+  // copying a password, and for a paste the field refuses.
+  bool Command(ControlRef c, UInt8 ch) {
+    switch (ch) {
+      case 'x': case 'X':
+      case 'c': case 'C':
+        if (password_) return false;
+        if (start_ != end_) TBPutScrapText(text_.substr(start_, end_ - start_));
+        if (ch == 'x' || ch == 'X') Replace("");
+        return true;
+      case 'v': case 'V':
+        return Paste(c);
+      case 'a': case 'A':
+        Select(0, text_.size());
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // The scrap's first line goes in at the selection as if it were typed:
+  // each character passes the key filter and is taken as a key. When the
+  // filter blocks one, the text holds another control character or there
+  // is nothing to paste, the field is left as it was.
+  bool Paste(ControlRef c) {
+    std::string pasted;
+    if (!TBGetScrapText(&pasted)) return false;
+    pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+    if (pasted.empty()) return false;
+    const std::string savedText = text_;
+    const size_t savedStart = start_, savedEnd = end_;
+    for (char ch : pasted) {
+      SInt16 keyCode = 0, charCode = SInt16(UInt8(ch));
+      EventModifiers modifiers = 0;
+      bool taken = UInt8(ch) >= 0x20 && UInt8(ch) != 0x7F &&
+                   (!filter_ || filter_(c, &keyCode, &charCode, &modifiers) != kControlKeyFilterBlockKey) &&
+                   Edit(UInt8(charCode & 0xFF), modifiers);
+      if (!taken) {
+        text_ = savedText;
+        Select(savedStart, savedEnd);
+        return false;
+      }
+    }
+    return true;
   }
 
   // Applies one key to the text; false for keys an edit field does not take.

@@ -9,6 +9,7 @@
 // as pop-up windows. Everything SDL is touched on the thread that opened the
 // display; other threads only wake its wait.
 
+#include "DisplayInternals.h"
 #include "EventInternals.h"
 #include "MenuInternals.h"
 #include "WindowInternals.h"
@@ -858,3 +859,25 @@ TBDisplayKind TBGetDisplay() {
   const DisplayState& s = S();
   return s.fromEnvironment ? kTBDisplayDesktop : s.kind;
 }
+
+namespace display {
+
+bool GetClipboardText(std::string* roman) {
+  if (!Ready()) return false;
+  roman->clear();
+  if (!SDL_HasClipboardText()) return true;
+  char* utf8 = SDL_GetClipboardText();
+  if (!utf8) return true;
+  TBUTF8ToMacRoman(utf8, roman);
+  SDL_free(utf8);
+  return true;
+}
+
+bool SetClipboardText(const std::string& roman) {
+  if (!Ready()) return false;
+  const std::string utf8 = TBMacRomanToUTF8(reinterpret_cast<const unsigned char*>(roman.data()), roman.size());
+  SDL_SetClipboardText(utf8.c_str());
+  return true;
+}
+
+}  // namespace display

@@ -129,7 +129,12 @@ void TBGetPopUpMenuItemRect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpI
   *itemRect = Rect{itemTop, bounds.left, SInt16(itemTop + kTBMenuItemHeight), bounds.right};
 }
 
+namespace {
+long gLastChoice = 0;  // MenuChoice
+}  // namespace
+
 long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
+  gLastChoice = 0;
   if (CountMenuItems(menu) == 0) return 0;
   Rect bounds = MenuBounds(menu, top, left, popUpItem);
   MenuView view(menu, bounds);
@@ -156,7 +161,10 @@ long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
     // the input (headless, nobody holds the button beyond the queued events).
     if ((sticky && !clicked) || !inside) return 0;
     const MenuItemIndex item = ItemAt(bounds, where);
+    gLastChoice = (long(GetMenuID(menu)) << 16) | item;
     if (!IsMenuItemEnabled(menu, item)) return 0;
-    return (long(GetMenuID(menu)) << 16) | item;
+    return gLastChoice;
   }
 }
+
+long MenuChoice() { return gLastChoice; }

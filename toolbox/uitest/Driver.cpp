@@ -4,6 +4,7 @@
 
 #include "EventInternals.h"
 #include "HelpInternals.h"
+#include "ScrapInternals.h"
 
 #include <toolbox/Display.h>
 #include <toolbox/Time.h>
@@ -91,6 +92,7 @@ void TBUITestBegin() {
   D() = DriverState{};
   hm::Reset();
   TBUITestClearEffects();
+  scrap::Reset();
 }
 
 void TBUITestEnd() {
@@ -121,15 +123,15 @@ void TBUITestMouseMoveGlobal(Point global, EventModifiers modifiers) {
   Post(MouseEvent(kEventMouseDragged, global, modifiers));
 }
 
+void TBUITestMouseHoverGlobal(Point global, EventModifiers modifiers) {
+  Post(MouseEvent(kEventMouseMoved, global, modifiers));
+}
+
 void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers) {
   EventRef e = MouseEvent(kEventMouseUp, global, modifiers);
   UInt32 clicks = D().clickCount;
   evt::SetParam(e, kEventParamClickCount, typeUInt32, clicks);
   Post(e);
-}
-
-void TBUITestMouseHoverGlobal(Point global, EventModifiers modifiers) {
-  Post(MouseEvent(kEventMouseMoved, global, modifiers));
 }
 
 void TBUITestClickGlobal(Point global, EventModifiers modifiers) {

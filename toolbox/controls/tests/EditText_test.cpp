@@ -1,6 +1,9 @@
 // Edit text: keys typed through the window's standard handler, key filters,
-// editing at the selection, the keyboard focus and clicks placing the caret.
+// editing at the selection, the keyboard focus, clicks placing the caret,
+// and cutting, copying and pasting through the scrap.
 #include "ControlTestWindow.h"
+
+#include <toolbox/Scrap.h>
 
 #include <string>
 
@@ -162,6 +165,83 @@ TEST_F(EditTextTest, ClicksPlaceTheCaretAndDragsSelect) {
   TBUITestRunQueuedEvents();
   EXPECT_EQ(Selection(field_).selStart, 2);
   EXPECT_EQ(Selection(field_).selEnd, 7);
+}
+
+// A person drags over part of one field, copies, clicks into another and
+// pastes; then cuts from the first.
+TEST_F(EditTextTest, CopyAndPasteBetweenFieldsWithTheMouseAndCommandKeys) {
+  SetText("2400 dpi");
+  ControlRef other = Make(kControlEditTextProc, Rect{60, 20, 80, 220});
+  SetControlData(other, 0, kControlEditTextTextTag, 2, "x=");
+  SetPortWindowPort(window_);
+  TextFont(systemFont);
+  TextSize(12);
+  TextFace(normal);
+  auto gap = [](int characters) { return SInt16(20 + 3 + TextWidth("2400 dpi", 0, SInt16(characters))); };
+  TBUITestDrag(window_, Point{30, gap(0)}, Point{30, gap(4)});
+  TBUITestTypeText("c", cmdKey);
+  TBUITestClick(window_, Point{70, 200});  // after the other field's text
+  TBUITestTypeText("v", cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Text(other), "x=2400");
+  ControlRef focus = nullptr;
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, other);
+  TBUITestSaveWindowPNG(window_, TBUITestPicturePath("edit_text_pasted").c_str());
+
+  TBUITestClick(window_, Point{30, gap(5)});
+  TBUITestTypeText("a", cmdKey);  // select all
+  TBUITestTypeText("x", cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Text(field_), "");
+  std::string scrap;
+  ASSERT_TRUE(TBGetScrapText(&scrap));
+  EXPECT_EQ(scrap, "2400 dpi");
+}
+
+// Pasted text is checked as typed keys are: the key filter sees every
+// character, and a refused one leaves the field as it was. Only the first
+// line is pasted.
+TEST_F(EditTextTest, PastedTextPassesTheKeyFilter) {
+  ControlKeyFilterUPP filter = NewControlKeyFilterUPP(DigitsOnly);
+  SetControlData(field_, 0, kControlEditTextKeyFilterTag, sizeof(filter), &filter);
+  struct Case {
+    const char* name;
+    const char* scrap;
+    bool taken;
+    const char* text;
+  } cases[] = {
+      {"digits replace the selection", "600", true, "16004"},
+      {"a letter refuses the whole paste", "6a0", false, "1234"},
+      {"a tab is no text", "6\t0", false, "1234"},
+      {"only the first line", "75\r\n99", true, "1754"},
+      {"nothing to paste", "", false, "1234"},
+  };
+  for (const Case& c : cases) {
+    SetText("1234");
+    Select(1, 3);
+    TBPutScrapText(c.scrap);
+    EXPECT_EQ(HandleControlKey(field_, 9, 'v', cmdKey), c.taken ? kControlEditTextPart : kControlNoPart) << c.name;
+    EXPECT_EQ(Text(field_), c.text) << c.name;
+    if (!c.taken) EXPECT_EQ(Selection(field_).selEnd, 3) << c.name;
+  }
+  ClearCurrentScrap();
+  EXPECT_EQ(HandleControlKey(field_, 9, 'v', cmdKey), kControlNoPart);
+}
+
+TEST_F(EditTextTest, APasswordIsNeverCopied) {
+  ControlRef secret = Make(kControlEditTextPasswordProc, Rect{60, 20, 80, 220});
+  SetControlData(secret, 0, kControlEditTextTextTag, 6, "hunter");
+  TBPutScrapText("kept");
+  for (SInt16 ch : {'c', 'x'}) EXPECT_EQ(HandleControlKey(secret, 0, ch, cmdKey), kControlNoPart) << char(ch);
+  std::string scrap;
+  TBGetScrapText(&scrap);
+  EXPECT_EQ(scrap, "kept");
+  char clear[8];
+  Size size = 0;
+  GetControlData(secret, 0, kControlEditTextPasswordTag, sizeof clear, clear, &size);
+  EXPECT_EQ(std::string(clear, size_t(size)), "hunter");
+  EXPECT_EQ(HandleControlKey(field_, 0, 'q', cmdKey), kControlNoPart);  // not an editing command
 }
 
 }  // namespace

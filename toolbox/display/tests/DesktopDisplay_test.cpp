@@ -7,6 +7,7 @@
 // the toolbox as mouse, key, text, wheel and quit events.
 
 #include <toolbox/CarbonEvents.h>
+#include <toolbox/Controls.h>
 #include <toolbox/Display.h>
 #include <toolbox/Endian.h>
 #include <toolbox/InputSource.h>
@@ -14,6 +15,7 @@
 #include <toolbox/Menus.h>
 #include <toolbox/QDOffscreen.h>
 #include <toolbox/QuickDraw.h>
+#include <toolbox/Scrap.h>
 #include <toolbox/UITestDriver.h>
 #include <toolbox/Windows.h>
 
@@ -464,6 +466,34 @@ TEST_F(DesktopDisplayTest, KeysAndTextBecomeKeyDowns) {
     EXPECT_EQ(r.message & charCodeMask, c.ch);
     EXPECT_EQ(r.modifiers & cmdKey, c.modifiers);
   }
+}
+
+// The scrap's text is the desktop's clipboard: what another program copied
+// is pasted with Ctrl-V, and what is copied here reaches the others as
+// UTF-8.
+TEST_F(DesktopDisplayTest, TheScrapTextIsTheDesktopClipboard) {
+  WindowRef w = NewWindowOf(kDocumentWindowClass, kWindowStandardHandlerAttribute, Rect{60, 40, 160, 340}, "Fields");
+  const Rect bounds{20, 20, 40, 220};
+  ControlRef field = NewControl(w, &bounds, PStr(""), true, 0, 0, 0, kControlEditTextProc, 0);
+  ASSERT_EQ(SetKeyboardFocus(w, field, kControlEditTextPart), noErr);
+  ASSERT_EQ(SDL_SetClipboardText("1200 dpi \xC3\xA9"), 0);  // e acute
+  std::string text;
+  ASSERT_TRUE(TBGetScrapText(&text));
+  EXPECT_EQ(text, "1200 dpi \x8E");
+  PushKey(SDLK_v, KMOD_LCTRL);
+  EventRecord r{};
+  for (int i = 0; i < 20; ++i) WaitNextEvent(everyEvent, &r, 1, nullptr);
+  char shown[32];
+  Size size = 0;
+  GetControlData(field, 0, kControlEditTextTextTag, sizeof shown, shown, &size);
+  EXPECT_EQ(std::string(shown, size_t(size)), "1200 dpi \x8E");
+
+  ASSERT_EQ(TBPutScrapText("600 \x8E"), noErr);
+  char* utf8 = SDL_GetClipboardText();
+  EXPECT_STREQ(utf8, "600 \xC3\xA9");
+  SDL_free(utf8);
+  ClearCurrentScrap();
+  EXPECT_FALSE(TBGetScrapText(&text));
 }
 
 TEST_F(DesktopDisplayTest, WheelAndTheMainWindowsCloseReachTheCarbonQueue) {

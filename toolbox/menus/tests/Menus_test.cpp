@@ -203,6 +203,7 @@ TEST_F(PopUpMenuTest, ItemsLieBelowThePopUpItemAndStayOnTheDesktop) {
   EXPECT_TRUE(EmptyRect(&r));
 }
 
+// MenuChoice names the item released on even when it is disabled.
 TEST_F(PopUpMenuTest, TheReleaseChoosesAnEnabledItem) {
   struct Case {
     MenuItemIndex releasedOn;
@@ -215,11 +216,13 @@ TEST_F(PopUpMenuTest, TheReleaseChoosesAnEnabledItem) {
     EventRecord down;
     WaitNextEvent(mDownMask, &down, 0, nullptr);
     EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, 2), c.result) << c.releasedOn;
+    EXPECT_EQ(MenuChoice(), (400L << 16) | c.releasedOn) << c.releasedOn;
   }
   TBUITestDragGlobal(Point{300, 110}, Point{700, 700});
   EventRecord down;
   WaitNextEvent(mDownMask, &down, 0, nullptr);
   EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, 2), 0);
+  EXPECT_EQ(MenuChoice(), 0);
 }
 
 // A click on what opened the menu (a release outside it, where it was

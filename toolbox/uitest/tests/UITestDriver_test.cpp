@@ -122,6 +122,27 @@ TEST_F(UITestDriverTest, ClicksCloseInTimeAndPlaceCountAsDoubleClicks) {
   EXPECT_EQ(1u, clicksOfNextPress());
 }
 
+// Hovering moves the mouse with the button up and holds the modifiers
+// given until the next event.
+TEST_F(UITestDriverTest, HoverMovesTheMouseAndHoldsModifiers) {
+  TBUITestMouseHoverGlobal(Point{120, 240}, shiftKey | optionKey);
+  TBUITestRunQueuedEvents();
+  Point where{};
+  GetGlobalMouse(&where);
+  EXPECT_EQ(where.v, 120);
+  EXPECT_EQ(where.h, 240);
+  EXPECT_FALSE(Button());
+  KeyMapByteArray keys{};
+  GetKeys(reinterpret_cast<UInt32*>(keys));
+  EXPECT_TRUE(keys[kVK_Shift >> 3] & (1 << (kVK_Shift & 7)));
+  EXPECT_TRUE(keys[kVK_Option >> 3] & (1 << (kVK_Option & 7)));
+  EXPECT_FALSE(keys[kVK_Command >> 3] & (1 << (kVK_Command & 7)));
+  TBUITestMouseHoverGlobal(Point{121, 240});
+  TBUITestRunQueuedEvents();
+  GetKeys(reinterpret_cast<UInt32*>(keys));
+  EXPECT_FALSE(keys[kVK_Shift >> 3] & (1 << (kVK_Shift & 7)));
+}
+
 TEST_F(UITestDriverTest, IdleActionsPlayTheUserInsideAModalLoop) {
   const Rect bounds{200, 200, 300, 400};
   WindowRef dialog = StandardWindow(bounds);

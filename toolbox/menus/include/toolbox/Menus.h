@@ -136,6 +136,10 @@ void TBGetMenuTitleRect(MenuID menuID, Rect* titleRect);
 // where the button goes up, else 0. Items are kTBMenuItemHeight pixels high and the menu is as
 // wide as its widest item text plus kTBMenuMargins pixels.
 long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem);
+// The item the button went up on in the last menu followed (MenuSelect,
+// PopUpMenuSelect), disabled items included: menuID << 16 | item, 0 when
+// it went up outside the menu or was cancelled.
+long MenuChoice();
 
 // Layout of an open pop-up menu (this port), for tests and the driver.
 enum : SInt16 { kTBMenuItemHeight = 16, kTBMenuMargins = 32 };

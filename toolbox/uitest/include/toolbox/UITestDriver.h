@@ -23,12 +23,13 @@
 
 // ---- Session ----------------------------------------------------------------
 
-// Starts a clean session: headless (TBSetDisplay), the manual clock (Time.h), an empty event queue,
-// the mouse up at (0, 0) with no keys held, no pending answers, no idle
-// actions, an empty effect log, no help tag shown and the tag delay and
-// display at their defaults. TBUITestEnd flushes what is left (queued
-// events, answers, idle actions, a help tag) and returns to the system clock; it leaves
-// windows and timers to their owners.
+// Starts a clean session: headless (TBSetDisplay), the manual clock
+// (Time.h), an empty event queue, the mouse up at (0, 0) with no keys held,
+// no pending answers, no idle actions, an empty effect log, an empty scrap
+// (Scrap.h), no help tag shown and the tag delay and display at their
+// defaults. TBUITestEnd flushes what is left (queued events, answers, idle
+// actions, a help tag) and returns to the system clock; it leaves windows and
+// timers to their owners.
 void TBUITestBegin();
 void TBUITestEnd();
 

@@ -1,0 +1,51 @@
+// Calls from the window manager's input and filter code into parts of the
+// framework that are built elsewhere: the settings window's value updater,
+// the message bus, the window manager's event processing and the preview's
+// display update. Each entry is named after the call it stands for; an entry
+// left null is skipped (the call then does nothing and answers 0). Tests
+// install recording fakes; ResetWindowLinks puts back the built-in table.
+#pragma once
+
+#include <servicore/JobDatabase.h>
+
+#include <pixelmill/LongRectType.h>
+
+#include <toolbox/MacTypes.h>
+#include <toolbox/QuickDraw.h>
+
+struct EventRecord;
+
+struct WindowLinks {
+  // Takes an edited value of the settings window into the current job:
+  // flags 0x80000000 | a field's value flag takes that field's text over, a
+  // field's flag alone follows a keystroke, 0x1000 the lock check box.
+  void (*UpdateSettingValue)(long, long, long flags, long);
+  // Posts message `message` to the window(s) of `target` (1 preview,
+  // 2 settings, 4 scan job, 8 information, 0x10 tool dialog).
+  SInt16 (*CIMEvent)(SInt16 message, SInt16 target, long p1, long p2);
+  // Hands an event to the framework's windows; answers the loop flag word.
+  SInt16 (*WM_ProcessEvent)(EventRecord* event);
+  // Asks the preview's running display update to stop (when it is not
+  // already stopping); the update clears the preview record's thread field
+  // when it has ended.
+  void (*StopPreviewUpdate)();
+
+  // The preview's geometry: the image's destination rectangle in the
+  // window; a rectangle of scan-bed units in display-buffer coordinates
+  // (0 when units is null) and one of display-buffer coordinates in window
+  // coordinates.
+  void (*GetSrcDestRect)(Rect* destination);
+  SInt16 (*PRVM_IURect2PWRect)(LONGRECT* units, LONGRECT* outLong, Rect* outRect, SInt16 clip);
+  void (*Buffer2UIRect)(Rect* rect);
+  // Nonzero when the point (window coordinates) lies on the frame of a job
+  // other than the current one; makeCurrent 0 only asks.
+  SInt16 (*SetNewCurrentFrame)(Point point, Boolean makeCurrent);
+  // The running prescan thread's job (kSJDBNoJob while none is known).
+  SJDBJobID (*PrescanThreadJob)();
+  // The negative scan settings window's colour picker: in use, switch it off.
+  Boolean (*IsUsingPicker)();
+  void (*SetPickerStatus)(SInt16 status);
+};
+
+WindowLinks& GetWindowLinks();
+void ResetWindowLinks();

@@ -1,0 +1,206 @@
+// The shared input utilities: the job-size text, menu-item searches, digit
+// strings, scaling, the preview's tool buttons, and the key, mouse and menu
+// tests driven through the test driver.
+#include "InputUtils.h"
+#include "WindowRecords.h"
+
+#include <testsupport/PascalStrings.h>
+#include <testsupport/ResourceFiles.h>
+
+#include <toolbox/Resources.h>
+#include <toolbox/UITestDriver.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using testsupport::PStr;
+
+TEST(JobSizeText, NumbersAndUnits) {
+  const SInt16 file = testsupport::OpenFrameworkResources();
+  ASSERT_GT(file, 0);
+  struct Case {
+    SInt32 bytes;
+    const char* text;
+  } cases[] = {
+      {0x7FFFFFFF, "---"},   {-1, "---"},          {0, "0 bytes"},          {-5, "-5 bytes"},
+      {1024, "1024 bytes"},  {1025, "1.1 KB"},      {1536, "1.5 KB"},        {1048576, "1024.0 KB"},
+      {1048577, "1.1 MB"},   {10485760, "10.1 MB"}, {0x7FFFFFFE, "2048.1 MB"},
+  };
+  for (const Case& c : cases) {
+    char text[kJobSizeTextSize];
+    EXPECT_EQ(WMUIJobSizeToJobString(c.bytes, text, sizeof text), 1);
+    EXPECT_STREQ(text, c.text) << c.bytes;
+  }
+  // A short buffer gets what fits, terminated.
+  char small[6];
+  std::memset(small, 'x', sizeof small);
+  WMUIJobSizeToJobString(1048577, small, 5);
+  EXPECT_STREQ(small, "1.1 ");
+  EXPECT_EQ(small[5], 'x');
+  CloseResFile(file);
+}
+
+class MenuSearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    menu_ = NewMenu(700, PStr("Resolution"));
+    AppendMenu(menu_, PStr("300 dpi;600;1200 dpi;Custom;custom;600 again"));
+  }
+  void TearDown() override { DisposeMenu(menu_); }
+  MenuRef menu_ = nullptr;
+};
+
+TEST_F(MenuSearch, ByNumberAndByText) {
+  EXPECT_EQ(MenuItemToInteger(menu_, 3), 1200);
+  EXPECT_EQ(MenuItemToInteger(menu_, 4), 0);
+  struct Case {
+    long value;
+    SInt16 first, last, item;
+  } numbers[] = {{600, 0, 0, 2}, {600, 3, 0, 6}, {600, 3, 5, 0}, {1200, 1, 99, 3}, {7, 0, 0, 0}};
+  for (const Case& c : numbers) {
+    EXPECT_EQ(IntegerToMenuItem(menu_, c.value, c.first, c.last), c.item) << c.value << " " << c.first;
+  }
+  EXPECT_EQ(TextToMenuItem(menu_, PStr("custom"), 0, 0), 5);  // case counts
+  EXPECT_EQ(TextToMenuItem(menu_, PStr("Custom"), 0, 0), 4);
+  EXPECT_EQ(TextToMenuItem(menu_, PStr("Custom"), 5, 0), 0);
+  EXPECT_EQ(TextToMenuItem(menu_, PStr("600 "), 0, 0), 0);
+  EXPECT_EQ(TextToMenuItem(nullptr, PStr("600"), 0, 0), 0);
+  EXPECT_EQ(IntegerToMenuItem(nullptr, 600, 0, 0), 0);
+}
+
+TEST_F(MenuSearch, ResetMenuCheckItemLeavesOneCheck) {
+  CheckMenuItem(menu_, 1, true);
+  CheckMenuItem(menu_, 6, true);
+  EXPECT_EQ(ResetMenuCheckItem(menu_, 3), 6);
+  for (MenuItemIndex i = 1; i <= 6; ++i) {
+    CharParameter mark = 0;
+    GetItemMark(menu_, i, &mark);
+    EXPECT_EQ(mark != 0, i == 3) << i;
+  }
+  ResetMenuCheckItem(menu_, 0);
+  CharParameter mark = 0;
+  GetItemMark(menu_, 3, &mark);
+  EXPECT_EQ(mark, 0);
+}
+
+TEST(DigitStrings, LeadingDigitsAndCopies) {
+  struct Case {
+    const char* text;
+    const char* digits;
+  } cases[] = {{"2400 dpi", "2400"}, {"dpi", ""}, {"", ""}, {"12a3", "12"}, {"0099", "0099"}};
+  for (const Case& c : cases) {
+    unsigned char s[256] = {};
+    s[0] = static_cast<unsigned char>(std::strlen(c.text));
+    std::memcpy(s + 1, c.text, s[0]);
+    EXPECT_EQ(GetFirstDigitsFromPString(s), 1);
+    char out[256];
+    MyPtoC(s, out);
+    EXPECT_STREQ(out, c.digits) << c.text;
+  }
+  EXPECT_EQ(GetFirstDigitsFromPString(nullptr), 0);
+}
+
+TEST(Scaling, RoundedToHundredths) {
+  struct Case {
+    double in, out;
+  } cases[] = {{1.004, 1.0}, {1.125, 1.13}, {2.499, 2.5}, {0.0, 0.0}, {-1.006, -1.01}, {333.333, 333.33}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(RoundScaling(c.in), c.out) << c.in;
+}
+
+class PreviewButtons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const Rect bounds{60, 40, 200, 400};
+    window_ = NewCWindow(nullptr, &bounds, PStr("Preview"), true, documentProc, kFirstWindowOfClass, false, 0);
+    record_.window = window_;
+    ControlRef* buttons[5] = {&record_.autoFocusButton, &record_.marqueeButton, &record_.zoomButton,
+                              &record_.moveButton, &record_.dropperButton};
+    for (int i = 0; i < 5; ++i) {
+      const Rect r{10, SInt16(10 + 40 * i), 40, SInt16(46 + 40 * i)};
+      *buttons[i] = NewControl(window_, &r, PStr(""), true, 0, 0, 1, kControlBevelButtonSmallBevelProc, 0);
+    }
+    gPreviewWindow = &record_;
+  }
+  void TearDown() override {
+    gPreviewWindow = nullptr;
+    DisposeWindow(window_);
+  }
+  TBUITestSession session_;
+  WindowRef window_ = nullptr;
+  PreviewWindowRecord record_{};
+};
+
+TEST_F(PreviewButtons, ToolIdentifiersSetTheirButtons) {
+  struct Case {
+    SInt16 id;
+    ControlRef PreviewWindowRecord::*button;
+  } cases[] = {{134, &PreviewWindowRecord::autoFocusButton}, {139, &PreviewWindowRecord::marqueeButton},
+               {140, &PreviewWindowRecord::zoomButton},      {141, &PreviewWindowRecord::moveButton},
+               {142, &PreviewWindowRecord::dropperButton}};
+  for (const Case& c : cases) {
+    MySetCtlValue(c.id, 1);
+    EXPECT_EQ(GetControlValue(record_.*c.button), 1) << c.id;
+    MySetCtlValue(c.id, 2);  // only 1 is on
+    EXPECT_EQ(GetControlValue(record_.*c.button), 0) << c.id;
+  }
+  MySetCtlValue(143, 1);
+  for (const Case& c : cases) EXPECT_EQ(GetControlValue(record_.*c.button), 0) << c.id;
+  record_.autoFocusButton = nullptr;  // a scanner without auto focus
+  MySetCtlValue(134, 1);
+}
+
+TEST_F(PreviewButtons, MouseKeysAndMenuChoices) {
+  SetPortWindowPort(window_);
+  TBUITestClick(window_, Point{20, 60});  // on the marquee button
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(ButtonIsClicked(record_.marqueeButton), 1);
+  EXPECT_EQ(ButtonIsClicked(record_.zoomButton), 0);
+  EXPECT_EQ(ButtonIsClicked(nullptr), 0);
+
+  TBUITestMouseDownGlobal(TBUITestLocalToGlobal(window_, Point{100, 100}), controlKey | shiftKey);
+  EventRecord e;
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &e, 0, nullptr));
+  EXPECT_EQ(IsPressed(kVK_Control), 1);
+  EXPECT_EQ(IsPressed(kVK_Shift), 1);
+  EXPECT_EQ(IsPressed(kVK_Option), 0);
+  TBUITestMouseUpGlobal(TBUITestLocalToGlobal(window_, Point{100, 100}));
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(IsPressed(kVK_Control), 0);
+
+  MenuRef menu = NewMenu(701, PStr("Tools"));
+  AppendMenu(menu, PStr("Marquee;(Zoom"));
+  MenuRef other = NewMenu(702, PStr("Other"));
+  Rect item;
+  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 2, &item);
+  const Point disabled{SInt16(item.top + 4), SInt16(item.left + 8)};
+  TBUITestMouseDownGlobal(Point{300, 110});
+  TBUITestMouseUpGlobal(disabled);
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &e, 0, nullptr));
+  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 1), 0);
+  EXPECT_EQ(IsValidMenuSelect(menu), 1);  // a choice, even of a disabled item
+  EXPECT_EQ(IsValidMenuSelect(other), 0);
+  TBUITestDragGlobal(Point{300, 110}, Point{700, 700});
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &e, 0, nullptr));
+  PopUpMenuSelect(menu, 300, 100, 1);
+  EXPECT_EQ(IsValidMenuSelect(menu), 0);
+  DisposeMenu(menu);
+  DisposeMenu(other);
+}
+
+TEST_F(PreviewButtons, TitleBecomesStaticText) {
+  const Rect r{100, 10, 120, 200};
+  ControlRef label = NewControl(window_, &r, PStr("Output size"), true, 0, 0, 0, kControlStaticTextProc, 0);
+  EXPECT_EQ(WMControlTitleToStaticText(label), 1);
+  char text[32];
+  Size size = 0;
+  GetControlData(label, 0, kControlStaticTextTextTag, sizeof text, text, &size);
+  EXPECT_EQ(std::string(text, size_t(size)), "Output size");
+  EXPECT_EQ(WMControlTitleToStaticText(nullptr), 0);
+  EXPECT_EQ(WMControlTitleToStaticText(record_.zoomButton), errDataNotSupported);
+}
+
+}  // namespace

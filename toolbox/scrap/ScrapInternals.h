@@ -1,0 +1,9 @@
+// What the test driver needs of the Scrap Manager.
+#pragma once
+
+namespace scrap {
+
+// Empties the in-process scrap and starts a new one.
+void Reset();
+
+}  // namespace scrap
