@@ -6,13 +6,13 @@
 #include <glimmerset/ScanManager.h>
 #include <glimmerset/ScannerDialogs.h>
 
+#include "AcquireState.h"
+
 #include <servicore/ColorModules.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceSelection.h>
 
 namespace {
-
-constexpr SInt16 kLeaveLoop = 0x1;
 
 AcquireHooks Defaults() {
   AcquireHooks h{};

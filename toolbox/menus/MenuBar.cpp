@@ -18,7 +18,6 @@ constexpr SInt16 kTitlePadding = 10;
 constexpr RGBColor kTitleText{0x1E1E, 0x1E1E, 0x1E1E};
 constexpr RGBColor kTitleDisabled{0x9999, 0x9999, 0x9999};
 constexpr RGBColor kTitleSelected{0x2E2E, 0x7070, 0xE0E0};
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 
 MenuID gHilited = 0;
 
@@ -70,7 +69,7 @@ void DrawTitles(const Rect*) {
   ForEachTitle([](MenuRef menu, const Rect& r, ConstStr255Param title) {
     const bool hilited = GetMenuID(menu) == gHilited;
     if (hilited) TBFillSmoothRoundRect(&r, 3, &kTitleSelected);
-    RGBForeColor(hilited ? &kWhite : IsMenuItemEnabled(menu, 0) ? &kTitleText : &kTitleDisabled);
+    RGBForeColor(hilited ? &kMenuWhite : IsMenuItemEnabled(menu, 0) ? &kTitleText : &kTitleDisabled);
     FontInfo info;
     GetFontInfo(&info);
     MoveTo(SInt16(r.left + kTitlePadding), SInt16(r.top + (r.bottom - r.top - info.ascent - info.descent) / 2 + info.ascent));

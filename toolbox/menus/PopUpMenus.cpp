@@ -1,6 +1,8 @@
 // Pop-up menus: their layout on the desktop, the tracking loop that
 // follows the mouse until the button goes up, and, while a person can see
 // the screen, the menu drawn in a window of its own over everything.
+#include "MenuInternals.h"
+
 #include <toolbox/Events.h>
 #include <toolbox/InputSource.h>
 #include <toolbox/Menus.h>
@@ -51,7 +53,6 @@ constexpr RGBColor kMenuBorder{0xA8A8, 0xA8A8, 0xA8A8};
 constexpr RGBColor kMenuText{0x1E1E, 0x1E1E, 0x1E1E};
 constexpr RGBColor kMenuDisabled{0x9999, 0x9999, 0x9999};
 constexpr RGBColor kMenuSelected{0x2E2E, 0x7070, 0xE0E0};
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 
 // The open menu on the desktop: an overlay window (it never becomes the
 // active window) drawn with the item under the mouse highlighted.
@@ -81,7 +82,7 @@ class MenuView {
     GetPort(&saved);
     SetPortWindowPort(window_);
     Rect all{0, 0, SInt16(bounds_.bottom - bounds_.top), SInt16(bounds_.right - bounds_.left)};
-    RGBBackColor(&kWhite);
+    RGBBackColor(&kMenuWhite);
     EraseRect(&all);
     TBFillSmoothRoundRect(&all, 4, &kMenuBack);
     TBFrameSmoothRoundRect(&all, 4, 1, &kMenuBorder);
@@ -99,7 +100,7 @@ class MenuView {
       }
       Str255 text;
       GetMenuItemText(menu_, i, text);
-      RGBForeColor(!enabled ? &kMenuDisabled : i == selected ? &kWhite : &kMenuText);
+      RGBForeColor(!enabled ? &kMenuDisabled : i == selected ? &kMenuWhite : &kMenuText);
       MoveTo(kTBMenuMargins / 2, SInt16(top + (kTBMenuItemHeight - info.ascent - info.descent) / 2 + info.ascent));
       DrawString(text);
     }
