@@ -15,12 +15,6 @@
 #include <cstdlib>
 
 namespace {
-constexpr short kCursorHand = 130;
-constexpr short kCursorZoomIn = 135;
-constexpr short kCursorZoomOut = 136;
-constexpr short kCursorZoomLimit = 137;
-constexpr short kCursorEdit = 141;
-constexpr short kCursorZoomCommand = 165;
 constexpr short kLeftZone = 3;  // columns 0..3; the right zone is span - 3..span
 constexpr short kMaxInteractiveHandles = 30;  // a click adds one only below 31
 

@@ -15,12 +15,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr RGBColor kBlack{0, 0, 0};
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-
-}  // namespace
-
 CurveObject::CurveObject(short bitDepth) : KVSACustomControl(0x428), bitDepth_(bitDepth) {}
 
 CurveObject::CurveObject(CGrafPtr port, Rect* itemRect, short bitDepth) : CurveObject(bitDepth) {

@@ -10,10 +10,6 @@
 #include <algorithm>
 
 namespace {
-constexpr short kCursorPan = 134;
-constexpr short kCursorZoomLimit = 137;
-constexpr short kCursorEdit = 141;
-constexpr short kCursorRubberBand = 555;
 
 unsigned short ClampOffset(long v, unsigned short extent) {
   return static_cast<unsigned short>(std::clamp<long>(v, 0, long(extent) - CurveObject::kPlotSpan));

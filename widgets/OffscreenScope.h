@@ -1,12 +1,15 @@
 // Drawing steps of the drawn controls: an off-screen world made current
 // (pixels locked) or the control's window made the current port, each for
 // one step with the caller's state back at the end, and the final copy of
-// a world to the window.
+// a world to the window; and the black and white they draw with.
 #pragma once
 
 #include <toolbox/Controls.h>
 #include <toolbox/QDOffscreen.h>
 #include <toolbox/Windows.h>
+
+inline constexpr RGBColor kBlack{0, 0, 0};
+inline constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 
 class OffscreenScope {
  public:

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr RGBColor kGrey{53083, 53083, 53083};
-constexpr RGBColor kBlack{0, 0, 0};
-constexpr RGBColor kWhite{65535, 65535, 65535};
 
 // A line with both ends included, in the current pen size.
 void Line(const RGBColor& colour, int h1, int v1, int h2, int v2) {

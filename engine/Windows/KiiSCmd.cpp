@@ -11,7 +11,6 @@
 #include <cstring>
 
 namespace {
-constexpr int kDataIn = 1, kDataOut = 2;
 constexpr long kSenseBytes = 14;
 }  // namespace
 

@@ -9,6 +9,10 @@
 
 class CInterface;
 
+// The direction of a command's data phase.
+inline constexpr int kDataIn = 1;   // from the device
+inline constexpr int kDataOut = 2;  // to the device
+
 class CSCSICmd {
  public:
   explicit CSCSICmd(CInterface* transport);
@@ -16,7 +20,7 @@ class CSCSICmd {
   CSCSICmd(const CSCSICmd&) = delete;
   CSCSICmd& operator=(const CSCSICmd&) = delete;
 
-  // direction 1: data from the device, 2: data to it, other: none.
+  // direction kDataIn, kDataOut, or another value for none.
   SInt16 IssueCommand(CMDOUT* command, int direction, UInt8* buffer, long length);
   SInt16 IssueCommandNoBusy(CMDOUT* command, int direction, UInt8* buffer, long length);
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kDataIn = 1, kDataOut = 2;
 constexpr SInt32 kUserStop = -27603;
 }  // namespace
 

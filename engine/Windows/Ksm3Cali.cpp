@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kDataOut = 2;
 constexpr int kMinShadingLines = 4;
 constexpr UInt32 kShadingSlack = 2048;  // a download rounded up to 2048 stays inside the buffer
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kDataOut = 2;
-
 UInt32 EntriesForCode(UInt16 code) {
   switch (code) {
     case 4: return 1024;

@@ -12,7 +12,7 @@ UInt32 Step(UInt32 prev, UInt32 cur, UInt64 k, UInt64 g) { return UInt32((prev *
 
 // Horizontal up: each source sample yields g blended samples, then itself.
 template <int W, int C>
-void _interpHor(const InterpState* s, UInt8* d, const UInt8* src) {
+void _linearInterpHor(const InterpState* s, UInt8* d, const UInt8* src) {
   const UInt32 sw = s->setUp.sw, dw = s->setUp.dw;
   for (int c = 0; c < C; ++c) {
     auto at = [&](UInt32 i) { return GetSample(src, std::size_t(i) * C + c, W); };
@@ -37,7 +37,7 @@ bool Keep(SInt64* acc, UInt32 source, UInt32 output) {
 
 // Horizontal down: samples are kept evenly, the rest dropped.
 template <int W, int C>
-void _scaleHor(const InterpState* s, UInt8* d, const UInt8* src) {
+void _linearScaleHor(const InterpState* s, UInt8* d, const UInt8* src) {
   const UInt32 sw = s->setUp.sw, dw = s->setUp.dw;
   SInt64 acc = dw;
   for (UInt32 i = 0, j = 0; i < sw && j < dw; ++i)
@@ -48,8 +48,8 @@ void _scaleHor(const InterpState* s, UInt8* d, const UInt8* src) {
 }
 
 const HorizontalFamily kLinear = {
-    {{_interpHor<1, 1>, _interpHor<1, 3>}, {_interpHor<2, 1>, _interpHor<2, 3>}},
-    {{_scaleHor<1, 1>, _scaleHor<1, 3>}, {_scaleHor<2, 1>, _scaleHor<2, 3>}},
+    {{_linearInterpHor<1, 1>, _linearInterpHor<1, 3>}, {_linearInterpHor<2, 1>, _linearInterpHor<2, 3>}},
+    {{_linearScaleHor<1, 1>, _linearScaleHor<1, 3>}, {_linearScaleHor<2, 1>, _linearScaleHor<2, 3>}},
 };
 
 int linearInterpolate(InterpState* s, UInt8* out, UInt32 wanted, const UInt8* src, UInt32 given, UInt32* consumed,

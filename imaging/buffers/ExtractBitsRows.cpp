@@ -14,7 +14,7 @@ namespace {
 
 // Calls f(i) for i in [0, n), from the end when Back.
 template <bool Back, class F>
-inline void Walk(Size n, F f) {
+inline void ForEachIndex(Size n, F f) {
   if constexpr (Back) {
     for (Size i = n - 1; i >= 0; --i) f(i);
   } else {
@@ -47,11 +47,11 @@ void IP_RGBtoRGB(const BandBlock& b) {
 }
 
 // The bytes one side of the block touches, every plane and row included.
-struct Span {
+struct ByteRange {
   std::uintptr_t lo, hi;
 };
-Span Touched(const unsigned char* const* rows, int planes, Size step, SInt32 height, Size rowBytes) {
-  Span s{UINTPTR_MAX, 0};
+ByteRange Touched(const unsigned char* const* rows, int planes, Size step, SInt32 height, Size rowBytes) {
+  ByteRange s{UINTPTR_MAX, 0};
   for (int p = 0; p < planes; ++p) {
     const auto first = reinterpret_cast<std::uintptr_t>(rows[p]);
     const auto last = reinterpret_cast<std::uintptr_t>(rows[p] + (height - 1) * step);
@@ -66,16 +66,16 @@ Span Touched(const unsigned char* const* rows, int planes, Size step, SInt32 hei
 // pixel walk, whose order the in-place conditions rely on.
 bool Apart(const BandBlock& b, int srcPlanes, Size dstPixelBytes) {
   if (b.height <= 0 || b.width <= 0) return false;
-  const Span s = Touched(b.src, srcPlanes, b.srcStep, b.height, b.rowLength);
+  const ByteRange s = Touched(b.src, srcPlanes, b.srcStep, b.height, b.rowLength);
   const unsigned char* const dst[1] = {b.dst[0]};
-  const Span d = Touched(dst, 1, b.dstStep, b.height, dstPixelBytes * b.width);
+  const ByteRange d = Touched(dst, 1, b.dstStep, b.height, dstPixelBytes * b.width);
   return s.hi <= d.lo || d.hi <= s.lo;
 }
 
 template <bool Back>
 void PlanarTocrgbRow(const unsigned char* r, const unsigned char* g, const unsigned char* bl, unsigned char* d,
                      Size width) {
-  Walk<Back>(width, [&](Size i) {
+  ForEachIndex<Back>(width, [&](Size i) {
     const UInt8 rv = r[i], gv = g[i], bv = bl[i];
     d[3 * i] = rv;
     d[3 * i + 1] = gv;
@@ -91,7 +91,7 @@ void IP_RGBtocrgb(const BandBlock& b) {
 template <bool Back>
 void PlanarTo0rgbRow(const unsigned char* r, const unsigned char* g, const unsigned char* bl, unsigned char* d,
                      Size width) {
-  Walk<Back>(width, [&](Size i) { Store0rgb(d + 4 * i, r[i], g[i], bl[i]); });
+  ForEachIndex<Back>(width, [&](Size i) { Store0rgb(d + 4 * i, r[i], g[i], bl[i]); });
 }
 
 template <bool Back>
@@ -101,12 +101,12 @@ void IP_RGBto0rgb(const BandBlock& b) {
 
 template <bool Back>
 void crgbTo0rgbRow(const unsigned char* s, unsigned char* d, Size width) {
-  Walk<Back>(width, [&](Size i) { Store0rgb(d + 4 * i, s[3 * i], s[3 * i + 1], s[3 * i + 2]); });
+  ForEachIndex<Back>(width, [&](Size i) { Store0rgb(d + 4 * i, s[3 * i], s[3 * i + 1], s[3 * i + 2]); });
 }
 
 template <bool Back>
 void zeroRgbTocrgbRow(const unsigned char* s, unsigned char* d, Size width) {
-  Walk<Back>(width, [&](Size i) {
+  ForEachIndex<Back>(width, [&](Size i) {
     const unsigned char rv = s[4 * i + 1], gv = s[4 * i + 2], bv = s[4 * i + 3];
     d[3 * i] = rv;
     d[3 * i + 1] = gv;
@@ -137,7 +137,7 @@ template <bool Back>
 void IPBytes_1Bytecrgbto2Bytecrgb(const BandBlock& b) {
   const int shift = b.dstShift;
   ForEachRow(b, 0, [&](const unsigned char* s, unsigned char* d) {
-    Walk<Back>(3 * Size(b.width), [&](Size j) { Store<UInt16>(d + 2 * j, UInt16(s[j] << shift)); });
+    ForEachIndex<Back>(3 * Size(b.width), [&](Size j) { Store<UInt16>(d + 2 * j, UInt16(s[j] << shift)); });
   });
 }
 
@@ -161,7 +161,7 @@ inline void Narrow2BytePixel(const unsigned char* px, unsigned char* out) {
 // the pixel's loads, shifts and store.
 template <bool Back, int kShift>
 void Narrow2ByteRow(const unsigned char* s, unsigned char* d, Size width) {
-  Walk<Back>(width, [&](Size i) { Narrow2BytePixel<kShift>(s + 6 * i, d + 4 * i); });
+  ForEachIndex<Back>(width, [&](Size i) { Narrow2BytePixel<kShift>(s + 6 * i, d + 4 * i); });
 }
 
 // Deep samples of 10, 12, 14 and 16 bits: srcShift is 2, 4, 6 or 8.

@@ -164,6 +164,13 @@ const Row* FindRotateRoute(const Row (&table)[N], SInt32 bits, SInt32 planes, ER
   return nullptr;
 }
 
+// Sets bit x of a bilevel row (bit 7 - x mod 8 of byte x / 8) when bit sx
+// of the source row is set; bits are only ever set, so bilevel destinations
+// are cleared by the caller.
+inline void OrBit(const UInt8* srcRow, SInt32 sx, UInt8* dstRow, SInt32 x) {
+  dstRow[x / 8] |= UInt8((UInt8(srcRow[sx / 8] << (sx % 8)) & 0x80) >> (x % 8));
+}
+
 // The registry of live engines: the interface never follows a pointer it
 // did not hand out.
 MLibRotate* NewRotateEngine(const ROTATEINFO* owner);

@@ -12,12 +12,6 @@ namespace {
 
 enum MaskKind { kNoMask = 0, kMask1 = 1, kMask8 = 8 };
 
-// Bit x of a bilevel row is bit 7 - x mod 8 of byte x / 8; bits are only
-// ever set, so bilevel destinations are cleared by the caller.
-inline void OrBit(const UInt8* srcRow, SInt32 sx, UInt8* dstRow, SInt32 k) {
-  dstRow[k / 8] |= UInt8((UInt8(srcRow[sx / 8] << (sx % 8)) & 0x80) >> (k % 8));
-}
-
 }  // namespace
 
 template <class Px, int Mask>

@@ -27,10 +27,6 @@ inline void Put(UInt8* d, const UInt8* s) {
   std::memcpy(d, s, B);
 }
 
-inline void OrBit(const UInt8* srcRow, SInt32 sx, UInt8* dstRow, SInt32 x) {
-  dstRow[x / 8] |= UInt8((UInt8(srcRow[sx / 8] << (sx % 8)) & 0x80) >> (x % 8));
-}
-
 // Destination pixel (x, y) of a w x h block takes source pixel (sx, sy) by
 // the angle's rule; walked in tiles so both sides stay in cache.
 template <SInt32 kTile, class Map, class Move>

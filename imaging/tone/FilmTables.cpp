@@ -49,7 +49,7 @@ void PutPoint(unsigned char* table, int channel, int i, UPOINT point) {
 
 // Text of at most srcSize bytes, cut to fit dstSize with its NUL; the rest of
 // the destination field is cleared.
-void CopyText(char* dst, std::size_t dstSize, const char* src, std::size_t srcSize) {
+void CopyPaddedText(char* dst, std::size_t dstSize, const char* src, std::size_t srcSize) {
   const std::size_t length = strnlen(src, std::min(srcSize, dstSize - 1));
   std::memcpy(dst, src, length);
   std::memset(dst + length, 0, dstSize - length);
@@ -190,21 +190,21 @@ bool FillEntry(const FSSpec& item, FILM_PROFILE_INFO& entry) {
   if (ReadRecordFile(path.c_str(), table, kFilmTableFileSize) != noErr || !FilmTableIntact(table))
     return false;
   const auto text = [&](Size offset) { return reinterpret_cast<const char*>(table + offset); };
-  CopyText(entry.path, sizeof entry.path, path.c_str(), path.size());
-  CopyText(entry.filmName, sizeof entry.filmName, text(kFTFilmName), kFTFilmNameSize);
-  CopyText(entry.secondName, sizeof entry.secondName, text(kFTSecondName), kFTSecondNameSize);
+  CopyPaddedText(entry.path, sizeof entry.path, path.c_str(), path.size());
+  CopyPaddedText(entry.filmName, sizeof entry.filmName, text(kFTFilmName), kFTFilmNameSize);
+  CopyPaddedText(entry.secondName, sizeof entry.secondName, text(kFTSecondName), kFTSecondNameSize);
   std::snprintf(entry.version, sizeof entry.version, "%x.%x", unsigned(table[kFTVersionMajor]),
                 unsigned(table[kFTVersionMinor]));
   // Length byte, text and NUL, the text ending at its first zero byte.
   const std::size_t dateLength =
       strnlen(text(kFTDate + 1), std::min<std::size_t>({table[kFTDate], kFTDateSize - 1, sizeof entry.date - 2}));
   entry.date[0] = char(dateLength);
-  CopyText(entry.date + 1, sizeof entry.date - 1, text(kFTDate + 1), dateLength);
+  CopyPaddedText(entry.date + 1, sizeof entry.date - 1, text(kFTDate + 1), dateLength);
   entry.filmValue = be::Get16(table + kFTFilmValue);
   for (int c = 0; c < 3; ++c) entry.exposures[c] = be::Get16(table + kFTExposures + 2 * c);
   entry.colorTemperature = 5000;
   entry.bitsPerChannel = be::Get16(table + kFTBitsPerChannel);
-  CopyText(entry.thirdText, sizeof entry.thirdText, text(kFTThirdText), kFTThirdTextSize);
+  CopyPaddedText(entry.thirdText, sizeof entry.thirdText, text(kFTThirdText), kFTThirdTextSize);
   return true;
 }
 
@@ -416,9 +416,9 @@ SInt32 NEG_SaveFilmTable(Handle record, const FILM_PROFILE_INFO* info, const UPO
   if (!std::memchr(info->path, 0, sizeof info->path) || !info->path[0]) return paramErr;
 
   unsigned char* work = r->work;
-  CopyText(reinterpret_cast<char*>(work + kFTFilmName), kFTFilmNameSize, info->filmName,
+  CopyPaddedText(reinterpret_cast<char*>(work + kFTFilmName), kFTFilmNameSize, info->filmName,
            sizeof info->filmName);
-  CopyText(reinterpret_cast<char*>(work + kFTSecondName), kFTSecondNameSize, info->secondName,
+  CopyPaddedText(reinterpret_cast<char*>(work + kFTSecondName), kFTSecondNameSize, info->secondName,
            sizeof info->secondName);
   be::Put16(work + kFTFilmValue, info->filmValue);
   PutShortDate(work + kFTDate);

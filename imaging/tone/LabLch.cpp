@@ -24,7 +24,7 @@ constexpr bool ValidBits(SInt16 bits) { return bits >= 8 && bits <= 16; }
 constexpr Size EntryBytes(SInt16 bits) { return (bits + 7) / 8; }
 
 template <class T>
-inline UInt32 Entry(const unsigned char* table, UInt32 i) {
+inline UInt32 TableEntry(const unsigned char* table, UInt32 i) {
   return Load<T>(table + Size(i) * Size(sizeof(T)));
 }
 
@@ -68,8 +68,8 @@ inline ChromaHue Lab2LchByTable(const Scale& s, const unsigned char* tables, SIn
   // smaller <= larger, so the index stays within the table even for stray
   // samples; in double as the tables were indexed when they were filled.
   const UInt32 i = UInt32(double(o.smaller) * double(s.M) / double(o.larger));
-  const UInt32 angle = Entry<T>(tables, i);
-  const UInt32 chroma = Entry<T>(tables + Size(s.N) * Size(sizeof(T)), i);
+  const UInt32 angle = TableEntry<T>(tables, i);
+  const UInt32 chroma = TableEntry<T>(tables + Size(s.N) * Size(sizeof(T)), i);
   const UInt32 C = UInt32((UInt64(chroma) * UInt64(o.larger)) >> (s.bits - 1));
   const SInt32 H = o.base * s.Q + (o.reflect ? -SInt32(angle) : SInt32(angle));
   return {C, UInt32(H) & UInt32(s.M)};  // a full turn (N) is hue 0
@@ -117,7 +117,7 @@ template <class T>
 inline AB Lch2LabByTable(const Scale& s, const unsigned char* cosines, UInt32 C, UInt32 H) {
   H &= UInt32(s.M);  // hue is circular; bits above the depth would read past the table
   const UInt32 Q = UInt32(s.Q);
-  const auto part = [&](UInt32 i) { return SInt64((UInt64(C) * Entry<T>(cosines, i)) >> s.bits); };
+  const auto part = [&](UInt32 i) { return SInt64((UInt64(C) * TableEntry<T>(cosines, i)) >> s.bits); };
   AB v;
   if (H < Q) {
     v = {s.mid + part(H), s.mid + part(Q - H)};

@@ -80,15 +80,15 @@ constexpr ByteLayout kByteLayouts[] = {
 
 using ByteHistogram = UInt32[256];
 
-struct Levels {
+struct BinLevels {
   SInt32 shadow, highlight;
 };
 
 // First bin from the bottom, and from the top, whose running count reaches
 // its fraction of all pixels; 0 when none does.
-Levels FindLevels(const ByteHistogram& h, UInt64 total, float shadowFraction,
+BinLevels FindLevels(const ByteHistogram& h, UInt64 total, float shadowFraction,
                   float highlightFraction) {
-  Levels l{0, 0};
+  BinLevels l{0, 0};
   UInt64 run = 0;
   for (SInt32 bin = 0; bin < 256; ++bin)
     if (float(run += h[bin]) >= float(total) * shadowFraction) {
@@ -106,7 +106,7 @@ Levels FindLevels(const ByteHistogram& h, UInt64 total, float shadowFraction,
 
 // The gamma that brings the histogram's mean, stretched between the two
 // levels to 0 to 255, to the middle of the scale. Only for highlight > shadow.
-float MidtoneGamma(const ByteHistogram& h, UInt64 total, Levels l) {
+float MidtoneGamma(const ByteHistogram& h, UInt64 total, BinLevels l) {
   UInt64 weighted = 0;
   for (SInt32 bin = 0; bin < 256; ++bin) {
     const SInt32 weight = bin >= l.highlight ? 255
@@ -281,10 +281,10 @@ SInt32 LCH_AutoShadowHiliteMidtone(IMAGEBUF* image, float shadowFraction, float 
   const UInt64 total = UInt64(image->width) * UInt64(image->height);
   // Grey, Lab and LCH are measured on their first channel (grey or L);
   // colour layouts span the levels of all their channels.
-  Levels l = FindLevels(h[0], total, shadowFraction, highlightFraction);
+  BinLevels l = FindLevels(h[0], total, shadowFraction, highlightFraction);
   const bool allChannels = image->format == kIBFormatcrgb || image->format == kIBFormatCMYK;
   for (int c = 1; allChannels && c < n; ++c) {
-    const Levels more = FindLevels(h[c], total, shadowFraction, highlightFraction);
+    const BinLevels more = FindLevels(h[c], total, shadowFraction, highlightFraction);
     l.shadow = more.shadow < l.shadow ? more.shadow : l.shadow;
     l.highlight = more.highlight > l.highlight ? more.highlight : l.highlight;
   }

@@ -8,7 +8,6 @@ namespace dust {
 
 namespace {
 
-constexpr std::int32_t kStrip = 64;   // rows read and written at a time
 constexpr float kScale = 1024;        // fixed point of the log plane
 constexpr float kFarBelow = 0.7f;     // log units: half the level and less is never clean
 constexpr double kBlurMicrons = 10;   // radius of the optics' blur on the film

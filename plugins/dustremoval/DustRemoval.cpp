@@ -82,12 +82,11 @@ std::int32_t FillMap(const char* visiblePath, const char* mapPath, const char* o
 // The visible pass as the base image of the two-step processing.
 std::int32_t CopyRows(const char* from, const char* to) {
   const dust::Geometry& g = gRun.g;
-  constexpr std::int32_t kStrip = 64;
   dust::RowFile in, out;
   if (!in.openRead(from, g.rowBytes()) || !out.openWrite(to, g.rowBytes())) return dice::kFileError;
-  std::vector<std::uint8_t> rows(g.rowBytes() * kStrip);
-  for (std::int32_t top = 0; top < g.lines; top += kStrip) {
-    const std::int32_t count = std::min(kStrip, g.lines - top);
+  std::vector<std::uint8_t> rows(g.rowBytes() * dust::kStrip);
+  for (std::int32_t top = 0; top < g.lines; top += dust::kStrip) {
+    const std::int32_t count = std::min(dust::kStrip, g.lines - top);
     if (!in.read(top, count, rows.data()) || !out.write(rows.data(), count)) return dice::kFileError;
   }
   return out.close() ? dice::kOK : dice::kFileError;

@@ -12,7 +12,6 @@ namespace dust {
 namespace {
 
 constexpr std::int32_t kRadius = 5;   // pixels a filled pixel draws from
-constexpr std::int32_t kStrip = 64;   // rows written at a time
 constexpr std::int32_t kMargin = 32;  // rows of context above and below a strip
 constexpr float kFar = 1e6f;
 constexpr float kDeep = 3;             // pixels from the edge where grain starts

@@ -12,6 +12,9 @@
 
 namespace dust {
 
+// Rows a pass reads and writes at a time.
+inline constexpr std::int32_t kStrip = 64;
+
 // What the begin block told the library about the scan.
 struct Geometry {
   std::int32_t lines = 0, pixels = 0, bits = 8, resolution = 0, strength = 3;

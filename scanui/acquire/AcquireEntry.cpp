@@ -30,7 +30,6 @@ namespace {
 #define kGlimmersetBundleID "org.scannersuite.GlimmersetCore"
 constexpr OSType kNoticeCode = FourCC("GLPi");
 constexpr SInt16 kNoticeList = 200;
-enum : SInt16 { kStartNotice = 1, kEndNotice = 2 };
 
 UInt32 gProcessEvent = 0;  // token of the host's event procedure
 CFBundleRef gOwnBundleRef = nullptr;

@@ -7,6 +7,8 @@
 #include <glimmerset/ScanManager.h>
 #include <glimmerset/ScannerDialogs.h>
 
+#include "AcquireState.h"
+
 #include <servicore/ColorModules.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceSelection.h>
@@ -14,8 +16,6 @@
 #include <toolbox/Display.h>
 
 namespace {
-
-constexpr SInt16 kLeaveLoop = 0x1;
 
 AcquireHooks Defaults() {
   AcquireHooks h{};

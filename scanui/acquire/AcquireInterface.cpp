@@ -23,7 +23,6 @@ ProgBase* gPBarRef = nullptr;
 
 namespace {
 
-constexpr SInt16 kLeaveLoop = 0x1;
 constexpr SInt16 kScanFlag = 0x10;
 constexpr UInt32 kLongestSleep = 0x7FFFFFFF;
 constexpr SInt32 kInterfaceMask = 0xFF;

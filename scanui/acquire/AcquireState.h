@@ -46,6 +46,22 @@ extern long gSMRef;
 extern SInt16 gRemainingJobs;
 extern ProgBase* gPBarRef;
 
+// The parameter block of the acquisition.
+inline UIPB& PB() { return gAIM.uipb; }
+
+// The scan source before the scanner reports one, and its feeder bit.
+constexpr UInt16 kSourceUndecided = 0xFFFF;
+constexpr SInt16 kFeederBit = 0x2;
+// Flag of a host that retains the plug-in's user interface.
+constexpr SInt16 kRetainByHost = 0x100;
+// The scanner search after a finish waits this many seconds for the same
+// number of scanners to answer again.
+constexpr UInt16 kScannerSearchSeconds = 10;
+// Bit of an event handler's answer that ends the event loop.
+constexpr SInt16 kLeaveLoop = 0x1;
+// The start and end notices to the sibling applications.
+enum : SInt16 { kStartNotice = 1, kEndNotice = 2 };
+
 inline UISB* AIMJob() { return gAIM.job ? reinterpret_cast<UISB*>(*gAIM.job) : nullptr; }
 
 // Closes the framework's resource files; the next call reopens them.

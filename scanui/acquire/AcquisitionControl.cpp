@@ -39,24 +39,16 @@ SInt16 gRemainingJobs = 0;
 
 namespace {
 
-constexpr UInt16 kSourceUndecided = 0xFFFF;
-constexpr SInt16 kFeederBit = 0x2;
-constexpr SInt16 kRetainByHost = 0x100;
 constexpr SInt16 kLampControlCap = 131;
 constexpr SInt16 kJobEntrySize = 38;
 constexpr SInt16 kListNameMax = 27;
 constexpr UInt32 kNoJob = 0xFFFFFFFF;
-// The scanner search after a finish waits this many seconds for the same
-// number of scanners to answer again.
-constexpr UInt16 kScannerSearchSeconds = 10;
 
 SInt16 gSaveScanQuality = 2;
 SInt32 gSaveMultipleSampling = 1;
 // The record of the adaptive palette pass (the palette the pass makes and
 // the settings block it scans with).
 ICMPaletteRecord palData;
-
-UIPB& PB() { return gAIM.uipb; }
 
 // The first s16 of a resource of the "CFGData" file beside the settings,
 // by model, falling back to `fallbackID` (none when negative).

@@ -19,8 +19,6 @@
 
 namespace {
 
-using namespace acquirerecord;
-
 constexpr SInt32 kLargest16 = 32766;
 constexpr Size kPaletteBytes = 768;
 // Bilevel bands are one bit per pixel (this layer's layouts name them by
@@ -70,16 +68,19 @@ SInt32 PlaneBytes(SInt16 mode, SInt16 depth) {
 bool Fits16(SInt32 width, SInt32 height) { return width <= kLargest16 && height <= kLargest16; }
 
 void SetRect16(AcquireRecord* r, SInt32 top, SInt32 left, SInt32 bottom, SInt32 right) {
+  using namespace acquirerecord;
   const SInt32 v[4] = {top, left, bottom, right};
   for (int i = 0; i < 4; ++i) r->setS16(kRect16 + 2 * i, SInt16(v[i]));
 }
 
 void SetRect32(AcquireRecord* r, SInt32 top, SInt32 left, SInt32 bottom, SInt32 right) {
+  using namespace acquirerecord;
   const SInt32 v[4] = {top, left, bottom, right};
   for (int i = 0; i < 4; ++i) r->setS32(kRect32 + 4 * i, v[i]);
 }
 
 void SetBandData(AcquireRecord* r, void* data) {
+  using namespace acquirerecord;
   TBReleasePointerToken(r->u32(kData));
   r->set32(kData, data ? TBNewPointerToken(data) : 0);
 }
@@ -106,6 +107,7 @@ bool ChooseProfile(SInt16 mode, const UIPB& uipb, const UISB& job, FSSpec* profi
 }
 
 void AttachProfile(AcquireRecord* r, FSSpec* profile) {
+  using namespace acquirerecord;
   const SInt32 size = CMSM_GetProfileDataSize(profile);
   if (size <= 0) return;
   Handle data = NewHandleClear(size);
@@ -117,6 +119,7 @@ void AttachProfile(AcquireRecord* r, FSSpec* profile) {
 }  // namespace
 
 SInt16 AIMSetupAquireRecord(UISB* job, AcquireRecord* r) {
+  using namespace acquirerecord;
   const SInt16 type = job->s16(uisb::kImageType);
   const Description d = Describe(type, job->s16(uisb::kBitsPerChannel), r->s16(kImageMode));
   if (type == 4 || type == 7) {
@@ -160,6 +163,7 @@ SInt16 AIMSetupAquireRecord(UISB* job, AcquireRecord* r) {
 void SetGlobalValues(UISB*) { gAIM.rowsDelivered = gAIM.nextRow = 0; }
 
 SInt16 acquireDoContinue(AcquireRecord* r) {
+  using namespace acquirerecord;
   const SInt16 step = SMContinueScan(gSMRef);
   IMAGEBUF out{};
   if (step == 1 && SMGetOutBuffer(gSMRef, &out)) {

@@ -30,13 +30,10 @@
 
 namespace {
 
-constexpr OSType kVersionCode = FourCC("KBat");
+constexpr OSType kBatchVersionCode = FourCC("KBat");
 constexpr SInt16 kNameSuffixString = 136;
-constexpr UInt16 kSourceUndecided = 0xFFFF;
 
 SInt16 gFirstBatchScan = 1;
-
-UIPB& PB() { return gAIM.uipb; }
 
 void BatchMode() {
   AIMSetRunningMode(kRunBatch);
@@ -201,7 +198,7 @@ SInt16 batchAcquireEntry(SInt16 selector, AcquireRecord* r, long* data, SInt16* 
   auto* bytes = reinterpret_cast<UInt8*>(data);
   switch (selector) {
     case kBatchVersion:
-      if (data) *reinterpret_cast<UInt32*>(data) = kVersionCode;
+      if (data) *reinterpret_cast<UInt32*>(data) = kBatchVersionCode;
       *result = 0;
       return 1;
     case kBatchPrepare: *result = acquireDoPrepare(r); return 1;

@@ -39,10 +39,6 @@ constexpr UInt16 kAttachedBits = 0x2F0;
 constexpr UInt16 kKeepPreviewBounds = 0x2;
 constexpr unsigned char kCopyright[] = "\x2A" "Copyright the scanner suite's developers.";
 
-UIPB& PB() { return gAIM.uipb; }
-SInt16 Action(const CAPIParamBlock* b) { return b->s16(kAction); }
-SInt16 Value(const CAPIParamBlock* b) { return b->s16(kValue); }
-
 // Engine answers: the status word, 1 meaning done.
 SInt16 EngineResult(CAPIParamBlock* b, SInt16 status) {
   b->setS16(kStatus, status);
@@ -338,8 +334,6 @@ SInt16 MemoryUsage(CAPIParamBlock* b) {
   if (action == kActionCurrent) b->setS16(kValue, 3);
   return CAPIDone(b, 0);
 }
-
-SInt16 NoAction(CAPIParamBlock* b) { return CAPIDone(b, kCAPIBadAction); }
 
 // The dialog commands open their dialog and wait for it to close.
 template <SInt16 (*Dialog)()>

@@ -36,14 +36,11 @@ SInt16 gCAPI_ADFUSAGE = 0;
 
 namespace {
 
-constexpr OSType kVersionCode = FourCC("kCaP");
-constexpr SInt16 kRetainByHost = 0x100;
-constexpr UInt16 kScannerSearchSeconds = 10;
+constexpr OSType kCommandAPIVersionCode = FourCC("kCaP");
 constexpr SInt32 kAlertsSuppressed = 2;  // error-dialog feature bit
 
 // The client's message procedure, called by the user-interface run.
 
-UIPB& PB() { return gAIM.uipb; }
 
 
 // Opening failed or the run closes: nothing of it stays open.
@@ -246,7 +243,7 @@ SInt16 capiAcquireDoCAPI(AcquireRecord*, CAPIParamBlock* block) {
 SInt16 CAPIAcquireEntry(SInt16 selector, AcquireRecord* r, long* data, SInt16* result) {
   switch (selector) {
     case kCAPIVersion:
-      if (data) *reinterpret_cast<UInt32*>(data) = kVersionCode;
+      if (data) *reinterpret_cast<UInt32*>(data) = kCommandAPIVersionCode;
       *result = gResult = data ? SInt16(0) : SInt16(kCAPINoBlock);
       return 1;
     case kCAPIPrepare: {

@@ -29,10 +29,6 @@ constexpr SInt16 kDescreenNameString = 16802;
 constexpr SInt32 kDefaultScale = 1000;
 constexpr SInt16 kLastRotationCode = 3;
 
-UIPB& PB() { return gAIM.uipb; }
-SInt16 Action(const CAPIParamBlock* b) { return b->s16(kAction); }
-SInt16 Value(const CAPIParamBlock* b) { return b->s16(kValue); }
-
 struct UISBDeleter {
   void operator()(UISB* s) const { DisposeUISBPtr(s, kAllBlocksMask); }
 };
@@ -354,9 +350,7 @@ SInt16 PixelFlavor(CAPIParamBlock* b) {
   return CAPIDone(b, 0);
 }
 
-SInt16 NoAction(CAPIParamBlock* b) { return CAPIDone(b, kCAPIBadAction); }
-
-constexpr CAPICommand kCommands[] = {
+constexpr CAPICommand kSettingCommands[] = {
     {kScnScanFrame, ScanFrame},       {kScnResolution, Resolution},   {kScnScanQuality, ScanQuality},
     {kScnInterpolation, Interpolation}, {kScnImageTypeDepth, ImageTypeDepth}, {kScnScaling, Scaling},
     {kScnTransform, Transform},       {kIpsColorMatching, ColorMatching}, {kIpsDCR, DCR},
@@ -368,5 +362,5 @@ constexpr CAPICommand kCommands[] = {
 }  // namespace
 
 CAPICommandProc CAPISettingCommand(SInt16 code) {
-  return CAPIFindCommand(kCommands, code);
+  return CAPIFindCommand(kSettingCommands, code);
 }

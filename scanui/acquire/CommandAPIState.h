@@ -33,11 +33,17 @@ UISB* CAPICurrentJob(Handle* handle = nullptr);
 SInt16 capiReloadRun(CAPIParamBlock* block, bool sameMaterial);
 // Releases the parameter block's profile set and resets the jobs' references.
 void capiReleaseProfiles();
-// Shared with the batch entry: the start (1) and end (2) notices to the
-// sibling applications, and the modal-dialog support of the host's events.
-enum : SInt16 { kStartNotice = 1, kEndNotice = 2 };
+// Shared with the batch entry: the start and end notices to the sibling
+// applications (kStartNotice, kEndNotice), and the modal-dialog support of
+// the host's events.
 void capiNotice(SInt16 notice);
 void capiInitModalSupport();
+
+// The action and value words of a command's parameter block, and the
+// answer to an action a command does not know.
+inline SInt16 Action(const CAPIParamBlock* b) { return b->s16(capiblock::kAction); }
+inline SInt16 Value(const CAPIParamBlock* b) { return b->s16(capiblock::kValue); }
+inline SInt16 NoAction(CAPIParamBlock* b) { return CAPIDone(b, kCAPIBadAction); }
 
 // Inverts the band the acquire record holds when the client's pixel
 // flavour for its image mode asks for the other sense.

@@ -1,6 +1,8 @@
 // Scan-job iteration: each public walk is DoAllScanJobs with one small rule.
 #include <glimmerset/ScanJobUtils.h>
 
+#include "AcquireState.h"
+
 #include <servicore/ErrorAlerts.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/UIPB.h>
@@ -8,7 +10,6 @@
 
 namespace {
 
-constexpr SInt16 kFeederBit = 0x2;
 constexpr SJDBJobID kNoSettings = SJDBJobID(-9202);
 
 SInt16 CheckState(Handle settings) { return reinterpret_cast<UISB*>(*settings)->s16(uisb::kMarked); }

@@ -15,6 +15,8 @@
 #include <cstring>
 
 namespace {
+// The information dialog's items and steps (item numbers are per dialog).
+namespace info {
 
 constexpr SInt16 kInfoDialog = 1400;
 constexpr SInt16 kHelpItem = 17;
@@ -71,28 +73,29 @@ OSStatus ScannerInfoDlg_EventHandler(EventHandlerCallRef, EventRef event, void* 
   return noErr;
 }
 
+}  // namespace info
 }  // namespace
 
 SInt16 ScanInfoDlg() {
   if (!IsScanner()) {
-    ErrorMessage(FourCC("SCAN"), 0, 1, kNoScannerErr, 0);
+    ErrorMessage(FourCC("SCAN"), 0, 1, info::kNoScannerErr, 0);
     return 0;
   }
   DialogResourceScope file(CFSTR("T3_DLGScannerInfoDlg"));
-  DialogRef dialog = file.IsOpen() ? NewFrameworkDialog(kInfoDialog) : nullptr;
+  DialogRef dialog = file.IsOpen() ? NewFrameworkDialog(info::kInfoDialog) : nullptr;
   if (!dialog) {
-    ErrorMessage(FourCC("SCAN"), 0, 1, kNoDialogErr, 0);
+    ErrorMessage(FourCC("SCAN"), 0, 1, info::kNoDialogErr, 0);
     return 0;
   }
   WindowRef window = GetDialogWindow(dialog);
-  SetUpHelpButton(dialog, kHelpItem);
+  SetUpHelpButton(dialog, info::kHelpItem);
   SetKvsaModalDialogGroup(window);
   SetWindowModality(window, kWindowModalityAppModal, nullptr);
   SetPortWindowPort(window);
-  showScannerInfo(dialog);
+  info::showScannerInfo(dialog);
   SetDialogDefaultItem(dialog, kStdOkItemIndex);
   SetItemCommands(dialog, {kStdOkItemIndex});
-  RunDialogModally(dialog, ScannerInfoDlg_EventHandler, dialog);
+  RunDialogModally(dialog, info::ScannerInfoDlg_EventHandler, dialog);
   DisposeDialog(dialog);
   return 0;
 }

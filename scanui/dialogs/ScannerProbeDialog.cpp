@@ -21,6 +21,8 @@
 #include <string>
 
 namespace {
+// The probe dialog's items and steps (item numbers are per dialog).
+namespace probe {
 
 constexpr SInt16 kProbeDialog = 1320;
 constexpr SInt16 kColumnTitles = 17101;
@@ -164,6 +166,7 @@ bool RunProbeDialog() {
   return true;
 }
 
+}  // namespace probe
 }  // namespace
 
 SInt16 DLGScannerProbe() {
@@ -173,7 +176,7 @@ SInt16 DLGScannerProbe() {
     SEM2_SetScanner();
     return 0;
   }
-  const bool ran = RunProbeDialog();
+  const bool ran = probe::RunProbeDialog();
   SCM_Term();
   SEM2_SetScanner();
   return ran ? 1 : 0;

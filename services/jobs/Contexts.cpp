@@ -30,12 +30,6 @@ namespace {
 
 FSSpec gCurrentContext{};
 
-bool IsFolder(const FSSpec& spec) {
-  SInt32 id = 0;
-  Boolean isDirectory = false;
-  return GetDirectoryID(spec.vRefNum, spec.parID, spec.name, &id, &isDirectory) == noErr && isDirectory;
-}
-
 OSErr Contents(const FSSpec* folder, FSSpec* contents) {
   if (!folder) return fnfErr;
   *contents = *folder;

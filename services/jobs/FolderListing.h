@@ -3,8 +3,16 @@
 #pragma once
 
 #include <toolbox/Files.h>
+#include <toolbox/MoreFiles.h>
 
 #include <vector>
+
+// Whether spec names a folder that exists.
+inline bool IsFolder(const FSSpec& spec) {
+  SInt32 id = 0;
+  Boolean isDirectory = false;
+  return GetDirectoryID(spec.vRefNum, spec.parID, spec.name, &id, &isDirectory) == noErr && isDirectory;
+}
 
 // Every file a folder search (SJFMFindFile and its kin, called as
 // find(&spec, &index)) finds in the folder (contents form).

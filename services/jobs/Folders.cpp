@@ -4,6 +4,7 @@
 #include <servicore/ScannerAccess.h>
 
 #include "ChildSpec.h"
+#include "FolderListing.h"
 
 #include <toolbox/Folders.h>
 #include <toolbox/Gestalt.h>
@@ -38,12 +39,6 @@ bool SameIgnoringDiacritics(ConstStr255Param a, ConstStr255Param b) {
   for (int i = 1; i <= a[0]; ++i)
     if (PlainLetter(a[i]) != PlainLetter(b[i])) return false;
   return true;
-}
-
-bool IsFolder(const FSSpec& spec) {
-  SInt32 id = 0;
-  Boolean isDirectory = false;
-  return GetDirectoryID(spec.vRefNum, spec.parID, spec.name, &id, &isDirectory) == noErr && isDirectory;
 }
 
 // Where earlier versions kept the default settings context: the user's

@@ -35,7 +35,7 @@ DListID gSJDBDList = nullptr;
 Handle gSJDBBackupJob = nullptr;
 
 constexpr SInt16 kUniqueNameLimit = 19;
-constexpr int kUniqueNameTries = 1000;
+constexpr int kUniqueJobNameTries = 1000;
 
 SJDBJobID IDOf(NodeHandle node) { return HandleToID(reinterpret_cast<Handle>(node)); }
 
@@ -460,7 +460,7 @@ SInt16 SJDBNameExist(ConstStr255Param name) {
 
 SInt16 SJDBUniqName(StringPtr name, SInt16* counter) {
   if (!name || !counter || name[0] > kUniqueNameLimit) return 0;
-  for (int tries = 0; tries < kUniqueNameTries; ++tries) {
+  for (int tries = 0; tries < kUniqueJobNameTries; ++tries) {
     char number[16];
     const int n = std::snprintf(number, sizeof number, " %d", int(*counter % 1000));
     Str255 candidate;

@@ -4,6 +4,9 @@
 
 #include <toolbox/Files.h>
 
+// The UI string of the overview image's name, 188 to 190 by material.
+enum : SInt16 { kUIStrOverviewImage = 188 };
+
 // The FSSpec of the settings file's image file in the same folder: 0 when
 // it exists, fnfErr when not, bdNamErr for a name that cannot be a file.
 OSErr JobImageSpec(const FSSpec& settingsFile, FSSpec* image);

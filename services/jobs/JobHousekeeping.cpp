@@ -17,7 +17,7 @@
 
 namespace {
 
-enum : SInt16 { kUIStrOverviewImage = 188, kUIStrIconFile = 139 };
+enum : SInt16 { kUIStrIconFile = 139 };
 constexpr unsigned char kTemporary[] = "\011Temporary";
 constexpr unsigned char kTemporaryImage[] = "\015Temporary.tif";
 

@@ -30,18 +30,20 @@ DListID gConvBufferNodeList = nullptr;
 // Tables above this depth in the Lab-to-LCH direction come from the file.
 constexpr UInt16 kLargestBuiltDepth = 15;
 
-ConvBufferNode& NodeOf(KVsaNode** node) { return **reinterpret_cast<ConvBufferHandle>(node); }
+ConvBufferNode& ConvNodeOf(KVsaNode** node) { return **reinterpret_cast<ConvBufferHandle>(node); }
 
 SInt16 disposeNode(KVsaNode** node, long) {
   if (!node) return 0;
-  if (Handle table = NodeOf(node).table) SMMDisposeHandle(table);
+  if (Handle table = ConvNodeOf(node).table) SMMDisposeHandle(table);
   DisposeHandle(Handle(node));
   return 0;
 }
 
 SInt16 findNode(KVsaNode** node, long key) {
   const auto* k = reinterpret_cast<const ConvBufferNode*>(key);
-  return SInt16(node && k && NodeOf(node).table && NodeOf(node).mode == k->mode && NodeOf(node).depth == k->depth);
+  if (!node || !k) return 0;
+  const ConvBufferNode& n = ConvNodeOf(node);
+  return SInt16(n.table && n.mode == k->mode && n.depth == k->depth);
 }
 
 UInt32 SizeFor(UInt16 depth, ConvMode mode) {
@@ -118,7 +120,7 @@ SInt16 GetBuffer(UInt16 depth, UInt32 size, char*** out, ConvMode mode) {
   KVsaNode** found = nullptr;
   Handle table = nullptr;
   if (DLGetCount(gConvBufferNodeList) > 0 && DLDoAllNodes(gConvBufferNodeList, findNode, long(&key), &found) == 0 && found)
-    table = NodeOf(found).table;
+    table = ConvNodeOf(found).table;
   else
     table = GetNewBuffer(depth, size, mode);
   *out = reinterpret_cast<char**>(table);

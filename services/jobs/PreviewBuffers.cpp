@@ -7,7 +7,7 @@
 namespace {
 
 Ptr Lock(Handle data) { return BUFMLock(data); }
-SInt16 PreviewDepth(char* a, char* b) {
+SInt16 PolicyPreviewDepth(char* a, char* b) {
   const auto depth = Policy().Policy_PreviewDepth;
   return depth ? depth(a, b) : 8;
 }
@@ -15,10 +15,10 @@ SInt16 PreviewDepth(char* a, char* b) {
 // The preview buffer's image description belongs to the preview window,
 // which is not part of this library yet: without it there is nothing to
 // look up.
-constexpr PreviewBufferHooks kBuiltIn{nullptr, Lock, BUFMUnlock, PreviewDepth};
-PreviewBufferHooks gPreviewBuffers = kBuiltIn;
+constexpr PreviewBufferHooks kBuiltInBuffers{nullptr, Lock, BUFMUnlock, PolicyPreviewDepth};
+PreviewBufferHooks gPreviewBuffers = kBuiltInBuffers;
 
 }  // namespace
 
 const PreviewBufferHooks& PreviewBuffers() { return gPreviewBuffers; }
-void SetPreviewBufferHooks(const PreviewBufferHooks* table) { gPreviewBuffers = table ? *table : kBuiltIn; }
+void SetPreviewBufferHooks(const PreviewBufferHooks* table) { gPreviewBuffers = table ? *table : kBuiltInBuffers; }

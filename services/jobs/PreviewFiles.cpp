@@ -23,7 +23,6 @@
 
 namespace {
 
-enum : SInt16 { kUIStrOverviewImage = 188 };
 constexpr UInt32 kPreviewFlagByte = 0xFF;
 
 // The module sees images deeper than 24 bits as 48 bits.

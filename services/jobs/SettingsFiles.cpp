@@ -4,9 +4,11 @@
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/FolderUtils.h>
+#include <servicore/JobFiles.h>
 #include <servicore/ScannerAccess.h>
 #include <servicore/SettingsDefaults.h>
 
+#include "JobFileNames.h"
 #include "SettingsFileBytes.h"
 
 #include <pixelmill/PString.h>
@@ -19,11 +21,9 @@
 namespace {
 
 enum : SInt16 {
-  kUIStrOverviewImage = 188,     // 188-190 by material
-  kUIStrOverviewSettings = 191,  // 191-193 by material
+  kUIStrOverviewSettings = 191,  // 191-193 by material (the image's name from 188)
   kUIStrTagSuffix = 194,
 };
-constexpr OSType kSuiteCreator = FourCC("zrQ5");
 
 // Old settings blocks: the fields taken from them.
 constexpr std::size_t kOldFrameFrom = 48, kOldFrameTo = 72;  // frame, output width and height

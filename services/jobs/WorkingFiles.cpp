@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr OSType kImageType = FourCC("TIFF");
+constexpr OSType kTiffFileType = FourCC("TIFF");
 
 struct WorkingFiles {
   SInt16 openRef;  // always -1: working files are never kept open here
@@ -120,7 +120,7 @@ OSErr WFMOpenFSSPWorkingFile(WFMRef manager, const FSSpec* spec, SInt16 noCreate
   const FSSpec folder{spec->vRefNum, spec->parID, {}};
   NSJGetImageFileFromScanJobSettingsName(settingsName, imageName);
   FSSpec image;
-  if (NSJMakeFileSpec(&folder, imageName, &image) == fnfErr) FSpCreate(&image, 0, kImageType, smSystemScript);
+  if (NSJMakeFileSpec(&folder, imageName, &image) == fnfErr) FSpCreate(&image, 0, kTiffFileType, smSystemScript);
   FSSpec file{};
   const OSErr err = NSJMakeFileSpec(&folder, settingsName, &file);
   return Resolved(wf, err, file, noCreate, creator, type);
@@ -140,7 +140,7 @@ OSErr WFMDeleteWorkingFile(WFMRef manager, ConstStr255Param name) {
 
 SInt16 WFMIsTIFFfile(const FSSpec* spec) {
   FInfo info{};
-  return spec && FSpGetFInfo(spec, &info) == noErr && info.fdType == kImageType ? 1 : 0;
+  return spec && FSpGetFInfo(spec, &info) == noErr && info.fdType == kTiffFileType ? 1 : 0;
 }
 
 // ---- Keyed settings ---------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "ModuleCodes.h"
+
 #include <pixelmill/ColorManagement.h>
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/ImageMode.h>
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr SInt16 kWrongImageTypeErr = -21609;
+using modules::kWrongImageTypeErr;
 constexpr SInt16 kUnknownKindErr = -21610;
 constexpr SInt16 kNoTransformErr = -21621;
 constexpr SInt16 kNoPaletteCallbackErr = -21625;
@@ -28,7 +30,7 @@ constexpr SInt16 kNoPaletteOutputErr = -21627;
 constexpr SInt16 kIndexedConversionErr = -21628;
 constexpr SInt16 kNoWorkMemoryErr = -21632;
 
-constexpr SInt16 kImageTypeRGB = 3;
+using modules::kImageTypeRGB;
 constexpr UInt16 kOwnRGBProfileFlag = 0x80;
 constexpr UInt16 kPleasantRenderingFlag = 0x200;
 constexpr SInt16 kHalftonePattern = 206;

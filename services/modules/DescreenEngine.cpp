@@ -3,6 +3,8 @@
 #include <servicore/DescreenEngine.h>
 #include <servicore/DescreenFilter.h>
 
+#include "ModuleGeometry.h"
+
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/Interpolate.h>
 #include <toolbox/CFBundle.h>
@@ -20,13 +22,13 @@ using namespace dscrnrec;
 
 constexpr char kBlurBundle[] = "/Support Bundles/Others/RODErid.imagefilter";
 
-SInt32 Height(const LONGRECT& r) { return r.bottom - r.top; }
+using modules::Height;
 
 struct ImageKind {
   UInt16 kind;
   SInt16 depth, format, channels, filterMode, planes;
 };
-constexpr ImageKind kKinds[] = {
+constexpr ImageKind kImageKinds[] = {
     {11, 8, 0, 1, 1, 1},   {12, 10, 0, 1, 21, 1}, {13, 12, 0, 1, 22, 1}, {14, 16, 0, 1, 10, 1},
     {21, 24, 1, 3, 3, 3},  {22, 30, 1, 3, 23, 3}, {23, 36, 1, 3, 24, 3}, {24, 48, 1, 3, 11, 3},
 };
@@ -96,9 +98,9 @@ SInt16 Initialization(const DescreenParam& p) {
   if (p.interpolationMode != 1 && p.interpolationMode != 2) return 0;
   e.mode = p.interpolationMode;
   e.kernel = 3;
-  const ImageKind* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+  const ImageKind* kind = std::find_if(std::begin(kImageKinds), std::end(kImageKinds),
                                        [&](const ImageKind& k) { return k.kind == p.imageKind; });
-  if (kind == std::end(kKinds)) return 0;
+  if (kind == std::end(kImageKinds)) return 0;
   e.depth = kind->depth;
   e.format = kind->format;
   e.channels = kind->channels;

@@ -7,6 +7,9 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "../pipeline/PacketArgs.h"
+#include "ModuleGeometry.h"
+
 #include <pixelmill/ImageBuf.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
@@ -16,14 +19,11 @@
 
 namespace {
 
-SInt32 Width(const LONGRECT& r) { return r.right - r.left; }
-SInt32 Height(const LONGRECT& r) { return r.bottom - r.top; }
+using modules::Height;
+using modules::Width;
 bool Empty(const LONGRECT& r) { return Width(r) <= 0 || Height(r) <= 0; }
 
-template <class T>
-T* Arg(std::intptr_t word) {
-  return reinterpret_cast<T*>(word);
-}
+using pipeline::Arg;
 
 // Bytes of one pixel as stored, at least 1.
 SInt16 PixelBytes(const IMAGEBUF& image) { return SInt16(std::max(1, (IP2_GetTrueBufferDepth(&image) + 7) / 8)); }

@@ -5,14 +5,16 @@
 #include <servicore/SequenceUtils.h>
 #include <servicore/UIPB.h>
 
+#include "ModuleCodes.h"
+
 #include <pixelmill/LabLch.h>
 #include <pixelmill/LchColorCast.h>
 
 namespace {
 
-constexpr SInt16 kWrongImageTypeErr = -21609;
-constexpr SInt16 kImageTypeLab = 6;
-constexpr SInt16 kImageTypeLch = 8;
+using modules::kWrongImageTypeErr;
+using modules::kImageTypeLab;
+using modules::kImageTypeLch;
 
 // Offsets of the colour-cast and selective-colour settings.
 namespace lch {

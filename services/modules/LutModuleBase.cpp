@@ -5,6 +5,8 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "ModuleCodes.h"
+
 #include <pixelmill/ApplyLut.h>
 #include <pixelmill/BrightnessContrast.h>
 #include <pixelmill/LutMerge.h>
@@ -16,7 +18,7 @@
 namespace {
 
 constexpr SInt16 kNoSequenceErr = -21611;
-constexpr SInt16 kLutBuildErr = -21634;
+using modules::kLutBuildErr;
 
 // The sequence record of a locked handle: the masks and their count.
 struct SequenceView {

@@ -5,6 +5,8 @@
 #include <servicore/SequenceUtils.h>
 #include <servicore/UIPB.h>
 
+#include "ModuleCodes.h"
+
 #include <pixelmill/ApplyLut.h>
 #include <pixelmill/GammaTables.h>
 #include <pixelmill/LchColorCast.h>
@@ -15,13 +17,13 @@
 
 namespace {
 
-constexpr SInt16 kRefusedLayoutErr = -21608;
-constexpr SInt16 kLutBuildErr = -21634;
+using modules::kRefusedLayoutErr;
+using modules::kLutBuildErr;
 constexpr SInt16 kLchSequenceId = 129;
 constexpr SInt16 kImageTypeGrey = 2;
-constexpr SInt16 kImageTypeRGB = 3;
-constexpr SInt16 kImageTypeLab = 6;
-constexpr SInt16 kImageTypeLch = 8;
+using modules::kImageTypeRGB;
+using modules::kImageTypeLab;
+using modules::kImageTypeLch;
 
 namespace lch {
 enum : std::size_t {

@@ -6,6 +6,8 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "ModuleCodes.h"
+
 #include <pixelmill/BrightnessContrast.h>
 #include <pixelmill/GammaTables.h>
 #include <pixelmill/ImageBuf.h>
@@ -17,8 +19,8 @@
 
 namespace {
 
-constexpr SInt16 kRefusedLayoutErr = -21608;
-constexpr SInt16 kLutBuildErr = -21634;
+using modules::kRefusedLayoutErr;
+using modules::kLutBuildErr;
 constexpr SInt16 kNativeSequenceId = 128;
 
 // One accepted input layout: its table shape and the narrow output it takes

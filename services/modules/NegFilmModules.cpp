@@ -6,6 +6,8 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "ModuleCodes.h"
+
 #include <pixelmill/ApplyLut.h>
 #include <pixelmill/BrightnessContrast.h>
 #include <pixelmill/ColorTemperature.h>
@@ -19,7 +21,7 @@
 namespace {
 
 constexpr SInt16 kNoColorProcessErr = -21643;
-constexpr SInt16 kImageTypeRGB = 3;
+using modules::kImageTypeRGB;
 
 bool NegativeFilm(const UIPB* parameters) {
   return parameters && parameters->s16(uipb::kMaterial) == kMaterialNegative;

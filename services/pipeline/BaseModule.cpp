@@ -8,6 +8,7 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "../modules/ModuleGeometry.h"
 #include "PacketArgs.h"
 #include "SizeMath.h"
 
@@ -33,8 +34,8 @@ void DisposeDesc(XactionDescHdl& d) {
 
 SInt16 MemoryResult(SInt16 status) { return status == kMemFullErr ? SInt16(kSSEQMemoryErr) : status; }
 
-SInt32 Height(const LONGRECT& r) { return r.bottom - r.top; }
-SInt32 Width(const LONGRECT& r) { return r.right - r.left; }
+using modules::Height;
+using modules::Width;
 
 // Row bytes of `pixels` pixels, rounded up to 4.
 SInt32 RowBytes4(SInt16 depth, SInt16 format, SInt32 pixels) {

@@ -90,7 +90,7 @@ Size getBufTotalShare(BufferListRef list) {
 
 // The bytes of one description at the unit size; -1 when the product does
 // not fit one block (never granted).
-Size ByteCount(const BUFMBDNode& d, Size unit) {
+Size DescriptionBytes(const BUFMBDNode& d, Size unit) {
   if (d.share == -1) return d.size >= 0 && d.size <= kLargestBlock ? d.size : -1;
   if (d.share <= 0 || unit < 0) return -1;
   const Size bytes = pipeline::CheckedProduct(unit, d.share);
@@ -105,7 +105,7 @@ bool allocateBufHandle(BufferListRef list, Size unit) {
   for (KVsaNode** n = DLGetFirst(list); n; n = DLIsLast(n) ? nullptr : DLGetNextNode(n, 1)) {
     BUFMBDNode* d = Desc(n);
     if (d->type == kNoBufferType) continue;
-    const Size bytes = ByteCount(*d, unit);
+    const Size bytes = DescriptionBytes(*d, unit);
     SInt16 status = 0;
     Handle h = bytes >= 0 ? SMMNewHandle(SInt32(bytes), &status) : nullptr;
     d = Desc(n);

@@ -22,4 +22,9 @@ inline BufferLayoutRec* LayoutOf(Handle bufferRef) {
 }
 inline BufferLayoutRec* LayoutOf(const XactionDesc* d) { return d ? LayoutOf(d->bufferRef) : nullptr; }
 
+// Init-flag bit 1 of a scan module: the scanner applies the tone table.
+constexpr UInt32 kScannerAppliesLut = 2;
+// The engine's code for a scan that its function button stopped.
+constexpr SInt16 kEngineFunctionButton = -183;
+
 }  // namespace pipeline

@@ -32,6 +32,8 @@
 namespace {
 
 using pipeline::Arg;
+using pipeline::kEngineFunctionButton;
+using pipeline::kScannerAppliesLut;
 
 struct LibraryRow {
   SInt16 models[3];
@@ -47,8 +49,6 @@ constexpr LibraryRow kLibraries[] = {
 constexpr SInt32 kUnitsPerInch = 144000;
 constexpr SInt32 kMarginAbove = 54000;  // 0.375 inch
 constexpr SInt32 kMarginBelow = 18000;  // 0.125 inch
-constexpr SInt16 kEngineFunctionButton = -183;
-constexpr UInt32 kScannerAppliesLut = 2;
 constexpr SInt16 kDustRemovalCommand = kSECmdDustRemoval;
 
 bool ToneCurveModel(SInt16 model) {

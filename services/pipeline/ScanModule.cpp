@@ -12,6 +12,7 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "../modules/ModuleGeometry.h"
 #include "PacketArgs.h"
 
 #include <pixelmill/ExtractBits.h>
@@ -28,11 +29,11 @@ namespace {
 
 using pipeline::Arg;
 using pipeline::LayoutOf;
+using pipeline::kEngineFunctionButton;
+using pipeline::kScannerAppliesLut;
 
 constexpr UInt32 kFinalScan = 1;        // init-flag bit 0
-constexpr UInt32 kScannerAppliesLut = 2;  // init-flag bit 1
 constexpr SInt16 kEngineScanStopped = -185;
-constexpr SInt16 kEngineFunctionButton = -183;
 constexpr SInt16 kEngineNoMemory = -109;
 constexpr long kDefaultBlockKB = 1024;
 constexpr long kDefaultBlockLines = 64;
@@ -41,7 +42,7 @@ constexpr long kFewestBlocksAhead = 2, kMostBlocksAhead = 16;
 // threads and looks again (milliseconds).
 constexpr Duration kBlockWait = 20;
 
-SInt32 Height(const LONGRECT& r) { return r.bottom - r.top; }
+using modules::Height;
 
 long PListNumber(const char* key, long fallback) {
   long n = 0;

@@ -23,6 +23,7 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include "../modules/ModuleGeometry.h"
 #include "TableAccess.h"
 
 #include <utilkit/ResourceConverter.h>
@@ -84,7 +85,7 @@ constexpr FactoryRow kFactory[] = {
 // The settings fields updateParameters may rewrite.
 constexpr UInt32 kUpdatableFields = 0x3FD79D3E;
 
-SInt32 Height(const LONGRECT& r) { return r.bottom - r.top; }
+using modules::Height;
 
 SSEQPacket Packet(SInt32 action, SInt32 actionType = 0, SInt32 objectType = 0, std::intptr_t data = 0,
                   std::intptr_t data2 = 0, SInt16 param1 = 0) {

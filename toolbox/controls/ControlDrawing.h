@@ -23,6 +23,7 @@ inline constexpr RGBColor kFill{0x2E2E, 0x7070, 0xE0E0};       // the accent: de
 inline constexpr RGBColor kFillLight{0x5252, 0x9494, 0xF4F4};  // the accent's lighter top
 inline constexpr RGBColor kThumb{0xB4B4, 0xB4B4, 0xB4B4};      // scroll thumbs
 inline constexpr SInt16 kCornerRadius = 5;                      // of buttons and fields
+inline constexpr SInt16 kTextInset = 6;                         // text from a box's left edge or icon
 
 // Makes the control's window port current, saves everything drawing may
 // change in it (pen, colours, text settings, clip) and clips to the area

@@ -20,7 +20,6 @@ struct OpaqueDataBrowserItemDataRef {
 namespace {
 
 constexpr UInt16 kDefaultRowHeight = 18;
-constexpr SInt16 kTextInset = 6;
 
 class ListView : public ControlDefinition {
  public:

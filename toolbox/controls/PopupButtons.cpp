@@ -7,7 +7,6 @@ using namespace controlsdraw;
 namespace {
 
 constexpr SInt16 kArrowBox = 16;  // the triangle's place at the right
-constexpr SInt16 kTextInset = 6;
 
 class PopupButton : public ControlDefinition {
  public:

@@ -1,9 +1,13 @@
-// What the menu bar needs of the menu list.
+// What the menu bar needs of the menu list, and the look the menu bar and
+// pop-up menus share.
 #pragma once
 
 #include <toolbox/Menus.h>
 
 #include <vector>
+
+// Text of a highlighted title or item, and the open menu's background.
+inline constexpr RGBColor kMenuWhite{0xFFFF, 0xFFFF, 0xFFFF};
 
 // The menus of the menu bar, in order.
 const std::vector<MenuRef>& TBMenuBarMenus();

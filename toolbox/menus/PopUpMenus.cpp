@@ -1,6 +1,8 @@
 // Pop-up menus: their layout on the desktop, the tracking loop that
 // follows the mouse until the button goes up, and the menu drawn in a
 // window of its own over everything while it is open.
+#include "MenuInternals.h"
+
 #include <toolbox/Appearance.h>
 #include <toolbox/Events.h>
 #include <toolbox/Menus.h>
@@ -52,7 +54,6 @@ Rect MenuBounds(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
 
 constexpr RGBColor kMenuBack{0xFCFC, 0xFCFC, 0xFCFC};
 constexpr RGBColor kMenuBorder{0xA8A8, 0xA8A8, 0xA8A8};
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 
 // An item's text, from the menu's margin, centred in the row's height.
 void DrawItemText(const Rect* row, SInt16, Boolean, void* text) {
@@ -91,7 +92,7 @@ class MenuView {
     GetPort(&saved);
     SetPortWindowPort(window_);
     Rect all{0, 0, SInt16(bounds_.bottom - bounds_.top), SInt16(bounds_.right - bounds_.left)};
-    RGBBackColor(&kWhite);
+    RGBBackColor(&kMenuWhite);
     EraseRect(&all);
     TBFillSmoothRoundRect(&all, 4, &kMenuBack);
     TBFrameSmoothRoundRect(&all, 4, 1, &kMenuBorder);

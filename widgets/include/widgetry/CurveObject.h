@@ -174,6 +174,11 @@ class CurveObject : public KVSACustomControl {
   GWorldPtr getOffScreen() const { return world_; }
 
  protected:
+  // The cursors of the pointer modes (resource IDs).
+  static constexpr short kCursorHand = 130, kCursorPan = 134, kCursorZoomIn = 135, kCursorZoomOut = 136,
+                         kCursorZoomLimit = 137, kCursorEdit = 141, kCursorZoomCommand = 165,
+                         kCursorRubberBand = 555;
+
   short plotX() const { return plotX_; }
   short plotY() const { return plotY_; }
   // Plot column of a handle at the current view.
