@@ -29,7 +29,7 @@ void WriteText(ControlRef control, const std::string& text) {
   SetEditTextText(control, p, true);
 }
 
-ControlFontStyleRec Style(const RGBColor& fore) {
+ControlFontStyleRec FieldStyle(const RGBColor& fore) {
   ControlFontStyleRec s{};
   s.flags = kControlUseFontMask | kControlUseFaceMask | kControlUseSizeMask | kControlUseForeColorMask;
   s.font = kSmallSystemFont;
@@ -38,8 +38,8 @@ ControlFontStyleRec Style(const RGBColor& fore) {
   s.foreColor = fore;
   return s;
 }
-const ControlFontStyleRec kCorrectStyle = Style(RGBColor{0, 0, 0});
-const ControlFontStyleRec kErrorStyle = Style(RGBColor{65535, 0, 0});
+const ControlFontStyleRec kCorrectStyle = FieldStyle(RGBColor{0, 0, 0});
+const ControlFontStyleRec kErrorStyle = FieldStyle(RGBColor{65535, 0, 0});
 
 void ApplyStyle(ControlRef control, bool correct) {
   SetControlFontStyle(control, correct ? &kCorrectStyle : &kErrorStyle);

@@ -3,6 +3,8 @@
 // enough, drawn into a rectangle of the current port.
 #include <widgetry/Rulers.h>
 
+#include "OffscreenScope.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,8 +12,6 @@
 
 namespace {
 
-constexpr RGBColor kBlack{0, 0, 0};
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 constexpr double kMinSpacing = 32.0;
 constexpr double kLastPosition = 32767.0;
 constexpr SInt16 kLabelFont = courier;

@@ -4,6 +4,8 @@
 // ends that pop-up when the mouse reaches another title.
 #include <widgetry/WindowMenuBar.h>
 
+#include "OffscreenScope.h"
+
 #include <toolbox/Appearance.h>
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/CoreFoundation.h>
@@ -23,8 +25,6 @@ constexpr SInt16 kMenuDrop = 4;      // the menu opens this far below the bar
 constexpr UInt32 kStickyPressTicks = 5;
 constexpr EventTimerInterval kWatchInterval = 0.001;
 constexpr OSType kWatchCode = FourCC("chMR");
-constexpr RGBColor kBlack{0, 0, 0};
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 constexpr RGBColor kBorderGrey{0x7FFF, 0x7FFF, 0x7FFF};
 
 enum TitleState : SInt16 { kTitleNormal = 0, kTitleSelected = 1, kTitleDisabled = 3 };
@@ -47,7 +47,7 @@ Info InfoOf(unsigned long id) {
   return reinterpret_cast<Info>(h);
 }
 
-Node NodeOf(KVsaNode** node) { return reinterpret_cast<Node>(node); }
+Node BarNodeOf(KVsaNode** node) { return reinterpret_cast<Node>(node); }
 
 // The window's port current, with its font, size and pen, for one step.
 class BarPort {
@@ -109,7 +109,7 @@ void AdjustMenuLeftRight(Info info) {
   TextSize((**info).textSize);
   SInt16 x = 0;
   for (KVsaNode** k = DLGetFirst((**info).menus); k; k = DLIsLast(k) ? nullptr : DLGetNextNode(k, 1)) {
-    Node node = NodeOf(k);
+    Node node = BarNodeOf(k);
     (**node).left = x;
     if ((**node).menu) {
       (**node).right = SInt16(x + extra + TitleTextWidth((**node).menu));
@@ -125,14 +125,14 @@ void AdjustMenuLeftRight(Info info) {
 // The node of the menu (null: the trailing node), or null.
 Node FindTheMenu(Info info, MenuRef menu) {
   for (KVsaNode** k = DLGetFirst((**info).menus); k; k = DLIsLast(k) ? nullptr : DLGetNextNode(k, 1))
-    if (NodeOf(k)[0]->menu == menu) return NodeOf(k);
+    if (BarNodeOf(k)[0]->menu == menu) return BarNodeOf(k);
   return nullptr;
 }
 
 Node FindTheID(Info info, SInt16 menuID) {
   for (KVsaNode** k = DLGetFirst((**info).menus); k; k = DLIsLast(k) ? nullptr : DLGetNextNode(k, 1)) {
-    MenuRef menu = NodeOf(k)[0]->menu;
-    if (menu && GetMenuID(menu) == menuID) return NodeOf(k);
+    MenuRef menu = BarNodeOf(k)[0]->menu;
+    if (menu && GetMenuID(menu) == menuID) return BarNodeOf(k);
   }
   return nullptr;
 }
@@ -258,7 +258,7 @@ void DrawBar(Info info) {
   const Rect titles{bar.top, bar.left, SInt16(bar.bottom - 2), bar.right};
   ClipScope titleClip(titles);
   for (KVsaNode** k = DLGetFirst((**info).menus); k; k = DLIsLast(k) ? nullptr : DLGetNextNode(k, 1)) {
-    Node node = NodeOf(k);
+    Node node = BarNodeOf(k);
     if (!(**node).menu) continue;
     DrawMenuTitle(node, bar, Rect{bar.top, (**node).left, bar.bottom, (**node).right}, NormalState((**node).menu));
   }
@@ -270,7 +270,7 @@ bool SetCurrentByPosition(Info info, SInt16 h) {
   KVsaNode** before = DLGetCurrent((**info).menus);
   KVsaNode** found = nullptr;
   for (KVsaNode** k = DLGetFirst((**info).menus); k && !found; k = DLIsLast(k) ? nullptr : DLGetNextNode(k, 1)) {
-    Node node = NodeOf(k);
+    Node node = BarNodeOf(k);
     if ((**node).menu && h >= (**node).left - kTitleSlop && h < (**node).right + kTitleSlop) found = k;
   }
   if (!found) found = DLGetLast((**info).menus);
@@ -296,7 +296,7 @@ void MyMenuHook() {
   GlobalToLocal(&mouse);
   SetPort(saved);
   if (!PtInRect(mouse, &(**info).bar)) return;
-  Node current = NodeOf(DLGetCurrent((**info).menus));
+  Node current = BarNodeOf(DLGetCurrent((**info).menus));
   if (current && mouse.h >= (**current).left - kTitleSlop && mouse.h < (**current).right + kTitleSlop) return;
   if (!SetCurrentByPosition(info, mouse.h)) return;
   if (gSelection.sticky > 1) {
@@ -325,7 +325,7 @@ void DoMimicPopupMenuSelect() {
 // One menu opened (or the empty rest pressed); true when the mouse moved to
 // another title meanwhile.
 bool DoMenuSelection(Info info, long* choice) {
-  Node node = NodeOf(DLGetCurrent((**info).menus));
+  Node node = BarNodeOf(DLGetCurrent((**info).menus));
   if (!node) return false;
   const Rect title = TitleRect(info, node);
   if ((**node).menu) {
@@ -346,7 +346,7 @@ bool DoMenuSelection(Info info, long* choice) {
     *choice = 0;
     DoMimicPopupMenuSelect();
   }
-  return NodeOf(DLGetCurrent((**info).menus)) != node;
+  return BarNodeOf(DLGetCurrent((**info).menus)) != node;
 }
 
 }  // namespace

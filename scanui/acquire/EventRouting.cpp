@@ -65,7 +65,7 @@ void AcceptSettingsText() {
 }
 void AcceptJobEdit() { BodyCall(&WindowBodies::WMSJWAcceptJobEdit); }
 
-UInt64 Now() {
+UInt64 NowMicroseconds() {
   UnsignedWide t{};
   Microseconds(&t);
   return (UInt64(t.hi) << 32) | t.lo;
@@ -431,7 +431,7 @@ void HandleIdle() {
       checkAutoOverview = false;
     }
     const UInt32 options = gAIM.uipb.u32(uipb::kPrefFlags);
-    if (gPreviewWindow->busy == 0 && (options & 0xC) == 0xC && Now() >= gPollButton) {
+    if (gPreviewWindow->busy == 0 && (options & 0xC) == 0xC && NowMicroseconds() >= gPollButton) {
       SInt16 presses = 0;
       if (SEMGetGoButton(0, &presses) == 1 && presses > 0) {
         if (gPreviewWindow->overviewButton) {
@@ -441,7 +441,7 @@ void HandleIdle() {
         BodyCall(&WindowBodies::HandleOverviewClick, SInt16(0));
         SEMSetGoButton(0, 1);
       }
-      gPollButton = Now() + gWMUIResSettings[0];
+      gPollButton = NowMicroseconds() + gWMUIResSettings[0];
     }
   }
   SetPort(saved);

@@ -18,7 +18,7 @@ SInt16 gAIC_VGw67_TICE_Enable = 0;
 
 namespace {
 
-FilmHolderHooks Defaults() {
+FilmHolderHooks FilmHolderDefaults() {
   FilmHolderHooks h{};
   h.activateICEControl = [](Boolean) {};
   h.setICEControlValue = [](SInt16) {};
@@ -29,7 +29,7 @@ FilmHolderHooks Defaults() {
   };
   return h;
 }
-FilmHolderHooks gHooks = Defaults();
+FilmHolderHooks gFilmHolderHooks = FilmHolderDefaults();
 
 // Averages above this are light, below kDark dark (the high byte of a
 // sample).
@@ -77,19 +77,19 @@ SInt32 TypeOfQuarters(unsigned quarters) {
 void DisableICE(UISB* job) {
   gAIC_VGw67_TICE_Enable = 0;
   if (job) job->setS16(uisb::kDustRemoval, 0);
-  gHooks.setICEControlValue(1);  // "off"
-  gHooks.activateICEControl(false);
+  gFilmHolderHooks.setICEControlValue(1);  // "off"
+  gFilmHolderHooks.activateICEControl(false);
   ShowDisableICEDlg();
 }
 
 }  // namespace
 
-FilmHolderHooks& GetFilmHolderHooks() { return gHooks; }
-void ResetFilmHolderHooks() { gHooks = Defaults(); }
+FilmHolderHooks& GetFilmHolderHooks() { return gFilmHolderHooks; }
+void ResetFilmHolderHooks() { gFilmHolderHooks = FilmHolderDefaults(); }
 
 SInt16 ShowDisableICEDlg() {
   SysBeep(3);
-  return gHooks.showDisableICEDlg() == 1 ? 1 : 0;
+  return gFilmHolderHooks.showDisableICEDlg() == 1 ? 1 : 0;
 }
 
 SInt32 CheckDorsiqFilmHolderType(const IMAGEBUF* strip, SInt32 resolution, SInt32 modelCode) {
@@ -137,7 +137,7 @@ SInt16 DoAutoFunctionForVGw67TICE(UISB* job, const IMAGEBUF* preview) {
   const PREVIEWIMAGE* record = PRVMGetPreviewImage();
   if (!preview || !preview->planes[0] || !record) return 0;
   if (GetCurrentMaterial() == kMaterialReflective) {
-    gHooks.activateICEControl(true);
+    gFilmHolderHooks.activateICEControl(true);
     return 1;
   }
   // The strip must lie inside the preview; one that does not (a preview of
@@ -165,7 +165,7 @@ SInt16 DoAutoFunctionForVGw67TICE(UISB* job, const IMAGEBUF* preview) {
     DisableICE(job);
   } else {
     gAIC_VGw67_TICE_Enable = 1;
-    gHooks.activateICEControl(true);
+    gFilmHolderHooks.activateICEControl(true);
   }
   return 1;
 }

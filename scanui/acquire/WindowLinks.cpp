@@ -3,13 +3,13 @@
 
 namespace {
 
-WindowLinks& Table() {
+WindowLinks& LinksTable() {
   static WindowLinks links{};
   return links;
 }
 
 }  // namespace
 
-WindowLinks& GetWindowLinks() { return Table(); }
+WindowLinks& GetWindowLinks() { return LinksTable(); }
 
-void ResetWindowLinks() { Table() = WindowLinks{}; }
+void ResetWindowLinks() { LinksTable() = WindowLinks{}; }

@@ -46,9 +46,9 @@ constexpr SInt16 kTestScanDelay = 150;
 
 namespace place = wmplace;
 
-UIPB* PB() { return CIMGetUIPB(); }
-UInt16 PlaceFlags() { return PB()->u16(place::kFlags); }
-void SetPlaceFlag(UInt16 flag) { PB()->set16(place::kFlags, UInt16(PlaceFlags() | flag)); }
+UIPB* WMPB() { return CIMGetUIPB(); }
+UInt16 PlaceFlags() { return WMPB()->u16(place::kFlags); }
+void SetPlaceFlag(UInt16 flag) { WMPB()->set16(place::kFlags, UInt16(PlaceFlags() | flag)); }
 
 GrafPtr gSavePort = nullptr;
 void* gTWAINDataHndl = nullptr;
@@ -102,7 +102,7 @@ void DefaultLayout() {
 }
 
 void Place() {
-  UIPB* pb = PB();
+  UIPB* pb = WMPB();
   if (PlaceFlags() & place::kPreviewValid) {
     const SInt16 l = pb->s16(place::kPreview), t = pb->s16(place::kPreview + 2);
     const SInt16 r = pb->s16(place::kPreview + 4), b = pb->s16(place::kPreview + 6);
@@ -177,7 +177,7 @@ SInt16 FailSetup(SInt16 result) {
 }
 
 void ShowPlaced(WindowRef w, std::size_t at, UInt16 flag) {
-  if (PlaceFlags() & flag) MoveTo(w, PB()->s16(at), PB()->s16(at + 2));
+  if (PlaceFlags() & flag) MoveTo(w, WMPB()->s16(at), WMPB()->s16(at + 2));
   ShowReferencedWindow(w);
   KDSPAdjustWindowOntoScreenArea(w);
 }
@@ -235,7 +235,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   Place();
   InitUIForScanner();
   BodyCall(&WindowBodies::InitT2Menu, SInt16(1));
-  if (GetCurrentModelCode() != 31 && T3_showCalibrationAlert(PB(), nullptr) == kWMCalibrationStartedErr)
+  if (GetCurrentModelCode() != 31 && T3_showCalibrationAlert(WMPB(), nullptr) == kWMCalibrationStartedErr)
     return FailSetup(kWMCalibrationStartedErr);
   BodyCall(&WindowBodies::InitPreviewWindow);
   BringToFront(gScanJobWindow->window);
@@ -244,7 +244,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
 }
 
 SInt16 WM_ShowUI() {
-  UIPB* pb = PB();
+  UIPB* pb = WMPB();
   ShowPlaced(gSettingWindow->window, place::kSettings, place::kSettingsValid);
   if (pb->s16(place::kScanJobShown) == 1 || SJDBGetTotal() > 1) {
     ShowPlaced(gScanJobWindow->window, place::kScanJob, place::kScanJobValid);
@@ -270,7 +270,7 @@ void WM_UnSetupUI() {
 
 void RememberWindowPosition() {
   if (!gPreviewWindow || !gPreviewWindow->window) return;
-  UIPB* pb = PB();
+  UIPB* pb = WMPB();
   const Rect p = ContentOf(gPreviewWindow->window);
   SetPlaceFlag(place::kPreviewValid);
   pb->setS16(place::kPreview, p.left);
@@ -309,7 +309,7 @@ void InitUIForScanner() {
   // Every step asks the engine; without an open scanner there is none to
   // ask (and its waits would only run out).
   if (!IsScanner()) return;
-  UIPB* pb = PB();
+  UIPB* pb = WMPB();
   T3_InitUIFEForScanner(pb);
   UInt32 options = pb->u32(uipb::kPrefFlags) & ~0x2u;
   SInt16 status = 0;

@@ -34,6 +34,9 @@ void SetItemCommands(DialogRef dialog, std::initializer_list<SInt16> items);
 // Help buttons are shown only when a help folder is installed, which this
 // system does not ship: the button is hidden.
 void SetUpHelpButton(DialogRef dialog, SInt16 item);
+// The command identifier the dialogs give their OK buttons.
+inline constexpr UInt32 kOKCommand = FourCC("  ok");
+
 // The command identifier of a process-command event (0 when it has none).
 UInt32 CommandOf(EventRef event);
 // Installs the standard window handler and `handler` for process-command

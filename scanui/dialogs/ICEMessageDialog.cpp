@@ -7,7 +7,6 @@
 namespace {
 
 constexpr SInt16 kICEMessageDialog = 1710;
-constexpr UInt32 kOKCommand = FourCC("  ok");
 
 OSStatus ICEMsgDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
   if (CommandOf(event) != kOKCommand) return eventNotHandledErr;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr SInt16 kPaperDialog = 1700;
-constexpr UInt32 kOKCommand = FourCC("  ok");
 constexpr UInt32 kCancelCommand = FourCC("canl");
 constexpr UInt16 kFeederPaper = 0x2 | 0x8;
 constexpr EventTimerInterval kRecheckSeconds = 0.25;

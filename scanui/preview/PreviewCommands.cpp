@@ -19,7 +19,6 @@ namespace {
 
 constexpr long kReadyTicks = 1200;
 constexpr UInt32 kWarnBeforeOverview = 0x20;
-constexpr std::size_t kSmokedGlassWord = 178;
 
 // The display area handed with message 187 outlives the post.
 Rect gOverviewArea{};
@@ -58,7 +57,7 @@ SInt16 HandleOverviewClick(SInt16 force) {
   PRVMGetPreviewInfo(&resolution, nullptr, nullptr, nullptr, nullptr);
   hooks.DrawPreviewResolution(1, resolution);
   Clear(kPreviewDisplayBuffer, 255);
-  if (prefs && prefs->s16(kSmokedGlassWord) == 1) Clear(kPreviewImageBuffer, material == kMaterialNegative ? 0 : 255);
+  if (prefs && prefs->s16(uipb::kFrameToolWord) == 1) Clear(kPreviewImageBuffer, material == kMaterialNegative ? 0 : 255);
   if (hooks.DoScannerWarmUpDialog(prefs) == 0) return 0;
   ProgBase* bar = hooks.NewPWProgBar(2);
   AIMSetUIProgBarRef(reinterpret_cast<long>(bar));

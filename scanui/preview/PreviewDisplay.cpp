@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr std::size_t kSmokedGlassWord = 178;  // UIPB: 1 shows the bed outside the frames darkened
 constexpr ResType kDelayResType = FourCC("dmUT");
 constexpr SInt16 kDelayResID = 128;
 constexpr long kDefaultDelay = 15;
@@ -46,7 +45,7 @@ UIPB* Prefs() { return BaseGetUIPB(); }
 
 bool SmokedGlass() {
   const UIPB* p = Prefs();
-  return p && p->s16(kSmokedGlassWord) == 1;
+  return p && p->s16(uipb::kFrameToolWord) == 1;  // the bed outside the frames shown darkened
 }
 
 // The whole preview image on the bed, in internal units.

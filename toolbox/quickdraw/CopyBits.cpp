@@ -35,7 +35,7 @@ class Snapshot {
 // direct pixels is the complement of the value.
 inline UInt32 ToInk(const Surface& s, UInt32 v) { return s.direct ? ~v & s.InvertMask() : v; }
 
-UInt32 Boolean(int op, UInt32 dst, UInt32 src) {
+UInt32 BooleanTransfer(int op, UInt32 dst, UInt32 src) {
   switch (op) {
     case srcOr: return dst | src;
     case srcXor: return dst ^ src;
@@ -64,7 +64,7 @@ struct Transfer {
     if (invertSource) c = ~c & 0xFFFFFF;
     UInt32 v = map.Map(c);
     if (op != srcCopy) {
-      UInt32 ink = Boolean(op, ToInk(dst, ReadValue(dst, x, y)), ToInk(dst, v)) & dst.InvertMask();
+      UInt32 ink = BooleanTransfer(op, ToInk(dst, ReadValue(dst, x, y)), ToInk(dst, v)) & dst.InvertMask();
       v = ToInk(dst, ink);
     }
     WriteValue(dst, x, y, v);
