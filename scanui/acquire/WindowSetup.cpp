@@ -3,6 +3,7 @@
 
 #include "AcquireState.h"
 #include "BodyCalls.h"
+#include "WindowMenus.h"
 #include "WindowRecords.h"
 
 #include <glimmerset/CalibrationAlert.h>
@@ -234,7 +235,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   GetWindowColor(&swbackcolor, kWMWindowPreview, 0);
   Place();
   InitUIForScanner();
-  BodyCall(&WindowBodies::InitT2Menu, SInt16(1));
+  InitT2Menu(1);
   if (GetCurrentModelCode() != 31 && T3_showCalibrationAlert(PB(), nullptr) == kWMCalibrationStartedErr)
     return FailSetup(kWMCalibrationStartedErr);
   BodyCall(&WindowBodies::InitPreviewWindow);
@@ -300,7 +301,7 @@ void RememberWindowPosition() {
 void DisposeAllGlobals() {
   if (gSettingWindow && gSettingWindow->settings) DisposeHandle(gSettingWindow->settings);
   if (gInfoWindow && gInfoWindow->region) DisposeRgn(gInfoWindow->region);
-  BodyCall(&WindowBodies::TermT3Menu);
+  TermT3Menu();
   DisposeWindows();
   FreeRecords();
 }
