@@ -10,6 +10,8 @@
 #include <glimmerset/FormatList.h>
 #include <glimmerset/InterfaceManager.h>
 #include <glimmerset/Managers.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewHooks.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
@@ -183,6 +185,17 @@ void ShowPlaced(WindowRef w, std::size_t at, UInt16 flag) {
   KDSPAdjustWindowOntoScreenArea(w);
 }
 
+// The preview engine's calls into the windows: the bus, the preview
+// window's commands, whether the windows are active and the preview busy.
+void InstallPreviewHooks() {
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.CIMEvent = CIMEvent;
+  hooks.PWCall = PWCall;
+  hooks.T3WM_AreMainWindowsActive = []() -> Boolean { return T3WM_AreMainWindowsActive() != 0; };
+  hooks.WMPWIsBusy = []() -> SInt16 { return gPreviewWindow ? gPreviewWindow->busy : SInt16(0); };
+  SetPreviewHooks(&hooks);
+}
+
 }  // namespace
 
 SInt16 WM_Init() { return 0; }
@@ -241,6 +254,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   BodyCall(&WindowBodies::InitPreviewWindow);
   BringToFront(gScanJobWindow->window);
   ReadWmSt();
+  InstallPreviewHooks();
   return 0;
 }
 
@@ -260,6 +274,7 @@ SInt16 WM_ShowUI() {
 }
 
 void WM_UnSetupUI() {
+  SetPreviewHooks(nullptr);  // headless again
   WM_RemoveEventHandlers();
   RememberWindowPosition();
   TermUIForScanner();

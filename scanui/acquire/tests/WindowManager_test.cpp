@@ -7,6 +7,8 @@
 #include "WindowLinks.h"
 #include "WindowRecords.h"
 
+#include <glimmerset/PreviewHooks.h>
+
 #include <servicore/UIPB.h>
 
 #include <toolbox/Sound.h>
@@ -234,6 +236,25 @@ TEST_F(WindowsTest, AMenuKeyEquivalentTypedInAWindowReachesTheMenusOwner) {
   EXPECT_EQ(gDone, 0);
   WM_UnSetupUI();
   EXPECT_EQ(GetMenuHandle(16135), nullptr) << "the tear-down removed the menus";
+}
+
+TEST_F(WindowsTest, ThePreviewEngineTalksToTheWindowsOnlyWhileTheyAreUp) {
+  RecordCommands();
+  ASSERT_EQ(0, Up());
+  const PreviewHooks& hooks = GetPreviewHooks();
+  hooks.PWCall(CIM_SetProgressBar, 0, 7, 0);
+  hooks.CIMEvent(CIM_SelectionChanged, kCIMPreview, 0, 0);
+  EXPECT_EQ(Log(), (Lines{"PW 145 7 0", "PW 112 0 0", "SJW 112 0 0", "SW 112 0 0"}));
+  gPreviewWindow->busy = 1;
+  EXPECT_EQ(hooks.WMPWIsBusy(), 1);
+  SelectReferencedWindow(gPreviewWindow->window);
+  EXPECT_TRUE(hooks.T3WM_AreMainWindowsActive());
+  WM_UnSetupUI();
+  Log().clear();
+  GetPreviewHooks().PWCall(CIM_SetProgressBar, 0, 7, 0);
+  GetPreviewHooks().CIMEvent(CIM_SelectionChanged, kCIMPreview, 0, 0);
+  EXPECT_TRUE(Log().empty()) << "headless after the tear-down";
+  EXPECT_EQ(GetPreviewHooks().WMPWIsBusy(), 0);
 }
 
 TEST_F(WindowsTest, TheQuitCommandEndsTheLoop) {

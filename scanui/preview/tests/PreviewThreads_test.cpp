@@ -2,6 +2,7 @@
 #include "PreviewFixture.h"
 
 #include <glimmerset/AcquireInterface.h>
+#include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewThreads.h>
 
 #include <servicore/MThread.h>
@@ -141,6 +142,41 @@ TEST_F(PreviewThreads, APrescanChainPrescansEveryMarkedJobIntoItsStoredPreview) 
   EXPECT_EQ(UInt32(kPVKindPrescan | kPVStateStored), reference & 0xFF);
   EXPECT_EQ(0, AIMGetUIProgBarRef());
   EXPECT_EQ(1, SJDB_IsJobSelected(a));
+}
+
+// The window manager's bus starts the overview thread (message 187) and
+// hears its end (189); the preview window is told it is busy meanwhile.
+TEST_F(PreviewThreads, AnOverviewStartedThroughTheBusFillsThePreviewBuffer) {
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.CIMEvent = [](SInt16 message, SInt16 target, long p1, long p2) -> SInt16 {
+    Seen::Get().messages.push_back({message, target, p1, p2});
+    return CIMEvent(message, target, p1, p2);
+  };
+  SetPreviewHooks(&hooks);
+  static std::vector<std::string> commands;
+  commands.clear();
+  GetWindowCommands().preview = [](SInt16 message, SInt16, long p1, long) -> SInt16 {
+    if (message == CIM_OverviewBusy) commands.push_back("busy " + std::to_string(p1));
+    return 1;
+  };
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(200 * 200));
+  const std::vector<UInt8> before = PreviewPixels();
+  Rect display{0, 0, 100, 100};
+  EXPECT_EQ(0, CIMEvent(CIM_StartOverview, kCIMPreview, long(&display), long(new CountedBar(0))));
+  for (int i = 0; i < 100000 && Seen::Get().bars > 0; ++i) {
+    TBClockAdvanceTicks(1);
+    MThreadYieldCPU();
+  }
+  ResetWindowCommands();
+  EXPECT_EQ(0, Seen::Get().bars) << "the thread ended and let its bar go";
+  EXPECT_EQ((std::vector<std::string>{"busy 1", "busy 0"}), commands);
+  ASSERT_EQ(Messages(), std::vector<SInt16>{kCIMOverviewDone});
+  EXPECT_EQ(1, Seen::Get().messages[0].p1) << "the overview ended well";
+  const std::vector<UInt8> after = PreviewPixels();
+  ASSERT_FALSE(after.empty());
+  EXPECT_NE(before, after) << "the scanner's page is in the preview buffer";
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  EXPECT_EQ(UInt32(kPVKindOverview), image->flags & kPVKindMask);
 }
 
 TEST_F(PreviewThreads, AFailedPrescanEndsTheChain) {
