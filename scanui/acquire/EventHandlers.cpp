@@ -8,6 +8,7 @@
 
 #include <glimmerset/AcquireInterface.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewRuns.h>
 #include <glimmerset/PreviewThreads.h>
 
 #include <servicore/BaseGlobals.h>
@@ -427,6 +428,26 @@ SInt16 StartPrescan(const PrescanHandOver* handOver, ProgBase* bar) {
   return 0;
 }
 
+// Turns and mirrors the shown prescan as the job's settings say.
+SInt16 RotatePrescan(const long* record) {
+  const SJDBJobID job = record ? SJDBJobID(record[1]) : kSJDBNoJob;
+  SInt16 status = 0;
+  if (const UISB* settings = SettingsOf(job)) {
+    status = PRVMRotatePrescan(long(BaseGetPreviewBufRef(nullptr, nullptr)), nullptr, nullptr,
+                               settings->s16(uisb::kRotation), settings->s16(uisb::kMirror));
+  }
+  if (status != 1 && status != kCancelled) {
+    ReportStatus(status);
+    return 0;
+  }
+  PWCall(CIM_PrescanRotated, 0, status, 0);
+  if (status == 1) {
+    SWCall(CIM_PrescanRotated, 0, status, 0);
+    SJWCall(CIM_MakePrescanThumbnail, 0, PreviewJob(), 0);
+  }
+  return 0;
+}
+
 }  // namespace
 
 MPrescanThread* gPrescanMT = nullptr;
@@ -511,6 +532,7 @@ SInt16 PWEvent(SInt16 message, long p1, long p2) {
     case CIM_StartOverview: return StartOverview(reinterpret_cast<const Rect*>(p1), reinterpret_cast<ProgBase*>(p2));
     case CIM_StartPrescan:
       return StartPrescan(reinterpret_cast<const PrescanHandOver*>(p1), reinterpret_cast<ProgBase*>(p2));
+    case CIM_RotatePrescan: return RotatePrescan(reinterpret_cast<const long*>(p1));
     case CIM_OverviewFinished:
       PWCall(CIM_OverviewBusy, 0, 0, 0);
       SWCall(CIM_OverviewBusy, 0, 0, 0);

@@ -179,6 +179,37 @@ TEST_F(PreviewThreads, AnOverviewStartedThroughTheBusFillsThePreviewBuffer) {
   EXPECT_EQ(UInt32(kPVKindOverview), image->flags & kPVKindMask);
 }
 
+// Message 198 turns the shown image as the job's settings say and tells
+// the windows.
+TEST_F(PreviewThreads, ARotationThroughTheBusTurnsTheShownImage) {
+  prefs_.setRect(UIPB::previewFrameAt(0), LONGRECT{0, 0, kUnitsPerInch / 2, kUnitsPerInch});  // wide
+  Overview(200 * 100, Rect{0, 0, 50, 100});
+  IMAGEBUF image{};
+  ASSERT_TRUE(PRVMLockPreviewBuffer(kPreviewImageBuffer, &image));
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  const SInt32 width = image.width, height = image.height;
+  ASSERT_NE(width, height);
+  const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4});
+  Handle h = nullptr;
+  ASSERT_EQ(1, SJDBGetUISB(job, nullptr, &h));
+  reinterpret_cast<UISB*>(*h)->setS16(uisb::kRotation, 90);
+  static std::vector<std::string> commands;
+  commands.clear();
+  GetWindowCommands() = WindowCommands{
+      [](SInt16 m, SInt16, long p1, long) -> SInt16 { return commands.push_back("PW " + std::to_string(m) + " " + std::to_string(p1)), 1; },
+      [](SInt16 m, SInt16, long p1, long) -> SInt16 { return commands.push_back("SW " + std::to_string(m) + " " + std::to_string(p1)), 1; },
+      [](SInt16 m, SInt16, long, long) -> SInt16 { return commands.push_back("SJW " + std::to_string(m)), 1; },
+      [](SInt16, SInt16, long, long) -> SInt16 { return 1; }};
+  const long record[2] = {0, long(job)};
+  CIMEvent(CIM_RotatePrescan, kCIMPreview, long(record), 0);
+  ResetWindowCommands();
+  EXPECT_EQ((std::vector<std::string>{"PW 150 1", "SW 150 1", "SJW 165"}), commands);
+  ASSERT_TRUE(PRVMLockPreviewBuffer(kPreviewImageBuffer, &image));
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  EXPECT_EQ(height, image.width);
+  EXPECT_EQ(width, image.height);
+}
+
 TEST_F(PreviewThreads, AFailedPrescanEndsTheChain) {
   const SJDBJobID a = AddJob({0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4});
   // Off the bed: its prescan frame is empty and refused.
