@@ -30,8 +30,14 @@ AcquireHooks Defaults() {
     return TBGetDisplay() == kTBDisplayDesktop ? CIMProcessEvent(event) : SInt16(kLeaveLoop);
   };
   h.hideUI = CIMHideFrameworkWindows;
-  h.warmUp = [](UIPB*) -> SInt16 { return 1; };
-  h.paperCheck = [](SInt16) -> SInt16 { return 1; };
+  // The warm-up and paper-check dialogs need a display; headless, the scan
+  // goes ahead.
+  h.warmUp = [](UIPB* uipb) -> SInt16 {
+    return TBGetDisplay() == kTBDisplayDesktop ? DoScannerWarmUpDialog(uipb) : SInt16(1);
+  };
+  h.paperCheck = [](SInt16 flag) -> SInt16 {
+    return TBGetDisplay() == kTBDisplayDesktop ? StartScanPaperCheck(flag) : SInt16(1);
+  };
   h.driverManager = SEM2_DoScannerDriverManager;
   h.finalScanTable = [](UISB* job, UIPB* uipb) { return SMGetFinalScanTable(job, uipb); };
   h.scanFrom = [](UISB* job, UIPB* uipb, SInt16* source) { return Policy_ScanFrom(job, uipb, source); };

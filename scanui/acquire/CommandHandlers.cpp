@@ -4,6 +4,7 @@
 #include <glimmerset/MessageBus.h>
 
 #include "BodyCalls.h"
+#include "SettingTextFields.h"
 #include "WindowRecords.h"
 
 #include <servicore/BaseGlobals.h>
@@ -349,8 +350,8 @@ SInt16 WM_SWCommand(SInt16 message, SInt16, long p1, long p2) {
     case CIM_TextAreaOff:
       if (gSettingWindow) {
         gSettingWindow->textFieldOn = message == CIM_TextAreaOn;
-        BodyCall(message == CIM_TextAreaOn ? &WindowBodies::TurnOnTextArea : &WindowBodies::TurnOffTextArea,
-                 gSettingWindow->window, gSettingWindow->focusedField);
+        (message == CIM_TextAreaOn ? TurnOnTextArea : TurnOffTextArea)(gSettingWindow->window,
+                                                                        gSettingWindow->focusedField);
       }
       break;
     case CIM_ToolSettingsApplied:

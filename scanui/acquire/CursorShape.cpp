@@ -2,6 +2,7 @@
 // rectangle and its edge and corner bands.
 #include "CursorShape.h"
 
+#include "BodyCalls.h"
 #include "InputUtils.h"
 #include "WindowLinks.h"
 #include "WindowRecords.h"
@@ -170,7 +171,7 @@ void FollowControlKey() {
   if (sSaveLockState == 0 && !(held && gPWCurrentTool == kFrameTool)) return;
   if (sSaveLockState != 0 && held) return;
   SetControlValue(lock, GetControlValue(lock) ? 0 : 1);
-  if (auto update = GetWindowLinks().UpdateSettingValue) update(0, 0, kLockFlag, 0);
+  BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, kLockFlag, 0L);
   sSaveLockState = sSaveLockState ? 0 : SInt16(0x8000);
 }
 

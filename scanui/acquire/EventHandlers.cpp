@@ -6,6 +6,11 @@
 #include "BodyCalls.h"
 #include "WindowRecords.h"
 
+#include <glimmerset/AcquireInterface.h>
+#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewRuns.h>
+#include <glimmerset/PreviewThreads.h>
+
 #include <servicore/BaseGlobals.h>
 #include <servicore/ColorProfiles.h>
 #include <servicore/Contexts.h>
@@ -24,9 +29,12 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include <servicore/ProgBar.h>
+
 #include <toolbox/Memory.h>
 
 #include <algorithm>
+#include <new>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -338,7 +346,111 @@ SInt16 DeleteJobs(long array, long count) {
 
 void ReportStatus(SInt16 status) { ErrorMessage(FourCC("CIM3"), 0, 1, status, 0); }
 
+bool JobExists(SJDBJobID wanted) {
+  for (SJDBJobID job = SJDBFirst(); job != kSJDBNoJob; job = SJDBNext(job, 1))
+    if (job == wanted) return true;
+  return false;
+}
+
+// A new overview of the preview frame on its thread: jobs whose frames
+// fall outside the frame go (when the user agrees), every prescan is
+// outdated, and the windows show the preview busy until the thread posts
+// its end.
+SInt16 StartOverview(const Rect* display, ProgBase* bar) {
+  if (!display) {
+    delete bar;
+    return 0;
+  }
+  if (PRVMTestAllSFInsidePreviewFrame()) {
+    if (!ErrorMessage(FourCC("CIME"), 2, 2, -9306, 1)) {
+      delete bar;
+      PWCall(CIM_OverviewBusy, 0, 0, 0);
+      SWCall(CIM_OverviewBusy, 0, 0, 0);
+      PWCall(CIM_RebuildAll, 0, 0, 0);
+      return 0;
+    }
+    PRVMDeleteAllSFOutsidePreviewFrame();
+    if (!JobExists(SJDBGetCur()) && SJDBFirst() != kSJDBNoJob) {
+      SJDBSetCur(SJDBFirst());
+      SJDB_JobSelect(1, SJDBFirst());
+    }
+  }
+  for (SJDBJobID job = SJDBFirst(); job != kSJDBNoJob; job = SJDBNext(job, 1)) {
+    MarkPrescanOutdated(job);
+    SJWCall(CIM_SetPrescanThumbnail, 0, long(job), 0);
+  }
+  PWCall(CIM_RebuildViewMenu, 0, 0, 0);
+  PWCall(CIM_OverviewBusy, 0, 1, 0);
+  SWCall(CIM_OverviewBusy, 0, 1, 0);
+  auto* thread = new (std::nothrow) MOverviewThread(long(BaseGetPreviewBufRef(nullptr, nullptr)), *display, nullptr);
+  if (!thread || thread->makeThread(OverviewThreadEntry, long(bar), AIMGetUIProgBarRefPtr(), nullptr) != noErr) {
+    // No thread: the preview is idle again.
+    delete thread;
+    delete bar;
+    PWCall(CIM_OverviewBusy, 0, 0, 0);
+    SWCall(CIM_OverviewBusy, 0, 0, 0);
+    return 0;
+  }
+  SJWCall(CIM_RebuildAll, 0, 0, 0);
+  if (bar) bar->openDialog(0, nullptr, nullptr, nullptr, nullptr);
+  return 0;
+}
+
+// The next prescan of a chain on its thread; without a progress object
+// the chain ends here.
+SInt16 StartPrescan(const PrescanHandOver* handOver, ProgBase* bar) {
+  MPrescanThread* thread = handOver ? handOver->thread : nullptr;
+  if (!thread) {
+    delete bar;
+    return 0;
+  }
+  gPrescanMT = thread;
+  if (!bar) {
+    gPrescanMT = nullptr;
+    if (thread->fMarkedJobs) DisposeHandle(thread->fMarkedJobs);
+    delete thread->fCallback;
+    delete thread;
+    return 0;
+  }
+  if (BaseGetUIPB() && BaseGetUIPB()->s16(uipb::kPrescanWords) == 0) AIMSetUIProgBarRef(long(bar));
+  PWCall(CIM_PrescanBusy, 0, 2, 0);
+  SWCall(CIM_PrescanBusy, 0, 2, 0);
+  SJWCall(CIM_PrescanBusy, 0, 2, 0);
+  const SJDBJobID job = thread->fJob;
+  if (thread->makeThread(PrescanThreadEntry, long(bar), &gPrescanMT, nullptr) != noErr) {
+    gPrescanMT = nullptr;
+    return 0;
+  }
+  Str255 name{};
+  Handle settings = nullptr;
+  SJDBGetUISB(job, name, &settings);
+  bar->openDialog(0, nullptr, name, nullptr, nullptr);
+  return 0;
+}
+
+// Turns and mirrors the shown prescan as the job's settings say.
+SInt16 RotatePrescan(const long* record) {
+  const SJDBJobID job = record ? SJDBJobID(record[1]) : kSJDBNoJob;
+  SInt16 status = 0;
+  if (const UISB* settings = SettingsOf(job)) {
+    status = PRVMRotatePrescan(long(BaseGetPreviewBufRef(nullptr, nullptr)), nullptr, nullptr,
+                               settings->s16(uisb::kRotation), settings->s16(uisb::kMirror));
+  }
+  if (status != 1 && status != kCancelled) {
+    ReportStatus(status);
+    return 0;
+  }
+  PWCall(CIM_PrescanRotated, 0, status, 0);
+  if (status == 1) {
+    SWCall(CIM_PrescanRotated, 0, status, 0);
+    SJWCall(CIM_MakePrescanThumbnail, 0, PreviewJob(), 0);
+  }
+  return 0;
+}
+
 }  // namespace
+
+MPrescanThread* gPrescanMT = nullptr;
 
 SInt16 PWEvent(SInt16 message, long p1, long p2) {
   switch (message) {
@@ -417,6 +529,10 @@ SInt16 PWEvent(SInt16 message, long p1, long p2) {
         IWCall(CIM_DisplayOptionsChanged, 0, p1, p2);
       }
       return 0;
+    case CIM_StartOverview: return StartOverview(reinterpret_cast<const Rect*>(p1), reinterpret_cast<ProgBase*>(p2));
+    case CIM_StartPrescan:
+      return StartPrescan(reinterpret_cast<const PrescanHandOver*>(p1), reinterpret_cast<ProgBase*>(p2));
+    case CIM_RotatePrescan: return RotatePrescan(reinterpret_cast<const long*>(p1));
     case CIM_OverviewFinished:
       PWCall(CIM_OverviewBusy, 0, 0, 0);
       SWCall(CIM_OverviewBusy, 0, 0, 0);

@@ -6,6 +6,9 @@
 
 #include "AcquireState.h"
 #include "BodyCalls.h"
+#include "CursorShape.h"
+#include "SettingTextFields.h"
+#include "WindowMenus.h"
 #include "WindowRecords.h"
 
 #include <glimmerset/CommandAPI.h>
@@ -60,8 +63,9 @@ void SetDone(SInt16 bits) {
 }
 
 void AcceptSettingsText() {
-  BodyCall(&WindowBodies::AcceptSettingText);
-  if (gSettingWindow) BodyCall(&WindowBodies::TurnOffTextArea, gSettingWindow->window, gSettingWindow->focusedField);
+  if (!gSettingWindow) return;
+  AcceptSettingText();
+  TurnOffTextArea(gSettingWindow->window, gSettingWindow->focusedField);
 }
 void AcceptJobEdit() { BodyCall(&WindowBodies::WMSJWAcceptJobEdit); }
 
@@ -109,18 +113,18 @@ int FocusedFieldIndex() {
 
 void TakeOverIdleField() {
   static constexpr long kFieldFlags[6] = {0x4, 0x20, 0x40, 0x200, 0x80, 0x100};
-  const UInt32 start = BodyCall(&WindowBodies::SWIdleStart, UInt32(0), Boolean(false));
-  if (start == 0 || TickCount() - start <= kFieldIdleTicks) return;
+  if (gSWIdleStart <= 0 || TickCount() - UInt32(gSWIdleStart) <= kFieldIdleTicks) return;
   const int field = FocusedFieldIndex();
   if (field < 0) {
     // The typed value has no numeric field to go to: the focus is put back
     // on the first field and the stale stroke forgotten.
     std::fprintf(stderr, "Settings window: the focused edit field is none of the numeric fields; focus reset\n");
     gSettingWindow->focusedField = gSettingWindow->editFields[0];
-    BodyCall(&WindowBodies::SWIdleStart, UInt32(0), Boolean(true));
+    gSWIdleStart = 0;
     return;
   }
   BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, long(0x80000000UL | UInt32(kFieldFlags[field])), 0L);
+  gSWIdleStart = -1;  // taken over once
 }
 
 }  // namespace
@@ -251,7 +255,7 @@ SInt16 HandleMouseDown(EventRecord* event) {
   }
   switch (part) {
     case inContent:
-      if (IsSettings(window)) BodyCall(&WindowBodies::TurnOnTextArea, window, gSettingWindow->focusedField);
+      if (IsSettings(window)) TurnOnTextArea(window, gSettingWindow->focusedField);
       else AcceptSettingsText();
       if (!IsScanJob(window)) AcceptJobEdit();
       DoContentClick(window, event);
@@ -334,7 +338,7 @@ void DoGrowWindow(EventRecord* event) {
 }
 
 void HandleKeyDown(EventRecord* event) {
-  const long choice = BodyCall(&WindowBodies::MenuEvent, 0L, static_cast<const EventRecord*>(event));
+  const long choice = MenuEvent(event);
   // Command-Q ends the loop; a Q typed without Command is text.
   if ((event->modifiers & cmdKey) && ((event->message & keyCodeMask) >> 8) == kQKeyCode) {
     gDone = SInt16(gDone | kWMLeaveLoop);
@@ -342,12 +346,12 @@ void HandleKeyDown(EventRecord* event) {
   }
   if (choice >> 16) {
     InitCursor();
-    BodyCall(&WindowBodies::HandleMenuChoice, choice);
+    HandleMenuChoice(choice);
     return;
   }
   WindowRef front = KVSAFrontNonFloatingWindow();
   if (!IsPreview(front)) {
-    BodyCall(&WindowBodies::DoTEKey, event);
+    DoTEKey(event);
     return;
   }
   const UInt16 key = UInt16((event->message & keyCodeMask) >> 8);
@@ -418,10 +422,9 @@ void HandleIdle() {
     SetPortWindowPort(front);
     TakeOverIdleField();
     IdleControls(front);
-    BodyCall(&WindowBodies::UpdateCursorShape);
   } else if (gHaveFocus && gPreviewWindow && IsPreview(front)) {
     SetPortWindowPort(front);
-    BodyCall(&WindowBodies::UpdateCursorShape);
+    UpdateCursorShape();
   }
   if (gHaveFocus && gPreviewWindow) {
     if (gPreviewWindow->window) IdleControls(gPreviewWindow->window);

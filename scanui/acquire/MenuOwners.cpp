@@ -1,10 +1,21 @@
-// The built-in table of menu-command owners: none yet.
+// The built-in table of menu-command owners: the scanner dialogs; the
+// others stay empty until their windows and dialogs install them.
 #include "MenuOwners.h"
+
+#include <glimmerset/ScannerDialogs.h>
 
 namespace {
 
+MenuOwners Builtin() {
+  MenuOwners owners{};
+  owners.DLGScannerProbe = DLGScannerProbe;
+  owners.ScanInfoDlg = ScanInfoDlg;
+  owners.SEM2_DoScannerDriverManager = SEM2_DoScannerDriverManager;
+  return owners;
+}
+
 MenuOwners& Table() {
-  static MenuOwners owners{};
+  static MenuOwners owners = Builtin();
   return owners;
 }
 
@@ -12,4 +23,4 @@ MenuOwners& Table() {
 
 MenuOwners& GetMenuOwners() { return Table(); }
 
-void ResetMenuOwners() { Table() = MenuOwners{}; }
+void ResetMenuOwners() { Table() = Builtin(); }

@@ -1,7 +1,8 @@
 // The owners of the commands the framework's menus carry out, in the
 // windows, dialogs and managers built elsewhere. Each entry is named after
 // the call it stands for; an entry left null is skipped. Tests install
-// recording fakes; ResetMenuOwners puts back the built-in table (empty).
+// recording fakes; ResetMenuOwners puts back the built-in table (the
+// scanner dialogs).
 #pragma once
 
 #include <toolbox/Menus.h>
@@ -10,10 +11,6 @@ struct UISB;
 struct UIPB;
 
 struct MenuOwners {
-  // Window set-up.
-  void (*WMDeleteQkeyConflictMenu)();
-  void (*TermUIForScanner)();
-  void (*InitUIForScanner)();
   // The preview's menus: the scanner list, the image views (and the
   // preview's view-menu globals: its current image and layout items), the
   // material menu's adjustment (may change the material), the corrections
@@ -71,8 +68,6 @@ struct MenuOwners {
   void (*DLG_DoDefaultPreferenceDialog)(UIPB* uipb);
   void (*acquireDoAbout)();
   void (*OpenMenuHelp)(SInt16 entry);
-  // The command API's end of a user-interface run.
-  void (*CAPIUIEventMessage)(SInt16 loopFlags);
   // The host's set-up restrictions (image types and depths), when it gave any.
   Boolean (*TWAIN2WMData)(UInt16* types, UInt16* depths);
 };

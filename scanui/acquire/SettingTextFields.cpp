@@ -2,7 +2,7 @@
 // hand-off to the value updater.
 #include "SettingTextFields.h"
 
-#include "WindowLinks.h"
+#include "BodyCalls.h"
 #include "WindowRecords.h"
 
 #include <servicore/WindowLayers.h>
@@ -35,7 +35,7 @@ constexpr SInt16 kMaxFieldText = 30;
 constexpr long kTakeOver = long(0x80000000u);
 
 void UpdateSettingValue(long flags) {
-  if (auto update = GetWindowLinks().UpdateSettingValue) update(0, 0, flags, 0);
+  BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, flags, 0L);
 }
 
 bool IsSettingWindow(WindowRef window) { return gSettingWindow && window && window == gSettingWindow->window; }

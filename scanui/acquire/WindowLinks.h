@@ -1,9 +1,9 @@
-// Calls from the window manager's input and filter code into parts of the
-// framework that are built elsewhere: the settings window's value updater,
-// the message bus, the window manager's event processing and the preview's
-// display update. Each entry is named after the call it stands for; an entry
+// Calls from the window manager's input and filter code into the message
+// bus, the window manager's event processing and the preview's display
+// update and geometry. Each entry is named after the call it stands for; an entry
 // left null is skipped (the call then does nothing and answers 0). Tests
-// install recording fakes; ResetWindowLinks puts back the built-in table.
+// install recording fakes; ResetWindowLinks puts back the built-in table,
+// which holds the bus and the event processing of the window manager.
 #pragma once
 
 #include <servicore/JobDatabase.h>
@@ -16,10 +16,6 @@
 struct EventRecord;
 
 struct WindowLinks {
-  // Takes an edited value of the settings window into the current job:
-  // flags 0x80000000 | a field's value flag takes that field's text over, a
-  // field's flag alone follows a keystroke, 0x1000 the lock check box.
-  void (*UpdateSettingValue)(long, long, long flags, long);
   // Posts message `message` to the window(s) of `target` (1 preview,
   // 2 settings, 4 scan job, 8 information, 0x10 tool dialog).
   SInt16 (*CIMEvent)(SInt16 message, SInt16 target, long p1, long p2);

@@ -8,6 +8,7 @@
 
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/UIRegistry.h>
+#include <glimmerset/WindowManager.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/EngineCalls.h>
@@ -170,9 +171,9 @@ void MaterialMenu(unsigned char build) {
   CheckMenuItem(menu, MenuItemIndex(material + 1), true);
   if (IsScanner()) SEMSetMaterial(3, material);  // without a scanner there is no source to select
   if (material != before) {
-    if (Owners().TermUIForScanner) Owners().TermUIForScanner();
+    TermUIForScanner();
     if (auto post = GetWindowLinks().CIMEvent) post(179, 1, 0x10, before);
-    if (Owners().InitUIForScanner) Owners().InitUIForScanner();
+    InitUIForScanner();
   }
   if (PB()) {
     LoadCurrentPreviewFrame(PB());
@@ -189,7 +190,7 @@ void MaterialMenu(unsigned char build) {
 SInt16 InitT2Menu(unsigned char build) {
   const MenuOwners& o = Owners();
   if (build) {
-    if (o.WMDeleteQkeyConflictMenu) o.WMDeleteQkeyConflictMenu();
+    WMDeleteQkeyConflictMenu();
     for (MenuID id : kControlMenus) {
       Remove(id);
       Load(id);
@@ -264,6 +265,24 @@ SInt16 InitT2Menu(unsigned char build) {
 
 void TermT3Menu() {
   for (MenuID id : kAllMenus) Remove(id);
+}
+
+long MenuEvent(const EventRecord* event) {
+  if (!event || !(event->modifiers & cmdKey) || (event->what != keyDown && event->what != autoKey)) return 0;
+  char c = char(event->message & charCodeMask);
+  if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  for (MenuID id : kAllMenus) {
+    MenuRef menu = GetMenuHandle(id);
+    if (!menu) continue;
+    for (UInt16 item = 1, n = CountMenuItems(menu); item <= n; ++item) {
+      CharParameter key = 0;
+      GetItemCmd(menu, item, &key);
+      char k = char(key);
+      if (k >= 'a' && k <= 'z') k = char(k - 'a' + 'A');
+      if (key && k == c && IsMenuItemEnabled(menu, item)) return (long(id) << 16) | item;
+    }
+  }
+  return 0;
 }
 
 void InitDepthMenu(MenuRef old, MenuRef) {
@@ -357,7 +376,7 @@ void ContextChoice(SInt16 item, SInt16 modeAtEntry) {
     case 7: if (o.ShowCurrentContextPath) Dialog(o.ShowCurrentContextPath); break;
     case 9:
       gDone |= 0x0001;
-      if (UIGetUIRunningMode() == kRunCommandAPI && o.CAPIUIEventMessage) o.CAPIUIEventMessage(gDone);
+      if (UIGetUIRunningMode() == kRunCommandAPI) CAPIUIEventMessage(gDone);
       break;
     default: break;
   }

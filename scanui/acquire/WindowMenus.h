@@ -6,6 +6,7 @@
 // dialog or manager that owns the command (MenuOwners.h). Main thread only.
 #pragma once
 
+#include <toolbox/Events.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Windows.h>
 
@@ -21,6 +22,9 @@ void TermT3Menu();
 // Rebuilds the image-type menu from the scanner's capabilities; an old
 // menu given is removed and released first and the mask reset.
 void InitDepthMenu(MenuRef old, MenuRef);
+// The framework's menu item whose key equivalent the key typed with Command
+// is (either case): menu << 16 | item; 0 for none or a disabled item.
+long MenuEvent(const EventRecord* event);
 // menu << 16 | item; 0 does nothing.
 void HandleMenuChoice(long choice);
 // Hides a shown floating window (remembering its place in the parameter

@@ -85,6 +85,9 @@ extern PreviewWindowRecord* gPreviewWindow;
 extern SettingWindowRecord* gSettingWindow;
 extern ScanJobWindowRecord* gScanJobWindow;
 extern InfoWindowRecord* gInfoWindow;
+// The running prescan thread (null while none runs).
+class MPrescanThread;
+extern MPrescanThread* gPrescanMT;
 
 // The preview's copy of the parameter block pointer (command 110) and the
 // delay of every display update it starts (15 ticks unless set).

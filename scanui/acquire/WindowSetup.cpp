@@ -3,12 +3,15 @@
 
 #include "AcquireState.h"
 #include "BodyCalls.h"
+#include "WindowMenus.h"
 #include "WindowRecords.h"
 
 #include <glimmerset/CalibrationAlert.h>
 #include <glimmerset/FormatList.h>
 #include <glimmerset/InterfaceManager.h>
 #include <glimmerset/Managers.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewHooks.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
@@ -182,6 +185,17 @@ void ShowPlaced(WindowRef w, std::size_t at, UInt16 flag) {
   KDSPAdjustWindowOntoScreenArea(w);
 }
 
+// The preview engine's calls into the windows: the bus, the preview
+// window's commands, whether the windows are active and the preview busy.
+void InstallPreviewHooks() {
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.CIMEvent = CIMEvent;
+  hooks.PWCall = PWCall;
+  hooks.T3WM_AreMainWindowsActive = []() -> Boolean { return T3WM_AreMainWindowsActive() != 0; };
+  hooks.WMPWIsBusy = []() -> SInt16 { return gPreviewWindow ? gPreviewWindow->busy : SInt16(0); };
+  SetPreviewHooks(&hooks);
+}
+
 }  // namespace
 
 SInt16 WM_Init() { return 0; }
@@ -234,12 +248,13 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   GetWindowColor(&swbackcolor, kWMWindowPreview, 0);
   Place();
   InitUIForScanner();
-  BodyCall(&WindowBodies::InitT2Menu, SInt16(1));
+  InitT2Menu(1);
   if (GetCurrentModelCode() != 31 && T3_showCalibrationAlert(WMPB(), nullptr) == kWMCalibrationStartedErr)
     return FailSetup(kWMCalibrationStartedErr);
   BodyCall(&WindowBodies::InitPreviewWindow);
   BringToFront(gScanJobWindow->window);
   ReadWmSt();
+  InstallPreviewHooks();
   return 0;
 }
 
@@ -259,6 +274,7 @@ SInt16 WM_ShowUI() {
 }
 
 void WM_UnSetupUI() {
+  SetPreviewHooks(nullptr);  // headless again
   WM_RemoveEventHandlers();
   RememberWindowPosition();
   TermUIForScanner();
@@ -300,7 +316,7 @@ void RememberWindowPosition() {
 void DisposeAllGlobals() {
   if (gSettingWindow && gSettingWindow->settings) DisposeHandle(gSettingWindow->settings);
   if (gInfoWindow && gInfoWindow->region) DisposeRgn(gInfoWindow->region);
-  BodyCall(&WindowBodies::TermT3Menu);
+  TermT3Menu();
   DisposeWindows();
   FreeRecords();
 }

@@ -7,6 +7,8 @@
 #include "WindowLinks.h"
 #include "WindowRecords.h"
 
+#include <glimmerset/WindowBodies.h>
+
 #include <servicore/JobDatabase.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UISB.h>
@@ -49,7 +51,8 @@ class CursorShapeTest : public ::testing::Test {
     // Another job's frame covers the image's left strip.
     links.SetNewCurrentFrame = [](Point p, Boolean) -> SInt16 { return p.h < 50; };
     links.PrescanThreadJob = [] { return PrescanJobOfTest(); };
-    links.UpdateSettingValue = [](long, long, long flags, long) { LockUpdates().push_back(flags); };
+    ResetWindowBodies();
+    GetWindowBodies().UpdateSettingValue = [](long, long, long flags, long) { LockUpdates().push_back(flags); };
 
     const Rect bounds{60, 40, 320, 400};
     window_ = NewCWindow(nullptr, &bounds, testsupport::PStr("Preview"), true, documentProc, kFirstWindowOfClass,
@@ -78,6 +81,7 @@ class CursorShapeTest : public ::testing::Test {
     SJDBTerm();
     DisposeWindow(window_);
     ResetWindowLinks();
+    ResetWindowBodies();
   }
 
   UISB& Job() {

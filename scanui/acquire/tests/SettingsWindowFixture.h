@@ -8,7 +8,8 @@
 #pragma once
 
 #include "SettingTextFields.h"
-#include "WindowLinks.h"
+#include <glimmerset/WindowBodies.h>
+
 #include "WindowRecords.h"
 
 #include <servicore/WindowLayers.h>
@@ -37,8 +38,8 @@ class SettingsWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ValueCalls().clear();
-    ResetWindowLinks();
-    GetWindowLinks().UpdateSettingValue = [](long, long, long flags, long) { ValueCalls().push_back({flags}); };
+    ResetWindowBodies();
+    GetWindowBodies().UpdateSettingValue = [](long, long, long flags, long) { ValueCalls().push_back({flags}); };
     ASSERT_EQ(InitKVSAWindows(), 1);
     const Rect bounds{80, 60, 300, 380};
     ASSERT_EQ(NewWindowReference(&window_, &bounds, testsupport::PStr("Settings"), true, kKVsaDocumentLayer,
@@ -72,7 +73,7 @@ class SettingsWindowTest : public ::testing::Test {
     gSettingWindow = nullptr;
     if (window_) DisposeWindowReference(window_);
     TermKVSAWindows();
-    ResetWindowLinks();
+    ResetWindowBodies();
   }
 
   ControlRef Field(int n) const { return record_.editFields[n - 1]; }

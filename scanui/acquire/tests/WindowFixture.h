@@ -6,6 +6,8 @@
 #pragma once
 
 #include "AcquireState.h"
+#include "MenuOwners.h"
+#include "WindowLinks.h"
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/WindowBodies.h>
@@ -107,6 +109,8 @@ class WindowTest : public ::testing::Test, public TBUITestSession {
     SJFSetWDir(&folder);
     InitKVSAWindows();
     ResetWindowBodies();
+    ResetWindowLinks();
+    ResetMenuOwners();
     ResetWindowCommands();
     ResetAnswers();
     Log().clear();
@@ -121,6 +125,8 @@ class WindowTest : public ::testing::Test, public TBUITestSession {
     SJFMTerm();
     SetJobServiceHooks(nullptr);
     ResetWindowBodies();
+    ResetWindowLinks();
+    ResetMenuOwners();
     ResetWindowCommands();
     gDone = 0;
     gTestScanMode = 0;

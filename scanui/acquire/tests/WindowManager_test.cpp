@@ -2,7 +2,12 @@
 // clicked, typed into, closed, idle on the timer, and taken down again.
 #include "WindowFixture.h"
 
+#include "MenuOwners.h"
+#include "SettingTextFields.h"
+#include "WindowLinks.h"
 #include "WindowRecords.h"
+
+#include <glimmerset/PreviewHooks.h>
 
 #include <servicore/UIPB.h>
 
@@ -173,21 +178,83 @@ TEST_F(WindowsTest, AResourceFileTheFrameworkDidNotOpenStaysOpen) {
   CloseResFile(host);
 }
 
-void NoteKey(EventRecord* e) {
-  Note("key " + std::string(1, char(e->message & charCodeMask)) + (e->modifiers & shiftKey ? " shift" : ""));
+// The settings window's six numeric edit fields, the first focused.
+void AddEditFields() {
+  for (int i = 0; i < 6; ++i) {
+    const Rect r{SInt16(40 + 30 * i), 20, SInt16(62 + 30 * i), 110};
+    gSettingWindow->editFields[i] = NewControl(gSettingWindow->window, &r, nullptr, true, 0, 0, 0, kControlEditTextProc, 0);
+  }
+  gSettingWindow->textFieldOn = 1;
+  gSettingWindow->focusedField = gSettingWindow->editFields[0];
+}
+std::string FieldText(ControlRef field) {
+  char text[64];
+  Size length = 0;
+  GetControlData(field, 0, kControlEditTextTextTag, sizeof text, text, &length);
+  return std::string(text, std::size_t(length));
 }
 
-TEST_F(WindowsTest, OnlyCommandQQuitsACapitalQInTheSettingsWindowIsText) {
-  GetWindowBodies().DoTEKey = NoteKey;
+TEST_F(WindowsTest, KeysInTheSettingsWindowReachItsFocusedFieldAndOnlyCommandQQuits) {
   ASSERT_EQ(0, Up());
+  AddEditFields();
   SelectReferencedWindow(gSettingWindow->window);
-  TBUITestTypeText("Qq");
+  TBUITestClick(gSettingWindow->window, Point{50, 60});  // into the first field: focus on
   TBUITestRunQueuedEvents();
-  EXPECT_EQ(gDone, 0);
-  EXPECT_EQ(Log(), (Lines{"key Q shift", "key q"}));
+  const std::size_t beeps = TBUITestCountEffects(kTBEffectBeep);
+  TBUITestTypeText("1Q2q5");
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(gDone, 0) << "a capital Q typed into a field is no quit";
+  EXPECT_EQ(FieldText(gSettingWindow->editFields[0]), "125");
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep) - beeps, 2u) << "the field refuses the letters";
+  Save("wm_settings_field_typed");
+  TBUITestPressKey(kVK_Tab, '\t');
+  TBUITestTypeText("7");
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(gSettingWindow->focusedField, gSettingWindow->editFields[1]) << "Tab moves on";
+  EXPECT_EQ(FieldText(gSettingWindow->editFields[1]), "7");
   TBUITestPressKey(0x0C, 'q', cmdKey);
   TBUITestRunQueuedEvents();
   EXPECT_EQ(gDone, kWMLeaveLoop);
+  EXPECT_EQ(FieldText(gSettingWindow->editFields[1]), "7");
+}
+
+TEST_F(WindowsTest, AMenuKeyEquivalentTypedInAWindowReachesTheMenusOwner) {
+  ASSERT_EQ(0, Up());
+  GetMenuOwners().ScanInfoDlg = []() -> SInt16 { return Note("scanner information"), 1; };
+  MenuRef scanner = GetMenuHandle(16135);
+  ASSERT_NE(scanner, nullptr) << "the set-up built the framework's menus";
+  SetItemCmd(scanner, 2, 'I');  // "Scanner Information…"
+  SelectReferencedWindow(gPreviewWindow->window);
+  TBUITestPressKey(TBUITestKeyCodeOf('i'), 'i');  // without Command: nothing in the preview
+  TBUITestPressKey(TBUITestKeyCodeOf('i'), 'i', cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log(), Lines{"scanner information"});
+  DisableMenuItem(scanner, 2);
+  TBUITestPressKey(TBUITestKeyCodeOf('i'), 'i', cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log().size(), 1u) << "a disabled item does not answer its key";
+  EXPECT_EQ(gDone, 0);
+  WM_UnSetupUI();
+  EXPECT_EQ(GetMenuHandle(16135), nullptr) << "the tear-down removed the menus";
+}
+
+TEST_F(WindowsTest, ThePreviewEngineTalksToTheWindowsOnlyWhileTheyAreUp) {
+  RecordCommands();
+  ASSERT_EQ(0, Up());
+  const PreviewHooks& hooks = GetPreviewHooks();
+  hooks.PWCall(CIM_SetProgressBar, 0, 7, 0);
+  hooks.CIMEvent(CIM_SelectionChanged, kCIMPreview, 0, 0);
+  EXPECT_EQ(Log(), (Lines{"PW 145 7 0", "PW 112 0 0", "SJW 112 0 0", "SW 112 0 0"}));
+  gPreviewWindow->busy = 1;
+  EXPECT_EQ(hooks.WMPWIsBusy(), 1);
+  SelectReferencedWindow(gPreviewWindow->window);
+  EXPECT_TRUE(hooks.T3WM_AreMainWindowsActive());
+  WM_UnSetupUI();
+  Log().clear();
+  GetPreviewHooks().PWCall(CIM_SetProgressBar, 0, 7, 0);
+  GetPreviewHooks().CIMEvent(CIM_SelectionChanged, kCIMPreview, 0, 0);
+  EXPECT_TRUE(Log().empty()) << "headless after the tear-down";
+  EXPECT_EQ(GetPreviewHooks().WMPWIsBusy(), 0);
 }
 
 TEST_F(WindowsTest, TheQuitCommandEndsTheLoop) {
@@ -254,9 +321,14 @@ TEST_F(WindowsTest, ClosingTheInformationWindowHidesItAndKeepsItsPlace) {
 }
 
 TEST_F(WindowsTest, IdleWorkRunsOnTheTimer) {
-  GetWindowBodies().UpdateCursorShape = [] { Note("cursor"); };
+  // The cursor shape asks for the preview image's place on every tick the
+  // mouse rests over the preview.
+  GetWindowLinks().GetSrcDestRect = [](Rect*) { Note("cursor"); };
   ASSERT_EQ(0, Up());
   SelectReferencedWindow(gPreviewWindow->window);
+  TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(gPreviewWindow->window, ContentCentre(gPreviewWindow->window)));
+  TBUITestRunQueuedEvents();
+  Log().clear();
   TBUITestAdvanceSeconds(0.9);
   TBUITestRunQueuedEvents();
   EXPECT_TRUE(Log().empty()) << "the first tick comes a second after set-up";
@@ -293,16 +365,11 @@ TEST_F(WindowsTest, AnArmedTestScanFiresOnceAfterThreeHundredTicks) {
 namespace wmtest {
 namespace {
 
-UInt32 gLastStroke = 0;
-
 class IdleFieldTest : public WindowsTest {
  protected:
   IdleFieldTest() {
+    gSWIdleStart = 0;
     auto& b = GetWindowBodies();
-    b.SWIdleStart = [](Boolean clear) -> UInt32 {
-      if (clear) gLastStroke = 0;
-      return gLastStroke;
-    };
     b.UpdateSettingValue = [](long a, long b2, long c, long d) {
       Note("value " + std::to_string(a) + " " + std::to_string(b2) + " " + std::to_string(UInt32(c)) + " " +
            std::to_string(d));
@@ -322,13 +389,16 @@ TEST_F(IdleFieldTest, ATypedValueLeftInAFieldIsTakenOverAfterTheIdlePause) {
   Fields();
   gSettingWindow->focusedField = Field(2);
   SelectReferencedWindow(gSettingWindow->window);
-  gLastStroke = TickCount();
+  gSWIdleStart = SInt32(TickCount());
   TBUITestAdvanceTicks(17000);
   TBUITestRunQueuedEvents();
   EXPECT_TRUE(Log().empty());
   TBUITestAdvanceTicks(1100);
   TBUITestRunQueuedEvents();
   EXPECT_EQ(Log(), Lines{"value 0 0 2147483712 0"}) << "the third field's flag 0x40";
+  TBUITestAdvanceSeconds(0.2);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log().size(), 1u) << "taken over once, not on every tick after";
 }
 
 TEST_F(IdleFieldTest, AFocusOnNoNumericFieldIsPutRightNotTakenOver) {
@@ -336,12 +406,12 @@ TEST_F(IdleFieldTest, AFocusOnNoNumericFieldIsPutRightNotTakenOver) {
   Fields();
   gSettingWindow->focusedField = reinterpret_cast<ControlRef>(&fields_[5] + 1);
   SelectReferencedWindow(gSettingWindow->window);
-  gLastStroke = TickCount();
+  gSWIdleStart = SInt32(TickCount());
   TBUITestAdvanceTicks(18100);
   TBUITestRunQueuedEvents();
   EXPECT_TRUE(Log().empty());
   EXPECT_EQ(gSettingWindow->focusedField, Field(0));
-  EXPECT_EQ(gLastStroke, 0u);
+  EXPECT_EQ(gSWIdleStart, 0);
 }
 
 }  // namespace

@@ -82,7 +82,6 @@ class WindowMenusTest : public ::testing::Test {
       Calls().push_back("HandleLoadContext");
       BaseGetUIPB()->setS16(1082, 1);  // the loaded context came with the LCH tools
     };
-    o.CAPIUIEventMessage = [](SInt16 flags) { Calls().push_back("CAPIUIEventMessage " + std::to_string(flags)); };
     o.T3_TAGW_UpdateValuesAllTagWindows = [] { Calls().push_back("tag windows"); };
     o.TWAIN2WMData = [](UInt16* types, UInt16* depths) -> Boolean {
       *types = AllowedTypes();
@@ -102,6 +101,8 @@ class WindowMenusTest : public ::testing::Test {
     UIsetUIRunningMode(kRunInteractive);
     UIsetUICAPIUIFlag(0);
     gCAPIOperationFlag = 0;
+    gCAPIUIReady = 0;
+    gCAPIUIEventMessageProc = nullptr;
     ResetMenuOwners();
     ResetWindowLinks();
     testsupport::RestFrameworkUIPB();
@@ -163,10 +164,15 @@ TEST_F(WindowMenusTest, BatchAndCommandAPIModes) {
   EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(16139), 1));
   EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(16135), 1));
   // Closing in command-API mode tells the client at once.
+  gCAPIUIReady = 1;
+  gCAPIUIEventMessageProc = [](CAPIUIEvent* ui) -> SInt16 {
+    Calls().push_back("client told: kind " + std::to_string(ui->kind));
+    return 0;
+  };
   Choose(16139, 9);
   EXPECT_EQ(gDone & 1, 1);
   ASSERT_FALSE(Calls().empty());
-  EXPECT_EQ(Calls().back(), "CAPIUIEventMessage 1");
+  EXPECT_EQ(Calls().back(), "client told: kind 1");
 }
 
 // The image-type menu: types and depths of the scanner (the defaults

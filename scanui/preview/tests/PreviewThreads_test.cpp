@@ -2,6 +2,7 @@
 #include "PreviewFixture.h"
 
 #include <glimmerset/AcquireInterface.h>
+#include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewThreads.h>
 
 #include <servicore/MThread.h>
@@ -141,6 +142,72 @@ TEST_F(PreviewThreads, APrescanChainPrescansEveryMarkedJobIntoItsStoredPreview) 
   EXPECT_EQ(UInt32(kPVKindPrescan | kPVStateStored), reference & 0xFF);
   EXPECT_EQ(0, AIMGetUIProgBarRef());
   EXPECT_EQ(1, SJDB_IsJobSelected(a));
+}
+
+// The window manager's bus starts the overview thread (message 187) and
+// hears its end (189); the preview window is told it is busy meanwhile.
+TEST_F(PreviewThreads, AnOverviewStartedThroughTheBusFillsThePreviewBuffer) {
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.CIMEvent = [](SInt16 message, SInt16 target, long p1, long p2) -> SInt16 {
+    Seen::Get().messages.push_back({message, target, p1, p2});
+    return CIMEvent(message, target, p1, p2);
+  };
+  SetPreviewHooks(&hooks);
+  static std::vector<std::string> commands;
+  commands.clear();
+  GetWindowCommands().preview = [](SInt16 message, SInt16, long p1, long) -> SInt16 {
+    if (message == CIM_OverviewBusy) commands.push_back("busy " + std::to_string(p1));
+    return 1;
+  };
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(200 * 200));
+  const std::vector<UInt8> before = PreviewPixels();
+  Rect display{0, 0, 100, 100};
+  EXPECT_EQ(0, CIMEvent(CIM_StartOverview, kCIMPreview, long(&display), long(new CountedBar(0))));
+  for (int i = 0; i < 100000 && Seen::Get().bars > 0; ++i) {
+    TBClockAdvanceTicks(1);
+    MThreadYieldCPU();
+  }
+  ResetWindowCommands();
+  EXPECT_EQ(0, Seen::Get().bars) << "the thread ended and let its bar go";
+  EXPECT_EQ((std::vector<std::string>{"busy 1", "busy 0"}), commands);
+  ASSERT_EQ(Messages(), std::vector<SInt16>{kCIMOverviewDone});
+  EXPECT_EQ(1, Seen::Get().messages[0].p1) << "the overview ended well";
+  const std::vector<UInt8> after = PreviewPixels();
+  ASSERT_FALSE(after.empty());
+  EXPECT_NE(before, after) << "the scanner's page is in the preview buffer";
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  EXPECT_EQ(UInt32(kPVKindOverview), image->flags & kPVKindMask);
+}
+
+// Message 198 turns the shown image as the job's settings say and tells
+// the windows.
+TEST_F(PreviewThreads, ARotationThroughTheBusTurnsTheShownImage) {
+  prefs_.setRect(UIPB::previewFrameAt(0), LONGRECT{0, 0, kUnitsPerInch / 2, kUnitsPerInch});  // wide
+  Overview(200 * 100, Rect{0, 0, 50, 100});
+  IMAGEBUF image{};
+  ASSERT_TRUE(PRVMLockPreviewBuffer(kPreviewImageBuffer, &image));
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  const SInt32 width = image.width, height = image.height;
+  ASSERT_NE(width, height);
+  const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4});
+  Handle h = nullptr;
+  ASSERT_EQ(1, SJDBGetUISB(job, nullptr, &h));
+  reinterpret_cast<UISB*>(*h)->setS16(uisb::kRotation, 90);
+  static std::vector<std::string> commands;
+  commands.clear();
+  GetWindowCommands() = WindowCommands{
+      [](SInt16 m, SInt16, long p1, long) -> SInt16 { return commands.push_back("PW " + std::to_string(m) + " " + std::to_string(p1)), 1; },
+      [](SInt16 m, SInt16, long p1, long) -> SInt16 { return commands.push_back("SW " + std::to_string(m) + " " + std::to_string(p1)), 1; },
+      [](SInt16 m, SInt16, long, long) -> SInt16 { return commands.push_back("SJW " + std::to_string(m)), 1; },
+      [](SInt16, SInt16, long, long) -> SInt16 { return 1; }};
+  const long record[2] = {0, long(job)};
+  CIMEvent(CIM_RotatePrescan, kCIMPreview, long(record), 0);
+  ResetWindowCommands();
+  EXPECT_EQ((std::vector<std::string>{"PW 150 1", "SW 150 1", "SJW 165"}), commands);
+  ASSERT_TRUE(PRVMLockPreviewBuffer(kPreviewImageBuffer, &image));
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  EXPECT_EQ(height, image.width);
+  EXPECT_EQ(width, image.height);
 }
 
 TEST_F(PreviewThreads, AFailedPrescanEndsTheChain) {

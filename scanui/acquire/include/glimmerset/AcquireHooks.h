@@ -2,10 +2,13 @@
 // windows, the dialogs, the final-scan module tables and their modules,
 // the sibling applications). The acquire entry calls them through this one
 // table; each part installs its own function when it exists, and tests
-// answer them. The defaults are what a headless framework does: no windows
-// (the interface ends at once without a scan), no dialogs (warm-up and
-// paper check go ahead, no splash to write on, no driver manager, the
-// colour-management choice stands), no sibling applications to notify;
+// answer them. With a display the framework's windows run the interface
+// and the warm-up and paper-check dialogs come before a scan. Otherwise
+// the defaults are what a headless framework does: no windows (the
+// interface ends at once without a scan), no dialogs (warm-up and paper
+// check go ahead, no splash to write on, the colour-management choice
+// stands); the driver manager is the framework's; no sibling applications
+// to notify;
 // the final-scan table, the scan source and the uniform palette are the
 // scan manager's, the scan policy's and the indexed-colour module's own.
 #pragma once

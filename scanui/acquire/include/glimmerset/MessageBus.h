@@ -106,11 +106,11 @@ enum : SInt16 {
   CIM_GetSettingsMenuControl = 183,
   CIM_SwitchSettingsMenu = 184,
   CIM_ResetSettingsMenus = 185,
-  CIM_StartOverview = 187,
-  CIM_StartPrescan = 188,
+  CIM_StartOverview = 187,  // p1 the display-area Rect*, p2 a ProgBase* or 0
+  CIM_StartPrescan = 188,   // p1 a PrescanHandOver*, p2 a ProgBase* or 0
   CIM_OverviewFinished = 189,
   CIM_PrescanFinished = 190,
-  CIM_RotatePrescan = 198,
+  CIM_RotatePrescan = 198,  // p1 points to two longs, the second the job
   CIM_ToolMouseDown = 200,
   CIM_ToolScreenSwitch = 202,
   CIM_ToolMenuCustom = 203,

@@ -1,10 +1,11 @@
 // What the window manager asks of the window bodies: the drawing, menus,
 // lists, tag windows, preview threads and settings contexts of the preview,
-// settings, scan-job and information windows, the tool dialogs, the menus
-// and the text fields. Those belong to the units that draw each window;
-// each installs its functions here when it exists. An entry left null is a
-// window without that body: nothing is drawn or changed, and a query
-// answers the value given at it. Tests put recorders here.
+// settings, scan-job and information windows and the tool dialogs (the
+// edit fields, the framework's menus and the cursor shape are called
+// directly). Those belong to the units that draw each window; each installs
+// its functions here when it exists. An entry left null is a window without
+// that body: nothing is drawn or changed, and a query answers the value
+// given at it. Tests put recorders here.
 #pragma once
 
 #include <pixelmill/LongRectType.h>
@@ -70,7 +71,10 @@ struct WindowBodies {
   SInt16 (*CXMLoadContext)(FSSpec* context, SInt16 model);
   SInt16 (*CXMLoadContextWithSameMaterial)(FSSpec* context, SInt16 model);
   // ---- Settings window -----------------------------------------------------
-  void (*UpdateSettingValue)(long a, long b, long c, long d);
+  // Takes an edited value into the current job: flags 0x80000000 | a
+  // field's value flag takes that field's text over, a field's flag alone
+  // follows a keystroke, 0x1000 the lock check box.
+  void (*UpdateSettingValue)(long a, long b, long flags, long d);
   // 1 while several jobs are edited at once.
   SInt16 (*WMSWMEMultiEditState)();
   void (*FillInSWJobMenu)();
@@ -98,14 +102,6 @@ struct WindowBodies {
   void (*HandleNegFilmTypeSelection)();
   void (*DrawSettingWindow)();
   void (*HandleSettingsWindowClick)(EventRecord* event, Point local);
-  // The numeric edit field's value taken over after an idle pause.
-  // ---- Text fields (the settings window's edit fields) ---------------------
-  void (*TurnOnTextArea)(WindowRef window, ControlRef field);
-  void (*TurnOffTextArea)(WindowRef window, ControlRef field);
-  void (*AcceptSettingText)();
-  void (*DoTEKey)(EventRecord* event);
-  // Tick of the last key stroke in an edit field (0: none); clear empties it.
-  UInt32 (*SWIdleStart)(Boolean clear);
   // ---- Scan-job window -------------------------------------------------------
   // Rows rebuilt from the job database (with the thumbnails), one row added
   // and the last selected, one job's row the only selection, a cell of a
@@ -124,13 +120,7 @@ struct WindowBodies {
   void (*DrawInfoWindow)();
   void (*T3DU_FlushDropperScenarios)();
   void (*HandleInfoWindowClick)(EventRecord* event, Point local);
-  // ---- Menus, cursor, tool dialogs ------------------------------------------
-  // The menu choice of a key equivalent (menu << 16 | item), 0 for none.
-  long (*MenuEvent)(const EventRecord* event);
-  void (*InitT2Menu)(SInt16 first);
-  void (*TermT3Menu)();
-  void (*HandleMenuChoice)(long menuChoice);
-  void (*UpdateCursorShape)();
+  // ---- Tool dialogs ---------------------------------------------------------
   // The open tool dialog and film-table editor take events first: their
   // answer (bit 0x2: it ended, the rest its result).
   SInt16 (*AIEProcessEvent)(EventRecord* event);
