@@ -293,8 +293,10 @@ TEST_F(WindowMenusTest, FloatingWindowsHideAndShowFromTheViewMenu) {
   ASSERT_EQ(NewWindowReference(&info, &infoBounds, testsupport::PStr("Information"), false, kKVsaFloatingLayer,
                                kFirstWindowOfClass, 0, nullptr),
             noErr);
-  ScanJobWindowRecord jobRecord{jobs};
-  InfoWindowRecord infoRecord{info};
+  ScanJobWindowRecord jobRecord{};
+  jobRecord.window = jobs;
+  InfoWindowRecord infoRecord{};
+  infoRecord.window = info;
   gScanJobWindow = &jobRecord;
   gInfoWindow = &infoRecord;
   MenuRef view = GetMenuHandle(16136);
