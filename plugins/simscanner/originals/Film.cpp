@@ -22,6 +22,10 @@ constexpr double kRebate = 2 * kMm;          // film shown around the frames
 constexpr double kWindowLeft = 0.5, kWindowTop = 0.5;
 constexpr double kStripPitch = 1.8;          // window top to window top
 constexpr double kHolderMargin = 0.25;       // holder beyond the windows
+// The holder's notches: across, quarters of the span the holder check
+// reads; down, around the line it reads (0.3 inch from the bed's top).
+constexpr double kMarkSpanLeft = 3.196, kMarkSpanRight = 4.770;
+constexpr double kMarkWidth = 0.1, kMarkTop = 0.27, kMarkBottom = 0.42;
 
 // Density of film grain (its standard deviation where a pixel is no larger
 // than a grain cell) and the cell's size.
@@ -296,6 +300,11 @@ Sampling Film::FrameSampling(int index, double dpi) {
   return {f.left, f.top, dpi, dpi, std::uint32_t(f.width * dpi), std::uint32_t(f.height * dpi)};
 }
 
+Rect Film::HolderMark(int k) {
+  const double quarter = (kMarkSpanRight - kMarkSpanLeft) / kHolderMarks;
+  return {kMarkSpanLeft + (k + 0.5) * quarter - kMarkWidth / 2, kMarkTop, kMarkWidth, kMarkBottom - kMarkTop};
+}
+
 Rect Film::Bounds() const {
   const Rect first = StripWindow(0), last = StripWindow(kStrips - 1);
   return {first.left - kHolderMargin, first.top - kHolderMargin, first.width + 2 * kHolderMargin,
@@ -455,6 +464,20 @@ void Film::RenderRow(const Sampling& s, std::uint32_t line, Row& row) const {
         }
         row.infrared[i] += cover * (t[3] - base[3]);
       }
+    }
+  }
+
+  // The holder's notches let the lamp through.
+  for (int k = 0; k < kHolderMarks; ++k) {
+    const Rect m = HolderMark(k);
+    const double cy = Overlap(y0, y1, m.top, m.bottom()) / sy;
+    if (cy == 0) continue;
+    std::uint32_t begin, end;
+    PixelSpan(s, m.left, m.right(), &begin, &end);
+    for (std::uint32_t i = begin; i < end; ++i) {
+      const double x0 = PixelLeft(s, i), cover = cy * Overlap(x0, x0 + sx, m.left, m.right()) / sx;
+      for (int c = 0; c < 3; ++c) row.clean[3 * i + c] += cover;
+      row.infrared[i] += cover;
     }
   }
 
