@@ -222,6 +222,8 @@ class FilmHolderOverview : public PreviewTest {
     reinterpret_cast<UISB*>(*h)->setS16(uisb::kDustRemoval, 2);
     Overview(600 * 300, Rect{0, 0, 300, 600});
     EXPECT_EQ(kFilmHolderModel, PRVMGetPreviewImage()->model);
+    // The display is not what is looked at: no update thread is left behind.
+    PRVM_DisablePreviewUpdate();
     return job;
   }
   static SInt16 DustRemoval(SJDBJobID job) {
