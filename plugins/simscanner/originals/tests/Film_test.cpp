@@ -120,9 +120,10 @@ TEST(FilmTest, TheHoldersNotchesLetTheLampThroughAboveTheTopStrip) {
       EXPECT_LT(m.right(), 3.196 + (k + 1) * 0.3935);
       for (int c = 0; c < 3; ++c) EXPECT_GT(RowMean(p.clean, s, 3, c, m.left + 0.01, m.right() - 0.01), 65000) << k;
       EXPECT_GT(RowMean(p.infrared, s, 1, 0, m.left + 0.01, m.right() - 0.01), 65000) << k;
-      if (k + 1 < Film::kHolderMarks)
+      if (k + 1 < Film::kHolderMarks) {
         EXPECT_EQ(RowMean(p.clean, s, 3, 1, m.right() + 0.01, Film::HolderMark(k + 1).left - 0.01), 0)
             << "the holder between notches is opaque";
+      }
     }
   }
 }
