@@ -2,7 +2,9 @@
 // dragging a slider sees it: each pass changes the current job's
 // brightness and recomputes the display through the job's preview sequence
 // (taken from the preview's cache), over the whole preview or over a small
-// changed rectangle, on a 2000 x 3000 and a 600 x 900 preview.
+// changed rectangle, on a 2000 x 3000 and a 600 x 900 preview. After the
+// timed passes the display is compared, pixel for pixel, with one pass over
+// a cleared display: a pass that skipped part of the area fails the run.
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewManager.h>
@@ -19,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,50 +92,86 @@ class Preview {
   SJDBJobID job_ = 0;
 };
 
-bool Brighter(SInt32 x, SInt32 y) {
-  IMAGEBUF source{}, display{};
+// The pixels of the display buffer in [left, right) x [top, bottom), row by
+// row, or nothing without a display.
+std::vector<UInt8> Shown(SInt32 left, SInt32 top, SInt32 right, SInt32 bottom) {
+  std::vector<UInt8> out;
+  IMAGEBUF display{};
+  if (!PRVMLockPreviewBuffer(kPreviewDisplayBuffer, &display)) return out;
+  for (SInt32 y = top; y < bottom; ++y) {
+    const auto* row = reinterpret_cast<const UInt8*>(display.planes[0]) + Size(y) * display.rowBytes;
+    out.insert(out.end(), row + 4 * left, row + 4 * right);
+  }
+  PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
+  return out;
+}
+
+void ClearDisplay() {
+  IMAGEBUF display{};
+  if (!PRVMLockPreviewBuffer(kPreviewDisplayBuffer, &display)) return;
+  std::memset(display.planes[0], 0, std::size_t(display.rowBytes) * std::size_t(display.height));
+  PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
+}
+
+// Every pixel of the area shown brighter than scanned.
+bool AllBrighter(const std::vector<UInt8>& shown, SInt32 left, SInt32 top, SInt32 right, SInt32 bottom) {
+  IMAGEBUF source{};
   if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &source)) return false;
-  bool brighter = false;
-  if (PRVMLockPreviewBuffer(kPreviewDisplayBuffer, &display)) {
-    const auto* s = reinterpret_cast<const UInt8*>(source.planes[0]) + Size(y) * source.rowBytes + 3 * x;
-    const auto* d = reinterpret_cast<const UInt8*>(display.planes[0]) + Size(y) * display.rowBytes + 4 * x;
-    brighter = d[0] == 0 && d[1] >= s[0] && d[2] >= s[1] && d[3] >= s[2] && (d[1] > s[0] || d[2] > s[1] || d[3] > s[2]);
-    PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
+  bool brighter = true;
+  std::size_t at = 0;
+  for (SInt32 y = top; y < bottom && brighter; ++y) {
+    const auto* s = reinterpret_cast<const UInt8*>(source.planes[0]) + Size(y) * source.rowBytes + 3 * left;
+    for (SInt32 x = left; x < right; ++x, s += 3, at += 4) {
+      const UInt8* d = &shown[at];
+      if (d[0] != 0 || d[1] < s[0] || d[2] < s[1] || d[3] < s[2] || (d[1] == s[0] && d[2] == s[1] && d[3] == s[2])) {
+        brighter = false;
+        break;
+      }
+    }
   }
   PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
   return brighter;
+}
+
+SInt16 Update(const LONGRECT* changed) {
+  LongRectNode* list = NewLongRectUpdateList(changed, changed ? 1 : 0);
+  const SInt16 result = UpdateLongRectList(list, nullptr, nullptr);
+  DisposeLongRectUpdateList(list);
+  return result;
 }
 
 void Recompute(benchmark::State& state) {
   const SInt32 width = SInt32(state.range(0)), height = SInt32(state.range(1));
   const bool small = state.range(2) != 0;
   Preview preview(width, height, small);
-  const LONGRECT changed{Pixels2InterUnits(kResolution, width / 2), Pixels2InterUnits(kResolution, height / 2),
-                         Pixels2InterUnits(kResolution, width / 2 + kSmallSide),
-                         Pixels2InterUnits(kResolution, height / 2 + kSmallSide)};
+  const SInt32 left = small ? width / 2 : 0, top = small ? height / 2 : 0;
+  const SInt32 right = small ? left + kSmallSide : width, bottom = small ? top + kSmallSide : height;
+  const LONGRECT changed{Pixels2InterUnits(kResolution, left), Pixels2InterUnits(kResolution, top),
+                         Pixels2InterUnits(kResolution, right), Pixels2InterUnits(kResolution, bottom)};
+  // Two brightnesses far enough apart that every pixel changes between
+  // them, so a pass that left a part undone shows it.
   SInt16 brightness = 10;
   for (auto _ : state) {
     preview.Edit(brightness);
-    brightness = SInt16(brightness == 10 ? 11 : 10);
-    LongRectNode* list = NewLongRectUpdateList(small ? &changed : nullptr, small ? 1 : 0);
-    const SInt16 result = UpdateLongRectList(list, nullptr, nullptr);
-    DisposeLongRectUpdateList(list);
-    if (result != 1) {
+    brightness = SInt16(brightness == 10 ? 40 : 10);
+    if (Update(small ? &changed : nullptr) != 1) {
       state.SkipWithError("the display was not recomputed");
-      break;
+      return;
     }
   }
-  // Every pixel recomputed is brighter than scanned: the work was done.
-  const SInt32 left = small ? width / 2 : 0, top = small ? height / 2 : 0;
-  const SInt32 side = small ? kSmallSide : 0;
-  for (SInt32 y = top; y < (small ? top + side : height); y += 7)
-    for (SInt32 x = left; x < (small ? left + side : width); x += 5)
-      if (!Brighter(x, y)) {
-        state.SkipWithError("the display does not show the edit");
-        return;
-      }
-  const SInt64 pixels = small ? SInt64(kSmallSide) * kSmallSide : SInt64(width) * height;
-  state.SetItemsProcessed(state.iterations() * pixels);
+  // The last timed pass left the whole area as one pass over a cleared
+  // display makes it, every pixel brighter than scanned.
+  const std::vector<UInt8> timed = Shown(left, top, right, bottom);
+  ClearDisplay();
+  if (Update(small ? &changed : nullptr) != 1 || Shown(left, top, right, bottom) != timed) {
+    state.SkipWithError("the timed passes did not recompute the whole area");
+    return;
+  }
+  if (!AllBrighter(timed, left, top, right, bottom)) {
+    state.SkipWithError("the display does not show the edit");
+    return;
+  }
+  state.SetItemsProcessed(state.iterations() * SInt64(right - left) * (bottom - top));
 }
 
 BENCHMARK(Recompute)

@@ -62,45 +62,53 @@ resource 'ssqN' (132, "Stored preview into the preview buffer, high-depth previe
 // The display of one job's area: the preview image through the job's tone
 // into display pixels. Colour jobs (sequence image type 3 tagged, 8
 // matched, 9 without colour management) at either depth; the tone module
-// stands aside when every table is the identity.
+// stands aside when every table is the identity. The automatic shadow,
+// highlight and midtone read the preview image through their tap ahead of
+// the tone module, which shows what they found in the same run.
 resource 'ssqN' (8227, "Preview display, colour") {
-  long 3;
+  long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8355, "Preview display, colour, high-depth preview") {
-  long 3;
+  long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8232, "Preview display, colour, matched") {
-  long 3;
+  long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8360, "Preview display, colour, matched, high-depth preview") {
-  long 3;
+  long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8233, "Preview display, colour, no colour management") {
-  long 3;
+  long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8361, "Preview display, colour, no colour management, high-depth preview") {
-  long 3;
+  long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }

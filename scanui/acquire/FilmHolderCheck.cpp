@@ -144,20 +144,33 @@ SInt16 DoAutoFunctionForVGw67TICE(UISB* job, const IMAGEBUF* preview) {
   // another part of the bed, a low resolution) is no holder found.
   const Strip s = HolderStrip(record->resolution, record->model);
   const SInt64 pixelBytes = preview->depth / 8;
+  // The marks are read at 16 bits a sample: an 8-bit colour preview's
+  // samples are widened (v x 257), any other is taken as it is.
+  const bool widen = preview->depth == 24 && preview->format == kIBFormatcrgb;
+  const SInt64 stripPixelBytes = widen ? 6 : pixelBytes;
   SInt32 type = kNoFilmHolder;
   if (s.width > 0 && s.height > 0 && s.left >= 0 && s.top >= 0 && s.left + s.width <= preview->width &&
       s.top + s.height <= preview->height && preview->depth % 8 == 0 &&
       SInt64(preview->rowBytes) >= SInt64(preview->width) * pixelBytes) {
-    const SInt64 rowBytes = pixelBytes * s.width;
+    const SInt64 rowBytes = stripPixelBytes * s.width;
     Ptr pixels = NewPtrClear(Size(rowBytes * s.height));
     if (!pixels) return 0;
     const UInt8* from = reinterpret_cast<const UInt8*>(preview->planes[0]);
-    for (SInt64 y = 0; y < s.height; ++y)
-      std::memcpy(pixels + y * rowBytes, from + (s.top + y) * SInt64(preview->rowBytes) + s.left * pixelBytes,
-                  std::size_t(rowBytes));
+    for (SInt64 y = 0; y < s.height; ++y) {
+      const UInt8* row = from + (s.top + y) * SInt64(preview->rowBytes) + s.left * pixelBytes;
+      Ptr to = pixels + y * rowBytes;
+      if (!widen) {
+        std::memcpy(to, row, std::size_t(rowBytes));
+        continue;
+      }
+      for (SInt64 i = 0; i < 3 * s.width; ++i) {
+        const UInt16 v = UInt16(row[i] * 257);
+        std::memcpy(to + 2 * i, &v, sizeof v);
+      }
+    }
     IMAGEBUF strip{};
-    SetImageBuf(&strip, preview->depth, preview->format, SInt32(rowBytes), SInt32(s.width), SInt32(s.height), pixels,
-                nullptr, nullptr);
+    SetImageBuf(&strip, SInt16(widen ? 48 : preview->depth), preview->format, SInt32(rowBytes), SInt32(s.width),
+                SInt32(s.height), pixels, nullptr, nullptr);
     type = CheckDorsiqFilmHolderType(&strip, record->resolution, record->model);
     DisposePtr(pixels);
   }

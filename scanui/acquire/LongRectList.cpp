@@ -1,6 +1,6 @@
 // Rectangle lists of the preview's display update.
 #include <glimmerset/LongRectList.h>
-#include <glimmerset/PreviewHooks.h>
+#include <glimmerset/AutoFunctions.h>
 
 #include <servicore/JobDatabase.h>
 #include <servicore/PreviewImage.h>
@@ -247,8 +247,7 @@ Boolean IsAnyAutoUpdateNeeded(UInt32 jobID, UISB** job, const LongRectNode* list
   UISB* settings = job && *job ? *job : nullptr;
   if (!settings) return false;
   if (settings->u16(uisb::kAutoFlags) & 0x2) return true;
-  const SInt16 stage = PreviewState() == kPVKindOverview ? 2 : 3;
-  if (GetPreviewHooks().AUTMCheckAutoFlagsUisb(settings, -1, stage)) return true;
+  if (AUTMCheckAutoFlagsUisb(settings, long(kAutoAllFunctions), AUTMPreviewStage())) return true;
   const SInt16 type = settings->s16(uisb::kImageType);
   if (type != 4 && type != 7) return false;
   for (const LongRectNode* n = list; n; n = n->next)

@@ -3,13 +3,14 @@
 // with its clip-position search.
 #include "AutoWords.h"
 
+#include <glimmerset/PreviewManager.h>
+
 #include <servicore/PreviewImage.h>
 #include <servicore/ScanSequence.h>
 
 #include <pixelmill/Histogram.h>
 #include <pixelmill/LchAnalysis.h>
 #include <utilkit/LongRect.h>
-#include <utilkit/Units.h>
 
 #include <new>
 #include <vector>
@@ -19,15 +20,14 @@ namespace autofn {
 namespace {
 
 // The job's scan frame in preview-buffer pixels: the frame at the preview's
-// resolution, from the preview image's top left corner. Empty without a
-// preview image.
+// resolution, cut to the preview image and placed in the buffer as the
+// image's quarter turns and mirror put it. Empty without a preview image.
 LONGRECT JobFrameInPreview(const UISB* uisb) {
   LONGRECT pixels{};
   const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
   if (!uisb || !preview || preview->resolution == 0) return pixels;
   const LONGRECT frame = uisb->rect(uisb::kScanFrame);
-  IURect2LongRect(preview->resolution, &frame, &pixels);
-  OffsetLongRect(&pixels, -preview->bounds.left, -preview->bounds.top);
+  PRVM_IURect2PWRect(preview, &frame, &pixels, nullptr, 1);
   return pixels;
 }
 

@@ -1,5 +1,6 @@
 // Overview command and the prescan check.
 #include <glimmerset/AcquireInterface.h>
+#include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewCommands.h>
 #include <glimmerset/PreviewDisplay.h>
@@ -14,6 +15,7 @@
 
 #include <pixelmill/Fill.h>
 #include <toolbox/Sound.h>
+#include <utilkit/HandleStateLock.h>
 
 namespace {
 
@@ -66,8 +68,28 @@ SInt16 HandleOverviewClick(SInt16 force) {
                         reinterpret_cast<long>(bar));
 }
 
+namespace {
+
+// The film scanner's dust removal depends on its holder, which the overview
+// just taken shows: the current job's dust removal is kept or switched off.
+void CheckFilmHolder() {
+  const PREVIEWIMAGE* record = PRVMGetPreviewImage();
+  if (!record || record->model != kFilmHolderModel || (record->flags & kPVKindMask) != kPVKindOverview) return;
+  Handle h = nullptr;
+  const SJDBJobID current = SJDBGetCur();
+  if (current == kSJDBNoJob || !SJDBGetUISB(current, nullptr, &h) || !h || !*h) return;
+  IMAGEBUF image{};
+  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return;
+  HandleStateLock lock(h);
+  DoAutoFunctionForVGw67TICE(reinterpret_cast<UISB*>(*h), &image);
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+}
+
+}  // namespace
+
 SInt16 HandlePostOverviewClick() {
   const PreviewHooks& hooks = GetPreviewHooks();
+  CheckFilmHolder();
   PrepareDisplayBuffer(nullptr, 0);
   hooks.HandleDisplayAfterOverview();
   UInt16 resolution = 0;

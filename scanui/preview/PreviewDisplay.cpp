@@ -1,10 +1,12 @@
 // The display buffer recomputed piece by piece: the cache of preview
 // sequences, the update lists and the one update thread.
+#include <glimmerset/AutoFunctions.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 
+#include <servicore/AutoDensityRange.h>
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/JobDatabase.h>
@@ -29,6 +31,8 @@ constexpr ResType kDelayResType = FourCC("dmUT");
 constexpr SInt16 kDelayResID = 128;
 constexpr long kDefaultDelay = 15;
 constexpr int kFourthBlock = 3;
+// The job's automatic density range is still to be found.
+constexpr UInt16 kADRRequest = 0x2;
 
 DListID gScenarioList = nullptr;
 MUpdatePWThread* gUpdateThread = nullptr;
@@ -77,23 +81,66 @@ void CopyUnprocessed(const LONGRECT& piece) {
   PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
 }
 
+// The automatic functions' records of one run: set on the sequence before
+// it runs, taken off and freed after it (the cached sequence keeps no
+// pointer to a freed record).
+class AutoCallbacks {
+ public:
+  AutoCallbacks(SSEQ* seq, UISB* s, UIPB* prefs) : seq_(seq) {
+    const SInt16 stage = AUTMPreviewStage();
+    if (AUTMCheckAllAutoCallbacks(seq, s, prefs, stage)) {
+      all_ = AUTMNewAutoCallbackRef();
+      result_ = all_ ? AUTMSetAllAutoCallbacks(seq, s, prefs, stage, nullptr, all_) : SInt16(0);
+      if (result_ == 0) ReleaseAll();
+    } else {
+      AUTMClearAllAutoCallbacks(seq);
+    }
+    if (AUTMCheckPickerNegColorCastCallback(seq, s, prefs, 0)) {
+      picker_ = AUTMNewPickerNegColorCastCallbackRef();
+      result_ = picker_ ? AUTMSetPickerNegColorCastCallback(seq, s, prefs, 0, nullptr, picker_) : SInt16(0);
+      if (result_ == 0) ReleasePicker();
+    } else {
+      AUTMClearPickerNegColorCastCallback(seq);
+    }
+  }
+  ~AutoCallbacks() {
+    if (all_) {
+      AUTMClearAllAutoCallbacks(seq_);
+      ReleaseAll();
+    }
+    if (picker_) {
+      AUTMClearPickerNegColorCastCallback(seq_);
+      ReleasePicker();
+    }
+  }
+  AutoCallbacks(const AutoCallbacks&) = delete;
+  AutoCallbacks& operator=(const AutoCallbacks&) = delete;
+  // What the last set answered (0 when nothing was set).
+  SInt16 result() const { return result_; }
+
+ private:
+  void ReleaseAll() {
+    AUTMDisposeAutoCallbackRef(all_);
+    DisposeHandle(all_);
+    all_ = nullptr;
+  }
+  void ReleasePicker() {
+    AUTMDisposePickerNegColorCastCallbackRef(picker_);
+    picker_ = nullptr;
+  }
+  SSEQ* seq_;
+  Handle all_ = nullptr;
+  Handle picker_ = nullptr;
+  SInt16 result_ = 0;
+};
+
 // One job's piece through its preview sequence.
 SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
-  const PreviewHooks& hooks = GetPreviewHooks();
   UISB* s = reinterpret_cast<UISB*>(*job);
   UIPB* prefs = Prefs();
-  if (s->u16(uisb::kAutoFlags) & 0x2) hooks.DoADRForAJob(job);
-  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
-  const SInt16 mode = image && (image->flags & kPVKindMask) == kPVKindOverview ? 2 : 3;
-  SInt16 result = 0;
-  if (hooks.AUTMCheckAllAutoCallbacks(s, mode))
-    result = hooks.AUTMSetAllAutoCallbacks(seq, job, mode, 0);
-  else
-    hooks.AUTMClearAllAutoCallbacks(seq);
-  if (hooks.AUTMCheckPickerNegColorCastCallback(s))
-    result = hooks.AUTMSetPickerNegColorCastCallback(seq, job, 0, 0);
-  else
-    hooks.AUTMClearPickerNegColorCastCallback(seq);
+  if (s->u16(uisb::kAutoFlags) & kADRRequest) DoADRForAJob(reinterpret_cast<UISB**>(job));
+  const AutoCallbacks callbacks(seq, s, prefs);
+  SInt16 result = callbacks.result();
   if (result < 0) return result;
   if (PFLM_SetProfileSet2Job(s, prefs) == 0) return -1;
   NEGCFPM_SetNegProfileRef2Job(s, prefs);
@@ -130,6 +177,25 @@ SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
 }
 
 }  // namespace
+
+// ---- The automatic density range -------------------------------------------------------
+
+SInt16 DoADRForAJob(UISB** job) {
+  if (!job || !*job) return 0;
+  IMAGEBUF image{};
+  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return 0;
+  const LONGRECT frame = (*job)->rect(uisb::kScanFrame);
+  LONGRECT area{};
+  PRVM_IURect2PWRect(&frame, &area, nullptr, 1);
+  SInt16 result = 0;
+  if (area.right > area.left && area.bottom > area.top) {
+    ADRData data{job, Prefs(), {}, {}};
+    result = FindAutoDRange(&data, &area, &area, &image);
+  }
+  if (result != 0) (*job)->set16(uisb::kAutoFlags, UInt16((*job)->u16(uisb::kAutoFlags) & ~kADRRequest));
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  return result;
+}
 
 // ---- The cache ------------------------------------------------------------------------
 

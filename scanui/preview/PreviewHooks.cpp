@@ -1,5 +1,5 @@
 // The built-in, headless table of what the preview engine asks of the
-// windows, the bus and the automatic functions.
+// windows and the bus.
 #include <glimmerset/PreviewHooks.h>
 
 #include <servicore/PreviewImage.h>
@@ -33,14 +33,6 @@ const PreviewHooks kBuiltIn{
     [](SInt16) { return NewFaceless(); },
     []() { return NewFaceless(); },
     [](SInt16) { return NewFaceless(); },
-    [](UISB*, SInt32, SInt16) -> SInt16 { return 0; },
-    [](UISB*, SInt16) -> SInt16 { return 0; },
-    [](SSEQ*, Handle, SInt16, long) -> SInt16 { return 0; },
-    [](SSEQ*) {},
-    [](UISB*) -> SInt16 { return 0; },
-    [](SSEQ*, Handle, SInt16, long) -> SInt16 { return 0; },
-    [](SSEQ*) {},
-    [](Handle) {},
     []() {},
 };
 

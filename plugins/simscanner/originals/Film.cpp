@@ -22,6 +22,10 @@ constexpr double kRebate = 2 * kMm;          // film shown around the frames
 constexpr double kWindowLeft = 0.5, kWindowTop = 0.5;
 constexpr double kStripPitch = 1.8;          // window top to window top
 constexpr double kHolderMargin = 0.25;       // holder beyond the windows
+// The holder's notches: across, quarters of the span the holder check
+// reads; down, around the line it reads (0.3 inch from the bed's top).
+constexpr double kMarkSpanLeft = 3.196, kMarkSpanRight = 4.770;
+constexpr double kMarkWidth = 0.1, kMarkTop = 0.27, kMarkBottom = 0.42;
 
 // Density of film grain (its standard deviation where a pixel is no larger
 // than a grain cell) and the cell's size.
@@ -296,6 +300,11 @@ Sampling Film::FrameSampling(int index, double dpi) {
   return {f.left, f.top, dpi, dpi, std::uint32_t(f.width * dpi), std::uint32_t(f.height * dpi)};
 }
 
+Rect Film::HolderMark(int k) {
+  const double quarter = (kMarkSpanRight - kMarkSpanLeft) / kHolderMarks;
+  return {kMarkSpanLeft + (k + 0.5) * quarter - kMarkWidth / 2, kMarkTop, kMarkWidth, kMarkBottom - kMarkTop};
+}
+
 Rect Film::Bounds() const {
   const Rect first = StripWindow(0), last = StripWindow(kStrips - 1);
   return {first.left - kHolderMargin, first.top - kHolderMargin, first.width + 2 * kHolderMargin,
@@ -399,19 +408,26 @@ void Film::RenderRow(const Sampling& s, std::uint32_t line, Row& row) const {
   std::fill(row.factor.begin(), row.factor.end(), 1.0);
   std::fill(row.keep.begin(), row.keep.end(), 1.0);
 
+  // Light through an opening of the holder, as much as the row's pixels see
+  // of it; false when the row misses it.
+  auto opening = [&](const Rect& r, const std::array<double, 4>& t) {
+    const double cy = Overlap(y0, y1, r.top, r.bottom()) / sy;
+    if (cy == 0) return false;
+    std::uint32_t begin, end;
+    PixelSpan(s, r.left, r.right(), &begin, &end);
+    for (std::uint32_t i = begin; i < end; ++i) {
+      const double x0 = PixelLeft(s, i), cover = cy * Overlap(x0, x0 + sx, r.left, r.right()) / sx;
+      for (int c = 0; c < 3; ++c) row.clean[3 * i + c] += cover * t[c];
+      row.infrared[i] += cover * t[3];
+    }
+    return true;
+  };
+
   // Unexposed film over each strip's window, then each frame's picture.
   const std::array<double, 4> base = Unexposed(kind_);
   for (int strip = 0; strip < kStrips; ++strip) {
-    const Rect w = StripWindow(strip);
-    const double cy = Overlap(y0, y1, w.top, w.bottom()) / sy;
-    if (cy == 0) continue;
+    if (!opening(StripWindow(strip), base)) continue;
     std::uint32_t begin, end;
-    PixelSpan(s, w.left, w.right(), &begin, &end);
-    for (std::uint32_t i = begin; i < end; ++i) {
-      const double x0 = PixelLeft(s, i), cover = cy * Overlap(x0, x0 + sx, w.left, w.right()) / sx;
-      for (int c = 0; c < 3; ++c) row.clean[3 * i + c] += cover * base[c];
-      row.infrared[i] += cover * base[3];
-    }
     for (int k = 0; k < kFramesPerStrip; ++k) {
       const int index = strip * kFramesPerStrip + k;
       const Rect f = Frame(index);
@@ -457,6 +473,9 @@ void Film::RenderRow(const Sampling& s, std::uint32_t line, Row& row) const {
       }
     }
   }
+
+  // The holder's notches let the lamp through.
+  for (int k = 0; k < kHolderMarks; ++k) opening(HolderMark(k), {1, 1, 1, 1});
 
   // Defects: each one's coverage, then the light it leaves.
   const double cy = y0 + sy / 2;

@@ -133,7 +133,10 @@ class HolderCheckTest : public testsupport::TempRootTest {
   PREVIEWIMAGE preview_{};
 };
 
-TEST_F(HolderCheckTest, TheSimulatedHolderIsNotRecognisedAndDustRemovalGoesOff) {
+// The simulated holder at 100 dpi, rendered at 16 bits (as is) and as the
+// 8-bit preview image buffer holds it (widened): its notches are found;
+// without them (the holder's span covered over) it is no holder.
+TEST_F(HolderCheckTest, TheSimulatedHolderIsRecognisedByItsNotches) {
   Material material(1);
   const originals::Film film(originals::FilmKind::Slide);
   const originals::Sampling s{0, 0, 100, 100, 500, 100};
@@ -142,11 +145,24 @@ TEST_F(HolderCheckTest, TheSimulatedHolderIsNotRecognisedAndDustRemovalGoesOff) 
   strip.count = s.lines;
   strip.rgb = overview.samples.data();
   ASSERT_TRUE(film.Render(s, strip));
+  std::vector<UInt8> bytes(overview.samples.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = UInt8(overview.samples[i] >> 8);
+  IMAGEBUF eightBit{};
+  SetImageBuf(&eightBit, 24, kIBFormatcrgb, 3 * 500, 500, 100, reinterpret_cast<Ptr>(bytes.data()), nullptr, nullptr);
+  const IMAGEBUF* const images[] = {&overview.buf, &eightBit};
+  for (const IMAGEBUF* image : images) {
+    gAIC_VGw67_TICE_Enable = 0;
+    EXPECT_EQ(DoAutoFunctionForVGw67TICE(job_, image), 1);
+    EXPECT_EQ(gAIC_VGw67_TICE_Enable, 1) << image->depth << " bits";
+    EXPECT_EQ(job_->s16(uisb::kDustRemoval), 2);
+  }
+  EXPECT_EQ(Recorder::Get().messages, 0);
 
+  overview.Columns(kStripLeft, kStripLeft + kStripWidth, 0);
   EXPECT_EQ(DoAutoFunctionForVGw67TICE(job_, &overview.buf), 1);
   EXPECT_EQ(gAIC_VGw67_TICE_Enable, 0);
   EXPECT_EQ(job_->s16(uisb::kDustRemoval), 0);
-  EXPECT_EQ(Recorder::Get().active, std::vector<int>{0});
+  EXPECT_EQ(Recorder::Get().active, (std::vector<int>{1, 1, 0}));
   EXPECT_EQ(Recorder::Get().values, std::vector<SInt16>{1});
   EXPECT_EQ(Recorder::Get().messages, 1);
 }

@@ -1,5 +1,5 @@
+#include <glimmerset/AutoFunctions.h>
 #include <glimmerset/LongRectList.h>
-#include <glimmerset/PreviewHooks.h>
 
 #include <servicore/JobDatabase.h>
 #include <servicore/PreviewImage.h>
@@ -192,33 +192,23 @@ TEST(LongRectList, CleanUpMergesOnlyTheSameJobAlongAWholeEdge) {
 }
 
 // The automatic-function fix reads the job database, the preview state and
-// the automatic functions' answer.
+// the jobs' automatic switches.
 class AutoFix : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(1, SJDBInit());
     image_.flags = kPVKindOverview;
     PRVMInitBasePreviewImage(&image_);
-    PreviewHooks hooks = GetPreviewHooks();
-    hooks.AUTMCheckAutoFlagsUisb = [](UISB* s, SInt32, SInt16 stage) -> SInt16 {
-      Stages().push_back(stage);
-      return s->s16(uisb::kThreshold) == 1;
-    };
-    SetPreviewHooks(&hooks);
   }
   void TearDown() override {
-    SetPreviewHooks(nullptr);
     PRVMInitBasePreviewImage(nullptr);
     SJDBTerm();
   }
-  static std::vector<SInt16>& Stages() {
-    static std::vector<SInt16> s;
-    return s;
-  }
-  // A job with this frame; `automatic` makes the automatic functions ask.
-  static SJDBJobID Add(LONGRECT frame, bool automatic, SInt16 type = 3) {
+  // A job with this frame; `restoration` is its colour-restoration word
+  // (0x0001: on and due).
+  static SJDBJobID Add(LONGRECT frame, bool automatic, SInt16 type = 3, UInt16 restoration = 0x0001) {
     Job job(0, frame, type);
-    (*job.settings())->setS16(uisb::kThreshold, automatic ? 1 : 0);
+    (*job.settings())->set16(uisb::kRestoreAuto, automatic ? restoration : 0);
     return SJDBAdd(job.h, const_cast<StringPtr>(reinterpret_cast<ConstStringPtr>("\x01J")), nullptr);
   }
   PREVIEWIMAGE image_{};
@@ -234,12 +224,26 @@ TEST_F(AutoFix, JobsThatNeedTheirFrameGetItWhole) {
   list->next->job = b;
   list->next->next->job = c;
   list->next->next->next->job = c;
-  Stages().clear();
   EXPECT_EQ(1, WMPW_FixRectListForAutoFunctions(&list));
   // c's frame replaces its pieces at the head; a's own piece is widened.
   EXPECT_EQ((std::vector<Piece>{{{40, 0, 50, 10}, c}, {{0, 0, 10, 10}, a}, {{21, 1, 22, 2}, b}}), Pieces(list));
-  EXPECT_EQ(std::vector<SInt16>(3, 2), Stages());
   DestroyLongRectList(list);
+}
+
+// A restoration computed on the overview (stage 2) is not due again on the
+// overview, but is on a prescan (stage 3).
+TEST_F(AutoFix, TheFunctionsAreAskedAtThePreviewsStage) {
+  const SJDBJobID a = Add({0, 0, 10, 10}, true, 3, 0x0001 | (kAutoStageOverview << 1));
+  SJDBSetCur(a);
+  for (UInt32 kind : {UInt32(kPVKindOverview), UInt32(kPVKindPrescan)}) {
+    image_.flags = kind;
+    LongRectNode* list = List({{1, 1, 2, 2}});
+    list->job = a;
+    const bool due = kind == kPVKindPrescan;
+    EXPECT_EQ(due ? 1 : 0, WMPW_FixRectListForAutoFunctions(&list)) << kind;
+    EXPECT_EQ((std::vector<Piece>{{due ? LONGRECT{0, 0, 10, 10} : LONGRECT{1, 1, 2, 2}, a}}), Pieces(list)) << kind;
+    DestroyLongRectList(list);
+  }
 }
 
 TEST_F(AutoFix, NothingChangesWithoutAPreviewImage) {

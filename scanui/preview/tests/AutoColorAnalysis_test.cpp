@@ -162,6 +162,41 @@ TEST(AutoColorRestoration, TheDetectionAreaChoosesWhatIsCounted) {
   PRVMInitBasePreviewImage(nullptr);
 }
 
+// The preview buffer holds the image as turned and mirrored: the job's
+// frame is looked for where the turn put it. The bed image is 16 x 12
+// pixels at 100 dpi, the frame (3, 1) to (9, 8) on it.
+TEST(AutoColorRestoration, TheJobsFrameIsFoundInATurnedOrMirroredPreview) {
+  struct Case {
+    const char* name;
+    UInt32 flags;    // quarter turns (bits 20-21) and mirror (0x400000)
+    bool upright;    // the stored image is 16 wide (else 12)
+    LONGRECT where;  // the frame in the stored image
+  };
+  const Case cases[] = {
+      {"a quarter turn", 1u << 20, false, {4, 3, 11, 9}},
+      {"three quarters, mirrored", (3u << 20) | 0x400000, false, {1, 3, 8, 9}},
+      {"mirrored", 0x400000, true, {7, 1, 13, 8}},
+  };
+  for (const Case& c : cases) {
+    const SInt32 width = c.upright ? 16 : 12, height = c.upright ? 12 : 16;
+    PREVIEWIMAGE preview{};
+    preview.resolution = 100;
+    preview.bounds = Rect{0, 0, SInt16(height), SInt16(width)};
+    preview.flags = kPVKindOverview | c.flags;
+    PRVMInitBasePreviewImage(&preview);
+    Restoration r;
+    r.job.uisb()->setRect(uisb::kScanFrame, LONGRECT{3 * 1440, 1 * 1440, 9 * 1440, 8 * 1440});
+    TestImage im(24, kIBFormatcrgb, width, height, 3);
+    im.Fill({5, 5, 5});
+    for (SInt32 y = c.where.top; y < c.where.bottom; ++y)
+      for (SInt32 x = c.where.left; x < c.where.right; ++x) im.Set(x, y, {150, 160, 170});
+    ASSERT_EQ(r.Run(im), 1) << c.name;
+    EXPECT_EQ(r.Shadow(1), 150 * 257) << c.name << ": only the frame is counted";
+    EXPECT_EQ(r.Highlight(3), 170 * 257) << c.name;
+    PRVMInitBasePreviewImage(nullptr);
+  }
+}
+
 TEST(AutoColorRestoration, ALaterBandIsReadAtItsOwnPlace) {
   // The record's rectangle is in preview pixels; the band holds rows 20 to
   // 32 of the preview, so the rectangle's rows 22 to 30 are rows 2 to 10 of

@@ -175,3 +175,93 @@ TEST_F(PreviewCommands, TheOverviewThreadFillsThePreviewAndReports) {
 
 }  // namespace
 }  // namespace previewtest
+
+#include <glimmerset/FilmHolderCheck.h>
+
+#include <servicore/ScannerCapabilities.h>
+#include <servicore/ServiceHooks.h>
+
+namespace previewtest {
+namespace {
+
+// The film scanner's overview of what lies on the simulated scanner, on a
+// film material, finished as the preview finishes an overview.
+class FilmHolderOverview : public PreviewTest {
+ protected:
+  void TearDown() override {
+    ResetFilmHolderHooks();
+    SetServiceHooks(nullptr);
+    PreviewTest::TearDown();
+  }
+  static int& Messages() {
+    static int n = 0;
+    return n;
+  }
+  // The overview of the bed's top left 8.5 x 4 inches (the holder and its
+  // two strips) on `material`; the current job asks for dust removal.
+  SJDBJobID OverviewOf(const char* original, SInt16 material) {
+    const LONGRECT bed{0, 0, 17 * kUnitsPerInch / 2, 4 * kUnitsPerInch};
+    Open(original, bed);
+    prefs_.setS16(uipb::kMaterial, material);
+    EXPECT_EQ(kSEStatusOK, SEMSetMaterial(0, material));
+    prefs_.setRect(UIPB::previewFrameAt(material), bed);
+    prefs_.setS16(uipb::kModelCode, kFilmHolderModel);
+    // No film profiles here: the overview keeps the scanner's exposure.
+    ServiceHooks hooks = Hooks();
+    hooks.NEGCFPM_GetExposure = [](SInt16, SInt16*) -> SInt16 { return 1; };
+    SetServiceHooks(&hooks);
+    Messages() = 0;
+    GetFilmHolderHooks().showDisableICEDlg = []() -> SInt16 {
+      ++Messages();
+      return 0;
+    };
+    const SJDBJobID job = AddJob({kUnitsPerInch, kUnitsPerInch, 2 * kUnitsPerInch, 2 * kUnitsPerInch});
+    SJDBSetCur(job);
+    Handle h = nullptr;
+    EXPECT_TRUE(SJDBGetUISB(job, nullptr, &h));
+    reinterpret_cast<UISB*>(*h)->setS16(uisb::kDustRemoval, 2);
+    Overview(600 * 300, Rect{0, 0, 300, 600});
+    EXPECT_EQ(kFilmHolderModel, PRVMGetPreviewImage()->model);
+    // The display is not what is looked at: no update thread is left behind.
+    PRVM_DisablePreviewUpdate();
+    return job;
+  }
+  static SInt16 DustRemoval(SJDBJobID job) {
+    Handle h = nullptr;
+    return SJDBGetUISB(job, nullptr, &h) && h ? reinterpret_cast<UISB*>(*h)->s16(uisb::kDustRemoval) : -1;
+  }
+};
+
+struct HolderCase {
+  const char* original;
+  SInt16 material;
+};
+class SimulatedHolder : public FilmHolderOverview, public ::testing::WithParamInterface<HolderCase> {};
+
+TEST_P(SimulatedHolder, IsRecognisedAndDustRemovalStaysOffered) {
+  const SJDBJobID job = OverviewOf(GetParam().original, GetParam().material);
+  gAIC_VGw67_TICE_Enable = 0;
+  EXPECT_EQ(0, HandlePostOverviewClick());
+  EXPECT_EQ(1, gAIC_VGw67_TICE_Enable);
+  EXPECT_EQ(2, DustRemoval(job));
+  EXPECT_EQ(0, Messages());
+}
+
+INSTANTIATE_TEST_SUITE_P(Films, SimulatedHolder,
+                         ::testing::Values(HolderCase{"negative", kMaterialNegative},
+                                           HolderCase{"slide", kMaterialPositive}),
+                         [](const ::testing::TestParamInfo<HolderCase>& info) {
+                           return std::string(info.param.original);
+                         });
+
+TEST_F(FilmHolderOverview, TheChartIsNoHolderAndDustRemovalIsSwitchedOff) {
+  const SJDBJobID job = OverviewOf("chart", kMaterialPositive);
+  gAIC_VGw67_TICE_Enable = 1;
+  EXPECT_EQ(0, HandlePostOverviewClick());
+  EXPECT_EQ(0, gAIC_VGw67_TICE_Enable);
+  EXPECT_EQ(0, DustRemoval(job));
+  EXPECT_EQ(1, Messages()) << "the user is told";
+}
+
+}  // namespace
+}  // namespace previewtest

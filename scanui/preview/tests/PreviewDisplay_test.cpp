@@ -272,3 +272,108 @@ TEST_F(UpdateThread, ANewRequestTakesOverTheUnfinishedPieces) {
 
 }  // namespace
 }  // namespace previewtest
+
+#include <glimmerset/AutoFunctions.h>
+
+#include <simscanner/originals/Chart.h>
+
+#include <algorithm>
+
+namespace previewtest {
+namespace {
+
+namespace originals = simscanner::originals;
+
+// The display update runs a job's automatic functions over the chart's
+// grey wedge (0.5 to 7.5 inches across, 0.75 to 1.25 down).
+class ChartDisplay : public PreviewTest {
+ protected:
+  void SetUp() override {
+    Open("chart", {0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
+    ASSERT_EQ(1, InitPreviewScenarioList());
+    Overview(400 * 100, Rect{0, 0, 100, 400});
+  }
+  void TearDown() override {
+    TermPreviewScenarioList();
+    PreviewTest::TearDown();
+  }
+  // A job on the wedge, a little inside its ends, made current.
+  static SJDBJobID WedgeJob() {
+    const originals::Rect first = originals::Chart::WedgeStep(0);
+    const originals::Rect last = originals::Chart::WedgeStep(originals::Chart::kWedgeSteps - 1);
+    auto units = [](double inches) { return SInt32(inches * kUnitsPerInch); };
+    const SJDBJobID job = AddJob({units(first.left + 0.05), units(first.top + 0.1), units(last.right() - 0.05),
+                                  units(last.bottom() - 0.1)});
+    SJDBSetCur(job);
+    return job;
+  }
+  static UISB* Settings(SJDBJobID job) {
+    Handle h = nullptr;
+    return SJDBGetUISB(job, nullptr, &h) && h ? reinterpret_cast<UISB*>(*h) : nullptr;
+  }
+  static void Update() {
+    LongRectNode* list = NewLongRectUpdateList(nullptr, 0);
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(1, UpdateLongRectList(list, nullptr, nullptr));
+    DisposeLongRectUpdateList(list);
+  }
+  // The lowest and highest sample of the job's frame in a preview buffer.
+  static std::pair<int, int> Ends(SJDBJobID job, BufferType type) {
+    LONGRECT px{};
+    const LONGRECT frame = Settings(job)->rect(uisb::kScanFrame);
+    PRVM_IURect2PWRect(&frame, &px, nullptr, 1);
+    const auto pixels = PreviewPixels(type);
+    const SInt32 w = Width(), bytes = type == kPreviewImageBuffer ? 3 : 4, first = bytes - 3;
+    int low = 255, high = 0;
+    for (SInt32 y = px.top; y < px.bottom; ++y)
+      for (SInt32 x = px.left; x < px.right; ++x)
+        for (SInt32 c = first; c < bytes; ++c) {
+          const int v = pixels[std::size_t(y * w + x) * std::size_t(bytes) + std::size_t(c)];
+          low = std::min(low, v);
+          high = std::max(high, v);
+        }
+    return {low, high};
+  }
+  static SInt32 Width() {
+    const PREVIEWIMAGE* p = PRVMGetPreviewImage();
+    return p->bounds.right - p->bounds.left;
+  }
+};
+
+// Automatic shadow and highlight switched on: the recomputed piece sets the
+// job's input levels to the wedge's ends as the preview holds them, records
+// the overview's stage, and the same run shows the wedge stretched to the
+// full range.
+TEST_F(ChartDisplay, AutomaticShadowAndHighlightAreComputedWhenTheJobsPieceIsRecomputed) {
+  const SJDBJobID job = WedgeJob();
+  Settings(job)->set16(uisb::kWhiteBlackAuto, 0x0001);
+  const auto [low, high] = Ends(job, kPreviewImageBuffer);
+  ASSERT_LT(low + 100, high) << "the wedge is in the preview";
+  Update();
+  UISB* s = Settings(job);
+  EXPECT_NEAR(s->u16(uisb::kShadow), low * 257, 2 * 257);
+  EXPECT_NEAR(s->u16(uisb::kHighlight), high * 257, 2 * 257);
+  EXPECT_EQ(s->u16(uisb::kWhiteBlackAuto), 0x0001 | (kAutoStageOverview << 1));
+  const auto [shownLow, shownHigh] = Ends(job, kPreviewDisplayBuffer);
+  EXPECT_LE(shownLow, 2);
+  EXPECT_GE(shownHigh, 253);
+  // Done at this stage: a second update leaves the levels alone.
+  s->set16(uisb::kShadow, 1234);
+  Update();
+  EXPECT_EQ(Settings(job)->u16(uisb::kShadow), 1234);
+}
+
+// A job waiting for its automatic density range gets it on the way.
+TEST_F(ChartDisplay, APendingDensityRangeIsFoundWhenTheJobsPieceIsRecomputed) {
+  const SJDBJobID job = WedgeJob();
+  UISB* s = Settings(job);
+  s->set16(uisb::kAutoFlags, 0x0003);
+  const std::vector<UInt8> before(s->bytes + uisb::kDMax, s->bytes + uisb::kDMin + 8);
+  Update();
+  s = Settings(job);
+  EXPECT_EQ(s->u16(uisb::kAutoFlags), 0x0001) << "the request is done";
+  EXPECT_FALSE(std::equal(before.begin(), before.end(), s->bytes + uisb::kDMax)) << "a range was stored";
+}
+
+}  // namespace
+}  // namespace previewtest

@@ -107,6 +107,27 @@ TEST(FilmTest, FramesStandApartFromTheGapsBetweenThem) {
   }
 }
 
+TEST(FilmTest, TheHoldersNotchesLetTheLampThroughAboveTheTopStrip) {
+  // One line through the notches, across the span the holder check reads.
+  const Rect first = Film::HolderMark(0);
+  for (FilmKind kind : kKinds) {
+    const Film film(kind);
+    const Sampling s{3.0, first.top + first.height / 2, 200, 200, 400, 1};
+    const Planes p(film, s);
+    for (int k = 0; k < Film::kHolderMarks; ++k) {
+      const Rect m = Film::HolderMark(k);
+      EXPECT_GT(m.left, 3.196 + k * 0.3935) << "in its own quarter";
+      EXPECT_LT(m.right(), 3.196 + (k + 1) * 0.3935);
+      for (int c = 0; c < 3; ++c) EXPECT_GT(RowMean(p.clean, s, 3, c, m.left + 0.01, m.right() - 0.01), 65000) << k;
+      EXPECT_GT(RowMean(p.infrared, s, 1, 0, m.left + 0.01, m.right() - 0.01), 65000) << k;
+      if (k + 1 < Film::kHolderMarks) {
+        EXPECT_EQ(RowMean(p.clean, s, 3, 1, m.right() + 0.01, Film::HolderMark(k + 1).left - 0.01), 0)
+            << "the holder between notches is opaque";
+      }
+    }
+  }
+}
+
 TEST(FilmTest, ColourNegativeHasAnOrangeMaskAndGivesTheSceneBackThroughItsStock) {
   const Film film(FilmKind::ColourNegative);
   const Rect strip = Film::StripWindow(0);

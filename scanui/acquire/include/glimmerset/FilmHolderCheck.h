@@ -40,6 +40,8 @@ void ResetFilmHolderHooks();
 // After an overview: 1 when the check ran (or is not needed on reflective
 // material), 0 when there is no preview image or the strip's memory is
 // missing. A strip that does not lie inside the preview is not recognised.
+// The strip is read at 16 bits a sample; an 8-bit colour preview (as the
+// preview image buffer holds) is widened.
 SInt16 DoAutoFunctionForVGw67TICE(UISB* job, const IMAGEBUF* preview);
 // The holder type 0 to 10 found along the middle of a 48-bit RGB strip of
 // the preview at `resolution`, or kNoFilmHolder.

@@ -12,7 +12,9 @@ SInt16 isThereAnyPrescanedJob();
 // while the preview is busy; the engine not ready is reported ('PW02'
 // -9402); 0 when the warm-up was cancelled; else what posting 187 answers.
 SInt16 HandleOverviewClick(SInt16 force);
-// Rebuilds the display after the overview thread ended. 0.
+// Rebuilds the display after the overview thread ended. An overview of the
+// film scanner (model 31) first has its film holder checked, which keeps or
+// switches off the current job's dust removal. 0.
 SInt16 HandlePostOverviewClick();
 // Tells the preview (message 133) when a job's scan frame has left the
 // area its prescan covers. 1.

@@ -12,6 +12,7 @@
 #include <servicore/MThread.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceSelection.h>
+#include <servicore/UISB.h>
 
 #include <pixelmill/LongRectType.h>
 #include <toolbox/MacTypes.h>
@@ -35,6 +36,13 @@ SSEQ* GetPreviewScenario(SQSC_ColorSpace space, SQSC_Action action, SQSC_ImageTy
 // Stops the update thread and empties the cache: 1, 0 without a cache, or
 // kUpdateThreadStuckErr (nothing disposed) when the thread does not end.
 SInt16 FlushPreviewScenarioCache();
+
+// ---- The automatic density range ---------------------------------------------------
+// Finds the job's density range on its frame's area of the preview image;
+// when found (a non-zero answer) the job's request for it (bit 0x2 of its
+// automatic-range word) is cleared. The answer of FindAutoDRange, 0 without
+// a preview image or when the frame lies outside it.
+SInt16 DoADRForAJob(UISB** job);
 
 // ---- Update lists --------------------------------------------------------------
 LongRectNode* NewLongRectUpdateList(const LONGRECT* rects, SInt16 count);

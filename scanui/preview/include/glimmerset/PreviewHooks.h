@@ -1,16 +1,14 @@
 // What the preview engine asks of the parts of the framework around it: the
-// message bus and the windows (the preview window, the scan-job window),
-// the automatic functions that run inside the preview's sequences, and the
-// progress bars of those windows. Each entry is named as the operation it
-// stands for. The built-in table is headless: messages go nowhere, the
-// windows are closed (no display rectangle, not active), no automatic
-// function asks for anything, and bars are faceless progress objects.
+// message bus and the windows (the preview window, the scan-job window) and
+// the progress bars of those windows. Each entry is named as the operation
+// it stands for. The built-in table is headless: messages go nowhere, the
+// windows are closed (no display rectangle, not active) and bars are
+// faceless progress objects.
 // Tests install recording tables; the windows install theirs when they are
 // set up.
 #pragma once
 
-#include <servicore/ScanSequence.h>
-#include <servicore/UISB.h>
+#include <servicore/UIPB.h>
 
 #include <toolbox/MacTypes.h>
 
@@ -59,17 +57,6 @@ struct PreviewHooks {
   ProgBase* (*NewPWProgBar)(SInt16 style);
   ProgBase* (*NewPWProgBarNonBK)();
   ProgBase* (*NewSJWProgBar)(SInt16 style);
-  // ---- Automatic functions over the preview ----
-  // Non-zero when the job's automatic functions need computing at `stage`.
-  SInt16 (*AUTMCheckAutoFlagsUisb)(UISB* settings, SInt32 which, SInt16 stage);
-  SInt16 (*AUTMCheckAllAutoCallbacks)(UISB* settings, SInt16 mode);
-  // 0 when nothing was installed (the reference is freed then).
-  SInt16 (*AUTMSetAllAutoCallbacks)(SSEQ* sequence, Handle settings, SInt16 mode, long reference);
-  void (*AUTMClearAllAutoCallbacks)(SSEQ* sequence);
-  SInt16 (*AUTMCheckPickerNegColorCastCallback)(UISB* settings);
-  SInt16 (*AUTMSetPickerNegColorCastCallback)(SSEQ* sequence, Handle settings, SInt16 mode, long reference);
-  void (*AUTMClearPickerNegColorCastCallback)(SSEQ* sequence);
-  void (*DoADRForAJob)(Handle settings);
   // Lets the next idle pass offer the film-type selection once.
   void (*FilmTypeSelectPopup)();
 };

@@ -13,6 +13,12 @@
 // - slide: a positive, dense (dark) between the frames;
 // - black-and-white negative: neutral silver density.
 //
+// The holder tells the film scanner which holder it is by four open
+// notches above the top strip's window (HolderMark), one in each quarter of
+// the span 3.196 to 4.770 inches from the bed's left edge that the
+// scanner's holder check reads on an overview taken from the bed's top left
+// corner: light passes through them whatever the film.
+//
 // Defects lie on the film: dust specks (one to three blobs each), hairs
 // (thin curves a few millimetres long), a long scratch along each strip and
 // a short one across a frame. They block visible and infrared light alike.
@@ -58,6 +64,9 @@ class Film final : public Original {
   static Rect StripWindow(int strip);
   // A frame at one resolution: the whole pixels inside it from its top left.
   static Sampling FrameSampling(int index, double dpi);
+  // The holder's notch k (0 to 3, left to right).
+  static constexpr int kHolderMarks = 4;
+  static Rect HolderMark(int k);
 
   Rect Bounds() const override;
   bool Transparent() const override { return true; }
