@@ -26,7 +26,7 @@ ScrapRef CurrentRef() { return reinterpret_cast<ScrapRef>(S().generation); }
 
 OSStatus CheckRef(ScrapRef scrap) {
   if (!scrap) return paramErr;
-  return scrap == CurrentRef() ? noErr : badScrapRefErr;
+  return scrap == CurrentRef() ? OSStatus(noErr) : OSStatus(badScrapRefErr);
 }
 
 // The datum of a flavour: false when the scrap has none.

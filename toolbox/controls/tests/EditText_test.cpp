@@ -223,7 +223,9 @@ TEST_F(EditTextTest, PastedTextPassesTheKeyFilter) {
     TBPutScrapText(c.scrap);
     EXPECT_EQ(HandleControlKey(field_, 9, 'v', cmdKey), c.taken ? kControlEditTextPart : kControlNoPart) << c.name;
     EXPECT_EQ(Text(field_), c.text) << c.name;
-    if (!c.taken) EXPECT_EQ(Selection(field_).selEnd, 3) << c.name;
+    if (!c.taken) {
+      EXPECT_EQ(Selection(field_).selEnd, 3) << c.name;
+    }
   }
   ClearCurrentScrap();
   EXPECT_EQ(HandleControlKey(field_, 9, 'v', cmdKey), kControlNoPart);
