@@ -120,6 +120,7 @@ class AcquireTest : public ::testing::Test {
       ImageInfo size = spec.size;
       if (size.rowBytes <= 0) size.rowBytes = RowBytes(spec);
       pipelinetest::FakeInput::Size() = size;
+      pipelinetest::FakeInput::RowsPerStrip() = 1 << 30;
       return pipelinetest::MakeTable({{"fkin"}, {"mom ", "scn2", ScanBufferShares(spec.type)}});
     };
     h.newSequence = [](ModuleTableHdl table, long) -> SSEQ* { return new pipelinetest::TestSequence(table); };

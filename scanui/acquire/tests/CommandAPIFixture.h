@@ -43,6 +43,7 @@ class CommandAPITest : public ::testing::Test {
     AcquireHooks& h = GetAcquireHooks();
     h.finalScanTable = [](UISB* job, UIPB*) -> ModuleTableHdl {
       pipelinetest::FakeInput::Size() = ImageInfo{6, 5, 6};
+      pipelinetest::FakeInput::RowsPerStrip() = 1 << 30;
       return pipelinetest::MakeTable({{"fkin"}, {"mom ", "scn2", ScanBufferShares(job->s16(uisb::kImageType))}});
     };
     h.newSequence = [](ModuleTableHdl table, long) -> SSEQ* { return new pipelinetest::TestSequence(table); };

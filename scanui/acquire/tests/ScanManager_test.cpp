@@ -146,6 +146,7 @@ TEST_P(ScanBufferShareTest, HoldsTheMinimumForEveryChannel) {
   GetAcquireHooks().finalScanTable = [](UISB* job, UIPB*) -> ModuleTableHdl {
     const JobSpec& spec = Jobs()[std::size_t(job->s16(kJobIndexField))];
     pipelinetest::FakeInput::Size() = ImageInfo{spec.size.width, spec.size.height, RowBytes(spec)};
+    pipelinetest::FakeInput::RowsPerStrip() = 1 << 30;
     return pipelinetest::MakeTable({{"fkin"}, {"fkmn", "scn1", 1}, {"mom ", "scn2", share}});
   };
   GetAcquireHooks().newSequence = [](ModuleTableHdl table, long) -> SSEQ* { return new MinimumSequence(table); };

@@ -41,6 +41,7 @@ class LutModuleTest : public testsupport::TempRootTest {
   void SetUp() override {
     Log().clear();
     FakeInput::Size() = ImageInfo{5, 6, 16};
+    FakeInput::RowsPerStrip() = 1 << 30;
     OpenSequence(Sequence({LutModuleNative::kBrightnessTable, LutModuleNative::kContrastTable}));
   }
   void TearDown() override { CloseSequence(); }

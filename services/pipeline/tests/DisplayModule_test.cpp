@@ -13,7 +13,10 @@ namespace {
 class DisplayTest : public ::testing::Test {
  protected:
   // Rows 16 bytes apart, widened to 20: converted from the last row up.
-  void SetUp() override { FakeInput::Size() = ImageInfo{5, 6, 16}; }
+  void SetUp() override {
+    FakeInput::Size() = ImageInfo{5, 6, 16};
+    FakeInput::RowsPerStrip() = 1 << 30;
+  }
   SInt16 Run(SInt16 bits, SInt16 type, UInt32 flags, IMAGEBUF* out, RecordingProgress* progress,
              std::vector<UInt8>* pixels) {
     ModuleTableHdl table = MakeTable({{"fkin"}, {"dom ", "b", 1, 0, 0, 0, 0, flags}});

@@ -119,6 +119,7 @@ TEST(FileOutTest, AContinueOfNoRowsWritesNothing) {
   SetPreviewFiles(&files);
   Settings s(8, 3);
   FakeInput::Size() = ImageInfo{kW, kH, 12};
+  FakeInput::RowsPerStrip() = 1 << 30;
   ModuleTableHdl table = MakeTable({{"fkin"}, {"fom ", "b", 1}});
   {
     TestSequence seq(table);

@@ -11,6 +11,7 @@ class ModuleBasesTest : public ::testing::Test {
   void SetUp() override {
     Log().clear();
     FakeInput::Size() = ImageInfo{5, 6, 16};
+    FakeInput::RowsPerStrip() = 1 << 30;
   }
   // Runs the table over a 24-bit job in `strips` strips; the output strips.
   std::vector<IMAGEBUF> Run(std::initializer_list<Entry> entries, SInt16 strips, SInt16* result,
