@@ -2,6 +2,7 @@
 // the message bus on its own window and the data the window shows, and
 // never commands another window. What a window draws is its body's.
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewDisplay.h>
 
 #include "BodyCalls.h"
 #include "SettingTextFields.h"
@@ -122,8 +123,8 @@ void SettingsChanged(long flags, long formerRect) {
   }
   UpdateJobFrames(false);
   // The automatic functions of the display update write into the job; wait
-  // for them while the update runs.
-  while (gPreviewWindow && gPreviewWindow->displayUpdateThread && BodyCall(&WindowBodies::IsPreviewUpdateActive, SInt16(0)))
+  // for them while the update runs (a stuck update only up to the time limit).
+  for (const UInt32 limit = TickCount() + kUpdateThreadWaitTicks; IsPreviewUpdateActive() && TickCount() < limit;)
     MThreadYieldCPU();
   TagValues();
 }
@@ -241,7 +242,7 @@ SInt16 WM_PWCommand(SInt16 message, SInt16, long p1, long p2) {
       BodyCall(&WindowBodies::WMPWHiliteMenuBarItems, p1);
       break;
     case CIM_QueryPreviewUpdate:
-      if (p2) *reinterpret_cast<SInt16*>(p2) = BodyCall(&WindowBodies::IsPreviewUpdateActive, SInt16(0));
+      if (p2) *reinterpret_cast<SInt16*>(p2) = IsPreviewUpdateActive();
       break;
     case CIM_SaveTagWindows:
       if (TagList()) BodyCall(&WindowBodies::T3_TAGW_WriteTagWindows, TagList(), p1, SInt16(p2));

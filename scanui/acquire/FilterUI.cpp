@@ -3,19 +3,19 @@
 #include "FilterUI.h"
 
 #include "WindowLinks.h"
-#include "WindowRecords.h"
 
 #include <servicore/AutoSharpen.h>
 #include <servicore/BufferManager.h>
 #include <servicore/FilterModule.h>
 #include <servicore/ImageFilters.h>
 #include <servicore/JobDatabase.h>
-#include <servicore/MThread.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/ScannerList.h>
 #include <servicore/SequencePacket.h>
 #include <servicore/SequenceSelection.h>
 #include <servicore/UISB.h>
+
+#include <glimmerset/PreviewDisplay.h>
 
 #include <pixelmill/PString.h>
 
@@ -48,14 +48,6 @@ void SetParameters(UISB& job, Handle h) {
 void DropParameters(UISB& job) {
   if (Handle h = job.blockHandle(kBlockFilterSettings)) DisposeHandle(h);
   job.clearBlock(kBlockFilterSettings);
-}
-
-// Stops the preview's display update and waits, yielding, until it ended,
-// so that the dialog's sequence does not compete with it for buffers.
-void StopPreviewUpdate() {
-  if (!gPreviewWindow || !gPreviewWindow->displayUpdateThread) return;
-  if (auto stop = GetWindowLinks().StopPreviewUpdate) stop();
-  while (gPreviewWindow && gPreviewWindow->displayUpdateThread) MThreadYieldCPU();
 }
 
 }  // namespace
@@ -106,7 +98,9 @@ SInt16 T3_WMFUI_FilterIndexFromSettingBlocks(char* uisb, char*) {
 }
 
 SInt16 T3_WMFUI_DoFilterUI(UISB* job, UIPB* uipb, FilterCallbackBlock* callbacks) {
-  StopPreviewUpdate();
+  // The dialog's sequence must not compete with the preview's display
+  // update for buffers: the update is stopped first (the wait is bounded).
+  StopPreviewUpdateThread();
   ModuleTableHdl table = SSEQ::getSequence(SInt16(SQID_GetSpecialID(kFilterDialogSequence)));
   if (!table) return -1;
   BufferListRef buffers = BUFMAllocateBuffers(table, 0, 0, 0);

@@ -21,10 +21,6 @@ struct WindowLinks {
   SInt16 (*CIMEvent)(SInt16 message, SInt16 target, long p1, long p2);
   // Hands an event to the framework's windows; answers the loop flag word.
   SInt16 (*WM_ProcessEvent)(EventRecord* event);
-  // Asks the preview's running display update to stop (when it is not
-  // already stopping); the update clears the preview record's thread field
-  // when it has ended.
-  void (*StopPreviewUpdate)();
 
   // The preview's geometry: the image's destination rectangle in the
   // window; a rectangle of scan-bed units in display-buffer coordinates

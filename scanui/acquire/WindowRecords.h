@@ -29,7 +29,6 @@ struct PreviewWindowRecord {
   SInt32 viewMode;                // 0 nothing shown, 1 overview, 2 job prescan
   SInt16 busy;                    // 0 idle, 1 overview running, 2 prescan running
   long tagWindowList;
-  long displayUpdateThread;       // non-zero while a display update runs
   UInt32 windowMenuBar;
 };
 

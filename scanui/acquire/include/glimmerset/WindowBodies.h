@@ -24,8 +24,6 @@ struct WindowBodies {
   // A display update of count rectangles (none: the whole preview),
   // delayed by delay ticks, not before tick until.
   void (*PrepareDisplayBufferWithThread)(const LONGRECT* rects, SInt16 count, SInt32 delay, UInt32 until);
-  // 0 when none is running.
-  SInt16 (*IsPreviewUpdateActive)();
   void (*WMPWGetDarkestBrightest)();
   void (*FindAutoFocusFrame)();
   void (*ValidatePrescanImageByScanFrame)(long job);
