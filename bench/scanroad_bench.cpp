@@ -1,7 +1,8 @@
 // The whole road of a final scan, engine to file: capiscan scans the
 // simulated scanner through the command API into a TIFF file, in a process of
-// its own, for 8- and 16-bit colour, A4 at 1200 and 2400 dpi, with the
-// samples stored plain and LZW-packed. Reported per scan: raw image MB/s
+// its own, for 8- and 16-bit colour and CMYK (converted through the exact
+// colour transform), A4 at 1200 and 2400 dpi, with the samples stored plain
+// and LZW-packed. Reported per scan: raw image MB/s
 // (the image's bytes over the wall time), CPU seconds per MB (all threads,
 // user and system), the peak resident size and how far it rose above the
 // program's idle size (the same scan of a frame a tenth of an inch square).
@@ -35,6 +36,7 @@ struct Run {
   double wall = 0, cpu = 0;  // seconds
   double peakMB = 0;
   double rawBytes = 0;
+  int bitsPerPixel = 0;
 };
 
 class Home {
@@ -59,12 +61,12 @@ Home& TheHome() {
 }
 
 // One capiscan run; its figures from its own resource usage.
-Run Scan(int depth, int dpi, const char* frame, bool compressed) {
+Run Scan(const char* type, int depth, int dpi, const char* frame, bool compressed) {
   Run run;
   const std::string home = TheHome().path();
   const std::string program = fs::canonical("/proc/self/exe").parent_path() / "capiscan";
   const std::string out = home + "/scan.tif";
-  std::vector<std::string> args = {program, "--type", "colour", "--depth", std::to_string(depth), "--resolution",
+  std::vector<std::string> args = {program, "--type", type, "--depth", std::to_string(depth), "--resolution",
                                    std::to_string(dpi), "--frame", frame};
   if (!compressed) args.push_back("--uncompressed");
   args.push_back(out);
@@ -104,25 +106,26 @@ Run Scan(int depth, int dpi, const char* frame, bool compressed) {
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
            std::sscanf(said.c_str(), "Scanned %d x %d pixels, %d bits", &width, &height, &bits) == 3;
   run.rawBytes = double(width) * height * bits / 8;
+  run.bitsPerPixel = bits;
   std::error_code ec;
   fs::remove(out, ec);
   return run;
 }
 
 double IdlePeakMB() {
-  static const double idle = Scan(8, 100, "100,100", true).peakMB;
+  static const double idle = Scan("colour", 8, 100, "100,100", true).peakMB;
   return idle;
 }
 
 // Arguments: bits per sample, dpi, compressed (0 or 1).
-void BM_ScanRoad(benchmark::State& state) {
+void BM_ScanRoad(benchmark::State& state, const char* type) {
   const int depth = int(state.range(0)), dpi = int(state.range(1));
   const bool compressed = state.range(2) != 0;
   const double idle = IdlePeakMB();
   Run last;
   double bytes = 0;
   for (auto _ : state) {
-    last = Scan(depth, dpi, kA4, compressed);
+    last = Scan(type, depth, dpi, kA4, compressed);
     if (!last.ok) {
       state.SkipWithError("capiscan failed");
       return;
@@ -136,12 +139,18 @@ void BM_ScanRoad(benchmark::State& state) {
   state.counters["peak_MB"] = last.peakMB;
   state.counters["above_idle_MB"] = last.peakMB - idle;
   state.counters["raw_MB"] = last.rawBytes / kMB;
-  state.SetLabel(std::string(compressed ? "LZW" : "plain") + ", " + std::to_string(3 * depth) + "-bit, A4 at " +
+  state.SetLabel(std::string(compressed ? "LZW" : "plain") + ", " + std::to_string(last.bitsPerPixel) + "-bit " + type + ", A4 at " +
                  std::to_string(dpi) + " dpi");
 }
-BENCHMARK(BM_ScanRoad)
+BENCHMARK_CAPTURE(BM_ScanRoad, colour, "colour")
     ->ArgNames({"bits", "dpi", "lzw"})
     ->ArgsProduct({{8, 16}, {1200, 2400}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_ScanRoad, cmyk, "cmyk")
+    ->ArgNames({"bits", "dpi", "lzw"})
+    ->ArgsProduct({{8, 16}, {1200}, {0, 1}})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -5,26 +5,46 @@ include(GoogleTest)
 # every machine.
 set(SUITE_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the DejaVu faces tests draw with")
 
-# Test code is compiled once per change and run once, so it is built for
-# compile speed in every configuration: clang compiles instrumented code
-# fastest unoptimised, gcc at -Og (which also keeps the flow warnings of
-# -O1); libraries keep the configuration's optimisation, so the Release
-# build tests the code as it ships. Every test target reuses
-# one precompiled header built with these very flags: GoogleTest and the
-# standard headers tests and their fixtures use (<filesystem> alone is about
-# half a second of parsing per unit).
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(SUITE_TEST_OPT -O0)
-else()
-  set(SUITE_TEST_OPT -Og)
+# Test code (the tests, their fixtures and support, fuzz replays, stress
+# programs) is compiled once per change and run once, so it is built for
+# compile speed in every configuration: by clang, unoptimised, with one
+# precompiled header built with these very flags (GoogleTest and the
+# standard headers tests and their fixtures use; <filesystem> alone is about
+# half a second of parsing per unit). In a gcc build too: clang compiles our
+# test units in about half gcc's time and reads only what a unit needs of the
+# header. The libraries and plug-ins under test keep the build's compiler
+# and optimisation, so the Release build tests the code as it ships. Without
+# clang, a gcc build compiles its test code at -Og, with no shared header.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  find_program(SUITE_TEST_CXX NAMES clang++-16 clang++ DOC "clang that compiles the test code of a gcc build")
 endif()
-set(SUITE_TEST_COMPILE_OPTIONS ${SUITE_TEST_OPT})
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR SUITE_TEST_CXX)
+  set(SUITE_TEST_COMPILE_OPTIONS -O0)
+else()
+  set(SUITE_TEST_COMPILE_OPTIONS -Og)
+endif()
+
+# suite_test_code(<target> [PCH])
+# Compiles <target> as test code; PCH: with the shared precompiled header.
+function(suite_test_code target)
+  cmake_parse_arguments(T "PCH" "" "" ${ARGN})
+  target_compile_options(${target} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
+  if(SUITE_TEST_CXX)
+    set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS OFF CXX_COMPILER_LAUNCHER
+      "sh;${PROJECT_SOURCE_DIR}/cmake/test-compiler;${SUITE_TEST_CXX};${CMAKE_CXX_COMPILER};${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
+  if(T_PCH)
+    target_precompile_headers(${target} REUSE_FROM SuiteTestPch)
+  endif()
+endfunction()
+
 file(WRITE ${CMAKE_BINARY_DIR}/suite_test_pch.cpp "")
 add_library(SuiteTestPch OBJECT ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
 target_link_libraries(SuiteTestPch PRIVATE GTest::gtest)
+suite_test_code(SuiteTestPch)
 # Built as executables are (-fPIE), or the compiler refuses the header in them.
 set_target_properties(SuiteTestPch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-target_compile_options(SuiteTestPch PRIVATE ${SUITE_TEST_COMPILE_OPTIONS} -fPIE)
+target_compile_options(SuiteTestPch PRIVATE -fPIE)
 target_precompile_headers(SuiteTestPch PRIVATE <gtest/gtest.h>
   <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
   <functional> <map> <memory> <mutex> <optional> <sstream> <string> <thread> <vector>)
@@ -51,8 +71,7 @@ function(suite_add_gtest name)
   configure_file(${unity}.new ${unity} COPYONLY)
   add_executable(${name} ${unity})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
-  target_precompile_headers(${name} REUSE_FROM SuiteTestPch)
+  suite_test_code(${name} PCH)
   target_link_libraries(${name} PRIVATE ${T_LIBS} TestSupport GTest::gtest GTest::gtest_main)
   set(env "SUITE_STAGE=${SUITE_STAGE};SUITE_FONT_DIR=${SUITE_FONT_DIR}")
   if(NOT T_SHARDS OR T_SHARDS LESS 2)
@@ -84,7 +103,7 @@ function(suite_add_benchmark name)
   find_package(benchmark REQUIRED)
   add_executable(${name} ${B_SOURCES})
   if(SUITE_SANITIZE)
-    target_compile_options(${name} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
+    suite_test_code(${name})
   endif()
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
 endfunction()

@@ -1,4 +1,4 @@
-// capiscan [--type lineart|grey|colour] [--depth 8|16] [--resolution dpi]
+// capiscan [--type lineart|grey|colour|cmyk] [--depth 8|16] [--resolution dpi]
 //          [--frame width,height] [--brightness n] [--contrast n]
 //          [--uncompressed] out.tif
 // Scans through the command API into a TIFF file: opens a run, sets the
@@ -89,9 +89,9 @@ SInt16 Progress(SInt16 message, UInt32 a, UInt32 b, SInt32) {
 bool FileLayout(const AcquireRecord& r, SInt16* bits, SInt16* format) {
   const SInt16 mode = r.s16(acquirerecord::kImageMode), depth = r.s16(acquirerecord::kDepth);
   const SInt16 planes = r.s16(acquirerecord::kPlanes);
-  if (mode != 0 && mode != 1 && mode != 3 && mode != 10 && mode != 11) return false;
+  if (mode != 0 && mode != 1 && mode != 3 && mode != 4 && mode != 10 && mode != 11) return false;
   *bits = SInt16(depth * planes);
-  *format = planes == 3 ? kIBFormatcrgb : kIBFormatRGB;
+  *format = mode == 4 ? kIBFormatCMYK : planes == 3 ? kIBFormatcrgb : kIBFormatRGB;
   return true;
 }
 
@@ -167,7 +167,11 @@ bool Parse(int argc, char** argv, Options* o) {
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
     if (a == "--type" && next) {
       const std::string t = argv[++i];
-      o->typeBit = t == "lineart" ? 1 << 0 : t == "grey" ? 1 << 2 : t == "colour" ? 1 << 3 : 0;
+      o->typeBit = t == "lineart" ? 1 << 0
+                   : t == "grey"  ? 1 << 2
+                   : t == "colour" ? 1 << 3
+                   : t == "cmyk"  ? 1 << 5
+                                  : 0;
       if (!o->typeBit) return false;
     } else if (a == "--depth" && next) {
       o->depth = SInt16(std::atoi(argv[++i]));
@@ -198,7 +202,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, &options)) {
     std::fprintf(stderr,
-                 "usage: capiscan [--type lineart|grey|colour] [--depth 8|16] [--resolution dpi]\n"
+                 "usage: capiscan [--type lineart|grey|colour|cmyk] [--depth 8|16] [--resolution dpi]\n"
                  "                [--frame width,height] [--brightness n] [--contrast n]\n"
                  "                [--uncompressed] out.tif\n");
     return 2;
