@@ -213,13 +213,14 @@ TEST_F(RulersTest, TheRulerFollowsTheScrollBar) {
   EXPECT_EQ(HorizontalTicks(kTrackedRuler, 0, 1), (Ticks{{0, 13}})) << "the half inch is now at the start";
   EXPECT_EQ(HorizontalTicks(kTrackedRuler, 36, 37), (Ticks{{36, 17}})) << "and the first inch a half inch in";
 
+  // The picture: every unit across, and a vertical ruler in a column of its own.
   for (auto [units, top] : {std::pair<SInt16, SInt16>{1, 70}, {2, 96}, {3, 122}, {4, 148}, {300, 174}}) {
     const Rect r{top, 20, SInt16(top + 16), 340};
     DrawHRulerClip(72, units, 1, 0, &r);
   }
   const Rect plain{200, 20, 216, 340};
   DrawHRuler(72, 50, 1, 400, &plain);
-  const Rect vertical{70, 342, 236, 358};
+  const Rect vertical{70, 2, 236, 18};
   DrawVRulerClip(72, 1, 2, 0, &vertical);
   EXPECT_EQ(TBUITestSaveWindowPNG(window_, TBUITestPicturePath("rulers").c_str()), noErr);
 }
