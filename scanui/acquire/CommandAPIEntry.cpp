@@ -171,19 +171,23 @@ SInt16 capiReloadRun(CAPIParamBlock* block, bool sameMaterial) {
     block->setS16(capiblock::kStatus, 0);
     return err;
   }
-  PB().setFSSpec(uipb::kContext, spec);
-  FSSpec rgb{}, cmyk{};
-  if (CAPIGetCMSDefaultProfiles(&rgb, &cmyk)) {
-    PB().setFSSpec(uipb::kRGBProfile, rgb);
-    PB().setFSSpec(uipb::kCMYKProfile, cmyk);
-  }
-  CXMSavePreference(3, model, &PB());
+  capiAdoptRunContext(spec, model);
   CAPI_DisableMutipleJobs();
   SJUtil_ClearCheckedJobs();
   SInt16 queued = 0;
   SJUtil_FindCheckedJobs(&queued);
   gAIM.scanJobs = queued > 0 ? 1 : 0;
   return CAPIDone(block, queued > 0 ? SInt16(0) : SInt16(kCAPINoJob));
+}
+
+void capiAdoptRunContext(const FSSpec& folder, SInt16 model) {
+  PB().setFSSpec(uipb::kContext, folder);
+  FSSpec rgb{}, cmyk{};
+  if (CAPIGetCMSDefaultProfiles(&rgb, &cmyk)) {
+    PB().setFSSpec(uipb::kRGBProfile, rgb);
+    PB().setFSSpec(uipb::kCMYKProfile, cmyk);
+  }
+  CXMSavePreference(3, model, &PB());
 }
 
 SInt16 CAPIGetCMSDefaultProfiles(FSSpec* first, FSSpec* second) {

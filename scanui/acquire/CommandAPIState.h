@@ -31,6 +31,9 @@ UISB* CAPICurrentJob(Handle* handle = nullptr);
 // changed: the context load and what follows it. 0, -16806, or the load
 // error with status 0.
 SInt16 capiReloadRun(CAPIParamBlock* block, bool sameMaterial);
+// The run folder, with a context just loaded into it, becomes the parameter
+// block's context with the default profiles; level-3 preferences saved.
+void capiAdoptRunContext(const FSSpec& folder, SInt16 model);
 // Releases the parameter block's profile set and resets the jobs' references.
 void capiReleaseProfiles();
 // Shared with the batch entry: the start and end notices to the sibling

@@ -9,11 +9,19 @@
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowManager.h>
 
+#include <glimmerset/ScanManager.h>
+
+#include <servicore/Contexts.h>
 #include <servicore/ErrorAlerts.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/JobFiles.h>
+#include <servicore/NewJobs.h>
+#include <servicore/ScannerCapabilities.h>
 #include <servicore/MThread.h>
 #include <servicore/ScannerList.h>
 
 #include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
 
 #include <cstring>
 
@@ -22,7 +30,12 @@ UIEventProc gCAPIUIEventMessageProc = nullptr;
 
 namespace {
 
+constexpr SInt32 kCAPIRunContext = 0x1;
+constexpr SInt32 kCAPIUserContext = 0x2;
 constexpr SInt32 kCAPIOwnLoop = 0x200;
+constexpr SInt16 kUndecidedSource = SInt16(0xFFFF);
+constexpr SInt16 kJobFilesMissing = -5008;
+constexpr SInt16 kNoUserJobs = -16209;
 constexpr SInt32 kManagersMask = 0xFF;
 
 enum : SInt16 { kResultNothing = -1, kResultLeave = 0, kResultScan = 1, kResultOK = -2, kResultCancel = -3 };
@@ -60,6 +73,43 @@ SInt16 ResultToKind(SInt16 result) {
   return kind;
 }
 
+// Option 0x1: the client's settings carry into the windows. Unless the run
+// folder is the current context already, a fresh one is made current and
+// a context of the same material loaded into it, keeping the scanner.
+void UseRunFolder(SInt16 model) {
+  FSSpec current{}, run{};
+  if (CXMGetCurrentContext(&current) != noErr || CAPIIsRunFolder(&current)) return;
+  const SInt32 scanner = PB().s32(uipb::kScanSetup);
+  if (CAPIGetCAPIFolder(&run, 1) != 1) return;
+  CXMSetCurrentContext(&run);
+  SJDBFlush();
+  if (CXMLoadContextWithSameMaterialNoUI(&run, model, &PB()) != noErr) return;
+  PB().setS32(uipb::kScanSetup, scanner);
+  capiAdoptRunContext(run, model);
+}
+
+// Option 0x2: the windows work on the user's own context, preferences,
+// scanner and material, and the user's saved jobs (one default job when
+// there are none). Answers the job files' load: 0 or more, or the failure.
+SInt16 UseUserContext() {
+  FSSpec current{};
+  if (CXMGetCurrentContext(&current) == noErr && CAPIIsRunFolder(&current)) CAPIRemoveRunFolder();
+  const SInt16 material = PB().s16(uipb::kMaterial);
+  CXMLoadPreference(1, 0, &PB());
+  SMSelectRememberedScanner(&PB());
+  const SInt16 model = GetCurrentModelCode();
+  const FSSpec context = SMLoadModelPreferences(model, &PB());
+  if (PB().s16(uipb::kMaterial) != material) SEMSetMaterial(3, PB().s16(uipb::kMaterial));
+  SMStorePreferences(model, context, &PB());
+  capiReleaseProfiles();
+  SJDBFlush();
+  const SInt16 resources = CurResFile();
+  const SInt16 loaded = LoadAutoFiles(model);
+  UseResFile(resources);
+  if (loaded >= 0 && SJDBGetTotal() == 0) CIMCreateOneJob();
+  return loaded;
+}
+
 }  // namespace
 
 SInt16 capiAcquireDoShowUI(AcquireRecord*, SInt16 runningMode, SInt16 model) {
@@ -78,14 +128,28 @@ SInt16 capiAcquireDoShowUI(AcquireRecord*, SInt16 runningMode, SInt16 model) {
 }
 
 SInt16 capiAcquireUIOpen(AcquireRecord* record, long options) {
-  const SInt16 model = GetCurrentModelCode();
   AIMRegisterWithUI();
   AIMOpenAbout();
   gCAPIUIFlag = SInt32(options);
   UIsetUICAPIUIFlag(gCAPIUIFlag);
+  SEM2_DoMaxDepthFromScannerChain();
+  SInt16 loaded = 0;
+  if (gCAPIUIFlag & kCAPIRunContext) {
+    UseRunFolder(GetCurrentModelCode());
+  } else if (gCAPIUIFlag & kCAPIUserContext) {
+    loaded = UseUserContext();
+  }
   SJUtil_ClearCheckedJobs();
   gAIM.scanJobs = 0;
-  const SInt16 result = capiAcquireDoShowUI(record, kRunCommandAPI, model);
+  const SInt16 retain = PB().s16(aimfield::kRetainWord);
+  PB().setS16(aimfield::kRetainWord, gPluginUIRetain == 1 ? SInt16(retain | kRetainByHost) : SInt16(retain & ~0xFF00));
+  SInt16 result = 0;
+  if (loaded < 0) {
+    result = loaded == kJobFilesMissing ? kNoUserJobs : loaded;
+  } else {
+    PB().setS16(aimfield::kScanSource, kUndecidedSource);
+    result = capiAcquireDoShowUI(record, kRunCommandAPI, GetCurrentModelCode());
+  }
   gCAPIUIReady = result == 0 ? 1 : 0;
   AIMCloseAbout();
   return gResult = result;

@@ -150,8 +150,8 @@ void DisposeRecord(SMRecord* r) {
 SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb) {
   SInt16 answer = StartEngines(memory, skipEngineTest);
   if (answer != 1) return answer;
-  FSSpec context = uipb->fsspec(uipb::kContext);
   if (!fullStart) {
+    FSSpec context = uipb->fsspec(uipb::kContext);
     SEM2_SetScanner();
     CXMSetCurrentContext(&context);
     return 1;
@@ -175,22 +175,41 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   if ((answer = SEM2_SetCurrentScannerByIndex(index)) != 1) return StopEngines(answer);
 
   const SInt16 model = GetCurrentModelCode();
-  uipb->setS16(uipb::kModelCode, model);
-  CXMLoadPreference(2, model, uipb);
-  context = uipb->fsspec(uipb::kContext);
-  CXMSetCurrentContext(&context);
-  const FSSpec remembered = context;
-  CXMLoadPreference(3, model, uipb);
+  const FSSpec remembered = SMLoadModelPreferences(model, uipb);
 
   SInt16 calibration = 1;
   if (uipb->s32(uipb::kCalReminder) == -1 && model != 31) calibration = T3_showCalibrationAlert(uipb, nullptr);
 
+  SMStorePreferences(model, remembered, uipb);
+  return calibration == -6300 ? SInt16(-6300) : SInt16(1);
+}
+
+FSSpec SMLoadModelPreferences(SInt16 model, UIPB* uipb) {
+  uipb->setS16(uipb::kModelCode, model);
+  CXMLoadPreference(2, model, uipb);
+  FSSpec context = uipb->fsspec(uipb::kContext);
+  CXMSetCurrentContext(&context);
+  CXMLoadPreference(3, model, uipb);
+  return context;
+}
+
+void SMStorePreferences(SInt16 model, const FSSpec& context, UIPB* uipb) {
   SaveBase::deleteScratchFiles();
   uipb->setS32(uipb::kScanSetup, SEM2_GetCurrentScannerIndex());
   uipb->setS16(uipb::kModelCode, model);
-  uipb->setFSSpec(uipb::kContext, remembered);
+  uipb->setFSSpec(uipb::kContext, context);
   for (SInt16 level = 1; level <= 3; ++level) CXMSavePreference(level, model, uipb);
-  return calibration == -6300 ? SInt16(-6300) : SInt16(1);
+}
+
+SInt16 SMSelectRememberedScanner(UIPB* uipb) {
+  if (uipb->s32(uipb::kScanSetup) == SEM2_GetCurrentScannerIndex()) return 1;
+  SEM2_UnSetScanner();
+  SEM2_Term();
+  SInt16 answer = SEM2_Init(PutStringOnAboutDialog);
+  if (answer != 1) return answer;
+  SInt16 count = 0;
+  if ((answer = SearchScanners(uipb, &count)) != 1) return answer;
+  return SEM2_SetCurrentScannerByIndex(SEM2_GetLastScannerIndex(uipb->s32(uipb::kScanSetup), uipb->s16(uipb::kModelCode)));
 }
 
 SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb) {

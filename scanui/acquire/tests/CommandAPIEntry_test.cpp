@@ -17,12 +17,6 @@
 namespace capitest {
 namespace {
 
-std::string PathOf(const FSSpec& spec) {
-  std::string path;
-  FSSpecToPath(&spec, &path);
-  return path;
-}
-
 TEST_F(CommandAPITest, SelectorsOutsideTheTablesAreRefused) {
   UInt32 word = 0;
   EXPECT_EQ(0, Call(kCAPIVersion, &word));

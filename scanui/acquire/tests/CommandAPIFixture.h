@@ -5,6 +5,7 @@
 // through the acquisition steps without the scan modules.
 #pragma once
 
+#include "CommandAPIState.h"
 #include "PipelineFixtures.h"
 #include "ScanBufferShares.h"
 
@@ -16,6 +17,7 @@
 #include <testsupport/ProfileFiles.h>
 #include <testsupport/TempRoot.h>
 
+#include <toolbox/Files.h>
 #include <toolbox/Memory.h>
 #include <toolbox/UITestDriver.h>
 #include <toolbox/USB.h>
@@ -27,6 +29,12 @@
 #include <string>
 
 namespace capitest {
+
+inline std::string PathOf(const FSSpec& spec) {
+  std::string path;
+  FSSpecToPath(&spec, &path);
+  return path;
+}
 
 class CommandAPITest : public ::testing::Test {
  protected:
@@ -51,6 +59,9 @@ class CommandAPITest : public ::testing::Test {
   ~CommandAPITest() override {
     if (open_) Call(kCAPICloseRun);
     Call(kCAPIFinalize);
+    // The interface run leaves the framework's own progress bar chosen for
+    // the rest of the process; each test starts as a fresh load does.
+    gCAPIUseDefaultProgBar = 0;
     ResetAcquireHooks();
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");

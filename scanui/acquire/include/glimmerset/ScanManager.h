@@ -28,6 +28,16 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
 // first scanner found. 1, or the failure; -9302 when no scanner answers.
 SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb);
 SInt16 SMInitDoScanForCAPI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb);
+// The model's level-2 and level-3 preferences loaded into `uipb`, with the
+// settings context they name made current; answers that context.
+FSSpec SMLoadModelPreferences(SInt16 model, UIPB* uipb);
+// Scratch files deleted; the current scanner, `model` and `context` noted
+// in `uipb` and the preferences of levels 1 to 3 saved.
+void SMStorePreferences(SInt16 model, const FSSpec& context, UIPB* uipb);
+// When the preferences remember another scanner than the current one, the
+// engines are started again and that scanner selected: 1, or the failing
+// step's answer.
+SInt16 SMSelectRememberedScanner(UIPB* uipb);
 void SMTermDoScan();
 
 // The sequence identifier of the job's final scan, and its module table
