@@ -52,7 +52,7 @@ std::vector<UInt32> SelectedJobs(bool* found) {
 // The settings block of a listed job, or null when its node is gone.
 Handle JobSettings(UInt32 job) {
   Handle h = nullptr;
-  return SJDBGetUISB(job, nullptr, &h) == noErr && h && *h ? h : nullptr;
+  return SJDBGetUISB(job, nullptr, &h) == 1 && h && *h ? h : nullptr;
 }
 
 // Calls visit(job, block handle) for each listed job but skipJob that still
@@ -327,9 +327,9 @@ void CopySW(UInt32 flag, UInt32 job, Handle sourceHandle, Handle target, SInt16 
     }
     case kSWOutputWidth:
     case kSWOutputHeight: {
-      // The edited output size at the other job's own scaling: its frame
-      // or scaling then follows its locks.
-      SInt32 v = AtOwnScaling(source.s32(flag == kSWOutputWidth ? kOutputWidth : kOutputHeight), other);
+      // The edited output size itself: the other job's frame or scaling
+      // then follows its own locks.
+      SInt32 v = source.s32(flag == kSWOutputWidth ? kOutputWidth : kOutputHeight);
       ChangeThroughEngine(target, flag == kSWOutputWidth ? kFEOutputWidth : kFEOutputHeight, kFEKindInteger, &v);
       break;
     }

@@ -187,7 +187,7 @@ void ForceOutputSize(UInt32 l, const UISB& job) {
   double v = 0;
   if (!ReadFocusedNumber(&v) || !InRange(l, v)) return;
   UInt32 changed = 0;
-  SInt16 lock = 3;
+  SInt32 lock = 3;  // kind 0: a short in a long
   FEChangeParam(kFELock, kFEKindInteger, &lock, &changed);
   FEChangeParam(l == kSWOutputWidth ? kFEOutputWidth : kFEOutputHeight, kFEKindDouble, &v, &changed);
   lock = job.s16(kFrameLock);
@@ -281,7 +281,7 @@ void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, lo
   GetPort(&savedPort);
   const SJDBJobID jobID = SJDBGetCur();
   Handle settings = nullptr;
-  if (SJDBGetUISB(jobID, nullptr, &settings) != noErr || !settings || !*settings) {
+  if (SJDBGetUISB(jobID, nullptr, &settings) != 1 || !settings || !*settings) {
     Report("UPST", -1012);
     return;
   }
@@ -415,12 +415,12 @@ void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, lo
   const bool lch = pb && pb->s16(uipb::kAutoCorrectionMode) == 1;  // the tool mode
   if (jobFlags == 0xFFFFFFFF) changed = 0xFFFFFFFF;
   if (jobFlags & kJobLocks) {
-    SInt16 locks = job.s16(kFrameLock);
+    SInt32 locks = job.s16(kFrameLock);
     FEChangeParam(kFELock, kFEKindInteger, &locks, &changed);
     swRedraw |= 0x73E0;
   }
   if (jobFlags & kJobImageType) {
-    SInt16 depth = job.s16(kBitsPerChannel), type = job.s16(kImageType);
+    SInt32 depth = job.s16(kBitsPerChannel), type = job.s16(kImageType);
     FEChangeParam(kFEBits, kFEKindInteger, &depth, &changed);
     FEChangeParam(kFEImageType, kFEKindInteger, &type, &changed);
     aicRedraw |= lch ? 0x1FFF965u : 0x1003FFFu;
@@ -441,7 +441,7 @@ void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, lo
     immediate = true;
   }
   if (jobFlags & kJobResolutionUnit) {
-    SInt16 mode = job.s16(kOutputResMode);
+    SInt32 mode = job.s16(kOutputResMode);
     FEChangeParam(kFEOutputResMode, kFEKindInteger, &mode, &changed);
     MenuRef rulerMenu = GetMenuHandle(kRulerUnitMenu), unitMenu = GetMenuHandle(kResolutionUnitMenu);
     if (rulerMenu && unitMenu) {
@@ -462,11 +462,12 @@ void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, lo
     swRedraw |= kSWResolutionUnit;
   }
   if (units & 0x1) {
-    SInt16 unit = Unit();
+    SInt32 unit = Unit();
     FEChangeParam(kFEUnit, kFEKindInteger, &unit, &changed);
     EnableLastItems(GetMenuHandle(kGeneralSizeMenu), 4, unit != -1);
-    SWUIPBToRulerUnit(&unit, Unit());
-    SetControlValue(W().rulerUnitMenu, unit);
+    SInt16 item = 1;
+    SWUIPBToRulerUnit(&item, Unit());
+    SetControlValue(W().rulerUnitMenu, item);
     swRedraw |= kSWRulerUnit;
   }
   HSetState(settings, state);

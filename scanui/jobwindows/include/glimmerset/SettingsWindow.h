@@ -65,3 +65,9 @@ void AdjustSettingWindowControl(ControlRef control, SInt16 offset, SInt16 fontSi
 void AdjustSettingWindowTextControl(ControlRef control, SInt16 textHeight);
 // The label rectangle left of a field's (outset) bounds.
 void AdjustSettingWindowTextBox(Rect* rect, SInt16 lineHeight, SInt16 labelWidth);
+
+// ---- Window bodies -----------------------------------------------------------------
+// Puts the settings window's set-up, value update, redraw request, multi-edit
+// recomputation and output-label refresh into the window manager's body
+// table (WindowBodies.h); the interface's set-up calls it.
+void InstallSettingWindowBodies();
