@@ -15,6 +15,9 @@
 #include <servicore/ScanPolicy.h>
 #include <servicore/ScannerAccess.h>
 
+#include <testsupport/ResourceFiles.h>
+
+#include <toolbox/Resources.h>
 #include <toolbox/UITestDriver.h>
 
 #include <cstdlib>
@@ -250,6 +253,28 @@ TEST_F(SettingsWindowSetupTest, AResolutionBeyondAnyNumberNeverReachesTheEngine)
   EXPECT_TRUE(AlertSaid(-15));
   EXPECT_EQ(Job().u32(kResolution), 300u) << "the refused value changed nothing";
   EXPECT_EQ(Text(gSettingWindow->resolutionEdit), "300");
+}
+
+TEST_F(SettingsWindowSetupTest, TheJobSizeTextStaysWithinItsRoom) {
+  Open(0);
+  // Interface strings whose kilobyte unit is longer than the record's room.
+  std::string list = std::string("\x00\xB5", 2);  // 181 strings
+  for (int i = 1; i <= 181; ++i) {
+    const std::string item = i == 155 ? " kilobytes of image data" : "";
+    list += char(item.size()) + item;
+  }
+  const std::string path = root_.Join("long-units.rsrc");
+  ASSERT_EQ(noErr, testsupport::WriteResourceFile(path, {{FourCC("STR#"), 10000, "", list}}));
+  FSSpec spec{};
+  ASSERT_EQ(noErr, PathToFSSpec(path.c_str(), &spec));
+  const SInt16 file = FSpOpenResFile(&spec, fsRdPerm);
+  ASSERT_GT(file, 0);
+  const Rect noPage{};
+  BaseModule_Init(nullptr, &gAIM.uipb, file, 0, &noPage);
+  TypeInto(gSettingWindow->resolutionEdit, "50");
+  BaseModule_Init(nullptr, &gAIM.uipb, res_, 0, &noPage);
+  CloseResFile(file);
+  EXPECT_EQ(std::string(gSettingWindow->jobSizeString), "176 kilob");
 }
 
 TEST_F(SettingsWindowSetupTest, ACommitWritesTheEditedJobEvenAfterTheEngineServedAnother) {
