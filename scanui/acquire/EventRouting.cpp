@@ -422,6 +422,7 @@ void HandleIdle() {
     SetPortWindowPort(front);
     TakeOverIdleField();
     IdleControls(front);
+    BodyCall(&WindowBodies::WMSWHandleWebStyleControlIdle, SInt16(1));
   } else if (gHaveFocus && gPreviewWindow && IsPreview(front)) {
     SetPortWindowPort(front);
     UpdateCursorShape();

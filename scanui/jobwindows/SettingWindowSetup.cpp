@@ -326,4 +326,5 @@ void InstallSettingWindowBodies() {
   bodies.WMSWMEMultiEditState = WMSWMEMultiEditState;
   bodies.WMSWMEFindUpdateCtrlFlags = WMSWMEFindUpdateCtrlFlags;
   bodies.WMSWInvalidateOutputWidthHeightLabels = WMSWInvalidateOutputWidthHeightLabels;
+  bodies.WMSWHandleWebStyleControlIdle = WMSWHandleWebStyleControlIdle;
 }

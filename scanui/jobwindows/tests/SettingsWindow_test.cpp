@@ -1,151 +1,17 @@
 // The settings window set up from its resources over the current job, in
 // both tool modes, and edited as a person does: clicks into its fields and
 // typed keys, routed as the window manager routes them.
-#include <glimmerset/MultiEdit.h>
-#include <glimmerset/SettingFlags.h>
-#include <glimmerset/SettingsWindow.h>
+#include "SettingWindowDriving.h"
 
-#include "SettingTextFields.h"
-#include "WindowFixture.h"
-#include "WindowMenus.h"
-#include "WindowRecords.h"
-
-#include <servicore/ErrorAlerts.h>
 #include <servicore/FrameEngine.h>
-#include <servicore/ScanPolicy.h>
-#include <servicore/ScannerAccess.h>
 
-#include <testsupport/ResourceFiles.h>
-
-#include <toolbox/Resources.h>
-#include <toolbox/UITestDriver.h>
-
-#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace wmtest {
 namespace {
 
-using namespace uisb;
-
-constexpr UInt32 kDiceCapability = 160;
-constexpr SInt32 kInch = 144000;
-
-UInt32 MinScan() { return 50; }
-UInt32 MaxScan() { return 9600; }
-UInt32 MaxPreview() { return 600; }
-UInt32 MaxScaling() { return 1600; }
-constexpr ScanPolicy kPolicy{MinScan, MaxScan, MaxPreview, MaxScaling, nullptr};
-
-class SettingsWindowSetupTest : public WindowTest {
- protected:
-  void SetUp() override {
-    SetErrorMessageDlgFeature(0);
-    // A 1200-dpi scan bed of 8.5 by 11.7 inches, resolutions 50 to 9600.
-    SetScanPolicy(&kPolicy);
-    const ESCANFRAMECAP cap{1200, 0, 0, 10199, 14039};
-    const _ERANGE range{50, 9600, 1};
-    FEInitFrameEngineForScanner(&cap, &range, nullptr, nullptr);
-    const SInt16 optical = 1200;
-    FEInitFrameEngineOpticalRes(&optical);
-    job_ = AddJob("First");
-    SJDBSetCur(job_);
-    // A 4 by 6 inch frame at 300 dpi, delivered at its own size.
-    Job().setRect(kScanFrame, LONGRECT{0, 0, 4 * 144000, 6 * 144000});
-    Job().setS32(kOutputWidth, 4 * 144000);
-    Job().setS32(kOutputHeight, 6 * 144000);
-    Job().set32(kResolution, 300);
-    InstallSettingWindowBodies();
-  }
-  void TearDown() override {
-    if (gSettingWindow) {
-      if (gSettingWindow->window) DisposeT2WindowReference(gSettingWindow->window);
-      std::free(gSettingWindow);
-      gSettingWindow = nullptr;
-    }
-    if (gMECB.backupSettings) DisposeHandle(gMECB.backupSettings);
-    gMECB = MultiEditControlBlock{};
-    SetScannerAccess(nullptr);
-    TermT3Menu();  // the popups' menus
-    SetScanPolicy(nullptr);
-    FETermFrameEngineForScanner();
-  }
-
-  void Open(SInt16 toolMode = 0) {
-    gAIM.uipb.setS16(uipb::kAutoCorrectionMode, toolMode);
-    gSettingWindow = static_cast<SettingWindowRecord*>(std::calloc(1, sizeof(SettingWindowRecord)));
-    gSettingWindow->window = SetUpWindow(129);
-    ASSERT_NE(gSettingWindow->window, nullptr);
-    InitSettingWindow();
-    ShowReferencedWindow(gSettingWindow->window);
-    SelectReferencedWindow(gSettingWindow->window);
-  }
-  void Save(const char* name) {
-    DrawControls(gSettingWindow->window);
-    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(gSettingWindow->window, TBUITestPicturePath(name).c_str()));
-  }
-  UISB& Job(SJDBJobID job = 0) {
-    Handle h = nullptr;
-    SJDBGetUISB(job ? job : job_, nullptr, &h);
-    return *reinterpret_cast<UISB*>(*h);
-  }
-  // Selects the whole text of a field and types over it.
-  void TypeInto(ControlRef field, const char* text) {
-    ClickInto(field);
-    TBUITestPressKey(TBUITestKeyCodeOf('a'), 'a', cmdKey);
-    Route();
-    Type(text);
-  }
-  // The text of the last alert shown, and whether it said error n.
-  static bool AlertSaid(SInt16 n) {
-    Str255 text{};
-    GetErrorMessageString(n, text);
-    const std::string message(reinterpret_cast<const char*>(text + 1), text[0]);
-    for (const TBEffect& e : TBUITestEffects())
-      if (e.kind == kTBEffectAlert && e.text.find(message.substr(message.find("++") == std::string::npos ? 0 : message.find("++") + 2)) != std::string::npos)
-        return true;
-    return false;
-  }
-  static std::string Text(ControlRef field) {
-    char text[64];
-    const SInt16 n = WMSWGetControlEditText(field, text, 63);
-    return std::string(text, size_t(std::min<SInt16>(n, 63)));
-  }
-  // Clicks into a field and plays the events as the window manager routes
-  // them: a click on an edit field moves the focus there, keys go to the
-  // settings window's key handler.
-  void ClickInto(ControlRef field) {
-    Rect r{};
-    GetControlBounds(field, &r);
-    TBUITestClick(gSettingWindow->window, Point{SInt16((r.top + r.bottom) / 2), SInt16(r.right - 4)});
-    Route();
-  }
-  void Type(const char* text) {
-    TBUITestTypeText(text);
-    Route();
-  }
-  void Press(UInt8 c) {
-    TBUITestPressKey(TBUITestKeyCodeOf(char(c)), c);
-    Route();
-  }
-  void Route() {
-    for (EventRecord& e : TBUITestRunQueuedEvents()) {
-      if (e.what == keyDown || e.what == autoKey) {
-        DoTEKey(&e);
-      } else if (e.what == mouseDown) {
-        Point local = e.where;
-        SetPortWindowPort(gSettingWindow->window);
-        GlobalToLocal(&local);
-        ControlRef hit = FindControlUnderMouse(local, gSettingWindow->window, nullptr);
-        if (SWEditFieldFlag(hit)) SwitchToNewArea(gSettingWindow->window, hit);
-      }
-    }
-  }
-
-  SJDBJobID job_ = 0;
-};
-
-TEST_F(SettingsWindowSetupTest, BuildsEveryControlForTheClassicTools) {
+TEST_F(SettingWindowTest, BuildsEveryControlForTheClassicTools) {
   Open(0);
   const SettingWindowRecord& w = *gSettingWindow;
   for (ControlRef c : {w.rootControl, w.jobMenu, w.imageTypeMenu, w.resolutionUnitMenu, w.rulerUnitMenu,
@@ -177,12 +43,25 @@ TEST_F(SettingsWindowSetupTest, BuildsEveryControlForTheClassicTools) {
   EXPECT_EQ(GetHandleSize(gMECB.backupSettings), kUISBSize);
   // The first value update filled the fields from the job.
   EXPECT_EQ(Text(w.resolutionEdit), std::to_string(Job().u32(kResolution)));
-  EXPECT_FALSE(Text(w.frameWidthEdit).empty());
+  EXPECT_EQ(Text(w.frameWidthEdit), "4.000");
+  EXPECT_EQ(Text(w.outputHeightEdit), "6.000");
+  EXPECT_EQ(Text(w.scalingEdit), "100.0") << "trailing zeros cut, one decimal kept";
   EXPECT_NE(w.jobSizeString[0], 0);
   Save("settings_window_classic");
 }
 
-TEST_F(SettingsWindowSetupTest, LCHToolModeShowsTheLCHRows) {
+TEST_F(SettingWindowTest, SizesInPixelsAreWholeNumbers) {
+  gAIM.uipb.setS16(uipb::kRulerUnit, -1);
+  Open(0);
+  EXPECT_EQ(Text(gSettingWindow->frameWidthEdit), "1200");
+  EXPECT_EQ(Text(gSettingWindow->outputHeightEdit), "1800");
+  char unit[16];
+  WMSWGetControlStatText(gSettingWindow->rulerUnitMenu, unit, 15);
+  EXPECT_STREQ(unit, "Pixels");
+  EXPECT_EQ(GetControlValue(gSettingWindow->rulerUnitMenu), 6);
+}
+
+TEST_F(SettingWindowTest, LCHToolModeShowsTheLCHRows) {
   Open(1);
   const SettingWindowRecord& w = *gSettingWindow;
   EXPECT_TRUE(IsControlVisible(w.lchToneCurveButton));
@@ -196,7 +75,7 @@ TEST_F(SettingsWindowSetupTest, LCHToolModeShowsTheLCHRows) {
   Save("settings_window_lch");
 }
 
-TEST_F(SettingsWindowSetupTest, ScannerWithDigitalICEGetsItsControls) {
+TEST_F(SettingWindowTest, ScannerWithDigitalICEGetsItsControls) {
   ScannerAccess access = Scanner();
   access.IsScanner = []() -> SInt16 { return 1; };
   access.SECapAvail = [](SInt16 capability, UInt32, void*, SInt16* offered) -> SInt16 {
@@ -213,7 +92,7 @@ TEST_F(SettingsWindowSetupTest, ScannerWithDigitalICEGetsItsControls) {
   EXPECT_EQ(GetControlValue(gSettingWindow->acrCheckBox), 1);
 }
 
-TEST_F(SettingsWindowSetupTest, ASixteenthCharacterIsRefused) {
+TEST_F(SettingWindowTest, ASixteenthCharacterIsRefused) {
   Open(0);
   ClickInto(gSettingWindow->frameWidthEdit);
   WMSWSetControlEditText(gSettingWindow->frameWidthEdit, "", 0);
@@ -221,7 +100,7 @@ TEST_F(SettingsWindowSetupTest, ASixteenthCharacterIsRefused) {
   EXPECT_EQ(Text(gSettingWindow->frameWidthEdit), "1234567890.1234");
 }
 
-TEST_F(SettingsWindowSetupTest, ARejectedScalingIsRedUntilItsCommitReportsIt) {
+TEST_F(SettingWindowTest, ARejectedScalingIsRedUntilItsCommitReportsIt) {
   Open(0);
   const std::string outputBefore = Text(gSettingWindow->outputWidthEdit);
   TypeInto(gSettingWindow->scalingEdit, "0");
@@ -243,7 +122,7 @@ TEST_F(SettingsWindowSetupTest, ARejectedScalingIsRedUntilItsCommitReportsIt) {
   EXPECT_LE(std::strlen(gSettingWindow->jobSizeString), 9u);
 }
 
-TEST_F(SettingsWindowSetupTest, AResolutionBeyondAnyNumberNeverReachesTheEngine) {
+TEST_F(SettingWindowTest, AResolutionBeyondAnyNumberNeverReachesTheEngine) {
   Open(0);
   TypeInto(gSettingWindow->resolutionEdit, "99999999999");
   EXPECT_TRUE(gSettingWindow->badValueFlags & kSWResolutionEdit);
@@ -255,7 +134,7 @@ TEST_F(SettingsWindowSetupTest, AResolutionBeyondAnyNumberNeverReachesTheEngine)
   EXPECT_EQ(Text(gSettingWindow->resolutionEdit), "300");
 }
 
-TEST_F(SettingsWindowSetupTest, TheJobSizeTextStaysWithinItsRoom) {
+TEST_F(SettingWindowTest, TheJobSizeTextStaysWithinItsRoom) {
   Open(0);
   // Interface strings whose kilobyte unit is longer than the record's room.
   std::string list = std::string("\x00\xB5", 2);  // 181 strings
@@ -277,7 +156,7 @@ TEST_F(SettingsWindowSetupTest, TheJobSizeTextStaysWithinItsRoom) {
   EXPECT_EQ(std::string(gSettingWindow->jobSizeString), "176 kilob");
 }
 
-TEST_F(SettingsWindowSetupTest, ACommitWritesTheEditedJobEvenAfterTheEngineServedAnother) {
+TEST_F(SettingWindowTest, ACommitWritesTheEditedJobEvenAfterTheEngineServedAnother) {
   const SJDBJobID other = AddJob("Other");
   Job(other).setRect(kScanFrame, LONGRECT{kInch, kInch, 3 * kInch, 2 * kInch});
   SJDBSetCur(job_);
@@ -292,7 +171,7 @@ TEST_F(SettingsWindowSetupTest, ACommitWritesTheEditedJobEvenAfterTheEngineServe
   EXPECT_EQ(frame.bottom, 6 * kInch);
 }
 
-TEST_F(SettingsWindowSetupTest, AnOutputWidthReachesTheOtherJobsAsItIs) {
+TEST_F(SettingWindowTest, AnOutputWidthReachesTheOtherJobsAsItIs) {
   const SJDBJobID twice = AddJob("Twice"), same = AddJob("Same");
   // Twice: a 2 by 3 inch frame delivered at 4 by 6 (200 %).
   Job(twice).setRect(kScanFrame, LONGRECT{0, 0, 2 * kInch, 3 * kInch});

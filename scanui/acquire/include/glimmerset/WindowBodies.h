@@ -10,6 +10,7 @@
 
 #include <pixelmill/LongRectType.h>
 
+#include <toolbox/Controls.h>
 #include <toolbox/Events.h>
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
@@ -78,6 +79,10 @@ struct WindowBodies {
   void (*InitSettingWindow)();
   // Reloads the saved-settings menus for the job's image type; 0 once loaded.
   SInt16 (*SWSMReloadAllSettingsMenus)(SInt16 loaded);
+  // The hover pass of the window's web-style controls (idle, while in front).
+  SInt16 (*WMSWHandleWebStyleControlIdle)();
+  // A preset chosen from the scan-frame, scaling or output text menu.
+  void (*HandleGeneralMenuSwitch)(UISB** job, ControlRef control, SInt16 item);
   // Asks for a custom screen frequency (resolution unit item 5).
   void (*DoLpiCustomDlg)(UISB** job);
   void (*FillInSWJobMenu)();

@@ -8,6 +8,8 @@
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
 
+struct UISB;
+
 // ---- Set-up ------------------------------------------------------------------
 // Builds every control of the window from its control resources, sets the
 // first values and gives the keyboard focus to the resolution field.
@@ -56,6 +58,21 @@ void WMSWEditToStatTextControl(ControlRef* current, ControlRef edit, ControlRef 
 void WMSWStatToEditTextControl(ControlRef* current, ControlRef statText, ControlRef edit);
 // Has the labels left of the output width and height fields redrawn.
 void WMSWInvalidateOutputWidthHeightLabels();
+
+// ---- Web-style controls ----------------------------------------------------------
+// The hover pass of the idle handler: the text menus and tool buttons under
+// the mouse blue and underlined, the others plain (grey while inactive);
+// only a change of colour is drawn. 1.
+SInt16 WMSWHandleWebStyleControlIdle();
+// One control's look (justification -1 flush right without the argument);
+// a menu (withTriangle) gets its small downward triangle. 1.
+SInt16 WMSWDrawWebStyleControl(ControlRef control, SInt16 hovered, SInt16 withTriangle, SInt16 justification);
+SInt16 WMSWDrawWebStyleControl(ControlRef control, SInt16 hovered, SInt16 withTriangle);
+// A small triangle in the pen colour: direction 1 right, else down.
+void drawSmallTriangle(SInt16 h, SInt16 v, SInt16 direction);
+// A click on a preset text menu pops its menu up at the control and hands
+// a chosen item to the general menus; 0 for an inactive control, else 1.
+SInt16 WMSWHandleWebStyleControlClick(UISB** job, ControlRef control);
 
 // ---- Layout ------------------------------------------------------------------------
 // Moves a control down by offset (the two font sizes are equal here, so
