@@ -2,7 +2,6 @@
 // size's edit field for its static twin, and the layout moves of set-up.
 #include <glimmerset/SettingsWindow.h>
 
-#include "SettingTextFields.h"
 #include "WindowRecords.h"
 
 #include <servicore/UIStrings.h>
@@ -35,6 +34,19 @@ SInt16 StringWidthOf(SInt16 n) {
   SInt16 length = 0, found = 0;
   const unsigned char* s = UISM_GetUIString(n, 0, &length, &found, 0);
   return found && s ? StringWidth(s) : SInt16(0);
+}
+
+// Shows `to` in place of `from` with its text (at most 15 characters) and
+// makes it the size's current field.
+void SwapTwin(ControlRef* current, ControlRef from, ControlRef to, bool toStatic) {
+  if (!current || !from || !to) return;
+  char text[kSwapLimit + 1];
+  const ControlPartCode fromPart = toStatic ? kControlEditTextPart : ControlPartCode(0);
+  const SInt16 n = std::min(GetText(from, fromPart, text, kSwapLimit), kSwapLimit);
+  SetText(to, toStatic ? ControlPartCode(0) : kControlEditTextPart, text, n);
+  HideControl(from);
+  ShowControl(to);
+  *current = to;
 }
 
 }  // namespace
@@ -77,23 +89,11 @@ void WMSWSetControlColor(ControlRef control, const RGBColor* foreground, const R
 }
 
 void WMSWEditToStatTextControl(ControlRef* current, ControlRef edit, ControlRef statText) {
-  if (!current || !edit || !statText) return;
-  char text[kSwapLimit + 1];
-  const SInt16 n = std::min(WMSWGetControlEditText(edit, text, kSwapLimit), kSwapLimit);
-  WMSWSetControlStatText(statText, text, n);
-  HideControl(edit);
-  ShowControl(statText);
-  *current = statText;
+  SwapTwin(current, edit, statText, true);
 }
 
 void WMSWStatToEditTextControl(ControlRef* current, ControlRef statText, ControlRef edit) {
-  if (!current || !edit || !statText) return;
-  char text[kSwapLimit + 1];
-  const SInt16 n = std::min(WMSWGetControlStatText(statText, text, kSwapLimit), kSwapLimit);
-  WMSWSetControlEditText(edit, text, n);
-  HideControl(statText);
-  ShowControl(edit);
-  *current = edit;
+  SwapTwin(current, statText, edit, false);
 }
 
 void WMSWInvalidateOutputWidthHeightLabels() {
