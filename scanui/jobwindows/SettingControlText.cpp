@@ -41,9 +41,9 @@ SInt16 StringWidthOf(SInt16 n) {
 void SwapTwin(ControlRef* current, ControlRef from, ControlRef to, bool toStatic) {
   if (!current || !from || !to) return;
   char text[kSwapLimit + 1];
-  const ControlPartCode fromPart = toStatic ? kControlEditTextPart : ControlPartCode(0);
+  const ControlPartCode fromPart = toStatic ? ControlPartCode(kControlEditTextPart) : ControlPartCode(0);
   const SInt16 n = std::min(GetText(from, fromPart, text, kSwapLimit), kSwapLimit);
-  SetText(to, toStatic ? ControlPartCode(0) : kControlEditTextPart, text, n);
+  SetText(to, toStatic ? ControlPartCode(0) : ControlPartCode(kControlEditTextPart), text, n);
   HideControl(from);
   ShowControl(to);
   *current = to;
