@@ -125,6 +125,52 @@ TEST_F(MultiEditTest, FilterCopyThatCannotDuplicateLeavesTheTargetAlone) {
   EXPECT_EQ(Job(1).s16(kFilterSpec), 3);
 }
 
+TEST_F(MultiEditTest, TheImageCategoryCarriesItsToolsButNotTheOthers) {
+  UISB& edited = Job(0);
+  edited.setS16(kDescreen, 3);
+  edited.set16(kDMax, 250);
+  edited.setS16(kBrightness, 40);
+  edited.setS16(kRadius, 7);
+  edited.set16(kCurveAuto, 1);
+  edited.set16(kDensityExtra, 9);
+  edited.set8(kNameCategory, 4);
+  std::memcpy(edited.at(kNameCategory + 1), "Film", 4);
+  WMSWMECopyChanges(0, kAICImageCategory);
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_EQ(Job(i).s16(kDescreen), 3);
+    EXPECT_EQ(Job(i).u16(kDMax), 250);
+    EXPECT_EQ(std::memcmp(Job(i).at(kNameCategory), "\x04" "Film", 5), 0);
+    EXPECT_EQ(Job(i).s16(kBrightness), 0) << "brightness is not the category's";
+    EXPECT_EQ(Job(i).s16(kRadius), 0) << "nor colour correction";
+    EXPECT_EQ(Job(i).u16(kCurveAuto), 0) << "nor the tone curve's automatic word";
+    EXPECT_EQ(Job(i).u16(kDensityExtra), 0) << "nor the density range's extra words";
+  }
+}
+
+TEST_F(MultiEditTest, ALabToneCurveIsOneCurveBlock) {
+  for (int i = 0; i < 3; ++i) Job(i).setS16(kImageType, 6);
+  Job(1).set16(kCurveMaster, 99);  // the RGB master curve: not a Lab job's
+  WMSWMEFindUpdateCtrlFlags(nullptr, nullptr);
+  EXPECT_EQ(gMECB.aicDiffers & kAICToneCurveMenu, 0u);
+  Job(0).set16(kCurveLightness + 4, 77);
+  WMSWMEFindUpdateCtrlFlags(nullptr, nullptr);
+  EXPECT_EQ(gMECB.aicDiffers & kAICToneCurveMenu, kAICToneCurveMenu);
+  WMSWMECopyChanges(0, kAICToneCurveMenu);
+  EXPECT_EQ(Job(2).u16(kCurveLightness + 4), 77);
+  EXPECT_EQ(Job(2).u16(kCurveMaster), 0);
+  WMSWMEFindUpdateCtrlFlags(nullptr, nullptr);
+  EXPECT_EQ(gMECB.aicDiffers & kAICToneCurveMenu, 0u);
+}
+
+TEST_F(MultiEditTest, AFilterWithoutExternalSettingsLeavesTheOthersOwn) {
+  Handle own = NewHandle(16);
+  Job(1).setBlock(kBlockFilterSettings, own, 16);
+  Job(0).setS16(kFilterSpec, 5);
+  WMSWMECopyChanges(0, kAICFilterMenu);
+  EXPECT_EQ(Job(1).blockHandle(kBlockFilterSettings), own);
+  EXPECT_EQ(Job(1).s16(kFilterSpec), 5);
+}
+
 TEST_F(MultiEditTest, BackupCopiesTheWholeBlock) {
   gMECB.backupSettings = NewHandleClear(kUISBSize);
   Job(0).setS16(kRotation, 2);

@@ -1,6 +1,9 @@
 #include <glimmerset/SettingFlags.h>
 
+#include "SettingWindowDriving.h"
 #include "WindowMenus.h"
+
+#include <toolbox/Menus.h>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,105 @@ TEST(SettingFlagsTest, UnitsAndDepths) {
   EXPECT_EQ(item, 5);
   const std::pair<UInt16, SInt16> depths[] = {{0x8000, 16}, {0x0880, 12}, {0x0001, 1}, {0, 0}, {0x00FF, 8}};
   for (auto [bitmap, depth] : depths) EXPECT_EQ(SWFindMaxDepthFromBitmap(bitmap), depth) << bitmap;
+}
+
+using RedrawTest = wmtest::SettingWindowTest;
+
+// The window's pending update region after a redraw request on a window
+// with nothing pending.
+class RedrawRequest : public RedrawTest {
+ protected:
+  void SetUp() override {
+    RedrawTest::SetUp();
+    update_ = NewRgn();
+  }
+  void TearDown() override {
+    DisposeRgn(update_);
+    RedrawTest::TearDown();
+  }
+  RgnHandle Request(UInt32 sw, UInt32 aic) {
+    Rect all{};
+    GetWindowPortBounds(gSettingWindow->window, &all);
+    ValidWindowRect(gSettingWindow->window, &all);
+    GrafPtr before = nullptr, after = nullptr;
+    GetPort(&before);
+    EXPECT_EQ(InvalidateSWRects(sw, aic), 0);
+    GetPort(&after);
+    EXPECT_EQ(before, after) << "the caller's port is kept";
+    GetWindowRegion(gSettingWindow->window, kWindowUpdateRgn, update_);
+    return update_;
+  }
+  // Whether the control's middle is to be redrawn (the region is global).
+  bool Pending(ControlRef c) {
+    Rect r{};
+    GetControlBounds(c, &r);
+    Point mid{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+    Rect content{};
+    GetWindowBounds(gSettingWindow->window, kWindowContentRgn, &content);
+    RgnHandle local = NewRgn();
+    CopyRgn(update_, local);
+    OffsetRgn(local, SInt16(-content.left), SInt16(-content.top));
+    const bool inside = PtInRgn(mid, local);
+    DisposeRgn(local);
+    return inside;
+  }
+  RgnHandle update_ = nullptr;
+};
+
+TEST_F(RedrawRequest, NamesExactlyTheControlsOfItsBits) {
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  EXPECT_TRUE(EmptyRgn(Request(0, 0)));
+  EXPECT_TRUE(EmptyRgn(Request(0x4000000, 0))) << "that SW bit names nothing";
+  Request(0, kAICACR);
+  EXPECT_TRUE(Pending(w.acrCheckBox));
+  EXPECT_FALSE(Pending(w.resetButton));
+  Request(0, kAICToneCurve);
+  EXPECT_TRUE(Pending(w.toneCurveButton));
+  Request(kSWFrameWidth, 0);
+  EXPECT_TRUE(Pending(w.frameWidthEdit));
+  EXPECT_FALSE(Pending(w.frameHeightEdit));
+  Rect ring{};
+  GetControlBounds(w.frameWidthEdit, &ring);
+  InsetRect(&ring, -6, -6);
+  Rect bounds{};
+  GetRegionBounds(update_, &bounds);
+  EXPECT_EQ(bounds.bottom - bounds.top, ring.bottom - ring.top) << "the focus ring is taken in";
+  Request(0, kAICBrightnessContrast);
+  EXPECT_TRUE(Pending(w.brightnessContrastButton));
+}
+
+TEST_F(RedrawRequest, TheToolModeChoosesTheToneCurveControls) {
+  Open(1);
+  const SettingWindowRecord& w = *gSettingWindow;
+  Request(0, kAICToneCurve | kAICToneCurveMenu);
+  EXPECT_TRUE(Pending(w.lchToneCurveButton));
+  EXPECT_TRUE(Pending(w.lchToneCurveMenu));
+}
+
+TEST_F(RedrawTest, MenuStatesReachTheCustomItem) {
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  MenuRef menu = nullptr;
+  GetControlData(w.densityRangeMenu, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr);
+  ASSERT_NE(menu, nullptr);
+  const MenuItemIndex custom = MenuItemIndex(CountMenuItems(menu) - 3);
+  MySetMenuState(w.densityRangeMenu, 0x4);
+  EXPECT_FALSE(IsMenuItemEnabled(menu, custom));
+  EXPECT_TRUE(IsMenuItemEnabled(menu, 1));
+  MySetMenuState(w.densityRangeMenu, 0x8);
+  EXPECT_TRUE(IsMenuItemEnabled(menu, custom));
+  MySetMenuState(w.densityRangeMenu, 0x1);
+  EXPECT_FALSE(IsControlActive(w.densityRangeMenu));
+  MySetMenuState(w.densityRangeMenu, 0x2);
+  EXPECT_TRUE(IsControlActive(w.densityRangeMenu));
+  MySetControlState(nullptr, 1);  // nothing for a null control
+  MenuRef film = nullptr;
+  GetControlData(w.filmTypeMenu, 0, kControlPopupButtonMenuHandleTag, sizeof film, &film, nullptr);
+  ASSERT_NE(film, nullptr);
+  MySetMenuState(w.filmTypeMenu, 0x4);
+  EXPECT_FALSE(IsMenuItemEnabled(film, CountMenuItems(film))) << "the film type's last item";
+  EnableMenuItem(film, CountMenuItems(film));
 }
 
 }  // namespace
