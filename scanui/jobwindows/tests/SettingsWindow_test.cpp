@@ -171,6 +171,21 @@ TEST_F(SettingWindowTest, ACommitWritesTheEditedJobEvenAfterTheEngineServedAnoth
   EXPECT_EQ(frame.bottom, 6 * kInch);
 }
 
+TEST_F(SettingWindowTest, ASelectionChangeMarksWhatTheJobsDifferIn) {
+  const SJDBJobID other = AddJob("Other");
+  Job(other).setRect(kScanFrame, LONGRECT{0, 0, 2 * kInch, 6 * kInch});
+  SJDBSetCur(job_);
+  Open(0);
+  for (SJDBJobID j : {job_, other}) SJDB_SetJobSelection(j, 1);
+  CIMCallSelf(CIM_UpdateSelection, kCIMSettings, 0, 0);
+  EXPECT_EQ(gMECB.active, 1);
+  EXPECT_EQ(gMECB.swDiffers & (kSWFrameWidth | kSWFrameHeight), kSWFrameWidth);
+  SJDB_SetJobSelection(other, 0);
+  CIMCallSelf(CIM_UpdateSelection, kCIMSettings, 0, 0);
+  EXPECT_EQ(gMECB.active, 0);
+  EXPECT_EQ(gMECB.swDiffers, 0u);
+}
+
 TEST_F(SettingWindowTest, AnOutputWidthReachesTheOtherJobsAsItIs) {
   const SJDBJobID twice = AddJob("Twice"), same = AddJob("Same");
   // Twice: a 2 by 3 inch frame delivered at 4 by 6 (200 %).
