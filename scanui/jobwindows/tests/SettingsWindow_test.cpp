@@ -203,6 +203,11 @@ TEST_F(SettingWindowTest, AnOutputWidthReachesTheOtherJobsAsItIs) {
   EXPECT_EQ(Job().s32(kOutputWidth), 5 * kInch);
   EXPECT_EQ(Job(twice).s32(kOutputWidth), 5 * kInch) << "the edited output width itself";
   EXPECT_EQ(Job(same).s32(kOutputWidth), 5 * kInch);
+  // Only the output width went over: each job keeps its own scaling and
+  // derives its own frame, and no output height is copied.
+  const LONGRECT frame = Job(twice).rect(kScanFrame);
+  EXPECT_EQ(frame.right - frame.left, 5 * kInch / 2);
+  EXPECT_EQ(Job(twice).s32(kOutputHeight), 6 * kInch);
   Save("settings_window_three_jobs");
 }
 
