@@ -192,6 +192,9 @@ TEST_F(SettingWindowTest, AnOutputWidthReachesTheOtherJobsAsItIs) {
   Job(twice).setRect(kScanFrame, LONGRECT{0, 0, 2 * kInch, 3 * kInch});
   Job(twice).setS32(kOutputWidth, 4 * kInch);
   Job(twice).setS32(kOutputHeight, 6 * kInch);
+  // The edited job's frame size is locked: its output width changes its
+  // scaling, which must not reach the others.
+  Job().setS16(kFrameLock, 0x2);
   for (SJDBJobID j : {job_, twice, same}) SJDB_SetJobSelection(j, 1);
   SJDBSetCur(job_);
   Open(0);
@@ -201,6 +204,7 @@ TEST_F(SettingWindowTest, AnOutputWidthReachesTheOtherJobsAsItIs) {
   EXPECT_EQ(Job(twice).s32(kOutputWidth), 4 * kInch) << "nothing is copied while typing";
   Press(9);
   EXPECT_EQ(Job().s32(kOutputWidth), 5 * kInch);
+  EXPECT_EQ(Job().rect(kScanFrame).right, 4 * kInch) << "its frame is locked";
   EXPECT_EQ(Job(twice).s32(kOutputWidth), 5 * kInch) << "the edited output width itself";
   EXPECT_EQ(Job(same).s32(kOutputWidth), 5 * kInch);
   // Only the output width went over: each job keeps its own scaling and
