@@ -57,14 +57,14 @@ resource 'STR#' (10000, "Interface strings") {
     "", "", "", "", "",                 // 140-144
     "SCSI", "USB", "FireWire",          // 145-147: interface kinds in the scanner information
     "", "", "", "", "", "",             // 148-153
-    " KB", " bytes",                    // 154-155: units of job sizes (181 the third)
+    " MB", " KB",                       // 154-155: units of job sizes (181 the third)
     "", "",                             // 156-157
     "", "",                             // 158-159
     "bits per channel",                 // 160: after the scanner's maximum depth
     "", "", "", "", "", "", "",         // 161-167
     "", "", "", "", "", "", "", "", "", "",  // 168-177
     "", "", "",                         // 178-180
-    " MB",                              // 181: unit of job sizes above a megabyte
+    " GB",                              // 181: unit of job sizes above a gigabyte
     "",                                 // 182
     ".rsj", ".nsj", ".psj",             // 183-185: job-file extensions of materials 0, 2, 1
     "",                                 // 186

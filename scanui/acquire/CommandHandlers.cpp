@@ -339,40 +339,40 @@ SInt16 WM_SWCommand(SInt16 message, SInt16, long p1, long p2) {
       if (negative) BodyCall(&WindowBodies::SWSMRebuildFilmTypeMenu);
       break;
     case CIM_RefreshValues: BodyCall(&WindowBodies::UpdateSettingValue, -1L, -1L, 0L, 0L); break;
-    case CIM_UpdateSelection:
-      if (gSettingWindow && gSettingWindow->paneControl) {
-        const bool selected = SJDB_IsJobSelected(SJDBGetCur());
-        if (selected != bool(IsControlActive(gSettingWindow->paneControl)))
-          BodyCall(&WindowBodies::SetSettingsPaneActive, Boolean(selected));
-      }
+    case CIM_UpdateSelection: {
+      // The jobs edited together may have changed: their marks follow.
+      unsigned long swChanged = 0, aicChanged = 0;
+      BodyCall(&WindowBodies::WMSWMEFindUpdateCtrlFlags, SInt16(0), &swChanged, &aicChanged);
       BodyCall(&WindowBodies::UpdateSettingValue, -1L, -1L, 0L, 0L);
+      BodyCall(&WindowBodies::InvalidateSWRects, long(swChanged), long(aicChanged));
       break;
+    }
     case CIM_TextAreaOn:
     case CIM_TextAreaOff:
       if (gSettingWindow) {
-        gSettingWindow->textFieldOn = message == CIM_TextAreaOn;
+        gSettingWindow->textAreaActive = message == CIM_TextAreaOn;
         (message == CIM_TextAreaOn ? TurnOnTextArea : TurnOffTextArea)(gSettingWindow->window,
-                                                                        gSettingWindow->focusedField);
+                                                                        gSettingWindow->focusTextControl);
       }
       break;
     case CIM_ToolSettingsApplied:
       if (gSettingWindow) {
-        BodyCall(&WindowBodies::SWToolMenuToCustom, SInt16(gSettingWindow->toolIndex & 0x7FFF));
-        gSettingWindow->toolIndex = SInt16(gSettingWindow->toolIndex | 0x8000);
-        gSettingWindow->toolChangeFlags |= SInt32(p1);
+        BodyCall(&WindowBodies::SWToolMenuToCustom, SInt16(gSettingWindow->openToolMenuIndex & 0x7FFF));
+        gSettingWindow->openToolMenuIndex = SInt16(gSettingWindow->openToolMenuIndex | 0x8000);
+        gSettingWindow->editedToolFlags |= UInt32(p1);
       }
       break;
     case CIM_ToolScreenChanged:
       if (gSettingWindow && p1 != p2) {
         BodyCall(&WindowBodies::SWSMSavePreAIEValues, p2, p2);
-        gSettingWindow->toolIndex = SInt16(p2);
-        gSettingWindow->toolChangeFlags |= SInt32(BodyCall(&WindowBodies::SWSMSMIndexToUISBFlags, 0L, p2));
+        gSettingWindow->openToolMenuIndex = SInt16(p2);
+        gSettingWindow->editedToolFlags |= UInt32(BodyCall(&WindowBodies::SWSMSMIndexToUISBFlags, 0L, p2));
       }
       break;
     case CIM_PreferencesApplied:
       if (gPWUIPB) gPWUIPB->setS16(uipb::kSettingsExpanded, 0);
       BodyCall(&WindowBodies::SWPreferencesApplied, p1);
-      BodyCall(&WindowBodies::WMSWHiliteControls, long(gSettingWindow ? gSettingWindow->busy : 0), SInt16(2));
+      BodyCall(&WindowBodies::WMSWHiliteControls, long(gSettingWindow ? gSettingWindow->hiliteState : 0), SInt16(2));
       break;
     case CIM_ScannerProfilesChanged:
       if (gSettingWindow) BodyCall(&WindowBodies::SWBuildScannerProfileMenu);
@@ -382,7 +382,7 @@ SInt16 WM_SWCommand(SInt16 message, SInt16, long p1, long p2) {
     case CIM_OverviewBusy:
     case CIM_PrescanBusy:
     case CIM_PrescanBusy2:
-      if (gSettingWindow) gSettingWindow->busy = SInt16(p1);
+      if (gSettingWindow) gSettingWindow->hiliteState = SInt16(p1);
       BodyCall(&WindowBodies::WMSWHiliteControls, p1, SInt16(1));
       break;
     case CIM_ImageTypeChanged: return BodyCall(&WindowBodies::SWApplyImageType, SInt16(1), p1, p2);
@@ -392,7 +392,7 @@ SInt16 WM_SWCommand(SInt16 message, SInt16, long p1, long p2) {
     case CIM_SetMenuCustom:
     case CIM_SwitchSettingsMenu:
       BodyCall(&WindowBodies::SWSelectSettingsMenuItem, p1, p2, Boolean(message == CIM_SetMenuCustom));
-      if (gSettingWindow) gSettingWindow->toolIndex = SInt16(gSettingWindow->toolIndex & 0x7FFF);
+      if (gSettingWindow) gSettingWindow->openToolMenuIndex = SInt16(gSettingWindow->openToolMenuIndex & 0x7FFF);
       break;
     case CIM_GetSettingsMenuControl:
       if (p2) BodyCall(&WindowBodies::SWGetSettingsMenuControl, p1, p2);

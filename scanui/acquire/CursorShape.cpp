@@ -165,7 +165,7 @@ bool OverviewRunning() { return gPreviewWindow && gPreviewWindow->busy == 1; }
 // other state; it goes back when Control is let go (whatever the tool is
 // by then, so the lock is never left turned).
 void FollowControlKey() {
-  ControlRef lock = gSettingWindow ? gSettingWindow->lockCheckBox : nullptr;
+  ControlRef lock = gSettingWindow ? gSettingWindow->proportionLockButton : nullptr;
   if (!lock) return;
   const bool held = IsPressed(kVK_Control);
   if (sSaveLockState == 0 && !(held && gPWCurrentTool == kFrameTool)) return;

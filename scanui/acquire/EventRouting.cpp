@@ -65,7 +65,7 @@ void SetDone(SInt16 bits) {
 void AcceptSettingsText() {
   if (!gSettingWindow) return;
   AcceptSettingText();
-  TurnOffTextArea(gSettingWindow->window, gSettingWindow->focusedField);
+  TurnOffTextArea(gSettingWindow->window, gSettingWindow->focusTextControl);
 }
 void AcceptJobEdit() { BodyCall(&WindowBodies::WMSJWAcceptJobEdit); }
 
@@ -107,7 +107,7 @@ bool ModelessFirst(WindowRef dialog, SInt16 (*WindowBodies::*process)(EventRecor
 // Which numeric edit field has the focus: 0 to 5, or -1.
 int FocusedFieldIndex() {
   for (int i = 0; i < 6; ++i)
-    if (gSettingWindow->editFields[i] && gSettingWindow->editFields[i] == gSettingWindow->focusedField) return i;
+    if (gSettingWindow->*kSWEditFields[i] && gSettingWindow->*kSWEditFields[i] == gSettingWindow->focusTextControl) return i;
   return -1;
 }
 
@@ -119,7 +119,7 @@ void TakeOverIdleField() {
     // The typed value has no numeric field to go to: the focus is put back
     // on the first field and the stale stroke forgotten.
     std::fprintf(stderr, "Settings window: the focused edit field is none of the numeric fields; focus reset\n");
-    gSettingWindow->focusedField = gSettingWindow->editFields[0];
+    gSettingWindow->focusTextControl = gSettingWindow->*kSWEditFields[0];
     gSWIdleStart = 0;
     return;
   }
@@ -255,7 +255,7 @@ SInt16 HandleMouseDown(EventRecord* event) {
   }
   switch (part) {
     case inContent:
-      if (IsSettings(window)) TurnOnTextArea(window, gSettingWindow->focusedField);
+      if (IsSettings(window)) TurnOnTextArea(window, gSettingWindow->focusTextControl);
       else AcceptSettingsText();
       if (!IsScanJob(window)) AcceptJobEdit();
       DoContentClick(window, event);
@@ -422,6 +422,7 @@ void HandleIdle() {
     SetPortWindowPort(front);
     TakeOverIdleField();
     IdleControls(front);
+    BodyCall(&WindowBodies::WMSWHandleWebStyleControlIdle, SInt16(1));
   } else if (gHaveFocus && gPreviewWindow && IsPreview(front)) {
     SetPortWindowPort(front);
     UpdateCursorShape();

@@ -128,29 +128,29 @@ OSErr WMControlTitleToStaticText(ControlRef control) {
 
 double RoundScaling(double scaling) { return std::floor(scaling * 100 + 0.5) / 100; }
 
-SInt16 WMUIJobSizeToJobString(SInt32 bytes, char* out, std::size_t outSize) {
+SInt16 WMUIJobSizeToJobString(SInt32 kilobytes, char* out, std::size_t outSize) {
   if (!out || outSize == 0) return 1;
-  if (bytes == 0x7FFFFFFF || bytes == -1) {
+  if (kilobytes == 0x7FFFFFFF || kilobytes == -1) {
     std::snprintf(out, outSize, "---");
     return 1;
   }
-  if (bytes > 1048576) {
-    const UInt32 tenths = (UInt32(bytes) + 104856u) / 104857u;
+  if (kilobytes > 1048576) {
+    const UInt32 tenths = (UInt32(kilobytes) + 104856u) / 104857u;
     std::snprintf(out, outSize, "%lu.%lu", static_cast<unsigned long>(tenths / 10), static_cast<unsigned long>(tenths % 10));
     AppendUnit(181, out, outSize);
-  } else if (bytes > 1024) {
-    const UInt32 tenths = (UInt32(bytes) * 10u + 1023u) >> 10;
+  } else if (kilobytes > 1024) {
+    const UInt32 tenths = (UInt32(kilobytes) * 10u + 1023u) >> 10;
     std::snprintf(out, outSize, "%lu.%lu", static_cast<unsigned long>(tenths / 10), static_cast<unsigned long>(tenths % 10));
     AppendUnit(154, out, outSize);
   } else {
-    std::snprintf(out, outSize, "%d", int(bytes));
+    std::snprintf(out, outSize, "%d", int(kilobytes));
     AppendUnit(155, out, outSize);
   }
   return 1;
 }
 
-SInt16 SWUICalcJobSize(long* bytes, UISB** job) {
-  if (!bytes || !job || !*job) return 0;
+SInt16 SWUICalcJobSize(long* kilobytes, UISB** job) {
+  if (!kilobytes || !job || !*job) return 0;
   const SInt16 unit = BaseGetUIPB() ? BaseGetUIPB()->s16(uipb::kRulerUnit) : 0;
   Handle current = nullptr;
   SJDBGetUISB(SJDBGetCur(), nullptr, &current);
@@ -159,7 +159,7 @@ SInt16 SWUICalcJobSize(long* bytes, UISB** job) {
   if (other) FEFrameFromUI(*job, unit);
   SInt32 size = 0;
   const SInt16 answer = FEGetParam(kFEJobSize, 0, &size);
-  *bytes = size;
+  *kilobytes = size;
   if (other && currentJob && *currentJob) FEFrameFromUI(*currentJob, unit);
   return answer;
 }

@@ -48,12 +48,12 @@ double RoundScaling(double scaling);
 // Room for any job-size text: the number and the longest unit string.
 constexpr std::size_t kJobSizeTextSize = 300;
 // The job size in words: "---" for an unknown size (0x7FFFFFFF or -1),
-// tenths of a megabyte (of 104857 bytes) above 1 MB, tenths of a kilobyte
-// from 1025 bytes, bytes below, each followed by its unit (user-interface
-// strings 181, 154 and 155); both tenths round up. The text is cut to fit
-// outSize bytes with its terminator. Always 1.
-SInt16 WMUIJobSizeToJobString(SInt32 bytes, char* out, std::size_t outSize);
+// tenths of a gigabyte (of 104857 kilobytes) above 1 GB, tenths of a
+// megabyte from 1025 kilobytes, kilobytes below, each followed by its unit
+// (user-interface strings 181, 154 and 155); both tenths round up. The text
+// is cut to fit outSize bytes with its terminator. Always 1.
+SInt16 WMUIJobSizeToJobString(SInt32 kilobytes, char* out, std::size_t outSize);
 // The job's output size from the frame engine, which is loaded with the
 // job's settings for the question and with the current job's again after;
 // the engine's answer, 0 without both arguments.
-SInt16 SWUICalcJobSize(long* bytes, UISB** job);
+SInt16 SWUICalcJobSize(long* kilobytes, UISB** job);

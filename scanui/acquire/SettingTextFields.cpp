@@ -44,7 +44,7 @@ bool IsSettingWindow(WindowRef window) { return gSettingWindow && window && wind
 int FieldNumber(ControlRef field) {
   if (!gSettingWindow || !field) return 0;
   for (int i = 0; i < 6; ++i) {
-    if (gSettingWindow->editFields[i] == field) return i + 1;
+    if (gSettingWindow->*kSWEditFields[i] == field) return i + 1;
   }
   return 0;
 }
@@ -53,7 +53,7 @@ bool LockOn(ControlRef box) { return box && GetControlValue(box) != 0; }
 
 // The field Tab (or Shift-Tab) moves to from field n.
 int NextField(int n, bool back) {
-  const bool first = LockOn(gSettingWindow->lockCheckBox), second = LockOn(gSettingWindow->secondLockCheckBox);
+  const bool first = LockOn(gSettingWindow->frameSizeLockButton), second = LockOn(gSettingWindow->outputSizeLockButton);
   switch (n) {
     case 1: return back ? (second ? 4 : 6) : (first ? 4 : 2);
     case 2: return back ? 1 : 3;
@@ -68,7 +68,7 @@ int NextField(int n, bool back) {
 std::string FieldText(ControlRef field) {
   char text[kMaxFieldText + 1];
   const SInt16 n = WMSWGetControlEditText(field, text, kMaxFieldText);
-  return std::string(text, size_t(n));
+  return std::string(text, size_t(std::min(n, kMaxFieldText)));
 }
 
 // Text pasted into field n must be what could be typed there: digits, and
@@ -141,10 +141,9 @@ long SWEditFieldFlag(ControlRef field) {
 SInt16 WMSWGetControlEditText(ControlRef field, char* out, SInt16 max) {
   if (!out || max < 0) return 0;
   Size size = 0;
-  if (GetControlData(field, 0, kControlEditTextTextTag, max, out, &size) != noErr) size = 0;
-  const SInt16 n = SInt16(std::min<Size>(size, max));
-  out[n] = 0;
-  return n;
+  if (GetControlData(field, kControlEditTextPart, kControlEditTextTextTag, max, out, &size) != noErr) size = 0;
+  out[std::min<Size>(size, max)] = 0;
+  return SInt16(std::min<Size>(size, 32767));
 }
 
 void WMSWSetControlEditSelection(ControlRef field, SInt16 start, SInt16 end) {
@@ -155,15 +154,15 @@ void WMSWSetControlEditSelection(ControlRef field, SInt16 start, SInt16 end) {
 SInt16 KeyIsLegal(char c) {
   if (c == kBackspaceChar) return 1;
   if (c == '.') {
-    if (!gSettingWindow || FieldNumber(gSettingWindow->focusedField) < 2) return 0;
-    return FieldText(gSettingWindow->focusedField).find('.') == std::string::npos;
+    if (!gSettingWindow || FieldNumber(gSettingWindow->focusTextControl) < 2) return 0;
+    return FieldText(gSettingWindow->focusTextControl).find('.') == std::string::npos;
   }
   return (c >= '0' && c <= '9') || c == kLeftArrowChar || c == kRightArrowChar;
 }
 
 void AcceptSettingText() {
-  if (!gSettingWindow || !gSettingWindow->focusedField) return;
-  ControlRef field = gSettingWindow->focusedField;
+  if (!gSettingWindow || !gSettingWindow->focusTextControl) return;
+  ControlRef field = gSettingWindow->focusTextControl;
   if (gSWIdleStart > 0) {
     UpdateSettingValue(kTakeOver | SWEditFieldFlag(field));
     gSWIdleStart = -1;
@@ -179,12 +178,12 @@ void AcceptSettingText() {
 
 void TurnOnTextArea(WindowRef window, ControlRef field) {
   if (!IsSettingWindow(window) || !field) return;
-  ControlRef focused = gSettingWindow->focusedField;
+  ControlRef focused = gSettingWindow->focusTextControl;
   if (focused && !IsControlActive(focused)) return;
   RGBColor saved;
   GetBackColor(&saved);
   RGBBackColor(&swbackcolor);
-  gSettingWindow->focusedField = field;
+  gSettingWindow->focusTextControl = field;
   if (gSWhighlight) WMSWSetControlEditSelection(field, 0, 0);
   SetKeyboardFocus(window, field, kControlEditTextPart);
   RGBBackColor(&saved);
@@ -199,24 +198,24 @@ void TurnOffTextArea(WindowRef window, ControlRef field) {
 void SwitchToNewArea(WindowRef window, ControlRef field) {
   if (!IsSettingWindow(window)) return;
   AcceptSettingText();
-  TurnOffTextArea(window, gSettingWindow->focusedField);
+  TurnOffTextArea(window, gSettingWindow->focusTextControl);
   TurnOnTextArea(window, field);
 }
 
 void DoTEKey(EventRecord* event) {
-  if (!event || !gSettingWindow || !gSettingWindow->textFieldOn) return;
+  if (!event || !gSettingWindow || !gSettingWindow->textAreaActive) return;
   WindowRef window = gSettingWindow->window;
   if (!window || KVSAFrontNonFloatingWindow() != window) return;
   GrafPtr savedPort;
   GetPort(&savedPort);
   SetPortWindowPort(window);
   const char c = char(event->message & 0xFF);
-  ControlRef field = gSettingWindow->focusedField;
+  ControlRef field = gSettingWindow->focusTextControl;
   if (c == kTabChar) {
     AcceptSettingText();
     gSWhighlight = 1;
     if (const int next = NextField(FieldNumber(field), event->modifiers & shiftKey)) {
-      SwitchToNewArea(window, gSettingWindow->editFields[next - 1]);
+      SwitchToNewArea(window, gSettingWindow->*kSWEditFields[next - 1]);
     }
     gSWhighlight = 0;
   } else if (c == kReturnChar || c == kEnterChar) {

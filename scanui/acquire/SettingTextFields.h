@@ -35,7 +35,7 @@ void TurnOffTextArea(WindowRef window, ControlRef field);
 long SWEditFieldFlag(ControlRef field);
 
 // An edit field's text, at most max characters, zero-terminated (out holds
-// max + 1 bytes); answers the length.
+// max + 1 bytes); answers the text's full length, which may exceed max.
 SInt16 WMSWGetControlEditText(ControlRef field, char* out, SInt16 max);
 // Sets an edit field's selection and redraws it.
 void WMSWSetControlEditSelection(ControlRef field, SInt16 start, SInt16 end);

@@ -11,6 +11,7 @@
 #include <glimmerset/InterfaceManager.h>
 #include <glimmerset/Managers.h>
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/MultiEdit.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/UIRegistry.h>
 
@@ -251,6 +252,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   InitT2Menu(1);
   if (GetCurrentModelCode() != 31 && T3_showCalibrationAlert(WMPB(), nullptr) == kWMCalibrationStartedErr)
     return FailSetup(kWMCalibrationStartedErr);
+  BodyCall(&WindowBodies::InitSettingWindow);
   BodyCall(&WindowBodies::InitPreviewWindow);
   BringToFront(gScanJobWindow->window);
   ReadWmSt();
@@ -314,7 +316,8 @@ void RememberWindowPosition() {
 }
 
 void DisposeAllGlobals() {
-  if (gSettingWindow && gSettingWindow->settings) DisposeHandle(gSettingWindow->settings);
+  if (gMECB.backupSettings) DisposeHandle(gMECB.backupSettings);
+  gMECB = MultiEditControlBlock{};
   if (gInfoWindow && gInfoWindow->region) DisposeRgn(gInfoWindow->region);
   TermT3Menu();
   DisposeWindows();

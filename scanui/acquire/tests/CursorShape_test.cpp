@@ -60,7 +60,7 @@ class CursorShapeTest : public ::testing::Test {
     preview_.window = window_;
     gPreviewWindow = &preview_;
     const Rect box{240, 10, 258, 200};
-    settings_.lockCheckBox = NewControl(window_, &box, testsupport::PStr("Lock"), true, 0, 0, 1, checkBoxProc, 0);
+    settings_.proportionLockButton = NewControl(window_, &box, testsupport::PStr("Lock"), true, 0, 0, 1, checkBoxProc, 0);
     gSettingWindow = &settings_;
 
     ASSERT_EQ(SJDBInit(), 1);
@@ -235,25 +235,25 @@ TEST_F(CursorShapeTest, AutoFocusTool) {
 // turns it back, whatever the mouse does in between.
 TEST_F(CursorShapeTest, ControlTogglesTheLockWhileHeld) {
   Hover(Point{110, 150}, controlKey);
-  EXPECT_EQ(GetControlValue(settings_.lockCheckBox), 1);
+  EXPECT_EQ(GetControlValue(settings_.proportionLockButton), 1);
   Hover(Point{10, 10}, controlKey);
   Hover(Point{400, 400}, controlKey);  // outside the window
-  EXPECT_EQ(GetControlValue(settings_.lockCheckBox), 1);
+  EXPECT_EQ(GetControlValue(settings_.proportionLockButton), 1);
   ASSERT_EQ(LockUpdates().size(), 1u);
   EXPECT_EQ(LockUpdates()[0], 0x1000);
   Hover(Point{110, 150});
-  EXPECT_EQ(GetControlValue(settings_.lockCheckBox), 0);
+  EXPECT_EQ(GetControlValue(settings_.proportionLockButton), 0);
   EXPECT_EQ(LockUpdates().size(), 2u);
   gPWCurrentTool = 141;  // other tools leave the lock alone
   Hover(Point{110, 150}, controlKey);
-  EXPECT_EQ(GetControlValue(settings_.lockCheckBox), 0);
+  EXPECT_EQ(GetControlValue(settings_.proportionLockButton), 0);
   // A tool chosen while Control is held does not leave the lock turned.
   gPWCurrentTool = 139;
   Hover(Point{110, 150}, controlKey);
-  EXPECT_EQ(GetControlValue(settings_.lockCheckBox), 1);
+  EXPECT_EQ(GetControlValue(settings_.proportionLockButton), 1);
   gPWCurrentTool = 142;
   Hover(Point{110, 150});
-  EXPECT_EQ(GetControlValue(settings_.lockCheckBox), 0);
+  EXPECT_EQ(GetControlValue(settings_.proportionLockButton), 0);
 }
 
 }  // namespace

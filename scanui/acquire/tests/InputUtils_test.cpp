@@ -23,17 +23,17 @@ TEST(JobSizeText, NumbersAndUnits) {
   const SInt16 file = testsupport::OpenFrameworkResources();
   ASSERT_GT(file, 0);
   struct Case {
-    SInt32 bytes;
+    SInt32 kilobytes;
     const char* text;
   } cases[] = {
-      {0x7FFFFFFF, "---"},   {-1, "---"},          {0, "0 bytes"},          {-5, "-5 bytes"},
-      {1024, "1024 bytes"},  {1025, "1.1 KB"},      {1536, "1.5 KB"},        {1048576, "1024.0 KB"},
-      {1048577, "1.1 MB"},   {10485760, "10.1 MB"}, {0x7FFFFFFE, "2048.1 MB"},
+      {0x7FFFFFFF, "---"},   {-1, "---"},          {0, "0 KB"},             {-5, "-5 KB"},
+      {1024, "1024 KB"},     {1025, "1.1 MB"},      {1536, "1.5 MB"},        {1048576, "1024.0 MB"},
+      {1048577, "1.1 GB"},   {10485760, "10.1 GB"}, {0x7FFFFFFE, "2048.1 GB"},
   };
   for (const Case& c : cases) {
     char text[kJobSizeTextSize];
-    EXPECT_EQ(WMUIJobSizeToJobString(c.bytes, text, sizeof text), 1);
-    EXPECT_STREQ(text, c.text) << c.bytes;
+    EXPECT_EQ(WMUIJobSizeToJobString(c.kilobytes, text, sizeof text), 1);
+    EXPECT_STREQ(text, c.text) << c.kilobytes;
   }
   // A short buffer gets what fits, terminated.
   char small[6];

@@ -74,8 +74,8 @@ TEST_F(SettingsWindowTest, TabSkipsTheFieldsALockTies) {
       {false, false, 6, false, 1}, {false, false, 5, true, 4},
   };
   for (const Case& c : cases) {
-    SetControlValue(record_.lockCheckBox, c.first);
-    SetControlValue(record_.secondLockCheckBox, c.second);
+    SetControlValue(record_.frameSizeLockButton, c.first);
+    SetControlValue(record_.outputSizeLockButton, c.second);
     Click(Field(c.from));
     Key(kVK_Tab, 9, c.back ? shiftKey : 0);
     EXPECT_EQ(Focused(), c.to) << c.from << (c.back ? " back" : "") << " locks " << c.first << c.second;
@@ -89,8 +89,8 @@ TEST_F(SettingsWindowTest, TabSkipsTheFieldsALockTies) {
 
 // A person ticks the first lock with the mouse, then tabs from field 1.
 TEST_F(SettingsWindowTest, ALockTickedWithTheMouseChangesTheTabOrder) {
-  Click(record_.lockCheckBox, 8);
-  EXPECT_EQ(GetControlValue(record_.lockCheckBox), 1);
+  Click(record_.frameSizeLockButton, 8);
+  EXPECT_EQ(GetControlValue(record_.frameSizeLockButton), 1);
   Click(Field(1));
   Type("600");
   Key(kVK_Tab, 9);
@@ -117,10 +117,10 @@ TEST_F(SettingsWindowTest, ReturnWithoutAnEditPutsTheCaretAfterAtMostFiveCharact
 
 TEST_F(SettingsWindowTest, KeysAreLeftAloneUnlessTheWindowTakesThem) {
   Click(Field(1));
-  record_.textFieldOn = 0;
+  record_.textAreaActive = 0;
   Type("5");
   EXPECT_EQ(Text(1), "");
-  record_.textFieldOn = 1;
+  record_.textAreaActive = 1;
   const Rect bounds{100, 400, 200, 600};
   WindowRef other = nullptr;
   ASSERT_EQ(NewWindowReference(&other, &bounds, testsupport::PStr("Other"), true, kKVsaDocumentLayer,

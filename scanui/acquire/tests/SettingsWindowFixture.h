@@ -51,14 +51,14 @@ class SettingsWindowTest : public ::testing::Test {
     for (int i = 0; i < 2; ++i) {
       const Rect r{SInt16(10 + 100 * i), 10, SInt16(28 + 100 * i), 200};
       ControlRef box = NewControl(window_, &r, testsupport::PStr(labels[i]), true, 0, 0, 1, checkBoxProc, 0);
-      (i == 0 ? record_.lockCheckBox : record_.secondLockCheckBox) = box;
+      (i == 0 ? record_.frameSizeLockButton : record_.outputSizeLockButton) = box;
     }
     for (int i = 0; i < 6; ++i) {
       const SInt16 top = SInt16(34 + 100 * (i / 3) + 0), left = SInt16(10 + 100 * (i % 3));
       const Rect r{top, left, SInt16(top + 22), SInt16(left + 90)};
-      record_.editFields[i] = NewControl(window_, &r, nullptr, true, 0, 0, 0, kControlEditTextProc, 0);
+      record_.*kSWEditFields[i] = NewControl(window_, &r, nullptr, true, 0, 0, 0, kControlEditTextProc, 0);
     }
-    record_.textFieldOn = 1;
+    record_.textAreaActive = 1;
     gSettingWindow = &record_;
     // The content colour of this plain window.
     savedBackColor_ = swbackcolor;
@@ -76,7 +76,7 @@ class SettingsWindowTest : public ::testing::Test {
     ResetWindowBodies();
   }
 
-  ControlRef Field(int n) const { return record_.editFields[n - 1]; }
+  ControlRef Field(int n) const { return record_.*kSWEditFields[n - 1]; }
   std::string Text(int n) const {
     char text[64];
     SInt16 length = WMSWGetControlEditText(Field(n), text, 63);
@@ -97,7 +97,7 @@ class SettingsWindowTest : public ::testing::Test {
   }
   int Focused() const {
     for (int i = 0; i < 6; ++i) {
-      if (record_.focusedField == record_.editFields[i]) return i + 1;
+      if (record_.focusTextControl == record_.*kSWEditFields[i]) return i + 1;
     }
     return 0;
   }

@@ -182,10 +182,10 @@ TEST_F(WindowsTest, AResourceFileTheFrameworkDidNotOpenStaysOpen) {
 void AddEditFields() {
   for (int i = 0; i < 6; ++i) {
     const Rect r{SInt16(40 + 30 * i), 20, SInt16(62 + 30 * i), 110};
-    gSettingWindow->editFields[i] = NewControl(gSettingWindow->window, &r, nullptr, true, 0, 0, 0, kControlEditTextProc, 0);
+    gSettingWindow->*kSWEditFields[i] = NewControl(gSettingWindow->window, &r, nullptr, true, 0, 0, 0, kControlEditTextProc, 0);
   }
-  gSettingWindow->textFieldOn = 1;
-  gSettingWindow->focusedField = gSettingWindow->editFields[0];
+  gSettingWindow->textAreaActive = 1;
+  gSettingWindow->focusTextControl = gSettingWindow->*kSWEditFields[0];
 }
 std::string FieldText(ControlRef field) {
   char text[64];
@@ -204,18 +204,18 @@ TEST_F(WindowsTest, KeysInTheSettingsWindowReachItsFocusedFieldAndOnlyCommandQQu
   TBUITestTypeText("1Q2q5");
   TBUITestRunQueuedEvents();
   EXPECT_EQ(gDone, 0) << "a capital Q typed into a field is no quit";
-  EXPECT_EQ(FieldText(gSettingWindow->editFields[0]), "125");
+  EXPECT_EQ(FieldText(gSettingWindow->*kSWEditFields[0]), "125");
   EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep) - beeps, 2u) << "the field refuses the letters";
   Save("wm_settings_field_typed");
   TBUITestPressKey(kVK_Tab, '\t');
   TBUITestTypeText("7");
   TBUITestRunQueuedEvents();
-  EXPECT_EQ(gSettingWindow->focusedField, gSettingWindow->editFields[1]) << "Tab moves on";
-  EXPECT_EQ(FieldText(gSettingWindow->editFields[1]), "7");
+  EXPECT_EQ(gSettingWindow->focusTextControl, gSettingWindow->*kSWEditFields[1]) << "Tab moves on";
+  EXPECT_EQ(FieldText(gSettingWindow->*kSWEditFields[1]), "7");
   TBUITestPressKey(0x0C, 'q', cmdKey);
   TBUITestRunQueuedEvents();
   EXPECT_EQ(gDone, kWMLeaveLoop);
-  EXPECT_EQ(FieldText(gSettingWindow->editFields[1]), "7");
+  EXPECT_EQ(FieldText(gSettingWindow->*kSWEditFields[1]), "7");
 }
 
 TEST_F(WindowsTest, AMenuKeyEquivalentTypedInAWindowReachesTheMenusOwner) {
@@ -379,7 +379,7 @@ class IdleFieldTest : public WindowsTest {
   // compares them with the focused field.
   ControlRef Field(int i) { return reinterpret_cast<ControlRef>(&fields_[i]); }
   void Fields() {
-    for (int i = 0; i < 6; ++i) gSettingWindow->editFields[i] = Field(i);
+    for (int i = 0; i < 6; ++i) gSettingWindow->*kSWEditFields[i] = Field(i);
   }
   char fields_[6] = {};
 };
@@ -387,7 +387,7 @@ class IdleFieldTest : public WindowsTest {
 TEST_F(IdleFieldTest, ATypedValueLeftInAFieldIsTakenOverAfterTheIdlePause) {
   ASSERT_EQ(0, Up());
   Fields();
-  gSettingWindow->focusedField = Field(2);
+  gSettingWindow->focusTextControl = Field(2);
   SelectReferencedWindow(gSettingWindow->window);
   gSWIdleStart = SInt32(TickCount());
   TBUITestAdvanceTicks(17000);
@@ -404,13 +404,13 @@ TEST_F(IdleFieldTest, ATypedValueLeftInAFieldIsTakenOverAfterTheIdlePause) {
 TEST_F(IdleFieldTest, AFocusOnNoNumericFieldIsPutRightNotTakenOver) {
   ASSERT_EQ(0, Up());
   Fields();
-  gSettingWindow->focusedField = reinterpret_cast<ControlRef>(&fields_[5] + 1);
+  gSettingWindow->focusTextControl = reinterpret_cast<ControlRef>(&fields_[5] + 1);
   SelectReferencedWindow(gSettingWindow->window);
   gSWIdleStart = SInt32(TickCount());
   TBUITestAdvanceTicks(18100);
   TBUITestRunQueuedEvents();
   EXPECT_TRUE(Log().empty());
-  EXPECT_EQ(gSettingWindow->focusedField, Field(0));
+  EXPECT_EQ(gSettingWindow->focusTextControl, Field(0));
   EXPECT_EQ(gSWIdleStart, 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include <pixelmill/LongRectType.h>
 
+#include <toolbox/Controls.h>
 #include <toolbox/Events.h>
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
@@ -75,6 +76,15 @@ struct WindowBodies {
   void (*UpdateSettingValue)(long a, long b, long flags, long d);
   // 1 while several jobs are edited at once.
   SInt16 (*WMSWMEMultiEditState)();
+  void (*InitSettingWindow)();
+  // Reloads the saved-settings menus for the job's image type; 0 once loaded.
+  SInt16 (*SWSMReloadAllSettingsMenus)(SInt16 loaded);
+  // The hover pass of the window's web-style controls (idle, while in front).
+  SInt16 (*WMSWHandleWebStyleControlIdle)();
+  // A preset chosen from the scan-frame, scaling or output text menu.
+  void (*HandleGeneralMenuSwitch)(UISB** job, ControlRef control, SInt16 item);
+  // Asks for a custom screen frequency (resolution unit item 5).
+  void (*DoLpiCustomDlg)(UISB** job);
   void (*FillInSWJobMenu)();
   void (*SWSMRebuildFilmTypeMenu)();
   void (*SwitchSWJobMenuItems)(SInt16 first, SInt16 second);
@@ -83,7 +93,9 @@ struct WindowBodies {
   // Settings menus of the changed tools to their default or custom item.
   void (*SWSMResetMenusForFlags)(UISB* settings, long flags, Boolean withLCH);
   void (*InvalidateScannerProfileControl)();
-  void (*SetSettingsPaneActive)(Boolean active);  // redraws the window
+  // Recomputes which controls the jobs edited together differ in; the
+  // controls whose mark changed.
+  SInt16 (*WMSWMEFindUpdateCtrlFlags)(unsigned long* swChanged, unsigned long* aicChanged);
   void (*InvalidateSWRects)(long a, long b);
   void (*SWToolMenuToCustom)(SInt16 toolIndex);
   void (*SWSMSavePreAIEValues)(long from, long to);

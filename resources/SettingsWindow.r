@@ -1,0 +1,950 @@
+// The settings window's controls (window 129), made at set-up by resource
+// number. Controls of the tool section are moved down 39 pixels at set-up
+// (their tops here are 39 higher); the sampling and correction controls are
+// placed relative to the image category, and the tool rows by the tool mode.
+//
+// 'CNTL': bounds {top, left, bottom, right}, value, visible, maximum and
+// minimum (a pop-up's title width and menu ID), definition procedure,
+// reference constant, title.
+
+resource 'CNTL' (16144, "Job caption") {
+  rect {12, 10, 26, 78};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Job";
+}
+
+resource 'CNTL' (154, "Job") {
+  rect {8, 82, 28, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16170;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16145, "Image type caption") {
+  rect {36, 10, 50, 78};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Type";
+}
+
+resource 'CNTL' (151, "Image type") {
+  rect {32, 82, 52, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16131;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16146, "Resolution caption") {
+  rect {60, 10, 74, 80};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Resolution";
+}
+
+resource 'CNTL' (16128, "Resolution") {
+  rect {58, 82, 76, 118};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 272;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (155, "Resolution presets") {
+  rect {56, 122, 76, 170};
+  word 1;
+  byte 1, 0;
+  word 0, 16171;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (152, "Resolution unit") {
+  rect {56, 174, 76, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16134;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16141, "Upper separator") {
+  rect {86, 10, 88, 240};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 160;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (161, "Scan frame presets") {
+  rect {96, 10, 110, 110};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Scan Frame";
+}
+
+resource 'CNTL' (153, "Measurement unit") {
+  rect {96, 150, 110, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Inches";
+}
+
+resource 'CNTL' (16149, "Frame width caption") {
+  rect {118, 10, 132, 56};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Width";
+}
+
+resource 'CNTL' (16129, "Frame width") {
+  rect {116, 60, 134, 120};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 272;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16135, "Frame width locked") {
+  rect {118, 60, 132, 120};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16150, "Frame height caption") {
+  rect {142, 10, 156, 56};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Height";
+}
+
+resource 'CNTL' (16130, "Frame height") {
+  rect {140, 60, 158, 120};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 272;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16136, "Frame height locked") {
+  rect {142, 60, 156, 120};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (135, "Frame size lock") {
+  rect {124, 128, 148, 152};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 33;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (162, "Scaling presets") {
+  rect {168, 10, 182, 56};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Scaling";
+}
+
+resource 'CNTL' (16131, "Scaling") {
+  rect {166, 60, 184, 120};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 272;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16151, "Scaling caption") {
+  rect {168, 124, 182, 140};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "%";
+}
+
+resource 'CNTL' (137, "Proportion lock") {
+  rect {164, 146, 188, 170};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 33;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (163, "Output presets") {
+  rect {194, 10, 208, 110};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Output";
+}
+
+resource 'CNTL' (16152, "Output width caption") {
+  rect {216, 10, 230, 56};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Width";
+}
+
+resource 'CNTL' (16132, "Output width") {
+  rect {214, 60, 232, 120};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 272;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16137, "Output width locked") {
+  rect {216, 60, 230, 120};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16153, "Output height caption") {
+  rect {240, 10, 254, 56};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Height";
+}
+
+resource 'CNTL' (16133, "Output height") {
+  rect {238, 60, 256, 120};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 272;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16138, "Output height locked") {
+  rect {240, 60, 254, 120};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (136, "Output size lock") {
+  rect {222, 128, 246, 152};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 33;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16139, "Job size caption") {
+  rect {266, 10, 280, 56};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Size";
+}
+
+resource 'CNTL' (16134, "Job size") {
+  rect {266, 60, 280, 150};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (157, "Rotation") {
+  rect {260, 200, 284, 240};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 33;
+  long 0;
+  pstring "R";
+}
+
+resource 'CNTL' (16142, "Profile separator") {
+  rect {292, 10, 294, 240};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 160;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (184, "Profile caption") {
+  rect {304, 10, 318, 96};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Profile";
+}
+
+resource 'CNTL' (182, "Profile") {
+  rect {300, 100, 320, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16172;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16143, "Category separator") {
+  rect {328, 10, 330, 240};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 160;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (187, "Category caption") {
+  rect {362, 10, 376, 96};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Category";
+}
+
+resource 'CNTL' (186, "Category") {
+  rect {358, 100, 378, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16176;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16162, "Sampling caption") {
+  rect {0, 0, 14, 70};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Sampling";
+}
+
+resource 'CNTL' (16161, "Sampling") {
+  rect {0, 0, 20, 140};
+  word 1;
+  byte 1, 0;
+  word 0, 16175;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16158, "Expand") {
+  rect {0, 0, 16, 16};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 33;
+  long 0;
+  pstring "v";
+}
+
+resource 'CNTL' (16160, "One-shot correction") {
+  rect {0, 0, 20, 26};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 368;
+  long 0;
+  pstring "A";
+}
+
+resource 'CNTL' (16159, "Automatic correction") {
+  rect {0, 0, 18, 130};
+  word 0;
+  byte 1, 0;
+  word 1, 0;
+  word 369;
+  long 0;
+  pstring "Auto Correction";
+}
+
+resource 'CNTL' (128, "Density range tool") {
+  rect {377, 10, 393, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Density Range";
+}
+
+resource 'CNTL' (170, "Density range settings") {
+  rect {375, 104, 393, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (129, "White and black points tool") {
+  rect {397, 10, 413, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "White/Black Points";
+}
+
+resource 'CNTL' (171, "White and black points settings") {
+  rect {395, 104, 413, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (130, "Tone curve tool") {
+  rect {417, 10, 433, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Tone Curve";
+}
+
+resource 'CNTL' (172, "Tone curve settings") {
+  rect {415, 104, 433, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (131, "Brightness and contrast tool") {
+  rect {437, 10, 453, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Brightness";
+}
+
+resource 'CNTL' (173, "Brightness and contrast settings") {
+  rect {435, 104, 453, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (132, "Colour correction tool") {
+  rect {457, 10, 473, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Colour";
+}
+
+resource 'CNTL' (174, "Colour correction settings") {
+  rect {455, 104, 473, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (133, "Filter tool") {
+  rect {477, 10, 493, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Filter";
+}
+
+resource 'CNTL' (175, "Filter settings") {
+  rect {475, 104, 493, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (179, "Descreen tool") {
+  rect {497, 10, 513, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Descreen";
+}
+
+resource 'CNTL' (176, "Descreen settings") {
+  rect {495, 104, 513, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (180, "Film type tool") {
+  rect {536, 10, 552, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Film Type";
+}
+
+resource 'CNTL' (177, "Film type") {
+  rect {534, 104, 552, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16173;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (181, "Threshold tool") {
+  rect {437, 10, 453, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Threshold";
+}
+
+resource 'CNTL' (211, "LCH white and black points tool") {
+  rect {397, 10, 413, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "LCH Levels";
+}
+
+resource 'CNTL' (212, "LCH white and black points settings") {
+  rect {395, 104, 413, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (205, "LCH tone curve tool") {
+  rect {417, 10, 433, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "LCH Curve";
+}
+
+resource 'CNTL' (210, "LCH tone curve settings") {
+  rect {415, 104, 433, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (201, "LCH gradation tool") {
+  rect {437, 10, 453, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Gradation";
+}
+
+resource 'CNTL' (206, "LCH gradation settings") {
+  rect {435, 104, 453, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (202, "LCH colour cast tool") {
+  rect {457, 10, 473, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Colour Cast";
+}
+
+resource 'CNTL' (207, "LCH colour cast settings") {
+  rect {455, 104, 473, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (203, "LCH saturation tool") {
+  rect {477, 10, 493, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Saturation";
+}
+
+resource 'CNTL' (208, "LCH saturation settings") {
+  rect {475, 104, 493, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (204, "Selective colour tool") {
+  rect {497, 10, 513, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Selective";
+}
+
+resource 'CNTL' (209, "Selective colour settings") {
+  rect {495, 104, 513, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16177;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16154, "Digital ICE icon") {
+  rect {555, 10, 575, 30};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 32;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16156, "Digital ICE caption") {
+  rect {557, 34, 571, 100};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 288;
+  long 0;
+  pstring "Digital ICE";
+}
+
+resource 'CNTL' (16155, "Digital ICE") {
+  rect {555, 104, 575, 240};
+  word 1;
+  byte 1, 0;
+  word 0, 16174;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16157, "ACR") {
+  rect {581, 10, 599, 200};
+  word 0;
+  byte 1, 0;
+  word 1, 0;
+  word 369;
+  long 0;
+  pstring "Restore Colour (ACR)";
+}
+
+resource 'CNTL' (178, "Reset") {
+  rect {607, 160, 627, 240};
+  word 0;
+  byte 1, 0;
+  word 0, 0;
+  word 368;
+  long 0;
+  pstring "Reset";
+}
+
+// Measurement units: items 1 to 5 units 0 to 4, item 6 pixels.
+resource 'MENU' (16130, "Measurement unit") {
+  word 16130, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Unit";
+  pstring "Inches"; byte 0, 0, 0, 0;
+  pstring "Centimetres"; byte 0, 0, 0, 0;
+  pstring "Millimetres"; byte 0, 0, 0, 0;
+  pstring "Points"; byte 0, 0, 0, 0;
+  pstring "Picas"; byte 0, 0, 0, 0;
+  pstring "Pixels"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+// Resolution units: item n is unit n - 1; item 5 asks for a custom screen frequency.
+resource 'MENU' (16134, "Resolution unit") {
+  word 16134, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Resolution Unit";
+  pstring "dpi"; byte 0, 0, 0, 0;
+  pstring "lpi"; byte 0, 0, 0, 0;
+  pstring "lpi x 1.5"; byte 0, 0, 0, 0;
+  pstring "lpi x 2"; byte 0, 0, 0, 0;
+  pstring "Custom lpi..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+// Presets of the window's text menus.
+resource 'MENU' (16157, "Scan frame presets") {
+  word 16157, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Scan Frame";
+  pstring "Whole Glass"; byte 0, 0, 0, 0;
+  pstring "A4"; byte 0, 0, 0, 0;
+  pstring "Letter"; byte 0, 0, 0, 0;
+  pstring "4 x 6 in"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16156, "Scaling presets") {
+  word 16156, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Scaling";
+  pstring "25 %"; byte 0, 0, 0, 0;
+  pstring "50 %"; byte 0, 0, 0, 0;
+  pstring "100 %"; byte 0, 0, 0, 0;
+  pstring "200 %"; byte 0, 0, 0, 0;
+  pstring "400 %"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16158, "Output presets") {
+  word 16158, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Output";
+  pstring "4 x 6 in"; byte 0, 0, 0, 0;
+  pstring "5 x 7 in"; byte 0, 0, 0, 0;
+  pstring "8 x 10 in"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+// The job popup, filled with the job names.
+resource 'MENU' (16170, "Jobs") {
+  word 16170, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Jobs";
+  byte 0;
+}
+
+resource 'MENU' (16171, "Resolutions") {
+  word 16171, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Resolution";
+  pstring "72"; byte 0, 0, 0, 0;
+  pstring "150"; byte 0, 0, 0, 0;
+  pstring "300"; byte 0, 0, 0, 0;
+  pstring "600"; byte 0, 0, 0, 0;
+  pstring "1200"; byte 0, 0, 0, 0;
+  pstring "2400"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16172, "Scanner profiles") {
+  word 16172, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Profile";
+  pstring "Scanner Default"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16174, "Digital ICE") {
+  word 16174, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Digital ICE";
+  pstring "Off"; byte 0, 0, 0, 0;
+  pstring "Normal"; byte 0, 0, 0, 0;
+  pstring "Fine"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16175, "Sampling") {
+  word 16175, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Sampling";
+  pstring "Normal"; byte 0, 0, 0, 0;
+  pstring "Fine"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16173, "Film types") {
+  word 16173, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Film Type";
+  pstring "None"; byte 0, 0, 0, 0;
+  pstring "Choose..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16176, "Image categories") {
+  word 16176, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Category";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Automatic"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+// The saved-settings popups' items until each gets its own menu: the
+// default, the automatic preset (second), the custom item three before
+// the last, then storing and removing.
+resource 'MENU' (16177, "Saved settings") {
+  word 16177, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Automatic"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}

@@ -1,0 +1,519 @@
+// The settings window's value update: every edit of the upper part of the
+// window (sizes, resolution, scaling, image type, units, locks) and every
+// outside change of the current job's frame or type goes through the frame
+// engine here. A typed value is applied tentatively on each keystroke and
+// written into the job only at its commit.
+#include <glimmerset/MultiEdit.h>
+#include <glimmerset/SettingFlags.h>
+#include <glimmerset/SettingsWindow.h>
+
+#include "BodyCalls.h"
+#include "InputUtils.h"
+#include "SettingTextFields.h"
+#include "WindowRecords.h"
+
+#include <glimmerset/AutoFunctions.h>
+#include <glimmerset/MessageBus.h>
+
+#include <servicore/BaseGlobals.h>
+#include <servicore/EngineCalls.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FrameEngine.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/ModalDialogs.h>
+#include <servicore/SequenceSelection.h>
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+#include <servicore/WindowLayers.h>
+
+#include <toolbox/Time.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+SInt16 gTEAreaUpdate = -1;
+RGBColor gBadValueColor{65535, 0, 0};
+RGBColor gGoodValueColor{0, 0, 0};
+
+namespace {
+
+using namespace uisb;
+
+constexpr SInt16 kFieldChars = 15;
+constexpr double kMaxScaling = 65535.0;
+// Largest size taken in any unit: far beyond any scan bed, and small enough
+// that the engine's conversion to internal units cannot overflow.
+constexpr double kMaxTypedSize = 1000000.0;
+constexpr double kMaxTypedResolution = 4294967295.0;
+constexpr UInt32 kTypedFields = kSWResolutionEdit | kSWResolutionMenu | kSWFrameWidth | kSWFrameHeight |
+                                kSWOutputWidth | kSWOutputHeight | kSWScalingEdit | kSWScalingMenu;
+constexpr UInt32 kLockButtons = kSWLockProportion | kSWFrameSizeLock | kSWOutputSizeLock;
+constexpr UInt32 kJobImageType = 0x1, kJobFrame = 0x40, kJobResolutionUnit = 0x2000, kJobLocks = 0x4000,
+                 kJobRotation = 0x200000;
+constexpr long kFilmTypeChanged = 0x2000;
+constexpr SInt16 kDepthCapability = 65;
+// First words of message 178: the frame, the resolution or scaling changed.
+constexpr long kFrameChangedWord = 0x40, kResolutionChangedWord = 0x80000;
+constexpr UInt32 kCustomResolutionItem = 5;
+constexpr SInt16 kRulerUnitMenu = 16130, kGeneralSizeMenu = 16133, kResolutionUnitMenu = 16134;
+
+SettingWindowRecord& W() { return *gSettingWindow; }
+
+SInt16 Unit() {
+  const UIPB* pb = BaseGetUIPB();
+  return pb ? pb->s16(uipb::kRulerUnit) : 0;
+}
+
+// The field an SW flag names, and the FE flag of its value.
+struct TextField {
+  UInt32 sw;
+  UInt32 fe;
+  ControlRef SettingWindowRecord::*edit;
+  ControlRef SettingWindowRecord::*slot;
+};
+constexpr TextField kTextFields[] = {
+    {kSWResolutionEdit, kFEResolution, &SettingWindowRecord::resolutionEdit, &SettingWindowRecord::resolutionEdit},
+    {kSWFrameWidth, kFEFrameWidth, &SettingWindowRecord::frameWidthEdit, &SettingWindowRecord::frameWidthField},
+    {kSWFrameHeight, kFEFrameHeight, &SettingWindowRecord::frameHeightEdit, &SettingWindowRecord::frameHeightField},
+    {kSWOutputWidth, kFEOutputWidth, &SettingWindowRecord::outputWidthEdit, &SettingWindowRecord::outputWidthField},
+    {kSWOutputHeight, kFEOutputHeight, &SettingWindowRecord::outputHeightEdit, &SettingWindowRecord::outputHeightField},
+    {kSWScalingEdit, kFEScaling, &SettingWindowRecord::scalingEdit, &SettingWindowRecord::scalingEdit},
+};
+const TextField* FieldOf(UInt32 sw) {
+  for (const TextField& f : kTextFields)
+    if (f.sw == sw) return &f;
+  return nullptr;
+}
+
+// The focused field's text as a number: digits and at most one point, in
+// the C locale. False for text that is no number (empty, a lone point).
+bool ReadFocusedNumber(double* value) {
+  char text[kFieldChars + 1];
+  const SInt16 n = std::min(WMSWGetControlEditText(W().focusTextControl, text, kFieldChars), kFieldChars);
+  if (n <= 0) return false;
+  const auto [end, ec] = std::from_chars(text, text + n, *value, std::chars_format::fixed);
+  return ec == std::errc() && end == text + n && std::isfinite(*value) && *value >= 0;
+}
+
+// Whether the engine may be given v for the field at all.
+bool InRange(UInt32 sw, double v) {
+  if (sw & (kSWResolutionEdit | kSWResolutionMenu)) return v <= kMaxTypedResolution;
+  if (sw & (kSWScalingEdit | kSWScalingMenu)) return true;  // capped below
+  return v <= kMaxTypedSize;
+}
+
+void SetFieldText(ControlRef field, const char* text) {
+  const SInt16 n = SInt16(std::strlen(text));
+  if (field && IsControlVisible(field) && (field == W().frameWidthText || field == W().frameHeightText ||
+                                           field == W().outputWidthText || field == W().outputHeightText))
+    WMSWSetControlStatText(field, text, n);
+  else
+    WMSWSetControlEditText(field, text, n);
+}
+
+// "%05.3f" and "%ld" in the C locale.
+void FormatFixed(double v, char* out, std::size_t size) {
+  auto r = std::to_chars(out, out + size - 1, v, std::chars_format::fixed, 3);
+  *(r.ec == std::errc() ? r.ptr : out) = 0;
+}
+void FormatWhole(long v, char* out, std::size_t size) {
+  auto r = std::to_chars(out, out + size - 1, v);
+  *(r.ec == std::errc() ? r.ptr : out) = 0;
+}
+
+MenuRef MenuOf(ControlRef control) {
+  MenuRef menu = nullptr;
+  if (!control || GetControlData(control, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr) != noErr)
+    return nullptr;
+  return menu;
+}
+
+void SelectResolutionItem(UInt32 resolution) {
+  MenuRef menu = MenuOf(W().resolutionMenu);
+  if (!menu) return;
+  const SInt16 item = IntegerToMenuItem(menu, long(resolution), 0, 0);
+  SetControlValue(W().resolutionMenu, item);
+  ResetMenuCheckItem(menu, item);
+}
+
+void Report(const char (&code)[5], SInt16 number) { ErrorMessage(FourCC(code), 2, 1, number, 1); }
+
+// Hands the typed value of a field to the engine: v already checked.
+void ApplyTyped(UInt32 sw, double v, UInt32* changed) {
+  if (sw & (kSWResolutionEdit | kSWResolutionMenu)) {
+    UInt32 resolution = UInt32(v);
+    FEChangeParam(kFEResolution, kFEKindResolution, &resolution, changed);
+    SelectResolutionItem(resolution);
+    return;
+  }
+  if (sw & (kSWScalingEdit | kSWScalingMenu)) v = RoundScaling(std::min(v, kMaxScaling));
+  FEChangeParam(SWFlag2FEFlag(sw), kFEKindDouble, &v, changed);
+}
+
+// The checked field is shown in its colour; its own value is not rewritten.
+void CheckTyped(UInt32 sw, UInt32* changed, bool refused) {
+  const TextField* f = FieldOf(sw & (kSWResolutionMenu | kSWScalingMenu) ? (sw == kSWResolutionMenu ? kSWResolutionEdit : kSWScalingEdit) : sw);
+  if (!f) return;
+  if (refused) {
+    W().badValueFlags |= f->sw;
+    InvalidateSWRects(f->sw, 0);
+  } else {
+    CheckForBadTextValue(*changed, f->fe, f->sw);
+  }
+  WMSWSetControlColor(W().*(f->edit), (W().badValueFlags & f->sw) ? &gBadValueColor : &gGoodValueColor, nullptr);
+  *changed &= ~f->fe;
+}
+
+// Reports the rejected value of a field at its commit.
+void ReportRejected(UInt32 l) {
+  const bool special = W().badValueFlags & kSWBadAtSpecialLimit;
+  if (l == kSWFrameWidth || l == kSWFrameHeight || l == kSWOutputWidth || l == kSWOutputHeight) {
+    const bool width = l == kSWFrameWidth || l == kSWOutputWidth;
+    if (special)
+      Report("WMSW", width ? -17 : -18);
+    else
+      Report("WM  ", l == kSWFrameWidth || l == kSWFrameHeight ? -12 : -13);
+  } else if (l == kSWScalingEdit) {
+    Report("WM  ", -14);
+  } else if (l == kSWResolutionEdit) {
+    special ? Report("WMSW", -16) : Report("WM  ", -15);
+  }
+}
+
+// The output size the user typed, forced with the frame size locked.
+void ForceOutputSize(UInt32 l, const UISB& job) {
+  double v = 0;
+  if (!ReadFocusedNumber(&v) || !InRange(l, v)) return;
+  UInt32 changed = 0;
+  SInt32 lock = 3;  // kind 0: a short in a long
+  FEChangeParam(kFELock, kFEKindInteger, &lock, &changed);
+  FEChangeParam(l == kSWOutputWidth ? kFEOutputWidth : kFEOutputHeight, kFEKindDouble, &v, &changed);
+  lock = job.s16(kFrameLock);
+  FEChangeParam(kFELock, kFEKindInteger, &lock, &changed);
+}
+
+void WriteFields(UInt32 changed, SJDBJobID job) {
+  char text[32];
+  if (changed & kFEResolution) {
+    UInt32 resolution = 0;
+    FEGetParam(kFEResolution, kFEKindResolution, &resolution);
+    FormatWhole(long(resolution), text, sizeof text);
+    WMSWSetControlEditText(W().resolutionEdit, text, SInt16(std::strlen(text)));
+    SelectResolutionItem(resolution);
+  }
+  for (const TextField& f : kTextFields) {
+    if (f.sw == kSWResolutionEdit || f.sw == kSWScalingEdit || !(changed & f.fe)) continue;
+    double v = 0;
+    FEGetParam(f.fe, kFEKindDouble, &v);
+    if (Unit() == -1)
+      FormatWhole(long(std::floor(v + 0.5)), text, sizeof text);
+    else
+      FormatFixed(double(float(v)), text, sizeof text);
+    SetFieldText(W().*(f.slot), text);
+  }
+  if (changed & kFEScaling) {
+    double v = 0;
+    FEGetParam(kFEScaling, kFEKindDouble, &v);
+    FormatFixed(double(float(RoundScaling(v))), text, sizeof text);
+    MDUSetEndZero(text);
+    WMSWSetControlEditText(W().scalingEdit, text, SInt16(std::strlen(text)));
+  }
+  if (changed & kFEJobSize) {
+    SInt32 size = 0;
+    FEGetParam(kFEJobSize, kFEKindInteger, &size);
+    WMUIJobSizeToJobString(size, W().jobSizeString, sizeof W().jobSizeString);
+    WMSWSetControlStatText(W().jobSizeText, W().jobSizeString, SInt16(std::strlen(W().jobSizeString)));
+    CIMEvent(CIM_JobValueChanged, kCIMSettings, long(job), long(reinterpret_cast<std::intptr_t>(W().jobSizeString)));
+  }
+}
+
+bool SettingsWindowInFront() { return KVSAFrontNonFloatingWindow() == W().window; }
+
+// The image-type popup's choice into the job; job-change bits it adds.
+UInt32 ApplyImageType(UISB& job, UInt32* aicRedraw, UInt32* swRedraw) {
+  UInt16 depths = 0;
+  SInt16 status = 0;
+  SECapAvail(kDepthCapability, 0, std::uintptr_t(&depths), &status);
+  SInt16 depth = job.s16(kBitsPerChannel), type = job.s16(kImageType), subMode = job.s16(kPaletteMethod);
+  SWImageTypeToUISB(GetControlValue(W().imageTypeMenu), SWFindMaxDepthFromBitmap(depths), &depth, &type, &subMode);
+  job.setS16(kBitsPerChannel, depth);
+  job.setS16(kPaletteMethod, subMode);
+  const SInt16 old = job.s16(kImageType);
+  if (type != old && (type <= 1 || old <= 1)) {
+    *aicRedraw |= kAICBrightnessContrast;
+    *swRedraw |= kSWScannerProfile;
+  }
+  *swRedraw |= kSWDigitalICE;
+  Policy_ChangeUISBType(&job, BaseGetUIPB(), type, nullptr);
+  return kJobImageType;
+}
+
+// Enables or disables the last `count` items of a menu.
+void EnableLastItems(MenuRef menu, int count, bool enable) {
+  if (!menu) return;
+  const int n = CountMenuItems(menu);
+  for (int i = std::max(1, n - count + 1); i <= n; ++i)
+    enable ? EnableMenuItem(menu, MenuItemIndex(i)) : DisableMenuItem(menu, MenuItemIndex(i));
+}
+
+}  // namespace
+
+SInt16 CheckForBadTextValue(UInt32 changed, UInt32 feFlag, UInt32 swFlag) {
+  if (!gSettingWindow) return 0;
+  if (changed & feFlag) {
+    W().badValueFlags |= swFlag;
+    if (changed & kFEChangedDustMinimum) W().badValueFlags |= kSWBadAtSpecialLimit;
+    InvalidateSWRects(swFlag, 0);
+    return 1;
+  }
+  if (W().badValueFlags & swFlag) {
+    InvalidateSWRects(swFlag, 0);
+    W().badValueFlags &= ~swFlag;
+  }
+  return 0;
+}
+
+void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, long changeKind) {
+  if (!gSettingWindow || !W().window || !W().rootControl) return;
+  GrafPtr savedPort;
+  GetPort(&savedPort);
+  const SJDBJobID jobID = SJDBGetCur();
+  Handle settings = nullptr;
+  if (SJDBGetUISB(jobID, nullptr, &settings) != 1 || !settings || !*settings) {
+    Report("UPST", -1012);
+    return;
+  }
+  RgnHandle savedClip = NewRgn();
+  RgnHandle emptyClip = savedClip ? NewRgn() : nullptr;
+  if (!emptyClip) {
+    if (savedClip) DisposeRgn(savedClip);
+    return;
+  }
+  SetPortWindowPort(W().window);
+  GetClip(savedClip);
+  SetClip(emptyClip);
+  RGBColor savedBack;
+  GetBackColor(&savedBack);
+  const SInt8 state = HGetState(settings);
+  HLock(settings);
+  UISB& job = *reinterpret_cast<UISB*>(*settings);
+  WMSWMEBackupUISB(settings);
+  UIPB* pb = BaseGetUIPB();
+
+  UInt32 jobFlags = UInt32(jobChanges), units = UInt32(unitChange), edited = UInt32(editedControl);
+  UInt32 changed = 0, secondChanged = 0, swRedraw = 0, aicRedraw = 0;
+  bool immediate = false, post179 = false, post178Frame = false, post178Resolution = false;
+  const UInt32 originalEdited = edited;
+
+  if ((edited & kSWCommit) && (edited & ~kSWCommit)) {
+    const UInt32 l = edited & ~kSWCommit;
+    gMECB.pendingEdit = 0;
+    // The shared engine may have served another job since the keystroke:
+    // it takes the job and the typed value again before it is written.
+    FEFrameFromUI(&job, Unit());
+    double v = 0;
+    UInt32 typedChanged = 0;
+    if (ReadFocusedNumber(&v) && InRange(l, v)) ApplyTyped(l, v, &typedChanged);
+    if (W().badValueFlags & l) {
+      ReportRejected(l);
+      if (l == kSWOutputWidth || l == kSWOutputHeight) ForceOutputSize(l, job);
+    }
+    FEUIFromFrame(&job);
+    changed |= SWFlag2FEFlag(l);
+    if (l & (kSWFrameWidth | kSWFrameHeight | kSWOutputWidth | kSWOutputHeight | kSWScalingEdit)) {
+      double value = 0;
+      const UInt32 fe = SWFlag2FEFlag(l);
+      FEGetParam(fe, kFEKindDouble, &value);
+      FEChangeParam(fe, kFEKindDouble, &value, &secondChanged);
+    }
+    if (W().badValueFlags & l) {
+      W().badValueFlags &= ~(l | kSWBadAtSpecialLimit);
+      if (const TextField* f = FieldOf(l)) WMSWSetControlColor(W().*(f->edit), &gGoodValueColor, nullptr);
+    }
+    if (SettingsWindowInFront()) {
+      post178Frame = secondChanged & kFEFrame;
+      post178Resolution = (changed | secondChanged) & (kFEResolution | kFEScaling);
+    }
+    immediate = true;
+    gSWIdleStart = -1;
+    gTEAreaUpdate = -1;
+    changed |= secondChanged;
+    jobFlags = units = edited = 0;
+    changeKind = 0;
+  }
+
+  double typed = 0;
+  bool refused = false;
+  if (edited & kTypedFields) {
+    gMECB.pendingEdit = 1;
+    if (edited & (kSWResolutionMenu | kSWScalingMenu)) {
+      char text[kFieldChars + 1] = {};
+      ControlRef target = (edited & kSWResolutionMenu) ? W().resolutionEdit : W().scalingEdit;
+      if (edited & kSWResolutionMenu) {
+        Str255 item{};
+        GetMenuItemText(MenuOf(W().resolutionMenu), MenuItemIndex(GetControlValue(W().resolutionMenu)), item);
+        GetFirstDigitsFromPString(item);
+        const std::size_t n = std::min<std::size_t>(item[0], kFieldChars);
+        std::memcpy(text, item + 1, n);
+      } else {
+        const long percent = MenuItemToInteger(MenuOf(W().scalingMenu), SInt16(GetControlValue(W().scalingMenu)));
+        FormatFixed(double(percent), text, sizeof text);
+        MDUSetEndZero(text);
+      }
+      SetClip(savedClip);
+      SwitchToNewArea(W().window, target);
+      WMSWSetControlEditText(target, text, SInt16(std::strlen(text)));
+      WMSWSetControlEditSelection(target, 0, 32767);
+      SetClip(emptyClip);
+    }
+    refused = !ReadFocusedNumber(&typed) || !InRange(edited, typed);
+    gSWIdleStart = SInt32(TickCount());
+    gTEAreaUpdate = 1;
+  }
+
+  FEFrameFromUI(&job, Unit());
+
+  if (edited & kTypedFields) {
+    if (!refused) ApplyTyped(edited, typed, &changed);
+    CheckTyped(edited, &changed, refused);
+  } else if (edited == kSWImageType) {
+    jobFlags |= ApplyImageType(job, &aicRedraw, &swRedraw);
+  } else if (edited == kSWResolutionUnit) {
+    const SInt16 item = GetControlValue(W().resolutionUnitMenu);
+    if (item == kCustomResolutionItem) {
+      SetClip(savedClip);
+      BodyCall(&WindowBodies::DoLpiCustomDlg, reinterpret_cast<UISB**>(settings));
+      SetClip(emptyClip);
+    } else {
+      job.setS16(kOutputResMode, SInt16((job.s16(kOutputResMode) & ~0x7) | ((item - 1) & 0x7)));
+    }
+    jobFlags |= kJobResolutionUnit;
+  } else if (edited == kSWRulerUnit) {
+    SInt16 unit = 0;
+    SWRulerUnitToUIPB(GetControlValue(W().rulerUnitMenu), &unit);
+    if (pb) pb->setS16(uipb::kRulerUnit, unit);
+    units |= 0x1;
+  } else if (edited & kLockButtons) {
+    SInt16 locks = job.s16(kFrameLock);
+    if (edited == kSWLockProportion) {
+      locks = SInt16(GetControlValue(W().proportionLockButton) == 1 ? (locks | 0x1) : (locks & ~0x1));
+    } else if (edited == kSWFrameSizeLock) {
+      locks = SInt16(GetControlValue(W().frameSizeLockButton) == 1 ? ((locks | 0x2) & ~0x4) : (locks & ~0x2));
+    } else {
+      locks = SInt16(GetControlValue(W().outputSizeLockButton) == 1 ? ((locks | 0x4) & ~0x2) : (locks & ~0x4));
+    }
+    job.setS16(kFrameLock, locks);
+    jobFlags |= kJobLocks;
+  }
+  if (changeKind == kFilmTypeChanged) {
+    if (job.s16(kAutoFlags) & 0x1) job.setS16(kAutoFlags, SInt16(job.s16(kAutoFlags) | 0x2));
+    AUTMResetAutoFlagsUisb(&job, -1);
+  }
+
+  const bool lch = pb && pb->s16(uipb::kAutoCorrectionMode) == 1;  // the tool mode
+  if (jobFlags == 0xFFFFFFFF) changed = 0xFFFFFFFF;
+  if (jobFlags & kJobLocks) {
+    SInt32 locks = job.s16(kFrameLock);
+    FEChangeParam(kFELock, kFEKindInteger, &locks, &changed);
+    swRedraw |= 0x73E0;
+  }
+  if (jobFlags & kJobImageType) {
+    SInt32 depth = job.s16(kBitsPerChannel), type = job.s16(kImageType);
+    FEChangeParam(kFEBits, kFEKindInteger, &depth, &changed);
+    FEChangeParam(kFEImageType, kFEKindInteger, &type, &changed);
+    aicRedraw |= lch ? 0x1FFF965u : 0x1003FFFu;
+    swRedraw |= kSWDigitalICE | kSWImageType;
+    if (BodyCall(&WindowBodies::SWSMReloadAllSettingsMenus, SInt16(1), W().settingsMenusLoaded) == 0)
+      W().settingsMenusLoaded = 1;
+    BodyCall(&WindowBodies::WMSWHiliteControls, long(W().hiliteState), SInt16(2));
+  }
+  if (jobFlags & kJobRotation) {
+    swRedraw |= kSWRotation;
+    WMSWInvalidateOutputWidthHeightLabels();
+  }
+  if (jobFlags & kJobFrame) {
+    LONGRECT frame = job.rect(kScanFrame);
+    FEChangeParam(kFEFrame, kFEKindRect, &frame, &changed);
+    if (SettingsWindowInFront() && (job.s16(kAutoFlags) & 0x1)) job.setS16(kAutoFlags, SInt16(job.s16(kAutoFlags) | 0x2));
+    AUTMResetAutoFlagsUisb(&job, -1);
+    immediate = true;
+  }
+  if (jobFlags & kJobResolutionUnit) {
+    SInt32 mode = job.s16(kOutputResMode);
+    FEChangeParam(kFEOutputResMode, kFEKindInteger, &mode, &changed);
+    MenuRef rulerMenu = GetMenuHandle(kRulerUnitMenu), unitMenu = GetMenuHandle(kResolutionUnitMenu);
+    if (rulerMenu && unitMenu) {
+      const bool dpi = (mode & 0x7) == 0;
+      EnableLastItems(rulerMenu, 1, dpi);
+      if (CountMenuItems(unitMenu) > 3) {
+        const MenuItemIndex item = MenuItemIndex(CountMenuItems(unitMenu) - 3);
+        dpi ? EnableMenuItem(unitMenu, item) : DisableMenuItem(unitMenu, item);
+      }
+      if (!dpi && pb && pb->s16(uipb::kRulerUnit) == -1) {
+        pb->setS16(uipb::kRulerUnit, 0);
+        EnableLastItems(GetMenuHandle(kGeneralSizeMenu), 4, true);
+        swRedraw |= kSWRulerUnit;
+        post179 = originalEdited == kSWResolutionUnit;
+        units |= 0x1;
+      }
+    }
+    swRedraw |= kSWResolutionUnit;
+  }
+  if (units & 0x1) {
+    SInt32 unit = Unit();
+    FEChangeParam(kFEUnit, kFEKindInteger, &unit, &changed);
+    EnableLastItems(GetMenuHandle(kGeneralSizeMenu), 4, unit != -1);
+    SInt16 item = 1;
+    SWUIPBToRulerUnit(&item, Unit());
+    SetControlValue(W().rulerUnitMenu, item);
+    swRedraw |= kSWRulerUnit;
+  }
+  HSetState(settings, state);
+
+  WriteFields(changed, jobID);
+
+  swRedraw |= FEFlag2SWFlag(changed);
+  if (!(edited & kLockButtons)) swRedraw &= ~edited;
+  if (immediate) {
+    SetClip(savedClip);
+    for (ControlRef c : {W().jobSizeText, W().frameWidthField, W().frameHeightField, W().outputWidthField,
+                         W().outputHeightField, W().scalingEdit})
+      if (c) Draw1Control(c);
+    SetClip(emptyClip);
+  }
+  if (jobFlags == 0xFFFFFFFF) {
+    Rect all{};
+    GetWindowPortBounds(W().window, &all);
+    InvalWindowRect(W().window, &all);
+  } else {
+    InvalidateSWRects(swRedraw, aicRedraw);
+  }
+  if (post179) CIMEvent(CIM_DisplayOptionsChanged, kCIMSettings, 1, 0);
+  if (post178Frame) CIMEvent(CIM_SettingsEdited, kCIMSettings, kFrameChangedWord, 0);
+  if (post178Resolution) CIMEvent(CIM_SettingsEdited, kCIMSettings, kResolutionChangedWord, 0);
+
+  RGBBackColor(&savedBack);
+  SetClip(savedClip);
+  DisposeRgn(savedClip);
+  DisposeRgn(emptyClip);
+
+  if (gMECB.active == 1 && gMECB.backupSettings && (!(originalEdited & 0x7EC) || (originalEdited & kSWCommit))) {
+    unsigned long sw = 0, aic = 0;
+    const UInt32 list[1] = {jobID};
+    WMSWMEFindDiffCtrlFlagsInGivenJobs(gMECB.backupSettings, 1, list, &sw, &aic);
+    const UInt32 own = originalEdited & ~kSWCommit;
+    sw |= own;
+    if (own == kSWFrameWidth) sw &= ~0x7C0ul;
+    if (own == kSWFrameHeight) sw &= ~0x7A0ul;
+    if (own == kSWOutputWidth) sw &= ~0x760ul;
+    if (own == kSWOutputHeight) sw &= ~0x6E0ul;
+    if (own & (kSWScalingEdit | kSWScalingMenu)) sw &= ~0x1E0ul;
+    WMSWMECopyChanges(UInt32(sw), UInt32(aic));
+    unsigned long swMarks = 0, aicMarks = 0;
+    WMSWMEFindUpdateCtrlFlags(&swMarks, &aicMarks);
+    InvalidateSWRects(UInt32(swMarks), UInt32(aicMarks));
+  }
+  SetPort(savedPort);
+}

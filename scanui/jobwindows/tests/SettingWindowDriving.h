@@ -1,0 +1,149 @@
+// The settings window over a current job of 4 by 6 inches at 300 dpi, on a
+// frame engine set up for a 1200-dpi scan bed, driven as a person drives it:
+// clicks into its fields and typed keys, routed as the window manager routes
+// them (a click on an edit field moves the focus there, keys go to the
+// window's key handler).
+#pragma once
+
+#include <glimmerset/MultiEdit.h>
+#include <glimmerset/SettingFlags.h>
+#include <glimmerset/SettingsWindow.h>
+
+#include "SettingTextFields.h"
+#include "WindowFixture.h"
+#include "WindowMenus.h"
+#include "WindowRecords.h"
+
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FrameEngine.h>
+#include <servicore/ScanPolicy.h>
+#include <servicore/ScannerAccess.h>
+
+#include <testsupport/ResourceFiles.h>
+
+#include <toolbox/Resources.h>
+#include <toolbox/UITestDriver.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace wmtest {
+
+constexpr UInt32 kDiceCapability = 160;
+constexpr SInt32 kInch = 144000;
+
+inline UInt32 MinScan() { return 50; }
+inline UInt32 MaxScan() { return 9600; }
+inline UInt32 MaxPreview() { return 600; }
+inline UInt32 MaxScaling() { return 1600; }
+inline constexpr ScanPolicy kPolicy{MinScan, MaxScan, MaxPreview, MaxScaling, nullptr};
+
+class SettingWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    SetErrorMessageDlgFeature(0);
+    // A 1200-dpi scan bed of 8.5 by 11.7 inches, resolutions 50 to 9600.
+    SetScanPolicy(&kPolicy);
+    const ESCANFRAMECAP cap{1200, 0, 0, 10199, 14039};
+    const _ERANGE range{50, 9600, 1};
+    FEInitFrameEngineForScanner(&cap, &range, nullptr, nullptr);
+    const SInt16 optical = 1200;
+    FEInitFrameEngineOpticalRes(&optical);
+    job_ = AddJob("First");
+    SJDBSetCur(job_);
+    // A 4 by 6 inch frame at 300 dpi, delivered at its own size.
+    Job().setRect(kScanFrame, LONGRECT{0, 0, 4 * 144000, 6 * 144000});
+    Job().setS32(kOutputWidth, 4 * 144000);
+    Job().setS32(kOutputHeight, 6 * 144000);
+    Job().set32(kResolution, 300);
+    InstallSettingWindowBodies();
+  }
+  void TearDown() override {
+    if (gSettingWindow) {
+      if (gSettingWindow->window) DisposeT2WindowReference(gSettingWindow->window);
+      std::free(gSettingWindow);
+      gSettingWindow = nullptr;
+    }
+    if (gMECB.backupSettings) DisposeHandle(gMECB.backupSettings);
+    gMECB = MultiEditControlBlock{};
+    SetScannerAccess(nullptr);
+    TermT3Menu();  // the popups' menus
+    SetScanPolicy(nullptr);
+    FETermFrameEngineForScanner();
+  }
+
+  void Open(SInt16 toolMode = 0) {
+    gAIM.uipb.setS16(uipb::kAutoCorrectionMode, toolMode);
+    gSettingWindow = static_cast<SettingWindowRecord*>(std::calloc(1, sizeof(SettingWindowRecord)));
+    gSettingWindow->window = SetUpWindow(129);
+    ASSERT_NE(gSettingWindow->window, nullptr);
+    InitSettingWindow();
+    ShowReferencedWindow(gSettingWindow->window);
+    SelectReferencedWindow(gSettingWindow->window);
+  }
+  void Save(const char* name) {
+    DrawControls(gSettingWindow->window);
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(gSettingWindow->window, TBUITestPicturePath(name).c_str()));
+  }
+  UISB& Job(SJDBJobID job = 0) {
+    Handle h = nullptr;
+    SJDBGetUISB(job ? job : job_, nullptr, &h);
+    return *reinterpret_cast<UISB*>(*h);
+  }
+  // Selects the whole text of a field and types over it.
+  void TypeInto(ControlRef field, const char* text) {
+    ClickInto(field);
+    TBUITestPressKey(TBUITestKeyCodeOf('a'), 'a', cmdKey);
+    Route();
+    Type(text);
+  }
+  // The text of the last alert shown, and whether it said error n.
+  static bool AlertSaid(SInt16 n) {
+    Str255 text{};
+    GetErrorMessageString(n, text);
+    const std::string message(reinterpret_cast<const char*>(text + 1), text[0]);
+    for (const TBEffect& e : TBUITestEffects())
+      if (e.kind == kTBEffectAlert && e.text.find(message.substr(message.find("++") == std::string::npos ? 0 : message.find("++") + 2)) != std::string::npos)
+        return true;
+    return false;
+  }
+  static std::string Text(ControlRef field) {
+    char text[64];
+    const SInt16 n = WMSWGetControlEditText(field, text, 63);
+    return std::string(text, size_t(std::min<SInt16>(n, 63)));
+  }
+  // Clicks into a field and plays the events as the window manager routes
+  // them: a click on an edit field moves the focus there, keys go to the
+  // settings window's key handler.
+  void ClickInto(ControlRef field) {
+    Rect r{};
+    GetControlBounds(field, &r);
+    TBUITestClick(gSettingWindow->window, Point{SInt16((r.top + r.bottom) / 2), SInt16(r.right - 4)});
+    Route();
+  }
+  void Type(const char* text) {
+    TBUITestTypeText(text);
+    Route();
+  }
+  void Press(UInt8 c) {
+    TBUITestPressKey(TBUITestKeyCodeOf(char(c)), c);
+    Route();
+  }
+  void Route() {
+    for (EventRecord& e : TBUITestRunQueuedEvents()) {
+      if (e.what == keyDown || e.what == autoKey) {
+        DoTEKey(&e);
+      } else if (e.what == mouseDown) {
+        Point local = e.where;
+        SetPortWindowPort(gSettingWindow->window);
+        GlobalToLocal(&local);
+        ControlRef hit = FindControlUnderMouse(local, gSettingWindow->window, nullptr);
+        if (SWEditFieldFlag(hit)) SwitchToNewArea(gSettingWindow->window, hit);
+      }
+    }
+  }
+
+  SJDBJobID job_ = 0;
+};
+
+}  // namespace wmtest

@@ -1,0 +1,219 @@
+// The settings window set up from its resources over the current job, in
+// both tool modes, and edited as a person does: clicks into its fields and
+// typed keys, routed as the window manager routes them.
+#include "SettingWindowDriving.h"
+
+#include <servicore/FrameEngine.h>
+
+#include <cstring>
+#include <string>
+
+namespace wmtest {
+namespace {
+
+TEST_F(SettingWindowTest, BuildsEveryControlForTheClassicTools) {
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  for (ControlRef c : {w.rootControl, w.jobMenu, w.imageTypeMenu, w.resolutionUnitMenu, w.rulerUnitMenu,
+                       w.frameSizeLockButton, w.outputSizeLockButton, w.proportionLockButton, w.resolutionMenu,
+                       w.rotateButton, w.scanFrameMenu, w.scalingMenu, w.outputMenu, w.jobSizeText, w.profileMenu,
+                       w.imageCategoryMenu, w.samplingMenu, w.expandButton, w.autoCorrectionCheckBox,
+                       w.oneShotCorrectionButton, w.acrCheckBox, w.resetButton, w.bottomSeparator, w.filmTypeMenu,
+                       w.thresholdButton, w.lchToneCurveMenu, w.selectiveColorButton})
+    EXPECT_NE(c, nullptr);
+  for (int i = 0; i < 6; ++i) EXPECT_NE(w.*kSWEditFields[i], nullptr) << i;
+  EXPECT_EQ(w.frameWidthField, w.frameWidthEdit);
+  EXPECT_EQ(w.outputHeightField, w.outputHeightEdit);
+  for (ControlRef twin : {w.frameWidthText, w.frameHeightText, w.outputWidthText, w.outputHeightText}) {
+    ASSERT_NE(twin, nullptr);
+    EXPECT_FALSE(IsControlVisible(twin));
+  }
+  EXPECT_EQ(w.diceIcon, nullptr) << "no scanner offers Digital ICE here";
+  EXPECT_EQ(w.diceMenu, nullptr);
+  EXPECT_EQ(w.textAreaActive, 1);
+  EXPECT_EQ(GetControlMaximum(w.frameSizeLockButton), 2);
+  ControlRef focus = nullptr;
+  GetKeyboardFocus(w.window, &focus);
+  EXPECT_EQ(focus, w.resolutionEdit);
+  EXPECT_EQ(w.focusTextControl, w.resolutionEdit);
+  EXPECT_TRUE(IsControlVisible(w.toneCurveButton));
+  EXPECT_FALSE(IsControlVisible(w.lchToneCurveButton));
+  EXPECT_FALSE(IsControlVisible(w.filmTypeMenu));
+  ASSERT_NE(gMECB.backupSettings, nullptr);
+  EXPECT_EQ(GetHandleSize(gMECB.backupSettings), kUISBSize);
+  // The first value update filled the fields from the job.
+  EXPECT_EQ(Text(w.resolutionEdit), std::to_string(Job().u32(kResolution)));
+  EXPECT_EQ(Text(w.frameWidthEdit), "4.000");
+  EXPECT_EQ(Text(w.outputHeightEdit), "6.000");
+  EXPECT_EQ(Text(w.scalingEdit), "100.0") << "trailing zeros cut, one decimal kept";
+  EXPECT_NE(w.jobSizeString[0], 0);
+  Save("settings_window_classic");
+}
+
+TEST_F(SettingWindowTest, SizesInPixelsAreWholeNumbers) {
+  gAIM.uipb.setS16(uipb::kRulerUnit, -1);
+  Open(0);
+  EXPECT_EQ(Text(gSettingWindow->frameWidthEdit), "1200");
+  EXPECT_EQ(Text(gSettingWindow->outputHeightEdit), "1800");
+  char unit[16];
+  WMSWGetControlStatText(gSettingWindow->rulerUnitMenu, unit, 15);
+  EXPECT_STREQ(unit, "Pixels");
+  EXPECT_EQ(GetControlValue(gSettingWindow->rulerUnitMenu), 6);
+}
+
+TEST_F(SettingWindowTest, LCHToolModeShowsTheLCHRows) {
+  Open(1);
+  const SettingWindowRecord& w = *gSettingWindow;
+  EXPECT_TRUE(IsControlVisible(w.lchToneCurveButton));
+  EXPECT_TRUE(IsControlVisible(w.selectiveColorMenu));
+  EXPECT_FALSE(IsControlVisible(w.toneCurveButton));
+  EXPECT_FALSE(IsControlVisible(w.colorCorrectionMenu));
+  Rect a{}, b{};
+  GetControlBounds(w.lchToneCurveButton, &a);
+  GetControlBounds(w.lchWhiteBlackPointsButton, &b);
+  EXPECT_NE(a.top, b.top) << "each row in its own place";
+  Save("settings_window_lch");
+}
+
+TEST_F(SettingWindowTest, ScannerWithDigitalICEGetsItsControls) {
+  ScannerAccess access = Scanner();
+  access.IsScanner = []() -> SInt16 { return 1; };
+  access.SECapAvail = [](SInt16 capability, UInt32, void*, SInt16* offered) -> SInt16 {
+    if (offered) *offered = capability == SInt16(kDiceCapability);
+    return 1;
+  };
+  SetScannerAccess(&access);
+  Job().setS16(kDustRemoval, 1);
+  Job().set16(kRestoreAuto, 1);
+  Open(0);
+  ASSERT_NE(gSettingWindow->diceMenu, nullptr);
+  EXPECT_NE(gSettingWindow->diceIcon, nullptr);
+  EXPECT_EQ(GetControlValue(gSettingWindow->diceMenu), 2);
+  EXPECT_EQ(GetControlValue(gSettingWindow->acrCheckBox), 1);
+}
+
+TEST_F(SettingWindowTest, ASixteenthCharacterIsRefused) {
+  Open(0);
+  ClickInto(gSettingWindow->frameWidthEdit);
+  WMSWSetControlEditText(gSettingWindow->frameWidthEdit, "", 0);
+  Type("1234567890.12345");
+  EXPECT_EQ(Text(gSettingWindow->frameWidthEdit), "1234567890.1234");
+}
+
+TEST_F(SettingWindowTest, ARejectedScalingIsRedUntilItsCommitReportsIt) {
+  Open(0);
+  const std::string outputBefore = Text(gSettingWindow->outputWidthEdit);
+  TypeInto(gSettingWindow->scalingEdit, "0");
+  EXPECT_TRUE(gSettingWindow->badValueFlags & kSWScalingEdit) << "the engine raised the scaling";
+  EXPECT_EQ(Text(gSettingWindow->scalingEdit), "0") << "the field being typed in is not rewritten";
+  EXPECT_NE(Text(gSettingWindow->outputWidthEdit), outputBefore) << "the dependent fields follow";
+  EXPECT_EQ(Job().s32(kOutputWidth), 4 * kInch) << "the job takes the value only at the commit";
+  EXPECT_EQ(gMECB.pendingEdit, 1);
+  Save("settings_window_rejected_scaling");
+  TBUITestClearEffects();
+  TBUITestAnswerAlert(1);
+  Press(9);  // Tab commits
+  EXPECT_TRUE(AlertSaid(-14));
+  EXPECT_EQ(gSettingWindow->badValueFlags, 0u);
+  EXPECT_NE(Text(gSettingWindow->scalingEdit), "0") << "the engine's scaling replaces the typed one";
+  EXPECT_LT(Job().s32(kOutputWidth), 4 * kInch);
+  EXPECT_GT(Job().s32(kOutputWidth), 0);
+  EXPECT_EQ(gMECB.pendingEdit, 0);
+  EXPECT_LE(std::strlen(gSettingWindow->jobSizeString), 9u);
+}
+
+TEST_F(SettingWindowTest, AResolutionBeyondAnyNumberNeverReachesTheEngine) {
+  Open(0);
+  TypeInto(gSettingWindow->resolutionEdit, "99999999999");
+  EXPECT_TRUE(gSettingWindow->badValueFlags & kSWResolutionEdit);
+  TBUITestClearEffects();
+  TBUITestAnswerAlert(1);
+  Press(13);  // Return commits
+  EXPECT_TRUE(AlertSaid(-15));
+  EXPECT_EQ(Job().u32(kResolution), 300u) << "the refused value changed nothing";
+  EXPECT_EQ(Text(gSettingWindow->resolutionEdit), "300");
+}
+
+TEST_F(SettingWindowTest, TheJobSizeTextStaysWithinItsRoom) {
+  Open(0);
+  // Interface strings whose kilobyte unit is longer than the record's room.
+  std::string list = std::string("\x00\xB5", 2);  // 181 strings
+  for (int i = 1; i <= 181; ++i) {
+    const std::string item = i == 155 ? " kilobytes of image data" : "";
+    list += char(item.size()) + item;
+  }
+  const std::string path = root_.Join("long-units.rsrc");
+  ASSERT_EQ(noErr, testsupport::WriteResourceFile(path, {{FourCC("STR#"), 10000, "", list}}));
+  FSSpec spec{};
+  ASSERT_EQ(noErr, PathToFSSpec(path.c_str(), &spec));
+  const SInt16 file = FSpOpenResFile(&spec, fsRdPerm);
+  ASSERT_GT(file, 0);
+  const Rect noPage{};
+  BaseModule_Init(nullptr, &gAIM.uipb, file, 0, &noPage);
+  TypeInto(gSettingWindow->resolutionEdit, "50");
+  BaseModule_Init(nullptr, &gAIM.uipb, res_, 0, &noPage);
+  CloseResFile(file);
+  EXPECT_EQ(std::string(gSettingWindow->jobSizeString), "176 kilob");
+}
+
+TEST_F(SettingWindowTest, ACommitWritesTheEditedJobEvenAfterTheEngineServedAnother) {
+  const SJDBJobID other = AddJob("Other");
+  Job(other).setRect(kScanFrame, LONGRECT{kInch, kInch, 3 * kInch, 2 * kInch});
+  SJDBSetCur(job_);
+  Open(0);
+  TypeInto(gSettingWindow->frameWidthEdit, "2");
+  FEFrameFromUI(&Job(other), 0);  // another job through the shared engine
+  Press(9);
+  const LONGRECT frame = Job().rect(kScanFrame);
+  EXPECT_EQ(frame.left, 0);
+  EXPECT_EQ(frame.top, 0);
+  EXPECT_EQ(frame.right, 2 * kInch);
+  EXPECT_EQ(frame.bottom, 6 * kInch);
+}
+
+TEST_F(SettingWindowTest, ASelectionChangeMarksWhatTheJobsDifferIn) {
+  const SJDBJobID other = AddJob("Other");
+  Job(other).setRect(kScanFrame, LONGRECT{0, 0, 2 * kInch, 6 * kInch});
+  SJDBSetCur(job_);
+  Open(0);
+  for (SJDBJobID j : {job_, other}) SJDB_SetJobSelection(j, 1);
+  CIMCallSelf(CIM_UpdateSelection, kCIMSettings, 0, 0);
+  EXPECT_EQ(gMECB.active, 1);
+  EXPECT_EQ(gMECB.swDiffers & (kSWFrameWidth | kSWFrameHeight), kSWFrameWidth);
+  SJDB_SetJobSelection(other, 0);
+  CIMCallSelf(CIM_UpdateSelection, kCIMSettings, 0, 0);
+  EXPECT_EQ(gMECB.active, 0);
+  EXPECT_EQ(gMECB.swDiffers, 0u);
+}
+
+TEST_F(SettingWindowTest, AnOutputWidthReachesTheOtherJobsAsItIs) {
+  const SJDBJobID twice = AddJob("Twice"), same = AddJob("Same");
+  // Twice: a 2 by 3 inch frame delivered at 4 by 6 (200 %).
+  Job(twice).setRect(kScanFrame, LONGRECT{0, 0, 2 * kInch, 3 * kInch});
+  Job(twice).setS32(kOutputWidth, 4 * kInch);
+  Job(twice).setS32(kOutputHeight, 6 * kInch);
+  // The edited job's frame size is locked: its output width changes its
+  // scaling, which must not reach the others.
+  Job().setS16(kFrameLock, 0x2);
+  for (SJDBJobID j : {job_, twice, same}) SJDB_SetJobSelection(j, 1);
+  SJDBSetCur(job_);
+  Open(0);
+  WMSWMEFindUpdateCtrlFlags(nullptr, nullptr);
+  ASSERT_EQ(gMECB.active, 1);
+  TypeInto(gSettingWindow->outputWidthEdit, "5");
+  EXPECT_EQ(Job(twice).s32(kOutputWidth), 4 * kInch) << "nothing is copied while typing";
+  Press(9);
+  EXPECT_EQ(Job().s32(kOutputWidth), 5 * kInch);
+  EXPECT_EQ(Job().rect(kScanFrame).right, 4 * kInch) << "its frame is locked";
+  EXPECT_EQ(Job(twice).s32(kOutputWidth), 5 * kInch) << "the edited output width itself";
+  EXPECT_EQ(Job(same).s32(kOutputWidth), 5 * kInch);
+  // Only the output width went over: each job keeps its own scaling and
+  // derives its own frame, and no output height is copied.
+  const LONGRECT frame = Job(twice).rect(kScanFrame);
+  EXPECT_EQ(frame.right - frame.left, 5 * kInch / 2);
+  EXPECT_EQ(Job(twice).s32(kOutputHeight), 6 * kInch);
+  Save("settings_window_three_jobs");
+}
+
+}  // namespace
+}  // namespace wmtest
