@@ -115,6 +115,7 @@ T3DLG_AddRmvFavorites::T3DLG_AddRmvFavorites(SInt32 profileIndex, SInt32 colorTe
     InitDataBrowserCallbacks(&callbacks);
     callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(browserGetSetItems);
     SetControlReference(list_, long(reinterpret_cast<std::intptr_t>(this)));
+    SetControlID(list_, &kFavoritesListID);
     SetDataBrowserCallbacks(list_, &callbacks);
     DataBrowserListViewColumnDesc column{};
     column.propertyDesc = {kFavoritesProperty, kDataBrowserTextType, kDataBrowserDefaultPropertyFlags};

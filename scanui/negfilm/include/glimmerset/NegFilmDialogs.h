@@ -26,6 +26,7 @@ constexpr SInt16 kNegFilmTypeDialogID = 25876;
 // The list's column of names.
 constexpr DataBrowserPropertyID kFavoritesProperty = FourCC("mfav");
 constexpr DataBrowserItemID kFirstFavoriteRow = 1000;
+constexpr ControlID kFavoritesListID{kFavoritesProperty, 1};
 
 class T3DLG_AddRmvFavorites {
  public:
