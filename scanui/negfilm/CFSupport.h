@@ -10,9 +10,10 @@
 namespace negfilm {
 
 // Releases what it holds (null ignored) when it goes.
+template <class Ref = CFTypeRef>
 struct CFHeld {
-  CFTypeRef ref;
-  explicit CFHeld(CFTypeRef r) : ref(r) {}
+  Ref ref;
+  explicit CFHeld(Ref r) : ref(r) {}
   ~CFHeld() { CFRelease(ref); }
   CFHeld(const CFHeld&) = delete;
   CFHeld& operator=(const CFHeld&) = delete;

@@ -163,7 +163,8 @@ SInt32 SelectFilmProfile(const FilmPopups& popups, const NEGCPF_XML_Rep& catalog
   CFStringRef brand = nullptr, type = nullptr;
   CFNumberRef iso = nullptr;
   if (const SInt32 err = catalogue.getProfileInfoFromIndex(index, &brand, &type, &iso, nullptr, nullptr)) return err;
-  const CFHeld b(brand), t(type), i(iso);
+  const CFHeld b(brand), t(type);
+  const CFHeld i(iso);
   SelectIgnoringCase(popups.brand, brand);
   buildFilmTypesMenu(popups.type, popups.brand, catalogue);
   SelectIgnoringCase(popups.type, type);
