@@ -20,7 +20,8 @@ inline void ClickControl(ControlRef control) {
   TBUITestClick(GetControlOwner(control), Centre(r));
 }
 
-// A click opens the pop-up's menu and the next click chooses the item.
+// The button pressed on the pop-up opens its menu and released on the item
+// chooses it.
 inline void ChoosePopupItem(ControlRef popup, MenuItemIndex item) {
   Rect r{};
   GetControlBounds(popup, &r);
@@ -28,8 +29,7 @@ inline void ChoosePopupItem(ControlRef popup, MenuItemIndex item) {
   const Point topLeft = TBUITestLocalToGlobal(window, Point{r.top, r.left});
   Rect row{};
   TBGetPopUpMenuItemRect(PopupMenuOf(popup), topLeft.v, topLeft.h, SInt16(GetControl32BitValue(popup)), item, &row);
-  TBUITestClick(window, Centre(r));
-  TBUITestClickGlobal(Centre(row));
+  TBUITestDragGlobal(TBUITestLocalToGlobal(window, Centre(r)), Centre(row));
 }
 
 inline MenuItemIndex ItemNamed(ControlRef popup, const std::string& text) {
