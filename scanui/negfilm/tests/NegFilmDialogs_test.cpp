@@ -5,8 +5,12 @@
 #include "NegFilmFixture.h"
 
 #include <servicore/SettingsDefaults.h>
+#include <simscanner/originals/Film.h>
+
+#include <pixelmill/FilmTables.h>
 #include <toolbox/Memory.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace {
@@ -186,6 +190,51 @@ TEST_F(NegFilmDialogsTest, FavouritesOpenWithTheChosenFilmsType) {
   saved.getFavSetting(CFSTR("Pro"), &index, &temp);
   EXPECT_EQ(index, IndexOf("UserNFP2.00N7"));
   EXPECT_EQ(temp, 5600);
+}
+
+}  // namespace
+
+namespace {
+
+namespace sim = simscanner::originals;
+
+// The mean difference between the frame of the simulated colour negative
+// turned positive through the job's film table and the scene (gamma 2.2),
+// as the simulated scanner's own check measures it.
+double PositiveError(SInt16 profile) {
+  unsigned char path[256] = {};
+  EXPECT_EQ(NEGCFPM_GetFilmProfileInfo(profile, nullptr, nullptr, path, nullptr, nullptr), 1);
+  const sim::Film film(sim::FilmKind::ColourNegative);
+  const UInt32 width = 140, height = 90;
+  const auto f = sim::Film::Frame(1);
+  const sim::Sampling s{double(f.left), double(f.top), 100, 100, width, height};
+  std::vector<UInt16> negative(std::size_t(width) * height * 3), scene(negative.size()), positive(negative.size());
+  EXPECT_TRUE(film.Render(s, sim::Strip{0, height, nullptr, nullptr, negative.data(), scene.data()}));
+  const intptr_t record = NEG_Start(reinterpret_cast<char*>(path), 16);
+  EXPECT_GT(record, 0);
+  IMAGEBUF src{48, 1, SInt32(6 * width), SInt32(width), SInt32(height), {reinterpret_cast<Ptr>(negative.data())}, {}};
+  IMAGEBUF dst = src;
+  dst.planes[0] = reinterpret_cast<Ptr>(positive.data());
+  EXPECT_EQ(NEG_Continue(reinterpret_cast<Handle>(record), &src, &dst), 0);
+  NEG_Finish(reinterpret_cast<Handle>(record));
+  double sum = 0;
+  for (std::size_t i = 0; i < scene.size(); ++i)
+    sum += std::fabs(positive[i] / 65535.0 - std::pow(scene[i] / 65535.0, 1 / 2.2));
+  return sum / double(scene.size());
+}
+
+// The film the negative was shot on, chosen in the dialog, turns it into
+// the scene; the film the job had (another stock) does not come as close.
+TEST_F(NegFilmDialogsTest, TheChosenFilmTurnsTheNegativeIntoTheScene) {
+  Job()->setS16(uisb::kNegFilmType, SInt16(IndexOf("negfilm002.00N7")));
+  auto dialog = Open([](DialogRef d) {
+    ChoosePopupItem(Item(d, 7), ItemNamed(Item(d, 7), "160"));
+    Then([d] { dialogtest::ClickItem(d, 1); });
+  });
+  ASSERT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("negfilm001.00N7"));
+  const double chosen = PositiveError(Job()->s16(uisb::kNegFilmType));
+  EXPECT_LT(chosen, 0.03);
+  EXPECT_LT(chosen, PositiveError(SInt16(IndexOf("negfilm002.00N7"))));
 }
 
 }  // namespace
