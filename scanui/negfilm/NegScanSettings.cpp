@@ -351,7 +351,7 @@ OSStatus CWMNegScanSettings::SetExposureCorrection(double stops) {
   char text[16];
   std::snprintf(text, sizeof text, "%1.1f", double(float(stops)));
   ControlRef field = control(kNSSExposureField);
-  const OSStatus err = field ? SetControlData(field, 0, kControlEditTextTextTag, Size(std::strlen(text)), text) : noErr;
+  const OSStatus err = field ? SetControlData(field, 0, kControlEditTextTextTag, Size(std::strlen(text)), text) : OSErr(noErr);
   if (field) Draw1Control(field);
   SetValue(control(kNSSExposureSlider), SInt32(std::trunc(stops * 10.0)));
   return err;
