@@ -4,6 +4,7 @@
 #include "Hands.h"
 #include "NegFilmFixture.h"
 
+#include <servicore/JobDatabase.h>
 #include <servicore/SettingsDefaults.h>
 #include <simscanner/originals/Film.h>
 
@@ -235,6 +236,78 @@ TEST_F(NegFilmDialogsTest, TheChosenFilmTurnsTheNegativeIntoTheScene) {
   const double chosen = PositiveError(Job()->s16(uisb::kNegFilmType));
   EXPECT_LT(chosen, 0.03);
   EXPECT_LT(chosen, PositiveError(SInt16(IndexOf("negfilm002.00N7"))));
+}
+
+}  // namespace
+
+namespace {
+
+// The settings window's film-type command over the job database: the film
+// goes to every selected job and the current one, and never a film of -1.
+class FilmTypeCommandTest : public NegFilmDialogsTest {
+ protected:
+  void SetUp() override {
+    NegFilmDialogsTest::SetUp();
+    ASSERT_EQ(SJDBInit(), 1);
+    for (const char* name : {"A", "B", "C"}) {
+      Handle block = NewHandleClear(Size(sizeof(UISB)));
+      SetDefaultUISB(reinterpret_cast<UISB*>(*block));
+      reinterpret_cast<UISB*>(*block)->setS16(uisb::kNegFilmType, SInt16(IndexOf("negfilm001.00N7")));
+      Str255 pname{1, UInt8(name[0])};
+      jobs_.push_back(SJDBAdd(block, pname, nullptr));
+      DisposeHandle(block);
+    }
+    SJDB_SetJobSelection(jobs_[0], 1);
+    SJDB_SetJobSelection(jobs_[2], 1);
+    SJDBGetUISB(jobs_[1], nullptr, &current_);
+    At(1)->setS16(kMenuState, 3);
+  }
+  void TearDown() override {
+    SJDBTerm();
+    NegFilmDialogsTest::TearDown();
+  }
+  UISB* At(int i) {
+    Handle h = nullptr;
+    SJDBGetUISB(jobs_[std::size_t(i)], nullptr, &h);
+    return reinterpret_cast<UISB*>(*h);
+  }
+  SInt16 Run(std::function<void(DialogRef)> hand) {
+    TBUITestWhenIdle([hand] { hand(ModalDialogUp()); });
+    return DoNegFilmTypeDialog(current_, *catalogue_, &favorites_);
+  }
+  static constexpr std::size_t kMenuState = 2892;
+  std::vector<SJDBJobID> jobs_;
+  Handle current_ = nullptr;
+};
+
+TEST_F(FilmTypeCommandTest, OKGivesTheFilmToTheSelectedJobsAndTheCurrentOne) {
+  EXPECT_EQ(Run([](DialogRef d) {
+              ChoosePopupItem(Item(d, 7), 2);  // Alpha 400
+              Then([d] { dialogtest::ClickItem(d, 1); });
+            }),
+            1);
+  for (int i : {0, 1, 2}) EXPECT_EQ(At(i)->s16(uisb::kNegFilmType), IndexOf("negfilm002.00N7")) << i;
+  EXPECT_EQ(At(1)->s16(kMenuState), 0);
+}
+
+TEST_F(FilmTypeCommandTest, NoFilmFoundOrCancelLeavesEveryJobAlone) {
+  const SInt16 film = SInt16(IndexOf("negfilm001.00N7"));
+  EXPECT_EQ(Run([](DialogRef d) {
+              SetMenuItemText(PopupMenuOf(Item(d, 7)), 1, reinterpret_cast<ConstStr255Param>("\003640"));
+              ChoosePopupItem(Item(d, 7), 1);
+              Then([d] { dialogtest::ClickItem(d, 1); });
+            }),
+            0);
+  for (int i : {0, 1, 2}) EXPECT_EQ(At(i)->s16(uisb::kNegFilmType), film) << i;
+  EXPECT_EQ(At(1)->s16(kMenuState), 3);
+  EXPECT_EQ(Run([](DialogRef d) {
+              dialogtest::ClickItem(d, 9);  // live preview writes the job
+              ChoosePopupItem(Item(d, 7), 2);
+              Then([] { TBUITestPressKey(kVK_Escape, 27); });
+            }),
+            0);
+  for (int i : {0, 1, 2}) EXPECT_EQ(At(i)->s16(uisb::kNegFilmType), film) << i;
+  EXPECT_EQ(At(1)->u16(uisb::kColorTemperature), 5000);
 }
 
 }  // namespace

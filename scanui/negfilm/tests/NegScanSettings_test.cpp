@@ -1,11 +1,17 @@
 #include <glimmerset/NegScanSettings.h>
+#include <glimmerset/PreviewBuffer.h>
 
 #include "Hands.h"
 #include "NegFilmFixture.h"
 
 #include <servicore/JobFiles.h>
+#include <servicore/PreviewImage.h>
 #include <servicore/SettingsDefaults.h>
 #include <servicore/WorkingFiles.h>
+#include <simscanner/originals/Film.h>
+
+#include <pixelmill/FilmTables.h>
+#include <pixelmill/NegAutoExposure.h>
 #include <toolbox/Memory.h>
 
 #include <cstring>
@@ -364,6 +370,104 @@ TEST(NegScanFrame, TheFrameIsTakenWithinThePreview) {
       EXPECT_EQ(out.bottom, c.out.bottom);
     }
   }
+}
+
+}  // namespace
+
+
+namespace {
+
+// A preview of the simulated colour negative at 50 dpi whose image starts
+// 30 pixels right of and 20 below the bed's corner; the job's frame is given
+// on the bed.
+class NegScanAutoExposureTest : public NegScanSettingsTest {
+ protected:
+  static constexpr UInt16 kDpi = 50;
+  static constexpr SInt32 kWidth = 200, kHeight = 120;
+  void SetUp() override {
+    NegScanSettingsTest::SetUp();
+    ASSERT_EQ(PRVMAllocatePreviewBuffers(SInt64(kWidth) * kHeight), 1);
+    ASSERT_EQ(PRVMSetPreviewLayout(kWidth, kHeight, kDpi), 1);
+    preview_.resolution = kDpi;
+    preview_.depth = 8;
+    preview_.material = kMaterialNegative;
+    preview_.bounds = Rect{20, 30, SInt16(20 + kHeight), SInt16(30 + kWidth)};
+    PRVMInitBasePreviewImage(&preview_);
+    namespace sim = simscanner::originals;
+    const sim::Film film(sim::FilmKind::ColourNegative);
+    std::vector<UInt16> negative(std::size_t(kWidth) * kHeight * 3);
+    const sim::Sampling s{30.0 / kDpi, 20.0 / kDpi, kDpi, kDpi, UInt32(kWidth), UInt32(kHeight)};
+    ASSERT_TRUE(film.Render(s, sim::Strip{0, UInt32(kHeight), nullptr, nullptr, negative.data(), nullptr}));
+    IMAGEBUF image{};
+    ASSERT_EQ(PRVMLockPreviewBuffer(kPreviewImageBuffer, &image), 1);
+    // Buffer pixels 20-120 by 20-80 hold a flat, thin negative, which asks
+    // for another exposure than the rest.
+    for (SInt32 y = 0; y < kHeight; ++y)
+      for (SInt32 x = 0; x < kWidth * 3; ++x) {
+        const bool thin = y >= 20 && y < 80 && x >= 60 && x < 360;
+        const UInt16 level = negative[std::size_t(y) * kWidth * 3 + std::size_t(x)];
+        reinterpret_cast<UInt8*>(image.planes[0])[SInt64(y) * image.rowBytes + x] =
+            UInt8((thin ? 16384 + level / 16 : level) >> 8);
+      }
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  }
+  void TearDown() override {
+    PRVMFreePreviewBuffers();
+    NegScanSettingsTest::TearDown();
+  }
+  // The correction the film library finds on the preview's pixels x0-x1,
+  // y0-y1 widened to 16 bits.
+  SInt16 Expected(SInt32 x0, SInt32 y0, SInt32 x1, SInt32 y1) {
+    IMAGEBUF image{};
+    EXPECT_EQ(PRVMLockPreviewBuffer(kPreviewImageBuffer, &image), 1);
+    std::vector<UInt16> wide;
+    for (SInt32 y = y0; y < y1; ++y)
+      for (SInt32 x = x0 * 3; x < x1 * 3; ++x)
+        wide.push_back(UInt16(reinterpret_cast<UInt8*>(image.planes[0])[SInt64(y) * image.rowBytes + x] * 257));
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+    IMAGEBUF region{};
+    SetImageBuf(&region, 48, 1, (x1 - x0) * 6, x1 - x0, y1 - y0, wide.data(), nullptr, nullptr);
+    unsigned char path[256] = {};
+    NEGCFPM_GetFilmProfileInfo(Job()->s16(uisb::kNegFilmType), nullptr, nullptr, path, nullptr, nullptr);
+    const intptr_t table = NEG_Start(reinterpret_cast<char*>(path), 16);
+    const SInt16 answer = NEG_AutoExposure(reinterpret_cast<Handle>(table), &region);
+    NEG_Finish(reinterpret_cast<Handle>(table));
+    return answer;
+  }
+  void Frame(double left, double top, double right, double bottom) {
+    Job()->setRect(uisb::kScanFrame, LONGRECT{SInt32(left * 144000), SInt32(top * 144000), SInt32(right * 144000),
+                                              SInt32(bottom * 144000)});
+  }
+  PREVIEWIMAGE preview_{};
+};
+
+TEST_F(NegScanAutoExposureTest, TheFrameIsReadWhereItLiesInThePreview) {
+  Window();
+  Frame(1.0, 0.8, 3.0, 2.0);  // preview pixels 50-150 by 40-100, at 20-120 by 20-80 in the buffer
+  const SInt16 want = Expected(20, 20, 120, 80);
+  ASSERT_NE(want, Expected(50, 40, 150, 100)) << "the place matters";
+  EXPECT_EQ(Window().DoAutoExposureCorection(Job()), 0);
+  EXPECT_DOUBLE_EQ(Job()->f64(uisb::kNegExposure), want / 100.0);
+  char shown[8];
+  std::snprintf(shown, sizeof shown, "%1.1f", double(float(want / 100.0)));
+  EXPECT_EQ(Field(), shown);
+}
+
+TEST_F(NegScanAutoExposureTest, AFrameBeyondThePreviewIsClippedToIt) {
+  Window();
+  Frame(2.0, 1.0, 9.0, 9.0);  // runs past the preview's right and bottom
+  EXPECT_EQ(Window().DoAutoExposureCorection(Job()), 0);
+  EXPECT_DOUBLE_EQ(Job()->f64(uisb::kNegExposure), Expected(70, 30, kWidth, kHeight) / 100.0);
+}
+
+TEST_F(NegScanAutoExposureTest, AFrameOutsideThePreviewOrAnotherJobChangesNothing) {
+  Window();
+  Job()->setF64(uisb::kNegExposure, 1.2);
+  Frame(6.0, 0.0, 7.0, 1.0);
+  EXPECT_EQ(Window().DoAutoExposureCorection(Job()), 0);
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 1.2);
+  UISB other{};
+  EXPECT_EQ(Window().DoAutoExposureCorection(&other), -1);
 }
 
 }  // namespace
