@@ -204,6 +204,7 @@ SInt16 T3DLG_AddRmvFavorites::HandleItemHit(SInt16 item) {
       QuitAppModalLoopForWindow(GetDialogWindow(dialog_));
       HideWindow(GetDialogWindow(dialog_));
       saveResult_ = store_->saveFavSettings();
+      if (saveResult_ != noErr) SysBeep(30);  // the favourites stay as the file had them
       break;
     case kFavRemoveItem: rmvFavSetting(); break;
     case kFavAddItem: {

@@ -4,6 +4,7 @@
 #include "Hands.h"
 #include "NegFilmFixture.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -168,6 +169,18 @@ TEST_F(FavoritesDialogTest, TheSelectedRowIsTheOneReturned) {
   const auto held = Hold(name);
   EXPECT_EQ(number, 3);
   EXPECT_EQ(Text(name), "C");
+}
+
+TEST_F(FavoritesDialogTest, AFileThatCannotBeWrittenBeepsOnDone) {
+  Keep({"Kept"});
+  auto dialog = Open([this](DialogRef d, ControlRef) {
+    std::filesystem::remove(path_);
+    std::filesystem::create_directories(path_ + "/in-the-way");
+    TBUITestClearEffects();
+    dialogtest::ClickItem(d, 2);
+  });
+  EXPECT_NE(dialog->saveResult(), noErr);
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 1u);
 }
 
 TEST_F(FavoritesDialogTest, NoFavouritesNoSelection) {

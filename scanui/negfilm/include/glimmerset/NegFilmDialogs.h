@@ -42,6 +42,8 @@ class T3DLG_AddRmvFavorites {
   CFArrayRef getFavSettingsKeys() const { return names_; }
   // What the store holds, for reading a favourite the dialog returned.
   const CCPF_FavSettings_XML_Rep* store() const { return store_.get(); }
+  // The result of saving on Done (noErr when it was not closed by Done).
+  OSStatus saveResult() const { return saveResult_; }
 
   SInt16 HandleItemHit(SInt16 item);
   OSStatus addFavSetting(CFStringRef name);
@@ -61,10 +63,6 @@ class T3DLG_AddRmvFavorites {
   SInt32 profileIndex_;
   SInt32 colorTemp_;
   OSStatus saveResult_ = noErr;
-
- public:
-  // The result of saving on Done (noErr when it was not closed by Done).
-  OSStatus saveResult() const { return saveResult_; }
 };
 
 class T3DLG_NegFilmType {
