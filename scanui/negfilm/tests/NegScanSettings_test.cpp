@@ -78,7 +78,9 @@ class NegScanSettingsTest : public NegFilmTest, public TBUITestSession {
   }
   UISB* Job() { return reinterpret_cast<UISB*>(*job_); }
   CWMNegScanSettings& Window() {
-    if (!gNegScanSettingWindow) EXPECT_EQ(NegScanSettingsFollowMaterial(job_, &parameters_), noErr);
+    if (!gNegScanSettingWindow) {
+      EXPECT_EQ(NegScanSettingsFollowMaterial(job_, &parameters_), noErr);
+    }
     return *gNegScanSettingWindow;
   }
   ControlRef C(SInt16 id) { return Window().control(id); }
