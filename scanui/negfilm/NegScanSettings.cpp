@@ -16,6 +16,7 @@
 #include <servicore/MThread.h>
 #include <servicore/NegFilmProfiles.h>
 #include <servicore/PreviewImage.h>
+#include <servicore/WindowLayers.h>
 
 #include <pixelmill/FilmTables.h>
 #include <pixelmill/NegAutoExposure.h>
@@ -155,6 +156,8 @@ OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   RefreshPresetMenu(JobText(Job(), uisb::kNamePreset).c_str());
   setCurrentProfile(1);
   UISB2NSSW();
+  // With the window layers up, the window lives among the documents.
+  if (KVsaDocWinGroup()) SetKvsaDocumentWindowGroup(window_);
   return installed;
 }
 
