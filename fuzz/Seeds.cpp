@@ -299,5 +299,28 @@ int main(int argc, char** argv) {
         "IPst" + Be(2, 4) + block(0x70, 1, instr("Cont", "IAdd", 2, 1, Be(40, 2))) +
             block(0x71, 1, instr("Extf", "ISet", 77, 1, Be(1, 4) + std::string(6, '\0') + "\7Sharpen" +
                                                          std::string(56, '\0') + "abc")));
+
+  // Negative scan presets: two whole records, a record cut short, a count
+  // beyond the records; favourites: two entries, and one of the wrong kinds.
+  const auto preset = [](const std::string& name, UInt32 temperature, UInt64 exposure) {
+    std::string r = name + std::string(32 - name.size(), '\0') + "Kestrel" + std::string(25, '\0') + "Alpha" +
+                    std::string(27, '\0') + Be(400, 2) + Be(1, 2) + Be(UInt32(exposure >> 32), 4) +
+                    Be(UInt32(exposure), 4) + Be(temperature, 2) + Be(1, 2) + Be(1, 2) + Be(0xFFF4, 2) + Be(300, 2) +
+                    Be(0x8000, 2);
+    return r;
+  };
+  const std::string warm = preset("Warm", 6500, 0x4004000000000000ull), cold = preset("Cold", 9000, 0x7FF8000000000000ull);
+  Write("NegScanPresets", "two", Be(2, 2) + warm + cold);
+  Write("NegScanPresets", "cut-short", Be(2, 2) + warm + cold.substr(0, 50));
+  Write("NegScanPresets", "count-beyond", Be(40, 2) + warm);
+  Write("FavSettings", "two",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>Daylight</key><dict><key>FAVORITE_PROFILE_INDEX</key><integer>2</integer>"
+        "<key>FAVORITE_CUSTOMCOLORTEMP</key><integer>5600</integer></dict>"
+        "<key>Film 10</key><dict><key>FAVORITE_PROFILE_INDEX</key><integer>0</integer>"
+        "<key>FAVORITE_CUSTOMCOLORTEMP</key><integer>5000</integer></dict></dict></plist>\n");
+  Write("FavSettings", "wrong-kinds",
+        "<plist version=\"1.0\"><dict><key>A</key><string>x</string><key>B</key><dict>"
+        "<key>FAVORITE_PROFILE_INDEX</key><real>1e300</real><key>FAVORITE_CUSTOMCOLORTEMP</key><true/></dict></dict></plist>");
   return 0;
 }

@@ -39,7 +39,8 @@ resource 'STR#' (10000, "Interface strings") {
     "Support Bundles",                  // 104: plug-in bundles in the maker's folder
     "Filters",                          // 105: image-filter plug-ins
     "Settings",                         // 106: settings files in the maker's folders
-    "", "", "", "", "", "", "",         // 107-113
+    "", "", "", "", "", "",             // 107-112
+    "Name of the new preset:",          // 113: prompt of the preset-name dialog
     "Show Tag Windows", "Hide Tag Windows",  // 114-117: view-menu items of the preview's overlays
     "Show Markers", "Hide Markers",
     "", "", "", "",                     // 118-121
@@ -47,7 +48,8 @@ resource 'STR#' (10000, "Interface strings") {
     "Positive Scan",
     "Negative Scan",
     "", "",                             // 125-126
-    "", "", "", "",                     // 127-130
+    "", "", "",                         // 127-129
+    "Untitled",                         // 130: base of a new preset's or settings' name
     "New Batch…", "Open Batch…", "Save Batch…", "Show Batch File…",  // 131-134: the settings menu in batch mode
     "",                                 // 135
     ".tif",                             // 136: suffix of the output names of batch jobs

@@ -1,0 +1,116 @@
+// The negative scan settings window: items 1 to 16 are its controls (IDs
+// 'NSST' 1-16): 1 preset, 2 brand, 3 film type, 4 ISO pop-ups; 5 the
+// film-table editor; 6 automatic exposure, 7 the exposure field (stops),
+// 8 its slider (tenths of a stop); 9 the colour temperature's label, 10 its
+// slider (hundreds of kelvin); 11 one-shot colour cast (hidden), 12 automatic
+// colour cast, 13 negative gradation, 14 the colour-cast picker; 15 help,
+// 16 reset. The items after them are labels.
+resource 'DLOG' (16700, "Negative scan settings") {
+  rect {60, 620, 400, 930};
+  word 0;                 // a document window
+  byte 0, 0, 0, 0;
+  long 0;
+  word 16700;
+  pstring "Negative Scan Settings";
+}
+
+resource 'DITL' (16700, "Negative scan settings") {
+  array word -1 {
+    { fill 4; rect {10, 90, 30, 300}; byte 7; byte 2; word 16701; }
+    { fill 4; rect {45, 90, 65, 300}; byte 7; byte 2; word 16702; }
+    { fill 4; rect {70, 90, 90, 300}; byte 7; byte 2; word 16703; }
+    { fill 4; rect {95, 90, 115, 190}; byte 7; byte 2; word 16704; }
+    { fill 4; rect {95, 200, 115, 300}; byte 4; pstring "Film Table..."; align 2; }
+    { fill 4; rect {130, 10, 148, 200}; byte 5; pstring "Auto exposure"; align 2; }
+    { fill 4; rect {155, 90, 171, 130}; byte 16; pstring "0.0"; align 2; }
+    { fill 4; rect {153, 140, 173, 300}; byte 7; byte 2; word 16708; }
+    { fill 4; rect {185, 240, 201, 300}; byte 136; pstring "5000K"; align 2; }
+    { fill 4; rect {183, 90, 203, 235}; byte 7; byte 2; word 16710; }
+    { fill 4; rect {215, 200, 235, 300}; byte 4; pstring "One Shot"; align 2; }
+    { fill 4; rect {215, 10, 233, 190}; byte 5; pstring "Auto color cast"; align 2; }
+    { fill 4; rect {240, 10, 258, 190}; byte 5; pstring "Negative gradation"; align 2; }
+    { fill 4; rect {240, 200, 258, 300}; byte 5; pstring "Pick cast"; align 2; }
+    { fill 4; rect {305, 10, 325, 35}; byte 4; pstring "?"; align 2; }
+    { fill 4; rect {305, 220, 325, 300}; byte 4; pstring "Reset"; align 2; }
+    { fill 4; rect {12, 10, 28, 85}; byte 136; pstring "Preset:"; align 2; }
+    { fill 4; rect {47, 10, 63, 85}; byte 136; pstring "Brand:"; align 2; }
+    { fill 4; rect {72, 10, 88, 85}; byte 136; pstring "Film type:"; align 2; }
+    { fill 4; rect {97, 10, 113, 85}; byte 136; pstring "ISO:"; align 2; }
+    { fill 4; rect {155, 10, 171, 85}; byte 136; pstring "Exposure:"; align 2; }
+    { fill 4; rect {185, 10, 201, 85}; byte 136; pstring "Color temp:"; align 2; }
+  };
+}
+
+// The preset pop-up's five fixed items; the presets go before them.
+resource 'MENU' (16701, "Presets") {
+  word 16701, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Presets";
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Add Preset..."; byte 0, 0, 0, 0;
+  pstring "Remove Presets..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'CNTL' (16701, "Preset pop-up") {
+  rect {10, 90, 30, 300};
+  word 2;
+  byte 1, 0;
+  word 0, 16701;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16702, "Brand pop-up") {
+  rect {45, 90, 65, 300};
+  word 1;
+  byte 1, 0;
+  word 0, 0;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16703, "Film type pop-up") {
+  rect {70, 90, 90, 300};
+  word 1;
+  byte 1, 0;
+  word 0, 0;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16704, "ISO pop-up") {
+  rect {95, 90, 115, 190};
+  word 1;
+  byte 1, 0;
+  word 0, 0;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16708, "Exposure slider") {
+  rect {153, 140, 173, 300};
+  word 0;
+  byte 1, 0;
+  word 40, 0xFFEC;        // -20 to 40 tenths of a stop
+  word 49;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16710, "Colour temperature slider") {
+  rect {183, 90, 203, 235};
+  word 50;
+  byte 1, 0;
+  word 85, 40;
+  word 49;
+  long 0;
+  pstring "";
+}

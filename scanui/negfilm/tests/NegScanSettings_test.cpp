@@ -1,0 +1,475 @@
+#include <glimmerset/NegScanSettings.h>
+#include <glimmerset/PreviewBuffer.h>
+
+#include "Hands.h"
+#include "NegFilmFixture.h"
+
+#include <servicore/JobFiles.h>
+#include <servicore/PreviewImage.h>
+#include <servicore/SettingsDefaults.h>
+#include <servicore/WorkingFiles.h>
+#include <simscanner/originals/Film.h>
+
+#include <pixelmill/FilmTables.h>
+#include <pixelmill/NegAutoExposure.h>
+#include <toolbox/Memory.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+using namespace negfilmtest;
+
+// The settings window's dialogs, played by the test: the name typed into the
+// name dialog (empty: cancelled) and the items picked in the remove dialog.
+struct FakeDialogs {
+  static inline std::vector<std::string> names;
+  static inline std::vector<std::string> proposals;
+  static inline std::vector<SInt16> remove;
+  static inline bool otherDialogOpen = false;
+  static SInt16 GetName(unsigned char* name, SInt16, long, SInt16) {
+    proposals.emplace_back(reinterpret_cast<char*>(name + 1), name[0]);
+    if (names.empty() || names.front().empty()) {
+      if (!names.empty()) names.erase(names.begin());
+      return 0;
+    }
+    const std::string typed = names.front();
+    names.erase(names.begin());
+    name[0] = UInt8(typed.size());
+    std::memcpy(name + 1, typed.data(), typed.size());
+    return 1;
+  }
+  static SInt16 RemoveItems(MenuRef, SInt16, SInt16, char* bits) {
+    for (SInt16 item : remove) bits[(item - 1) / 8] = char(UInt8(bits[(item - 1) / 8]) & ~(0x80 >> ((item - 1) % 8)));
+    return SInt16(remove.size());
+  }
+  static bool OtherOpen() { return otherDialogOpen; }
+};
+
+class NegScanSettingsTest : public NegFilmTest, public TBUITestSession {
+ protected:
+  void SetUp() override {
+    Install(SampleFilms());
+    gWFMRef = WFMNew();
+    jobstest::MakeFolder(root_.Join("work"));
+    FSSpec folder{};
+    PathToFSSpec(root_.Join("work").c_str(), &folder);
+    SJFSetWDir(&folder);
+    FakeDialogs::names.clear();
+    FakeDialogs::proposals.clear();
+    FakeDialogs::remove.clear();
+    FakeDialogs::otherDialogOpen = false;
+    const NegScanSettingsDialogs dialogs{FakeDialogs::GetName, FakeDialogs::RemoveItems, FakeDialogs::OtherOpen};
+    SetNegScanSettingsDialogs(&dialogs);
+    job_ = NewHandleClear(Size(sizeof(UISB)));
+    SetDefaultUISB(Job());
+    Job()->setS16(uisb::kImageType, 3);
+    GetDefaultUIPB(&parameters_);
+    parameters_.setS16(uipb::kMaterial, kMaterialNegative);
+    parameters_.setS16(uipb::kModelCode, kFilmModel);
+  }
+  void TearDown() override {
+    delete gNegScanSettingWindow;
+    SetNegScanSettingsDialogs(nullptr);
+    DisposeHandle(job_);
+    WFMDispose(gWFMRef);
+    gWFMRef = nullptr;
+  }
+  UISB* Job() { return reinterpret_cast<UISB*>(*job_); }
+  CWMNegScanSettings& Window() {
+    if (!gNegScanSettingWindow) {
+      EXPECT_EQ(NegScanSettingsFollowMaterial(job_, &parameters_), noErr);
+    }
+    return *gNegScanSettingWindow;
+  }
+  ControlRef C(SInt16 id) { return Window().control(id); }
+  void Run() { TBUITestRunQueuedEvents(); }
+  void Save(const char* name) {
+    EXPECT_EQ(TBUITestSaveWindowPNG(Window().window(), TBUITestPicturePath(name).c_str()), noErr);
+  }
+  std::string Selected(SInt16 id) { return Text(Hold(CopySelectedItemText(C(id))).get()); }
+  std::string Field() {
+    char text[33] = {};
+    Size size = 0;
+    GetControlData(C(kNSSExposureField), 0, kControlEditTextTextTag, 32, text, &size);
+    return std::string(text, std::size_t(size));
+  }
+  std::string JobText(std::size_t offset) { return reinterpret_cast<const char*>(Job()->at(offset)); }
+  void SetJobText(std::size_t offset, const char* text) {
+    std::memset(Job()->at(offset), 0, 32);
+    std::strcpy(reinterpret_cast<char*>(Job()->at(offset)), text);
+  }
+  void Choose(SInt16 id, const std::string& item) {
+    const MenuItemIndex i = ItemNamed(C(id), item);
+    ASSERT_NE(i, 0) << item;
+    ChoosePopupItem(C(id), i);
+    Run();
+  }
+  void AddPreset(const char* name) {
+    FakeDialogs::names = {name};
+    Choose(kNSSPreset, "Add Preset...");
+  }
+
+  Handle job_ = nullptr;
+  UIPB parameters_{};
+};
+
+TEST_F(NegScanSettingsTest, ANewJobShowsItsFilmAndCustomWithoutPresets) {
+  Job()->setS16(uisb::kNegFilmType, -1);
+  Window();
+  EXPECT_TRUE(IsWindowVisible(Window().window()));
+  EXPECT_EQ(CountMenuItems(PopupMenuOf(C(kNSSPreset))), 5);
+  EXPECT_EQ(Selected(kNSSPreset), "Custom");
+  EXPECT_FALSE(IsControlVisible(C(kNSSOneShot)));
+  EXPECT_EQ(GetControl32BitValue(C(kNSSColorTempSlider)), 50);
+  EXPECT_EQ(Field(), "0.0");
+  EXPECT_GE(Job()->s16(uisb::kNegFilmType), 0) << "no film becomes a film";
+  Save("negfilm_scan_settings");
+}
+
+TEST_F(NegScanSettingsTest, ChoosingAFilmWritesItIntoTheJob) {
+  Window();
+  Choose(kNSSBrand, "Orrin");
+  EXPECT_EQ(Selected(kNSSFilmType), "Vista");
+  Choose(kNSSISO, "160");
+  EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP1.00N7"));
+  EXPECT_EQ(JobText(uisb::kFilmBrand), "Orrin");
+  EXPECT_EQ(JobText(uisb::kFilmType), "Vista");
+  EXPECT_EQ(Job()->u16(uisb::kFilmSpeed), 160);
+  EXPECT_EQ(JobText(uisb::kNamePreset), "Custom");
+  Save("negfilm_scan_settings_film");
+}
+
+TEST_F(NegScanSettingsTest, TypedExposureIsShownAndStored) {
+  Window();
+  Job()->set16(uisb::kNegAutoExposure, 0x13);
+  SetControl32BitValue(C(kNSSAutoExposure), 1);
+  TypeInto(C(kNSSExposureField), "-1.5");
+  Run();
+  TBUITestClearEffects();
+  TBUITestTypeText("5");  // a fifth character
+  Run();
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 1u);
+  EXPECT_EQ(Field(), "-1.5");
+  TBUITestPressKey(kVK_Return, 13);
+  Run();
+  EXPECT_EQ(Field(), "-1.5");
+  EXPECT_EQ(GetControl32BitValue(C(kNSSExposureSlider)), -15);
+  EXPECT_EQ(GetControl32BitValue(C(kNSSAutoExposure)), 0);
+  EXPECT_EQ(Job()->u16(uisb::kNegAutoExposure), 0);
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), -1.5);
+  EXPECT_EQ(Selected(kNSSPreset), "Custom");
+  TypeInto(C(kNSSExposureField), "x");
+  Run();
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 2u) << "a letter is refused";
+}
+
+TEST_F(NegScanSettingsTest, ExposuresOutsideTheRangeShowAsZero) {
+  Window();
+  for (const auto& [stops, shown, slider] :
+       {std::tuple{4.5, "0.0", 0}, {-2.5, "0.0", 0}, {2.0, "2.0", 20}, {-0.75, "-0.8", -7}}) {
+    Window().SetExposureCorrection(stops);
+    EXPECT_EQ(Field(), shown) << stops;
+    EXPECT_EQ(GetControl32BitValue(C(kNSSExposureSlider)), slider) << stops;
+  }
+}
+
+TEST_F(NegScanSettingsTest, SlidersSetExposureAndColourTemperature) {
+  Window();
+  DragSliderTo(C(kNSSExposureSlider), -7);
+  Run();
+  EXPECT_EQ(Field(), "-0.7");
+  EXPECT_DOUBLE_EQ(Job()->f64(uisb::kNegExposure), -0.7);
+  DragSliderTo(C(kNSSColorTempSlider), 65);
+  Run();
+  EXPECT_EQ(StaticText(C(kNSSColorTempLabel)), "6500K");
+  EXPECT_EQ(Job()->u16(uisb::kColorTemperature), 6500);
+}
+
+TEST_F(NegScanSettingsTest, AGreyJobHasNoColourControls) {
+  Job()->setS16(uisb::kImageType, 2);
+  Job()->set16(uisb::kNegCastAuto, 1);
+  for (int i = 0; i < 3; ++i) Job()->setS16(uisb::kNegCast + 2 * i, SInt16(10 * (i + 1)));
+  Window();
+  for (SInt16 id : {kNSSColorTempSlider, kNSSOneShot, kNSSAutoCast, kNSSPicker})
+    EXPECT_FALSE(IsControlActive(C(id))) << id;
+  EXPECT_EQ(Job()->u16(uisb::kNegCastAuto), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Job()->s16(uisb::kNegCast + 2 * i), 0);
+  Save("negfilm_scan_settings_grey");
+}
+
+TEST_F(NegScanSettingsTest, PresetsAreAddedChosenAndRemoved) {
+  Window();
+  AddPreset("Untitled");
+  DragSliderTo(C(kNSSExposureSlider), 25);
+  Run();
+  AddPreset("Untitled0");
+  EXPECT_EQ(Selected(kNSSPreset), "Untitled0");
+  FakeDialogs::proposals.clear();
+  FakeDialogs::names = {"Untitled", "Third"};  // a name held already, then a new one
+  TBUITestClearEffects();
+  Choose(kNSSPreset, "Add Preset...");
+  EXPECT_EQ(FakeDialogs::proposals, (std::vector<std::string>{"Untitled1", "Untitled"}));
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 1u);
+  std::string path;
+  ASSERT_EQ(NSSPresetFilePath(&path), noErr);
+  EXPECT_EQ(std::filesystem::file_size(path), 362u);
+  ASSERT_EQ(Window().presets().size(), 3u);
+
+  Job()->set16(uisb::kNegAutoExposure, 0x11);
+  Choose(kNSSPreset, "Untitled0");
+  EXPECT_EQ(Field(), "2.5");
+  EXPECT_EQ(GetControl32BitValue(C(kNSSExposureSlider)), 25);
+  EXPECT_EQ(Job()->u16(uisb::kNegAutoExposure), 0) << "the preset's flag clears the word whole";
+  EXPECT_EQ(JobText(uisb::kNamePreset), "Untitled0");
+
+  FakeDialogs::remove = {2};
+  Choose(kNSSPreset, "Remove Presets...");
+  EXPECT_EQ(Window().presets().size(), 2u);
+  EXPECT_EQ(Selected(kNSSPreset), "Custom");
+  EXPECT_EQ(JobText(uisb::kNamePreset), "Custom");
+  EXPECT_EQ(std::filesystem::file_size(path), 242u);
+  Save("negfilm_scan_settings_presets");
+}
+
+TEST_F(NegScanSettingsTest, ACancelledNameKeepsTheJobsPreset) {
+  Window();
+  AddPreset("Warm");
+  FakeDialogs::names = {""};
+  Choose(kNSSPreset, "Add Preset...");
+  EXPECT_EQ(Window().presets().size(), 1u);
+  EXPECT_EQ(Selected(kNSSPreset), "Warm");
+}
+
+TEST_F(NegScanSettingsTest, APresetOfAFilmTheMenusLackShowsCustom) {
+  Window();
+  AddPreset("Mine");
+  delete gNegScanSettingWindow;
+  SetJobText(uisb::kNamePreset, "Mine");
+  SetJobText(uisb::kFilmBrand, "Nobody");
+  Window();
+  EXPECT_EQ(Selected(kNSSPreset), "Custom");
+}
+
+TEST_F(NegScanSettingsTest, ResetGoesBackToTheFirstFilmTable) {
+  Window();
+  Choose(kNSSBrand, "Orrin");
+  Job()->set16(uisb::kNegCastAuto, 1);
+  Job()->setS16(uisb::kNegCurveOn, 0);
+  Window().SetExposureCorrection(1.5);
+  ClickControl(C(kNSSReset));
+  Run();
+  EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("negfilm001.00N7")) << "found ignoring case";
+  EXPECT_EQ(Selected(kNSSBrand), "Kestrel");
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 0.0);
+  EXPECT_EQ(Job()->u16(uisb::kNegCastAuto), 0);
+  EXPECT_EQ(Job()->s16(uisb::kNegCurveOn), 1);
+  EXPECT_EQ(Field(), "0.0");
+}
+
+TEST_F(NegScanSettingsTest, ThePickerStoresTheClickedPixelOnce) {
+  Window();
+  Job()->set16(uisb::kNegCastAuto, 1);
+  SetControl32BitValue(C(kNSSAutoCast), 1);
+  ClickControl(C(kNSSPicker));
+  Run();
+  EXPECT_EQ(Window().IsUsingPicker(), 1);
+  EXPECT_EQ(Job()->u16(uisb::kNegCastAuto), 0);
+  EXPECT_EQ(GetControl32BitValue(C(kNSSAutoCast)), 0);
+  Window().HandleNSSWinPickerClick(Point{81, 120}, 2);
+  EXPECT_EQ(Job()->s32(uisb::kNegCastPoint), 60);
+  EXPECT_EQ(Job()->s32(uisb::kNegCastPoint + 4), 40);
+  EXPECT_EQ(Window().IsUsingPicker(), 0);
+  EXPECT_EQ(GetControl32BitValue(C(kNSSPicker)), 0);
+}
+
+TEST_F(NegScanSettingsTest, ClicksAreDroppedWhileAnotherDialogIsOpen) {
+  Window();
+  FakeDialogs::otherDialogOpen = true;
+  ClickControl(C(kNSSNegCurve));
+  Run();
+  EXPECT_EQ(Job()->s16(uisb::kNegCurveOn), 1);
+  FakeDialogs::otherDialogOpen = false;
+  ClickControl(C(kNSSNegCurve));
+  Run();
+  EXPECT_EQ(Job()->s16(uisb::kNegCurveOn), 0);
+}
+
+TEST_F(NegScanSettingsTest, APlaceOffEveryScreenIsIgnored) {
+  parameters_.setS16(uipb::kNegWindow, 1);
+  parameters_.setS16(uipb::kNegWindow + 2, -5000);
+  parameters_.setS16(uipb::kNegWindow + 4, -5000);
+  Window();
+  Rect content{};
+  GetWindowBounds(Window().window(), kWindowContentRgn, &content);
+  EXPECT_GT(content.left, -1000);
+  parameters_.setS16(uipb::kNegWindow + 2, 40);
+  parameters_.setS16(uipb::kNegWindow + 4, 60);
+  Window().ShowUI();
+  GetWindowBounds(Window().window(), kWindowContentRgn, &content);
+  EXPECT_EQ(content.left, 40);
+  EXPECT_EQ(content.top, 60);
+}
+
+TEST_F(NegScanSettingsTest, OtherMaterialsHideTheWindow) {
+  Window();
+  parameters_.setS16(uipb::kMaterial, kMaterialReflective);
+  EXPECT_EQ(NegScanSettingsFollowMaterial(job_, &parameters_), noErr);
+  EXPECT_FALSE(IsWindowVisible(Window().window()));
+}
+
+// The editor closing with OK without a saved table keeps the job's film and
+// exposure; a saved table enumerated among the others keeps every job's film.
+TEST_F(NegScanSettingsTest, AfterTheEditorJobsKeepTheirFilms) {
+  Job()->setS16(uisb::kNegFilmType, SInt16(IndexOf("UserNFP2.00N7")));
+  SetJobText(uisb::kFilmBrand, "Orrin");
+  SetJobText(uisb::kFilmType, "Pro");
+  Job()->set16(uisb::kFilmSpeed, 200);
+  Job()->setF64(uisb::kNegExposure, 1.5);
+  Window();
+  ASSERT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP2.00N7"));
+  // A user table whose name sorts before the job's film is saved: the
+  // profiles are enumerated again and the job's index moves with its film.
+  const SInt32 before = IndexOf("UserNFP2.00N7");
+  const Film saved{"UserNFP0.00N7", "Orrin", "Studio", 800};
+  ASSERT_TRUE(filmdata::WriteBytes(colourtest::ColourDataFolder(root_) + "/" + saved.file, FilmTable(saved)));
+  EXPECT_EQ(Window().AfterSaveFilmTable(nullptr), kNegCatBrandUnknown);
+  ASSERT_NE(IndexOf("UserNFP2.00N7"), before);
+  EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP2.00N7"));
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 1.5) << "nothing saved: the exposure stays";
+  EXPECT_EQ(Selected(kNSSFilmType), "Pro");
+
+  FILM_PROFILE_INFO record{};
+  std::strcpy(record.filmName, "Orrin");
+  std::strcpy(record.secondName, "Studio");
+  record.filmValue = 800;
+  EXPECT_EQ(Window().AfterSaveFilmTable(&record), 0);
+  EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP0.00N7"));
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 0.0);
+  EXPECT_EQ(Selected(kNSSFilmType), "Studio");
+}
+
+TEST(NegScanFrame, TheFrameIsTakenWithinThePreview) {
+  const Rect bounds{20, 10, 220, 310};  // preview image at (10, 20), 300 x 200
+  struct Case {
+    LONGRECT frame;
+    bool inside;
+    LONGRECT out;
+  } cases[] = {
+      {{144000, 144000, 288000, 216000}, true, {90, 80, 190, 130}},        // 1 x 0.5 inch at 100 dpi
+      {{0, 0, 1440000, 1440000}, true, {0, 0, 300, 200}},                  // larger than the preview
+      {{-144000, -144000, 14400, 28800}, false, {}},                      // ends where it starts
+      {{1440000, 0, 2880000, 144000}, false, {}},                          // right of it
+  };
+  for (const Case& c : cases) {
+    LONGRECT out{};
+    EXPECT_EQ(FrameInPreview(c.frame, 100, bounds, 300, 200, &out), c.inside) << c.frame.left;
+    if (c.inside) {
+      EXPECT_EQ(out.left, c.out.left);
+      EXPECT_EQ(out.top, c.out.top);
+      EXPECT_EQ(out.right, c.out.right);
+      EXPECT_EQ(out.bottom, c.out.bottom);
+    }
+  }
+}
+
+}  // namespace
+
+
+namespace {
+
+// A preview of the simulated colour negative at 50 dpi whose image starts
+// 30 pixels right of and 20 below the bed's corner; the job's frame is given
+// on the bed.
+class NegScanAutoExposureTest : public NegScanSettingsTest {
+ protected:
+  static constexpr UInt16 kDpi = 50;
+  static constexpr SInt32 kWidth = 200, kHeight = 120;
+  void SetUp() override {
+    NegScanSettingsTest::SetUp();
+    ASSERT_EQ(PRVMAllocatePreviewBuffers(SInt64(kWidth) * kHeight), 1);
+    ASSERT_EQ(PRVMSetPreviewLayout(kWidth, kHeight, kDpi), 1);
+    preview_.resolution = kDpi;
+    preview_.depth = 8;
+    preview_.material = kMaterialNegative;
+    preview_.bounds = Rect{20, 30, SInt16(20 + kHeight), SInt16(30 + kWidth)};
+    PRVMInitBasePreviewImage(&preview_);
+    namespace sim = simscanner::originals;
+    const sim::Film film(sim::FilmKind::ColourNegative);
+    std::vector<UInt16> negative(std::size_t(kWidth) * kHeight * 3);
+    const sim::Sampling s{30.0 / kDpi, 20.0 / kDpi, kDpi, kDpi, UInt32(kWidth), UInt32(kHeight)};
+    ASSERT_TRUE(film.Render(s, sim::Strip{0, UInt32(kHeight), nullptr, nullptr, negative.data(), nullptr}));
+    IMAGEBUF image{};
+    ASSERT_EQ(PRVMLockPreviewBuffer(kPreviewImageBuffer, &image), 1);
+    // Buffer pixels 20-120 by 20-80 hold a flat, thin negative, which asks
+    // for another exposure than the rest.
+    for (SInt32 y = 0; y < kHeight; ++y)
+      for (SInt32 x = 0; x < kWidth * 3; ++x) {
+        const bool thin = y >= 20 && y < 80 && x >= 60 && x < 360;
+        const UInt16 level = negative[std::size_t(y) * kWidth * 3 + std::size_t(x)];
+        reinterpret_cast<UInt8*>(image.planes[0])[SInt64(y) * image.rowBytes + x] =
+            UInt8((thin ? 16384 + level / 16 : level) >> 8);
+      }
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  }
+  void TearDown() override {
+    PRVMFreePreviewBuffers();
+    NegScanSettingsTest::TearDown();
+  }
+  // The correction the film library finds on the preview's pixels x0-x1,
+  // y0-y1 widened to 16 bits.
+  SInt16 Expected(SInt32 x0, SInt32 y0, SInt32 x1, SInt32 y1) {
+    IMAGEBUF image{};
+    EXPECT_EQ(PRVMLockPreviewBuffer(kPreviewImageBuffer, &image), 1);
+    std::vector<UInt16> wide;
+    for (SInt32 y = y0; y < y1; ++y)
+      for (SInt32 x = x0 * 3; x < x1 * 3; ++x)
+        wide.push_back(UInt16(reinterpret_cast<UInt8*>(image.planes[0])[SInt64(y) * image.rowBytes + x] * 257));
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+    IMAGEBUF region{};
+    SetImageBuf(&region, 48, 1, (x1 - x0) * 6, x1 - x0, y1 - y0, wide.data(), nullptr, nullptr);
+    unsigned char path[256] = {};
+    NEGCFPM_GetFilmProfileInfo(Job()->s16(uisb::kNegFilmType), nullptr, nullptr, path, nullptr, nullptr);
+    const intptr_t table = NEG_Start(reinterpret_cast<char*>(path), 16);
+    const SInt16 answer = NEG_AutoExposure(reinterpret_cast<Handle>(table), &region);
+    NEG_Finish(reinterpret_cast<Handle>(table));
+    return answer;
+  }
+  void Frame(double left, double top, double right, double bottom) {
+    Job()->setRect(uisb::kScanFrame, LONGRECT{SInt32(left * 144000), SInt32(top * 144000), SInt32(right * 144000),
+                                              SInt32(bottom * 144000)});
+  }
+  PREVIEWIMAGE preview_{};
+};
+
+TEST_F(NegScanAutoExposureTest, TheFrameIsReadWhereItLiesInThePreview) {
+  Window();
+  Frame(1.0, 0.8, 3.0, 2.0);  // preview pixels 50-150 by 40-100, at 20-120 by 20-80 in the buffer
+  const SInt16 want = Expected(20, 20, 120, 80);
+  ASSERT_NE(want, Expected(50, 40, 150, 100)) << "the place matters";
+  EXPECT_EQ(Window().DoAutoExposureCorection(Job()), 0);
+  EXPECT_DOUBLE_EQ(Job()->f64(uisb::kNegExposure), want / 100.0);
+  char shown[8];
+  std::snprintf(shown, sizeof shown, "%1.1f", double(float(want / 100.0)));
+  EXPECT_EQ(Field(), shown);
+}
+
+TEST_F(NegScanAutoExposureTest, AFrameBeyondThePreviewIsClippedToIt) {
+  Window();
+  Frame(2.0, 1.0, 9.0, 9.0);  // runs past the preview's right and bottom
+  EXPECT_EQ(Window().DoAutoExposureCorection(Job()), 0);
+  EXPECT_DOUBLE_EQ(Job()->f64(uisb::kNegExposure), Expected(70, 30, kWidth, kHeight) / 100.0);
+}
+
+TEST_F(NegScanAutoExposureTest, AFrameOutsideThePreviewOrAnotherJobChangesNothing) {
+  Window();
+  Job()->setF64(uisb::kNegExposure, 1.2);
+  Frame(6.0, 0.0, 7.0, 1.0);
+  EXPECT_EQ(Window().DoAutoExposureCorection(Job()), 0);
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 1.2);
+  UISB other{};
+  EXPECT_EQ(Window().DoAutoExposureCorection(&other), -1);
+}
+
+}  // namespace
