@@ -2,6 +2,8 @@
 // Lab converter, hue-circle tests, dropper ranges and colour-icon entries.
 #include <glimmerset/SelClrValues.h>
 
+#include <glimmerset/LchUnits.h>
+
 #include <pixelmill/LabLch.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -14,8 +16,7 @@
 
 namespace {
 
-constexpr SInt32 kTurn = 3600;        // tenths of a degree
-constexpr SInt32 kStoredTurn = 65536;  // 16-bit hue steps
+constexpr SInt32 kTurn = 3600;  // tenths of a degree
 constexpr UInt16 kLCMax = 1000;
 constexpr UInt16 kFullScale = 65535;
 constexpr SInt32 kOneDegree = 10;
@@ -157,32 +158,15 @@ UInt16 QSelClrValues::SCS_Normalize(UInt16 sourceMax, UInt16 targetMax, UInt16 v
   return UInt16(UInt32(scaled));
 }
 
-UInt16 QSelClrValues::SCS_HueToStored(UInt16 hue) {
-  return UInt16((Turn(hue) * kStoredTurn + kTurn / 2) / kTurn % kStoredTurn);
-}
-
-UInt16 QSelClrValues::SCS_StoredToHue(UInt16 stored) {
-  return UInt16(Turn(SInt32((SInt64(stored) * kTurn + kStoredTurn / 2) / kStoredTurn)));
-}
-
-UInt16 QSelClrValues::SCS_HueWidthToStored(UInt16 width) {
-  const SInt64 steps = (SInt64(std::min<SInt32>(width, kTurn)) * kStoredTurn + kTurn / 2) / kTurn;
-  return UInt16(std::min<SInt64>(steps, kFullScale));
-}
-
-UInt16 QSelClrValues::SCS_StoredToHueWidth(UInt16 stored) {
-  return UInt16(std::min<SInt64>((SInt64(stored) * kTurn + kStoredTurn / 2) / kStoredTurn, kTurn));
-}
-
 int QSelClrValues::Data_SCS2Normal(SCS_OneSetting* setting) {
   if (!setting) return 0;
   const UInt16 start = UInt16(Turn(SInt32(setting->rangeLow.H) - setting->rangeWidth.H));
   for (SCS_LCH* c : {&setting->rangeWidth, &setting->rangeLow, &setting->fromColor, &setting->toColor})
     ScaleLC(*c, kLCMax, kFullScale);
-  setting->rangeWidth.H = SCS_HueWidthToStored(setting->rangeWidth.H);
-  setting->rangeLow.H = SCS_HueToStored(start);
-  setting->fromColor.H = SCS_HueToStored(setting->fromColor.H);
-  setting->toColor.H = SCS_HueToStored(setting->toColor.H);
+  setting->rangeWidth.H = LCHHueWidthToStored(setting->rangeWidth.H);
+  setting->rangeLow.H = LCHHueToStored(start);
+  setting->fromColor.H = LCHHueToStored(setting->fromColor.H);
+  setting->toColor.H = LCHHueToStored(setting->toColor.H);
   return 1;
 }
 
@@ -190,10 +174,10 @@ int QSelClrValues::Data_Normal2SCS(SCS_OneSetting* setting) {
   if (!setting) return 0;
   for (SCS_LCH* c : {&setting->rangeWidth, &setting->rangeLow, &setting->fromColor, &setting->toColor})
     ScaleLC(*c, kFullScale, kLCMax);
-  setting->rangeWidth.H = SCS_StoredToHueWidth(setting->rangeWidth.H);
-  setting->fromColor.H = SCS_StoredToHue(setting->fromColor.H);
-  setting->toColor.H = SCS_StoredToHue(setting->toColor.H);
-  setting->rangeLow.H = UInt16(Turn(SInt32(SCS_StoredToHue(setting->rangeLow.H)) + setting->rangeWidth.H));
+  setting->rangeWidth.H = LCHStoredToHueWidth(setting->rangeWidth.H);
+  setting->fromColor.H = LCHStoredToHue(setting->fromColor.H);
+  setting->toColor.H = LCHStoredToHue(setting->toColor.H);
+  setting->rangeLow.H = UInt16(Turn(SInt32(LCHStoredToHue(setting->rangeLow.H)) + setting->rangeWidth.H));
   return 1;
 }
 
@@ -205,7 +189,7 @@ int QSelClrValues::PixelConvert(UInt16 c1, UInt16 c2, UInt16 c3, UInt16 c4, UInt
   OnePixel lab(48, kIBFormatLAB);
   if (flag == SCS_LCH2RGB || flag == SCS_LCH2CMYK) {
     LCH_PixelLCH2Lab(16, nullptr, SCS_Normalize(kLCMax, kFullScale, c1), SCS_Normalize(kLCMax, kFullScale, c2),
-                     SCS_HueToStored(c3), &lab.samples[0], &lab.samples[1], &lab.samples[2]);
+                     LCHHueToStored(c3), &lab.samples[0], &lab.samples[1], &lab.samples[2]);
     const bool rgb = flag == SCS_LCH2RGB;
     OnePixel device(rgb ? 48 : 64, rgb ? kIBFormatcrgb : kIBFormatCMYK);
     if (rgb)
@@ -230,7 +214,7 @@ int QSelClrValues::PixelConvert(UInt16 c1, UInt16 c2, UInt16 c3, UInt16 c4, UInt
   LCH_PixelLab2LCH(16, nullptr, lab.samples[0], lab.samples[1], lab.samples[2], &L, &C, &H);
   *out1 = SCS_Normalize(kFullScale, kLCMax, L);
   *out2 = SCS_Normalize(kFullScale, kLCMax, C);
-  *out3 = SCS_StoredToHue(H);
+  *out3 = LCHStoredToHue(H);
   *out4 = 0;
   return 1;
 }

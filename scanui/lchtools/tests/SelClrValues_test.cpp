@@ -48,27 +48,6 @@ TEST(SelClrValues, NormalizeRescalesRoundingHalfUp) {
     EXPECT_EQ(V::SCS_Normalize(c.from, c.to, c.value), c.expected) << c.from << " to " << c.to << ": " << c.value;
 }
 
-TEST(SelClrValues, HueCountsStepsOfATurnSo360DegreesIsZero) {
-  struct Case {
-    UInt16 hue, stored;
-  } angles[] = {{0, 0}, {900, 16384}, {1800, 32768}, {2700, 49152}, {3600, 0}, {3599, 65518}};
-  for (const Case& c : angles) EXPECT_EQ(V::SCS_HueToStored(c.hue), c.stored) << c.hue;
-  // A sample a hair below a full turn is 0.0 degrees, inside a range that
-  // crosses 0, not 360.0, which no range holds.
-  EXPECT_EQ(V::SCS_StoredToHue(65535), 0);
-  EXPECT_EQ(V::IsAngleInsideRange(V::SCS_StoredToHue(65535), 3550, 100), 1);
-  EXPECT_EQ(V::SCS_StoredToHue(16384), 900);
-  // Widths: a full turn is the largest stored width, and back.
-  EXPECT_EQ(V::SCS_HueWidthToStored(3600), 65535);
-  EXPECT_EQ(V::SCS_StoredToHueWidth(65535), 3600);
-  EXPECT_EQ(V::SCS_HueWidthToStored(300), 5461);
-  EXPECT_EQ(V::SCS_StoredToHueWidth(0), 0);
-  for (UInt16 hue = 0; hue < 3600; ++hue) {
-    ASSERT_EQ(V::SCS_StoredToHue(V::SCS_HueToStored(hue)), hue);
-    ASSERT_EQ(V::SCS_StoredToHueWidth(V::SCS_HueWidthToStored(hue)), hue);
-  }
-}
-
 TEST(SelClrValues, TheDefaultReplacementStoresItsHueRangeByItsStart) {
   SCS_OneSetting s = DefaultReplacement();
   ASSERT_EQ(V::Data_SCS2Normal(&s), 1);
@@ -110,21 +89,25 @@ TEST(SelClrValues, FromEqualsToOnlyWhenAllThreeAgree) {
 // to 40.0 degrees, from colour (500, 150, 25.0 degrees).
 SCS_OneSetting Ranged() { return SCS_OneSetting{1, {800, 100, 300}, {100, 100, 400}, {500, 150, 250}, {600, 600, 900}}; }
 
-TEST(SelClrValues, WideningTakesThePickedColourIn) {
+TEST(SelClrValues, TheRangeDropperWidensOrNarrowsTheRange) {
   struct Case {
     const char* behaviour;
+    short mode;  // 1 widens, 2 narrows
     UInt16 L, C, H;
     SCS_LCH width, low;
   } cases[] = {
-      {"inside changes nothing", 300, 150, 200, {800, 100, 300}, {100, 100, 400}},
-      {"lightness above, chroma below", 950, 40, 200, {850, 160, 300}, {100, 40, 400}},
-      {"hue just before the start: the start moves", 300, 150, 80, {800, 100, 330}, {100, 100, 400}},
-      {"hue below one degree: the start wraps", 300, 150, 5, {800, 100, 405}, {100, 100, 400}},
-      {"hue after the end: the end moves", 300, 150, 500, {800, 100, 410}, {100, 100, 510}},
+      {"widening, inside: nothing", 1, 300, 150, 200, {800, 100, 300}, {100, 100, 400}},
+      {"widening, lightness above, chroma below", 1, 950, 40, 200, {850, 160, 300}, {100, 40, 400}},
+      {"widening, hue just before the start: the start moves", 1, 300, 150, 80, {800, 100, 330}, {100, 100, 400}},
+      {"widening, hue below one degree: the start wraps", 1, 300, 150, 5, {800, 100, 405}, {100, 100, 400}},
+      {"widening, hue after the end: the end moves", 1, 300, 150, 500, {800, 100, 410}, {100, 100, 510}},
+      {"narrowing below the from colour: the low end rises", 2, 300, 120, 350, {600, 80, 260}, {300, 120, 360}},
+      {"narrowing above it: the high end falls", 2, 700, 180, 150, {600, 80, 260}, {100, 100, 400}},
+      {"narrowing, outside: nothing", 2, 950, 50, 1000, {800, 100, 300}, {100, 100, 400}},
   };
   for (const Case& c : cases) {
     SCS_OneSetting s = Ranged();
-    ASSERT_EQ(V::AdjustByWedgeDropper(&s, 1, c.L, c.C, c.H), 1) << c.behaviour;
+    ASSERT_EQ(V::AdjustByWedgeDropper(&s, c.mode, c.L, c.C, c.H), 1) << c.behaviour;
     EXPECT_EQ(s.rangeWidth, c.width) << c.behaviour;
     EXPECT_EQ(s.rangeLow, c.low) << c.behaviour;
   }
@@ -132,25 +115,7 @@ TEST(SelClrValues, WideningTakesThePickedColourIn) {
   SCS_OneSetting s = Ranged();
   V::AdjustByWedgeDropper(&s, 1, 300, 150, 5);
   EXPECT_EQ((s.rangeLow.H + 3600 - s.rangeWidth.H) % 3600, 3595);
-}
-
-TEST(SelClrValues, NarrowingMovesTheEndAwayFromTheFromColour) {
-  struct Case {
-    const char* behaviour;
-    UInt16 L, C, H;
-    SCS_LCH width, low;
-  } cases[] = {
-      {"below the from lightness: the low end rises", 300, 120, 350, {600, 80, 260}, {300, 120, 360}},
-      {"above it: the high end falls", 700, 180, 150, {600, 80, 260}, {100, 100, 400}},
-      {"outside changes nothing", 950, 50, 1000, {800, 100, 300}, {100, 100, 400}},
-  };
-  for (const Case& c : cases) {
-    SCS_OneSetting s = Ranged();
-    ASSERT_EQ(V::AdjustByWedgeDropper(&s, 2, c.L, c.C, c.H), 1) << c.behaviour;
-    EXPECT_EQ(s.rangeWidth, c.width) << c.behaviour;
-    EXPECT_EQ(s.rangeLow, c.low) << c.behaviour;
-  }
-  SCS_OneSetting s = Ranged();
+  s = Ranged();
   EXPECT_EQ(V::AdjustByWedgeDropper(&s, 3, 300, 150, 80), 0);
   EXPECT_EQ(s.rangeWidth, Ranged().rangeWidth);
   EXPECT_EQ(V::AdjustByWedgeDropper(nullptr, 1, 0, 0, 0), 0);

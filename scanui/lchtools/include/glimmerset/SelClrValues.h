@@ -6,12 +6,8 @@
 // following a colour picked with the range dropper, and one colour of a
 // colour icon's table. Nothing here touches a control.
 //
-// Screen units: lightness and chroma in thousandths of full scale (0 to
-// 1000), hue in tenths of a degree (0 to 3600, a full turn). Stored form
-// (settings blocks): 16 bits. Lightness and chroma are full scale (1000 is
-// 65535); hue counts 65536 steps a turn, as the LCH samples and the
-// selective-colour module do (3600 is 0 again), and a hue width of a full
-// turn is stored as 65535.
+// Screen units and the stored form as glimmerset/LchUnits.h tells; here
+// lightness and chroma are rescaled by SCS_Normalize.
 //
 // The hue of rangeLow is where the range ends in screen units (the colour
 // wheel's wedge angle) and where it starts in the stored form; either way
@@ -81,12 +77,8 @@ class QSelClrValues {
 
   // value / sourceMax x targetMax in single precision, rounded half up; a
   // value at or above sourceMax gives targetMax, 0 gives 0.
+  // Hue is not rescaled so but counted in steps a turn (glimmerset/LchUnits.h).
   static UInt16 SCS_Normalize(UInt16 sourceMax, UInt16 targetMax, UInt16 value);
-  // Hue angles and widths between tenths of a degree and 16-bit steps.
-  static UInt16 SCS_HueToStored(UInt16 hue);
-  static UInt16 SCS_StoredToHue(UInt16 stored);
-  static UInt16 SCS_HueWidthToStored(UInt16 width);
-  static UInt16 SCS_StoredToHueWidth(UInt16 stored);
 
   // In place, screen units to the stored form and back (the hue of
   // rangeLow from end to start and back); enabled is not touched. 0 for null.
