@@ -181,18 +181,25 @@ std::string ItemText(MenuRef menu, MenuItemIndex item) {
 
 TEST(SelClrValues, TheColourSpaceItemsNameTheirProfilesWithin255Characters) {
   TBUITestSession session;
-  for (std::size_t cmykLength : {4u, 240u, 252u}) {
+  const std::string p64(64, 'P');
+  struct Case {
+    const char* behaviour;
+    std::size_t length;
+    std::string added;
+  } cases[] = {
+      {"whole", 4, "  (" + p64 + ")"},
+      {"the description shortened to fit", 240, "  (" + std::string(11, 'P') + ")"},
+      {"no room: left as it was", 252, ""},
+  };
+  for (const Case& c : cases) {
     MenuRef menu = NewMenu(17245, testsupport::PStr("Space"));
     AppendMenu(menu, testsupport::PStr("RGB"));
-    const std::string cmyk(cmykLength, 'C');
+    const std::string cmyk(c.length, 'C');
     AppendMenu(menu, testsupport::PStr(cmyk));
     DescribingConverter converter;
     V(&converter).SetupMappingMenuItemText(menu);
-    EXPECT_EQ(ItemText(menu, 1), "RGB  (Display P3)");
-    const std::string second = ItemText(menu, 2);
-    if (cmykLength == 4) EXPECT_EQ(second, cmyk + "  (" + std::string(64, 'P') + ")");
-    if (cmykLength == 240) EXPECT_EQ(second, cmyk + "  (" + std::string(11, 'P') + ")") << "shortened to fit";
-    if (cmykLength == 252) EXPECT_EQ(second, cmyk) << "no room: left as it was";
+    EXPECT_EQ(ItemText(menu, 1), "RGB  (Display P3)") << c.behaviour;
+    EXPECT_EQ(ItemText(menu, 2), cmyk + c.added) << c.behaviour;
     DisposeMenu(menu);
   }
   V(nullptr).SetupMappingMenuItemText(nullptr);
