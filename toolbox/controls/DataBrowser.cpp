@@ -1,6 +1,7 @@
-// The Data Browser's list view: rows of items in one text column, asked of
-// the program's item-data callback as they are drawn, with selection by
-// click and the item notifications.
+// The Data Browser's list view: rows of items in columns (texts, check
+// boxes, cells the program draws), asked of the program's item-data callback
+// as they are drawn, with selection by click, check boxes toggled by click
+// and the item notifications.
 #include "ControlDrawing.h"
 #include "ControlKinds.h"
 
@@ -15,11 +16,55 @@ using namespace controlsdraw;
 struct OpaqueDataBrowserItemDataRef {
   std::string text;
   CIcon** icon = nullptr;
+  ThemeButtonValue button = kThemeButtonOff;
 };
 
 namespace {
 
 constexpr UInt16 kDefaultRowHeight = 18;
+constexpr SInt16 kHeaderHeight = 17;
+constexpr SInt16 kCheckBoxSize = 12;
+
+std::string PascalText(CFStringRef s) {
+  Str255 text{};
+  if (!s || !CFStringGetPascalString(s, text, sizeof text, kCFStringEncodingMacRoman)) return {};
+  return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+struct Column {
+  DataBrowserPropertyID property;
+  DataBrowserPropertyType type;
+  DataBrowserPropertyFlags flags;
+  SInt16 width;  // 0x7FFF: the rest of the row
+  std::string title;
+};
+
+// The box of a check-box cell, centred in it.
+Rect CheckBoxIn(const Rect& cell) {
+  const SInt16 top = SInt16((cell.top + cell.bottom - kCheckBoxSize) / 2);
+  const SInt16 left = SInt16((cell.left + cell.right - kCheckBoxSize) / 2);
+  return Rect{top, left, SInt16(top + kCheckBoxSize), SInt16(left + kCheckBoxSize)};
+}
+
+void DrawCheckBox(const Rect& cell, ThemeButtonValue value) {
+  Rect box = CheckBoxIn(cell);
+  RGBForeColor(value == kThemeButtonOff ? &kWhite : &kFill);
+  PaintRect(&box);
+  RGBForeColor(value == kThemeButtonOff ? &kBorder : &kFill);
+  FrameRect(&box);
+  if (value == kThemeButtonOff) return;
+  RGBForeColor(&kWhite);
+  PenSize(2, 2);
+  if (value == kThemeButtonOn) {
+    MoveTo(SInt16(box.left + 2), SInt16(box.top + 5));
+    LineTo(SInt16(box.left + 4), SInt16(box.top + 8));
+    LineTo(SInt16(box.left + 9), SInt16(box.top + 2));
+  } else {
+    MoveTo(SInt16(box.left + 3), SInt16(box.top + 5));
+    LineTo(SInt16(box.left + 8), SInt16(box.top + 5));
+  }
+  PenNormal();
+}
 
 class ListView : public ControlDefinition {
  public:
@@ -28,6 +73,7 @@ class ListView : public ControlDefinition {
     EraseRect(&c->bounds);
     const TextStyle style = ResolveTextStyle(c);
     UseTextStyle(style);
+    if (HasHeader()) DrawHeader(c, style);
     for (std::size_t row = 0; row < items.size(); ++row) {
       Rect r = RowRect(c, row);
       if (r.top >= c->bounds.bottom - 1) break;
@@ -37,32 +83,84 @@ class ListView : public ControlDefinition {
         RGBForeColor(&kFill);
         PaintRect(&r);
       }
-      const OpaqueDataBrowserItemDataRef data = DataOf(c, items[row]);
-      Rect text = r;
-      text.left = SInt16(text.left + kTextInset);
-      // An icon goes before the text, at its own size.
-      if (data.icon && *data.icon) {
-        const Rect b = (**data.icon).iconPMap.bounds;
-        const SInt16 top = SInt16(r.top + (r.bottom - r.top - (b.bottom - b.top)) / 2);
-        const Rect place{top, SInt16(r.left + 3), SInt16(top + b.bottom - b.top), SInt16(r.left + 3 + b.right - b.left)};
-        PlotCIcon(&place, data.icon);
-        text.left = SInt16(place.right + kTextInset);
+      for (const Column& column : columns) {
+        Rect cell = CellRect(c, r, column);
+        if (cell.left >= cell.right) continue;
+        DrawCell(c, items[row], column, cell, selected, style);
       }
-      RGBForeColor(selected && fillHilite ? &kWhite : &style.fore);
-      text.right = std::min<SInt16>(SInt16(r.left + columnWidth), r.right);
-      DrawTextLine(data.text, text, teFlushLeft);
     }
     RGBForeColor(&kBorder);
     FrameRect(&c->bounds);
+  }
+
+  void DrawCell(ControlRef c, DataBrowserItemID item, const Column& column, const Rect& cell, bool selected,
+                const TextStyle& style) {
+    if (column.type == kDataBrowserCustomType) {
+      if (custom.u.v1.drawItemCallback)
+        custom.u.v1.drawItemCallback(c, item, column.property, selected ? kDataBrowserItemIsSelected : 0, &cell, 32,
+                                     true);
+      UseTextStyle(style);
+      return;
+    }
+    const OpaqueDataBrowserItemDataRef data = DataOf(c, item, column.property);
+    if (column.type == kDataBrowserCheckboxType) {
+      DrawCheckBox(cell, data.button);
+      return;
+    }
+    Rect text = cell;
+    text.left = SInt16(text.left + kTextInset);
+    // An icon goes before the text, at its own size.
+    if (data.icon && *data.icon) {
+      const Rect b = (**data.icon).iconPMap.bounds;
+      const SInt16 top = SInt16(cell.top + (cell.bottom - cell.top - (b.bottom - b.top)) / 2);
+      const Rect place{top, SInt16(cell.left + 3), SInt16(top + b.bottom - b.top), SInt16(cell.left + 3 + b.right - b.left)};
+      PlotCIcon(&place, data.icon);
+      text.left = SInt16(place.right + kTextInset);
+    }
+    RGBForeColor(selected && fillHilite ? &kWhite : &style.fore);
+    DrawTextLine(data.text, text, teFlushLeft);
+  }
+
+  bool HasHeader() const {
+    return std::any_of(columns.begin(), columns.end(), [](const Column& column) { return !column.title.empty(); });
+  }
+
+  void DrawHeader(ControlRef c, const TextStyle& style) {
+    const Rect header = HeaderRect(c);
+    RGBForeColor(&kFaceLow);
+    PaintRect(&header);
+    RGBForeColor(&kBorder);
+    MoveTo(header.left, SInt16(header.bottom - 1));
+    LineTo(SInt16(header.right - 1), SInt16(header.bottom - 1));
+    for (const Column& column : columns) {
+      const Rect cell = CellRect(c, header, column);
+      if (cell.left >= cell.right) continue;
+      RGBForeColor(&kBorder);
+      MoveTo(SInt16(cell.right - 1), header.top);
+      LineTo(SInt16(cell.right - 1), SInt16(header.bottom - 2));
+      RGBForeColor(&style.fore);
+      DrawTextLine(column.title, cell, teCenter);
+    }
   }
 
   ControlPartCode HitTest(ControlRef c, Point where) override {
     return PtInRect(where, &c->bounds) ? ControlPartCode(kControlLabelPart) : ControlPartCode(kControlNoPart);
   }
 
-  // A press selects the row under it; the press is followed to its end.
+  // A press selects the row under it, toggles a mutable check box, or
+  // selects the row only when a custom cell's hit test agrees; the press is
+  // followed to its end.
   ControlPartCode Track(ControlRef c, Point start, ControlPartCode, ControlActionUPP) override {
-    const DataBrowserItemID item = ItemAt(c, start);
+    DataBrowserItemID item = ItemAt(c, start);
+    const Column* column = item != kDataBrowserNoItem ? ColumnAt(c, start) : nullptr;
+    if (column && column->type == kDataBrowserCheckboxType) {
+      if (column->flags & kDataBrowserPropertyIsMutable) ToggleCheckBox(c, item, column->property);
+      item = kDataBrowserNoItem;
+    } else if (column && column->type == kDataBrowserCustomType && custom.u.v1.hitTestCallback) {
+      const Rect cell = CellRect(c, RowRect(c, RowOf(item)), *column);
+      const Rect mouse{start.v, start.h, SInt16(start.v + 1), SInt16(start.h + 1)};
+      if (!custom.u.v1.hitTestCallback(c, item, column->property, &cell, &mouse)) item = kDataBrowserNoItem;
+    }
     const UInt32 now = TickCount();
     const bool twice = item != kDataBrowserNoItem && item == lastClicked && now - lastClickTicks <= GetDblTime();
     lastClicked = item;
@@ -76,8 +174,52 @@ class ListView : public ControlDefinition {
     return kControlNoPart;
   }
 
+  // The callback is told the value the click gives (on becomes off, off or
+  // mixed become on).
+  void ToggleCheckBox(ControlRef c, DataBrowserItemID item, DataBrowserPropertyID property) {
+    OpaqueDataBrowserItemDataRef data = DataOf(c, item, property);
+    data.button = data.button == kThemeButtonOn ? kThemeButtonOff : kThemeButtonOn;
+    if (callbacks.u.v1.itemDataCallback) callbacks.u.v1.itemDataCallback(c, item, property, &data, true);
+    if (LiveControl(c)) Draw1Control(c);
+  }
+
+  Rect HeaderRect(ControlRef c) const {
+    return Rect{SInt16(c->bounds.top + 1), SInt16(c->bounds.left + 1), SInt16(c->bounds.top + 1 + kHeaderHeight),
+                SInt16(c->bounds.right - 1)};
+  }
+
+  // The part of a row (or the header) that a column covers.
+  Rect CellRect(ControlRef c, const Rect& row, const Column& column) const {
+    SInt16 left = row.left;
+    for (const Column& other : columns) {
+      const SInt16 right = SInt16(std::min<SInt32>(SInt32(left) + other.width, row.right));
+      if (&other == &column) return Rect{row.top, left, row.bottom, right};
+      left = right;
+    }
+    return Rect{0, 0, 0, 0};
+  }
+
+  const Column* ColumnAt(ControlRef c, Point where) const {
+    const Rect row{where.v, SInt16(c->bounds.left + 1), SInt16(where.v + 1), SInt16(c->bounds.right - 1)};
+    for (const Column& column : columns) {
+      const Rect cell = CellRect(c, row, column);
+      if (where.h >= cell.left && where.h < cell.right) return &column;
+    }
+    return nullptr;
+  }
+
+  const Column* FindColumn(DataBrowserPropertyID property) const {
+    for (const Column& column : columns)
+      if (column.property == property) return &column;
+    return nullptr;
+  }
+
+  std::size_t RowOf(DataBrowserItemID item) const {
+    return std::size_t(std::find(items.begin(), items.end(), item) - items.begin());
+  }
+
   Rect RowRect(ControlRef c, std::size_t row) const {
-    const SInt16 top = SInt16(c->bounds.top + 1 + SInt32(row) * rowHeight);
+    const SInt16 top = SInt16(c->bounds.top + 1 + (HasHeader() ? kHeaderHeight : 0) + SInt32(row) * rowHeight);
     return Rect{top, SInt16(c->bounds.left + 1), SInt16(top + rowHeight), SInt16(c->bounds.right - 1)};
   }
 
@@ -94,7 +236,7 @@ class ListView : public ControlDefinition {
     return std::find(selection.begin(), selection.end(), item) != selection.end();
   }
 
-  OpaqueDataBrowserItemDataRef DataOf(ControlRef c, DataBrowserItemID item) const {
+  OpaqueDataBrowserItemDataRef DataOf(ControlRef c, DataBrowserItemID item, DataBrowserPropertyID property) const {
     OpaqueDataBrowserItemDataRef data;
     if (callbacks.u.v1.itemDataCallback) callbacks.u.v1.itemDataCallback(c, item, property, &data, false);
     return data;
@@ -132,9 +274,8 @@ class ListView : public ControlDefinition {
   std::vector<DataBrowserItemID> items;  // row order
   std::vector<DataBrowserItemID> selection;
   DataBrowserCallbacks callbacks{};
-  DataBrowserPropertyID property = kDataBrowserItemNoProperty;
-  bool hasColumn = false;
-  SInt16 columnWidth = 0x7FFF;
+  DataBrowserCustomCallbacks custom{};
+  std::vector<Column> columns;  // left to right
   UInt16 rowHeight = kDefaultRowHeight;
   bool selectOnlyOne = false;
   bool fillHilite = true;
@@ -176,16 +317,33 @@ OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks*
   return noErr;
 }
 
+OSStatus InitDataBrowserCustomCallbacks(DataBrowserCustomCallbacks* callbacks) {
+  if (!callbacks) return paramErr;
+  *callbacks = DataBrowserCustomCallbacks{};
+  callbacks->version = kDataBrowserLatestCallbacks;
+  return noErr;
+}
+
+OSStatus SetDataBrowserCustomCallbacks(ControlRef browser, const DataBrowserCustomCallbacks* callbacks) {
+  ListView* v = ViewOf(browser);
+  if (!v || !callbacks) return paramErr;
+  v->custom = *callbacks;
+  return noErr;
+}
+
 OSStatus AddDataBrowserListViewColumn(ControlRef browser, const DataBrowserListViewColumnDesc* column,
                                       DataBrowserTableViewColumnIndex) {
   ListView* v = ViewOf(browser);
-  const DataBrowserPropertyType type = column ? column->propertyDesc.propertyType : 0;
-  if (!v || !column || v->hasColumn || (type != kDataBrowserTextType && type != kDataBrowserIconAndTextType))
+  if (!v || !column || v->FindColumn(column->propertyDesc.propertyID)) return paramErr;
+  const DataBrowserPropertyType type = column->propertyDesc.propertyType;
+  if (type != kDataBrowserTextType && type != kDataBrowserIconAndTextType && type != kDataBrowserCheckboxType &&
+      type != kDataBrowserCustomType)
     return paramErr;
-  v->hasColumn = true;
-  v->property = column->propertyDesc.propertyID;
   const UInt16 width = column->headerBtnDesc.minimumWidth;
-  v->columnWidth = width ? SInt16(std::min<UInt16>(width, 0x7FFF)) : SInt16(0x7FFF);
+  v->columns.push_back(Column{column->propertyDesc.propertyID, type, column->propertyDesc.propertyFlags,
+                              width ? SInt16(std::min<UInt16>(width, 0x7FFF)) : SInt16(0x7FFF),
+                              PascalText(column->headerBtnDesc.titleString)});
+  Draw1Control(browser);
   return noErr;
 }
 
@@ -287,6 +445,18 @@ OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef
   return noErr;
 }
 
+OSStatus SetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, ThemeButtonValue theData) {
+  if (!itemData) return paramErr;
+  itemData->button = theData;
+  return noErr;
+}
+
+OSStatus GetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, ThemeButtonValue* theData) {
+  if (!itemData || !theData) return paramErr;
+  *theData = itemData->button;
+  return noErr;
+}
+
 OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, CIcon** theData) {
   if (!itemData) return paramErr;
   itemData->icon = theData;
@@ -300,4 +470,16 @@ void TBGetDataBrowserItemRect(ControlRef browser, DataBrowserItemID item, Rect* 
   if (!v) return;
   auto at = std::find(v->items.begin(), v->items.end(), item);
   if (at != v->items.end()) *rowRect = v->RowRect(browser, std::size_t(at - v->items.begin()));
+}
+
+void TBGetDataBrowserCellRect(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                              Rect* cellRect) {
+  if (!cellRect) return;
+  *cellRect = Rect{0, 0, 0, 0};
+  ListView* v = ViewOf(browser);
+  const Column* column = v ? v->FindColumn(property) : nullptr;
+  if (!column) return;
+  Rect row;
+  TBGetDataBrowserItemRect(browser, item, &row);
+  if (row.bottom > row.top) *cellRect = v->CellRect(browser, row, *column);
 }

@@ -2,6 +2,9 @@
 // recolouring entries of a colour icon read from a resource file.
 #include <utilkit/ColorPickMgr.h>
 
+#include <testsupport/IconFiles.h>
+#include <utilkit/ColorIconTables.h>
+
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
@@ -58,32 +61,7 @@ TEST_F(ColorPickMgrTest, TheColourTypedIntoThePicker) {
 
 // ---- Colour icons ---------------------------------------------------------------------
 
-// A 'cicn' record of 16 x 4 pixels: mask and bit map of 2 bytes a row, then
-// a colour table of `entries` entries (value i, grey i * 0x1000), then the
-// pixel data.
-std::string IconRecord(int entries) {
-  constexpr int kRows = 4, kRowBytes = 2;
-  std::string bytes(82, '\0');
-  auto* p = reinterpret_cast<UInt8*>(bytes.data());
-  be::Put16(p + 4, 0x8000 | 8);  // pixel map: 8 bytes a row, 4 bits a pixel
-  be::Put16(p + 10, kRows);
-  be::Put16(p + 12, 16);
-  for (int map : {50, 64}) {
-    be::Put16(p + map + 4, kRowBytes);
-    be::Put16(p + map + 10, kRows);  // bottom
-    be::Put16(p + map + 12, 16);     // right
-  }
-  bytes += std::string(2 * kRows * kRowBytes, '\xA5');  // mask, then bit map
-  std::string table(8 + 8 * entries, '\0');
-  auto* t = reinterpret_cast<UInt8*>(table.data());
-  be::Put32(t, 77);
-  be::Put16(t + 6, UInt16(entries - 1));
-  for (int i = 0; i < entries; ++i) {
-    be::Put16(t + 8 + 8 * i, UInt16(i));
-    for (int c = 0; c < 3; ++c) be::Put16(t + 10 + 8 * i + 2 * c, UInt16(i * 0x1000));
-  }
-  return bytes + table + std::string(8 * kRows, '\x11');
-}
+using testsupport::IconRecord;
 
 constexpr Size kTableAt = 82 + 16;
 
@@ -133,6 +111,24 @@ TEST_F(ColorIconTest, TheEntryTakesTheColourAndTheTableANewSeed) {
 
   ASSERT_EQ(noErr, picker_.ChangeCIconIXColor(icon, 0, &colour));
   EXPECT_NE(seed, be::Get32(*icon + kTableAt));
+}
+
+TEST_F(ColorIconTest, AnEntryReadsBackAsWrittenAndABadIndexLeavesTheColour) {
+  Handle icon = Icon(128);
+  RGBColor colour{};
+  ASSERT_EQ(noErr, GetCIconTableColor(icon, 3, &colour));
+  EXPECT_EQ(0x3000, colour.red);
+  EXPECT_EQ(0x3000, colour.blue);
+  const RGBColor written{0x0102, 0x0304, 0x0506};
+  ASSERT_EQ(noErr, picker_.ChangeCIconIXColor(icon, 3, &written));
+  ASSERT_EQ(noErr, GetCIconTableColor(icon, 3, &colour));
+  EXPECT_EQ(0x0102, colour.red);
+  EXPECT_EQ(0x0304, colour.green);
+  EXPECT_EQ(0x0506, colour.blue);
+  EXPECT_EQ(paramErr, GetCIconTableColor(icon, 4, &colour));
+  EXPECT_EQ(paramErr, GetCIconTableColor(Icon(129), 0, &colour));
+  EXPECT_EQ(0x0102, colour.red);
+  EXPECT_FALSE(HGetState(icon) & kHandleLockedMask);
 }
 
 TEST_F(ColorIconTest, BadIndexesAndDamagedIconsChangeNothing) {

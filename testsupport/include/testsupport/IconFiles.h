@@ -1,5 +1,5 @@
-// Icon files for the tests: a PNG in one colour, and icon family files
-// ('icns') made of elements.
+// Icon files for the tests: a PNG in one colour, icon family files ('icns')
+// made of elements, and stored colour icons ('cicn').
 #pragma once
 
 #include <toolbox/Endian.h>
@@ -77,6 +77,33 @@ inline std::string IconMaskElement(int size, int opaque) {
   for (int y = from; y < from + opaque; ++y)
     for (int x = from; x < from + opaque; ++x) mask[std::size_t(y * size + x)] = char(0xFF);
   return mask;
+}
+
+// A stored colour icon ('cicn') of 16 x 4 pixels: mask and bit map of 2
+// bytes a row, then a colour table of `entries` entries (value i, grey
+// i * 0x1000, seed 77), then the pixel data.
+inline std::string IconRecord(int entries) {
+  constexpr int kRows = 4, kRowBytes = 2;
+  std::string bytes(82, '\0');
+  auto* p = reinterpret_cast<UInt8*>(bytes.data());
+  be::Put16(p + 4, 0x8000 | 8);  // pixel map: 8 bytes a row, 4 bits a pixel
+  be::Put16(p + 10, kRows);
+  be::Put16(p + 12, 16);
+  for (int map : {50, 64}) {
+    be::Put16(p + map + 4, kRowBytes);
+    be::Put16(p + map + 10, kRows);  // bottom
+    be::Put16(p + map + 12, 16);     // right
+  }
+  bytes += std::string(2 * kRows * kRowBytes, '\xA5');  // mask, then bit map
+  std::string table(8 + 8 * entries, '\0');
+  auto* t = reinterpret_cast<UInt8*>(table.data());
+  be::Put32(t, 77);
+  be::Put16(t + 6, UInt16(entries - 1));
+  for (int i = 0; i < entries; ++i) {
+    be::Put16(t + 8 + 8 * i, UInt16(i));
+    for (int c = 0; c < 3; ++c) be::Put16(t + 10 + 8 * i + 2 * c, UInt16(i * 0x1000));
+  }
+  return bytes + table + std::string(8 * kRows, '\x11');
 }
 
 }  // namespace testsupport

@@ -128,3 +128,178 @@ TEST_F(DataBrowserTest, OtherStylesAndNonBrowsersAreRefused) {
 }
 
 }  // namespace databrowser
+
+namespace databrowser_columns {
+
+constexpr DataBrowserPropertyID kCheck = 1, kSwatch = 2, kOther = 3;
+constexpr UInt32 kRed = 0xFF0000;
+
+// Rows 1 to 3: a check box each (row 2 starts checked) and two custom
+// cells the test paints red; the hit test takes only the left half of the
+// swatch cell and nothing of the other.
+struct Rows {
+  std::map<DataBrowserItemID, ThemeButtonValue> checks{{1, kThemeButtonOff}, {2, kThemeButtonOn}, {3, kThemeButtonOff}};
+  std::vector<std::pair<DataBrowserItemID, ThemeButtonValue>> told;
+  std::vector<std::pair<DataBrowserItemID, DataBrowserItemState>> drawn;
+  std::vector<DataBrowserItemID> selected;
+};
+Rows* gRows = nullptr;
+
+OSStatus CheckData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserItemDataRef data,
+                   Boolean setValue) {
+  if (property != kCheck) return noErr;
+  if (setValue) {
+    ThemeButtonValue v = 99;
+    GetDataBrowserItemDataButtonValue(data, &v);
+    gRows->told.emplace_back(item, v);
+    gRows->checks[item] = v;
+    return noErr;
+  }
+  return SetDataBrowserItemDataButtonValue(data, gRows->checks[item]);
+}
+
+void Selections(ControlRef, DataBrowserItemID item, DataBrowserItemNotification message) {
+  if (message == kDataBrowserItemSelected) gRows->selected.push_back(item);
+}
+
+void PaintCell(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserItemState state,
+               const Rect* r, SInt16, Boolean) {
+  if (property == kSwatch) gRows->drawn.emplace_back(item, state);
+  const RGBColor red{0xFFFF, 0, 0};
+  RGBForeColor(&red);
+  Rect inner = *r;
+  InsetRect(&inner, 2, 2);
+  PaintRect(&inner);
+}
+
+Boolean LeftHalf(ControlRef, DataBrowserItemID, DataBrowserPropertyID property, const Rect* cell, const Rect* mouse) {
+  return property == kSwatch && mouse->right <= (cell->left + cell->right) / 2;
+}
+
+class DataBrowserColumnsTest : public ctltest::ControlWindowTest {
+ protected:
+  void SetUp() override {
+    ControlWindowTest::SetUp();
+    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+    gRows = &rows_;
+    const Rect bounds{20, 20, 120, 220};
+    ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list_), noErr);
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = CheckData;
+    callbacks.u.v1.itemNotificationCallback = Selections;
+    SetDataBrowserCallbacks(list_, &callbacks);
+    DataBrowserCustomCallbacks custom;
+    InitDataBrowserCustomCallbacks(&custom);
+    custom.u.v1.drawItemCallback = PaintCell;
+    custom.u.v1.hitTestCallback = LeftHalf;
+    SetDataBrowserCustomCallbacks(list_, &custom);
+    AddColumn(kCheck, kDataBrowserCheckboxType, kDataBrowserPropertyIsMutable, 30, nullptr);
+    AddColumn(kSwatch, kDataBrowserCustomType, 0, 60, "From");
+    AddColumn(kOther, kDataBrowserCustomType, 0, 60, "To");
+    SetDataBrowserSelectionFlags(list_, kDataBrowserSelectOnlyOne);
+    const DataBrowserItemID items[] = {1, 2, 3};
+    AddDataBrowserItems(list_, kDataBrowserNoItem, 3, items, kDataBrowserItemNoProperty);
+  }
+  void TearDown() override {
+    ControlWindowTest::TearDown();  // the window may draw the rows on its way out
+    gRows = nullptr;
+  }
+  OSStatus AddColumn(DataBrowserPropertyID property, DataBrowserPropertyType type, DataBrowserPropertyFlags flags,
+                     UInt16 width, const char* title) {
+    DataBrowserListViewColumnDesc column{};
+    column.propertyDesc = {property, type, flags};
+    column.headerBtnDesc.minimumWidth = column.headerBtnDesc.maximumWidth = width;
+    CFStringRef s = title ? CFStringCreateWithCString(nullptr, title, kCFStringEncodingMacRoman) : nullptr;
+    column.headerBtnDesc.titleString = s;
+    const OSStatus err = AddDataBrowserListViewColumn(list_, &column, kDataBrowserListViewAppendColumn);
+    if (s) CFRelease(s);
+    return err;
+  }
+  Rect Cell(DataBrowserItemID item, DataBrowserPropertyID property) {
+    Rect r;
+    TBGetDataBrowserCellRect(list_, item, property, &r);
+    return r;
+  }
+  void ClickAt(Point p) {
+    TBUITestClick(window_, p);
+    TBUITestRunQueuedEvents();
+  }
+  static Point Centre(const Rect& r) { return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}; }
+
+  Rows rows_;
+  ControlRef list_ = nullptr;
+};
+
+TEST_F(DataBrowserColumnsTest, ColumnsSitSideBySideBelowTheTitles) {
+  const Rect check = Cell(1, kCheck), swatch = Cell(1, kSwatch), other = Cell(1, kOther);
+  EXPECT_EQ(check.top, 20 + 1 + 17);  // the header row comes first
+  EXPECT_EQ(check.left, 21);
+  EXPECT_EQ(swatch.left, check.right);
+  EXPECT_EQ(other.left, swatch.right);
+  EXPECT_EQ(other.right - other.left, 60);
+  // A property twice, or a type the browser does not know, is refused.
+  EXPECT_EQ(AddColumn(kSwatch, kDataBrowserTextType, 0, 10, nullptr), paramErr);
+  EXPECT_EQ(AddColumn(9, FourCC("date"), 0, 10, nullptr), paramErr);
+  Rect none;
+  TBGetDataBrowserCellRect(list_, 1, 9, &none);
+  EXPECT_TRUE(EmptyRect(&none));
+}
+
+TEST_F(DataBrowserColumnsTest, CustomCellsAreDrawnByTheProgramWithTheRowState) {
+  const DataBrowserItemID second = 2;
+  SetDataBrowserSelectedItems(list_, 1, &second, kDataBrowserItemsAssign);
+  rows_.drawn.clear();
+  Draw1Control(list_);
+  using Seen = std::pair<DataBrowserItemID, DataBrowserItemState>;
+  EXPECT_EQ(rows_.drawn, (std::vector<Seen>{{1, 0}, {2, kDataBrowserItemIsSelected}, {3, 0}}));
+  EXPECT_EQ(Pixel(Centre(Cell(3, kOther)).h, Centre(Cell(3, kOther)).v), kRed);
+  // The header shows the titles in the column's text colour.
+  const Rect header{21, Cell(1, kSwatch).left, SInt16(21 + 17), Cell(1, kSwatch).right};
+  EXPECT_TRUE(Contains(header, ctltest::kBlack));
+  TBUITestSaveWindowPNG(window_, TBUITestPicturePath("data_browser_columns").c_str());
+}
+
+TEST_F(DataBrowserColumnsTest, ClickingACheckBoxTogglesItAndLeavesTheSelection) {
+  ClickAt(Centre(Cell(2, kCheck)));
+  ClickAt(Centre(Cell(3, kCheck)));
+  using Told = std::pair<DataBrowserItemID, ThemeButtonValue>;
+  EXPECT_EQ(rows_.told, (std::vector<Told>{{2, kThemeButtonOff}, {3, kThemeButtonOn}}));
+  EXPECT_TRUE(rows_.selected.empty());
+  // The box shows the new value: row 3 filled with the accent, row 2 white.
+  const Point on = Centre(Cell(3, kCheck)), off = Centre(Cell(2, kCheck));
+  EXPECT_EQ(Pixel(SInt16(on.h - 4), SInt16(on.v + 4)), 0x2E70E0u);
+  EXPECT_EQ(Pixel(SInt16(off.h - 4), SInt16(off.v + 4)), ctltest::kWhite);
+}
+
+TEST_F(DataBrowserColumnsTest, AFixedCheckBoxColumnIgnoresClicks) {
+  DataBrowserListViewColumnDesc column{};
+  ControlRef fixed = nullptr;
+  const Rect bounds{150, 20, 200, 220};
+  ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &fixed), noErr);
+  DataBrowserCallbacks callbacks;
+  InitDataBrowserCallbacks(&callbacks);
+  callbacks.u.v1.itemDataCallback = CheckData;
+  SetDataBrowserCallbacks(fixed, &callbacks);
+  column.propertyDesc = {kCheck, kDataBrowserCheckboxType, kDataBrowserDefaultPropertyFlags};
+  column.headerBtnDesc.minimumWidth = 30;
+  ASSERT_EQ(AddDataBrowserListViewColumn(fixed, &column, kDataBrowserListViewAppendColumn), noErr);
+  const DataBrowserItemID item = 1;
+  AddDataBrowserItems(fixed, kDataBrowserNoItem, 1, &item, kDataBrowserItemNoProperty);
+  Rect r;
+  TBGetDataBrowserCellRect(fixed, 1, kCheck, &r);
+  ClickAt(Centre(r));
+  EXPECT_TRUE(rows_.told.empty());
+  EXPECT_EQ(rows_.checks[1], kThemeButtonOff);
+}
+
+TEST_F(DataBrowserColumnsTest, ACustomCellSelectsOnlyWhereItsHitTestSaysSo) {
+  const Rect swatch = Cell(2, kSwatch);
+  ClickAt(Point{Centre(swatch).v, SInt16(swatch.right - 3)});  // right half: no hit
+  ClickAt(Centre(Cell(3, kOther)));                            // the other column: never a hit
+  EXPECT_TRUE(rows_.selected.empty());
+  ClickAt(Point{Centre(swatch).v, SInt16(swatch.left + 3)});
+  EXPECT_EQ(rows_.selected, std::vector<DataBrowserItemID>{2});
+}
+
+}  // namespace databrowser_columns

@@ -1,11 +1,17 @@
-// Data Browser, list view: a control that shows rows of items, one text
-// column, whose texts (and icons, drawn before the text) it asks of the
-// program's item-data callback, and
-// tells the program of selections and double clicks through the item
-// notification callback. This port keeps to what a single-column list
-// needs: items are numbers chosen by the program (0 is no item), rows keep
-// the order in which items were added, one or many rows may be selected,
-// and a click selects the row under it. Scroll bars and header buttons are
+// Data Browser, list view: a control that shows rows of items in columns,
+// left to right in the order they were added, whose values it asks of the
+// program's item-data callback: texts (and icons, drawn before the text),
+// check boxes, or cells the program draws itself through its custom
+// callbacks. It tells the program of selections and double clicks through
+// the item notification callback. This port keeps to what a list needs:
+// items are numbers chosen by the program (0 is no item), rows keep the
+// order in which items were added, one or many rows may be selected, and a
+// click selects the row under it. A click in a check-box column whose
+// property is mutable toggles the box instead (the item-data callback is
+// told the new value) and leaves the selection alone; a click in a custom
+// cell selects the row only when the hit-test callback, if there is one,
+// says the click hits the cell's content. Column titles are drawn in a
+// header row above the rows when any column has one. Scroll bars are
 // accepted and not drawn: the rows that do not fit are not shown.
 //
 // All calls belong to the main thread; a browser is a control (Controls.h)
@@ -32,7 +38,12 @@ using DataBrowserItemDataRef = OpaqueDataBrowserItemDataRef*;
 
 enum : DataBrowserItemID { kDataBrowserNoItem = 0 };
 enum : DataBrowserViewStyle { kDataBrowserListView = FourCC("lstv") };
-enum : DataBrowserPropertyType { kDataBrowserTextType = FourCC("text"), kDataBrowserIconAndTextType = FourCC("ticn") };
+enum : DataBrowserPropertyType {
+  kDataBrowserTextType = FourCC("text"),
+  kDataBrowserIconAndTextType = FourCC("ticn"),
+  kDataBrowserCheckboxType = FourCC("chbx"),
+  kDataBrowserCustomType = FourCC("????"),
+};
 enum : DataBrowserSelectionFlags {
   kDataBrowserDragSelect = 1u << 0,
   kDataBrowserSelectOnlyOne = 1u << 1,
@@ -58,7 +69,17 @@ enum : DataBrowserSetOption {
   kDataBrowserItemsRemove = 3,
 };
 enum : DataBrowserTableViewHiliteStyle { kDataBrowserTableViewMinimalHilite = 0, kDataBrowserTableViewFillHilite = 1 };
-enum : DataBrowserPropertyFlags { kDataBrowserDefaultPropertyFlags = 0 };
+enum : DataBrowserPropertyFlags {
+  kDataBrowserDefaultPropertyFlags = 0,
+  kDataBrowserPropertyIsMutable = 1u << 0,  // the user may change the value (check boxes)
+  // Accepted and without effect here: every column selects, none moves or sorts.
+  kDataBrowserListViewSelectionColumn = 1u << 16,
+  kDataBrowserListViewMovableColumn = 1u << 17,
+  kDataBrowserListViewSortableColumn = 1u << 18,
+};
+// A check box's value in the item data.
+using ThemeButtonValue = UInt16;
+enum : ThemeButtonValue { kThemeButtonOff = 0, kThemeButtonOn = 1, kThemeButtonMixed = 2 };
 enum : DataBrowserPropertyID { kDataBrowserItemNoProperty = 0 };
 enum : DataBrowserTableViewColumnIndex { kDataBrowserListViewAppendColumn = UInt32(-1) };
 enum : UInt32 { kDataBrowserLatestCallbacks = 0, kDataBrowserListViewLatestHeaderDesc = 0 };
@@ -89,6 +110,33 @@ struct DataBrowserCallbacks {
   } u;
 };
 
+// Custom cells: the program draws the cell of an item's property inside
+// theRect (the window's port current, clipped to the browser; itemState
+// kDataBrowserItemIsSelected for a selected row), and says whether a click,
+// the one-pixel mouseRect, hits the cell's content.
+using DataBrowserDrawItemProcPtr = void (*)(ControlRef browser, DataBrowserItemID item,
+                                            DataBrowserPropertyID property, DataBrowserItemState itemState,
+                                            const Rect* theRect, SInt16 gdDepth, Boolean colorDevice);
+using DataBrowserHitTestProcPtr = Boolean (*)(ControlRef browser, DataBrowserItemID itemID,
+                                              DataBrowserPropertyID property, const Rect* theRect,
+                                              const Rect* mouseRect);
+using DataBrowserDrawItemUPP = DataBrowserDrawItemProcPtr;
+using DataBrowserHitTestUPP = DataBrowserHitTestProcPtr;
+inline DataBrowserDrawItemUPP NewDataBrowserDrawItemUPP(DataBrowserDrawItemProcPtr p) { return p; }
+inline void DisposeDataBrowserDrawItemUPP(DataBrowserDrawItemUPP) {}
+inline DataBrowserHitTestUPP NewDataBrowserHitTestUPP(DataBrowserHitTestProcPtr p) { return p; }
+inline void DisposeDataBrowserHitTestUPP(DataBrowserHitTestUPP) {}
+
+struct DataBrowserCustomCallbacks {
+  UInt32 version;
+  union {
+    struct {
+      DataBrowserDrawItemUPP drawItemCallback;
+      DataBrowserHitTestUPP hitTestCallback;
+    } v1;
+  } u;
+};
+
 struct DataBrowserPropertyDesc {
   DataBrowserPropertyID propertyID;
   DataBrowserPropertyType propertyType;
@@ -96,8 +144,10 @@ struct DataBrowserPropertyDesc {
 };
 struct DataBrowserListViewHeaderDesc {
   UInt32 version;
-  UInt16 minimumWidth;
+  UInt16 minimumWidth;  // the column's width; 0: the rest of the row
   UInt16 maximumWidth;
+  SInt16 titleOffset;
+  CFStringRef titleString;  // null: no title (the browser keeps a copy)
 };
 struct DataBrowserListViewColumnDesc {
   DataBrowserPropertyDesc propertyDesc;
@@ -111,8 +161,12 @@ OSStatus CreateDataBrowserControl(WindowRef window, const Rect* boundsRect, Data
 // Clears the callbacks record for the latest version.
 OSStatus InitDataBrowserCallbacks(DataBrowserCallbacks* callbacks);
 OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks* callbacks);
-// The one text column (a second column is refused with paramErr); its
-// texts are cut at the minimum width (0: the browser's width).
+OSStatus InitDataBrowserCustomCallbacks(DataBrowserCustomCallbacks* callbacks);
+OSStatus SetDataBrowserCustomCallbacks(ControlRef browser, const DataBrowserCustomCallbacks* callbacks);
+// A column after the others (the position is not used): its property, its
+// type (text, icon and text, check box or custom) and its width, the
+// minimum width (0: the rest of the row, the texts cut there). A second
+// column of the same property, or another type, is refused with paramErr.
 OSStatus AddDataBrowserListViewColumn(ControlRef browser, const DataBrowserListViewColumnDesc* column,
                                       DataBrowserTableViewColumnIndex position);
 OSStatus SetDataBrowserTableViewRowHeight(ControlRef browser, UInt16 height);
@@ -141,10 +195,17 @@ OSStatus SetDataBrowserSelectedItems(ControlRef browser, UInt32 numItems, const 
 Boolean IsDataBrowserItemSelected(ControlRef browser, DataBrowserItemID item);
 // The answer of the item-data callback.
 OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef theData);
+// A check box's value: set by the callback when asked; read by it when told
+// a new one (the value the user's click gives).
+OSStatus SetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, ThemeButtonValue theData);
+OSStatus GetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, ThemeButtonValue* theData);
 // The icon drawn before the item's text, at its own size (this port: a
 // colour icon, Icons.h); the program keeps it alive while the row shows.
 OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, CIcon** theData);
 
 // This port: the local rectangle of the row of an item (empty when the
-// item is not in the list).
+// item is not in the list), and of its cell in the column of a property
+// (empty also when the browser has no such column).
 void TBGetDataBrowserItemRect(ControlRef browser, DataBrowserItemID item, Rect* rowRect);
+void TBGetDataBrowserCellRect(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                              Rect* cellRect);
