@@ -97,7 +97,7 @@ class ListView : public ControlDefinition {
                 const TextStyle& style) {
     if (column.type == kDataBrowserCustomType) {
       if (custom.u.v1.drawItemCallback)
-        custom.u.v1.drawItemCallback(c, item, column.property, selected ? kDataBrowserItemIsSelected : 0, &cell, 32,
+        custom.u.v1.drawItemCallback(c, item, column.property, selected ? DataBrowserItemState(kDataBrowserItemIsSelected) : 0, &cell, 32,
                                      true);
       UseTextStyle(style);
       return;

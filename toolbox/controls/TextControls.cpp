@@ -224,7 +224,10 @@ class EditText : public ControlDefinition {
   }
 
   void Replace(const std::string& with) {
-    text_.replace(start_, end_ - start_, with);
+    // Erase and insert rather than replace: gcc 12 warns of a false overlap
+    // in the inlined replace of one character.
+    text_.erase(start_, end_ - start_);
+    text_.insert(start_, with);
     start_ = end_ = start_ + with.size();
   }
 
