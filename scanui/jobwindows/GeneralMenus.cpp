@@ -24,7 +24,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace {
 namespace generalmenus {
@@ -243,11 +242,7 @@ SInt16 SWSMAddNewSettingToGeneralMenu(Handle job, ControlRef control) {
   if (!job || !info || !menu) return paramErr;
   const bool preset = CheckForPresetKeys();
   Str255 name{};
-  SInt16 length = 0, found = 0;
-  const unsigned char* proposal = GetUIString(kUIStrNewSettingName, 0, &length, &found);
-  std::memcpy(name, proposal, std::size_t(proposal[0]) + 1);
-  if (!T3NUGetNameDialog(name, kStoredNameLength, CheckNameWithMenu, reinterpret_cast<long>(menu), kUIStrNamePrompt))
-    return 0;
+  if (!AskNewSettingName(menu, name)) return 0;
   UISB* copy = NewUISBPtrClear();
   if (!copy) return memFullErr;
   SWSMSetUpGMDefUISB(Block(job), copy, (*info)->resourceType);
@@ -256,23 +251,12 @@ SInt16 SWSMAddNewSettingToGeneralMenu(Handle job, ControlRef control) {
   OSErr err = UISB2IPInstrs(Block(job), copy, 0x1, &data, &size);
   DisposeUISBPtr(copy, 0);
   if (err != noErr) return err;
-  FSSpec file{};
-  OSErr fileErr = noErr;
-  err = SWGetSettingsMenuFSSpecs(preset ? &file : nullptr, &fileErr, preset ? nullptr : &file, &fileErr, true);
-  SInt16 result = err;
-  if (err == noErr) {
-    const SInt16 saved = CurResFile();
-    const SInt16 item = preset ? (*info)->presetItem : (*info)->userItem;
-    long id = NewRMMID(&file, menu, 0);
-    err = id ? RMMInsertNewItemToMenuAndFile(id, data, size, (*info)->resourceType, name, item, 0)
-             : OSErr(memFullErr);
-    DisposeRMMID(id);
-    UseResFile(saved);
-    if (err == noErr) SWUpdateGeneralMenuData(control, preset ? 3 : 1, 1);
-    result = err == noErr ? item : err;
-  }
+  const SInt16 item = preset ? (*info)->presetItem : (*info)->userItem;
+  err = StoreNewSetting(preset, menu, (*info)->resourceType, data, size, name, item);
   DisposePtr(data);
-  return result;
+  if (err != noErr) return err;
+  SWUpdateGeneralMenuData(control, preset ? 3 : 1, 1);
+  return item;
 }
 
 void HandleGeneralMenuSwitch(Handle job, ControlRef control, SInt16 item) {
@@ -290,31 +274,9 @@ void HandleGeneralMenuSwitch(Handle job, ControlRef control, SInt16 item) {
   }
   if (item == r.removeItem && item != 0) {
     const bool preset = CheckForPresetKeys();
-    const SInt16 first = preset ? r.presetItem : r.userItem;
-    const SInt16 count = preset ? r.presetCount : r.userCount;
-    std::vector<UInt32> bits(std::size_t(count + 31) / 32 + 1, 0xFFFFFFFFu);
-    DeactivateFloatersAndFirstDocumentWindow();
-    const SInt16 reported = SWRemoveCustomItemDialog(menu, first, SInt16(first + count - 1), bits.data());
-    SInt16 removed = 0;
-    FSSpec file{};
-    OSErr err = noErr;
-    if (reported > 0 &&
-        SWGetSettingsMenuFSSpecs(preset ? &file : nullptr, &err, preset ? nullptr : &file, &err, false) == noErr) {
-      long id = NewRMMID(&file, menu, 0);
-      SInt16 place = first;
-      for (SInt16 k = 0; id && k < count && removed < reported; ++k) {
-        if ((bits[std::size_t(k / 32)] >> (31 - k % 32)) & 1) {
-          ++place;
-          continue;
-        }
-        if (RMMRemoveItemFromFileAndMenu(id, r.resourceType, place) != noErr) break;
-        ++removed;
-      }
-      DisposeRMMID(id);
-      UseResFile(saved);
-    }
-    ActivateFloatersAndFirstDocumentWindow();
-    if (removed > 0) SWUpdateGeneralMenuData(control, preset ? 4 : 2, removed);
+    const RemovedItems removed = RemoveChosenItems(preset, menu, r.resourceType, preset ? r.presetItem : r.userItem,
+                                                   preset ? r.presetCount : r.userCount, nullptr);
+    if (removed.count > 0) SWUpdateGeneralMenuData(control, preset ? 4 : 2, removed.count);
     return;
   }
   const bool inPresets = item >= r.presetItem && item < r.presetItem + r.presetCount;

@@ -6,6 +6,7 @@
 #include "SettingsMenuCommon.h"
 
 #include <servicore/EngineCalls.h>
+#include <servicore/EngineInterface.h>
 
 #include <widgetry/ResourceMenus.h>
 
@@ -119,8 +120,8 @@ SInt16 SWIMAddOpticalResToResolutionMenu() {
   if (!menu) return 0;
   UInt32 optical = 0;
   SInt16 status = 0;
-  if (SECapAvail(resolutionmenu::kOpticalResolutionCap, 0, reinterpret_cast<std::uintptr_t>(&optical), &status) != 0 ||
-      optical == 0 || CheckValueWithMenu(SInt32(optical), menu))
+  if (SECapAvail(resolutionmenu::kOpticalResolutionCap, 0, SEData(&optical), &status) != 1 ||
+      status != kSEStatusOK || optical == 0 || CheckValueWithMenu(SInt32(optical), menu))
     return 0;
   Str255 text;
   ResolutionToText(text, SInt32(optical));

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace {
 namespace menuchoice {
@@ -107,10 +106,8 @@ void WriteName(UISB* job, SInt16 index, const unsigned char* name) {
 }
 
 void WriteCustomName(UISB* job, SInt16 index) {
-  SInt16 length = 0, found = 0;
   Str255 custom;
-  const unsigned char* text = GetUIString(kUIStrCustom, 0, &length, &found);
-  std::memcpy(custom, text, std::size_t(text[0]) + 1);
+  CopyUIString(kUIStrCustom, custom);
   WriteName(job, index, custom);
 }
 
@@ -124,30 +121,11 @@ void RecomputeAutoRange(UISB* job) {
   if (flags & 0x1) job->setS16(uisb::kAutoFlags, SInt16(flags | 0x2));
 }
 
-// The remove walk: bit k of the array keeps item first + k (counted before
-// removals); a clear bit removes the item now at that place.
-struct RemoveResult {
-  SInt16 removed = 0;
-  bool previousGone = false;
-};
-RemoveResult RemoveClearedItems(long id, OSType type, SInt16 first, SInt16 count, const UInt32* bits,
-                                SInt16 reported, SInt16* previous) {
-  RemoveResult r;
-  SInt16 item = first;
-  for (SInt16 k = 0; k < count && r.removed < reported; ++k) {
-    const bool keep = (bits[k / 32] >> (31 - k % 32)) & 1;
-    if (keep) {
-      ++item;
-      continue;
-    }
-    if (RMMRemoveItemFromFileAndMenu(id, type, item) != noErr) break;
-    ++r.removed;
-    if (item == *previous)
-      r.previousGone = true;
-    else if (item < *previous)
-      --*previous;
-  }
-  return r;
+// The defaults to compare with: the given ones, or the model's made in holder.
+const UISB* DefaultsOr(const UISB* given, const UISB* job, ScratchUISB* holder) {
+  if (given) return given;
+  *holder = DefaultsFor(job);
+  return holder->get();
 }
 
 }  // namespace menuchoice
@@ -266,9 +244,7 @@ SInt16 SWUISBStringToSettingsMenuItem(unsigned char* name, ControlRef control) {
   if (!name || name[0] == 0) return 1;
   MenuRef menu = GetMenuFromControl(control);
   if (SInt16 item = menu ? TextToMenuItemExact(menu, name) : 0) return item;
-  SInt16 length = 0, found = 0;
-  const unsigned char* custom = GetUIString(kUIStrCustom, 0, &length, &found);
-  std::memcpy(name, custom, std::size_t(custom[0]) + 1);
+  CopyUIString(kUIStrCustom, name);
   SettingsMenuInfo** info = MenuInfoOf(control);
   return info ? (*info)->customItem : 0;
 }
@@ -313,11 +289,7 @@ SInt16 SWSMResetOneMenuForDefaultValues(UISB* uisb, const UISB* defaults, SInt16
   using namespace menuchoice;
   if (!uisb) return 0;
   ScratchUISB made;
-  if (!defaults) {
-    made = DefaultsFor(uisb);
-    if (!made) return memFullErr;
-    defaults = made.get();
-  }
+  if (!(defaults = DefaultsOr(defaults, uisb, &made))) return memFullErr;
   SInt32 groups = SWSMSMIndexToUISBFlags(index);
   if ((groups & 0x10200) && (uisb->s16(uisb::kAutoFlags) & 0x1)) groups = (groups & ~0x10000) | 0x200;
   UISB adjusted;
@@ -336,11 +308,7 @@ SInt16 SWSMCheckAndSetOneMenuToCustom(UISB* uisb, const UISB* defaults, SInt16 i
   using namespace menuchoice;
   if (!uisb) return 0;
   ScratchUISB made;
-  if (!defaults) {
-    made = DefaultsFor(uisb);
-    if (!made) return memFullErr;
-    defaults = made.get();
-  }
+  if (!(defaults = DefaultsOr(defaults, uisb, &made))) return memFullErr;
   SInt32 groups = SWSMSMIndexToUISBFlags(index);
   if (index == kSMDensityRange && (uisb->s16(uisb::kAutoFlags) & 0x1)) groups = 0x200;
   if (CompareUISB(defaults, uisb, groups) == 1) return 0;
@@ -369,11 +337,7 @@ SInt16 SWSMAddNewSettingToMenu(Handle job, ControlRef control) {
   if (!job || !info || !menu) return paramErr;
   const bool preset = CheckForPresetKeys();
   Str255 name{};
-  SInt16 length = 0, found = 0;
-  const unsigned char* proposal = GetUIString(kUIStrNewSettingName, 0, &length, &found);
-  std::memcpy(name, proposal, std::size_t(proposal[0]) + 1);
-  if (!T3NUGetNameDialog(name, kStoredNameLength, CheckNameWithMenu, reinterpret_cast<long>(menu), kUIStrNamePrompt))
-    return 0;
+  if (!AskNewSettingName(menu, name)) return 0;
   LockedJob lock(job);
   const SInt16 index = (*info)->menuIndex;
   const OSType type = (*info)->resourceType;
@@ -386,29 +350,14 @@ SInt16 SWSMAddNewSettingToMenu(Handle job, ControlRef control) {
   OSErr err = UISB2IPInstrs(Block(job), copy.get(), mask, &data, &size);
   copy.reset();
   if (err != noErr) return err;
-  FSSpec presetFile{}, userFile{};
-  OSErr presetErr = noErr, userErr = noErr;
-  SWGetSettingsMenuFSSpecs(preset ? &presetFile : nullptr, &presetErr, preset ? nullptr : &userFile, &userErr, true);
-  err = preset ? presetErr : userErr;
-  SInt16 result = err;
-  if (err == noErr) {
-    const SInt16 saved = CurResFile();
-    const SInt16 item = preset ? (*info)->presetItem : (*info)->userItem;
-    long id = NewRMMID(preset ? &presetFile : &userFile, menu, 0);
-    err = id ? RMMInsertNewItemToMenuAndFile(id, data, size, type, name, item, 0) : OSErr(memFullErr);
-    DisposeRMMID(id);
-    UseResFile(saved);
-    if (err == noErr) {
-      SWUpdateSettingsMenuData(control, preset ? 3 : 1, 1);
-      WriteName(Block(job), index, name);
-      if (SInt16* open = GetSettingsMenuHooks().openToolMenuIndex) *open = SInt16(*open & ~0x8000);
-      result = item;
-    } else {
-      result = err;
-    }
-  }
+  const SInt16 item = preset ? (*info)->presetItem : (*info)->userItem;
+  err = StoreNewSetting(preset, menu, type, data, size, name, item);
   DisposePtr(data);
-  return result;
+  if (err != noErr) return err;
+  SWUpdateSettingsMenuData(control, preset ? 3 : 1, 1);
+  WriteName(Block(job), index, name);
+  if (SInt16* open = GetSettingsMenuHooks().openToolMenuIndex) *open = SInt16(*open & ~0x8000);
+  return item;
 }
 
 void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
@@ -470,27 +419,13 @@ void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
     SetControlValue(control, added > 0 ? added : previous);
   } else if (custom && item == custom + 3) {
     const bool preset = CheckForPresetKeys();
-    const SInt16 first = preset ? r.presetItem : r.userItem;
-    const SInt16 count = preset ? r.presetCount : r.userCount;
-    std::vector<UInt32> bits(std::size_t(count + 31) / 32 + 1, 0xFFFFFFFFu);
-    DeactivateFloatersAndFirstDocumentWindow();
-    const SInt16 reported = SWRemoveCustomItemDialog(menu, first, SInt16(first + count - 1), bits.data());
-    RemoveResult removed;
-    FSSpec file{};
-    OSErr err = noErr;
-    if (reported > 0 &&
-        SWGetSettingsMenuFSSpecs(preset ? &file : nullptr, &err, preset ? nullptr : &file, &err, false) == noErr) {
-      long id = NewRMMID(&file, menu, 0);
-      if (id) removed = RemoveClearedItems(id, r.resourceType, first, count, bits.data(), reported, &previous);
-      DisposeRMMID(id);
-      UseResFile(savedResFile);
-    }
-    ActivateFloatersAndFirstDocumentWindow();
-    if (removed.removed == 0) {
+    const RemovedItems removed = RemoveChosenItems(preset, menu, r.resourceType, preset ? r.presetItem : r.userItem,
+                                                   preset ? r.presetCount : r.userCount, &previous);
+    if (removed.count == 0) {
       SWCopySettingsMenuItemToUISB(control, nullptr, previous, Block(job));
       SetControlValue(control, previous);
     } else {
-      SWUpdateSettingsMenuData(control, preset ? 4 : 2, removed.removed);
+      SWUpdateSettingsMenuData(control, preset ? 4 : 2, removed.count);
       if (removed.previousGone) {
         WriteCustomName(Block(job), index);
         SetControlValue(control, (*info)->customItem);

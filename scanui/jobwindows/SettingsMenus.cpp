@@ -8,6 +8,7 @@
 
 #include <servicore/FolderUtils.h>
 #include <servicore/JobDatabase.h>
+#include <servicore/WindowLayers.h>
 
 #include <widgetry/InstructionSets.h>
 #include <widgetry/ResourceMenus.h>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 namespace settingsmenus {
@@ -55,18 +57,11 @@ SInt16 CurrentImageType() {
   return job ? reinterpret_cast<UISB*>(*job)->s16(uisb::kImageType) : -1;
 }
 
-// The Pascal string of user-interface string n, copied out of the shared buffer.
-void UIString(SInt16 n, Str255 out) {
-  SInt16 length = 0, found = 0;
-  const unsigned char* text = GetUIString(n, 0, &length, &found);
-  std::memcpy(out, text, std::size_t(text[0]) + 1);
-}
-
 // The item whose text is string n; 0 when none.
 SInt16 FindItemByString(MenuRef menu, SInt16 n) {
   if (!menu) return 0;
   Str255 text;
-  UIString(n, text);
+  CopyUIString(n, text);
   return text[0] ? TextToMenuItemExact(menu, text) : 0;
 }
 
@@ -85,7 +80,7 @@ SInt16 TakePlaceholder(MenuRef menu, SInt16 n) {
 // contents; with create a missing resource file is made.
 OSErr FileIn(const FSSpec& folder, SInt16 name, FSSpec* spec, Boolean create) {
   Str255 text;
-  UIString(name, text);
+  CopyUIString(name, text);
   OSErr err = FSMakeFSSpec(folder.vRefNum, folder.parID, text, spec);
   if (err == fnfErr && create) {
     FSpCreateResFile(spec, kSettingsFileCreator, kSettingsFileType, smSystemScript);
@@ -98,7 +93,7 @@ OSErr FileIn(const FSSpec& folder, SInt16 name, FSSpec* spec, Boolean create) {
 // with create it is made when missing.
 OSErr SettingsFolder(FSSpec maker, Boolean create, FSSpec* contents) {
   Str255 text;
-  UIString(kUIStrSettingsFolder, text);
+  CopyUIString(kUIStrSettingsFolder, text);
   OSErr err = FSMakeFSSpec(maker.vRefNum, maker.parID, text, contents);
   if (err == fnfErr && create) {
     SInt32 dirID = 0;
@@ -131,6 +126,12 @@ SettingsMenuHooks& GetSettingsMenuHooks() {
 }
 void ResetSettingsMenuHooks() { GetSettingsMenuHooks() = SettingsMenuHooks{}; }
 
+void CopyUIString(SInt16 n, Str255 out) {
+  SInt16 length = 0, found = 0;
+  const unsigned char* text = GetUIString(n, 0, &length, &found);
+  std::memcpy(out, text, std::size_t(text[0]) + 1);
+}
+
 Handle CurrentJobSettings() {
   const SJDBJobID job = SJDBGetCur();
   Handle settings = nullptr;
@@ -162,6 +163,63 @@ ControlRef OtherToneCurvePopup(ControlRef control) {
   if (control == classic) return lch;
   if (control == lch) return classic;
   return nullptr;
+}
+
+bool AskNewSettingName(MenuRef menu, Str255 name) {
+  CopyUIString(kUIStrNewSettingName, name);
+  return T3NUGetNameDialog(name, kStoredNameLength, CheckNameWithMenu, reinterpret_cast<long>(menu),
+                           kUIStrNamePrompt) != 0;
+}
+
+OSErr StoreNewSetting(bool preset, MenuRef menu, OSType type, Ptr data, UInt32 size, const unsigned char* name,
+                      SInt16 item) {
+  FSSpec file{};
+  OSErr fileErr = noErr;
+  if (OSErr err = SWGetSettingsMenuFSSpecs(preset ? &file : nullptr, &fileErr, preset ? nullptr : &file, &fileErr,
+                                           true))
+    return err;
+  const SInt16 saved = CurResFile();
+  long id = NewRMMID(&file, menu, 0);
+  const OSErr err = id ? RMMInsertNewItemToMenuAndFile(id, data, size, type, const_cast<unsigned char*>(name), item, 0)
+                       : OSErr(memFullErr);
+  DisposeRMMID(id);
+  UseResFile(saved);
+  return err;
+}
+
+RemovedItems RemoveChosenItems(bool preset, MenuRef menu, OSType type, SInt16 first, SInt16 count,
+                               SInt16* previous) {
+  RemovedItems removed;
+  // One bit per item, all set; the dialog clears those of the rows removed.
+  std::vector<UInt32> bits(std::size_t(std::max<SInt16>(count, 0) + 31) / 32 + 1, 0xFFFFFFFFu);
+  const SInt16 saved = CurResFile();
+  DeactivateFloatersAndFirstDocumentWindow();
+  const SInt16 reported = SWRemoveCustomItemDialog(menu, first, SInt16(first + count - 1), bits.data());
+  FSSpec file{};
+  OSErr err = noErr;
+  if (reported > 0 &&
+      SWGetSettingsMenuFSSpecs(preset ? &file : nullptr, &err, preset ? nullptr : &file, &err, false) == noErr) {
+    long id = NewRMMID(&file, menu, 0);
+    // Bit k stands for item first + k as listed; a removal moves the items
+    // after it up, so the item at `place` is the next one to look at.
+    SInt16 place = first;
+    for (SInt16 k = 0; id && k < count && removed.count < reported; ++k) {
+      if ((bits[std::size_t(k / 32)] >> (31 - k % 32)) & 1) {
+        ++place;
+        continue;
+      }
+      if (RMMRemoveItemFromFileAndMenu(id, type, place) != noErr) break;
+      ++removed.count;
+      if (previous && place == *previous)
+        removed.previousGone = true;
+      else if (previous && place < *previous)
+        --*previous;
+    }
+    DisposeRMMID(id);
+    UseResFile(saved);
+  }
+  ActivateFloatersAndFirstDocumentWindow();
+  return removed;
 }
 
 // ---- Files ----------------------------------------------------------------------
@@ -360,7 +418,7 @@ void ResolutionToText(unsigned char* text, SInt32 resolution) {
   char digits[16];
   const int n = std::snprintf(digits, sizeof digits, "%u", unsigned(UInt16(resolution)));
   Str255 suffix;
-  settingsmenus::UIString(kUIStrResolutionSuffix, suffix);
+  CopyUIString(kUIStrResolutionSuffix, suffix);
   text[0] = UInt8(std::min<int>(n + suffix[0], kStoredNameLength));
   std::memcpy(text + 1, digits, std::size_t(n));
   std::memcpy(text + 1 + n, suffix + 1, std::size_t(text[0] - n));
@@ -451,7 +509,7 @@ SInt16 SWUpdateSettingsMenuData(ControlRef control, SInt16 kind, SInt16 count) {
   if (r.customItem != 0 && menu) {
     Str255 text, custom;
     GetMenuItemText(menu, MenuItemIndex(r.customItem), text);
-    settingsmenus::UIString(kUIStrCustom, custom);
+    CopyUIString(kUIStrCustom, custom);
     if (std::memcmp(text, custom, std::size_t(custom[0]) + 1) != 0) {
       const SInt16 found = SWFindCustomItem(menu);
       if (found != r.customItem) result = -1;

@@ -367,4 +367,77 @@ TEST_F(StoredSettingsTest, StoredScalingIsRoundedOnceAndNeedsAFrameWidth) {
   DisposeControl(scaling);
 }
 
+// Scanning records the job's resolution among the recent ones: a value a
+// fixed item offers adds nothing; seven new ones leave six, newest first.
+TEST_F(StoredSettingsTest, RecentResolutionsKeepTheSixNewest) {
+  Rect r{100, 20, 120, 220};
+  ControlRef resolution = NewControl(window_, &r, PStr("Resolution"), true, 0, 0, 0, kControlPopupButtonProc, 0);
+  static ControlRef gResolution;
+  gResolution = resolution;
+  GetSettingsMenuHooks().popup = [](SInt16 which) {
+    return which == kImageSizeResolution ? gResolution : ControlRef(nullptr);
+  };
+  MenuRef menu = NewMenu(16171, PStr("Resolution"));
+  AppendMenu(menu, PStr("150 dpi;300 dpi;(-;Your Settings:"));
+  SetControlData(resolution, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu);
+  ASSERT_EQ(0, SWInitAllImageSizeMenus());
+  SettingsMenuInfo** info = reinterpret_cast<SettingsMenuInfo**>(GetControlReference(resolution));
+  ASSERT_NE(nullptr, info);
+  EXPECT_EQ(4, (*info)->userItem);
+
+  job_->setS32(uisb::kResolution, 300);
+  EXPECT_EQ(0, SWIMAddNewValueToImageSizeMenu(jobHandle_, nullptr, kImageSizeResolution));
+  for (SInt32 dpi = 501; dpi <= 507; ++dpi) {
+    job_->setS32(uisb::kResolution, dpi);
+    EXPECT_EQ(1, SWIMAddNewValueToImageSizeMenu(jobHandle_, nullptr, kImageSizeResolution)) << dpi;
+  }
+  EXPECT_EQ(6, (*info)->userCount);
+  EXPECT_EQ(9, CountMenuItems(menu));
+  Str255 text{};
+  GetMenuItemText(menu, 4, text);
+  EXPECT_EQ("507 dpi", FromPStr(text));
+  GetMenuItemText(menu, 9, text);
+  EXPECT_EQ("502 dpi", FromPStr(text));
+
+  // Read back: the file holds the six values, each named by its text.
+  SWTermAllImageSizeMenus();
+  while (CountMenuItems(menu) > 0) DeleteMenuItem(menu, 1);
+  AppendMenu(menu, PStr("150 dpi;300 dpi;(-;Your Settings:"));
+  ASSERT_EQ(0, SWInitAllImageSizeMenus());
+  info = reinterpret_cast<SettingsMenuInfo**>(GetControlReference(resolution));
+  EXPECT_EQ(6, (*info)->userCount);
+  GetMenuItemText(menu, 4, text);
+  EXPECT_EQ("507 dpi", FromPStr(text));
+  const SInt16 saved = CurResFile();
+  const SInt16 ref = TBOpenResFilePath(UserFile().c_str(), fsRdPerm);
+  ASSERT_GT(ref, 0);
+  Handle value = Get1NamedResource(kResolutionResType, PStr("505 dpi"));
+  ASSERT_NE(nullptr, value);
+  EXPECT_EQ(4, GetHandleSize(value));
+  EXPECT_EQ(505u, be::Get32(*value));
+  CloseResFile(ref);
+  UseResFile(saved);
+  SWTermAllImageSizeMenus();
+  DisposeControl(resolution);
+  DisposeMenu(menu);
+}
+
+// A stored output size is divided by the current scaling: with none above 0
+// the job is left as it was.
+TEST_F(StoredSettingsTest, StoredOutputSizeNeedsAScalingAbove0) {
+  const LONGRECT frame{1000, 2000, 145000, 74000};  // no output: scaling 0
+  job_->setRect(uisb::kScanFrame, frame);
+  job_->setS32(uisb::kOutputWidth, 0);
+  job_->setS32(uisb::kOutputHeight, 0);
+  UISB stored{};
+  stored.setS32(uisb::kOutputWidth, 1440);
+  stored.setS32(uisb::kOutputHeight, 720);
+  EXPECT_EQ(0, SWSMGMHandleOutputMenuChange(jobHandle_, &stored));
+  const LONGRECT after = job_->rect(uisb::kScanFrame);
+  EXPECT_EQ(frame.left, after.left);
+  EXPECT_EQ(frame.right, after.right);
+  EXPECT_EQ(frame.bottom, after.bottom);
+  EXPECT_EQ(0, job_->s32(uisb::kOutputWidth));
+}
+
 }  // namespace
