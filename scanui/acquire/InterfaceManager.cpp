@@ -8,6 +8,7 @@
 #include <glimmerset/FormatList.h>
 #include <glimmerset/Managers.h>
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/SettingsMenus.h>
 #include <glimmerset/WindowManager.h>
 
 #include <servicore/BufferManager.h>
@@ -109,6 +110,7 @@ SInt16 CIMInitUI(UIPB* uipb) {
 
 SInt16 CIMSetUpUI(SInt16 mode, void* data, const UInt8* show) {
   WMSetFormatList(show);
+  InstallSettingsMenuBodies();
   return WM_SetupUI(mode, data, WMGetFormatList(), 0);
 }
 

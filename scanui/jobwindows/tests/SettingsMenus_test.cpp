@@ -440,4 +440,51 @@ TEST_F(StoredSettingsTest, StoredOutputSizeNeedsAScalingAbove0) {
   EXPECT_EQ(0, job_->s32(uisb::kOutputWidth));
 }
 
+// A scan frame stored from the scan-frame menu and chosen again later gives
+// the job's frame its size back and keeps the frame's top-left corner.
+TEST_F(StoredSettingsTest, StoredScanFrameResizesFromTheTopLeftCorner) {
+  using namespace dialogtest;
+  UIPB* pb = BaseGetUIPB();
+  ASSERT_NE(nullptr, pb);
+  pb->setRect(UIPB::previewFrameAt(0), LONGRECT{0, 0, 1224000, 1584000});  // the glass: 8.5 x 11 in
+  Rect r{140, 20, 160, 220};
+  ControlRef frameMenu = NewControl(window_, &r, PStr("Frame"), true, 0, 0, 0, kControlPopupButtonProc, 0);
+  static ControlRef gFrameMenu;
+  gFrameMenu = frameMenu;
+  GetSettingsMenuHooks().popup = [](SInt16 which) { return which == kGMScanFrame ? gFrameMenu : ControlRef(nullptr); };
+  MenuRef menu = NewMenu(16157, PStr("Scan Frame"));
+  AppendMenu(menu, PStr("Whole Glass;(-;Your Settings:;(-;Custom;(-;Save Settings...;Remove Settings..."));
+  InsertMenu(menu, kInsertHierarchicalMenu);
+  ASSERT_EQ(0, SWInitGeneralMenu(kGMScanFrame));
+  GeneralMenuInfo** info = reinterpret_cast<GeneralMenuInfo**>(GetControlReference(frameMenu));
+  ASSERT_NE(nullptr, info);
+  EXPECT_EQ(3, (*info)->userItem);
+  EXPECT_EQ(6, (*info)->addItem);
+
+  job_->setRect(uisb::kScanFrame, LONGRECT{144000, 144000, 720000, 576000});  // 4 x 3 in at (1, 1)
+  PlayDialog({[&](DialogRef dialog) {
+    TBUITestTypeText("Four by three");
+    ClickItem(dialog, 1);
+  }});
+  HandleGeneralMenuSwitch(jobHandle_, frameMenu, (*info)->addItem);
+  EXPECT_EQ(1, (*info)->userCount);
+  Str255 text{};
+  GetMenuItemText(menu, 3, text);
+  EXPECT_EQ("Four by three", FromPStr(text));
+  EXPECT_EQ(7, (*info)->addItem);
+
+  job_->setRect(uisb::kScanFrame, LONGRECT{288000, 72000, 432000, 144000});
+  HandleGeneralMenuSwitch(jobHandle_, frameMenu, 3);
+  const LONGRECT frame = job_->rect(uisb::kScanFrame);
+  EXPECT_EQ(288000, frame.left);
+  EXPECT_EQ(72000, frame.top);
+  EXPECT_EQ(288000 + 576000, frame.right);
+  EXPECT_EQ(72000 + 432000, frame.bottom);
+
+  SWTermAllGeneralMenus();
+  DeleteMenu(16157);
+  DisposeMenu(menu);
+  DisposeControl(frameMenu);
+}
+
 }  // namespace
