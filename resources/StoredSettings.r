@@ -39,7 +39,3 @@ resource 'DITL' (140, "Remove settings") {
   };
 }
 
-// The title of the removal list's column.
-resource 'STR#' (18100, "Remove settings") {
-  strings { "Settings" };
-}

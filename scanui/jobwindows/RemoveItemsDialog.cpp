@@ -16,7 +16,6 @@ namespace removedialog {
 
 constexpr SInt16 kRemoveDialog = 140;
 enum : SInt16 { kOK = 1, kCancel = 2, kRemove = 3, kListPlace = 4, kHelpButton = 5 };
-constexpr SInt16 kColumnTitles = 18100;
 constexpr DataBrowserPropertyID kTextProperty = 1;
 
 struct RemoveDlgData {

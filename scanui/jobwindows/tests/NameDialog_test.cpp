@@ -129,6 +129,8 @@ TEST_F(NameDialogTest, AcceptsATypedNameAndRefusesTooLongOrCheckedOnes) {
         EXPECT_EQ(2u, TBUITestCountEffects(kTBEffectBeep));
         SelectAllText();
         TBUITestTypeText(std::string(30, 'y').c_str());
+      },
+      [&](DialogRef dialog) {
         EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), TBUITestPicturePath("name_dialog_typed").c_str()));
         ClickItem(dialog, 1);
       },

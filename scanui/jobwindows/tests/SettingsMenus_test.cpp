@@ -275,12 +275,18 @@ TEST_F(StoredSettingsTest, AddedSettingsAreStoredListedAppliedAndRemoved) {
   SetControlValue(popup_, 6);  // "Bright" is the job's choice
 
   // Removing the item ahead of the current one keeps the choice, one lower.
-  PlayDialog({[&](DialogRef dialog) {
-                ClickRow(dialog, 1);
-                EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), TBUITestPicturePath("remove_settings_dialog").c_str()));
+  PlayDialog({[&](DialogRef dialog) { ClickRow(dialog, 1); },
+              [&](DialogRef dialog) {
+                EXPECT_TRUE(IsDataBrowserItemSelected(RemoveList(dialog), 1));
+                EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog),
+                                                       TBUITestPicturePath("remove_settings_dialog").c_str()));
                 ClickItem(dialog, 3);
               },
-              [&](DialogRef dialog) { ClickItem(dialog, 1); }});
+              [&](DialogRef dialog) {
+                EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog),
+                                                       TBUITestPicturePath("remove_settings_dialog_removed").c_str()));
+                ClickItem(dialog, 1);
+              }});
   Choose(remove());
   EXPECT_EQ(1, (*Info())->userCount);
   EXPECT_EQ(5, GetControlValue(popup_));

@@ -84,8 +84,9 @@ struct GeneralMenuInfo {
 // What the stored settings ask of the settings window. Null entries: no
 // window (no popup, no tool window, nothing redrawn).
 struct SettingsMenuHooks {
-  // The popup of a menu index (3: the tone-curve popup of the tool mode
-  // shown), kLCHToneCurvePopup, 102 or 1001 to 1003; null when none.
+  // The popup of a menu index 1 to 13 (3: the classic tone-curve popup),
+  // kLCHToneCurvePopup, 102 or 1001 to 1003; null when none. Index 3 stands
+  // for the popup of the tool mode shown (parameter block byte 1082).
   ControlRef (*popup)(SInt16 which);
   // True once the window's controls exist (its root control).
   Boolean (*windowReady)();
