@@ -9,6 +9,7 @@
 #include <servicore/SettingsDefaults.h>
 #include <testsupport/DensityTable.h>
 #include <testsupport/IconFiles.h>
+#include <testsupport/ResourceFiles.h>
 #include <toolbox/Aliases.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Files.h>
@@ -322,5 +323,21 @@ int main(int argc, char** argv) {
   Write("FavSettings", "wrong-kinds",
         "<plist version=\"1.0\"><dict><key>A</key><string>x</string><key>B</key><dict>"
         "<key>FAVORITE_PROFILE_INDEX</key><real>1e300</real><key>FAVORITE_CUSTOMCOLORTEMP</key><true/></dict></dict></plist>");
+  // A settings file of the settings window: a brightness setting for colour
+  // jobs, a tone-curve setting in two blocks, a stored resolution and a
+  // scaling of the general menus.
+  const std::string settingsFile = fuzz::Scratch() + "/settings-file";
+  testsupport::WriteResourceFile(
+      settingsFile,
+      {{FourCC("smBC"), 16000, "Bright", "IPst" + Be(1, 4) + block(0xFD, 1, instr("Brgt", "ISet", 2, 1, Be(20, 2)))},
+       {FourCC("smTC"), 16000, "Soft",
+        "IPst" + Be(2, 4) + block(0x1F, 0, "") + block(0xF1, 1, instr("glhd", "ISet", 4, 3, curve))},
+       {FourCC("imRS"), 16000, "600 dpi", Be(600, 4)},
+       {FourCC("gmSC"), 16000, "Double",
+        "IPst" + Be(1, 4) +
+            block(0x1, 2, instr("Scfm", "ISet", 16, 1, Be(0, 4) + Be(0, 4) + Be(144000, 4) + Be(144000, 4)) +
+                              instr("OWid", "ISet", 4, 1, Be(2880, 4)))}});
+  std::ifstream in(settingsFile, std::ios::binary);
+  Write("SettingsMenuFile", "four-settings", std::string(std::istreambuf_iterator<char>(in), {}));
   return 0;
 }

@@ -15,11 +15,18 @@ resource 'STR#' (10000, "Interface strings") {
     "Hide Information Window",          // 18-19: and of shown ones
     "Hide Scan Jobs Window",
     "",                                 // 20
-    "", "", "", "", "", "", "", "", "", "",  // 21-30
-    "", "", "", "", "", "", "", "", "", "",  // 31-40
+    "Custom",                           // 21-23: saved-settings menus: the custom item, the
+    "Presets:", "Your Settings:",       // preset and user placeholders
+    "", "", "", "", "", "", "",         // 24-30
+    "", "", "", "", "", "",             // 31-36
+    "Save Settings...",                 // 37-38: add and remove items of the saved-settings menus
+    "Remove Settings...",
+    "", "",                             // 39-40
     "", "", "", "",                     // 41-44
     "Yes", "No",                        // 45-46: the buttons of question alerts
-    "", "", "", "",                     // 47-50
+    "",                                 // 47
+    "Untitled",                         // 48: the name dialog's proposal without a name
+    "", "",                             // 49-50
     "", "", "", "", "", "", "", "", "", "",  // 51-60
     "", "", "", "",                     // 61-64
     "Preparing the preview",            // 65-66: splash texts while the interface comes up
@@ -39,8 +46,11 @@ resource 'STR#' (10000, "Interface strings") {
     "Support Bundles",                  // 104: plug-in bundles in the maker's folder
     "Filters",                          // 105: image-filter plug-ins
     "Settings",                         // 106: settings files in the maker's folders
-    "", "", "", "", "", "",             // 107-112
-    "Name of the new preset:",          // 113: prompt of the preset-name dialog
+    "", "", "",                         // 107-109
+    "Preset Settings",                  // 110-111: the settings files in string 106's folders
+    "User Settings",
+    "",                                 // 112
+    "Name of the new settings:",        // 113: the name dialog's prompt (stored settings, negative presets)
     "Show Tag Windows", "Hide Tag Windows",  // 114-117: view-menu items of the preview's overlays
     "Show Markers", "Hide Markers",
     "", "", "", "",                     // 118-121
@@ -49,7 +59,7 @@ resource 'STR#' (10000, "Interface strings") {
     "Negative Scan",
     "", "",                             // 125-126
     "", "", "",                         // 127-129
-    "Untitled",                         // 130: base of a new preset's or settings' name
+    "Untitled",                         // 130: the proposed name of new stored settings or presets
     "New Batch…", "Open Batch…", "Save Batch…", "Show Batch File…",  // 131-134: the settings menu in batch mode
     "",                                 // 135
     ".tif",                             // 136: suffix of the output names of batch jobs
@@ -58,7 +68,8 @@ resource 'STR#' (10000, "Interface strings") {
     "Icon",                             // 139: a folder's custom-icon file
     "", "", "", "", "",                 // 140-144
     "SCSI", "USB", "FireWire",          // 145-147: interface kinds in the scanner information
-    "", "", "", "", "", "",             // 148-153
+    "", "", "", "", "",                 // 148-152
+    " dpi",                             // 153: after a stored resolution
     " MB", " KB",                       // 154-155: units of job sizes (181 the third)
     "", "",                             // 156-157
     "", "",                             // 158-159

@@ -8,6 +8,7 @@
 #include <glimmerset/FormatList.h>
 #include <glimmerset/Managers.h>
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 #include <glimmerset/WindowManager.h>
 
@@ -111,6 +112,7 @@ SInt16 CIMInitUI(UIPB* uipb) {
 SInt16 CIMSetUpUI(SInt16 mode, void* data, const UInt8* show) {
   WMSetFormatList(show);
   InstallSettingWindowBodies();
+  InstallSettingsMenuBodies();
   return WM_SetupUI(mode, data, WMGetFormatList(), 0);
 }
 
