@@ -50,7 +50,6 @@ GeneralMenuInfo** RecordOf(ControlRef control) {
   return h && GetHandleSize(h) == Size(sizeof(GeneralMenuInfo)) ? reinterpret_cast<GeneralMenuInfo**>(h) : nullptr;
 }
 
-UISB* Block(Handle h) { return h ? reinterpret_cast<UISB*>(*h) : nullptr; }
 
 bool MultiEdit() { return BodyCall(&WindowBodies::WMSWMEMultiEditState, SInt16(0)) != 0; }
 
@@ -245,10 +244,10 @@ SInt16 SWSMAddNewSettingToGeneralMenu(Handle job, ControlRef control) {
   if (!AskNewSettingName(menu, name)) return 0;
   UISB* copy = NewUISBPtrClear();
   if (!copy) return memFullErr;
-  SWSMSetUpGMDefUISB(Block(job), copy, (*info)->resourceType);
+  SWSMSetUpGMDefUISB(UISBFromHandle(job), copy, (*info)->resourceType);
   Ptr data = nullptr;
   UInt32 size = 0;
-  OSErr err = UISB2IPInstrs(Block(job), copy, 0x1, &data, &size);
+  OSErr err = UISB2IPInstrs(UISBFromHandle(job), copy, 0x1, &data, &size);
   DisposeUISBPtr(copy, 0);
   if (err != noErr) return err;
   const SInt16 item = preset ? (*info)->presetItem : (*info)->userItem;
@@ -297,7 +296,7 @@ void HandleGeneralMenuSwitch(Handle job, ControlRef control, SInt16 item) {
     return;
   }
   HLock(set);
-  IPInstrs2UISB(Block(job), scratch, *set, UInt32(GetHandleSize(set)));
+  IPInstrs2UISB(UISBFromHandle(job), scratch, *set, UInt32(GetHandleSize(set)));
   DisposeHandle(set);
   SInt32 groups = 0;
   switch (r.menuIndex) {
@@ -314,7 +313,7 @@ SInt32 SWSMGMHandleScanFrameMenuChange(Handle job, const UISB* stored) {
   using namespace generalmenus;
   if (!job || !stored) return 0;
   Backup();
-  UISB* block = Block(job);
+  UISB* block = UISBFromHandle(job);
   const double scaling = CurrentScaling(block);
   const LONGRECT frame = stored->rect(uisb::kScanFrame);
   generalmenus::ResizeFrame(block, frame.right - frame.left, frame.bottom - frame.top, scaling);
@@ -331,7 +330,7 @@ SInt32 SWSMGMHandleScalingMenuChange(Handle job, const UISB* stored) {
   // A stored frame without width gives no scaling: refused, nothing changes.
   if (frameWidth <= 0 || stored->s32(uisb::kOutputWidth) <= 0) return 0;
   Backup();
-  const double current = CurrentScaling(Block(job));
+  const double current = CurrentScaling(UISBFromHandle(job));
   // Rounded once: the comparison and the value handed on are the same number.
   const double scaling = RoundScaling(double(stored->s32(uisb::kOutputWidth)) * 100.0 / double(frameWidth));
   if (scaling != current || MultiEdit()) {
@@ -344,7 +343,7 @@ SInt32 SWSMGMHandleScalingMenuChange(Handle job, const UISB* stored) {
 SInt32 SWSMGMHandleOutputMenuChange(Handle job, const UISB* stored) {
   using namespace generalmenus;
   if (!job || !stored) return 0;
-  UISB* block = Block(job);
+  UISB* block = UISBFromHandle(job);
   const SInt32 outWidth = stored->s32(uisb::kOutputWidth), outHeight = stored->s32(uisb::kOutputHeight);
   double s = CurrentScaling(block);
   // Sizes are divided by the current scaling: none at or below 0 is used.

@@ -31,7 +31,6 @@ constexpr UInt32 kAICFirst = kAICDensityRange, kAICLast = kAICAutoCorrection;
 constexpr std::size_t kFSSpecBytes = 70;
 constexpr std::size_t kCurveHead = 12;  // the first three points of a curve block
 
-UISB* Block(Handle h) { return h && *h ? reinterpret_cast<UISB*>(*h) : nullptr; }
 
 // The selected jobs, read once from the job database's array.
 std::vector<UInt32> SelectedJobs(bool* found) {
@@ -274,7 +273,7 @@ SInt16 MeasurementUnit() {
 void ChangeThroughEngine(Handle job, UInt32 code, SInt16 kind, void* value) {
   const SInt8 state = HGetState(job);
   HLock(job);
-  UISB* block = Block(job);
+  UISB* block = UISBFromHandle(job);
   FEFrameFromUI(block, MeasurementUnit());
   UInt32 changed = 0;
   FEChangeParam(code, kind, value, &changed);
@@ -307,8 +306,8 @@ SInt32 AtOwnScaling(SInt32 v, const UISB& job) {
 }
 
 void CopySW(UInt32 flag, UInt32 job, Handle sourceHandle, Handle target, SInt16 menuItem) {
-  const UISB& source = *Block(sourceHandle);
-  UISB& other = *Block(target);
+  const UISB& source = *UISBFromHandle(sourceHandle);
+  UISB& other = *UISBFromHandle(target);
   switch (flag) {
     case kSWImageType:
       CopyRanges(source, other, {{kImageType, 4}});
@@ -399,11 +398,11 @@ bool SWDiffers(UInt32 flag, const UISB& ref, const UISB& other, Handle refHandle
 }
 
 SInt16 ImageTypeComparison(UInt32 skipJob, Handle reference, SInt16 count, const UInt32* jobs) {
-  const UISB& ref = *Block(reference);
+  const UISB& ref = *UISBFromHandle(reference);
   const SInt16 jobClass = swmeUISB2MEJobType(reference), iceClass = swmeUISB2MEJobTypeForICE(reference);
   SInt16 result = 0;
   ForOtherJobs(skipJob, count, jobs, [&](UInt32, Handle h) {
-    const UISB& other = *Block(h);
+    const UISB& other = *UISBFromHandle(h);
     bool differs = ref.s16(kImageType) != other.s16(kImageType) || ref.s16(kBitsPerChannel) != other.s16(kBitsPerChannel);
     if (ref.s16(kImageType) == 4)
       differs = differs || ref.s16(kPaletteMethod) != other.s16(kPaletteMethod) || ref.s16(kDithering) != other.s16(kDithering);
@@ -426,33 +425,33 @@ bool EditedJob(UInt32* job, Handle* settings) {
 
 SInt16 swmeUISB2MEJobType(Handle settings) {
   static constexpr SInt16 kClasses[8] = {5, 6, 2, 1, 1, 3, 4, 1};
-  const UISB* b = Block(settings);
+  const UISB* b = UISBFromHandle(settings);
   const SInt16 type = b ? b->s16(kImageType) : SInt16(-1);
   return type >= 0 && type < 8 ? kClasses[type] : SInt16(-1);
 }
 
 SInt16 swmeUISB2MEJobTypeForICE(Handle settings) {
-  const UISB* b = Block(settings);
+  const UISB* b = UISBFromHandle(settings);
   const SInt16 type = b ? b->s16(kImageType) : SInt16(-1);
   return type == 2 || type == 3 ? 7 : 8;
 }
 
 SInt16 WMSWMECompare1SWControl(UInt32 skipJob, Handle reference, SInt16 count, const UInt32* jobs, UInt32 flag) {
-  if (!Block(reference)) return 0;
+  if (!UISBFromHandle(reference)) return 0;
   if (flag == kSWImageType) return ImageTypeComparison(skipJob, reference, count, jobs);
   SInt16 result = 0;
   ForOtherJobs(skipJob, count, jobs, [&](UInt32, Handle h) {
-    if (SWDiffers(flag, *Block(reference), *Block(h), reference, h)) result = kMEDiffers;
+    if (SWDiffers(flag, *UISBFromHandle(reference), *UISBFromHandle(h), reference, h)) result = kMEDiffers;
     return result != 0;
   });
   return result;
 }
 
 SInt16 WMSWMECompare1AICControl(UInt32 skipJob, Handle reference, SInt16 count, const UInt32* jobs, UInt32 flag) {
-  if (!Block(reference)) return 0;
+  if (!UISBFromHandle(reference)) return 0;
   SInt16 result = 0;
   ForOtherJobs(skipJob, count, jobs, [&](UInt32, Handle h) {
-    if (ToolDiffers(flag, *Block(reference), *Block(h))) result = 1;
+    if (ToolDiffers(flag, *UISBFromHandle(reference), *UISBFromHandle(h))) result = 1;
     return result != 0;
   });
   return result;
@@ -508,7 +507,7 @@ SInt16 WMSWMEFindUpdateCtrlFlags(unsigned long* swChanged, unsigned long* aicCha
 }
 
 SInt16 WMSWMEBackupUISB(Handle settings) {
-  if (!gMECB.backupSettings || !*gMECB.backupSettings || !Block(settings)) return 1;
+  if (!gMECB.backupSettings || !*gMECB.backupSettings || !UISBFromHandle(settings)) return 1;
   const SInt8 state = HGetState(settings);
   HLock(settings);
   std::memcpy(*gMECB.backupSettings, *settings, std::size_t(kUISBSize));
@@ -524,10 +523,10 @@ SInt16 WMSWMEBackupUISB() {
 }
 
 SInt16 WMSWMECopy1SWCtrlSettings(UInt32 skipJob, Handle source, SInt16 count, const UInt32* jobs, UInt32 flag) {
-  if (!Block(source)) return 0;
+  if (!UISBFromHandle(source)) return 0;
   SInt16 item = 0;
   if (flag == kSWImageType) {
-    const UISB& s = *Block(source);
+    const UISB& s = *UISBFromHandle(source);
     SWUISBToImageType(&item, s.s16(kBitsPerChannel), s.s16(kImageType), 0, s.s16(kPaletteMethod));
   }
   ForOtherJobs(skipJob, count, jobs, [&](UInt32 job, Handle h) {
@@ -538,14 +537,14 @@ SInt16 WMSWMECopy1SWCtrlSettings(UInt32 skipJob, Handle source, SInt16 count, co
 }
 
 SInt16 WMSWMECopy1AICCtrlSettings(UInt32 skipJob, Handle source, SInt16 count, const UInt32* jobs, UInt32 flag) {
-  if (!Block(source)) return 0;
+  if (!UISBFromHandle(source)) return 0;
   ForOtherJobs(skipJob, count, jobs, [&](UInt32, Handle h) {
-    UISB& other = *Block(h);
+    UISB& other = *UISBFromHandle(h);
     if (flag == kAICImageCategory) {
-      CopyRanges(*Block(source), other, {{kNameCategory, kStr31Size}});
-      for (UInt32 tool : kCategoryTools) CopyTool(tool, *Block(source), other, false);
+      CopyRanges(*UISBFromHandle(source), other, {{kNameCategory, kStr31Size}});
+      for (UInt32 tool : kCategoryTools) CopyTool(tool, *UISBFromHandle(source), other, false);
     } else {
-      CopyTool(flag, *Block(source), other, true);
+      CopyTool(flag, *UISBFromHandle(source), other, true);
     }
     return false;
   });
@@ -566,7 +565,7 @@ SInt16 WMSWMECopyChanges(UInt32 swFlags, UInt32 aicFlags) {
     if (aicFlags & flag) WMSWMECopy1AICCtrlSettings(job, source, count, jobs.data(), flag);
   // The other jobs went through the shared frame engine: it holds the
   // edited job again before anyone reads it.
-  FEFrameFromUI(Block(source), MeasurementUnit());
+  FEFrameFromUI(UISBFromHandle(source), MeasurementUnit());
   return 1;
 }
 

@@ -107,7 +107,9 @@ bool MakeList(RemoveDlgData* d) {
   SetDataBrowserCallbacks(d->listControl, &callbacks);
   DataBrowserListViewColumnDesc column{};
   column.propertyDesc = {kTextProperty, kDataBrowserTextType, 0x70000};
-  column.headerBtnDesc = {kDataBrowserListViewLatestHeaderDesc, 235, 250};
+  column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
+  column.headerBtnDesc.minimumWidth = 235;
+  column.headerBtnDesc.maximumWidth = 250;
   AddDataBrowserListViewColumn(d->listControl, &column, kDataBrowserListViewAppendColumn);
   SetDataBrowserHasScrollBars(d->listControl, false, true);
   SetDataBrowserSelectionFlags(d->listControl, kDataBrowserCmdTogglesSelection);

@@ -3,6 +3,7 @@
 // resolution field, then the first value update.
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/SettingFlags.h>
+#include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 
 #include "BodyCalls.h"

@@ -122,5 +122,3 @@ void SWAdjustAICControlsForColorSpace(SInt16 toolMode) {
 
 void ExpandCollapseSettingWindowByUIPB() {}
 
-void SWInitAllImageSizeMenus() {}
-void SWInitAllGeneralMenus() {}

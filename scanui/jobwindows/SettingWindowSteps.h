@@ -1,8 +1,8 @@
 // Steps of the settings window's set-up whose whole behaviour belongs to
 // other units of the window (icons and lock buttons, rotation, filter menu,
-// control states, tool-mode layout, expanding, the image-size and general
-// menus). Each does here the least the window needs to show itself
-// correctly, and is where those units take over.
+// control states, tool-mode layout, expanding). Each does here the least
+// the window needs to show itself correctly, and is where those units take
+// over.
 #pragma once
 
 #include <toolbox/Controls.h>
@@ -28,6 +28,3 @@ void SWAdjustAICControlsForColorSpace(SInt16 toolMode);
 // Expanded or collapsed as the parameter block says (the window stays at
 // its full size).
 void ExpandCollapseSettingWindowByUIPB();
-// The image-size and general menus' records (none kept yet).
-void SWInitAllImageSizeMenus();
-void SWInitAllGeneralMenus();

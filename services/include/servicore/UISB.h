@@ -196,3 +196,6 @@ struct UISB : StoredRecord<kUISBSize> {
   void clearBlock(int block) { setBlock(block, nullptr, 0); }
 };
 static_assert(sizeof(UISB) == kUISBSize);
+
+// The settings block a handle holds; null for a null or empty handle.
+inline UISB* UISBFromHandle(Handle h) { return h && *h ? reinterpret_cast<UISB*>(*h) : nullptr; }
