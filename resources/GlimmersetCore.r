@@ -56,7 +56,8 @@ resource 'STR#' (10000, "Interface strings") {
     "Icon",                             // 139: a folder's custom-icon file
     "", "", "", "", "",                 // 140-144
     "SCSI", "USB", "FireWire",          // 145-147: interface kinds in the scanner information
-    "", "", "", "", "", "",             // 148-153
+    "", "", "", "", "",                 // 148-152
+    " dpi",                             // 153: after the preview's resolution
     " KB", " bytes",                    // 154-155: units of job sizes (181 the third)
     "", "",                             // 156-157
     "", "",                             // 158-159

@@ -12,6 +12,7 @@
 #include <glimmerset/Managers.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewHooks.h>
+#include <glimmerset/PreviewWindow.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
@@ -317,6 +318,7 @@ void DisposeAllGlobals() {
   if (gSettingWindow && gSettingWindow->settings) DisposeHandle(gSettingWindow->settings);
   if (gInfoWindow && gInfoWindow->region) DisposeRgn(gInfoWindow->region);
   TermT3Menu();
+  TermPreviewWindow();
   DisposeWindows();
   FreeRecords();
 }
