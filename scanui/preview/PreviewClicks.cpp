@@ -3,6 +3,7 @@
 #include <glimmerset/PreviewWindow.h>
 
 #include "InputUtils.h"
+#include "MenuOwners.h"
 #include "WindowMenus.h"
 #include "PreviewWindowParts.h"
 
@@ -28,6 +29,8 @@
 #include <widgetry/WindowMenuBar.h>
 
 #include <toolbox/Events.h>
+#include <toolbox/Menus.h>
+#include <utilkit/DisplayUtils.h>
 #include <toolbox/Sound.h>
 
 #include <algorithm>
@@ -36,6 +39,10 @@
 namespace pw_clicks {
 
 constexpr UInt32 kFrameChanged = 0x40;
+// The preferences menu's preview-effect item, and the parameter-block word
+// that shifts the preference items by one.
+constexpr SInt16 kEffectItem = 11;
+constexpr std::size_t kEffectMenuOffset = 1236;
 constexpr SInt16 kUnitsPerInch = 144000;
 // The test-scan chord: Control and Option held with the scan button.
 constexpr UInt16 kTestScanKeys[2] = {0x3B, 0x3A};
@@ -334,6 +341,51 @@ void HandleDropperToolClick(EventRecord*, Point where) {
     PickPoint(where, gPWCurrentCursor == kPWCursorWhitePoint);
 }
 
+// ---- The preview's menus ---------------------------------------------------------------
+
+void HandlePrefEffectChoice(MenuRef menu, SInt16 item) {
+  UIPB* prefs = PWPrefs();
+  if (!menu || !prefs) return;
+  // With the offset the menu carries one more item before these; the
+  // effect's flag follows the mark of the item that shows it.
+  const SInt16 menuItem = SInt16(item + (prefs->s16(kEffectMenuOffset) != 0 ? 1 : 0));
+  KDSP_SetWatchCursor();
+  CharParameter mark = 0;
+  GetItemMark(menu, menuItem, &mark);
+  const bool marked = mark == 0;
+  CheckMenuItem(menu, menuItem, marked);
+  if (item == kEffectItem) {
+    prefs->setS16(uipb::kPreviewEffect, marked ? 1 : 0);
+    PrepareDisplayBuffer(nullptr, 0);
+    if (GetMenuOwners().T3_TAGW_UpdateValuesAllTagWindows) GetMenuOwners().T3_TAGW_UpdateValuesAllTagWindows();
+    CIMEvent(CIM_DisplayOptionsChanged, kCIMTargetPreview, 4, 0);
+  }
+  InitCursor();
+}
+
+void HandleCheckAuxLines(MenuRef menu, SInt16 item) {
+  static constexpr SInt16 kModes[] = {0, 3, 1, 2, 0};
+  if (item < 1 || item > 4 || !PWPrefs()) return;
+  PWPrefs()->setS16(uipb::kAuxLines, kModes[item]);
+  if (menu)
+    for (SInt16 i = 1; i <= 4; ++i) CheckMenuItem(menu, i, i == item);
+}
+
+void PreviewMenuOwners(MenuOwners& o) {
+  o.HandleZoomButtonClick = HandleZoomButtonClick;
+  o.HandlePrefEffectChoice = HandlePrefEffectChoice;
+  o.HandleCheckAuxLines = HandleCheckAuxLines;
+  o.WMPWSetupToolsButton = [](SInt16 tool, SInt16 state) {
+    if (!PWRec()) return;
+    ControlRef button = ToolButton(tool);
+    if (button) WMPWSetupToolsButton(button, tool, state == 1 ? 1 : 0);
+  };
+  o.RedrawPreview = [](SInt16 flags) {
+    PrepareDisplayBuffer(nullptr, 0);
+    DrawPreviewWindowNonImageItems(flags);
+  };
+}
+
 // ---- Values picked into the job -------------------------------------------------------
 
 namespace pw_clicks {
@@ -365,7 +417,7 @@ void SetShadowHighlightValuesToJob(UISB* given, SInt16 white, SInt16 format, SIn
   UISB* s = given ? given : current;
   if (!s || !values) return;
   const bool isCurrent = s == current;
-  const SInt16 mode = PWPrefWord(uipb::kToneChannel) == 1 ? 1 : 0;
+  const SInt16 mode = PWPrefWord(uipb::kAutoCorrectionMode) == 1 ? 1 : 0;
   const SInt16 type = s->s16(uisb::kImageType);
   bool changed = false;
   if (mode == 0) {
@@ -420,7 +472,7 @@ SInt16 SetColorCastToJob(UISB* given, SInt16 sign, SInt16 format, SInt16 depth, 
   if (!s || !values) return 0;
   const SInt16 type = s->s16(uisb::kImageType);
   if (type < 3 || type > 7) return 0;
-  const SInt16 mode = PWPrefWord(uipb::kToneChannel) == 1 ? 1 : 0;
+  const SInt16 mode = PWPrefWord(uipb::kAutoCorrectionMode) == 1 ? 1 : 0;
   long flags = 0;
   SInt16 result = 0;
   if (mode == 1 && format == 9) {

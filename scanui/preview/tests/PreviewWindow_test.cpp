@@ -377,6 +377,46 @@ TEST_F(PreviewWindowTest, TheDropperPicksAWhitePointIntoTheJob) {
   gPWCurrentCursor = 0;
 }
 
+// The preview-effect flag follows the mark of the item that shows it, also
+// while the preference items are shifted by one.
+TEST_F(PreviewWindowTest, ThePreviewEffectFlagFollowsTheMarkOfItsItem) {
+  MenuRef prefsMenu = GetMenuHandle(16137);  // installed by the window's menu bar
+  ASSERT_NE(nullptr, prefsMenu);
+  struct Case {
+    SInt16 offset, item, toggled;
+    SInt16 flag;  // after the call; -1 unchanged
+  } cases[] = {{0, 11, 11, 1}, {1, 11, 12, 1}, {1, 10, 11, -1}};
+  for (const Case& c : cases) {
+    for (SInt16 i = 1; i <= CountMenuItems(prefsMenu); ++i) CheckMenuItem(prefsMenu, i, false);
+    prefs_.setS16(1236, c.offset);
+    prefs_.setS16(uipb::kPreviewEffect, 7);
+    HandlePrefEffectChoice(prefsMenu, c.item);
+    CharParameter mark = 0;
+    GetItemMark(prefsMenu, c.toggled, &mark);
+    EXPECT_NE(0, mark) << c.offset << " " << c.item;
+    EXPECT_EQ(c.flag == -1 ? 7 : c.flag, prefs_.s16(uipb::kPreviewEffect)) << c.offset << " " << c.item;
+    HandlePrefEffectChoice(prefsMenu, c.item);  // and back
+    if (c.flag != -1) EXPECT_EQ(0, prefs_.s16(uipb::kPreviewEffect));
+  }
+  for (const EventRecord& e : TBUITestRunQueuedEvents()) (void)e;
+  prefs_.setS16(1236, 0);
+}
+
+TEST_F(PreviewWindowTest, TheGuidesMenuStoresItsModeAndMarksOneItem) {
+  MenuRef guides = GetMenu(129);
+  ASSERT_NE(nullptr, guides);
+  for (auto [item, mode] : {std::pair{1, 3}, {2, 1}, {3, 2}, {4, 0}}) {
+    HandleCheckAuxLines(guides, SInt16(item));
+    EXPECT_EQ(mode, prefs_.s16(uipb::kAuxLines));
+    for (SInt16 i = 1; i <= 4; ++i) {
+      CharParameter mark = 0;
+      GetItemMark(guides, i, &mark);
+      EXPECT_EQ(i == item, mark != 0);
+    }
+  }
+  DisposeMenu(guides);
+}
+
 TEST(PickedValues, NeutralPointOfGreyAndPureColours) {
   struct Case {
     UInt16 r, g, b;

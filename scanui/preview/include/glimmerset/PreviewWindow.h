@@ -21,8 +21,10 @@
 #include <toolbox/Controls.h>
 #include <toolbox/Events.h>
 #include <toolbox/MacTypes.h>
+#include <toolbox/Menus.h>
 #include <toolbox/QuickDraw.h>
 
+struct MenuOwners;
 struct UISB;
 struct WindowBodies;
 class ProgBase;
@@ -177,6 +179,15 @@ void HandlePBCancelClick();
 void HandleFrameToolClick(Point where, EventRecord* event);
 void HandleDropperToolClick(EventRecord* event, Point where);
 void DoPaneTool(Point where);
+
+// ---- Menus ------------------------------------------------------------------------------
+// The preferences menu's items from item 11 on (the preview effect at 11),
+// shifted by one in the menu while the parameter block says so.
+void HandlePrefEffectChoice(MenuRef menu, SInt16 item);
+// Guides: item 1 mode 3, 2 mode 1, 3 mode 2, 4 none; only its item marked.
+void HandleCheckAuxLines(MenuRef menu, SInt16 item);
+// Installs the preview window's entries in the menu owners.
+void PreviewMenuOwners(MenuOwners& owners);
 
 // ---- Values picked into the job -------------------------------------------------------
 void SetShadowHighlightValuesToJob(UISB* uisb, SInt16 white, SInt16 format, SInt16 depth, SInt16 count,
