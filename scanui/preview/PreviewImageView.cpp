@@ -483,17 +483,8 @@ void drawPWZoomLevel() {
   Str255 text{};
   GetMenuItemText(menu, ZoomItem(gPWZoomLevel), text);
   PWEraseIn(r, swbackcolor);
+  PWFrameReadout(r, RGBColor{0x8000, 0x8000, 0x8000});
   r.bottom = SInt16(r.bottom - 1);
-  RGBColor fore{};
-  GetForeColor(&fore);
-  const RGBColor grey{0x8000, 0x8000, 0x8000};
-  RGBForeColor(&grey);
-  MoveTo(r.left, r.top);
-  LineTo(r.left, SInt16(r.bottom - 1));
-  LineTo(SInt16(r.right - 1), SInt16(r.bottom - 1));
-  LineTo(SInt16(r.right - 1), r.top);
-  LineTo(r.left, r.top);
-  RGBForeColor(&fore);
   OffsetRect(&r, 0, 1);
   pwDrawSystemThemeText(r, text, 1);
 }

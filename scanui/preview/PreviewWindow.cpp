@@ -396,13 +396,7 @@ void DrawPreviewResolution(unsigned char clearOnly, UInt16 resolution) {
   Rect r{};
   WMPWGetRect(&r, kPWPartResolution);
   PWEraseIn(r, swbackcolor);
-  RGBForeColor(&kReadoutGrey);
-  MoveTo(r.left, r.top);
-  LineTo(r.left, SInt16(r.bottom - 2));
-  LineTo(SInt16(r.right - 1), SInt16(r.bottom - 2));
-  LineTo(SInt16(r.right - 1), r.top);
-  LineTo(r.left, r.top);
-  RGBForeColor(&kBlack);
+  PWFrameReadout(r, kReadoutGrey);
   if (clearOnly || resolution == 0) return;
   SInt16 length = 0, found = 0;
   const unsigned char* unit = GetUIString(kUIStringDpi, 0, &length, &found);

@@ -30,6 +30,20 @@ inline void PWEraseIn(const Rect& r, const RGBColor& colour) {
   RGBBackColor(&back);
 }
 
+// The outline of a readout in colour, its bottom edge one pixel above the
+// rectangle's last row.
+inline void PWFrameReadout(const Rect& r, const RGBColor& colour) {
+  RGBColor fore{};
+  GetForeColor(&fore);
+  RGBForeColor(&colour);
+  MoveTo(r.left, r.top);
+  LineTo(r.left, SInt16(r.bottom - 2));
+  LineTo(SInt16(r.right - 1), SInt16(r.bottom - 2));
+  LineTo(SInt16(r.right - 1), r.top);
+  LineTo(r.left, r.top);
+  RGBForeColor(&fore);
+}
+
 // A length-prefixed copy of a C string.
 struct PWStr {
   explicit PWStr(const char* c) {
