@@ -265,6 +265,12 @@ TEST_F(PreviewWindowTest, ScrollArrowsAndPagesMoveTheImageAtTheZoomLevel) {
   EXPECT_EQ(5 + (area.bottom - area.top) / 4, GetControlValue(pw->verticalBar));
   HandleScrollByPage(pw->horizontalBar, true, 0);
   Picture("scrolled4");
+  // A click in the bar below its thumb pages down once.
+  Rect bar{};
+  GetControlBounds(pw->verticalBar, &bar);
+  const SInt16 before = GetControlValue(pw->verticalBar);
+  Click(Point{SInt16(bar.bottom - 24), SInt16((bar.left + bar.right) / 2)});
+  EXPECT_EQ(before + (area.bottom - area.top) / 4, GetControlValue(pw->verticalBar));
 }
 
 TEST_F(PreviewWindowTest, ClickingAToolButtonPressesItAndReleasesTheOld) {
