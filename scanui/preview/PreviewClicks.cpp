@@ -24,6 +24,7 @@
 #include <servicore/FrameEngine.h>
 #include <servicore/JobDatabase.h>
 #include <utilkit/HandleStateLock.h>
+#include <utilkit/Units.h>
 #include <servicore/UISB.h>
 
 #include <widgetry/WindowMenuBar.h>
@@ -34,7 +35,6 @@
 #include <toolbox/Sound.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace pw_clicks {
 
@@ -43,7 +43,6 @@ constexpr UInt32 kFrameChanged = 0x40;
 // that shifts the preference items by one.
 constexpr SInt16 kEffectItem = 11;
 constexpr std::size_t kEffectMenuOffset = 1236;
-constexpr SInt16 kUnitsPerInch = 144000;
 // The test-scan chord: Control and Option held with the scan button.
 constexpr UInt16 kTestScanKeys[2] = {0x3B, 0x3A};
 
@@ -153,10 +152,9 @@ bool MarkedJobsFit() {
     if (!SJDBGetUISB(job, nullptr, &h) || !h || !*h) continue;
     const auto* s = reinterpret_cast<const UISB*>(*h);
     if (s->s16(uisb::kMarked) == 0) continue;
-    const double res = FECalOutputRes(s->u32(uisb::kResolution), s->s16(uisb::kOutputResMode));
-    const double w = double(s->s32(uisb::kOutputWidth)) * res / kUnitsPerInch;
-    const double hgt = double(s->s32(uisb::kOutputHeight)) * res / kUnitsPerInch;
-    if (std::lround(w) > kPWMaxScanPixels || std::lround(hgt) > kPWMaxScanPixels) {
+    const UInt32 res = FECalOutputRes(s->u32(uisb::kResolution), s->s16(uisb::kOutputResMode));
+    if (InterUnits2Pixels(res, s->s32(uisb::kOutputWidth)) > kPWMaxScanPixels ||
+        InterUnits2Pixels(res, s->s32(uisb::kOutputHeight)) > kPWMaxScanPixels) {
       ErrorMessage(FourCC("PW01"), 2, 1, kPWJobTooLargeErr, 1);
       return false;
     }

@@ -353,18 +353,18 @@ TEST_F(PreviewWindowTest, TheScanButtonNeedsAMarkedJobOfAScannableSize) {
   ClickControl(pw->scanButton);
   EXPECT_EQ(0, gDone);
   EXPECT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
-  // A marked job far larger than the scanner delivers is refused.
+  // A marked job is measured in pixels at its output resolution: 30000 on
+  // a side fit, one more is refused (one pixel at 3000 dpi is 48 units).
   gMarkedCount = 1;
   Job()->setS16(uisb::kMarked, 1);
-  Job()->set32(uisb::kResolution, 12800);
-  Job()->setS32(uisb::kOutputWidth, 4 * kUnitsPerInch);
+  Job()->set32(uisb::kResolution, 3000);
   Job()->setS32(uisb::kOutputHeight, kUnitsPerInch);
+  Job()->setS32(uisb::kOutputWidth, 10 * kUnitsPerInch + 48);
   TBUITestAnswerAlert(1);
   ClickControl(pw->scanButton);
   EXPECT_EQ(0, gDone);
   EXPECT_EQ(2u, TBUITestCountEffects(kTBEffectAlert));
-  // 300 dpi fits: the loop ends with the scan flag.
-  Job()->set32(uisb::kResolution, 300);
+  Job()->setS32(uisb::kOutputWidth, 10 * kUnitsPerInch);
   ClickControl(pw->scanButton);
   EXPECT_EQ(0x11, gDone);
 }
@@ -402,7 +402,9 @@ TEST_F(PreviewWindowTest, ThePreviewEffectFlagFollowsTheMarkOfItsItem) {
     EXPECT_NE(0, mark) << c.offset << " " << c.item;
     EXPECT_EQ(c.flag == -1 ? 7 : c.flag, prefs_.s16(uipb::kPreviewEffect)) << c.offset << " " << c.item;
     HandlePrefEffectChoice(prefsMenu, c.item);  // and back
-    if (c.flag != -1) EXPECT_EQ(0, prefs_.s16(uipb::kPreviewEffect));
+    if (c.flag != -1) {
+      EXPECT_EQ(0, prefs_.s16(uipb::kPreviewEffect));
+    }
   }
   for (const EventRecord& e : TBUITestRunQueuedEvents()) (void)e;
   prefs_.setS16(1236, 0);
