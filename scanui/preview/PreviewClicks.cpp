@@ -42,6 +42,7 @@ constexpr UInt32 kFrameChanged = 0x40;
 // The preferences menu's preview-effect item, and the parameter-block word
 // that shifts the preference items by one.
 constexpr SInt16 kEffectItem = 11;
+constexpr SInt16 kMaterialMenu = 128;
 constexpr std::size_t kEffectMenuOffset = 1236;
 // The test-scan chord: Control and Option held with the scan button.
 constexpr UInt16 kTestScanKeys[2] = {0x3B, 0x3A};
@@ -220,12 +221,11 @@ void HandlePreviewWindowClick(EventRecord* event, Point where) {
     if (control == pw->materialButton || control == pw->rulerPopup) {
       HandleControlClick(control, where, event ? event->modifiers : 0, nullptr);
       if (control == pw->materialButton) {
+        // The choice goes to the material menu's command; the button then
+        // shows the material in force.
         SInt16 item = 0;
         GetControlData(control, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof item, &item, nullptr);
-        if (item >= 1 && item != PWPrefWord(uipb::kMaterial) + 1 && PWPrefs()) {
-          PWPrefs()->setS16(uipb::kMaterial, SInt16(item - 1));
-          CIMEvent(CIM_DisplayOptionsChanged, kCIMTargetPreview, 16, item - 2);
-        }
+        if (item >= 1) HandleMenuChoice(long(kMaterialMenu) << 16 | item);
         WMPWSetupMaterialMenuButton(&pw->materialButton, PWPrefWord(uipb::kMaterial), 0);
       }
       return;
@@ -317,17 +317,18 @@ void HandleFrameToolClick(Point where, EventRecord*) {
 
 void DoPaneTool(Point where) {
   PreviewWindowRecord* pw = PWRec();
-  if (!pw) return;
-  Point last = where;
+  if (!pw || !pw->horizontalBar || !pw->verticalBar) return;
+  // The image follows the hand from where it was taken, whole buffer pixels
+  // at a time.
+  const SInt16 z = gPWZoomLevel < 1 ? 1 : gPWZoomLevel;
+  const SInt16 h0 = GetControlValue(pw->horizontalBar), v0 = GetControlValue(pw->verticalBar);
   while (WaitMouseUp()) {
     Point now{};
     GetMouse(&now);
-    const SInt16 z = gPWZoomLevel < 1 ? 1 : gPWZoomLevel;
-    const SInt16 dh = SInt16((last.h - now.h) / z), dv = SInt16((last.v - now.v) / z);
-    if (dh == 0 && dv == 0) continue;
-    if (pw->horizontalBar) SetControlValue(pw->horizontalBar, SInt16(GetControlValue(pw->horizontalBar) + dh));
-    if (pw->verticalBar) SetControlValue(pw->verticalBar, SInt16(GetControlValue(pw->verticalBar) + dv));
-    last = now;
+    const SInt16 h = SInt16(h0 + (where.h - now.h) / z), v = SInt16(v0 + (where.v - now.v) / z);
+    if (h == GetControlValue(pw->horizontalBar) && v == GetControlValue(pw->verticalBar)) continue;
+    SetControlValue(pw->horizontalBar, h);
+    SetControlValue(pw->verticalBar, v);
     NewDrawImage(2, 0);
     DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
     DrawRuler();

@@ -284,6 +284,32 @@ TEST_F(PreviewWindowTest, ClickingAToolButtonPressesItAndReleasesTheOld) {
   Picture("dropper_tool");
 }
 
+TEST_F(PreviewWindowTest, TheHandToolDragsTheEnlargedImage) {
+  PreviewWindowRecord* pw = gPreviewWindow;
+  HandleZoomButtonClick(1);
+  HandleZoomButtonClick(1);
+  ASSERT_EQ(4, gPWZoomLevel);
+  HandlePWToolClick(kPWToolMove);
+  const SInt16 h = GetControlValue(pw->horizontalBar), v = GetControlValue(pw->verticalBar);
+  Rect area{};
+  GetDisplayArea(&area);
+  const Point from{SInt16(area.top + 200), SInt16(area.left + 200)}, to{SInt16(area.top + 160), SInt16(area.left + 120)};
+  TBUITestDrag(pw->window, from, to);
+  for (int i = 0; i < 10; ++i) {
+    const std::vector<EventRecord> taken = TBUITestRunQueuedEvents(1);
+    if (!taken.empty() && taken[0].what == mouseDown) {
+      EventRecord copy = taken[0];
+      HandlePreviewWindowClick(&copy, from);
+      break;
+    }
+  }
+  TBUITestRunQueuedEvents();
+  // Dragged 80 pixels left and 40 up at 4 window pixels a buffer pixel.
+  EXPECT_EQ(h + 20, GetControlValue(pw->horizontalBar));
+  EXPECT_EQ(v + 10, GetControlValue(pw->verticalBar));
+  Picture("hand_tool");
+}
+
 TEST_F(PreviewWindowTest, StatusModesSwapTheButtonsForTheProgressArea) {
   PreviewWindowRecord* pw = gPreviewWindow;
   WMPWSetPreviewStatusMode(kPWStatusOverview);
