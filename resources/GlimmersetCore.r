@@ -69,7 +69,7 @@ resource 'STR#' (10000, "Interface strings") {
     "", "", "", "", "",                 // 140-144
     "SCSI", "USB", "FireWire",          // 145-147: interface kinds in the scanner information
     "", "", "", "", "",                 // 148-152
-    " dpi",                             // 153: after a stored resolution
+    " dpi",                             // 153: after a stored or the preview's resolution
     " MB", " KB",                       // 154-155: units of job sizes (181 the third)
     "", "",                             // 156-157
     "", "",                             // 158-159

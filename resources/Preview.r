@@ -129,3 +129,145 @@ resource 'STR#' (21100, "Preview status") {
     "Preparing the film preview"
   };
 }
+
+// ---- The preview window ------------------------------------------------
+// Layout parts: four values e, f, g, h placed against the window's edges
+// T, L, B, R by the part's own rule (WMPWGetRect). The window is at least
+// 560 pixels wide, so every part fits.
+resource 'RECT' (18001, "Menu bar strip") { rect {0, 0, 22, 0}; }       // T+e L+f T+g R-h
+resource 'RECT' (18002, "Logo") { rect {19, 0, 1, 0}; }                 // B-e L+f B-g L+h
+resource 'RECT' (18003, "Status area") { rect {19, 188, 1, 16}; }       // B-e L+f B-g R-h
+resource 'RECT' (18004, "Resolution") { rect {19, 117, 2, 183}; }       // B-e L+f-1 B-g+1 L+h+1
+resource 'RECT' (18005, "Horizontal scroll bar") { rect {36, 24, 21, 17}; }  // B-e L+f B-g+1 R-h+1
+resource 'RECT' (18006, "Vertical scroll bar") { rect {70, 16, 37, 1}; }     // T+e R-f B-g+1 R-h+1
+resource 'RECT' (18007, "Horizontal ruler") { rect {54, 24, 71, 16}; }  // T+e L+f T+g-1 R-h
+resource 'RECT' (18008, "Vertical ruler") { rect {70, 8, 36, 25}; }     // T+e L+f B-g L+h-1
+resource 'RECT' (18009, "Ruler unit cell") { rect {53, 8, 70, 24}; }    // T+e+1 L+f T+g L+h
+resource 'RECT' (18010, "Image area") { rect {70, 24, 36, 16}; }        // T+e L+f B-g R-h
+resource 'RECT' (18011, "Tool row") { rect {24, 0, 52, 0}; }            // T+e L+f T+g R-h
+resource 'RECT' (18012, "Flash button") { rect {19, 94, 2, 111}; }      // B-e L+f B-g+1 L+h+1
+resource 'RECT' (18013, "Zoom-out button") { rect {19, 4, 2, 21}; }
+resource 'RECT' (18014, "Zoom-in button") { rect {19, 72, 2, 89}; }
+resource 'RECT' (18015, "Absolute") { rect {0, 0, 0, 0}; }
+resource 'RECT' (18016, "Zoom level") { rect {19, 24, 2, 69}; }         // B-e L+f B-g+1 L+h+1
+
+// Controls: bounds, value, visible, maximum, minimum, definition,
+// reference, title. Bevel buttons take their menu from the value and
+// their behaviour from the minimum's high byte (the tools stick down).
+resource 'CNTL' (139, "Frame tool") {
+  rect {26, 8, 48, 58}; word 0; byte 1, 0; word 0, 0x0200; word 32; long 0; pstring "Frame";
+}
+resource 'CNTL' (140, "Zoom tool") {
+  rect {26, 60, 48, 110}; word 0; byte 1, 0; word 0, 0x0200; word 32; long 0; pstring "Zoom";
+}
+resource 'CNTL' (141, "Pane tool") {
+  rect {26, 112, 48, 162}; word 0; byte 1, 0; word 0, 0x0200; word 32; long 0; pstring "Hand";
+}
+resource 'CNTL' (142, "Dropper tool") {
+  rect {26, 164, 48, 220}; word 0; byte 1, 0; word 0, 0x0200; word 32; long 0; pstring "Dropper";
+}
+resource 'CNTL' (134, "Focus tool") {
+  rect {26, 222, 48, 272}; word 0; byte 1, 0; word 0, 0x0200; word 32; long 0; pstring "Focus";
+}
+resource 'CNTL' (143, "Overview") {
+  rect {26, 284, 48, 364}; word 0; byte 1, 0; word 0, 0; word 368; long 0; pstring "Preview";
+}
+resource 'CNTL' (144, "Prescan") {
+  rect {26, 368, 48, 448}; word 0; byte 1, 0; word 0, 0; word 368; long 0; pstring "Prescan";
+}
+resource 'CNTL' (148, "Scan") {
+  rect {26, 452, 48, 522}; word 0; byte 1, 0; word 0, 0; word 368; long 0; pstring "Scan";
+}
+resource 'CNTL' (160, "Scan, batch") {
+  rect {26, 452, 48, 522}; word 0; byte 1, 0; word 0, 0; word 368; long 0; pstring "Done";
+}
+resource 'CNTL' (18001, "Prescan cancel") {
+  rect {26, 368, 48, 448}; word 0; byte 0, 0; word 0, 0; word 368; long 0; pstring "Stop";
+}
+resource 'CNTL' (18003, "Overview cancel") {
+  rect {26, 284, 48, 364}; word 0; byte 0, 0; word 0, 0; word 368; long 0; pstring "Stop";
+}
+resource 'CNTL' (18002, "Progress bar") {
+  rect {0, 0, 16, 100}; word 0; byte 0, 0; word 100, 0; word 80; long 0; pstring "";
+}
+resource 'CNTL' (18004, "Ruler units") {
+  rect {0, 0, 14, 14}; word 18004; byte 1, 0; word 0, 0; word 32; long 0; pstring "";
+}
+resource 'CNTL' (18005, "Material") {
+  rect {26, 530, 48, 630}; word 128; byte 1, 0; word 0, 0; word 32; long 0; pstring "Material";
+}
+resource 'CNTL' (18006, "Second separator") {
+  rect {26, 526, 48, 528}; word 0; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
+}
+resource 'CNTL' (18007, "First separator") {
+  rect {26, 277, 48, 279}; word 0; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
+}
+
+// The window's menu bar: settings contexts, scanners, views, preferences.
+resource 'MBAR' (16130, "Preview menu bar") {
+  word 4;
+  word 16139, 16135, 16136, 16137;
+}
+
+// Zoom levels 1, 2, 4, 8 and 16.
+resource 'MENU' (16132, "Zoom level") {
+  word 16132, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Zoom";
+  pstring "100%"; byte 0, 0, 0, 0;
+  pstring "200%"; byte 0, 0, 0, 0;
+  pstring "400%"; byte 0, 0, 0, 0;
+  pstring "800%"; byte 0, 0, 0, 0;
+  pstring "1600%"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+// Ruler units: items 1 to 7 (6 pixels), then the ruler's two colours.
+resource 'MENU' (18004, "Ruler units") {
+  word 18004, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFF7F;
+  pstring "Units";
+  pstring "Inches"; byte 0, 0, 0, 0;
+  pstring "Centimetres"; byte 0, 0, 0, 0;
+  pstring "Millimetres"; byte 0, 0, 0, 0;
+  pstring "Points"; byte 0, 0, 0, 0;
+  pstring "Picas"; byte 0, 0, 0, 0;
+  pstring "Pixels"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Ruler Colour…"; byte 0, 0, 0, 0;
+  pstring "Ruler Background…"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+// The current tool's line in the status area.
+resource 'STR#' (18010, "Tool names") {
+  strings {
+    "Frame: drag to draw a scan frame",
+    "Zoom: click to enlarge, Option-click to reduce",
+    "Hand: drag to move the enlarged preview",
+    "Dropper: Option-click a black point, Command-click a white point",
+    "Focus: drag the focus frame"
+  };
+}
+
+// Help tags of the preview's buttons (1 overview, 2 prescan, 11 the batch
+// scan button).
+resource 'STR#' (16110, "Preview help tags") {
+  strings {
+    "Scan the whole bed at low resolution",
+    "Scan the selected frames for a closer look",
+    "", "", "", "", "", "", "", "",
+    "Scan the marked jobs of the batch"
+  };
+}
+
+// Errors of the preview's scan button: no job marked; a job too large.
+resource 'STR#' (9201, "Preview scan errors") {
+  strings {
+    "", "", "",
+    "No scan job is marked for scanning. Mark a job in the Scan Jobs window first.",
+    "A marked scan job is larger than 30000 pixels on a side at its output resolution. Make its frame or its resolution smaller."
+  };
+}

@@ -8,6 +8,7 @@
 #include <glimmerset/FormatList.h>
 #include <glimmerset/Managers.h>
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 #include <glimmerset/WindowManager.h>
@@ -41,8 +42,7 @@ void DisposeScenario() {
   if (!ghPreviewScenario) return;
   ScenarioInfo* s = *ghPreviewScenario;
   auto table = static_cast<ModuleTableHdl>(s->sequence);
-  if (table) SQUTILUnsetUpBuffers(table);
-  if (s->bufferRef) BUFMFreeBuffers(BufferListRef(s->bufferRef));
+  if (s->bufferRef) PRVMFreePreviewBuffers();
   if (table) SSEQ::disposeSequence(table);
   DisposeHandle(reinterpret_cast<Handle>(ghPreviewScenario));
   ghPreviewScenario = nullptr;
@@ -75,17 +75,20 @@ SInt16 CIMInitUI(UIPB* uipb) {
   (*ghPreviewScenario)->sequence = table;
   Rect monitor{};
   UTGetMonitorSize(2, &monitor);
-  const BufferListRef buffers = BUFMAllocateBuffers(table, CIMPreviewBudget(monitor), kBufferUnit, kBufferUnit);
+  // The preview's own buffers (the image as scanned and its display) hold
+  // as many pixels as the budget has bytes; this scenario shares them.
+  const BufferListRef buffers =
+      PRVMAllocatePreviewBuffers(CIMPreviewBudget(monitor)) == 1 ? PRVMGetPreviewBuffers() : nullptr;
   if (!buffers) {
     DisposeScenario();
     ErrorMessage(FourCC("CIM0"), 0, 1, kCIMNoPreviewScenarioErr, 1);
     return kCIMNoPreviewScenarioErr;
   }
+  BaseModule_UpdateGlobals(&ghPreviewScenario, nullptr, 0, 0, nullptr);
   ScenarioInfo* s = *ghPreviewScenario;
   s->bufferRef = std::uintptr_t(buffers);
-  s->bufferType = SQUTILGetIndexedBufferType(table, 1);
+  s->bufferType = kPreviewImageBuffer;
   s->bufferData = reinterpret_cast<Handle>(BUFMGetBufferHandle(buffers, s->bufferType));
-  SQUTILSetUpBuffers(table, Policy_PreviewDepth(nullptr, nullptr));
   WM_Init();
   CIMBroadcastToAll(CIM_SetPreviewBuffer, 0, long(s->bufferRef), long(s->bufferData));
   CIMBroadcastToAll(CIM_SetUIPB, 0, long(CIMGetUIPB()), 0);

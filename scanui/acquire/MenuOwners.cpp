@@ -1,7 +1,9 @@
-// The built-in table of menu-command owners: the scanner dialogs; the
-// others stay empty until their windows and dialogs install them.
+// The built-in table of menu-command owners: the scanner dialogs and the
+// preview window; the others stay empty until their windows and dialogs
+// install them.
 #include "MenuOwners.h"
 
+#include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ScannerDialogs.h>
 
 namespace {
@@ -11,6 +13,7 @@ MenuOwners Builtin() {
   owners.DLGScannerProbe = DLGScannerProbe;
   owners.ScanInfoDlg = ScanInfoDlg;
   owners.SEM2_DoScannerDriverManager = SEM2_DoScannerDriverManager;
+  PreviewMenuOwners(owners);
   return owners;
 }
 

@@ -1,10 +1,19 @@
-// The window bodies in force: none until the units that draw the windows
-// install theirs.
+// The window bodies in force: the preview window's own, the others none
+// until the units that draw those windows install theirs.
+#include <glimmerset/PreviewWindow.h>
 #include <glimmerset/WindowBodies.h>
 
 namespace {
-WindowBodies gBodies{};
+
+WindowBodies BuiltinBodies() {
+  WindowBodies bodies{};
+  PreviewWindowBodies(bodies);
+  return bodies;
 }
 
+WindowBodies gBodies = BuiltinBodies();
+
+}  // namespace
+
 WindowBodies& GetWindowBodies() { return gBodies; }
-void ResetWindowBodies() { gBodies = WindowBodies{}; }
+void ResetWindowBodies() { gBodies = BuiltinBodies(); }

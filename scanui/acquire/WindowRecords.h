@@ -14,6 +14,8 @@
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Windows.h>
 
+class ProgBase;
+
 struct PreviewWindowRecord {
   WindowRef window;
   ControlRef overviewButton;      // flashed when the scanner's button is polled
@@ -30,7 +32,28 @@ struct PreviewWindowRecord {
   SInt32 viewMode;                // 0 nothing shown, 1 overview, 2 job prescan
   SInt16 busy;                    // 0 idle, 1 overview running, 2 prescan running
   long tagWindowList;
-  UInt32 windowMenuBar;
+  unsigned long windowMenuBar;   // a window menu bar's reference (a handle)
+  // The rest belongs to the preview window's own code (glimmerset/PreviewWindow.h).
+  ControlRef prescanButton;
+  ControlRef scanButton;          // the OK button of the pair in command-API mode
+  ControlRef cancelButton;        // command-API Cancel; null otherwise
+  ControlRef verticalBar;
+  ControlRef horizontalBar;
+  ControlRef overviewCancelButton;
+  ControlRef prescanCancelButton;
+  ControlRef progressBar;
+  ControlRef materialButton;
+  ControlRef flashButton;
+  ControlRef zoomOutButton;
+  ControlRef zoomInButton;
+  ControlRef separators[2];
+  PixMap displayPixMap;           // the display buffer while it is drawn
+  ProgBase* progress;             // of the running overview or prescan
+  SInt16 statusMode;              // 1 idle, 2 overview, 3 prescan, 4 progress only
+  SInt16 imageFill;               // non-zero: the image area is filled with imageFillColor
+  RGBColor imageFillColor;
+  CTabHandle palette;             // the smoked-glass colour table
+  Rect laidOutFor;                // the port bounds the controls were placed for
 };
 
 // The settings window: every control made at set-up (null until then, and

@@ -13,6 +13,7 @@
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/PreviewHooks.h>
+#include <glimmerset/PreviewWindow.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
@@ -320,6 +321,7 @@ void DisposeAllGlobals() {
   gMECB = MultiEditControlBlock{};
   if (gInfoWindow && gInfoWindow->region) DisposeRgn(gInfoWindow->region);
   TermT3Menu();
+  TermPreviewWindow();
   DisposeWindows();
   FreeRecords();
 }

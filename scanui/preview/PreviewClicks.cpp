@@ -1,0 +1,539 @@
+// Clicks in the preview window: its buttons, the tools in the image area,
+// the scan button's checks, and the values the dropper picks into the job.
+#include <glimmerset/PreviewWindow.h>
+
+#include "InputUtils.h"
+#include "MenuOwners.h"
+#include "WindowMenus.h"
+#include "PreviewWindowParts.h"
+
+#include <glimmerset/CommandAPI.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewCommands.h>
+#include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewHooks.h>
+#include <glimmerset/PreviewManager.h>
+#include <glimmerset/ScannerDialogs.h>
+#include <glimmerset/UIRegistry.h>
+#include <glimmerset/WindowBodies.h>
+#include <glimmerset/ScanJobUtils.h>
+#include <glimmerset/WindowManager.h>
+
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FrameEngine.h>
+#include <servicore/JobDatabase.h>
+#include <utilkit/HandleStateLock.h>
+#include <utilkit/Units.h>
+#include <servicore/UISB.h>
+
+#include <widgetry/WindowMenuBar.h>
+
+#include <toolbox/Events.h>
+#include <toolbox/Menus.h>
+#include <utilkit/DisplayUtils.h>
+#include <toolbox/Sound.h>
+
+#include <algorithm>
+
+namespace pw_clicks {
+
+constexpr UInt32 kFrameChanged = 0x40;
+// The preferences menu's preview-effect item, and the parameter-block word
+// that shifts the preference items by one.
+constexpr SInt16 kEffectItem = 11;
+constexpr SInt16 kMaterialMenu = 128;
+constexpr std::size_t kEffectMenuOffset = 1236;
+// The test-scan chord: Control and Option held with the scan button.
+constexpr UInt16 kTestScanKeys[2] = {0x3B, 0x3A};
+
+bool IsToolButton(ControlRef c, SInt16* tool) {
+  PreviewWindowRecord* pw = gPreviewWindow;
+  const std::pair<ControlRef, SInt16> tools[] = {{pw->marqueeButton, kPWToolFrame},
+                                                 {pw->zoomButton, kPWToolZoom},
+                                                 {pw->moveButton, kPWToolMove},
+                                                 {pw->dropperButton, kPWToolDropper},
+                                                 {pw->autoFocusButton, kPWToolAutoFocus}};
+  for (auto [button, id] : tools)
+    if (button && button == c) {
+      *tool = id;
+      return true;
+    }
+  return false;
+}
+
+ControlRef ToolButton(SInt16 tool) {
+  PreviewWindowRecord* pw = gPreviewWindow;
+  switch (tool) {
+    case kPWToolFrame: return pw->marqueeButton;
+    case kPWToolZoom: return pw->zoomButton;
+    case kPWToolMove: return pw->moveButton;
+    case kPWToolDropper: return pw->dropperButton;
+    case kPWToolAutoFocus: return pw->autoFocusButton;
+    default: return nullptr;
+  }
+}
+
+Rect ImageArea() {
+  Rect area{}, dst{}, image{};
+  GetDisplayArea(&area);
+  GetSrcDestRect(nullptr, &dst, nullptr, false);
+  SectRect(&area, &dst, &image);
+  return image;
+}
+
+// The rectangle a drag from `from` to `to` spans in buffer pixels, kept
+// inside the image.
+Rect DraggedBufferRect(Point from, Point to) {
+  const Rect image = ImageArea();
+  auto clampTo = [&image](Point p) {
+    p.h = std::clamp<SInt16>(p.h, image.left, image.right);
+    p.v = std::clamp<SInt16>(p.v, image.top, image.bottom);
+    UI2BufferPoint(&p, 0, gPWZoomLevel, 1);
+    return p;
+  };
+  const Point a = clampTo(from), b = clampTo(to);
+  return Rect{std::min(a.v, b.v), std::min(a.h, b.h), std::max(a.v, b.v), std::max(a.h, b.h)};
+}
+
+// Follows the mouse until it is released; where it went up.
+Point TrackToRelease(Point start) {
+  Point last = start;
+  while (WaitMouseUp()) GetMouse(&last);
+  GetMouse(&last);
+  return last;
+}
+
+// The current job's frame becomes the dragged rectangle (scan-bed units);
+// the frame engine keeps its output size in step.
+void SetCurrentFrame(const Rect& buffer) {
+  const SJDBJobID job = SJDBGetCur();
+  Handle h = nullptr;
+  if (job == kSJDBNoJob || !SJDBGetUISB(job, nullptr, &h) || !h || !*h) return;
+  LONGRECT frame{};
+  if (!PRVM_PWRect2IURect(&buffer, &frame, 1) || frame.right <= frame.left || frame.bottom <= frame.top) return;
+  {
+    HandleStateLock lock(h);
+    auto* s = reinterpret_cast<UISB*>(*h);
+    UInt32 changed = 0;
+    FEFrameFromUI(s, 0);
+    FEChangeParam(kFEFrame, kFEKindRect, &frame, &changed);
+    FEUIFromFrame(s);
+  }
+  CIMEvent(CIM_SettingsEdited, kCIMTargetPreview, kFrameChanged, 0);
+}
+
+// A new frame for the current job, dragged from where.
+void DoMarchingAnts(Point where) {
+  const Point end = TrackToRelease(where);
+  const Rect r = DraggedBufferRect(where, end);
+  if (r.right - r.left < 2 || r.bottom - r.top < 2) return;
+  SetCurrentFrame(r);
+  PWPortScope port;
+  NewDrawImage(2, 1);
+  DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
+}
+
+// The jobs marked for scanning; false (after the alert) when none is.
+bool JobsMarked() {
+  SInt16 count = 0;
+  const UIAllJobsCheckedProc marked = UIGetAllJobsCheckedCallback();
+  const SInt16 status = marked ? marked(&count) : SJUtil_AreAllJobsChecked(&count);
+  if (status == 1 && count >= 1) return true;
+  ErrorMessage(FourCC("PW01"), 2, 1, kPWNoJobMarkedErr, 1);
+  return false;
+}
+
+// A marked job whose output is larger than the scanner can deliver on a
+// side is refused: its output size in pixels at its output resolution.
+bool MarkedJobsFit() {
+  for (SJDBJobID job = SJDBFirst(), last = kSJDBNoJob; job != kSJDBNoJob && job != last;
+       last = job, job = SJDBNext(job, 1)) {
+    Handle h = nullptr;
+    if (!SJDBGetUISB(job, nullptr, &h) || !h || !*h) continue;
+    const auto* s = reinterpret_cast<const UISB*>(*h);
+    if (s->s16(uisb::kMarked) == 0) continue;
+    const UInt32 res = FECalOutputRes(s->u32(uisb::kResolution), s->s16(uisb::kOutputResMode));
+    if (InterUnits2Pixels(res, s->s32(uisb::kOutputWidth)) > kPWMaxScanPixels ||
+        InterUnits2Pixels(res, s->s32(uisb::kOutputHeight)) > kPWMaxScanPixels) {
+      ErrorMessage(FourCC("PW01"), 2, 1, kPWJobTooLargeErr, 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The dropper's black or white point: the average of the dropper's square
+// of the preview image, 16 bits a component.
+void PickPoint(Point where, bool white) {
+  const SJDBJobID job = SJDBGetCur();
+  Handle h = nullptr;
+  if (job == kSJDBNoJob || !SJDBGetUISB(job, nullptr, &h) || !h || !*h) return;
+  const SInt16 size = std::max<SInt16>(1, PWPrefWord(uipb::kDropperSize));
+  Rect r{};
+  if (!GetPreviewImageDropperRect(&where, nullptr, size, size, &r)) return;
+  IMAGEBUF image{};
+  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return;
+  UInt64 sum[3] = {0, 0, 0};
+  UInt32 n = 0;
+  for (SInt16 v = r.top; v < r.bottom; ++v)
+    for (SInt16 x = r.left; x < r.right; ++x, ++n) {
+      const RGBColor c = GetPixelValue(&image, Point{v, x});
+      sum[0] += c.red;
+      sum[1] += c.green;
+      sum[2] += c.blue;
+    }
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  if (n == 0) return;
+  UInt16 values[3];
+  for (int i = 0; i < 3; ++i) values[i] = UInt16(sum[i] / n * 257);
+  HandleStateLock lock(h);
+  SetShadowHighlightValuesToJob(reinterpret_cast<UISB*>(*h), white ? 1 : 0, 1, 16, 3, values);
+}
+
+}  // namespace pw_clicks
+
+using namespace pw_clicks;
+
+// ---- Clicks -------------------------------------------------------------------------
+
+void HandlePreviewWindowClick(EventRecord* event, Point where) {
+  PreviewWindowRecord* pw = PWRec();
+  if (!pw) return;
+  PWPortScope port;
+  const Rect image = ImageArea();
+  ControlRef control = nullptr;
+  const ControlPartCode part = FindControl(where, pw->window, &control);
+  if (control) {
+    if (control == pw->verticalBar || control == pw->horizontalBar) {
+      if (part == kControlIndicatorPart) {
+        TrackControl(control, where, kControlUseOwnAction);
+        NewDrawImage(2, 0);
+        DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
+        DrawRuler();
+      } else {
+        ControlActionUPP action = NewControlActionUPP(ScrollProc);
+        TrackControl(control, where, action);
+        DisposeControlActionUPP(action);
+      }
+      return;
+    }
+    if (control == pw->materialButton || control == pw->rulerPopup) {
+      HandleControlClick(control, where, event ? event->modifiers : 0, nullptr);
+      if (control == pw->materialButton) {
+        // The choice goes to the material menu's command; the button then
+        // shows the material in force.
+        SInt16 item = 0;
+        GetControlData(control, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof item, &item, nullptr);
+        if (item >= 1) HandleMenuChoice(long(kMaterialMenu) << 16 | item);
+        WMPWSetupMaterialMenuButton(&pw->materialButton, PWPrefWord(uipb::kMaterial), 0);
+      }
+      return;
+    }
+    if (TrackControl(control, where, nullptr) == kControlNoPart) return;
+    SInt16 tool = 0;
+    if (IsToolButton(control, &tool)) {
+      if (tool == kPWToolAutoFocus && !IsControlActive(control)) return;
+      HandlePWToolClick(tool);
+    } else if (control == pw->overviewButton) {
+      HandleOverviewClick((event && (event->modifiers & optionKey)) ? 1 : 0);
+    } else if (control == pw->prescanButton) {
+      if (StartScanPaperCheck(1)) GetWindowBodies().HandlePrescanClick ? GetWindowBodies().HandlePrescanClick() : void();
+    } else if (control == pw->scanButton) {
+      HandleScanButtonClick();
+    } else if (control == pw->overviewCancelButton || control == pw->prescanCancelButton) {
+      HandlePBCancelClick();
+    } else if (control == pw->cancelButton) {
+      gDone = SInt16(gDone | 0x41);
+    } else if (control == pw->zoomOutButton || control == pw->zoomInButton) {
+      HandleZoomButtonClick(control == pw->zoomInButton ? 1 : 0);
+    }
+    return;
+  }
+  if (PtInRect(where, &image)) {
+    switch (gPWCurrentTool) {
+      case kPWToolFrame: HandleFrameToolClick(where, event); break;
+      case kPWToolZoom: HandleZoomToolClick(where, event); break;
+      case kPWToolMove: DoPaneTool(where); break;
+      case kPWToolDropper: HandleDropperToolClick(event, where); break;
+      default: break;
+    }
+    return;
+  }
+  Rect zoomLevel{};
+  WMPWGetRect(&zoomLevel, kPWPartZoomLevel);
+  if (PtInRect(where, &zoomLevel)) {
+    HandlePWZoomLevelClick();
+  } else if (where.v < WMBMGetWindowMenuBarHeight(pw->windowMenuBar)) {
+    const long chosen = WMBMDoWindowMenuSelect(pw->windowMenuBar, where);
+    if (chosen > 0xFFFF) HandleMenuChoice(chosen);
+  }
+}
+
+void HandlePWToolClick(SInt16 tool) {
+  if (!PWRec() || tool == gPWCurrentTool) return;
+  if (ControlRef old = ToolButton(gPWCurrentTool)) WMPWSetupToolsButton(old, gPWCurrentTool, 0);
+  gPWCurrentTool = tool;
+  DrawPreviewStatusBar(0);
+  if (ControlRef now = ToolButton(tool)) WMPWSetupToolsButton(now, tool, 1);
+}
+
+void HandlePBCancelClick() {
+  if (PWRec() && gPreviewWindow->progress) gPreviewWindow->progress->setAbort();
+}
+
+void HandleScanButtonClick() {
+  if (!JobsMarked() || !MarkedJobsFit()) return;
+  UIPB* prefs = PWPrefs();
+  if (prefs && (prefs->u16(uipb::kScanButtonWord) & 0xFF) == 1 && IsPressed(kTestScanKeys[0]) &&
+      IsPressed(kTestScanKeys[1])) {
+    gTestScanMode = 1;
+    SysBeep(10);
+  }
+  switch (UIGetUIRunningMode()) {
+    case kRunBatch: gDone = SInt16(gDone | 0x1); break;
+    case kRunCommandAPI:
+      if (UIGetUICAPIUIFlag() & 0x20000)
+        gDone = SInt16(gDone | 0x21);
+      else if (StartScanPaperCheck(1))
+        gDone = SInt16(gDone | 0x11);
+      CAPIUIEventMessage(gDone);
+      break;
+    default: {
+      const UIStartScanProc ask = UIGetStartScanCallback();
+      if ((!ask || ask(0, 0)) && StartScanPaperCheck(1)) gDone = SInt16(gDone | 0x11);
+      break;
+    }
+  }
+}
+
+void HandleFrameToolClick(Point where, EventRecord*) {
+  // Frames are drawn anew here; moving and resizing them by their handles
+  // are the frame editing's.
+  PreviewWindowRecord* pw = PWRec();
+  if (pw && !(pw->busy == 2)) DoMarchingAnts(where);
+  gPWEraseAlready = 1;
+}
+
+void DoPaneTool(Point where) {
+  PreviewWindowRecord* pw = PWRec();
+  if (!pw || !pw->horizontalBar || !pw->verticalBar) return;
+  // The image follows the hand from where it was taken, whole buffer pixels
+  // at a time.
+  const SInt16 z = gPWZoomLevel < 1 ? 1 : gPWZoomLevel;
+  const SInt16 h0 = GetControlValue(pw->horizontalBar), v0 = GetControlValue(pw->verticalBar);
+  while (WaitMouseUp()) {
+    Point now{};
+    GetMouse(&now);
+    const SInt16 h = SInt16(h0 + (where.h - now.h) / z), v = SInt16(v0 + (where.v - now.v) / z);
+    if (h == GetControlValue(pw->horizontalBar) && v == GetControlValue(pw->verticalBar)) continue;
+    SetControlValue(pw->horizontalBar, h);
+    SetControlValue(pw->verticalBar, v);
+    NewDrawImage(2, 0);
+    DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
+    DrawRuler();
+  }
+}
+
+void HandleDropperToolClick(EventRecord*, Point where) {
+  if (gPWCurrentCursor == kPWCursorBlackPoint || gPWCurrentCursor == kPWCursorWhitePoint)
+    PickPoint(where, gPWCurrentCursor == kPWCursorWhitePoint);
+}
+
+// ---- The preview's menus ---------------------------------------------------------------
+
+void HandlePrefEffectChoice(MenuRef menu, SInt16 item) {
+  UIPB* prefs = PWPrefs();
+  if (!menu || !prefs) return;
+  // With the offset the menu carries one more item before these; the
+  // effect's flag follows the mark of the item that shows it.
+  const SInt16 menuItem = SInt16(item + (prefs->s16(kEffectMenuOffset) != 0 ? 1 : 0));
+  KDSP_SetWatchCursor();
+  CharParameter mark = 0;
+  GetItemMark(menu, menuItem, &mark);
+  const bool marked = mark == 0;
+  CheckMenuItem(menu, menuItem, marked);
+  if (item == kEffectItem) {
+    prefs->setS16(uipb::kPreviewEffect, marked ? 1 : 0);
+    PrepareDisplayBuffer(nullptr, 0);
+    if (GetMenuOwners().T3_TAGW_UpdateValuesAllTagWindows) GetMenuOwners().T3_TAGW_UpdateValuesAllTagWindows();
+    CIMEvent(CIM_DisplayOptionsChanged, kCIMTargetPreview, 4, 0);
+  }
+  InitCursor();
+}
+
+void HandleCheckAuxLines(MenuRef menu, SInt16 item) {
+  static constexpr SInt16 kModes[] = {0, 3, 1, 2, 0};
+  if (item < 1 || item > 4 || !PWPrefs()) return;
+  PWPrefs()->setS16(uipb::kAuxLines, kModes[item]);
+  if (menu)
+    for (SInt16 i = 1; i <= 4; ++i) CheckMenuItem(menu, i, i == item);
+}
+
+void PreviewMenuOwners(MenuOwners& o) {
+  o.HandleZoomButtonClick = HandleZoomButtonClick;
+  o.HandlePrefEffectChoice = HandlePrefEffectChoice;
+  o.HandleCheckAuxLines = HandleCheckAuxLines;
+  o.WMPWSetupToolsButton = [](SInt16 tool, SInt16 state) {
+    if (!PWRec()) return;
+    ControlRef button = ToolButton(tool);
+    if (button) WMPWSetupToolsButton(button, tool, state == 1 ? 1 : 0);
+  };
+  o.RedrawPreview = [](SInt16 flags) {
+    PrepareDisplayBuffer(nullptr, 0);
+    DrawPreviewWindowNonImageItems(flags);
+  };
+}
+
+// ---- Values picked into the job -------------------------------------------------------
+
+namespace pw_clicks {
+
+UISB* CurrentSettings(Handle* handle) {
+  const SJDBJobID job = SJDBGetCur();
+  if (job == kSJDBNoJob || !SJDBGetUISB(job, nullptr, handle) || !*handle || !**handle) return nullptr;
+  return reinterpret_cast<UISB*>(**handle);
+}
+
+UInt16* Words(UISB* s, std::size_t at) { return reinterpret_cast<UInt16*>(s->bytes + at); }
+
+// A picked value array in the block's byte order and back.
+void Read(UISB* s, std::size_t at, UInt16* out, int n) {
+  for (int i = 0; i < n; ++i) out[i] = s->u16(at + 2 * std::size_t(i));
+}
+void Write(UISB* s, std::size_t at, const UInt16* in, int n) {
+  for (int i = 0; i < n; ++i) s->set16(at + 2 * std::size_t(i), in[i]);
+}
+
+}  // namespace pw_clicks
+
+using namespace pw_clicks;
+
+void SetShadowHighlightValuesToJob(UISB* given, SInt16 white, SInt16 format, SInt16, SInt16 count,
+                                   const UInt16* values) {
+  Handle h = nullptr;
+  UISB* current = CurrentSettings(&h);
+  UISB* s = given ? given : current;
+  if (!s || !values) return;
+  const bool isCurrent = s == current;
+  const SInt16 mode = PWPrefWord(uipb::kAutoCorrectionMode) == 1 ? 1 : 0;
+  const SInt16 type = s->s16(uisb::kImageType);
+  bool changed = false;
+  if (mode == 0) {
+    if (type == 5) {
+      if (format == 7 && count >= 4) {
+        UInt16 lower[5], upper[5];
+        Read(s, uisb::kCMYKShadow, lower, 5);
+        Read(s, uisb::kCMYKHighlight, upper, 5);
+        // The roles turn round in CMYK: a white point is the lower ink.
+        if (white)
+          SetShadowValues(nullptr, &values[0], &values[1], &values[2], &values[3], lower, upper);
+        else
+          SetHighlightValues(nullptr, &values[0], &values[1], &values[2], &values[3], lower, upper);
+        Write(s, uisb::kCMYKShadow, lower, 5);
+        Write(s, uisb::kCMYKHighlight, upper, 5);
+        changed = true;
+      }
+    } else if (type == 6) {
+      s->set16(white ? uisb::kLabHighlight : uisb::kLabShadow, values[0]);
+      changed = true;
+    } else if (count == 1 || count == 3) {
+      UInt16 shadow[4], highlight[4];
+      Read(s, uisb::kShadow, shadow, 4);
+      Read(s, uisb::kHighlight, highlight, 4);
+      const UInt16* master = count == 1 ? &values[0] : nullptr;
+      const UInt16* r = count == 3 ? &values[0] : nullptr;
+      const UInt16* g = count == 3 ? &values[1] : nullptr;
+      const UInt16* b = count == 3 ? &values[2] : nullptr;
+      if (white)
+        SetHighlightValues(master, r, g, b, nullptr, shadow, highlight);
+      else
+        SetShadowValues(master, r, g, b, nullptr, shadow, highlight);
+      Write(s, uisb::kShadow, shadow, 4);
+      Write(s, uisb::kHighlight, highlight, 4);
+      changed = true;
+    }
+  } else if (format == 9 || count == 1) {
+    s->set16(white ? uisb::kLchHighlightL : uisb::kLchShadowL, values[0]);
+    changed = true;
+  }
+  if (changed && isCurrent) {
+    CIMEvent(CIM_SettingsEdited, kCIMTargetPreview, mode == 1 ? 0x1000000 : 8, 0);
+  }
+  const LONGRECT frame = s->rect(uisb::kScanFrame);
+  PrepareDisplayBuffer(&frame, 1);
+}
+
+SInt16 SetColorCastToJob(UISB* given, SInt16 sign, SInt16 format, SInt16 depth, SInt16 count, UInt16* values) {
+  Handle h = nullptr;
+  UISB* current = CurrentSettings(&h);
+  UISB* s = given ? given : current;
+  if (!s || !values) return 0;
+  const SInt16 type = s->s16(uisb::kImageType);
+  if (type < 3 || type > 7) return 0;
+  const SInt16 mode = PWPrefWord(uipb::kAutoCorrectionMode) == 1 ? 1 : 0;
+  long flags = 0;
+  SInt16 result = 0;
+  if (mode == 1 && format == 9) {
+    if (depth != 16 && depth > 0 && depth < 16)
+      for (SInt16 i = 0; i < count; ++i)
+        values[i] = UInt16((UInt32(values[i]) << (16 - depth)) + (UInt32(values[i]) >> (2 * depth - 16 > 0 ? 2 * depth - 16 : 0)));
+    s->set16(uisb::kCastMode, UInt16(sign == 0 ? 1 : 0));
+    if (count >= 3) Write(s, uisb::kCastLightness, values, 3);
+    flags = 0x8000000;
+    result = 1;
+  } else if (mode == 0 && type != 5 && type != 6 && format == 1 && count >= 3) {
+    UInt16 radius = 0;
+    SInt16 angle = 0;
+    result = setNeutralPointRGB(values[0], values[1], values[2], sign, depth, &radius, &angle);
+    if (result) {
+      s->set16(uisb::kRadius, radius);
+      s->setS16(uisb::kAngle, angle);
+      flags = 0x400;
+    }
+  }
+  if (flags && s == current) {
+    CIMCallSelf(CIM_SettingsChanged, kCIMTargetPreview, flags, 0);
+    CIMEvent(CIM_SettingsEdited, kCIMTargetPreview, flags, 0);
+  }
+  return result;
+}
+
+SInt16 setNeutralPointRGB(UInt16 r, UInt16 g, UInt16 b, SInt16 sign, SInt16 depth, UInt16* radius, SInt16* angle) {
+  if (!radius || !angle) return 0;
+  if (depth > 8) {
+    r = UInt16(r >> (depth - 8));
+    g = UInt16(g >> (depth - 8));
+    b = UInt16(b >> (depth - 8));
+  }
+  double hue = 0, saturation = 0, lightness = 0;
+  RGB2HSV(r, g, b, &hue, &saturation, &lightness);
+  *radius = UInt16(saturation * 65535);
+  SInt16 a = SInt16(hue);
+  if (a > 360) a = SInt16(a % 360);
+  if (sign == 0) a = SInt16(a > 180 ? a - 180 : a + 180);
+  *angle = a;
+  return 1;
+}
+
+void RGB2HSV(int r, int g, int b, double* hue, double* saturation, double* lightness) {
+  const float rf = float(r) / 255.0f, gf = float(g) / 255.0f, bf = float(b) / 255.0f;
+  const float mx = std::max({rf, gf, bf}), mn = std::min({rf, gf, bf});
+  const double l = (double(mx) + double(mn)) / 2;
+  double h = 0, s = 0;
+  if (mx != mn) {
+    const double d = double(mx) - double(mn);
+    s = l <= 0.5 ? d / (double(mx) + double(mn)) : d / (2 - double(mx) - double(mn));
+    if (rf == mx)
+      h = (double(gf) - double(bf)) / d;
+    else if (gf == mx)
+      h = (double(bf) - double(rf)) / d + 2;
+    else
+      h = (double(rf) - double(gf)) / d + 4;
+    h *= 60;
+    if (h < 0) h += 360;
+  }
+  if (hue) *hue = h;
+  if (saturation) *saturation = s;
+  if (lightness) *lightness = l;
+}
