@@ -3,6 +3,7 @@
 #include "DialogSupport.h"
 
 #include <servicore/BaseGlobals.h>
+#include <servicore/FolderUtils.h>
 
 #include <widgetry/DialogResourceFiles.h>
 
@@ -14,6 +15,7 @@
 namespace {
 
 #define kFrameworkBundleID "org.scannersuite.GlimmersetCore"
+constexpr SInt16 kHelpFolderString = 177;
 constexpr SInt16 kHeaderHeight = 17;
 constexpr SInt16 kRowHeight = 16;
 
@@ -86,7 +88,17 @@ void SetItemCommands(DialogRef dialog, std::initializer_list<SInt16> items) {
   for (SInt16 item : items) SetDialogControlCommandID(dialog, UInt32(item));
 }
 
-void SetUpHelpButton(DialogRef dialog, SInt16 item) { HideDialogItem(dialog, item); }
+void SetUpHelpButton(DialogRef dialog, SInt16 item, QKvsaHelpMgr& help, SInt16 index) {
+  ControlRef button = nullptr;
+  if (GetDialogItemAsControl(dialog, item, &button) == noErr) QKvsaHelpGetIcon(&button);
+  SInt16 length = 0, found = 0;
+  const unsigned char* folder = GetUIString(kHelpFolderString, 0, &length, &found);
+  if (help.Init(folder) == noErr && help.isBtnHelpAvail(index) == noErr)
+    ShowDialogItem(dialog, item);
+  else
+    HideDialogItem(dialog, item);
+  SetDialogControlCommandID(dialog, UInt32(item));
+}
 
 UInt32 CommandOf(EventRef event) {
   HICommand command{};

@@ -3,6 +3,8 @@
 // handler, the help button, and lists shown in an item's place.
 #pragma once
 
+#include <glimmerset/HelpManager.h>
+
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Dialogs.h>
 #include <toolbox/Lists.h>
@@ -31,9 +33,13 @@ class DialogResourceScope {
 DialogRef NewFrameworkDialog(SInt16 id);
 // Gives each listed item its item number as command identifier.
 void SetItemCommands(DialogRef dialog, std::initializer_list<SInt16> items);
-// Help buttons are shown only when a help folder is installed, which this
-// system does not ship: the button is hidden.
-void SetUpHelpButton(DialogRef dialog, SInt16 item);
+// The help button `item` of a dialog whose button help is entry `index` of
+// `help`: the help icon on it, the help manager initialised (its folder
+// named by user-interface string 177), the button shown only when that
+// worked and the entry can be opened (else hidden), and the item number its
+// command. The dialog answers the command with doBtnHelp(index, 0) and
+// calls help.Term() once it is gone.
+void SetUpHelpButton(DialogRef dialog, SInt16 item, QKvsaHelpMgr& help, SInt16 index);
 // The command identifier the dialogs give their OK buttons.
 inline constexpr UInt32 kOKCommand = FourCC("  ok");
 
