@@ -2,15 +2,35 @@
 // others stay empty until their windows and dialogs install them.
 #include "MenuOwners.h"
 
+#include <glimmerset/AboutDialog.h>
+#include <glimmerset/HelpManager.h>
+#include <glimmerset/ScannerControl.h>
 #include <glimmerset/ScannerDialogs.h>
 
+#include <servicore/FolderUtils.h>
+
 namespace {
+
+constexpr SInt16 kHelpFolderString = 177;
+
+// Help menu item n opens menu-help entry n - 1.
+void OpenMenuHelp(SInt16 entry) {
+  QKvsaHelpMgr help(nullptr, kHelpMenus);
+  SInt16 length = 0, found = 0;
+  SInt16 count = 0;
+  if (help.Init(GetUIString(kHelpFolderString, 0, &length, &found)) == noErr &&
+      help.GetMenuHelpInfo(&count, nullptr) == 1 && entry < count)
+    help.doMenuHelp(entry, 0);
+}
 
 MenuOwners Builtin() {
   MenuOwners owners{};
   owners.DLGScannerProbe = DLGScannerProbe;
   owners.ScanInfoDlg = ScanInfoDlg;
   owners.SEM2_DoScannerDriverManager = SEM2_DoScannerDriverManager;
+  owners.DoScannerControlDialog = [](UIPB* uipb) { DoScannerControlDialog(uipb); };
+  owners.acquireDoAbout = [] { acquireDoAbout(); };
+  owners.OpenMenuHelp = OpenMenuHelp;
   return owners;
 }
 
