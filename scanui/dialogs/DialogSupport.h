@@ -50,6 +50,12 @@ UInt32 CommandOf(EventRef event);
 // handler quits it; the handler is removed afterwards.
 void RunDialogModally(DialogRef dialog, EventHandlerProcPtr handler, void* data);
 
+// A user pane in the place of dialog item `item`, with its rectangle, that
+// draws, hit-tests and tracks through the procedures given and keeps
+// `refCon`; null when it cannot be made (the item stays).
+ControlRef NewPaneInItemPlace(DialogRef dialog, SInt16 item, ControlUserPaneDrawUPP draw,
+                              ControlUserPaneHitTestUPP hit, ControlUserPaneTrackingUPP track, void* refCon);
+
 // A list in the place of a dialog item: the item is replaced by a pane that
 // draws the column titles above the rows and passes clicks to the list; a
 // double click calls onDoubleClick with the row. Rows fill the width in
@@ -62,7 +68,7 @@ struct DialogList {
   void* data = nullptr;
 };
 // Makes the list (drawing its cells with `cellDraw`, null for text);
-// false when the list cannot be made (the item stays).
+// false when the list cannot be made (the item is then an empty user item).
 bool MakeDialogList(DialogRef dialog, SInt16 item, SInt16 columns, ListDefUPP cellDraw, DialogList* out);
 // The list's titles become `titles` (one per column) and it is drawn again.
 void RetitleDialogList(DialogList* list, std::vector<std::string> titles);

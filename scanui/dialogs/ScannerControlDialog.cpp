@@ -247,21 +247,8 @@ ControlPartCode TrackTabs(ControlRef tabs, Point start, ControlActionUPP) {
 
 // Puts the tab pane in the place of item 4.
 bool MakeTabs(SCDlgRecord* r) {
-  DialogItemType type = 0;
-  Handle handle = nullptr;
-  Rect box{};
-  GetDialogItem(r->dialog, kTabItem, &type, &handle, &box);
-  ControlRef tabs = NewControl(GetDialogWindow(r->dialog), &box, nullptr, true, SInt16(kControlHandlesTracking), 0, 0,
-                               kControlUserPaneProc, long(reinterpret_cast<std::intptr_t>(r)));
+  ControlRef tabs = NewPaneInItemPlace(r->dialog, kTabItem, DrawTabs, HitTabs, TrackTabs, r);
   if (!tabs) return false;
-  ControlUserPaneDrawUPP draw = DrawTabs;
-  ControlUserPaneHitTestUPP hit = HitTabs;
-  ControlUserPaneTrackingUPP track = TrackTabs;
-  SetControlData(tabs, 0, kControlUserPaneDrawProcTag, sizeof draw, &draw);
-  SetControlData(tabs, 0, kControlUserPaneHitTestProcTag, sizeof hit, &hit);
-  SetControlData(tabs, 0, kControlUserPaneTrackingProcTag, sizeof track, &track);
-  RemoveDialogItems(r->dialog, kTabItem, 1, true);
-  InsertDialogItem(r->dialog, SInt16(kTabItem - 1), kUserDialogItem, reinterpret_cast<Handle>(tabs), &box);
   SInt16 count = 0;
   if (!r->noAutoOff || !r->noLamp) {
     r->tabPage[std::size_t(count)] = 1;

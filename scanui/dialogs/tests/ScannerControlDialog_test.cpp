@@ -162,6 +162,11 @@ class ScannerControlTest : public CommandAPITest {
   std::pair<std::uint16_t, std::uint16_t> Stored() {
     return {std::uint16_t(pb_.s16(uipb::kLampSetting)), std::uint16_t(pb_.s16(uipb::kLampTime))};
   }
+  // The automatic lamp-off both in the parameter block and in the scanner.
+  void ExpectAutoOff(std::uint16_t on, std::uint16_t seconds) {
+    EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{on, seconds}), Stored());
+    EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{on, seconds}), AutoOff());
+  }
   void TearDown() override {
     if (watch_.timer) RemoveEventLoopTimer(watch_.timer);
   }
@@ -241,8 +246,7 @@ TEST_F(ScannerControlTest, OKTakesOnlyATimeInRange) {
          TypeMinutes(dialog, "6");
          ClickItem(dialog, kOK);
        }});
-  EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{1, 360}), Stored());
-  EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{1, 360}), AutoOff());
+  ExpectAutoOff(1, 360);
   EXPECT_EQ(0x1, pb_.s16(uipb::kScannerControl));
 }
 
@@ -256,8 +260,7 @@ TEST_F(ScannerControlTest, CancelWritesNothingEvenAfterARefusedOK) {
          ClickTab(dialog, 1);
          ClickItem(dialog, kOK);  // 15 minutes, but the switch changed: taken
        }});
-  EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{0, 900}), Stored());
-  EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{0, 900}), AutoOff());
+  ExpectAutoOff(0, 900);
   EXPECT_EQ(0x2, pb_.s16(uipb::kScannerControl));
   pb_.setS16(uipb::kScannerControl, 0);
   Run({[&] {
@@ -276,8 +279,7 @@ TEST_F(ScannerControlTest, CancelWritesNothingEvenAfterARefusedOK) {
          ASSERT_NE(nullptr, dialog);
          ClickItem(dialog, kCancel);
        }});
-  EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{0, 900}), Stored());
-  EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{0, 900}), AutoOff());
+  ExpectAutoOff(0, 900);
   EXPECT_EQ(0, pb_.s16(uipb::kScannerControl));
 }
 
