@@ -64,7 +64,7 @@ TEST_F(HelpManagerTest, ButtonEntriesEndAtTheFirstEmptyString) {
 // handler is given (empty: the handler is not started).
 TEST_F(HelpManagerTest, PagesAndAddressesReachTheHandlerAndNothingElseDoes) {
   UseButtonEntries({"scanning.html", ":https://example.org/help", ":HTTP://example.org/a?b=c", ":javascript:alert(1)",
-                    ":file:///etc/passwd", "../T3_DLGAbout.rsrc", "Help:scanning.html", "missing.html", ":https://a b"});
+                    ":file:///etc/passwd", "../T3_DLGAbout.rsrc", "Root:etc:passwd", "missing.html", ":https://a b"});
   RecordingHelpHandler handler(root_.Join(""));
   QKvsaHelpMgr help(nullptr, kHelpButtons);
   ASSERT_EQ(0, help.Init(FolderName()));
@@ -81,7 +81,7 @@ TEST_F(HelpManagerTest, PagesAndAddressesReachTheHandlerAndNothingElseDoes) {
       {3, 0, kHelpLaunchErr, ""},  // not an address the handler may open
       {4, 0, 1, "file:///etc/passwd"},
       {5, kHelpFileMissing, kHelpFileNotFoundErr, ""},  // a path, not a page name
-      {6, kHelpFileMissing, kHelpFileNotFoundErr, ""},
+      {6, kHelpFileMissing, kHelpFileNotFoundErr, ""},  // a full path of the file system
       {7, kHelpFileMissing, kHelpFileNotFoundErr, ""},
       {8, 0, kHelpLaunchErr, ""},  // a space would split the address
       {9, kHelpIndexOutOfRange, kHelpIndexErr, ""},
