@@ -40,6 +40,9 @@ TEST_F(AboutDialogTest, ShowsTheVersionAndTheCurrentScanner) {
   ASSERT_NE(nullptr, dialog);
   EXPECT_EQ("Version 1.0", ItemText(dialog, 3));  // the item's text, then the bundle's version
   EXPECT_EQ("Scanner: " + name + " V1.23", ItemText(dialog, 2));
+  UpdateAboutDlg();
+  EXPECT_EQ(name, std::string(scanner.name));  // drawing leaves the scanner list as it was
+  EXPECT_EQ(123, scanner.version);
   EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), TBUITestPicturePath("about_box").c_str()));
   CloseAboutDlg();
   EXPECT_EQ(nullptr, FrontDialog());
