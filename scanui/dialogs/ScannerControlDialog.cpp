@@ -69,7 +69,6 @@ struct SCDlgRecord {
   std::array<std::string, 2> tabTitle;
 };
 
-DialogRef gSWUDlg = nullptr;
 QKvsaHelpMgr gSCDHelpMgr(nullptr, kHelpButtons);
 DialogRef gCalibProgrDlg = nullptr;
 ModalFilterUPP gEventFilterUPP = nullptr;
@@ -598,9 +597,7 @@ SInt16 RunControlDialog(UIPB* uipb) {
     gScnControlData = ControlData{};
     return 0;
   }
-  gSWUDlg = record.dialog;
   RunDialogModally(record.dialog, SCDlg_EventHandler, &record);
-  gSWUDlg = nullptr;
   DisposeDialogAndMenus(record.dialog);
   gScnControlData = ControlData{};
   gSCDHelpMgr.Term();
