@@ -28,10 +28,12 @@ resource 'STR#' (10000, "Interface strings") {
     "Untitled",                         // 48: the name dialog's proposal without a name
     "", "",                             // 49-50
     "", "", "", "", "", "", "", "", "", "",  // 51-60
-    "", "", "", "",                     // 61-64
-    "Preparing the preview",            // 65-66: splash texts while the interface comes up
+    "", "", "",                         // 61-63
+    "Looking for scanners",             // 64-67: splash texts while the interface comes up
+    "Preparing the preview",
     "Opening the windows",
-    "", "", "", "",                     // 67-70
+    "Setting up the preview window",
+    "", "", "",                         // 68-70
     "", "", "", "", "", "", "", "",     // 71-78
     "TIFF",                             // 79: the import/export module of preview images
     "", "",                             // 80-81
@@ -75,7 +77,8 @@ resource 'STR#' (10000, "Interface strings") {
     "", "",                             // 158-159
     "bits per channel",                 // 160: after the scanner's maximum depth
     "", "", "", "", "", "", "",         // 161-167
-    "", "", "", "", "", "", "", "", "", "",  // 168-177
+    "", "", "", "", "", "", "", "", "",  // 168-176
+    "Help",                             // 177: the help folder's name
     "", "", "",                         // 178-180
     " GB",                              // 181: unit of job sizes above a gigabyte
     "",                                 // 182
@@ -93,7 +96,10 @@ resource 'STR#' (10000, "Interface strings") {
     "Korvessa",                         // 199: the maker's folder in Application Support
     "", "", "", "", "", "", "", "", "", "",  // 200-209
     "", "", "", "", "", "", "",         // 210-216
-    "Color Data"                        // 217: density tables, film tables and colour-process profiles
+    "Color Data",                       // 217: density tables, film tables and colour-process profiles
+    "", "", "", "", "", "", "", "", "", "",  // 218-227
+    "", "", "", "", "", "", "", "",     // 228-235
+    "Scanner:"                          // 236: before the current scanner's name and version on the about box
   };
 }
 

@@ -337,9 +337,9 @@ OSStatus Scanner::TakeTransferFault(bool bulkIn, UInt32* shortLength) {
   }
 }
 
-// Status faults replace the status of the next command request, which the
-// device then leaves undone.
-bool Scanner::TakeStatusFault(UInt8* status) {
+// Status faults replace the status of the next command request (of the
+// fault's kind when it names one), which the device then leaves undone.
+bool Scanner::TakeStatusFault(UInt8 request, UInt8* status) {
   if (busyUntil_ && TickCount() < busyUntil_) {
     *status = kBusy;
     return true;
@@ -347,6 +347,7 @@ bool Scanner::TakeStatusFault(UInt8* status) {
   busyUntil_ = 0;
   if (faults_.empty() || faults_.front().afterRequests > 0) return false;
   Fault f = faults_.front();
+  if (f.request != 0 && f.request != request) return false;
   switch (f.kind) {
     case FaultKind::Busy:
       if (f.ticks > 0) {
@@ -565,7 +566,7 @@ UInt8 Scanner::Execute(USBDevRequest* q, bool* statusInData) {
   if (!known) return 0xFF;
   q->count = 0;
   UInt8 faulted = 0;
-  if (TakeStatusFault(&faulted)) return faulted;
+  if (TakeStatusFault(request, &faulted)) return faulted;
 
   auto replyBytes = [&](const std::vector<UInt8>& bytes) {
     UInt32 n = std::min<UInt32>(q->wLength, UInt32(bytes.size()));

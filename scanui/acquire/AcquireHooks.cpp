@@ -5,6 +5,7 @@
 #include <glimmerset/InterfaceManager.h>
 
 #include <glimmerset/ScanManager.h>
+#include <glimmerset/AboutDialog.h>
 #include <glimmerset/ScannerDialogs.h>
 
 #include "AcquireState.h"
@@ -38,6 +39,18 @@ AcquireHooks Defaults() {
   h.paperCheck = [](SInt16 flag) -> SInt16 {
     return TBGetDisplay() == kTBDisplayDesktop ? StartScanPaperCheck(flag) : SInt16(1);
   };
+  // The about box and the start-up splash are windows: with a display only.
+  h.doAbout = [] {
+    if (TBGetDisplay() == kTBDisplayDesktop) acquireDoAbout();
+  };
+  h.openAbout = [] {
+    if (TBGetDisplay() == kTBDisplayDesktop) OpenAboutDlg();
+  };
+  h.updateAbout = UpdateAboutDlg;
+  h.closeAbout = [] {
+    if (TBGetDisplay() == kTBDisplayDesktop) CloseAboutDlg();
+  };
+  h.aboutString = PutStringOnAboutDialog;
   h.driverManager = SEM2_DoScannerDriverManager;
   h.finalScanTable = [](UISB* job, UIPB* uipb) { return SMGetFinalScanTable(job, uipb); };
   h.scanFrom = [](UISB* job, UIPB* uipb, SInt16* source) { return Policy_ScanFrom(job, uipb, source); };

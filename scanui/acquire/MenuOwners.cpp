@@ -3,10 +3,27 @@
 // install them.
 #include "MenuOwners.h"
 
+#include <glimmerset/AboutDialog.h>
+#include <glimmerset/HelpManager.h>
 #include <glimmerset/PreviewWindow.h>
+#include <glimmerset/ScannerControl.h>
 #include <glimmerset/ScannerDialogs.h>
 
+#include <servicore/FolderUtils.h>
+
 namespace {
+
+constexpr SInt16 kHelpFolderString = 177;
+
+// Help menu item n opens menu-help entry n - 1.
+void OpenMenuHelp(SInt16 entry) {
+  QKvsaHelpMgr help(nullptr, kHelpMenus);
+  SInt16 length = 0, found = 0;
+  SInt16 count = 0;
+  if (help.Init(GetUIString(kHelpFolderString, 0, &length, &found)) == noErr &&
+      help.GetMenuHelpInfo(&count, nullptr) == 1 && entry < count)
+    help.doMenuHelp(entry, 0);
+}
 
 MenuOwners Builtin() {
   MenuOwners owners{};
@@ -14,6 +31,9 @@ MenuOwners Builtin() {
   owners.ScanInfoDlg = ScanInfoDlg;
   owners.SEM2_DoScannerDriverManager = SEM2_DoScannerDriverManager;
   PreviewMenuOwners(owners);
+  owners.DoScannerControlDialog = [](UIPB* uipb) { DoScannerControlDialog(uipb); };
+  owners.acquireDoAbout = [] { acquireDoAbout(); };
+  owners.OpenMenuHelp = OpenMenuHelp;
   return owners;
 }
 

@@ -90,7 +90,7 @@ SInt16 SearchScanners(const UIPB* uipb, SInt16* count, SEM2_SCANNER* list = null
 }
 
 // The engine manager's status lines go to the splash.
-SInt16 PutStringOnAboutDialog(SInt16 index, unsigned char* text, SInt16 isCString) {
+SInt16 StatusOnSplash(SInt16 index, unsigned char* text, SInt16 isCString) {
   const AcquireHooks& hooks = GetAcquireHooks();
   return hooks.aboutString ? hooks.aboutString(index, text, isCString) : SInt16(0);
 }
@@ -108,7 +108,7 @@ SInt16 StopEngines(SInt16 answer) {
 // files stopped.
 SInt16 StartEngines(SInt32 memory, SInt16* skipEngineTest) {
   SmartMemMgrInit(memory, 0);
-  SInt16 answer = SEM2_Init(PutStringOnAboutDialog);
+  SInt16 answer = SEM2_Init(StatusOnSplash);
   if (answer != 1) return answer;
   SJFMInit();
   if (*skipEngineTest) {
@@ -157,7 +157,7 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
     return 1;
   }
   CXMLoadPreference(1, 0, uipb);
-  PutStringOnAboutDialog(kSearchStatusString, nullptr, 0);
+  StatusOnSplash(kSearchStatusString, nullptr, 0);
 
   SInt16 count = 0;
   SInt16 found = SearchScanners(uipb, &count);

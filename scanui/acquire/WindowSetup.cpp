@@ -46,6 +46,7 @@ Rect gDragArea{};
 namespace {
 
 constexpr UInt32 kUIStringSplash = 66;
+constexpr UInt32 kUIStringPreviewSplash = 67;
 constexpr ResType kWmStType = FourCC("WmSt");
 constexpr SInt16 kTestScanDelay = 150;
 
@@ -254,6 +255,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   if (GetCurrentModelCode() != 31 && T3_showCalibrationAlert(WMPB(), nullptr) == kWMCalibrationStartedErr)
     return FailSetup(kWMCalibrationStartedErr);
   BodyCall(&WindowBodies::InitSettingWindow);
+  if (GetAcquireHooks().aboutString) GetAcquireHooks().aboutString(kUIStringPreviewSplash, nullptr, 0);
   BodyCall(&WindowBodies::InitPreviewWindow);
   BringToFront(gScanJobWindow->window);
   ReadWmSt();

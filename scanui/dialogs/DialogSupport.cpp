@@ -3,6 +3,7 @@
 #include "DialogSupport.h"
 
 #include <servicore/BaseGlobals.h>
+#include <servicore/FolderUtils.h>
 
 #include <widgetry/DialogResourceFiles.h>
 
@@ -14,6 +15,7 @@
 namespace {
 
 #define kFrameworkBundleID "org.scannersuite.GlimmersetCore"
+constexpr SInt16 kHelpFolderString = 177;
 constexpr SInt16 kHeaderHeight = 17;
 constexpr SInt16 kRowHeight = 16;
 
@@ -86,7 +88,17 @@ void SetItemCommands(DialogRef dialog, std::initializer_list<SInt16> items) {
   for (SInt16 item : items) SetDialogControlCommandID(dialog, UInt32(item));
 }
 
-void SetUpHelpButton(DialogRef dialog, SInt16 item) { HideDialogItem(dialog, item); }
+void SetUpHelpButton(DialogRef dialog, SInt16 item, QKvsaHelpMgr& help, SInt16 index) {
+  ControlRef button = nullptr;
+  if (GetDialogItemAsControl(dialog, item, &button) == noErr) QKvsaHelpGetIcon(&button);
+  SInt16 length = 0, found = 0;
+  const unsigned char* folder = GetUIString(kHelpFolderString, 0, &length, &found);
+  if (help.Init(folder) == noErr && help.isBtnHelpAvail(index) == noErr)
+    ShowDialogItem(dialog, item);
+  else
+    HideDialogItem(dialog, item);
+  SetDialogControlCommandID(dialog, UInt32(item));
+}
 
 UInt32 CommandOf(EventRef event) {
   HICommand command{};
@@ -107,33 +119,44 @@ void RunDialogModally(DialogRef dialog, EventHandlerProcPtr handler, void* data)
   if (installed) RemoveEventHandler(installed);
 }
 
-bool MakeDialogList(DialogRef dialog, SInt16 item, SInt16 columns, ListDefUPP cellDraw, DialogList* out) {
+ControlRef NewPaneInItemPlace(DialogRef dialog, SInt16 item, ControlUserPaneDrawUPP draw,
+                              ControlUserPaneHitTestUPP hit, ControlUserPaneTrackingUPP track, void* refCon) {
   DialogItemType type = 0;
   Handle handle = nullptr;
   Rect box{};
   GetDialogItem(dialog, item, &type, &handle, &box);
-  WindowRef window = GetDialogWindow(dialog);
-  ControlRef pane = NewControl(window, &box, nullptr, true, SInt16(kControlHandlesTracking), 0, 0,
-                               kControlUserPaneProc, long(reinterpret_cast<std::intptr_t>(out)));
-  if (!pane) return false;
-  const Rect view = ListView(box);
-  const ListBounds data{0, 0, 0, columns};
-  const Point cell{kRowHeight, SInt16((view.right - view.left) / std::max<SInt16>(columns, 1))};
-  ListDefSpec spec{cellDraw ? kListDefUserProcType : kListDefStandardTextType, {cellDraw}};
-  if (CreateCustomList(&view, &data, cell, &spec, window, true, false, false, true, &out->list) != noErr) {
-    DisposeControl(pane);
-    return false;
-  }
-  SetListSelectionFlags(out->list, UInt32(UInt8(lOnlyOne)));
-  ControlUserPaneDrawUPP draw = DrawPane;
-  ControlUserPaneHitTestUPP hit = HitPane;
-  ControlUserPaneTrackingUPP track = TrackPane;
+  ControlRef pane = NewControl(GetDialogWindow(dialog), &box, nullptr, true, SInt16(kControlHandlesTracking), 0, 0,
+                               kControlUserPaneProc, long(reinterpret_cast<std::intptr_t>(refCon)));
+  if (!pane) return nullptr;
   SetControlData(pane, 0, kControlUserPaneDrawProcTag, sizeof draw, &draw);
   SetControlData(pane, 0, kControlUserPaneHitTestProcTag, sizeof hit, &hit);
   SetControlData(pane, 0, kControlUserPaneTrackingProcTag, sizeof track, &track);
   RemoveDialogItems(dialog, item, 1, true);
   InsertDialogItem(dialog, SInt16(item - 1), kUserDialogItem, reinterpret_cast<Handle>(pane), &box);
-  out->pane = pane;
+  return pane;
+}
+
+// The pane comes first, so the list's scroll bar is drawn over it.
+bool MakeDialogList(DialogRef dialog, SInt16 item, SInt16 columns, ListDefUPP cellDraw, DialogList* out) {
+  DialogItemType type = 0;
+  Handle handle = nullptr;
+  Rect box{};
+  GetDialogItem(dialog, item, &type, &handle, &box);
+  out->pane = NewPaneInItemPlace(dialog, item, DrawPane, HitPane, TrackPane, out);
+  if (!out->pane) return false;
+  const Rect view = ListView(box);
+  const ListBounds data{0, 0, 0, columns};
+  const Point cell{kRowHeight, SInt16((view.right - view.left) / std::max<SInt16>(columns, 1))};
+  ListDefSpec spec{cellDraw ? kListDefUserProcType : kListDefStandardTextType, {cellDraw}};
+  if (CreateCustomList(&view, &data, cell, &spec, GetDialogWindow(dialog), true, false, false, true, &out->list) !=
+      noErr) {
+    out->list = nullptr;
+    RemoveDialogItems(dialog, item, 1, true);
+    InsertDialogItem(dialog, SInt16(item - 1), kUserDialogItem, nullptr, &box);
+    out->pane = nullptr;
+    return false;
+  }
+  SetListSelectionFlags(out->list, UInt32(UInt8(lOnlyOne)));
   return true;
 }
 

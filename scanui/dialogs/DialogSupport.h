@@ -3,6 +3,8 @@
 // handler, the help button, and lists shown in an item's place.
 #pragma once
 
+#include <glimmerset/HelpManager.h>
+
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Dialogs.h>
 #include <toolbox/Lists.h>
@@ -31,9 +33,13 @@ class DialogResourceScope {
 DialogRef NewFrameworkDialog(SInt16 id);
 // Gives each listed item its item number as command identifier.
 void SetItemCommands(DialogRef dialog, std::initializer_list<SInt16> items);
-// Help buttons are shown only when a help folder is installed, which this
-// system does not ship: the button is hidden.
-void SetUpHelpButton(DialogRef dialog, SInt16 item);
+// The help button `item` of a dialog whose button help is entry `index` of
+// `help`: the help icon on it, the help manager initialised (its folder
+// named by user-interface string 177), the button shown only when that
+// worked and the entry can be opened (else hidden), and the item number its
+// command. The dialog answers the command with doBtnHelp(index, 0) and
+// calls help.Term() once it is gone.
+void SetUpHelpButton(DialogRef dialog, SInt16 item, QKvsaHelpMgr& help, SInt16 index);
 // The command identifier the dialogs give their OK buttons.
 inline constexpr UInt32 kOKCommand = FourCC("  ok");
 
@@ -43,6 +49,12 @@ UInt32 CommandOf(EventRef event);
 // events, shows the window and runs the application-modal loop until the
 // handler quits it; the handler is removed afterwards.
 void RunDialogModally(DialogRef dialog, EventHandlerProcPtr handler, void* data);
+
+// A user pane in the place of dialog item `item`, with its rectangle, that
+// draws, hit-tests and tracks through the procedures given and keeps
+// `refCon`; null when it cannot be made (the item stays).
+ControlRef NewPaneInItemPlace(DialogRef dialog, SInt16 item, ControlUserPaneDrawUPP draw,
+                              ControlUserPaneHitTestUPP hit, ControlUserPaneTrackingUPP track, void* refCon);
 
 // A list in the place of a dialog item: the item is replaced by a pane that
 // draws the column titles above the rows and passes clicks to the list; a
@@ -56,7 +68,7 @@ struct DialogList {
   void* data = nullptr;
 };
 // Makes the list (drawing its cells with `cellDraw`, null for text);
-// false when the list cannot be made (the item stays).
+// false when the list cannot be made (the item is then an empty user item).
 bool MakeDialogList(DialogRef dialog, SInt16 item, SInt16 columns, ListDefUPP cellDraw, DialogList* out);
 // The list's titles become `titles` (one per column) and it is drawn again.
 void RetitleDialogList(DialogList* list, std::vector<std::string> titles);

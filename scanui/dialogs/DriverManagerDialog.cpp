@@ -52,6 +52,8 @@ struct ManagerRun {
 };
 
 ManagerRun* gRun = nullptr;  // the open dialog, for the cell drawing
+QKvsaHelpMgr gSDMHelpMgr(nullptr, kHelpButtons);
+constexpr SInt16 kHelpIndex = 9;
 
 std::string IndText(SInt16 index) {
   Str255 text{};
@@ -214,6 +216,7 @@ OSStatus SDMDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
         run->State().count = NumberOfScannersFromSSP(run->State().ssp);
       break;
     case kProbeItem: DLGScannerProbe(); break;
+    case kHelpItem: gSDMHelpMgr.doBtnHelp(kHelpIndex, 0); break;
     default: break;
   }
   return noErr;
@@ -244,7 +247,7 @@ SInt16 SEMDoSDMDialog(SSPFileRef ssp) {
   if (MakeDialogList(run.dialog, kListItem, 1, DrawRow, &run.list)) {
     RetitleDialogList(&run.list, {IndText(kTitleText)});
     ReadListFromSSP(&run, ssp);
-    SetUpHelpButton(run.dialog, kHelpItem);
+    SetUpHelpButton(run.dialog, kHelpItem, gSDMHelpMgr, kHelpIndex);
     SetItemCommands(run.dialog, {kCloseItem, kUpdateItem, kSearchAllItem, kRemoveItem, kProbeItem});
     RunDialogModally(run.dialog, SDMDlg_EventHandler, &run);
     result = run.State().count;
@@ -254,6 +257,7 @@ SInt16 SEMDoSDMDialog(SSPFileRef ssp) {
   DisposeHandle(run.state);
   DisposeDialogList(&run.list);
   DisposeDialog(run.dialog);
+  gSDMHelpMgr.Term();
   return result;
 }
 

@@ -20,6 +20,8 @@ namespace info {
 
 constexpr SInt16 kInfoDialog = 1400;
 constexpr SInt16 kHelpItem = 17;
+constexpr SInt16 kHelpIndex = 21;
+QKvsaHelpMgr gInfoHelpMgr(nullptr, kHelpButtons);
 constexpr SInt16 kNoScannerErr = -1008;
 constexpr SInt16 kNoDialogErr = -1000;
 enum : SInt16 { kNameItem = 9, kInterfaceItem, kBusItem, kDeviceItem, kFirmwareItem, kVersionItem, kDepthItem = 16 };
@@ -69,7 +71,9 @@ void showScannerInfo(DialogRef dialog) {
 }
 
 OSStatus ScannerInfoDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
-  if (CommandOf(event) == kStdOkItemIndex) QuitAppModalLoopForWindow(GetDialogWindow(static_cast<DialogRef>(data)));
+  const UInt32 command = CommandOf(event);
+  if (command == kStdOkItemIndex) QuitAppModalLoopForWindow(GetDialogWindow(static_cast<DialogRef>(data)));
+  if (command == kHelpItem) gInfoHelpMgr.doBtnHelp(kHelpIndex, 0);
   return noErr;
 }
 
@@ -88,7 +92,7 @@ SInt16 ScanInfoDlg() {
     return 0;
   }
   WindowRef window = GetDialogWindow(dialog);
-  SetUpHelpButton(dialog, info::kHelpItem);
+  SetUpHelpButton(dialog, info::kHelpItem, info::gInfoHelpMgr, info::kHelpIndex);
   SetKvsaModalDialogGroup(window);
   SetWindowModality(window, kWindowModalityAppModal, nullptr);
   SetPortWindowPort(window);
@@ -97,5 +101,6 @@ SInt16 ScanInfoDlg() {
   SetItemCommands(dialog, {kStdOkItemIndex});
   RunDialogModally(dialog, info::ScannerInfoDlg_EventHandler, dialog);
   DisposeDialog(dialog);
+  info::gInfoHelpMgr.Term();
   return 0;
 }

@@ -120,11 +120,15 @@ void busProbe(ProbeState* s) {
   InitCursor();
 }
 
+QKvsaHelpMgr gProbeHelpMgr(nullptr, kHelpButtons);
+constexpr SInt16 kHelpIndex = 11;
+
 OSStatus ScannerProbeDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
   auto* s = static_cast<ProbeState*>(data);
   switch (CommandOf(event)) {
     case kDoneItem: QuitAppModalLoopForWindow(GetDialogWindow(s->dialog)); break;
     case kProbeItem: busProbe(s); break;
+    case kHelpItem: gProbeHelpMgr.doBtnHelp(kHelpIndex, 0); break;
     case kBusItem: {
       // The bus chosen from the pop-up, probed unless it was the last one probed.
       const SInt16 item = GetControlValue(ItemControl(s->dialog, kBusItem));
@@ -156,12 +160,13 @@ bool RunProbeDialog() {
     RetitleDialogList(&s.list, ColumnTitles(false));
     busProbe(&s);
   }
-  SetUpHelpButton(s.dialog, kHelpItem);
+  SetUpHelpButton(s.dialog, kHelpItem, gProbeHelpMgr, kHelpIndex);
   SetItemCommands(s.dialog, {kDoneItem, kBusItem, kProbeItem});
   SetDialogDefaultItem(s.dialog, kDoneItem);
   RunDialogModally(s.dialog, ScannerProbeDlg_EventHandler, &s);
   DisposeDialogList(&s.list);
   DisposeDialog(s.dialog);
+  gProbeHelpMgr.Term();
   if (menu) DisposeMenu(menu);
   return true;
 }

@@ -214,6 +214,16 @@ TEST_F(SimScannerTest, InjectedFaults) {
   EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 0);
   scanner_->InjectFault({FaultKind::BadStatus, 1, 0, 0x42});
   EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 0x42);
+  // A fault for one kind of request lets the others pass until it comes.
+  Fault onWindow{FaultKind::CheckCondition};
+  onWindow.asc = 0x44;
+  onWindow.request = 0x24;
+  scanner_->InjectFault(onWindow);
+  EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 0);
+  std::vector<UInt8> window(69, 0);
+  EXPECT_EQ(Command(0x40, 0x24, 0, &window), 2);
+  EXPECT_EQ(Sense(), (std::vector<UInt8>{0x44, 0x00}));
+  EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 0);
   scanner_->InjectFault({FaultKind::Stall, 2});
   EXPECT_EQ(Request(0xC0, 0x12, 0, 0, &inquiry), kUSBPipeStalledErr);
   inquiry.resize(37);

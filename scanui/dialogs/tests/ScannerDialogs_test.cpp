@@ -5,6 +5,7 @@
 #include "CommandAPIFixture.h"
 #include "DialogDriving.h"
 #include "DialogSupport.h"
+#include "HelpHandler.h"
 
 #include <glimmerset/ScannerDialogs.h>
 
@@ -94,11 +95,39 @@ TEST_F(ScannerDialogsTest, InformationShowsTheCurrentScanner) {
                   unsigned(scanner.infoWord & 0xFF));
     EXPECT_EQ(firmware, ItemText(dialog, 13));
     EXPECT_EQ("16 bits per channel", ItemText(dialog, 16));
-    EXPECT_FALSE(ItemVisible(dialog, 17));  // no help installed
+    EXPECT_TRUE(ItemVisible(dialog, 17));  // its help page is shipped
     SavePicture(dialog, "scanner_information.png");
     ClickItem(dialog, 1);
   }));
   EXPECT_EQ(1, Status());
+}
+
+// Each dialog's help button opens its own page and leaves the dialog up.
+TEST_F(ScannerDialogsTest, HelpButtonsOpenTheirDialogsPage) {
+  InstallConnectionManager();
+  struct Case {
+    SInt16 command;
+    SInt16 helpItem;
+    const char* page;
+  };
+  dialogtest::RecordingHelpHandler handler(root_.Join(""));
+  std::size_t count = 0;
+  for (const Case& c : {Case{kCmdScannerInfoDialog, 17, "/Help/scanner-information.html"},
+                        Case{kCmdSCSIProbeDialog, 6, "/Help/scanner-probe.html"},
+                        Case{kCmdScannerDriverMgrDlg, 9, "/Help/driver-manager.html"}}) {
+    bool stillUp = false;
+    RunDialogCommand(c.command, [&](DialogRef dialog) {
+      ClickItem(dialog, c.helpItem);
+      TBUITestRunQueuedEvents();
+      stillUp = ModalDialogUp() == dialog;
+      ClickItem(dialog, 1);
+    });
+    EXPECT_TRUE(stillUp) << c.page;
+    const std::vector<std::string> opened = handler.Opened();
+    ASSERT_EQ(++count, opened.size()) << c.page;
+    EXPECT_EQ(0u, opened.back().rfind("file:///", 0)) << opened.back();
+    EXPECT_NE(std::string::npos, opened.back().find(c.page, opened.back().size() - std::strlen(c.page))) << opened.back();
+  }
 }
 
 TEST_F(ScannerDialogsTest, DriverVersionsDropTrailingZeros) {
@@ -200,7 +229,7 @@ TEST_F(DriverManagerTest, ListsTheSavedScannersAndClosesUnchanged) {
     ASSERT_EQ(2u, rows.size());
     EXPECT_EQ("USB: " + std::string(scanner.name) + " ID " + std::to_string(scanner.deviceID), rows[0][0]);
     EXPECT_EQ("SCSI: Old Scanner ID 5", rows[1][0]);  // no bus shown for bus -1
-    EXPECT_FALSE(ItemVisible(dialog, 9));
+    EXPECT_TRUE(ItemVisible(dialog, 9));
     SavePicture(dialog, "scanner_driver_manager.png");
     ClickItem(dialog, 1);
   }));

@@ -167,6 +167,10 @@ struct Fault {
   UInt8 asc = 0;
   UInt8 ascq = 0;
   int afterRequests = 0;  // requests (control or bulk) to let pass first
+  // Status faults only: the command request (bRequest: 0x24 set window,
+  // 0x29 shading out ...) that takes the fault; 0 the next one of any kind.
+  // Other requests pass meanwhile.
+  UInt8 request = 0;
 };
 
 struct Transfer {
@@ -260,7 +264,7 @@ class Scanner final : public TBUSBDevice {
 
   OSStatus Check(bool needInterface, UInt8 interfaceIndex) const;
   OSStatus TakeTransferFault(bool bulkIn, UInt32* shortLength);
-  bool TakeStatusFault(UInt8* status);
+  bool TakeStatusFault(UInt8 request, UInt8* status);
   OSStatus Control(USBDevRequest* q);
   UInt8 Execute(USBDevRequest* q, bool* statusInData);
   UInt8 CheckCondition(UInt8 asc, UInt8 ascq);
