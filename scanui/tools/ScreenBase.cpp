@@ -51,21 +51,26 @@ ControlRef QScreenBase::ItemControl(short dialogItem) const {
   return GetDialogItemAsControl(mDialog, dialogItem, &control) == noErr ? control : nullptr;
 }
 
-void QScreenBase::OffsetScreenItems(short first, short last, short dh, short dv) {
-  WindowRef window = GetDialogWindow(mDialog);
+void OffsetDialogItems(DialogRef dialog, short first, short last, short dh, short dv) {
+  WindowRef window = GetDialogWindow(dialog);
   for (short n = first; n <= last; ++n) {
     DialogItemType type = 0;
     Handle handle = nullptr;
     Rect box{};
-    GetDialogItem(mDialog, n, &type, &handle, &box);
+    GetDialogItem(dialog, n, &type, &handle, &box);
     if (window) InvalWindowRect(window, &box);
-    if (ControlRef control = ItemControl(n); control && (type & ctrlItem)) {
+    // Every item is drawn by a control here, texts included.
+    ControlRef control = nullptr;
+    if (GetDialogItemAsControl(dialog, n, &control) == noErr && control)
       MoveControl(control, SInt16(box.left + dh), SInt16(box.top + dv));
-    }
     OffsetRect(&box, dh, dv);
-    SetDialogItem(mDialog, n, type, handle, &box);
+    SetDialogItem(dialog, n, type, handle, &box);
     if (window) InvalWindowRect(window, &box);
   }
+}
+
+void QScreenBase::OffsetScreenItems(short first, short last, short dh, short dv) {
+  OffsetDialogItems(mDialog, first, last, dh, dv);
 }
 
 int QScreenBase::SetupControlObj(short item, QMsgBase* object, long maximum, long minimum, long value,

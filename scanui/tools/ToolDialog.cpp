@@ -155,6 +155,7 @@ void AICMainDlg::WaitForPreviewUpdate(bool askBus) const {
     const bool busy = askBus ? CIMEvent(CIM_ToolIsPreviewUpdating, kCIMToolDialog, 0, 0) != 0 : IsPreviewUpdateActive();
     if (!busy) return;
     MThreadYieldCPU();
+    Delay(1, nullptr);  // a tick at a time, so that the limit is reached on any clock
   }
 }
 

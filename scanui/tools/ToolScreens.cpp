@@ -494,7 +494,9 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
     case qmsg_ShowThumbnail: {
       const UInt16 word = mUIPB->u16(uipb::kPrefWord124);
       mUIPB->set16(uipb::kPrefWord124, UInt16(word ^ kThumbnailsHidden));
-      ShowHideThumbnails(word & kThumbnailsHidden, (word & kThumbnailsHidden) ? 0 : 1, mThumbnailBlockHeight, 1, 33);
+      // The dialog moves its own items; the screen moves its own (qcmd_MoveScreen).
+      ShowHideThumbnails(word & kThumbnailsHidden, (word & kThumbnailsHidden) ? 0 : 1, mThumbnailBlockHeight, 1,
+                         mBaseItemCount);
       break;
     }
     case qmsg_SettingPopup: SettingsMenuPick(); break;

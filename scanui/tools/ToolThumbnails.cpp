@@ -242,6 +242,8 @@ SInt16 AICMainDlg::PreThumbnailDraw(short item) {
   if (result != 1) return 0;
   // One description per thumbnail, over the display buffer: nothing is
   // allocated for a redraw.
+  // The after-thumbnail shows the display buffer; the before-thumbnail a
+  // copy of it kept in its own block, made once and reused.
   IMAGEBUF& image = item == 9 ? mBeforeImage : mAfterImage;
   const BufferLayoutRec* layout = LayoutOf(mBufferRef, kDisplayBuffer);
   BufferRef node = BUFMGetBufferHandle(mBufferRef, kDisplayBuffer);
@@ -252,7 +254,23 @@ SInt16 AICMainDlg::PreThumbnailDraw(short item) {
   image.width = layout->width;
   image.height = layout->height;
   image.rowBytes = layout->rowBytes;
-  image.planes[0] = BUFMLock(node);
+  Ptr pixels = BUFMLock(node);
+  if (item == 9) {
+    const Size bytes = Size(layout->rowBytes) * layout->height;
+    if (!mBeforePixels) mBeforePixels = NewHandle(bytes);
+    else if (GetHandleSize(mBeforePixels) != bytes) {
+      HUnlock(mBeforePixels);
+      SetHandleSize(mBeforePixels, bytes);
+    }
+    if (!mBeforePixels || MemError() != noErr || GetHandleSize(mBeforePixels) != bytes) {
+      BUFMUnlock(node);
+      return 0;
+    }
+    HLock(mBeforePixels);
+    std::memcpy(*mBeforePixels, pixels, size_t(bytes));
+    pixels = *mBeforePixels;
+  }
+  image.planes[0] = pixels;
   BUFMUnlock(node);
   thumbnail->SetThumbnailBuffer(&image);
   return 1;
@@ -266,21 +284,6 @@ SInt16 AICMainDlg::PostThumbnailDraw(short item) {
   return 1;
 }
 
-void AICMainDlg::OffsetAICItems(short first, short last, short dh, short dv) {
-  WindowRef window = GetDialogWindow(mDialog);
-  for (short n = first; n <= last; ++n) {
-    DialogItemType type = 0;
-    Handle handle = nullptr;
-    Rect box{};
-    GetDialogItem(mDialog, n, &type, &handle, &box);
-    InvalWindowRect(window, &box);
-    if (ControlRef control = ItemControl(n)) MoveControl(control, SInt16(box.left + dh), SInt16(box.top + dv));
-    OffsetRect(&box, dh, dv);
-    SetDialogItem(mDialog, n, type, handle, &box);
-    InvalWindowRect(window, &box);
-  }
-}
-
 void AICMainDlg::ShowHideThumbnails(SInt16 oldHidden, SInt16 newHidden, SInt16 distance, short first, short last) {
   WindowRef window = GetDialogWindow(mDialog);
   const SInt16 dv = newHidden ? SInt16(-distance) : distance;
@@ -290,8 +293,8 @@ void AICMainDlg::ShowHideThumbnails(SInt16 oldHidden, SInt16 newHidden, SInt16 d
     if (newHidden) HideDialogItem(mDialog, item);
     else ShowDialogItem(mDialog, item);
   }
-  OffsetAICItems(first, last, 0, dv);
-  for (short item = 1; item <= 33; ++item) SendCommand(item, qcmd_ItemMoved, nullptr);
+  OffsetDialogItems(mDialog, first, last, 0, dv);
+  for (short item = 1; item <= mBaseItemCount; ++item) SendCommand(item, qcmd_ItemMoved, nullptr);
   Point offset{dv, 0};
   SendCommandToScreen(qcmd_MoveScreen, &offset);
   if (oldHidden != newHidden) {

@@ -172,10 +172,3 @@ TEST_F(ToolDialogTest, WithoutAPreviewTheDialogOpensWithEmptyThumbnails) {
 
 }  // namespace
 }  // namespace tooltest
-namespace tooltest { TEST_F(ToolDialogTest, Debug) {
-  WithPreview();
-  ASSERT_EQ(1, OpenDialog(4));
-  TBUITestClick(Window(), Centre(2));
-  EventRecord e{};
-  while (WaitNextEvent(everyEvent, &e, 0, nullptr)) { SInt16 r = AIEProcessEvent(dialog_, &e); printf("event %d -> %d\n", e.what, r); if (r & 2) { AIETerm(); break; } }
-}}

@@ -83,7 +83,10 @@ class TestScreen : public QScreenBase {
     BroadcastMessage(RecordMessageOf(screen_), &record_);
   }
   void ListenToCommand(long command, void* param) override {
-    if (command == qcmd_SetValue && param) {
+    if (command == qcmd_MoveScreen && param) {
+      const Point* offset = static_cast<Point*>(param);
+      OffsetScreenItems(short(mItemBase + 1), CountDITL(mDialog), offset->h, offset->v);
+    } else if (command == qcmd_SetValue && param) {
       record_ = *static_cast<TestRecord*>(param);
       SendCommand(2, qcmd_SetValue, &record_.brightness);
     }

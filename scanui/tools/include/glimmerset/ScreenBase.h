@@ -20,6 +20,10 @@
 #include <toolbox/Dialogs.h>
 #include <toolbox/Listeners.h>
 
+// Moves dialog items first..last by (dh, dv), their controls with them,
+// invalidating the old and the new places.
+void OffsetDialogItems(DialogRef dialog, short first, short last, short dh, short dv);
+
 // A push button's message object: no value.
 class QMsgButton : public QMsgInt {
  public:

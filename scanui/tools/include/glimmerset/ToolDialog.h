@@ -257,7 +257,6 @@ class AICMainDlg : public LListener {
   void PutTitleOnScreen();
   SInt16 SetUpAICOriginal();
   SInt16 SetUpAICSecondStage();
-  void OffsetAICItems(short first, short last, short dh, short dv);
   bool PreviewHoldsImage() const;
   // True when the preview check box is on; otherwise the alert errorNumber.
   bool CheckForPreviewChecked(SInt16 errorNumber);
