@@ -55,7 +55,7 @@ TEST_F(ToolDialogTest, AnEditGoesIntoTheJobAndOKKeepsIt) {
   EXPECT_EQ(20, Job()->s16(uisb::kBrightness));
   Click(SInt16(base + 1));
   EXPECT_EQ(40, Job()->s16(uisb::kBrightness));
-  Save("tool_dialog_edited.png");
+  Save("tool_dialog_edited");
   const SInt16 answer = Click(1);
   EXPECT_EQ(kAICHandled | kAICClosed | kAICClosedOK, answer);
   EXPECT_EQ(40, Job()->s16(uisb::kBrightness));
@@ -97,7 +97,7 @@ TEST_F(ToolDialogTest, TheScreenMenuSwitchesScreensAndTheirItemsGoWithThem) {
   WithPreview();
   ASSERT_EQ(1, OpenDialog(4));
   const SInt16 items = CountDITL(dialog_);
-  Save("tool_dialog_brightness.png");
+  Save("tool_dialog_brightness");
   ChooseMenuItem(31, 3);  // curves
   EXPECT_EQ(13, gAICDlgObj->ScreenNumber());
   EXPECT_EQ(1, gLiveScreens);
@@ -107,7 +107,7 @@ TEST_F(ToolDialogTest, TheScreenMenuSwitchesScreensAndTheirItemsGoWithThem) {
   bool told = false;
   for (const std::string& line : gBus.lines) told |= line.rfind("SW " + std::to_string(CIM_ToolScreenChanged) + " 4 3", 0) == 0;
   EXPECT_TRUE(told) << "the settings window hears of the switch from tool 4 to tool 3";
-  Save("tool_dialog_curves.png");
+  Save("tool_dialog_curves");
   // The edit on the new screen reaches the job as well.
   Click(SInt16(Screen()->ItemBaseForTest() + 1));
   EXPECT_EQ(20, Job()->s16(uisb::kBrightness));
@@ -167,7 +167,7 @@ TEST_F(ToolDialogTest, WithoutAPreviewTheDialogOpensWithEmptyThumbnails) {
   ASSERT_EQ(1, OpenDialog(4));
   const LONGRECT& frame = gAICDlgObj->JobFrame();
   EXPECT_EQ(0, frame.left | frame.top | frame.right | frame.bottom);
-  Save("tool_dialog_no_preview.png");
+  Save("tool_dialog_no_preview");
 }
 
 }  // namespace

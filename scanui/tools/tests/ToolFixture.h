@@ -278,7 +278,7 @@ class ToolDialogTest : public previewtest::PreviewTest, public TBUITestSession {
     return Route();
   }
   TestScreen* Screen() const { return gAICDlgObj ? static_cast<TestScreen*>(gAICDlgObj->Screen()) : nullptr; }
-  void Save(const char* name) { EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Window(), name)); }
+  void Save(const char* name) { EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Window(), TBUITestPicturePath(name).c_str())); }
 
   DialogRef dialog_ = nullptr;
 };

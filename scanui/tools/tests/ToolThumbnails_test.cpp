@@ -60,7 +60,7 @@ TEST_F(ToolThumbnailsTest, BothShowTheJobsAreaOfThePreviewAsTheSettingsLeaveIt) 
   const std::vector<UInt8> expected = ScaledPreview();
   EXPECT_EQ(expected, Pixels(10));
   EXPECT_EQ(expected, Pixels(9));
-  Save("tool_dialog_thumbnails.png");
+  Save("tool_dialog_thumbnails");
 }
 
 TEST_F(ToolThumbnailsTest, AnEditRedrawsTheAfterThumbnailAloneAndEveryRedrawReusesItsBuffer) {
@@ -83,7 +83,7 @@ TEST_F(ToolThumbnailsTest, AnEditRedrawsTheAfterThumbnailAloneAndEveryRedrawReus
   IMAGEBUF last{};
   Thumbnail(10)->GetThumbnailBuffer(&last);
   EXPECT_EQ(first.planes[0], last.planes[0]);  // the same pixels redrawn, nothing new made
-  Save("tool_dialog_thumbnails_edited.png");
+  Save("tool_dialog_thumbnails_edited");
 }
 
 TEST_F(ToolThumbnailsTest, TheCheckBoxHidesTheThumbnailsAndMovesEverythingUp) {
@@ -104,7 +104,7 @@ TEST_F(ToolThumbnailsTest, TheCheckBoxHidesTheThumbnailsAndMovesEverythingUp) {
   GetWindowPortBounds(Window(), &smaller);
   EXPECT_EQ(port.bottom - port.top - after.bottom, smaller.bottom - smaller.top);
   EXPECT_EQ(0, GetControlValue(Item(18)));
-  Save("tool_dialog_thumbnails_hidden.png");
+  Save("tool_dialog_thumbnails_hidden");
   Click(18);
   EXPECT_FALSE(prefs_.u16(uipb::kPrefWord124) & 1);
   EXPECT_EQ(ok.v, Centre(1).v);
