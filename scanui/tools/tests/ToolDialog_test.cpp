@@ -76,10 +76,10 @@ TEST_F(ToolDialogTest, CancelAndEscapeRestoreTheJobAsItWasWhenTheDialogOpened) {
     EXPECT_EQ(kAICHandled | kAICClosed, answer) << escape;
     // Every stored setting as before; the external blocks are copies (new
     // handles) and the profile set is the run's.
-    for (Size i = 0; i < kUISBSize; ++i) {
+    for (std::size_t i = 0; i < std::size_t(kUISBSize); ++i) {
       const bool handleWord = i >= uisb::kExternalBlocks && i < uisb::kExternalBlocks + 40 && (i - uisb::kExternalBlocks) % 8 >= 4;
       const bool runTime = i >= uisb::kProfileSetRef && i < uisb::kProfileSetRef + 4;
-      if (!handleWord && !runTime && before[size_t(i)] != Job()->bytes[i])
+      if (!handleWord && !runTime && before[i] != Job()->bytes[i])
         ADD_FAILURE() << "byte " << i << " differs, escape " << escape;
     }
   }
