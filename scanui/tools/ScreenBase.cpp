@@ -156,6 +156,22 @@ bool QScreenBase::TakeOrRefuse(ControlRef field) {
   return true;
 }
 
+void QScreenBase::CheckFocusedFieldForOK(void* flag) {
+  if (!flag || !FieldObject(mFocusControl)) return;
+  *static_cast<SInt32*>(flag) = 1;
+  if (!TakeOrRefuse(mFocusControl)) *static_cast<SInt32*>(flag) = 0;
+}
+
+void QScreenBase::LeaveFocusedField(ControlRef clicked) {
+  WindowRef window = GetDialogWindow(mDialog);
+  if (clicked != mFocusControl && FieldObject(mFocusControl) && !TakeOrRefuse(mFocusControl) && window) {
+    ClearKeyboardFocus(window);
+    SetKeyboardFocus(window, mFocusControl, kControlFocusNextPart);
+    SetEditTextSelection(mFocusControl, 0, -1);
+  }
+  if (window) GetKeyboardFocus(window, &mFocusControl);
+}
+
 void QScreenBase::Term() {
   if (mActivePicker != 0) BroadcastMessage(qmsg_CancelDropper, nullptr);
   const short count = CountDITL(mDialog);
@@ -169,7 +185,13 @@ int QScreenBase::KeyPress(EventRecord* event) {
   if (!window || GetKeyboardFocus(window, &focus) != noErr || !focus) return 0;
   if ((key != kTab && key != kEnter) || !FieldObject(focus)) return 0;
   mFocusControl = focus;
-  if (!TakeOrRefuse(focus)) return 1;  // the focus and the selected text stay
+  if (!TakeOrRefuse(focus)) {
+    // Edit again: the focus taken off the field and given back, its whole text selected.
+    ClearKeyboardFocus(window);
+    SetKeyboardFocus(window, focus, kControlFocusNextPart);
+    SetEditTextSelection(focus, 0, -1);
+    return 1;
+  }
   if (key == kTab) {
     if (event->modifiers & shiftKey) ReverseKeyboardFocus(window);
     else AdvanceKeyboardFocus(window);

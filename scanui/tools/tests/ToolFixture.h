@@ -72,6 +72,10 @@ class TestScreen : public QScreenBase {
     return 1;
   }
   int ItemHit(short item, EventRecord*) override {
+    if (item == mItemBase + 2) {
+      LeaveFocusedField(ItemControl(item));
+      return 1;
+    }
     if (item != mItemBase + 1) return 0;
     Raise();
     return 1;
@@ -83,7 +87,9 @@ class TestScreen : public QScreenBase {
     BroadcastMessage(RecordMessageOf(screen_), &record_);
   }
   void ListenToCommand(long command, void* param) override {
-    if (command == qcmd_MoveScreen && param) {
+    if (command == qcmd_CheckEditTextItem) {
+      CheckFocusedFieldForOK(param);
+    } else if (command == qcmd_MoveScreen && param) {
       const Point* offset = static_cast<Point*>(param);
       OffsetScreenItems(short(mItemBase + 1), CountDITL(mDialog), offset->h, offset->v);
     } else if (command == qcmd_SetValue && param) {
@@ -99,6 +105,7 @@ class TestScreen : public QScreenBase {
     return 1;
   }
   short ItemBaseForTest() const { return mItemBase; }
+  SInt32 Brightness() const { return record_.brightness; }
 
  private:
   static Handle ItemList();

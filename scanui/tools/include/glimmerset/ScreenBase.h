@@ -86,6 +86,12 @@ class QScreenBase : public QObject, public LListener, public LBroadcaster {
   // Steps after a field was found invalid or valid (KeyPress, leaving a
   // field, the OK check): false when the user chose to edit again.
   bool TakeOrRefuse(ControlRef field);
+  // qcmd_CheckEditTextItem: the focused field checked before OK closes;
+  // *flag (a signed 32-bit value) set to 0 when the user edits again.
+  void CheckFocusedFieldForOK(void* flag);
+  // A click on edit field `clicked` (the focus already moved there): the
+  // field left is checked and taken first.
+  void LeaveFocusedField(ControlRef clicked);
 
   DialogRef mDialog;
   short mItemBase = 0;
