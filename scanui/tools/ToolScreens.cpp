@@ -559,9 +559,9 @@ void AICMainDlg::ResetToDefaults() {
 // ---- Settings menu --------------------------------------------------------------------------
 
 void AICMainDlg::SetupSettingsMenu() {
-  SInt32 answer[2] = {0, 0};
-  CIMEvent(CIM_GetSettingsMenu, kCIMToolDialog, ToolIndex(), reinterpret_cast<long>(answer));
-  auto source = reinterpret_cast<ControlRef>(std::intptr_t(answer[0]));
+  SettingsMenuAnswer answer{nullptr, 0};
+  CIMEvent(CIM_GetSettingsMenu, kCIMToolDialog, ToolIndex(), reinterpret_cast<long>(&answer));
+  ControlRef source = answer.control;
   ControlRef mine = ItemControl(21);
   if (!source || !mine || !IsValidControlHandle(source)) return;
   MenuRef from = nullptr, to = nullptr;
@@ -581,7 +581,7 @@ void AICMainDlg::SetupSettingsMenu() {
   }
   if (mScreenNumber == 13 && ToolMode() == 1) DisableMenuItem(to, 2);
   mSettingsMenuValue = GetControlValue(source);
-  mSettingsMenuCustomItem = SInt16(UInt32(answer[1]) >> 16);
+  mSettingsMenuCustomItem = SInt16(UInt32(answer.customItem) >> 16);
   if (QMsgBase* object = ItemObject(21)) {
     SInt32 value = mSettingsMenuValue;
     object->SetMinMaxValues(nullptr, nullptr);

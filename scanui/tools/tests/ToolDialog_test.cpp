@@ -172,3 +172,109 @@ TEST_F(ToolDialogTest, WithoutAPreviewTheDialogOpensWithEmptyThumbnails) {
 
 }  // namespace
 }  // namespace tooltest
+
+namespace tooltest {
+namespace {
+
+// The settings window's menu for the tool, which the dialog's item 21
+// mirrors.
+class SettingsMenuTest : public ToolDialogTest {
+ protected:
+  void SetUp() override {
+    ToolDialogTest::SetUp();
+    Rect bounds{40, 40, 100, 300};
+    window_ = NewCWindow(nullptr, &bounds, reinterpret_cast<ConstStringPtr>("\x08Settings"), false, documentProc, nullptr, false, 0);
+    menu_ = NewMenu(900, reinterpret_cast<ConstStringPtr>("\x08Settings"));
+    for (const char* item : {"\x07" "Default", "\x09" "Automatic", "\x01-", "\x0A" "My Setting", "\x06" "Custom"})
+      AppendMenu(menu_, reinterpret_cast<ConstStringPtr>(item));
+    Rect r{10, 10, 30, 200};
+    popup_ = NewControl(window_, &r, nullptr, true, 0, 0, 0, kControlPopupButtonProc, 0);
+    SetControlData(popup_, 0, kControlPopupButtonMenuHandleTag, sizeof menu_, &menu_);
+    SetControlValue(popup_, 1);
+    gBus.settingsMenu = popup_;
+    gBus.customItem = 5;
+    WithPreview();
+  }
+  void TearDown() override {
+    if (gAICDlgObj) AIETerm();
+    DisposeWindow(window_);
+    DisposeMenu(menu_);
+    ToolDialogTest::TearDown();
+  }
+  bool Told(SInt16 message, long p2) const {
+    const std::string line = "SW " + std::to_string(message) + " ";
+    for (const std::string& l : gBus.lines)
+      if (l.rfind(line, 0) == 0 && l.substr(l.rfind(' ') + 1) == std::to_string(p2)) return true;
+    return false;
+  }
+  MenuRef DialogMenu() const {
+    MenuRef m = nullptr;
+    GetControlData(Item(21), 0, kControlPopupButtonMenuHandleTag, sizeof m, &m, nullptr);
+    return m;
+  }
+  WindowRef window_ = nullptr;
+  MenuRef menu_ = nullptr;
+  ControlRef popup_ = nullptr;
+};
+
+TEST_F(SettingsMenuTest, MirrorsTheSettingsWindowsMenuAndShowsCustomAfterAnEdit) {
+  ASSERT_EQ(1, OpenDialog(4));
+  ASSERT_EQ(5, CountMenuItems(DialogMenu()));
+  Str255 text{};
+  GetMenuItemText(DialogMenu(), 4, text);
+  EXPECT_EQ("My Setting", std::string(reinterpret_cast<char*>(text + 1), text[0]));
+  EXPECT_EQ(1, GetControlValue(Item(21)));
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  EXPECT_EQ(5, GetControlValue(Item(21)));
+  EXPECT_EQ(5, gAICDlgObj->SettingsMenuValue());
+  Save("tool_dialog_settings_menu");
+}
+
+TEST_F(SettingsMenuTest, APickGoesToTheSettingsWindowForTheJob) {
+  ASSERT_EQ(1, OpenDialog(4));
+  gBus.lines.clear();
+  ChooseMenuItem(21, 4);
+  EXPECT_TRUE(Told(CIM_SwitchSettingsMenu, 4 * 65536 + 4));
+}
+
+TEST_F(SettingsMenuTest, RevertBringsTheToolBackFromTheBackupAndTheMenuToItsFirstItem) {
+  Job()->setS16(uisb::kContrast, 7);
+  ASSERT_EQ(1, OpenDialog(4));
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  EXPECT_EQ(5, GetControlValue(Item(21)));
+  gBus.lines.clear();
+  Click(4);
+  EXPECT_EQ(0, Job()->s16(uisb::kBrightness));
+  EXPECT_EQ(7, Job()->s16(uisb::kContrast));
+  EXPECT_EQ(1, GetControlValue(Item(21)));
+  EXPECT_EQ(0, Screen()->Brightness());  // the screen was sent its record again
+  EXPECT_TRUE(Told(CIM_ResetSettingsMenus, 0));
+}
+
+TEST_F(SettingsMenuTest, ThePreviewCheckBoxShowsTheEditsOrTheJobAsItWasAndKeepsTheEdits) {
+  prefs_.set16(uipb::kPrefWord124, 2);  // the preview follows
+  ASSERT_EQ(1, OpenDialog(4));
+  EXPECT_EQ(1, GetControlValue(Item(19)));
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  gBus.lines.clear();
+  Click(19);  // off: the preview shows the job as it was, the dialog keeps the edit
+  EXPECT_EQ(0, GetControlValue(Item(19)));
+  EXPECT_FALSE(prefs_.u16(uipb::kPrefWord124) & 2);
+  EXPECT_EQ(20, Job()->s16(uisb::kBrightness));
+  auto followed = [] {
+    for (const std::string& l : gBus.lines)
+      if (l.rfind("PW " + std::to_string(CIM_SettingsChanged), 0) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(followed());
+  gBus.lines.clear();
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  EXPECT_FALSE(followed());  // edits no longer reach the preview
+  Click(19);  // on again: it shows the edits
+  EXPECT_TRUE(prefs_.u16(uipb::kPrefWord124) & 2);
+  EXPECT_TRUE(followed());
+  EXPECT_EQ(40, Job()->s16(uisb::kBrightness));
+}
+
+}  // namespace
+}  // namespace tooltest

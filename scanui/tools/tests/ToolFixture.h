@@ -182,9 +182,9 @@ inline SInt16 PreviewCommand(SInt16 message, SInt16, long p1, long p2) {
 inline SInt16 SettingsCommand(SInt16 message, SInt16, long p1, long p2) {
   gBus.lines.push_back("SW " + std::to_string(message) + " " + std::to_string(p1) + " " + std::to_string(p2));
   if (message == CIM_GetSettingsMenuControl && p2 && gBus.settingsMenu) {
-    auto* answer = reinterpret_cast<SInt32*>(p2);
-    answer[0] = SInt32(reinterpret_cast<std::intptr_t>(gBus.settingsMenu));
-    answer[1] = SInt32(UInt32(gBus.customItem) << 16);
+    auto* answer = reinterpret_cast<SettingsMenuAnswer*>(p2);
+    answer->control = gBus.settingsMenu;
+    answer->customItem = SInt32(UInt32(gBus.customItem) << 16);
   }
   return 1;
 }
