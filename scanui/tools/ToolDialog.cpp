@@ -241,7 +241,8 @@ SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, voi
   if (failures) return fail(0);
   {
     // Buffers at the after-thumbnail's size, described once.
-    const SInt64 pixels = SInt64(std::max(mAfterThumbRect.right - mAfterThumbRect.left, 1)) *
+    // A pixel more a row: the three-byte rows are padded to whole words.
+    const SInt64 pixels = SInt64(std::max(mAfterThumbRect.right - mAfterThumbRect.left, 1) + 1) *
                           std::max(mAfterThumbRect.bottom - mAfterThumbRect.top, 1);
     mBufferRef = BUFMAllocateBuffers(mBufferTable, long(pixels), 0, 0, 1);
     if (!mBufferRef || SQUTILSetUpBuffers(mBufferTable, mPreviewDepth) != 0) return fail(kAICNoScenarioErr);

@@ -54,13 +54,22 @@ class ToolThumbnailsTest : public ToolDialogTest {
   Rect bounds_{};
 };
 
+// Jobs of any shape: the thumbnail's rows of three bytes a pixel are padded
+// to whole words, which its buffer has room for.
 TEST_F(ToolThumbnailsTest, BothShowTheJobsAreaOfThePreviewAsTheSettingsLeaveIt) {
   WithPreview();
-  ASSERT_EQ(1, OpenDialog(4));
-  const std::vector<UInt8> expected = ScaledPreview();
-  EXPECT_EQ(expected, Pixels(10));
-  EXPECT_EQ(expected, Pixels(9));
-  Save("tool_dialog_thumbnails");
+  std::vector<LONGRECT> frames{{0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2},
+                               {kUnitsPerInch / 7, kUnitsPerInch / 5, kUnitsPerInch, kUnitsPerInch / 2}};
+  for (SInt32 twelfths = 1; twelfths <= 11; ++twelfths) frames.push_back({0, 0, kUnitsPerInch * twelfths / 12, kUnitsPerInch});
+  for (const LONGRECT& frame : frames) {
+    Job()->setRect(uisb::kScanFrame, frame);
+    ASSERT_EQ(1, OpenDialog(4)) << frame.right;
+    const std::vector<UInt8> expected = ScaledPreview();
+    EXPECT_EQ(expected, Pixels(10)) << frame.right;
+    EXPECT_EQ(expected, Pixels(9)) << frame.right;
+    if (frame.left == 0 && frame.right == kUnitsPerInch / 2) Save("tool_dialog_thumbnails");
+    Click(2);
+  }
 }
 
 TEST_F(ToolThumbnailsTest, AnEditRedrawsTheAfterThumbnailAloneAndEveryRedrawReusesItsBuffer) {
