@@ -5,23 +5,12 @@
 // the dialog opens over a 1000 x 640 preview with one job over all of it).
 // After the timed passes no pixel of the thumbnail may be darker than
 // before any edit, and nearly all must be brighter (black stays black).
-#include <glimmerset/PreviewBuffer.h>
-#include <glimmerset/PreviewDisplay.h>
-#include <glimmerset/PreviewManager.h>
+#include "PreviewBench.h"
+
 #include <glimmerset/ToolDialog.h>
 
-#include <servicore/BaseGlobals.h>
-#include <servicore/JobDatabase.h>
 #include <servicore/SequenceSelection.h>
-#include <servicore/SettingsBlocks.h>
-#include <servicore/SettingsDefaults.h>
 #include <servicore/UIPB.h>
-#include <servicore/UISB.h>
-
-#include <toolbox/Folders.h>
-#include <toolbox/Memory.h>
-#include <toolbox/Resources.h>
-#include <utilkit/Units.h>
 
 #include <benchmark/benchmark.h>
 
@@ -52,62 +41,23 @@ SInt16 NoConversion(void*, UISB*, UIPB*, AICMainDlg*) { return 1; }
 // and contrast.
 class OpenDialog {
  public:
-  OpenDialog() {
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
-    resFile_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
-    GetDefaultUIPB(&prefs_);
-    BaseModule_Init(nullptr, &prefs_, resFile_, 0, nullptr);
+  OpenDialog() : prefs_(Prefs()), preview_(kWidth, kHeight, kResolution, prefs_) {
     SQID_InstallScanPolicy();
-    SJDBInit();
-    PRVMInitPreviewManager();
-    PRVMAllocatePreviewBuffers(SInt64(kWidth) * kHeight);
-    PRVMSetPreviewLayout(kWidth, kHeight, kResolution);
-    const Rect bounds{0, 0, SInt16(kHeight), SInt16(kWidth)};
-    const UInt32 flags = kPVKindOverview;
-    PRVMSetPreviewInfo(&kResolution, nullptr, nullptr, &bounds, &flags);
-    IMAGEBUF image{};
-    if (PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) {
-      for (SInt32 y = 0; y < kHeight; ++y) {
-        auto* row = reinterpret_cast<UInt8*>(image.planes[0]) + Size(y) * image.rowBytes;
-        for (SInt32 x = 0; x < 3 * kWidth; ++x) row[x] = UInt8((x * 7 + y * 3) % 200);
-      }
-      PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
-    }
-    Handle h = NewUISBHandleClear();
-    auto* s = reinterpret_cast<UISB*>(*h);
-    GetDefaultUISB(s, 0, 0);
-    s->setS16(uisb::kImageType, 3);
-    s->setS16(uisb::kBitsPerChannel, 8);
-    s->setRect(uisb::kScanFrame, LONGRECT{0, 0, Pixels2InterUnits(kResolution, kWidth),
-                                          Pixels2InterUnits(kResolution, kHeight)});
-    s->set32(uisb::kProfileSetRef, 1);  // the job's colour profiles are not what is measured
-    job_ = SJDBAdd(h, const_cast<StringPtr>(reinterpret_cast<ConstStringPtr>("\x03Job")), nullptr);
-    DisposeUISBHandle(h, kAllBlocksMask);
-    SJDBSetCur(job_);
     AICRegisterScreenClass(AICScreenClass{
         kAICBCScreen, 0xFF,
         [](DialogRef dialog, short placement, AICMainDlg*) -> QScreenBase* { return new BareScreen(dialog, placement); },
         4, NoConversion, NoConversion, 0});
     DialogRef dialog = nullptr;
-    const SInt16 r = AIEInit(&dialog, 4, &prefs_, reinterpret_cast<long>(PRVMGetPreviewBuffers()), nullptr);
-    opened_ = r == 1;
+    opened_ = AIEInit(&dialog, 4, &prefs_, reinterpret_cast<long>(PRVMGetPreviewBuffers()), nullptr) == 1;
   }
   ~OpenDialog() {
     AIETerm();
     AICClearScreenClasses();
-    Handle h = nullptr;
-    if (SJDBGetUISB(job_, nullptr, &h)) reinterpret_cast<UISB*>(*h)->set32(uisb::kProfileSetRef, 0);
-    PRVMFreePreviewBuffers();
-    PRVMTermPreviewManager();
-    SJDBTerm();
-    BaseModule_term();
-    if (resFile_ > 0) CloseResFile(resFile_);
   }
+  OpenDialog(const OpenDialog&) = delete;
+  OpenDialog& operator=(const OpenDialog&) = delete;
   bool opened() const { return opened_; }
-  void Edit(SInt16 brightness) {
-    Handle h = nullptr;
-    if (SJDBGetUISB(job_, nullptr, &h)) reinterpret_cast<UISB*>(*h)->setS16(uisb::kBrightness, brightness);
-  }
+  void Edit(SInt16 brightness) { preview_.Edit(brightness); }
   // The after-thumbnail's pixels.
   static std::vector<UInt8> After() {
     std::vector<UInt8> out;
@@ -124,8 +74,15 @@ class OpenDialog {
   }
 
  private:
-  SInt16 resFile_ = 0;
-  UIPB prefs_{};
+  static UIPB Prefs() {
+    UIPB prefs{};
+    GetDefaultUIPB(&prefs);
+    return prefs;
+  }
+  UIPB prefs_;
+  BenchPreview preview_;
+  bool opened_ = false;
+};
   SJDBJobID job_ = 0;
   bool opened_ = false;
 };

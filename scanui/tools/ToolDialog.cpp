@@ -20,6 +20,8 @@
 #include <servicore/UISB.h>
 #include <servicore/WindowLayers.h>
 
+#include <utilkit/DisplayUtils.h>
+
 #include <toolbox/Menus.h>
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Time.h>
@@ -191,7 +193,6 @@ SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, voi
   if (SJDBGetUISB(SJDBGetCur(), nullptr, &settings) != 1 || !settings) return fail(kAICNoSettingsErr);
   mUISB = settings;
   mUIPB = uipb;
-  mToolIndex = toolIndex;
   if (PreviewHoldsImage()) {
     LONGRECT frame = Job()->rect(uisb::kScanFrame);
     PRVM_IURect2PWRect(&frame, &mJobFrame, nullptr, 1);
@@ -269,6 +270,7 @@ SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, voi
   SetKvsaModalDialogGroup(GetDialogWindow(mDialog));
   HideDialogItem(mDialog, 32);  // no help files are installed
   Show();
+  KDSPAdjustWindowOntoScreenArea(GetDialogWindow(mDialog));
   return 1;
 }
 
@@ -343,10 +345,20 @@ SInt16 AICMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
   short item = 0;
   bool hit = false;
   switch (event->what) {
-    case nullEvent:
+    case nullEvent: {
       if (mScreen) mScreen->Idle();
       Idle(event);
+      // The cursor: the picker's over a thumbnail while a picker is on, a
+      // drawn control's own, else the arrow.
+      Point local = event->where;
+      GlobalToLocal(&local);
+      ControlRef control = FindControlUnderMouse(local, window, nullptr);
+      const bool overThumbnail = control && (control == ItemControl(9) || control == ItemControl(10));
+      KVSACustomControl* drawn = KVSACustomControl::FromControl(control);
+      if (mDropperItem && mDropperCursor && overThumbnail) SetCursor(*mDropperCursor);
+      else if (!drawn || !drawn->SetTheCursor(event)) InitCursor();
       break;
+    }
     case keyDown:
     case autoKey: {
       SInt16 mapped = 0;
@@ -364,16 +376,15 @@ SInt16 AICMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
       GlobalToLocal(&local);
       ControlRef control = FindControlUnderMouse(local, window, nullptr);
       if (control && control == ItemControl(21)) SetSettingsMenuCustomState(false);
-      if (KVSACustomControl* drawn = KVSACustomControl::FromControl(control)) {
+      if (KVSACustomControl::FromControl(control)) {
         HandleControlClick(control, local, event->modifiers, nullptr);
         result |= kAICHandled;
-        (void)drawn;
       }
       break;
     }
     default: break;
   }
-  if (!hit && !(result & kAICHandled) && event->what != nullEvent) {
+  if (!hit && !(result & kAICHandled)) {  // null events give the controls idle time
     DialogRef d = nullptr;
     DialogItemIndex selected = 0;
     if (DialogSelect(event, &d, &selected) && d == mDialog) {

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr SInt16 kPreviewImageDepth = 8;
+
 bool ColourJob(const HistoSetupStruct* setup) {
   const SInt16 type = setup->settings ? setup->settings->s16(uisb::kImageType) : 0;
   return type >= 3 && type <= 7;
@@ -83,11 +85,6 @@ SInt16 GetThresholdHistogramData(HistoSetupStruct* setup, const LONGRECT* whole,
     IP2_ExtractHistoData(image, &r, strip->top == whole->top, 256, setup->levelTables[0], locked.c[0], nullptr,
                          nullptr, nullptr);
   return 1;
-}
-
-SInt16 GetLCHWBPointsHistogramData(HistoSetupStruct* setup, const LONGRECT* whole, const LONGRECT* strip,
-                                   IMAGEBUF* image) {
-  return GetThresholdHistogramData(setup, whole, strip, image);
 }
 
 SInt16 GetWBPointsHistogramData(HistoSetupStruct* setup, const LONGRECT* whole, const LONGRECT* strip,
@@ -191,12 +188,14 @@ SInt16 AICMainDlg::SetUpAICHistogramSeq() {
     case 11: {
       if (type == 0 || type == 1) return -21609;
       setup.channels = type == 2 ? 1 : 3;
-      setup.tableSize = SInt32(1) << mPreviewDepth;
+      // One entry per level of the preview image, which holds 8 bits a sample.
+      setup.tableSize = SInt32(1) << kPreviewImageDepth;
       for (SInt16 k = 0; k < setup.channels; ++k) {
         tables[k].assign(size_t(setup.tableSize), 0);
         setup.levelTables[k] = tables[k].data();
       }
-      if (!GenerateDRangeHistoTables(GetMaximumDMax(Job(), mUIPB), GetMinimumDMin(Job(), mUIPB), mPreviewDepth, &setup))
+      if (!GenerateDRangeHistoTables(GetMaximumDMax(Job(), mUIPB), GetMinimumDMin(Job(), mUIPB), kPreviewImageDepth,
+                                     &setup))
         return -108;
       callback = GetDRangeHistogramData;
       break;
@@ -217,10 +216,9 @@ SInt16 AICMainDlg::SetUpAICHistogramSeq() {
       callback = GetWBPointsHistogramData;
       break;
     default:
-      if (!lch) return -21609;
-      setup.channels = 1;
-      callback = GetLCHWBPointsHistogramData;
-      break;
+      // The LCH white/black points count lightness, which needs the preview
+      // in LCH: not drawn yet, so that screen has no histogram.
+      return lch ? 0 : -21609;
   }
   setup.storage = NewHistogram256Storage(setup.channels);
   if (!setup.storage) return -108;

@@ -47,8 +47,9 @@ bool IsColour(SInt16 type) { return type >= 3 && type <= 7; }
 // applied menu items.
 constexpr std::size_t kSettingNames[] = {1550, 1582, 1614, 1646, 1678, 1710, 0, 2690, 2722, 2754, 2786, 2818};
 
-// The screen's message that its record changed, per screen number.
-long RecordMessage(SInt16 screen) {
+}  // namespace
+
+long AICRecordMessage(SInt16 screen) {
   switch (screen) {
     case 10: return qmsg_ThresholdScreenSetValue;
     case 11: return qmsg_DRangeScreenSetValue;
@@ -65,8 +66,6 @@ long RecordMessage(SInt16 screen) {
     default: return 0;
   }
 }
-
-}  // namespace
 
 void AICRegisterScreenClass(const AICScreenClass& screenClass) {
   auto& classes = Classes();
@@ -460,9 +459,8 @@ void AICMainDlg::Restore() {
 }
 
 void AICMainDlg::ListenToMessage(long message, void* param) {
-  const SInt16 mode = ToolMode();
   auto redraw = [this] { UpdateThumbnail(1, 1); };
-  if (message == RecordMessage(mScreenNumber) && message != qmsg_FilterScreenSetValue) {
+  if (message == AICRecordMessage(mScreenNumber) && message != qmsg_FilterScreenSetValue) {
     Edit(param);
     if (message == qmsg_DRangeScreenSetValue && (Job()->u16(uisb::kAutoFlags) & 0x2)) {
       DoAutoDynamicRange();
@@ -532,7 +530,20 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
       SetAICDropperItem(param && *static_cast<SInt32*>(param) ? message : 0);
       SetupAICDropperCursor();
       break;
-    default: (void)mode; break;
+    case qmsg_LCHWBPointsAutoClicked: case qmsg_WBPointsAutoClicked: case qmsg_GradAutoClicked:
+    case qmsg_LCHColorCastAutoClicked:
+      // An automatic function: the settings menu's automatic item, applied
+      // by the settings window as a pick.
+      if (!CheckForPreviewChecked(-16502)) break;
+      SetSettingsMenuToAutomatic();
+      {
+        SInt32 value = GetControlValue(ItemControl(21));
+        mSettingsMenuValue = SInt16(value);
+        BroadcastItemMessage(21, qmsg_SettingPopup, &value);
+      }
+      UpdateThumbnail(1, 0);
+      break;
+    default: break;
   }
 }
 

@@ -134,6 +134,43 @@ TEST_F(ToolDialogTest, ResetPutsTheToolsDefaultsBack) {
   EXPECT_EQ(0, Job()->s16(uisb::kBrightness));
 }
 
+// A stored place on the desktop is used and kept again at closing; one off
+// every screen leaves the dialog where its resource puts it.
+TEST_F(ToolDialogTest, TheDialogOpensWhereItWasLeftWhenThatIsOnTheDesktop) {
+  WithPreview();
+  struct Case {
+    SInt16 left, top, wantLeft, wantTop;
+  } cases[] = {{100, 120, 100, 120}, {-5000, -5000, 60, 60}};
+  for (const Case& c : cases) {
+    prefs_.set16(16, 2);
+    prefs_.setS16(38, c.left);
+    prefs_.setS16(40, c.top);
+    ASSERT_EQ(1, OpenDialog(4));
+    Rect content{};
+    GetWindowBounds(Window(), kWindowContentRgn, &content);
+    EXPECT_EQ(c.wantLeft, content.left) << c.left;
+    EXPECT_EQ(c.wantTop, content.top) << c.left;
+    Click(2);
+    EXPECT_EQ(c.wantLeft, prefs_.s16(38));
+    EXPECT_EQ(c.wantTop, prefs_.s16(40));
+  }
+}
+
+// Opening, switching screens and drawing the thumbnails read the job; only
+// edits write it.
+TEST_F(ToolDialogTest, NothingButAnEditWritesTheJob) {
+  WithPreview();
+  std::vector<UInt8> before(Job()->bytes, Job()->bytes + kUISBSize);
+  ASSERT_EQ(1, OpenDialog(4));
+  for (int i = 0; i < 3; ++i) gAICDlgObj->UpdateThumbnail(1, 1);
+  ChooseMenuItem(31, 3);
+  ChooseMenuItem(31, 4);
+  for (std::size_t i = 0; i < std::size_t(kUISBSize); ++i) {
+    if (i >= uisb::kProfileSetRef && i < uisb::kProfileSetRef + 4) continue;  // the run's profile set
+    if (before[i] != Job()->bytes[i]) ADD_FAILURE() << "byte " << i << " written";
+  }
+}
+
 TEST_F(ToolDialogTest, AScreenThatFailsToStartLeavesNoDialog) {
   WithPreview();
   gScreenInitResult = 0;

@@ -41,8 +41,6 @@ class CountedButton : public QMsgButton {
   ~CountedButton() override { ++gDeletedButtons; }
 };
 
-long RecordMessageOf(SInt16 screen);
-
 // Items: 1 a button raising the brightness by 20, 2 an edit field (-100 to
 // 100) showing it.
 class TestScreen : public QScreenBase {
@@ -84,7 +82,7 @@ class TestScreen : public QScreenBase {
   void Raise() {
     record_.brightness = std::min(record_.brightness + 20, SInt32(100));
     SendCommand(2, qcmd_SetValue, &record_.brightness);
-    BroadcastMessage(RecordMessageOf(screen_), &record_);
+    BroadcastMessage(AICRecordMessage(screen_), &record_);
   }
   void ListenToCommand(long command, void* param) override {
     if (command == qcmd_CheckEditTextItem) {
@@ -101,7 +99,7 @@ class TestScreen : public QScreenBase {
     SInt32 value = 0;
     if (!object || !object->GetControlValue(&value)) return 0;
     record_.brightness = value;
-    BroadcastMessage(RecordMessageOf(screen_), &record_);
+    BroadcastMessage(AICRecordMessage(screen_), &record_);
     return 1;
   }
   short ItemBaseForTest() const { return mItemBase; }
@@ -123,23 +121,6 @@ inline Handle TestScreen::ItemList() {
   Handle h = NewHandle(sizeof bytes);
   std::memcpy(*h, bytes, sizeof bytes);
   return h;
-}
-
-inline long RecordMessageOf(SInt16 screen) {
-  switch (screen) {
-    case 10: return qmsg_ThresholdScreenSetValue;
-    case 11: return qmsg_DRangeScreenSetValue;
-    case 12: return qmsg_WBPointsScreenSetValue;
-    case 13: return qmsg_CurveScreenSetValue;
-    case 14: return qmsg_BCScreenSetValue;
-    case 15: return qmsg_ColorCorrScnSetValue;
-    case 16: return qmsg_FilterScreenSetValue;
-    case 22: return qmsg_LCHWBScnSetValue;
-    case 23: return qmsg_GradScnSetValue;
-    case 24: return qmsg_ColorCastScnSetValue;
-    case 25: return qmsg_SatCurveScnSetValue;
-    default: return qmsg_SelClrScreenSetValue;
-  }
 }
 
 template <SInt16 Screen>

@@ -65,6 +65,9 @@ struct AICScreenClass {
 // image types. Null `make` removes it.
 void AICRegisterScreenClass(const AICScreenClass& screenClass);
 void AICClearScreenClasses();
+// The message by which screen `screen` says that its record changed (the
+// first of its block); 0 for no screen.
+long AICRecordMessage(SInt16 screen);
 
 // ---- Thumbnails ----------------------------------------------------------------------------
 
@@ -107,7 +110,6 @@ using AICHistogramCallback = SInt16 (*)(HistoSetupStruct* setup, const LONGRECT*
 SInt16 GetThresholdHistogramData(HistoSetupStruct*, const LONGRECT*, const LONGRECT*, IMAGEBUF*);
 SInt16 GetDRangeHistogramData(HistoSetupStruct*, const LONGRECT*, const LONGRECT*, IMAGEBUF*);
 SInt16 GetWBPointsHistogramData(HistoSetupStruct*, const LONGRECT*, const LONGRECT*, IMAGEBUF*);
-SInt16 GetLCHWBPointsHistogramData(HistoSetupStruct*, const LONGRECT*, const LONGRECT*, IMAGEBUF*);
 // Level -> display value (0-255) of the density scale dmax..dmin for each
 // table the setup asks for (three colour tables or one grey), every table
 // of 2^depth entries, rising. 1 when some table was built.
@@ -294,7 +296,6 @@ class AICMainDlg : public LListener {
   SInt16 mDropperCursorID = 0;
   Pick mDensityPick{};
   Pick mLevelPick{};
-  SInt16 mToolIndex = 0;
   IMAGEBUF mAfterImage{};   // the after-thumbnail's pixels: the display buffer, described once
   IMAGEBUF mBeforeImage{};  // the before-thumbnail's: a copy kept from the backup job's run
   Handle mBeforePixels = nullptr;
