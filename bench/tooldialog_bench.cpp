@@ -83,9 +83,6 @@ class OpenDialog {
   BenchPreview preview_;
   bool opened_ = false;
 };
-  SJDBJobID job_ = 0;
-  bool opened_ = false;
-};
 
 void AfterThumbnail(benchmark::State& state) {
   OpenDialog dialog;
