@@ -76,8 +76,9 @@ TEST_F(ToolThumbnailsTest, AnEditRedrawsTheAfterThumbnailAloneAndEveryRedrawReus
   WithPreview();
   ASSERT_EQ(1, OpenDialog(4));
   const std::vector<UInt8> before = Pixels(10);
-  IMAGEBUF first{};
+  IMAGEBUF first{}, firstBefore{};
   Thumbnail(10)->GetThumbnailBuffer(&first);
+  Thumbnail(9)->GetThumbnailBuffer(&firstBefore);
   Click(SInt16(Screen()->ItemBaseForTest() + 1));
   Click(SInt16(Screen()->ItemBaseForTest() + 1));
   const std::vector<UInt8> after = Pixels(10);
@@ -89,9 +90,13 @@ TEST_F(ToolThumbnailsTest, AnEditRedrawsTheAfterThumbnailAloneAndEveryRedrawReus
   }
   EXPECT_GT(raised, long(after.size() / 2));
   EXPECT_EQ(before, Pixels(9));  // the backup's settings
-  IMAGEBUF last{};
+  // Every redraw writes the pixels it wrote before: nothing new is made.
+  IMAGEBUF last{}, lastBefore{};
   Thumbnail(10)->GetThumbnailBuffer(&last);
-  EXPECT_EQ(first.planes[0], last.planes[0]);  // the same pixels redrawn, nothing new made
+  Thumbnail(9)->GetThumbnailBuffer(&lastBefore);
+  EXPECT_EQ(first.planes[0], last.planes[0]);
+  EXPECT_EQ(firstBefore.planes[0], lastBefore.planes[0]);
+  EXPECT_NE(last.planes[0], lastBefore.planes[0]);  // the before-thumbnail keeps its own
   Save("tool_dialog_thumbnails_edited");
 }
 
