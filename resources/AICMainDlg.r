@@ -132,3 +132,31 @@ resource 'STR#' (501, "Tool dialog errors") {
     "The tool screens' module tables are missing."
   };
 }
+
+// Help tags of the dialog's own items: item, then the text's list and entry.
+resource 'ytmR' (16530, "Tool dialog tags") {
+  long 9;
+  word 1, 0; long 0, 0; word 16530, 1;
+  word 2, 0; long 0, 0; word 16530, 2;
+  word 3, 0; long 0, 0; word 16530, 3;
+  word 4, 0; long 0, 0; word 16530, 4;
+  word 5, 0; long 0, 0; word 16530, 5;
+  word 18, 0; long 0, 0; word 16530, 6;
+  word 19, 0; long 0, 0; word 16530, 7;
+  word 21, 0; long 0, 0; word 16530, 8;
+  word 31, 0; long 0, 0; word 16530, 9;
+}
+
+resource 'STR#' (16530, "Tool dialog tag texts") {
+  strings {
+    "Keeps the changes and closes the tools.",
+    "Puts the job back as it was and closes the tools.",
+    "Sets this tool to its defaults; with Option held, chooses which tools to reset.",
+    "Puts this tool's settings back as they were when the tools opened.",
+    "Stores the current settings as a new entry of the settings menu.",
+    "Shows or hides the before and after thumbnails.",
+    "The preview window follows the changes.",
+    "Settings stored for this tool.",
+    "The tool to work with."
+  };
+}

@@ -22,6 +22,8 @@
 
 #include <utilkit/DisplayUtils.h>
 
+#include <widgetry/YellowTags.h>
+
 #include <toolbox/Menus.h>
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Time.h>
@@ -271,6 +273,7 @@ SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, voi
   HideDialogItem(mDialog, 32);  // no help files are installed
   Show();
   KDSPAdjustWindowOntoScreenArea(GetDialogWindow(mDialog));
+  YTMRegisterYellowTagsByResource(GetDialogWindow(mDialog), nullptr, kAICHelpTags);
   return 1;
 }
 

@@ -19,7 +19,7 @@ enum : std::size_t {
   kAICSelColorWord = 1096,
   kAICLCHResetFlags = 1092,
 };
-enum : SInt16 { kAICSettingsMenuID = 16521, kAICScreenMenuID = 16531 };
+enum : SInt16 { kAICSettingsMenuID = 16521, kAICScreenMenuID = 16531, kAICHelpTags = 16530 };
 
 // Bits of the parameter block's word 124.
 enum : UInt16 { kThumbnailsHidden = 0x1, kPreviewFollows = 0x2 };

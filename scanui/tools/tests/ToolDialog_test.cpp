@@ -171,6 +171,21 @@ TEST_F(ToolDialogTest, NothingButAnEditWritesTheJob) {
   }
 }
 
+TEST_F(ToolDialogTest, TheDialogsItemsTellWhatTheyDoWhenThePointerRestsOnThem) {
+  WithPreview();
+  ASSERT_EQ(1, OpenDialog(4));
+  TBUITestClearEffects();
+  TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(Window(), Centre(4)));
+  Route();
+  TBUITestAdvanceSeconds(0.6);
+  Route();
+  std::vector<std::string> shown;
+  for (const TBEffect& e : TBUITestEffects())
+    if (e.kind == kTBEffectHelpTag) shown.push_back(e.text);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ("Puts this tool's settings back as they were when the tools opened.", shown.back());
+}
+
 TEST_F(ToolDialogTest, AScreenThatFailsToStartLeavesNoDialog) {
   WithPreview();
   gScreenInitResult = 0;
