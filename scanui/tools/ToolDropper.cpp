@@ -38,8 +38,8 @@ SInt16 CursorOf(long picker) {
       return 147;
     case qmsg_SCSColorWedgeDropper: return 150;
     case qmsg_SCSColorWedgeDropperRemove: return 151;
-    case qmsg_SCSColorDropperTo: return 152;
-    case qmsg_SCSColorIconClicked: return 153;
+    case qmsg_SCSColorDropperFrom: return 152;
+    case qmsg_SCSColorDropperTo: return 153;
     default: return 0;
   }
 }

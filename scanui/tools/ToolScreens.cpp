@@ -524,7 +524,7 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
     }
     case qmsg_DRangeDMaxDropper: case qmsg_DRangeDMinDropper: case qmsg_WBPointsShadowDropper:
     case qmsg_WBPointsHiliteDropper: case qmsg_ColorCorrNeutralizeDropper: case qmsg_ThresholdScreenDropper:
-    case qmsg_SCSColorDropperTo: case qmsg_SCSColorIconClicked: case qmsg_SCSColorWedgeDropper:
+    case qmsg_SCSColorDropperFrom: case qmsg_SCSColorDropperTo: case qmsg_SCSColorWedgeDropper:
     case qmsg_LCHWBPointsShadowDropper: case qmsg_LCHWBPointsHiliteDropper: case qmsg_GradSatLoDropper:
     case qmsg_GradSatHiDropper: case qmsg_LCHCCNeutralizeDropper:
       SetAICDropperItem(param && *static_cast<SInt32*>(param) ? message : 0);

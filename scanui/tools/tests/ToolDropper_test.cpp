@@ -90,6 +90,18 @@ TEST_F(ToolDropperTest, APickerMessageChoosesItsCursorAndTheDialogGivesTheReadin
   EXPECT_EQ(1, gAICDlgObj->HandleDropperClick(nullptr));
 }
 
+TEST_F(ToolDropperTest, TheSelectiveColourPickersHaveTheirCursorsAndOtherMessagesNone) {
+  WithPreview();
+  ASSERT_EQ(1, OpenDialog(4));
+  for (long picker : {qmsg_SCSColorWedgeDropper, qmsg_SCSColorWedgeDropperRemove, qmsg_SCSColorDropperFrom,
+                      qmsg_SCSColorDropperTo}) {
+    gAICDlgObj->SetAICDropperItem(picker);
+    EXPECT_EQ(1, gAICDlgObj->SetupAICDropperCursor()) << picker;
+  }
+  gAICDlgObj->SetAICDropperItem(qmsg_SCSColorIconClicked);
+  EXPECT_EQ(0, gAICDlgObj->SetupAICDropperCursor());
+}
+
 // A preview window whose update never ends does not keep the dialog open:
 // the wait gives up after its limit and Cancel closes.
 TEST_F(ToolDropperTest, ClosingWaitsForThePreviewOnlySoLong) {
