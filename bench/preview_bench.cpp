@@ -5,19 +5,9 @@
 // changed rectangle, on a 2000 x 3000 and a 600 x 900 preview. After the
 // timed passes the display is compared, pixel for pixel, with one pass over
 // a cleared display: a pass that skipped part of the area fails the run.
-#include <glimmerset/PreviewBuffer.h>
+#include "PreviewBench.h"
+
 #include <glimmerset/PreviewDisplay.h>
-#include <glimmerset/PreviewManager.h>
-
-#include <servicore/BaseGlobals.h>
-#include <servicore/JobDatabase.h>
-#include <servicore/SettingsBlocks.h>
-#include <servicore/SettingsDefaults.h>
-
-#include <toolbox/Folders.h>
-#include <toolbox/Memory.h>
-#include <toolbox/Resources.h>
-#include <utilkit/Units.h>
 
 #include <benchmark/benchmark.h>
 
@@ -31,65 +21,26 @@ constexpr UInt16 kResolution = 100;
 constexpr std::size_t kSmokedGlassWord = 178;
 constexpr SInt32 kSmallSide = 64;  // pixels of the changed rectangle
 
-// The preview of a width x height image with one job over all of it.
+// The preview of a width x height image with one job over all of it, the
+// display cache ready.
 class Preview {
  public:
-  Preview(SInt32 width, SInt32 height, bool smokedGlass) {
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
-    resFile_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
-    GetDefaultUIPB(&prefs_);
-    prefs_.setS16(kSmokedGlassWord, smokedGlass ? 1 : 0);
-    BaseModule_Init(nullptr, &prefs_, resFile_, 0, nullptr);
-    SJDBInit();
-    PRVMInitPreviewManager();
-    PRVM_EnablePreviewUpdate();
-    PRVMAllocatePreviewBuffers(SInt64(width) * height);
-    PRVMSetPreviewLayout(width, height, kResolution);
-    const Rect bounds{0, 0, SInt16(height), SInt16(width)};
-    const UInt32 flags = kPVKindOverview;
-    PRVMSetPreviewInfo(&kResolution, nullptr, nullptr, &bounds, &flags);
-    IMAGEBUF image{};
-    if (PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) {
-      for (SInt32 y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<UInt8*>(image.planes[0]) + Size(y) * image.rowBytes;
-        for (SInt32 x = 0; x < 3 * width; ++x) row[x] = UInt8(x * 7 + y * 3);
-      }
-      PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
-    }
-    Handle h = NewUISBHandleClear();
-    auto* s = reinterpret_cast<UISB*>(*h);
-    GetDefaultUISB(s, 0, 0);
-    s->setS16(uisb::kImageType, 3);
-    s->setS16(uisb::kBitsPerChannel, 8);
-    s->setRect(uisb::kScanFrame, LONGRECT{0, 0, Pixels2InterUnits(kResolution, width),
-                                          Pixels2InterUnits(kResolution, height)});
-    // The job's colour profiles are not what is measured: a set is named.
-    s->set32(uisb::kProfileSetRef, 1);
-    job_ = SJDBAdd(h, const_cast<StringPtr>(reinterpret_cast<ConstStringPtr>("\x03Job")), nullptr);
-    DisposeUISBHandle(h, kAllBlocksMask);
-    SJDBSetCur(job_);
+  Preview(SInt32 width, SInt32 height, bool smokedGlass)
+      : prefs_(Prefs(smokedGlass)), preview_(width, height, kResolution, prefs_) {
     InitPreviewScenarioList();
   }
-  ~Preview() {
-    Handle h = nullptr;
-    if (SJDBGetUISB(job_, nullptr, &h)) reinterpret_cast<UISB*>(*h)->set32(uisb::kProfileSetRef, 0);
-    TermPreviewScenarioList();
-    PRVMFreePreviewBuffers();
-    PRVMTermPreviewManager();
-    SJDBTerm();
-    BaseModule_term();
-    if (resFile_ > 0) CloseResFile(resFile_);
-  }
-  // A tone edit: the brightness moves by one step.
-  void Edit(SInt16 brightness) {
-    Handle h = nullptr;
-    if (SJDBGetUISB(job_, nullptr, &h)) reinterpret_cast<UISB*>(*h)->setS16(uisb::kBrightness, brightness);
-  }
+  ~Preview() { TermPreviewScenarioList(); }
+  void Edit(SInt16 brightness) { preview_.Edit(brightness); }
 
  private:
-  SInt16 resFile_ = 0;
-  UIPB prefs_{};
-  SJDBJobID job_ = 0;
+  static UIPB Prefs(bool smokedGlass) {
+    UIPB prefs{};
+    GetDefaultUIPB(&prefs);
+    prefs.setS16(kSmokedGlassWord, smokedGlass ? 1 : 0);
+    return prefs;
+  }
+  UIPB prefs_;
+  BenchPreview preview_;
 };
 
 // The pixels of the display buffer in [left, right) x [top, bottom), row by

@@ -76,8 +76,11 @@ resource 'STR#' (10000, "Interface strings") {
     "", "",                             // 156-157
     "", "",                             // 158-159
     "bits per channel",                 // 160: after the scanner's maximum depth
-    "", "", "", "", "", "", "",         // 161-167
-    "", "", "", "", "", "", "", "", "",  // 168-176
+    "Density Range", "White/Black Points", "Curves", "Brightness/Contrast",  // 161-166: the tool dialog's screen menu
+    "Color Correction", "Filter",
+    "",                                 // 167
+    "Threshold", "Gradation", "Color Cast", "Saturation", "Selective Color",  // 168-172
+    "", "", "", "",                     // 173-176
     "Help",                             // 177: the help folder's name
     "", "", "",                         // 178-180
     " GB",                              // 181: unit of job sizes above a gigabyte

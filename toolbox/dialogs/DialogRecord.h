@@ -30,6 +30,7 @@ struct OpaqueDialogPtr {
   std::vector<DialogItem> items;  // item n is items[n - 1]
   DialogItemIndex defaultItem = 0;
   DialogItemIndex cancelItem = 0;
+  DialogItemDisposeProcPtr disposeProc = nullptr;  // told before an item's control goes
 };
 
 // A rectangle stored as top, left, bottom, right.
@@ -54,6 +55,9 @@ DialogRef LiveDialog(DialogRef d);
 // The item of the dialog that has this control (0 for none).
 DialogItemIndex ItemOfControl(DialogRef d, ControlRef c);
 DialogItem* ItemAt(DialogRef d, DialogItemIndex itemNo);
+// Disposes of items first to first + count - 1 (their controls), telling
+// the dialog's dispose procedure first; the items stay in the list.
+void DisposeItems(DialogRef d, DialogItemIndex first, DialogItemIndex count);
 // Sets a static text item's control text from its template with ^0 to ^3
 // replaced.
 void ApplyParamText(DialogItem* item);

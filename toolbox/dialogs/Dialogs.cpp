@@ -148,6 +148,7 @@ void DisposeDialog(DialogRef theDialog) {
   if (!d) return;
   auto& live = Live();
   live.erase(std::remove(live.begin(), live.end(), d), live.end());
+  if (d->disposeProc) DisposeItems(d, 1, DialogItemIndex(d->items.size()));
   DisposeWindow(d->window);
   delete d;
 }

@@ -31,10 +31,6 @@ void DrawPictureItem(ControlRef pane, SInt16) {
   DrawPicture(reinterpret_cast<PicHandle>(item->handle), &r);
 }
 
-void DisposeItem(const DialogItem& item) {
-  if (item.control) DisposeControl(item.control);
-}
-
 // Grows the window so that its content holds every item.
 void FitWindowToItems(DialogRef d) {
   Rect port;
@@ -131,6 +127,19 @@ DialogItem MakeItem(DialogRef d, const ItemTemplate& t) {
   return item;
 }
 
+void DisposeItems(DialogRef d, DialogItemIndex first, DialogItemIndex count) {
+  for (DialogItemIndex n = first; n < first + count; ++n) {
+    ControlRef control = d->items[size_t(n - 1)].control;
+    if (!control || !IsValidControlHandle(control)) continue;  // went with a control it was embedded in
+    if (d->disposeProc) d->disposeProc(d, n, control);
+    DisposeControl(control);
+  }
+}
+
+void SetDialogItemDisposeProc(DialogRef theDialog, DialogItemDisposeProcPtr proc) {
+  if (DialogRef d = LiveDialog(theDialog)) d->disposeProc = proc;
+}
+
 DialogItemIndex CountDITL(DialogRef theDialog) {
   DialogRef d = LiveDialog(theDialog);
   return d ? DialogItemIndex(d->items.size()) : 0;
@@ -192,9 +201,8 @@ OSStatus RemoveDialogItems(DialogRef theDialog, DialogItemIndex itemNo, DialogIt
                            Boolean disposeItemData) {
   DialogRef d = LiveDialog(theDialog);
   if (!d || itemNo < 1 || amountToRemove < 0 || itemNo - 1 + amountToRemove > CountDITL(d)) return paramErr;
+  if (disposeItemData) DisposeItems(d, itemNo, amountToRemove);
   auto first = d->items.begin() + (itemNo - 1);
-  auto last = first + amountToRemove;
-  if (disposeItemData) std::for_each(first, last, DisposeItem);
-  d->items.erase(first, last);
+  d->items.erase(first, first + amountToRemove);
   return noErr;
 }

@@ -233,6 +233,41 @@ TEST_F(DialogsTest, AppendedListsArePlacedByTheirMethod) {
   DisposeHandle(pane);
 }
 
+// Objects bound to items' controls go with the items: the dispose procedure
+// hears of each control while it is still valid, for removed lists and for
+// the whole dialog, and never of items removed without their data.
+std::vector<std::pair<DialogItemIndex, long>> gDisposed;
+void RecordDisposal(DialogRef, DialogItemIndex item, ControlRef control) {
+  EXPECT_TRUE(IsValidControlHandle(control));
+  gDisposed.emplace_back(item, GetControlReference(control));
+}
+
+TEST_F(DialogsTest, TheDisposeProcedureHearsOfEveryControlThatGoes) {
+  gDisposed.clear();
+  dialog_ = GetNewDialog(128, nullptr, kFirstWindowOfClass);
+  ASSERT_NE(dialog_, nullptr);
+  SetDialogItemDisposeProc(dialog_, RecordDisposal);
+  const DialogItemIndex base = CountDITL(dialog_);
+  Handle pane = dlgtest::BytesHandle(dlgtest::Ditl({{kCheckBoxDialogItem, Rect{10, 10, 30, 150}, "A"},
+                                                    {statText, Rect{40, 10, 60, 150}, "B"}}));
+  AppendDITL(dialog_, pane, DITLMethod(-2));
+  DisposeHandle(pane);
+  for (DialogItemIndex n = 1; n <= CountDITL(dialog_); ++n) SetControlReference(ItemControl(n), 100 + n);
+  ShortenDITL(dialog_, 2);
+  EXPECT_EQ((std::vector<std::pair<DialogItemIndex, long>>{{base + 1, 101 + base}, {base + 2, 102 + base}}),
+            gDisposed);
+  gDisposed.clear();
+  EXPECT_EQ(RemoveDialogItems(dialog_, 1, 1, false), noErr);  // left to the caller: not told
+  EXPECT_TRUE(gDisposed.empty());
+  size_t withControls = 0;
+  for (DialogItemIndex n = 1; n <= CountDITL(dialog_); ++n) withControls += ItemControl(n) != nullptr;
+  DisposeDialog(dialog_);
+  dialog_ = nullptr;
+  EXPECT_EQ(withControls, gDisposed.size());
+  EXPECT_EQ(DialogItemIndex(1), gDisposed.front().first);
+  EXPECT_EQ(102, gDisposed.front().second);  // the old item 2
+}
+
 TEST_F(DialogsTest, ItemsInsertedAndRemoved) {
   dialog_ = GetNewDialog(128, nullptr, kFirstWindowOfClass);
   WindowRef window = GetDialogWindow(dialog_);

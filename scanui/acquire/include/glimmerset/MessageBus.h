@@ -9,6 +9,8 @@
 // pointers or plain numbers, as each message says.
 #pragma once
 
+#include <toolbox/Controls.h>
+
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
@@ -168,3 +170,12 @@ struct WindowCommands {
 };
 WindowCommands& GetWindowCommands();
 void ResetWindowCommands();
+
+// What p2 of CIM_GetSettingsMenu (the tool dialog's question, tool index
+// p1) points to, filled by the settings window: its settings-menu control
+// for that tool (null when it has none) and, in the high half of
+// customItem, the number of the menu's custom item.
+struct SettingsMenuAnswer {
+  ControlRef control;
+  SInt32 customItem;
+};

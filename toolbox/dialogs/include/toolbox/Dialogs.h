@@ -141,6 +141,12 @@ void ShowDialogItem(DialogRef theDialog, DialogItemIndex itemNo);
 void AppendDITL(DialogRef theDialog, Handle theHandle, DITLMethod method);
 // Removes (and disposes of) the last numberItems items.
 void ShortenDITL(DialogRef theDialog, DialogItemIndex numberItems);
+// Called with an item's control just before the Dialog Manager disposes of
+// it (items removed with their data, ShortenDITL, DisposeDialog), so that
+// an object the caller bound to the control (through its reference value)
+// goes with it. Null: none (the default).
+using DialogItemDisposeProcPtr = void (*)(DialogRef theDialog, DialogItemIndex itemNo, ControlRef control);
+void SetDialogItemDisposeProc(DialogRef theDialog, DialogItemDisposeProcPtr proc);
 // Inserts an item after afterItem (0: first). A control handle becomes the
 // item's control (embedded in the root); otherwise a control of the type is
 // made, a text type taking its text from the handle's bytes.

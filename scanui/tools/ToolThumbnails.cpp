@@ -1,0 +1,308 @@
+// The tool dialog's thumbnails: the job's area of the preview scaled once
+// per screen into the source buffer, and the screen's second stage run from
+// there into the display buffer for every redraw (the before-thumbnail with
+// the backup job's settings, the after-thumbnail with the job's).
+#include "ToolDialogParts.h"
+
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewBuffer.h>
+
+#include <servicore/FolderUtils.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/JobProfiles.h>
+#include <servicore/NegFilmProfiles.h>
+#include <servicore/PreviewImage.h>
+#include <servicore/ScanSequence.h>
+#include <servicore/SequenceSelection.h>
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+
+#include <widgetry/DialogResourceFiles.h>
+
+#include <pixelmill/ScaleBits.h>
+
+#include <toolbox/Resources.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr BufferType kSourceBuffer = FourCC("tsrc"), kDisplayBuffer = FourCC("tdsp");
+
+BufferLayoutRec* LayoutOf(BufferListRef list, BufferType type) {
+  long refCon = 0;
+  if (!list || BUFMGetBufferInfo(list, type, nullptr, nullptr, nullptr, &refCon) != 0) return nullptr;
+  return reinterpret_cast<BufferLayoutRec*>(refCon);
+}
+
+// Lays a buffer out for an image of width x height; false when it does not
+// hold one.
+bool Layout(BufferListRef list, BufferType type, SInt32 width, SInt32 height, SInt16 bytes, SInt16 format) {
+  BufferLayoutRec* layout = LayoutOf(list, type);
+  const SInt64 rowBytes = (SInt64(width) * bytes + 3) / 4 * 4;
+  if (!layout || rowBytes * height > BUFMGetBufferSize(list, type)) return false;
+  layout->bitsPerPixel = 24;
+  layout->pixelFormat = format;
+  layout->width = width;
+  layout->height = height;
+  layout->rowBytes = SInt32(rowBytes);
+  layout->stamp = 0x80000000u | 1;
+  return true;
+}
+
+void InvalWholeWindow(WindowRef window) {
+  Rect port{};
+  GetWindowPortBounds(window, &port);
+  InvalWindowRect(window, &port);
+}
+
+}  // namespace
+
+// ---- The control -------------------------------------------------------------------------
+
+AICThumbnail::AICThumbnail(long preDraw, long postDraw, long track, long idle)
+    : ThumbnailCustomControl(1), mPreDrawMsg(preDraw), mPostDrawMsg(postDraw), mTrackMsg(track), mIdleMsg(idle) {}
+
+void AICThumbnail::ListenToCommand(long command, void* param) {
+  if (command == qcmd_DrawSelf) ThumbnailCustomControl::Draw(0);
+  else if (command == qcmd_ItemMoved) ComputeThumbnailRect();
+  else QMsgBase::ListenToCommand(command, param);
+}
+
+void AICThumbnail::Draw(short part) {
+  BroadcastMessage(mPreDrawMsg, nullptr);
+  ThumbnailCustomControl::Draw(part);
+  BroadcastMessage(mPostDrawMsg, nullptr);
+}
+
+ControlPartCode AICThumbnail::Tracking(Point where) {
+  const ControlPartCode on = ThumbnailCustomControl::Tracking(where);
+  LPoint point{};
+  if (on && GetBufferPoint(&point)) BroadcastMessage(mTrackMsg, &point);
+  return on;
+}
+
+void AICThumbnail::Idle() {
+  ThumbnailCustomControl::Idle();
+  LPoint point{};
+  if (GetBufferPoint(&point)) BroadcastMessage(mIdleMsg, &point);
+}
+
+// ---- The scenario file ------------------------------------------------------------------
+
+SInt16 AICMainDlg::OpenAICScenarioResources() {
+  FSSpec folder{};
+  if (SJFMGetKorvessaFolder(&folder, 0) != 1) return fnfErr;
+  FSSpec settings{}, file{};
+  OSErr error = FSMakeFSSpec(folder.vRefNum, folder.parID, InterfaceString(106), &settings);
+  if (error == noErr) error = SJFMMakeDirFSSp(&settings);
+  if (error == noErr) error = FSMakeFSSpec(settings.vRefNum, settings.parID, UIString(16517), &file);
+  if (error != noErr) return error;
+  const SInt16 previous = CurResFile();
+  error = T3_DLG_OpenFlatResourceFile(&file, &mScenarioResFile, fsRdPerm);
+  UseResFile(previous);
+  if (error != noErr) mScenarioResFile = 0;
+  return error;
+}
+
+void AICMainDlg::CloseAICSceanrioResources() {
+  if (mScenarioResFile > 0) CloseResFile(mScenarioResFile);
+  mScenarioResFile = 0;
+}
+
+// ---- Stages ---------------------------------------------------------------------------------
+
+SInt16 AICMainDlg::InitSequences() {
+  if (mSequence) {
+    mSequence->term();
+    delete mSequence;
+    mSequence = nullptr;
+  }
+  if (!PreviewHoldsImage()) return 0;
+  SInt16 result = SetUpAICOriginal();
+  if (result == 1) result = SetUpAICSecondStage();
+  return result;
+}
+
+// The job's area of the preview image, at the after-thumbnail's size, into
+// the source buffer; the display buffer laid out alike.
+SInt16 AICMainDlg::SetUpAICOriginal() {
+  const SInt32 w = mAfterThumbRect.right - mAfterThumbRect.left, h = mAfterThumbRect.bottom - mAfterThumbRect.top;
+  if (w <= 0 || h <= 0 || mJobFrame.right <= mJobFrame.left || mJobFrame.bottom <= mJobFrame.top) return 0;
+  if (!Layout(mBufferRef, kSourceBuffer, w, h, 3, kIBFormatcrgb) ||
+      !Layout(mBufferRef, kDisplayBuffer, w, h, 4, kIBFormat0rgb))
+    return -108;
+  IMAGEBUF preview{};
+  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview)) return -1;
+  BufferRef node = BUFMGetBufferHandle(mBufferRef, kSourceBuffer);
+  Ptr base = node ? BUFMLock(node) : nullptr;
+  SInt32 copied = 0;
+  if (base) {
+    IMAGEBUF source{};
+    source.depth = 24;
+    source.format = kIBFormatcrgb;
+    source.width = w;
+    source.height = h;
+    source.rowBytes = LayoutOf(mBufferRef, kSourceBuffer)->rowBytes;
+    source.planes[0] = base;
+    LONGRECT to{0, 0, w, h};
+    copied = IPScaleBits(&preview, &source, &mJobFrame, &to);
+    BUFMUnlock(node);
+  }
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  return copied ? 1 : -1;
+}
+
+// The screen's second stage, prepared over the dialog's buffers.
+SInt16 AICMainDlg::SetUpAICSecondStage() {
+  const SInt16 mode = ToolMode(), type = ImageType();
+  const SInt16 space = mode == 1 && type != 0 && type != 1 ? 1 : 0;
+  const SInt16 code = ScreenNumberToSCSQScreenNumber(type == 0 || type == 1 ? 0 : mode, mScreenNumber);
+  const SInt16 previous = CurResFile();
+  UseResFile(mScenarioResFile);
+  ModuleTableHdl table = SSEQ::getSequence(
+      GetSequenceResType(space),
+      SInt16(SQID_GetAICScreenID(space, GetSequenceImageType(Job(), mUIPB), code, mPreviewDepth > 8 ? 1 : 0, 4)));
+  UseResFile(previous);
+  if (!table) return 0;  // a kind of job the thumbnails do not draw: the screen runs without them
+  auto* sequence = new (std::nothrow) SSEQ(table);
+  SInt16 result = sequence ? sequence->constructResult() : SInt16(-108);
+  if (result >= 0) result = sequence->init();
+  if (result >= 0) result = sequence->assignBuffers(mBufferRef);
+  if (result >= 0) {
+    mSequence = sequence;
+    result = 1;
+  } else {
+    delete sequence;
+  }
+  SSEQ::disposeSequence(table);
+  return result;
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+void AICMainDlg::UpdateThumbnail(SInt16 drawAfter, SInt16 notify) {
+  if (!mDialog) return;
+  if (PreviewHoldsImage() && drawAfter && !(mUIPB->u16(uipb::kPrefWord124) & kThumbnailsHidden)) {
+    if (PreThumbnailDraw(10)) {
+      SendCommand(10, qcmd_DrawSelf, nullptr);
+      PostThumbnailDraw(10);
+    }
+  }
+  if (notify && (mUIPB->u16(uipb::kPrefWord124) & kPreviewFollows))
+    CIMEvent(CIM_SettingsEdited, kCIMToolDialog, long(mToolFlag), 0);
+  InvalWholeWindow(GetDialogWindow(mDialog));
+}
+
+SInt16 AICMainDlg::PreThumbnailDraw(short item) {
+  if (EmptyRect(&mAfterThumbRect) || (item != 9 && item != 10)) return 0;
+  auto* thumbnail = dynamic_cast<AICThumbnail*>(ItemObject(item));
+  if (!thumbnail) {
+    PostThumbnailDraw(item);
+    return 0;
+  }
+  if (item == 9) {
+    mSavedUISB = mUISB;
+    mUISB = SJDBGetBackupJob();
+    mSavedSelColorWord = mUIPB->u16(kAICSelColorWord);
+    mUIPB->set16(kAICSelColorWord, UInt16(mSavedSelColorWord & 0x7FFF));
+  }
+  if (!mSequence || !Job()) return 0;
+  const SInt8 state = HGetState(mUISB);
+  HLock(mUISB);
+  UISB* job = Job();
+  SInt16 result = PFLM_SetProfileSet2Job(job, mUIPB) == 1 ? SInt16(1) : SInt16(0);
+  if (result == 1) {
+    NEGCFPM_SetNegProfileRef2Job(job, mUIPB);
+    result = mSequence->parameters(job, mUIPB, mUIPB->s16(uipb::kModelCode));
+    if (result >= 0) result = mSequence->updateParameters(job, -1, mUIPB, -1);
+  }
+  if (result == 1) {
+    // A filter looks on the thumbnail as it will on the scan (when the
+    // filter screen asks for it; the tables without a filter ignore it).
+    std::pair<UInt16, UInt16> resolutions{0, 0};
+    if (mUIPB->s16(uipb::kFilterPreview) == 1) {
+      UInt16 previewResolution = 0;
+      Rect bounds{};
+      PRVMGetPreviewInfo(&previewResolution, nullptr, nullptr, &bounds, nullptr);
+      const LONGRECT frame = job->rect(uisb::kScanFrame);
+      resolutions = ThumbnailFilterResolutions(previewResolution, mAfterThumbRect.right - mAfterThumbRect.left,
+                                               bounds.right - bounds.left, job->u32(uisb::kResolution),
+                                               job->s32(uisb::kOutputWidth), frame.right - frame.left);
+    }
+    mSequence->setModule(nullptr, FourCC("filt"), 36, SInt16(resolutions.first), SInt16(resolutions.second), 0, 0);
+  }
+  if (result == 1) {
+    LONGRECT rect{0, 0, mAfterThumbRect.right - mAfterThumbRect.left, mAfterThumbRect.bottom - mAfterThumbRect.top};
+    ImageInfo info{};
+    result = mSequence->doSequence(kSeqBufferInfo | kSeqJobRect | kSeqRun, mBufferRef, job, mUIPB, 0, nullptr, &info,
+                                   &rect, nullptr);
+  }
+  HSetState(mUISB, state);
+  if (result != 1) return 0;
+  // One description per thumbnail, over the display buffer: nothing is
+  // allocated for a redraw.
+  // The after-thumbnail shows the display buffer; the before-thumbnail a
+  // copy of it kept in its own block, made once and reused.
+  IMAGEBUF& image = item == 9 ? mBeforeImage : mAfterImage;
+  const BufferLayoutRec* layout = LayoutOf(mBufferRef, kDisplayBuffer);
+  BufferRef node = BUFMGetBufferHandle(mBufferRef, kDisplayBuffer);
+  if (!layout || !node) return 0;
+  image = IMAGEBUF{};
+  image.depth = 24;
+  image.format = kIBFormat0rgb;
+  image.width = layout->width;
+  image.height = layout->height;
+  image.rowBytes = layout->rowBytes;
+  Ptr pixels = BUFMLock(node);
+  if (item == 9) {
+    const Size bytes = Size(layout->rowBytes) * layout->height;
+    if (!mBeforePixels) mBeforePixels = NewHandle(bytes);
+    else if (GetHandleSize(mBeforePixels) != bytes) {
+      HUnlock(mBeforePixels);
+      SetHandleSize(mBeforePixels, bytes);
+    }
+    if (!mBeforePixels || MemError() != noErr || GetHandleSize(mBeforePixels) != bytes) {
+      BUFMUnlock(node);
+      return 0;
+    }
+    HLock(mBeforePixels);
+    std::memcpy(*mBeforePixels, pixels, size_t(bytes));
+    pixels = *mBeforePixels;
+  }
+  image.planes[0] = pixels;
+  BUFMUnlock(node);
+  thumbnail->SetThumbnailBuffer(&image);
+  return 1;
+}
+
+SInt16 AICMainDlg::PostThumbnailDraw(short item) {
+  if (item != 9 || !mSavedUISB || EmptyRect(&mAfterThumbRect)) return 0;
+  mUISB = mSavedUISB;
+  mSavedUISB = nullptr;
+  mUIPB->set16(kAICSelColorWord, mSavedSelColorWord);
+  return 1;
+}
+
+void AICMainDlg::ShowHideThumbnails(SInt16 oldHidden, SInt16 newHidden, SInt16 distance, short first, short last) {
+  WindowRef window = GetDialogWindow(mDialog);
+  const SInt16 dv = newHidden ? SInt16(-distance) : distance;
+  if (first < 1) first = 1;
+  if (last < 1 || last > CountDITL(mDialog)) last = CountDITL(mDialog);
+  for (short item : {9, 10}) {
+    if (newHidden) HideDialogItem(mDialog, item);
+    else ShowDialogItem(mDialog, item);
+  }
+  OffsetDialogItems(mDialog, first, last, 0, dv);
+  for (short item = 1; item <= mBaseItemCount; ++item) SendCommand(item, qcmd_ItemMoved, nullptr);
+  Point offset{dv, 0};
+  SendCommandToScreen(qcmd_MoveScreen, &offset);
+  if (oldHidden != newHidden) {
+    Rect port{};
+    GetWindowPortBounds(window, &port);
+    SizeWindow(window, SInt16(port.right - port.left), SInt16(port.bottom - port.top + dv), true);
+  }
+  SInt32 shown = newHidden ? 0 : 1;
+  SendCommand(18, qcmd_SetValue, &shown);
+  InvalWholeWindow(window);
+}

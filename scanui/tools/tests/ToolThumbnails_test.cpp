@@ -1,0 +1,137 @@
+// The thumbnails: the job's area of the preview at the thumbnail's size,
+// before with the settings the dialog opened with, after with the edits;
+// shown and hidden with the check box.
+#include "ToolFixture.h"
+
+#include <glimmerset/PreviewBuffer.h>
+
+#include <pixelmill/ScaleBits.h>
+
+namespace tooltest {
+namespace {
+
+class ToolThumbnailsTest : public ToolDialogTest {
+ protected:
+  AICThumbnail* Thumbnail(SInt16 item) const {
+    return dynamic_cast<AICThumbnail*>(QMsgBase::FromControl(Item(item)));
+  }
+  // The thumbnail's pixels as red, green, blue; drawn first through the
+  // dialog's update.
+  std::vector<UInt8> Pixels(SInt16 item) {
+    InvalWindowRect(Window(), &Bounds());
+    Route();
+    IMAGEBUF image{};
+    Thumbnail(item)->GetThumbnailBuffer(&image);
+    std::vector<UInt8> out;
+    for (SInt32 y = 0; y < image.height; ++y) {
+      const UInt8* row = reinterpret_cast<const UInt8*>(image.planes[0]) + Size(y) * image.rowBytes;
+      for (SInt32 x = 0; x < image.width; ++x) out.insert(out.end(), row + 4 * x + 1, row + 4 * x + 4);
+    }
+    return out;
+  }
+  // The job's area of the preview scaled by Pixelmill to the thumbnail.
+  std::vector<UInt8> ScaledPreview() {
+    const Rect r = gAICDlgObj->AfterThumbRect();
+    const SInt32 w = r.right - r.left, h = r.bottom - r.top;
+    std::vector<UInt8> pixels(size_t(w * h * 3));
+    IMAGEBUF preview{}, out{};
+    EXPECT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview));
+    out.depth = 24;
+    out.format = kIBFormatcrgb;
+    out.width = w;
+    out.height = h;
+    out.rowBytes = w * 3;
+    out.planes[0] = reinterpret_cast<Ptr>(pixels.data());
+    LONGRECT frame = gAICDlgObj->JobFrame(), to{0, 0, w, h};
+    EXPECT_EQ(1, IPScaleBits(&preview, &out, &frame, &to));
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+    return pixels;
+  }
+  Rect& Bounds() {
+    GetWindowPortBounds(Window(), &bounds_);
+    return bounds_;
+  }
+  Rect bounds_{};
+};
+
+// Jobs of any shape: the thumbnail's rows of three bytes a pixel are padded
+// to whole words, which its buffer has room for.
+TEST_F(ToolThumbnailsTest, BothShowTheJobsAreaOfThePreviewAsTheSettingsLeaveIt) {
+  WithPreview();
+  std::vector<LONGRECT> frames{{0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2},
+                               {kUnitsPerInch / 7, kUnitsPerInch / 5, kUnitsPerInch, kUnitsPerInch / 2}};
+  for (SInt32 twelfths = 1; twelfths <= 11; ++twelfths) frames.push_back({0, 0, kUnitsPerInch * twelfths / 12, kUnitsPerInch});
+  for (const LONGRECT& frame : frames) {
+    Job()->setRect(uisb::kScanFrame, frame);
+    ASSERT_EQ(1, OpenDialog(4)) << frame.right;
+    const std::vector<UInt8> expected = ScaledPreview();
+    EXPECT_EQ(expected, Pixels(10)) << frame.right;
+    EXPECT_EQ(expected, Pixels(9)) << frame.right;
+    if (frame.left == 0 && frame.right == kUnitsPerInch / 2) Save("tool_dialog_thumbnails");
+    Click(2);
+  }
+}
+
+TEST_F(ToolThumbnailsTest, AnEditRedrawsTheAfterThumbnailAloneAndEveryRedrawReusesItsBuffer) {
+  WithPreview();
+  ASSERT_EQ(1, OpenDialog(4));
+  const std::vector<UInt8> before = Pixels(10);
+  IMAGEBUF first{}, firstBefore{};
+  Thumbnail(10)->GetThumbnailBuffer(&first);
+  Thumbnail(9)->GetThumbnailBuffer(&firstBefore);
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  const std::vector<UInt8> after = Pixels(10);
+  ASSERT_EQ(before.size(), after.size());
+  long raised = 0;
+  for (size_t i = 0; i < after.size(); ++i) {
+    ASSERT_GE(after[i], before[i]) << i;
+    raised += after[i] > before[i];
+  }
+  EXPECT_GT(raised, long(after.size() / 2));
+  EXPECT_EQ(before, Pixels(9));  // the backup's settings
+  // Every redraw writes the pixels it wrote before: nothing new is made.
+  IMAGEBUF last{}, lastBefore{};
+  Thumbnail(10)->GetThumbnailBuffer(&last);
+  Thumbnail(9)->GetThumbnailBuffer(&lastBefore);
+  EXPECT_EQ(first.planes[0], last.planes[0]);
+  EXPECT_EQ(firstBefore.planes[0], lastBefore.planes[0]);
+  EXPECT_NE(last.planes[0], lastBefore.planes[0]);  // the before-thumbnail keeps its own
+  Save("tool_dialog_thumbnails_edited");
+}
+
+TEST_F(ToolThumbnailsTest, TheCheckBoxHidesTheThumbnailsAndMovesEverythingUp) {
+  WithPreview();
+  ASSERT_EQ(1, OpenDialog(4));
+  Rect port{};
+  GetWindowPortBounds(Window(), &port);
+  const Point ok = Centre(1), field = Centre(SInt16(Screen()->ItemBaseForTest() + 2));
+  Rect after{};
+  GetControlBounds(Item(10), &after);
+  Click(18);
+  EXPECT_TRUE(prefs_.u16(uipb::kPrefWord124) & 1);
+  EXPECT_FALSE(IsControlVisible(Item(9)));
+  EXPECT_FALSE(IsControlVisible(Item(10)));
+  EXPECT_EQ(ok.v - after.bottom, Centre(1).v);
+  EXPECT_EQ(field.v - after.bottom, Centre(SInt16(Screen()->ItemBaseForTest() + 2)).v);  // the screen's too
+  Rect smaller{};
+  GetWindowPortBounds(Window(), &smaller);
+  EXPECT_EQ(port.bottom - port.top - after.bottom, smaller.bottom - smaller.top);
+  EXPECT_EQ(0, GetControlValue(Item(18)));
+  Save("tool_dialog_thumbnails_hidden");
+  Click(18);
+  EXPECT_FALSE(prefs_.u16(uipb::kPrefWord124) & 1);
+  EXPECT_EQ(ok.v, Centre(1).v);
+  EXPECT_TRUE(IsControlVisible(Item(10)));
+}
+
+TEST_F(ToolThumbnailsTest, AJobTheThumbnailsDoNotDrawOpensWithoutThem) {
+  WithPreview(5);  // CMYK: no second stage among the tables
+  ASSERT_EQ(1, OpenDialog(4));
+  IMAGEBUF image{};
+  Thumbnail(10)->GetThumbnailBuffer(&image);
+  EXPECT_EQ(nullptr, image.planes[0]);
+}
+
+}  // namespace
+}  // namespace tooltest
