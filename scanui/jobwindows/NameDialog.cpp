@@ -5,6 +5,8 @@
 
 #include "DialogSupport.h"
 
+#include <glimmerset/HelpManager.h>
+
 #include <servicore/FolderUtils.h>
 
 #include <toolbox/Sound.h>
@@ -12,11 +14,14 @@
 #include <algorithm>
 #include <cstring>
 
+QKvsaHelpMgr gNameDialogHelpMgr(nullptr, kHelpButtons);
+
 namespace {
 namespace namedialog {
 
 constexpr SInt16 kNameDialog = 2100;
 enum : SInt16 { kOK = 1, kCancel = 2, kNameField = 3, kPromptText = 4, kHelpButton = 5 };
+constexpr SInt16 kHelpIndex = 0;
 constexpr SInt16 kDefaultName = 48;
 constexpr SInt16 kMaxIndexDigits = 3;
 
@@ -75,7 +80,8 @@ OSStatus NewSettingsMenusDlg_EventHandler(EventHandlerCallRef, EventRef event, v
       QuitAppModalLoopForWindow(GetDialogWindow(s.dialog));
       return noErr;
     case kHelpButton:
-      return noErr;  // the help button stays hidden: no help folder ships
+      gNameDialogHelpMgr.doBtnHelp(kHelpIndex, 0);
+      return noErr;
     default:
       return eventNotHandledErr;
   }
@@ -116,10 +122,11 @@ SInt16 T3NUGetNameDialog(unsigned char* name, SInt16 maxLength, T3NUNameCheck ch
     SInt16 length = 0, found = 0;
     SetDialogItemText(ItemHandle(dialog, kPromptText), GetUIString(promptString, 0, &length, &found));
   }
-  SetUpHelpButton(dialog, kHelpButton);
+  SetUpHelpButton(dialog, kHelpButton, gNameDialogHelpMgr, kHelpIndex);
   SetItemCommands(dialog, {kOK, kCancel, kHelpButton});
   RunDialogModally(dialog, NewSettingsMenusDlg_EventHandler, nullptr);
   DisposeDialog(dialog);
+  gNameDialogHelpMgr.Term();
   SetPort(savedPort);
   const bool taken = gNameDialog.takeIt;
   if (taken) std::memcpy(name, gNameDialog.name, std::size_t(gNameDialog.name[0]) + 1);

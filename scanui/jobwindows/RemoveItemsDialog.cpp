@@ -5,17 +5,22 @@
 
 #include "DialogSupport.h"
 
+#include <glimmerset/HelpManager.h>
+
 #include <toolbox/CoreFoundation.h>
 #include <toolbox/DataBrowser.h>
 #include <toolbox/Resources.h>
 
 #include <vector>
 
+QKvsaHelpMgr gSettingsMenusHelpMgr(nullptr, kHelpButtons);
+
 namespace {
 namespace removedialog {
 
 constexpr SInt16 kRemoveDialog = 140;
 enum : SInt16 { kOK = 1, kCancel = 2, kRemove = 3, kListPlace = 4, kHelpButton = 5 };
+constexpr SInt16 kHelpIndex = 8;
 constexpr DataBrowserPropertyID kTextProperty = 1;
 
 struct RemoveDlgData {
@@ -86,6 +91,9 @@ OSStatus SettingsMenusDlg_EventHandler(EventHandlerCallRef, EventRef event, void
       RemoveSelectedRowsFromList(d);
       SetRemoveActive(d);
       return noErr;
+    case kHelpButton:
+      gSettingsMenusHelpMgr.doBtnHelp(kHelpIndex, 0);
+      return noErr;
     default:
       return eventNotHandledErr;
   }
@@ -143,7 +151,7 @@ SInt16 SWRemoveCustomItemDialog(MenuRef menu, SInt16 firstItem, SInt16 lastItem,
   SetDialogCancelItem(dialog, kCancel);
   SInt16 removed = 0;
   if (MakeList(&data)) {
-    SetUpHelpButton(dialog, kHelpButton);
+    SetUpHelpButton(dialog, kHelpButton, gSettingsMenusHelpMgr, kHelpIndex);
     SetItemCommands(dialog, {kOK, kCancel, kRemove, kHelpButton});
     SetRemoveActive(&data);
     RunDialogModally(dialog, SettingsMenusDlg_EventHandler, &data);
@@ -151,6 +159,7 @@ SInt16 SWRemoveCustomItemDialog(MenuRef menu, SInt16 firstItem, SInt16 lastItem,
   }
   gRemoveDlgData = nullptr;
   DisposeDialog(dialog);
+  gSettingsMenusHelpMgr.Term();
   SetPort(savedPort);
   return removed;
 }

@@ -9,6 +9,7 @@
 #include "NegScanSupport.h"
 
 #include <glimmerset/AutoFunctions.h>
+#include <glimmerset/HelpManager.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
 
@@ -35,10 +36,13 @@
 #include <vector>
 
 CWMNegScanSettings* gNegScanSettingWindow = nullptr;
+QKvsaHelpMgr gFilmTableHelpMgr(nullptr, kHelpButtons);
 
 namespace {
 
 using namespace negscan;
+
+constexpr SInt16 kNSSHelpIndex = 22;
 
 NegScanSettingsDialogs gDialogs{};
 
@@ -102,6 +106,7 @@ CWMNegScanSettings::CWMNegScanSettings(Handle job, NEGCPF_XML_Rep* catalogue) : 
 CWMNegScanSettings::~CWMNegScanSettings() {
   if (handler_) RemoveEventHandler(handler_);
   if (dialog_) DisposeDialog(dialog_);
+  gFilmTableHelpMgr.Term();
   for (MenuRef menu : menus_)
     if (menu) DisposeMenu(menu);
   if (gNegScanSettingWindow == this) gNegScanSettingWindow = nullptr;
@@ -144,7 +149,7 @@ OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   SetControl32BitMinimum(control(kNSSColorTempSlider), 40);
   SetControl32BitMaximum(control(kNSSColorTempSlider), 85);
   HideControl(control(kNSSOneShot));
-  SetUpHelpButton(dialog_, kNSSHelp);
+  SetUpHelpButton(dialog_, kNSSHelp, gFilmTableHelpMgr, kNSSHelpIndex);
   // The film-table editor is not part of this system yet.
   Enable(control(kNSSFilmTable), false);
   const EventTypeSpec events[] = {{kEventClassCommand, kEventCommandProcess},
@@ -308,6 +313,7 @@ OSStatus CWMNegScanSettings::HandleCommandProcess(UInt32 command) {
       apply();
       break;
     case kNSSReset: reset(); break;
+    case kNSSHelp: gFilmTableHelpMgr.doBtnHelp(kNSSHelpIndex, 0); break;
     default: return eventNotHandledErr;
   }
   commitExposureField();
