@@ -62,4 +62,13 @@ void FollowMenuCount(DialogRef dialog, SInt16 item) {
   if (c && menu) SetControlMaximum(c, CountMenuItems(menu));
 }
 
+void DisposeMenus(std::initializer_list<SInt16> menuIDs) {
+  for (SInt16 id : menuIDs) {
+    if (MenuRef menu = GetMenuHandle(id)) {
+      DeleteMenu(id);
+      DisposeMenu(menu);
+    }
+  }
+}
+
 }  // namespace prefitems

@@ -28,4 +28,8 @@ MenuRef PopupMenu(DialogRef dialog, SInt16 item);
 // The pop-up's maximum follows its menu's item count.
 void FollowMenuCount(DialogRef dialog, SInt16 item);
 
+// Takes the menus the dialog's pop-ups loaded out of the menu list and
+// disposes of them (after the dialog is gone).
+void DisposeMenus(std::initializer_list<SInt16> menuIDs);
+
 }  // namespace prefitems
