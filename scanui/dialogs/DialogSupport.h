@@ -31,6 +31,8 @@ class DialogResourceScope {
 DialogRef NewFrameworkDialog(SInt16 id);
 // Gives each listed item its item number as command identifier.
 void SetItemCommands(DialogRef dialog, std::initializer_list<SInt16> items);
+// Gives the item's control the command identifier.
+void SetItemCommand(DialogRef dialog, SInt16 item, UInt32 command);
 // Help buttons are shown only when a help folder is installed, which this
 // system does not ship: the button is hidden.
 void SetUpHelpButton(DialogRef dialog, SInt16 item);

@@ -17,7 +17,6 @@
 #include <toolbox/Memory.h>
 #include <toolbox/Menus.h>
 
-#include <memory>
 
 namespace {
 namespace prescan {
@@ -50,7 +49,7 @@ struct PSDlgInfo {
   SInt16 soundItem = 1;
   SInt16 sizeItem = 2;
   SInt16 marginItem = 3;
-  std::unique_ptr<QAlertSound> sounds;
+  QAlertSound sounds;  // lists the sounds when made
   char** soundList = nullptr;
   SInt16 soundCount = 0;
   DialogRef dialog = nullptr;
@@ -70,8 +69,7 @@ bool HighQualityOffered() {
 SInt16 MarginItem(SInt16 stored) { return stored == 1 || (stored >= 3 && stored <= 5) ? stored : kNoMarginItem; }
 
 void FillSounds(PSDlgInfo* info, SInt16 storedSound) {
-  info->sounds = std::make_unique<QAlertSound>();
-  info->sounds->getQAlertList(&info->soundCount, &info->soundList);
+  info->sounds.getQAlertList(&info->soundCount, &info->soundList);
   MenuRef menu = PopupMenu(info->dialog, kSoundItem);
   if (!menu || !info->soundList) {
     info->soundCount = 0;
@@ -104,7 +102,7 @@ OSStatus PSDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
     case kSoundItem:
       info->soundItem = Value(dialog, kSoundItem);
       if (const QAlertEntry* s = Sound(*info, SInt16(info->soundItem - kFirstSoundItem)))
-        info->sounds->playQAlert(s->number);
+        info->sounds.playQAlert(s->number);
       break;
     case kSpareBox: Enable(dialog, kSparePopup, MDUToggleCheckBox(dialog, kSpareBox) != 0); break;
     default: break;
