@@ -59,6 +59,15 @@ inline void TypeInto(DialogRef dialog, SInt16 item, const char* text) {
   TBUITestTypeText(text);
 }
 
+// Clears the field with the arrow and Backspace keys (no editing
+// commands), then types `text`.
+inline void RetypeInto(DialogRef dialog, SInt16 item, const char* text) {
+  ClickItem(dialog, item);
+  for (int i = 0; i < 8; ++i) TBUITestPressKey(TBUITestKeyCodeOf('\x1d'), 0x1d);
+  for (int i = 0; i < 8; ++i) TBUITestPressKey(0x33, 8);
+  TBUITestTypeText(text);
+}
+
 // Drags from the pop-up to its menu's item `choice` and releases there.
 inline void ChoosePopupItem(DialogRef dialog, SInt16 item, SInt16 choice) {
   ControlRef popup = ItemControl(dialog, item);
@@ -77,12 +86,19 @@ inline void SavePicture(DialogRef dialog, const char* name) {
   EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), name));
 }
 
+// The dialog in front: the application-modal one, else the front window's
+// (dialogs run in single steps have no application-modal loop).
+inline DialogRef DialogUp() {
+  if (DialogRef modal = ModalDialogUp()) return modal;
+  return GetDialogFromWindow(FrontWindow());
+}
+
 using Steps = std::vector<std::function<void(DialogRef)>>;
 
 inline void RunStep(std::shared_ptr<Steps> steps, std::size_t i) {
   if (i >= steps->size()) return;
   TBUITestWhenIdle([steps, i] {
-    DialogRef dialog = ModalDialogUp();
+    DialogRef dialog = DialogUp();
     ASSERT_NE(nullptr, dialog) << "step " << i;
     (*steps)[i](dialog);
     RunStep(steps, i + 1);

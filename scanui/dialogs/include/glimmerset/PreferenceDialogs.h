@@ -10,6 +10,7 @@
 #include <servicore/UISB.h>
 
 #include <pixelmill/ImageBuf.h>
+#include <toolbox/Dialogs.h>
 #include <toolbox/MacTypes.h>
 
 // ---- Reset settings ---------------------------------------------------------
@@ -98,7 +99,11 @@ void PrescanSetupDlg(UIPB* uipb);
 
 // ---- White/black points -----------------------------------------------------------
 // The old single-channel form: 1 when the four values were stored.
-SInt16 DoWBPtSetupDlg(UISB* job, UIPB* block);
+__attribute__((visibility("default"))) SInt16 DoWBPtSetupDlg(UISB* job, UIPB* block);
+// Fills its four fields from the block; stores them (1), or beeps and
+// stores nothing (0) when one is out of range.
+__attribute__((visibility("default"))) void InitBWSetupEdit(DialogRef dialog, UIPB* block);
+__attribute__((visibility("default"))) SInt16 SaveBWAllSettings(DialogRef dialog, UIPB* block);
 
 // ---- Overview set-up ------------------------------------------------------------
 void PSDialog(UIPB* uipb);
