@@ -25,7 +25,10 @@ resource 'STR#' (10000, "Interface strings") {
     "Preparing the preview",            // 65-66: splash texts while the interface comes up
     "Opening the windows",
     "", "", "", "",                     // 67-70
-    "", "", "", "", "", "", "", "",     // 71-78
+    "", "", "", "", "",                 // 71-75
+    "Letter (8.5 x 11 in)",             // 76-78: standard frames of the overview set-up
+    "A4 (210 x 297 mm)",
+    "Legal (8.5 x 14 in)",
     "TIFF",                             // 79: the import/export module of preview images
     "", "",                             // 80-81
     "Scanner Preferences",              // 82: preference files, followed by the model code
@@ -46,8 +49,9 @@ resource 'STR#' (10000, "Interface strings") {
     "Reflective Scan",                  // 122-124: default names of new jobs by material
     "Positive Scan",
     "Negative Scan",
-    "", "",                             // 125-126
-    "", "", "", "",                     // 127-130
+    "Inches", "Centimetres",            // 125-128: ruler units of the overview set-up (176 the fifth)
+    "Millimetres", "Points",
+    "", "",                             // 129-130
     "New Batch…", "Open Batch…", "Save Batch…", "Show Batch File…",  // 131-134: the settings menu in batch mode
     "",                                 // 135
     ".tif",                             // 136: suffix of the output names of batch jobs
@@ -62,7 +66,9 @@ resource 'STR#' (10000, "Interface strings") {
     "", "",                             // 158-159
     "bits per channel",                 // 160: after the scanner's maximum depth
     "", "", "", "", "", "", "",         // 161-167
-    "", "", "", "", "", "", "", "", "", "",  // 168-177
+    "", "", "", "", "", "", "", "",     // 168-175
+    "Picas",                            // 176
+    "",                                 // 177
     "", "", "",                         // 178-180
     " MB",                              // 181: unit of job sizes above a megabyte
     "",                                 // 182
