@@ -41,7 +41,7 @@ resource 'DITL' (1000, "Overview set-up") {
     { fill 4; rect {20, 20, 36, 36}; byte 7; byte 2; word 1023; }  // 23
     { fill 4; rect {326, 450, 346, 560}; byte 4; pstring "Stop"; align 2; }  // 24
     { fill 4; rect {356, 320, 368, 560}; byte 7; byte 2; word 1025; }  // 25
-    { fill 4; rect {356, 320, 372, 560}; byte 136; pstring "Take an overview to place the frame on it."; align 2; }  // 26
+    { fill 4; rect {356, 320, 372, 560}; byte 136; pstring "An overview shows the originals."; align 2; }  // 26
     { fill 4; rect {-40, 0, -20, 10}; byte 136; pstring ""; align 2; }  // 27
     { fill 4; rect {234, 320, 252, 560}; byte 5; pstring "Take an overview at start"; align 2; }  // 28
     { fill 4; rect {258, 320, 276, 560}; byte 5; pstring "Ask before replacing prescans"; align 2; }  // 29
