@@ -116,7 +116,7 @@ SInt16 RunIndexDialog(UISB* job, UIPB* uipb) {
   SetPortWindowPort(GetDialogWindow(run.dialog));
   if (job) {
     const SInt16 palette = job->s16(uisb::kPaletteMethod), dither = SInt16(job->s16(uisb::kDithering) - 100);
-    run.paletteChoice = palette == kFixedPalette || palette == kAdaptivePalette ? palette : kAdaptivePalette;
+    run.paletteChoice = palette == kFixedPalette || palette == kAdaptivePalette ? palette : short(kAdaptivePalette);
     run.ditherChoice = dither >= 1 && dither <= 3 ? dither : 3;
   }
   SetValue(run.dialog, kSaveDefaultItem, gSaveAsDefault);

@@ -149,7 +149,7 @@ FrameEditor& Editor() {
 
 SInt16 DisplayUnit(const UIPB* uipb) {
   const SInt16 unit = uipb ? uipb->s16(uipb::kRulerUnit) : 0;
-  return unit >= kUnitInch && unit <= kUnitPica ? unit : kUnitInch;
+  return unit >= kUnitInch && unit <= kUnitPica ? unit : SInt16(kUnitInch);
 }
 
 UInt16 calcPSWResolution(DialogRef dialog, const ESCANFRAMECAP* cap) {
@@ -251,7 +251,7 @@ SInt16 changePSWFrameCursor(Point where, const Rect* area, const Rect* frame, SI
   else if (where.v < inner.top) zone = right ? kZoneTopRight : left ? kZoneTopLeft : kZoneTop;
   else if (right) zone = kZoneRight;
   else if (left) zone = kZoneLeft;
-  const SInt16 cursor = zone == kZoneRight ? kZoneLeft : zone == kZoneBottom ? kZoneTop : zone;
+  const SInt16 cursor = zone == kZoneRight ? SInt16(kZoneLeft) : zone == kZoneBottom ? SInt16(kZoneTop) : zone;
   MySetCursor(cursor);
   return zone;
 }

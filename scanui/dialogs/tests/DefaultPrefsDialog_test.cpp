@@ -32,8 +32,11 @@ TEST_F(DefaultPrefsTest, WithEveryBoxOffOnlyTheChoiceIsRemembered) {
   const UIPB before = pb_;
   EXPECT_EQ(1, Run({4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(0x7F, pb_.u16(kRemembered));
-  for (std::size_t i = 0; i < kUIPBSize; ++i)
-    if (i != kRemembered && i != kRemembered + 1) ASSERT_EQ(before.bytes[i], pb_.bytes[i]) << i;
+  for (std::size_t i = 0; i < kUIPBSize; ++i) {
+    if (i != kRemembered && i != kRemembered + 1) {
+      ASSERT_EQ(before.bytes[i], pb_.bytes[i]) << i;
+    }
+  }
 }
 
 TEST_F(DefaultPrefsTest, TheNextOpeningPreselectsTheGroupsCheckedLastTime) {

@@ -84,7 +84,9 @@ TEST_F(PrescanSetupTest, CheckBoxesAreStoredInTheirBits) {
   EXPECT_EQ(0x3, pb_.u16(uipb::kPrescanFlags));
   EXPECT_EQ(1, pb_.s16(uipb::kPrescanWords));
   // A disabled quality box keeps what was stored.
-  if (!qualityEnabled) EXPECT_EQ(mode, pb_.u16(uipb::kPreviewMode));
+  if (!qualityEnabled) {
+    EXPECT_EQ(mode, pb_.u16(uipb::kPreviewMode));
+  }
 }
 
 TEST_F(PrescanSetupTest, CancelLeavesEveryPreferenceAlone) {
