@@ -160,7 +160,7 @@ void ForEachBox(bool lch, Fn fn) {
 
 long ToneBit(SInt16 tools, SInt16 type) {
   if (tools == kRGBTools) return type == 0 ? kResetThreshold : kResetBrightness;
-  return type == 0 ? kResetThreshold : type == 1 ? kResetBrightness : 0L;
+  return type == 0 ? long(kResetThreshold) : type == 1 ? long(kResetBrightness) : 0L;
 }
 long DescreenBit(SInt16 material) { return material == kMaterialNegative ? kResetNegativeFilm : kResetDescreen; }
 
