@@ -17,7 +17,7 @@ class DefaultPrefsTest : public PrefDialogTest {
   }
   // Runs the dialog, unchecking `off` (then pressing `button`).
   SInt16 Run(std::vector<SInt16> off, SInt16 button = 1) {
-    WhenUp({[off, button](DialogRef dialog) {
+    WhenUp({[off](DialogRef dialog) {
       for (SInt16 item : off) ClickItem(dialog, item);
     },
             [button](DialogRef dialog) { ClickItem(dialog, button); }});
