@@ -3,11 +3,26 @@
 // dialog shown while profile lists are built.
 
 // Strings 20101 and 20102: the default RGB and CMYK output profiles of the
-// system profiles folder.
-resource 'STR#' (20100, "Default output profiles") {
+// system profiles folder; 20104 to 20106 the titles of the display, RGB and
+// CMYK profile information; 20107 the loaded-profile item of the profile
+// pop-ups and 20108 the RGB pop-up's item that follows the scanner
+// profile; 20109 to 20111 and 20117 the Show item of the profile open
+// dialog for RGB, CMYK, scanner and other profiles.
+resource 'STR#' (20100, "Colour-management texts") {
   strings {
     "OutputRGB.PF",
-    "OutputCMYK.PF"
+    "OutputCMYK.PF",
+    "",
+    "Display Profile",
+    "RGB Output Profile",
+    "CMYK Output Profile",
+    "Other Profile",
+    "Same as the Scanner Profile",
+    "RGB Output Profiles",
+    "CMYK Output Profiles",
+    "Profiles of This Scanner",
+    "", "", "", "", "",
+    "Colour Profiles"
   };
 }
 

@@ -34,7 +34,10 @@ resource 'STR#' (10000, "Interface strings") {
     "Opening the windows",
     "Setting up the preview window",
     "", "", "",                         // 68-70
-    "", "", "", "", "", "", "", "",     // 71-78
+    "", "", "", "", "",                 // 71-75
+    "Letter (8.5 x 11 in)",             // 76-78: standard frames of the overview set-up
+    "A4 (210 x 297 mm)",
+    "Legal (8.5 x 14 in)",
     "TIFF",                             // 79: the import/export module of preview images
     "", "",                             // 80-81
     "Scanner Preferences",              // 82: preference files, followed by the model code
@@ -59,8 +62,9 @@ resource 'STR#' (10000, "Interface strings") {
     "Reflective Scan",                  // 122-124: default names of new jobs by material
     "Positive Scan",
     "Negative Scan",
-    "", "",                             // 125-126
-    "", "", "",                         // 127-129
+    "Inches", "Centimetres",            // 125-128: ruler units of the overview set-up (176 the fifth)
+    "Millimetres", "Points",
+    "",                                 // 129
     "Untitled",                         // 130: the proposed name of new stored settings or presets
     "New Batch…", "Open Batch…", "Save Batch…", "Show Batch File…",  // 131-134: the settings menu in batch mode
     "",                                 // 135
@@ -80,7 +84,8 @@ resource 'STR#' (10000, "Interface strings") {
     "Color Correction", "Filter",
     "",                                 // 167
     "Threshold", "Gradation", "Color Cast", "Saturation", "Selective Color",  // 168-172
-    "", "", "", "",                     // 173-176
+    "", "", "",                         // 173-175
+    "Picas",                            // 176
     "Help",                             // 177: the help folder's name
     "", "", "",                         // 178-180
     " GB",                              // 181: unit of job sizes above a gigabyte
@@ -95,7 +100,9 @@ resource 'STR#' (10000, "Interface strings") {
     "Positive Overview.ovw",
     "Negative Overview.ovw",
     "tag",                              // 194: tag-window files, after the image name
-    "", "", "", "",                     // 195-198
+    "", "",                             // 195-196
+    "Choose a Colour Profile",          // 197: title of the profile open dialog
+    "",                                 // 198
     "Korvessa",                         // 199: the maker's folder in Application Support
     "", "", "", "", "", "", "", "", "", "",  // 200-209
     "", "", "", "", "", "", "",         // 210-216

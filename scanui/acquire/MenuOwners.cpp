@@ -1,13 +1,16 @@
-// The built-in table of menu-command owners: the scanner dialogs and the
-// preview window; the others stay empty until their windows and dialogs
-// install them.
+// The built-in table of menu-command owners: the scanner dialogs, the
+// preview window and the preference dialogs; the others stay empty until
+// their windows and dialogs install them.
 #include "MenuOwners.h"
 
 #include <glimmerset/AboutDialog.h>
 #include <glimmerset/HelpManager.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ScannerControl.h>
 #include <glimmerset/ScannerDialogs.h>
+#include <glimmerset/WBPointManager.h>
 
 #include <servicore/FolderUtils.h>
 
@@ -25,6 +28,14 @@ void OpenMenuHelp(SInt16 entry) {
     help.doMenuHelp(entry, 0);
 }
 
+// Each change of the white/black-point preferences goes to the preview.
+SInt16 WhiteBlackPointsChanged(UIPB*, long) { return CIMEvent(179, 1, 0x2400000, 0); }
+
+void WhiteBlackPointManager(UIPB* uipb) {
+  T3_WBPointMgr manager;
+  manager.DoT3_WBDialog(WhiteBlackPointsChanged, uipb, 0);
+}
+
 MenuOwners Builtin() {
   MenuOwners owners{};
   owners.DLGScannerProbe = DLGScannerProbe;
@@ -34,6 +45,11 @@ MenuOwners Builtin() {
   owners.DoScannerControlDialog = [](UIPB* uipb) { DoScannerControlDialog(uipb); };
   owners.acquireDoAbout = [] { acquireDoAbout(); };
   owners.OpenMenuHelp = OpenMenuHelp;
+  owners.WhiteBlackPointManager = WhiteBlackPointManager;
+  owners.PSDialog = PSDialog;
+  owners.PrescanSetupDlg = PrescanSetupDlg;
+  owners.MPDialog = MPDialog;
+  owners.DLG_DoDefaultPreferenceDialog = [](UIPB* uipb) { DLG_DoDefaultPreferenceDialog(uipb); };
   return owners;
 }
 

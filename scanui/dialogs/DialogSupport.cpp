@@ -88,6 +88,11 @@ void SetItemCommands(DialogRef dialog, std::initializer_list<SInt16> items) {
   for (SInt16 item : items) SetDialogControlCommandID(dialog, UInt32(item));
 }
 
+void SetItemCommand(DialogRef dialog, SInt16 item, UInt32 command) {
+  ControlRef control = nullptr;
+  if (GetDialogItemAsControl(dialog, item, &control) == noErr) SetControlCommandID(control, command);
+}
+
 void SetUpHelpButton(DialogRef dialog, SInt16 item, QKvsaHelpMgr& help, SInt16 index) {
   ControlRef button = nullptr;
   if (GetDialogItemAsControl(dialog, item, &button) == noErr) QKvsaHelpGetIcon(&button);

@@ -33,6 +33,8 @@ class DialogResourceScope {
 DialogRef NewFrameworkDialog(SInt16 id);
 // Gives each listed item its item number as command identifier.
 void SetItemCommands(DialogRef dialog, std::initializer_list<SInt16> items);
+// Gives the item's control the command identifier.
+void SetItemCommand(DialogRef dialog, SInt16 item, UInt32 command);
 // The help button `item` of a dialog whose button help is entry `index` of
 // `help`: the help icon on it, the help manager initialised (its folder
 // named by user-interface string 177), the button shown only when that

@@ -49,11 +49,6 @@ OSStatus CheckPaper_EventHandler(EventHandlerCallRef, EventRef event, void* data
   return noErr;
 }
 
-void SetCommand(DialogRef dialog, SInt16 item, UInt32 command) {
-  ControlRef control = nullptr;
-  if (GetDialogItemAsControl(dialog, item, &control) == noErr) SetControlCommandID(control, command);
-}
-
 }  // namespace
 
 SInt16 StartScanPaperCheck(SInt16) {
@@ -66,8 +61,8 @@ SInt16 StartScanPaperCheck(SInt16) {
   FollowPaper(run.dialog);
   SetDialogDefaultItem(run.dialog, kStdOkItemIndex);
   SetDialogCancelItem(run.dialog, kStdCancelItemIndex);
-  SetCommand(run.dialog, kStdOkItemIndex, kOKCommand);
-  SetCommand(run.dialog, kStdCancelItemIndex, kCancelCommand);
+  SetItemCommand(run.dialog, kStdOkItemIndex, kOKCommand);
+  SetItemCommand(run.dialog, kStdCancelItemIndex, kCancelCommand);
   EventLoopTimerRef timer = nullptr;
   InstallEventLoopTimer(GetMainEventLoop(), kRecheckSeconds, kRecheckSeconds, CheckPaperTimer, &run, &timer);
   RunDialogModally(run.dialog, CheckPaper_EventHandler, &run);

@@ -94,6 +94,19 @@ OSErr getPrefFileInfo(SInt16 level, SInt16 model, FSSpec* spec, StringPtr path, 
   return err;
 }
 
+// Fields that choose a record, a menu item or a panel by number: a stored
+// value outside their range (a damaged file) takes the default.
+void KeepFieldsInRange(const UIPB& defaults, UIPB* uipb) {
+  const struct {
+    std::size_t at;
+    SInt16 low, high;
+  } fields[] = {{uipb::kMaterial, 0, 2}, {uipb::kDropperSize, 1, 5}, {uipb::kRulerUnit, -1, 4}, {uipb::kWBPanel, 1, 3}};
+  for (const auto& f : fields) {
+    const SInt16 v = uipb->s16(f.at);
+    if (v < f.low || v > f.high) uipb->setS16(f.at, defaults.s16(f.at));
+  }
+}
+
 OSErr readPreferenceFile(const FSSpec* file, UIPB* uipb) {
   if (!file || !uipb) return fnfErr;
   FInfo info{};
@@ -102,6 +115,7 @@ OSErr readPreferenceFile(const FSSpec* file, UIPB* uipb) {
   SInt16 ref = 0;
   if (const OSErr err = FSpOpenDF(file, fsRdPerm, &ref); err != noErr) return err;
   Defaults(uipb);
+  const UIPB fallback = *uipb;
   UIPB stored;
   long count = kUIPBSize;
   const OSErr readErr = FSRead(ref, &count, stored.bytes);
@@ -113,6 +127,7 @@ OSErr readPreferenceFile(const FSSpec* file, UIPB* uipb) {
   const RunTimeWords kept = SaveRunTime(*uipb);
   std::memcpy(uipb->bytes + 8, stored.bytes + 8, kUIPBSize - 8);
   RestoreRunTime(uipb, kept);
+  KeepFieldsInRange(fallback, uipb);
   uipb->setS16(uipb::kSize, SInt16(kUIPBSize));
   uipb->setS32(uipb::kVersion, kUIPBVersion);
   return noErr;

@@ -70,6 +70,7 @@ enum : std::size_t {
   kResetButtonWord = 1092,  // u32
   kSelectiveValues = 1104,  // 3 x s16
   kWhiteBlackPrefs = 1110,  // 43 x u16, words 555 to 597
+  kWBPanel = 1192,          // s16, white/black-point dialog panel 1-3
   kRulerButtons = 1196,     // 6 x s16
   kScannerControl = 1216,
   kCalibrationMode = 1218,

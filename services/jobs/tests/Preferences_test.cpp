@@ -91,6 +91,33 @@ TEST_F(PreferencesTest, LoadingKeepsTheRunTimeWords) {
   EXPECT_EQ(p.u32(uipb::kGroupManager), 0xBEEFu);
 }
 
+// Numbers that choose a record, a menu item or a panel are kept in range;
+// the rest of a damaged file is taken as it is.
+TEST_F(PreferencesTest, FieldsOutOfRangeTakeTheirDefaults) {
+  UIPB defaults{};
+  GetDefaultUIPB(&defaults);
+  const struct {
+    std::size_t at;
+    SInt16 stored;
+    bool kept;
+  } cases[] = {{uipb::kMaterial, 2, true},  {uipb::kMaterial, 3, false},   {uipb::kMaterial, -1, false},
+               {uipb::kDropperSize, 5, true}, {uipb::kDropperSize, 0, false}, {uipb::kDropperSize, 9, false},
+               {uipb::kRulerUnit, -1, true},  {uipb::kRulerUnit, 5, false},   {uipb::kRulerUnit, -2, false},
+               {uipb::kWBPanel, 3, true},     {uipb::kWBPanel, 0, false},     {uipb::kWBPanel, 4, false}};
+  for (const auto& c : cases) {
+    UIPB p{};
+    GetDefaultUIPB(&p);
+    p.setS16(c.at, c.stored);
+    p.setS16(uipb::kScanQuality, 77);
+    ASSERT_EQ(CXMSavePreference(kPrefModel, 0x30, &p), noErr);
+    OSErr result = 0;
+    const UIPB loaded = Loaded(kPrefModel, 0x30, &result);
+    EXPECT_EQ(noErr, result);
+    EXPECT_EQ(c.kept ? c.stored : defaults.s16(c.at), loaded.s16(c.at)) << c.at << " " << c.stored;
+    EXPECT_EQ(77, loaded.s16(uipb::kScanQuality));
+  }
+}
+
 TEST_F(PreferencesTest, WrongSizeVersionTypeOrLengthIsRefused) {
   Save(kPrefModel, 0x30);
   const std::string relative = PrefPath("Scanner Preferences 30").substr(root_.path().size() + 1);

@@ -1,0 +1,348 @@
+// The overview set-up: the overview frame of the current material on the
+// scan bed drawn to scale, standard paper sizes, the ruler unit and four
+// overview options. A frame the user changed is handed to the preview as
+// the material's pending new frame.
+#include "DialogSupport.h"
+
+#include <glimmerset/HelpManager.h>
+#include "OverviewFrameEditor.h"
+#include "PrefDialogItems.h"
+
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreferenceDialogs.h>
+
+#include <servicore/EngineCalls.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FolderUtils.h>
+#include <servicore/ModalDialogs.h>
+#include <servicore/SettingsDefaults.h>
+
+#include <utilkit/Units.h>
+
+#include <toolbox/Menus.h>
+
+#include <cstring>
+
+QKvsaHelpMgr gOVSHelpMgr(nullptr, kHelpButtons);
+
+namespace {
+namespace overview {
+
+using namespace prefitems;
+
+constexpr SInt16 kOverviewDialog = 1000;
+enum : SInt16 {
+  kOverviewButton = 3,
+  kUnitLabel = 11,
+  kQualityBox = 17,
+  kHidden18 = 18,
+  kHidden19 = 19,
+  kRulerButton = 23,
+  kStopButton = 24,
+  kProgressBar = 25,
+  kAutoBox = 28,
+  kAskBox = 29,
+  kKeepBox = 30,
+  kHelpItem = 31,
+};
+// The help button's entry in the button help.
+constexpr SInt16 kHelpIndex = 6;
+constexpr SInt16 kSizeMenu = 1000, kRulerMenu = 1001;
+constexpr SInt16 kFirstSizeString = 76;
+constexpr SInt16 kUnitStrings[5] = {125, 126, 127, 128, 176};
+constexpr SInt16 kBadFrameErr = -1004;
+constexpr EventTimerInterval kFirstTick = 1.0, kTickEvery = 0.2;
+
+// Standard sizes in thousandths of an inch, in the order of strings 76-78.
+constexpr struct {
+  SInt32 width, height;
+} kStandardSizes[3] = {{8500, 11000}, {8264, 11690}, {8500, 14000}};
+
+// Pending new overview frames by material, handed to the preview once.
+SInt16 gNewFrame[3] = {0, 0, 0};
+LONGRECT gNewOVFrame[3] = {};
+
+struct PSDlgInfo {
+  SInt32 bedWidth;
+  SInt32 bedHeight;
+  SInt16 highQuality;
+  SInt16 keep;
+  SInt16 automatic;
+  SInt16 ask;
+  UIPB* uipb;
+  ESCANFRAMECAP cap;
+  DialogRef dialog;
+};
+
+SInt16 MaterialIndex(SInt16 material) { return material < 0 ? 0 : material > 2 ? 2 : material; }
+
+ESCANFRAMECAP ScanFrameCapability() {
+  ESCANFRAMECAP cap{};
+  SInt16 status = 0;
+  if (IsScanner() && SECapAvail(kSECmdScanFrame, 0, std::uintptr_t(&cap), &status) == 1 && status == kSEStatusOK &&
+      cap.baseResolution > 0 && cap.right > cap.left && cap.bottom > cap.top)
+    return cap;
+  return ESCANFRAMECAP{300, 0, 0, 2550, 3507};
+}
+
+bool CapabilityOffered(SInt16 code) {
+  SInt16 status = 0;
+  return IsScanner() && SECapAvail(code, 0, 0, &status) == 1 && status == kSEStatusOK;
+}
+
+// Pixels at the capability's resolution in internal units.
+SInt32 P(const ESCANFRAMECAP& cap, SInt32 pixels) { return Pixels2InterUnits(UInt32(cap.baseResolution), pixels); }
+
+void UIString(SInt16 index, Str255 out) {
+  SInt16 length = 0, found = 0;
+  const unsigned char* s = GetUIString(index, 0, &length, &found);
+  std::memcpy(out, s, std::size_t(s[0]) + 1);
+}
+
+// The standard sizes that fit the bed go in front of the menu's own items.
+void BuildPSPopMenu(MenuRef menu, const PSDlgInfo& info) {
+  const double w = double(info.bedWidth) / info.cap.baseResolution, h = double(info.bedHeight) / info.cap.baseResolution;
+  MenuItemIndex after = 0;
+  for (SInt16 i = 0; i < 3; ++i) {
+    if (w < 8.5 || h < kStandardSizes[i].height / 1000.0) continue;
+    Str255 name{};
+    UIString(SInt16(kFirstSizeString + i), name);
+    InsertMenuItem(menu, reinterpret_cast<ConstStr255Param>("\x01x"), after);
+    SetMenuItemText(menu, MenuItemIndex(after + 1), name);
+    EnableMenuItem(menu, MenuItemIndex(after + 1));
+    ++after;
+  }
+}
+
+void SetUnitLabel(DialogRef dialog, SInt16 unit) {
+  Str255 name{};
+  UIString(kUnitStrings[unit], name);
+  SetText(dialog, kUnitLabel, std::string(reinterpret_cast<const char*>(name + 1), name[0]));
+}
+
+void ApplyFrame(DialogRef dialog, LONGRECT frame) {
+  psw::FrameEditor& e = psw::Editor();
+  psw::updatePSWText2Frame(dialog, &e.frame, &frame);
+  psw::updatePSWFrame2Text(dialog, &e.frame, &e.units);
+}
+
+void FrameSizeChosen(PSDlgInfo* info) {
+  DialogRef dialog = info->dialog;
+  MenuRef menu = PopupMenu(dialog, psw::kSizePopup);
+  if (!menu) return;
+  const SInt16 n = SInt16(CountMenuItems(menu)), v = Value(dialog, psw::kSizePopup);
+  LONGRECT frame{};
+  if (v <= n - 3) {
+    Str255 text{};
+    GetMenuItemText(menu, MenuItemIndex(v), text);
+    for (SInt16 i = 0; i < 3; ++i) {
+      Str255 name{};
+      UIString(SInt16(kFirstSizeString + i), name);
+      if (std::memcmp(text, name, std::size_t(name[0]) + 1) == 0)
+        frame = LONGRECT{0, 0, CalcInterUnits(kStandardSizes[i].width / 1000.0, kUnitInch),
+                         CalcInterUnits(kStandardSizes[i].height / 1000.0, kUnitInch)};
+    }
+  } else if (v == n - 1) {
+    const ESCANFRAMECAP& c = info->cap;
+    frame = LONGRECT{P(c, c.left), P(c, c.top), P(c, c.right + 1), P(c, c.bottom + 1)};
+  } else {
+    return;
+  }
+  psw::Editor().touched = psw::kTouched;
+  ApplyFrame(dialog, frame);
+}
+
+void RulerUnitChosen(PSDlgInfo* info) {
+  DialogRef dialog = info->dialog;
+  SInt16 item = 0;
+  if (ControlRef c = Control(dialog, kRulerButton))
+    GetControlData(c, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof item, &item, nullptr);
+  if (item < 1 || item > 6) return;
+  const SInt16 unit = item == 6 ? SInt16(-1) : SInt16(item - 1);
+  if (unit != info->uipb->s16(uipb::kRulerUnit)) {
+    info->uipb->setS16(uipb::kRulerUnit, unit);
+    CIMEvent(179, 1, 1, unit);
+    for (SInt16 ruler : {SInt16(psw::kVRuler), SInt16(psw::kHRuler)})
+      if (ControlRef c = Control(dialog, ruler)) Draw1Control(c);
+    SetUnitLabel(dialog, psw::DisplayUnit(info->uipb));
+  }
+  psw::updatePSWEditBoxes(dialog, &psw::Editor().units);
+}
+
+// The frame must lie on the bed and have a size; the first box at fault,
+// or 0.
+SInt16 FrameFault(const PSDlgInfo& info, const LONGRECT& f) {
+  const ESCANFRAMECAP& c = info.cap;
+  auto inH = [&](SInt32 x) { return x >= P(c, c.left) && x <= P(c, c.right + 1); };
+  auto inV = [&](SInt32 y) { return y >= P(c, c.top) && y <= P(c, c.bottom + 1); };
+  const SInt32 w = f.right - f.left, h = f.bottom - f.top;
+  const bool widthOK = w > 0 && w <= P(c, info.bedWidth), heightOK = h > 0 && h <= P(c, info.bedHeight);
+  if (!inH(f.left)) return psw::kLeftBox;
+  if (!inV(f.top)) return psw::kTopBox;
+  if (!inH(f.right) || !widthOK) return psw::kWidthBox;
+  if (!inV(f.bottom) || !heightOK) return psw::kHeightBox;
+  return 0;
+}
+
+void StoreChecks(const PSDlgInfo& info) {
+  UIPB* pb = info.uipb;
+  auto bit16 = [&](std::size_t at, UInt16 mask, SInt16 on) {
+    pb->set16(at, on ? UInt16(pb->u16(at) | mask) : UInt16(pb->u16(at) & ~mask));
+  };
+  bit16(uipb::kPrescanFlags, 0x1, info.keep);
+  bit16(uipb::kPreviewMode, 0x1, info.highQuality);
+  UInt32 flags = pb->u32(uipb::kPrefFlags) & ~0x30u;
+  if (info.automatic) flags |= 0x10;
+  if (info.ask) flags |= 0x20;
+  pb->set32(uipb::kPrefFlags, flags);
+}
+
+bool TryOK(PSDlgInfo* info) {
+  DialogRef dialog = info->dialog;
+  StoreChecks(*info);
+  // The boxes as typed are the frame, whether or not a tick took them yet.
+  psw::EditorTick(dialog);
+  const LONGRECT frame = psw::Editor().units;
+  if (const SInt16 box = FrameFault(*info, frame)) {
+    psw::drawPSWFrameRect(GetDialogWindow(dialog), psw::Editor().frame, 0);
+    ErrorMessage(FourCC("PSD2"), 1, 1, kBadFrameErr, 0);
+    SelectAll(dialog, box);
+    return false;
+  }
+  const SInt16 m = MaterialIndex(info->uipb->s16(uipb::kMaterial));
+  if (psw::Editor().touched != psw::kUntouched) {
+    gNewOVFrame[m] = frame;
+    gNewFrame[m] = 1;
+  }
+  info->uipb->setS16(96, Value(dialog, psw::kSizePopup));
+  LONGRECT pending{};
+  if (PSDlgGetNewOVFrame(&pending, m)) info->uipb->setRect(UIPB::previewFrameAt(m), pending);
+  return true;
+}
+
+OSStatus OVSDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
+  auto* info = static_cast<PSDlgInfo*>(data);
+  DialogRef dialog = info->dialog;
+  switch (CommandOf(event)) {
+    case kQualityBox: info->highQuality = MDUToggleCheckBox(dialog, kQualityBox); break;
+    case kAutoBox: info->automatic = MDUToggleCheckBox(dialog, kAutoBox); break;
+    case kAskBox: info->ask = MDUToggleCheckBox(dialog, kAskBox); break;
+    case kKeepBox: info->keep = MDUToggleCheckBox(dialog, kKeepBox); break;
+    case psw::kSizePopup: FrameSizeChosen(info); break;
+    case kRulerButton: RulerUnitChosen(info); break;
+    case kStdCancelItemIndex: QuitAppModalLoopForWindow(GetDialogWindow(dialog)); break;
+    case kStdOkItemIndex:
+      if (TryOK(info)) QuitAppModalLoopForWindow(GetDialogWindow(dialog));
+      break;
+    case kHelpItem: gOVSHelpMgr.doBtnHelp(kHelpIndex, 0); break;
+    default: break;
+  }
+  return eventNotHandledErr;
+}
+
+void OVSDlgIdleEventUPP(EventLoopTimerRef, void* data) { psw::EditorTick(static_cast<PSDlgInfo*>(data)->dialog); }
+
+void InitPSDlg(PSDlgInfo* info) {
+  DialogRef dialog = info->dialog;
+  UIPB* pb = info->uipb;
+  SetUnitLabel(dialog, psw::DisplayUnit(pb));
+  FollowMenuCount(dialog, psw::kSizePopup);
+  MenuRef menu = PopupMenu(dialog, psw::kSizePopup);
+  const SInt16 n = menu ? SInt16(CountMenuItems(menu)) : 0;
+  SInt16 stored = pb->s16(96);
+  if (stored == n - 2) stored = n;
+  if (stored <= 0 || stored > n) stored = SInt16(n - 1);
+  SetValue(dialog, psw::kSizePopup, stored);
+  SetValue(dialog, kKeepBox, info->keep);
+  SetValue(dialog, kQualityBox, info->highQuality);
+  SetValue(dialog, kAutoBox, info->automatic);
+  SetValue(dialog, kAskBox, info->ask);
+  psw::updatePSWEditBoxes(dialog, &psw::Editor().units);
+}
+
+void RunOverviewSetup(UIPB* pb) {
+  if (!pb) {
+    ErrorMessage(FourCC("PSD0"), 0, 1, -1000, 0);
+    return;
+  }
+  PSDlgInfo info{};
+  info.uipb = pb;
+  info.cap = ScanFrameCapability();
+  info.bedWidth = info.cap.right - info.cap.left + 1;
+  info.bedHeight = info.cap.bottom - info.cap.top + 1;
+  DialogResourceScope file(CFSTR("T3_DLGPSdlg"));
+  info.dialog = file.IsOpen() ? NewFrameworkDialog(kOverviewDialog) : nullptr;
+  if (!info.dialog) {
+    ErrorMessage(FourCC("PSD1"), 0, 1, -1000, 0);
+    return;
+  }
+  DialogRef dialog = info.dialog;
+  WindowRef window = GetDialogWindow(dialog);
+  SetPortWindowPort(window);
+  const SInt16 m = MaterialIndex(pb->s16(uipb::kMaterial));
+  LONGRECT frame = pb->rect(UIPB::previewFrameAt(m));
+  if (gNewFrame[m]) frame = gNewOVFrame[m];
+  else if (frame.left < 0) GetDefaultPreviewFrame(&frame, m);
+  // The frame counts as the user's only once changed in this opening.
+  psw::termPSW();
+  psw::FrameEditor& e = psw::Editor();
+  e.dialog = dialog;
+  e.uipb = pb;
+  e.resolution = psw::calcPSWResolution(dialog, &info.cap);
+  psw::setupPSWDisplayArea(dialog, &info.cap, &e.area);
+  psw::setupPSWFrame(&frame);
+  psw::setupPSWCoord();
+  psw::InstallEditorPanes(dialog);
+  SetUpHelpButton(dialog, kHelpItem, gOVSHelpMgr, kHelpIndex);
+  // The menu is loaded anew at every opening, so the sizes go in each time.
+  if (MenuRef menu = PopupMenu(dialog, psw::kSizePopup)) BuildPSPopMenu(menu, info);
+  Enable(dialog, kQualityBox, CapabilityOffered(kSECmdScanQuality));
+  HideDialogItem(dialog, kHidden18);
+  HideDialogItem(dialog, kHidden19);
+  HideDialogItem(dialog, kStopButton);
+  HideDialogItem(dialog, kProgressBar);
+  // Taking an overview into the dialog waits for the preview engine's
+  // overview run on a caller's buffer; until then the button is off.
+  Enable(dialog, kOverviewButton, false);
+  info.keep = (pb->u16(uipb::kPrescanFlags) & 0x1) ? 1 : 0;
+  info.highQuality = (pb->u16(uipb::kPreviewMode) & 0x1) ? 1 : 0;
+  info.automatic = (pb->u32(uipb::kPrefFlags) & 0x10) ? 1 : 0;
+  info.ask = (pb->u32(uipb::kPrefFlags) & 0x20) ? 1 : 0;
+  const SInt16 unitAtOpening = pb->s16(uipb::kRulerUnit);
+  if (unitAtOpening == -1) pb->setS16(uipb::kRulerUnit, 0);
+  CIMEvent(179, 1, 1, pb->s16(uipb::kRulerUnit));
+  if (ControlRef ruler = Control(dialog, kRulerButton)) {
+    const SInt16 menuValue = SInt16(pb->s16(uipb::kRulerUnit) + 1);
+    SetControlData(ruler, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof menuValue, &menuValue);
+  }
+  SetDialogDefaultItem(dialog, kStdOkItemIndex);
+  SetDialogCancelItem(dialog, kStdCancelItemIndex);
+  InitPSDlg(&info);
+  SetItemCommands(dialog, {kStdOkItemIndex, kStdCancelItemIndex, kOverviewButton, kQualityBox, kAutoBox, kAskBox,
+                           kKeepBox, psw::kSizePopup, kRulerButton});
+  EventLoopTimerRef timer = nullptr;
+  InstallEventLoopTimer(GetMainEventLoop(), kFirstTick, kTickEvery, OVSDlgIdleEventUPP, &info, &timer);
+  RunDialogModally(dialog, OVSDlg_EventHandler, &info);
+  if (timer) RemoveEventLoopTimer(timer);
+  psw::drawPSWFrameRect(window, e.frame, 0);
+  psw::termPSW();
+  DisposeDialog(dialog);
+  DisposeMenus({kSizeMenu, kRulerMenu});
+  if (unitAtOpening == -1 && pb->s16(uipb::kRulerUnit) == 0) {
+    pb->setS16(uipb::kRulerUnit, -1);
+    CIMEvent(179, 1, 1, -1);
+  }
+}
+
+}  // namespace overview
+}  // namespace
+
+SInt16 PSDlgGetNewOVFrame(LONGRECT* out, SInt16 material) {
+  const SInt16 m = overview::MaterialIndex(material);
+  if (!out || !overview::gNewFrame[m]) return 0;
+  *out = overview::gNewOVFrame[m];
+  overview::gNewFrame[m] = 0;
+  return 1;
+}
+
+void PSDialog(UIPB* uipb) { overview::RunOverviewSetup(uipb); }
