@@ -3,6 +3,7 @@
 #include <glimmerset/BatchEntry.h>
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/InterfaceManager.h>
+#include <glimmerset/NegScanSettings.h>
 
 #include <glimmerset/ScanManager.h>
 #include <glimmerset/AboutDialog.h>
@@ -51,6 +52,9 @@ AcquireHooks Defaults() {
     if (TBGetDisplay() == kTBDisplayDesktop) CloseAboutDlg();
   };
   h.aboutString = PutStringOnAboutDialog;
+  h.hideNegativeSettings = [] {
+    if (gNegScanSettingWindow) gNegScanSettingWindow->HideUI();
+  };
   h.driverManager = SEM2_DoScannerDriverManager;
   h.finalScanTable = [](UISB* job, UIPB* uipb) { return SMGetFinalScanTable(job, uipb); };
   h.scanFrom = [](UISB* job, UIPB* uipb, SInt16* source) { return Policy_ScanFrom(job, uipb, source); };

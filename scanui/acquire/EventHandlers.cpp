@@ -7,6 +7,7 @@
 #include "WindowRecords.h"
 
 #include <glimmerset/AcquireInterface.h>
+#include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewRuns.h>
 #include <glimmerset/PreviewThreads.h>
@@ -616,6 +617,10 @@ SInt16 SJWEvent(SInt16 message, long p1, long p2) {
       PWCall(CIM_JobSwitch, 0, job, p2);
       SWCall(CIM_JobSwitch, 0, p1, p2);
       IWCall(CIM_JobSwitch, 0, p1, p2);
+      Handle settings = nullptr;
+      if (gNegScanSettingWindow && BaseGetUIPB()->s16(uipb::kMaterial) == kMaterialNegative &&
+          SJDBGetUISB(SJDBGetCur(), nullptr, &settings) == 1)
+        gNegScanSettingWindow->ChangeUisb(settings);
       return r;
     }
     case CIM_ViewJobPreview: {

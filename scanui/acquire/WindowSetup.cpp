@@ -10,6 +10,7 @@
 #include <glimmerset/FormatList.h>
 #include <glimmerset/InterfaceManager.h>
 #include <glimmerset/Managers.h>
+#include <glimmerset/NegScanSettings.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/PreviewHooks.h>
@@ -259,6 +260,11 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   BodyCall(&WindowBodies::InitPreviewWindow);
   BringToFront(gScanJobWindow->window);
   ReadWmSt();
+  // With negative film, the negative scan-settings window shows the
+  // current job's settings; with another material it stays hidden.
+  Handle job = nullptr;
+  SJDBGetUISB(SJDBGetCur(), nullptr, &job);
+  NegScanSettingsFollowMaterial(job, WMPB());
   InstallPreviewHooks();
   return 0;
 }
@@ -324,6 +330,7 @@ void DisposeAllGlobals() {
   if (gInfoWindow && gInfoWindow->region) DisposeRgn(gInfoWindow->region);
   TermT3Menu();
   TermPreviewWindow();
+  delete gNegScanSettingWindow;
   DisposeWindows();
   FreeRecords();
 }

@@ -14,6 +14,7 @@
 #include <glimmerset/NegFilmCatalogue.h>
 #include <glimmerset/NegScanPresets.h>
 
+#include <pixelmill/FilmTables.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
