@@ -9,7 +9,7 @@ resource 'DITL' (16530, "Density range") {
     { fill 4; rect {20, 290, 36, 420}; byte 5; pstring "Per channel"; align 2; }            // 3
     { fill 4; rect {44, 290, 64, 420}; byte 7; byte 2; word 16542; align 2; }                // 4: channels
     { fill 4; rect {190, 80, 206, 160}; byte 8; pstring ""; align 2; }                      // 5: density read-out
-    { fill 4; rect {146, 0, 162, 258}; byte 7; byte 2; word 16541; align 2; }                // 6: indicators
+    { fill 4; rect {146, -7, 162, 264}; byte 7; byte 2; word 16541; align 2; }               // 6: indicators
     { fill 4; rect {166, 1, 180, 257}; byte 7; byte 2; word 16544; align 2; }                // 7: spectrum
     { fill 4; rect {80, 340, 96, 420}; byte 16; pstring ""; align 2; }                      // 8: DMax
     { fill 4; rect {110, 340, 126, 420}; byte 16; pstring ""; align 2; }                    // 9: DMin
@@ -32,7 +32,7 @@ resource 'CNTL' (16540, "Density-range histogram") {
   rect {0, 0, 144, 258}; word 0x28; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 resource 'CNTL' (16541, "Density-range indicators") {
-  rect {146, 0, 162, 258}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
+  rect {146, -7, 162, 264}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 resource 'CNTL' (16544, "Density-range spectrum") {
   rect {166, 1, 180, 257}; word 0; byte 1, 0; word 0, 0; word 256; long 0; pstring "";

@@ -81,7 +81,9 @@ DRangeHistogramControl256::DRangeHistogramControl256(char** storage, const DRang
   if (channels == 1) {
     SetHistogramColor(1, &black);
   } else {
-    SetHistogramColors(nullptr, &red, &green, &blue);
+    SetHistogramColor(1, &red);
+    SetHistogramColor(2, &green);
+    SetHistogramColor(3, &blue);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <utilkit/KeyFilters.h>
 
 #include <toolbox/Icons.h>
+#include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ enum : short {
 };
 
 constexpr short kItemList = 16530;
+constexpr MenuID kChannelMenu = 16542, kMasterMenu = 16543;
 constexpr short kLowIcon = 16500;
 constexpr SInt32 kIndicatorInterval = 2;  // pixels
 constexpr SInt16 kGreyImageType = 2;
@@ -135,6 +137,13 @@ bool QDRangeScreen::LoadIcons(short channel) {
 
 void QDRangeScreen::Term() {
   QScreenBase::Term();  // the items and their objects go first: nothing draws the icons after
+  // The channel pop-ups' menus, loaded by the items.
+  for (MenuID id : {kChannelMenu, kMasterMenu}) {
+    if (MenuRef menu = GetMenuHandle(id)) {
+      DeleteMenu(id);
+      DisposeMenu(menu);
+    }
+  }
   histogram_ = nullptr;
   indicators_ = nullptr;
   channelPopup_ = nullptr;

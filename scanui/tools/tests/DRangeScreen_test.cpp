@@ -40,8 +40,9 @@ class DRangeScreenTest : public ToolDialogTest {
   }
   // A colour (or grey) job with its densities: master 25000/1000, red,
   // green, blue one step apart.
-  void OpenOver(SInt16 imageType, UInt16 adrFlags = 0, SInt16 channel = 0) {
+  void OpenOver(SInt16 imageType, UInt16 adrFlags = 0, SInt16 channel = 0, SInt16 material = kMaterialReflective) {
     WithPreview(imageType);
+    prefs_.setS16(uipb::kMaterial, material);
     UISB* job = Job();
     job->set16(uisb::kAutoFlags, adrFlags);
     for (int k = 0; k < 4; ++k) {
@@ -70,7 +71,7 @@ class DRangeScreenTest : public ToolDialogTest {
     indicator->GetIndicatorUIInfo(&position, nullptr, nullptr);
     Rect r{};
     GetControlBounds(Item(At(kIndicators)), &r);
-    return Point{SInt16((r.top + r.bottom) / 2), position};
+    return Point{SInt16(r.top + 5), position};  // within the icon's triangle
   }
   void Type(SInt16 item, const char* text) {
     Click(At(item));
@@ -121,7 +122,7 @@ TEST_F(DRangeScreenTest, ATypedDensityGoesIntoTheJobAndOutOfRangeOnesAreRefused)
   Type(kDMinText, "0.2");
   EXPECT_EQ(2000, DMin(0));
   EXPECT_NEAR(2000, Pair()->GetDMinValue(), 120);
-  Type(kDMaxText, "3.9");  // above the reflective scale's 3.0
+  Type(kDMaxText, "5");  // above the reflective scale's 3.0
   EXPECT_EQ(25000, DMax(0));
   Save("drange_typed");
 }
@@ -156,6 +157,11 @@ TEST_F(DRangeScreenTest, StoredChannelsOutsideTheRangeAreClampedBeforeUse) {
 
 TEST_F(DRangeScreenTest, DroppersPickDensitiesWithinTheScale) {
   OpenOver(3);
+  // The scanner's highest DMin (the simulated scanner answers one) bounds DMin picks.
+  const UInt16 range = DRScreen()->Record().dminRange[0];
+  ASSERT_GT(range, 500);
+  ASSERT_LT(range, 9000);
+  constexpr UInt16 kRange = 1;
   Click(At(kDMaxPicker));
   EXPECT_EQ(10, DRScreen()->ActivePicker());
   struct Case {
@@ -166,26 +172,26 @@ TEST_F(DRangeScreenTest, DroppersPickDensitiesWithinTheScale) {
       {kDMaxPicker, 12000, 15000, 9000, 15000, 1000},  // master: the largest of the three
       {kDMaxPicker, 1000, 1000, 1000, 1000, 998},      // DMin makes room below
       {kDMaxPicker, 50000, 50000, 50000, 30000, 998},  // clamped to the scale's top
-      {kDMinPicker, 20000, 9000, 30000, 30000, 9000},  // the smallest
-      {kDMinPicker, 100, 100, 100, 30000, 500},        // never below the scale's end
-      {kDMinPicker, 30000, 30000, 30000, 30000, 29998},
+      {kDMinPicker, 20000, 9000, 30000, 30000, kRange},  // the smallest, lowered to the range
+      {kDMinPicker, 100, 100, 100, 30000, 500},          // never below the scale's end
+      {kDMinPicker, 2000, 700, 900, 30000, 700},
   };
   for (const Case& c : cases) {
     if (DRScreen()->ActivePicker() != (c.picker == kDMaxPicker ? 10 : 11)) Click(At(c.picker));
     Pick(c.r, c.g, c.b);
     EXPECT_EQ(c.dmax, DMax(0)) << c.r;
-    EXPECT_EQ(c.dmin, DMin(0)) << c.r;
+    EXPECT_EQ(c.dmin == kRange ? range : c.dmin, DMin(0)) << c.r;
   }
+  EXPECT_EQ(range, DRScreen()->Record().dminRange[0]) << "refreshes keep the scanner's range";
   EXPECT_EQ(0, GetControlValue(Item(At(kDMaxPicker))));  // turning one picker on released the other
   Save("drange_picked");
 }
 
 TEST_F(DRangeScreenTest, OnNegativeFilmTheDroppersSwap) {
-  prefs_.setS16(uipb::kMaterial, kMaterialNegative);
-  OpenOver(3);
+  OpenOver(3, 0, 0, kMaterialNegative);
   Click(At(kDMaxPicker));
-  Pick(5000, 5000, 5000);
-  EXPECT_EQ(5000, DMin(0));
+  Pick(2000, 2000, 2000);
+  EXPECT_EQ(2000, DMin(0));
   EXPECT_EQ(25000, DMax(0));
 }
 
@@ -207,8 +213,8 @@ TEST_F(DRangeScreenTest, GreyJobsHaveOneRangeAndNoModes) {
   EXPECT_FALSE(IsControlVisible(Item(At(kChannelMode))));
   EXPECT_FALSE(IsControlVisible(Item(At(kChannelPopup))));
   Click(At(kDMinPicker));
-  Pick(1000, 4000, 9000);  // the middle density
-  EXPECT_EQ(4000, DMin(0));
+  Pick(1000, 2000, 3000);  // the middle density
+  EXPECT_EQ(2000, DMin(0));
   Save("drange_grey");
 }
 
