@@ -7,6 +7,8 @@
 
 #include <servicore/JobDatabase.h>
 
+#include <functional>
+
 #include <utilkit/ControlAccess.h>
 
 namespace tooltest {
@@ -40,7 +42,8 @@ class DRangeScreenTest : public ToolDialogTest {
   }
   // A colour (or grey) job with its densities: master 25000/1000, red,
   // green, blue one step apart.
-  void OpenOver(SInt16 imageType, UInt16 adrFlags = 0, SInt16 channel = 0, SInt16 material = kMaterialReflective) {
+  void OpenOver(SInt16 imageType, UInt16 adrFlags = 0, SInt16 channel = 0, SInt16 material = kMaterialReflective,
+                const std::function<void(UISB*)>& adjust = nullptr) {
     WithPreview(imageType);
     prefs_.setS16(uipb::kMaterial, material);
     UISB* job = Job();
@@ -49,6 +52,7 @@ class DRangeScreenTest : public ToolDialogTest {
       job->set16(uisb::kDMax + 2 * k, UInt16(25000 - 1000 * k));
       job->set16(uisb::kDMin + 2 * k, UInt16(1000 + 500 * k));
     }
+    if (adjust) adjust(job);
     prefs_.setS16(uipb::kToneChannel, channel);
     ASSERT_EQ(1, OpenDialog(1));
     ASSERT_EQ(kAICDRangeScreen, gAICDlgObj->ScreenNumber());
@@ -146,6 +150,21 @@ TEST_F(DRangeScreenTest, PerChannelModeEditsTheChosenChannelOnly) {
   Click(At(kMasterMode));
   EXPECT_EQ(0, Job()->u16(uisb::kAutoFlags) & 0x4);
   EXPECT_EQ(0, prefs_.s16(uipb::kToneChannel));
+}
+
+// Switching to a range lying wholly on the light side of the old one: the
+// pair takes both points however they lie against the old ones.
+TEST_F(DRangeScreenTest, ThePairTakesARangeBeyondTheOldOne) {
+  OpenOver(3, 0, 0, kMaterialReflective, [](UISB* job) {
+    job->set16(uisb::kDMin, 3400);      // master
+    job->set16(uisb::kDMax + 2, 1500);  // red, lighter than the master's DMin
+    job->set16(uisb::kDMin + 2, 600);
+  });
+  Click(At(kChannelMode));
+  ASSERT_EQ(1, DRScreen()->Record().channel);
+  EXPECT_NEAR(1500, Pair()->GetDMaxValue(), 120);
+  EXPECT_NEAR(600, Pair()->GetDMinValue(), 120);
+  Save("drange_light_range");
 }
 
 TEST_F(DRangeScreenTest, StoredChannelsOutsideTheRangeAreClampedBeforeUse) {
