@@ -75,3 +75,58 @@ resource 'MENU' (17233, "Lightness bands") {
   pstring "Highlights (75 to 100 %)"; byte 0, 0, 0, 0;
   byte 0;
 }
+
+// The colour cast: 2 mode menu, 3 to 5 the lightness, chroma and hue
+// fields, 6 the a/b pane (tracks the mouse), 10 the lightness bar and 11
+// its indicator (tracks), 12 the dropper button (placed at the bottom
+// right of the screens' area when the screen starts), 13 the automatic
+// button.
+resource 'DITL' (17220, "LCH colour cast") {
+  array word -1 {
+    { fill 4; rect {0, 250, 16, 320}; byte 136; pstring "Mode:"; align 2; }              // 1
+    { fill 4; rect {-2, 320, 18, 500}; byte 7; byte 2; word 17221; align 2; }            // 2
+    { fill 4; rect {40, 330, 56, 390}; byte 16; pstring ""; align 2; }                   // 3
+    { fill 4; rect {66, 330, 82, 390}; byte 16; pstring ""; align 2; }                   // 4
+    { fill 4; rect {92, 330, 108, 390}; byte 16; pstring ""; align 2; }                  // 5
+    { fill 4; rect {0, 10, 180, 190}; byte 7; byte 2; word 17222; align 2; }             // 6
+    { fill 4; rect {40, 250, 56, 330}; byte 136; pstring "Lightness:"; align 2; }        // 7
+    { fill 4; rect {66, 250, 82, 330}; byte 136; pstring "Chroma:"; align 2; }           // 8
+    { fill 4; rect {92, 250, 108, 330}; byte 136; pstring "Hue:"; align 2; }             // 9
+    { fill 4; rect {0, 200, 180, 216}; byte 7; byte 2; word 17223; align 2; }            // 10
+    { fill 4; rect {-6, 216, 186, 232}; byte 7; byte 2; word 17224; align 2; }           // 11
+    { fill 4; rect {170, 420, 190, 500}; byte 5; pstring "Dropper"; align 2; }           // 12
+    { fill 4; rect {130, 250, 150, 350}; byte 4; pstring "Automatic"; align 2; }         // 13
+  };
+}
+
+resource 'CNTL' (17221, "Colour-cast mode") {
+  rect {-2, 320, 18, 500};
+  word 0;
+  byte 1, 0;
+  word 0, 17221;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+// User panes whose value is their features: the pane and the indicator
+// track the mouse, the bar only draws.
+resource 'CNTL' (17222, "Colour-cast pane") {
+  rect {0, 10, 180, 190}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
+}
+resource 'CNTL' (17223, "Lightness bar") {
+  rect {0, 200, 180, 216}; word 0; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
+}
+resource 'CNTL' (17224, "Lightness indicator") {
+  rect {-6, 216, 186, 232}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
+}
+
+resource 'MENU' (17221, "Colour-cast modes") {
+  word 17221, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Mode";
+  pstring "Remove the cast"; byte 0, 0, 0, 0;
+  pstring "Add the cast"; byte 0, 0, 0, 0;
+  byte 0;
+}

@@ -21,7 +21,7 @@ struct CurvePoint {
   UInt16 input, output;
 };
 
-SInt32 Long(const void* param) { return *static_cast<const SInt32*>(param); }
+SInt32 CurveLong(const void* param) { return *static_cast<const SInt32*>(param); }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ int LCHSatCurveControl::setCurveMethod(short method) {
 }
 
 void LCHSatCurveControl::ListenToMessage(long message, void* param) {
-  if (message == qmsg_SetCurveMethod && param) setCurveMethod(short(Long(param)));
+  if (message == qmsg_SetCurveMethod && param) setCurveMethod(short(CurveLong(param)));
 }
 
 void LCHSatCurveControl::ListenToCommand(long command, void* param) {
@@ -177,7 +177,7 @@ void QLCHSatCurveScreen::ListenToMessage(long message, void* param) {
       Changed();
       break;
     case qmsg_SetCurveMethod:
-      mRecord.method = SInt16(Long(param));
+      mRecord.method = SInt16(CurveLong(param));
       Changed();
       break;
     case qmsg_SetValue:

@@ -1,26 +1,15 @@
 // The saturation-curve screen in the tool dialog, used as a person does:
 // the job's curve, method and band shown; menu picks and a drag on the
 // curve written into the job; the read-outs following the pointer.
-#include "ToolFixture.h"
-
-#include <glimmerset/LchScreens.h>
-
-#include <toolbox/Controls.h>
-
-#include <string>
+#include "LchScreenFixture.h"
 
 namespace lchsatcurve_test {
 
-enum : SInt16 { kLCHMode = 1, kSatCurveTool = 11 };
+using lchscreentest::kSatCurveTool;
 enum : std::size_t { kMethod = 2344, kCurve = 2346, kRange = 2474 };
 
-class LchSatCurveTest : public tooltest::ToolDialogTest {
+class LchSatCurveTest : public lchscreentest::LchScreenTest {
  protected:
-  void SetUp() override {
-    ToolDialogTest::SetUp();
-    AICClearScreenClasses();  // the fixture's stand-in screens
-    LCHRegisterScreens();
-  }
   // A job curve of the points given (output, input), the rest zero.
   static void SetJobCurve(std::initializer_list<UPOINT> points) {
     std::size_t i = 0;
@@ -31,43 +20,14 @@ class LchSatCurveTest : public tooltest::ToolDialogTest {
     }
     for (; i < kMaxCurvePoints; ++i) Job()->set32(kCurve + 4 * i, 0);
   }
-  SInt16 Open() {
-    const SInt16 opened = OpenDialog(kSatCurveTool, kLCHMode);
-    base_ = gAICDlgObj && gAICDlgObj->Screen() ? gAICDlgObj->Screen()->ItemBase() : 0;
-    return opened;
-  }
-  SInt16 ScreenItem(SInt16 k) const { return SInt16(base_ + k); }
-  CurveObject* Editor() const { return dynamic_cast<CurveObject*>(QMsgBase::FromControl(Item(ScreenItem(7)))); }
-  std::string Text(SInt16 k) const {
-    auto* text = dynamic_cast<QMsgIntTextCtrl*>(QMsgBase::FromControl(Item(ScreenItem(k))));
-    Str255 s{};
-    if (!text || text->GetControlText(s) != 1) return "?";
-    return std::string(reinterpret_cast<char*>(s + 1), s[0]);
-  }
+  SInt16 Open() { return LchScreenTest::Open(kSatCurveTool); }
+  CurveObject* Editor() const { return ObjectAt<CurveObject>(7); }
   // The window point of a plot column and row of the curve editor.
   Point PlotPoint(int column, int row) const {
-    Rect r{};
-    GetControlBounds(Item(ScreenItem(7)), &r);
+    const Rect r = Bounds(7);
     return Point{SInt16(r.bottom - 3 - row), SInt16(r.left + 2 + column)};
   }
-  SInt16 Drag(Point from, Point to) {
-    TBUITestDrag(Window(), from, to, 0, 4);
-    return Route();
-  }
-  // The pointer resting at a window point, and the idle turn that follows.
-  SInt16 Hover(Point where) {
-    const Point global = TBUITestLocalToGlobal(Window(), where);
-    TBUITestMouseHoverGlobal(global);
-    Route();
-    EventRecord e{};
-    e.what = nullEvent;
-    e.where = global;
-    return AIEProcessEvent(dialog_, &e);
-  }
-
-  SInt16 base_ = 0;
 };
-
 TEST_F(LchSatCurveTest, ShowsTheJobsMethodBandAndCurve) {
   WithPreview(3);
   Job()->setS16(kMethod, 1);

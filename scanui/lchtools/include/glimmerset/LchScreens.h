@@ -1,5 +1,5 @@
 // The LCH tool screens of the tool dialog (glimmerset/ScreenBase.h): the
-// saturation curve over a lightness band and the colour cast. Each appends
+// colour cast and the saturation curve over a lightness band. Each appends
 // its item list at the dialog's anchor, keeps its own copy of its record
 // (glimmerset/LchScreenData.h) and broadcasts the whole record whenever an
 // edit changes it; the dialog's reloads come back as qcmd_SetValue.
@@ -11,7 +11,10 @@
 #include <glimmerset/LchScreenData.h>
 #include <glimmerset/ScreenBase.h>
 
+#include <widgetry/AxisIndicators.h>
+#include <widgetry/ColorCastPane.h>
 #include <widgetry/CurveObject.h>
+#include <widgetry/Sliders.h>
 #include <widgetry/TextControls.h>
 
 #include <toolbox/Menus.h>
@@ -31,6 +34,117 @@ struct LCHCurveSetup {
   SInt16 gamma;  // x 100; 0 leaves the gamma alone
   UPOINT* points;  // null leaves the handles alone
   RGBColor colour;
+};
+
+// ---- Colour cast -------------------------------------------------------------------------
+
+// Record units (thousandths, tenths of a degree) and the 8-bit levels of
+// the pane and the bar, and one colour between LCH and Lab at 8 bits
+// (a and b offset by 128): false when the conversion fails.
+struct LCHLevels {
+  UInt16 l, c, h;
+  static LCHLevels FromRecord(UInt16 lightness, UInt16 chroma, UInt16 hue);
+  bool ToLab(UInt16* L, UInt16* a, UInt16* b) const;
+};
+
+// The a/b plane at the cast's lightness with the cast's mark; a drag
+// broadcasts qmsg_CCColorCast with lightness, chroma and hue, the
+// lightness as the record holds it (not rounded through 8 bits).
+class LCHColorCastControl : public QColorCastPane {
+ public:
+  using QColorCastPane::Init;
+  void ListenToMessage(long message, void* param) override;
+  void ListenToCommand(long command, void* param) override;
+  void HandleABChange() override;
+  virtual int Init(ControlRef control, short item, QLabConverter* converter, UInt16 lightness, UInt16 chroma,
+                   UInt16 hue);
+
+ private:
+  void Show();
+  LCHLevels levels_{};
+  UInt16 lightness_ = 0;
+};
+
+// The lightness ramp of the cast's a/b, outlined.
+class LCHGradientBar : public QVGradientIndicator {
+ public:
+  using QVGradientIndicator::Init;
+  void Draw(short part) override;
+  void ListenToMessage(long message, void* param) override;
+  void ListenToCommand(long command, void* param) override;
+  virtual int Init(ControlRef control, short item, QLabConverter* converter, UInt16 lightness, UInt16 chroma,
+                   UInt16 hue);
+
+ private:
+  void Show();
+  LCHLevels levels_{};
+};
+
+// The lightness indicator beside the bar: a drag broadcasts qmsg_CCLightness.
+class LCHGradientBarIndicator : public QVIndicator {
+ public:
+  void ListenToMessage(long message, void* param) override;
+  void ListenToCommand(long command, void* param) override;
+  void HandleIndicatorMoving() override;
+};
+
+// The three fields, in per cent or degrees with one decimal: each follows
+// the messages that carry its quantity.
+class LCHColorCastEditControl : public QMsgFloatAsIntEditTextCtrl {
+ public:
+  enum Quantity { kLightness, kChroma, kHue };
+  explicit LCHColorCastEditControl(Quantity quantity) : QMsgFloatAsIntEditTextCtrl(10, 1), quantity_(quantity) {}
+  void ListenToMessage(long message, void* param) override;
+
+ private:
+  Quantity quantity_;
+};
+class LCHColorCastLightnessEditControl : public LCHColorCastEditControl {
+ public:
+  LCHColorCastLightnessEditControl() : LCHColorCastEditControl(kLightness) {}
+};
+class LCHColorCastChromaEditControl : public LCHColorCastEditControl {
+ public:
+  LCHColorCastChromaEditControl() : LCHColorCastEditControl(kChroma) {}
+};
+class LCHColorCastHueEditControl : public LCHColorCastEditControl {
+ public:
+  LCHColorCastHueEditControl() : LCHColorCastEditControl(kHue) {}
+};
+
+class QLCHColorCastScreen : public QScreenBase {
+ public:
+  enum : short {
+    kModeMenu = 2, kLightnessField, kChromaField, kHueField, kPane, kBar = 10, kIndicator, kDropper, kAutomatic
+  };
+  enum : SInt16 { kItemList = 17220 };
+
+  QLCHColorCastScreen(DialogRef dialog, short placement);
+  ~QLCHColorCastScreen() override;
+  int UpdateEditTextObject(QMsgIntEditTextCtrl* field) override;
+  int Init(void* record) override;
+  void Term() override;
+  int ItemHit(short item, EventRecord* event) override;
+  int KeyPress(EventRecord* event) override;
+  void Idle() override;
+  void ListenToMessage(long message, void* param) override;
+  void ListenToCommand(long command, void* param) override;
+
+  const LCHColorCastData& Record() const { return mRecord; }
+  static SInt16 ModeMenuItemToMode(SInt16 item) { return SInt16(item - 1); }
+  static SInt16 ModeToModeMenuItem(SInt16 mode) { return SInt16(mode + 1); }
+
+ private:
+  void SetColorCastControls();
+  void SetAutomaticActive();
+  void PlaceDropper();
+  void Changed();
+  QMsgBase* Object(short item) const;
+
+  LCHColorCastData mRecord{0, 500, 0, 0, nullptr};
+  QMsgBase* mThumbnailSwitch = nullptr;
+  struct IndicatorIcon;
+  IndicatorIcon* mIcon = nullptr;
 };
 
 // ---- Saturation curve --------------------------------------------------------------------
