@@ -172,4 +172,31 @@ TEST_F(LchColorCastTest, TheDropperSitsAtTheBottomRightOfTheScreensArea) {
   Save("lch_colour_cast_no_thumbnails");
 }
 
+TEST_F(LchColorCastTest, OKWithTextOutOfRangeAndEditAgainKeepsTheDialogOpen) {
+  WithPreview(3);
+  JobCast(0, 500, 250, 900);
+  ASSERT_EQ(1, Open());
+  TypeInto(kLField, "150");
+  bool alertShown = false;
+  TBUITestWhenIdle([&alertShown, this] {
+    DialogRef alert = GetDialogFromWindow(FrontWindow());
+    ASSERT_NE(nullptr, alert);
+    ASSERT_NE(dialog_, alert);
+    alertShown = true;
+    ControlRef edit = nullptr;
+    GetDialogItemAsControl(alert, 2, &edit);
+    Rect r{};
+    GetControlBounds(edit, &r);
+    TBUITestClick(FrontWindow(), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+  });
+  Click(1);
+  EXPECT_TRUE(alertShown);
+  ASSERT_NE(nullptr, gAICDlgObj) << "the dialog stays open";
+  EXPECT_EQ("150", Text(kLField));
+  // Each keystroke that left a valid number was taken ("15" is 15.0 %); the
+  // text out of range was not.
+  EXPECT_EQ(LCHScreenToStored(150), Job()->u16(kLightness));
+  Save("lch_colour_cast_out_of_range");
+}
+
 }  // namespace lchcolorcast_test
