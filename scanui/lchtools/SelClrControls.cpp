@@ -1,37 +1,11 @@
 // The selective-colour controls: hooks of the bases as numbered messages,
 // numbered commands as calls on the bases.
 #include <glimmerset/SelClrControls.h>
+#include <glimmerset/ToolMessages.h>
 
 #include <algorithm>
 
 namespace {
-
-enum : long {
-  kMsgLBarMoved = 11622,
-  kMsgWheelDataChanged = 11625,
-  kMsgListCurrentRow = 11627,
-  kMsgListCheckBox = 11628,
-  kMsgColorIconClicked = 11631,
-  kCmdBarStick = 21018,
-  kCmdBarPair = 21020,
-  kCmdWheelData = 21021,
-  kCmdWheelGetMode = 21030,
-  kCmdWheelSetMode = 21031,
-  kCmdBarWidth = 21032,
-  kCmdListSetCurrent = 21033,
-  kCmdListGetCurrent = 21034,
-  kCmdListDelete = 21035,
-  kCmdListAdd = 21036,
-  kCmdListCurrentRow = 21037,
-  kCmdListCount = 21038,
-  kCmdListUpdateCurrent = 21039,
-  kCmdListRow = 21040,
-  kCmdBarGetPair = 21041,
-  kCmdListDeleteAll = 21042,
-  kCmdIconSetColor = 21043,
-  kCmdIconGetColor = 21044,
-  kCmdIndicatorIcon = 21045,
-};
 
 SInt32& Long(void* param) { return *static_cast<SInt32*>(param); }
 // A 16-bit value: the low half of the signed 32-bit parameter.
@@ -79,7 +53,7 @@ void SCSFromToIndicator::ListenToCommand(long command, void* param) {
     SetIndicatorValue(Low16(param), 1);
   } else if (command == getCommand_) {
     Long(param) = GetIndicatorValue();
-  } else if (command == kCmdIndicatorIcon) {
+  } else if (command == qcmd_SCS_Set_FromToIndicatorIcon) {
     SetIndicatorCIcon(*static_cast<CIcon***>(param));
     Draw(0);
   }
@@ -94,7 +68,7 @@ SInt32 SCSLBar::PackedPair(bool withWidth) {
 
 void SCSLBar::HandleLoIndicatorMoving() {
   SInt32 pair = PackedPair(true);
-  BroadcastMessage(kMsgLBarMoved, &pair);
+  BroadcastMessage(qmsg_SCS_LBarMoved, &pair);
   HandleTwoIndicatorMoving();
 }
 
@@ -102,7 +76,7 @@ void SCSLBar::HandleHiIndicatorMoving() { HandleLoIndicatorMoving(); }
 
 void SCSLBar::HandleTwoIndicatorMoving() {
   SInt32 pair = PackedPair(false);
-  BroadcastMessage(kMsgLBarMoved, &pair);
+  BroadcastMessage(qmsg_SCS_LBarMoved, &pair);
 }
 
 void SCSLBar::SetPair(short lo, short hi) {
@@ -118,15 +92,15 @@ void SCSLBar::SetPair(short lo, short hi) {
 void SCSLBar::ListenToCommand(long command, void* param) {
   if (!param) return;
   switch (command) {
-    case kCmdBarStick:
+    case qcmd_SCS_SetFromIndL:
       SetStickValue(Low16(param));
       break;
-    case kCmdBarPair: {
+    case qcmd_SCS_SetLBarData: {
       const short lo = High16(param);
       SetPair(lo, short(lo + Low16(param)));
       break;
     }
-    case kCmdBarWidth: {
+    case qcmd_SCS_SetLBarDeltaL: {
       short minimum = 0, maximum = 0;
       GetBounds(&minimum, &maximum);
       const short width = std::min<short>(Low16(param), short(maximum - minimum));
@@ -140,7 +114,7 @@ void SCSLBar::ListenToCommand(long command, void* param) {
         SetPair(short(stick - half), short(stick + half));
       break;
     }
-    case kCmdBarGetPair:
+    case qcmd_SCS_GetLBarData:
       Long(param) = PackedPair(true);
       break;
     default:
@@ -156,21 +130,21 @@ void SCSColorWheel::HandleDataChanged(ColorWheelData* data) {
     GetColorWheelData(&now);
     data = &now;
   }
-  BroadcastMessage(kMsgWheelDataChanged, data);
+  BroadcastMessage(qmsg_SCS_ClrWheelDataChanged, data);
 }
 
 void SCSColorWheel::ListenToCommand(long command, void* param) {
   if (!param) return;
   switch (command) {
-    case kCmdWheelData: {
+    case qcmd_SCS_SetClrWheelData: {
       auto* setting = static_cast<SCSWheelSetting*>(param);
       SetColorWheelData(&setting->data, setting->recenter);
       break;
     }
-    case kCmdWheelGetMode:
+    case qcmd_SCS_GetClrWheelSelMode:
       Long(param) = GetSelectedMode();
       break;
-    case kCmdWheelSetMode:
+    case qcmd_SCS_SetClrWheelSelMode:
       SetSelectedMode(QCW_SelMode(Long(param)));
       break;
     default:
@@ -182,20 +156,20 @@ void SCSColorWheel::ListenToCommand(long command, void* param) {
 
 void SCSColorList::HandleFocusChange() {
   SInt32 row = SInt32(GetCurr());
-  BroadcastMessage(kMsgListCurrentRow, &row);
+  BroadcastMessage(qmsg_SCS_ListBoxSelectChanged, &row);
 }
 
 void SCSColorList::HandleCheckBoxChange() {
   SInt32 none = 0;
-  BroadcastMessage(kMsgListCheckBox, &none);
+  BroadcastMessage(qmsg_SCS_ListBoxCheckboxChanged, &none);
 }
 
 void SCSColorList::ListenToCommand(long command, void* param) {
   switch (command) {
-    case kCmdListDelete:
+    case qcmd_SCS_ListBox_Delete:
       Delete();
       return;
-    case kCmdListDeleteAll:
+    case qcmd_SCS_ListBox_Reset:
       DeleteAll();
       return;
     default:
@@ -203,25 +177,25 @@ void SCSColorList::ListenToCommand(long command, void* param) {
   }
   if (!param) return;
   switch (command) {
-    case kCmdListSetCurrent:
+    case qcmd_SCS_ListBox_SetIndex:
       SetCurr(Low16(param));
       break;
-    case kCmdListGetCurrent:
+    case qcmd_SCS_ListBox_GetCurIndex:
       Long(param) = SInt32(GetCurr());
       break;
-    case kCmdListAdd:
+    case qcmd_SCS_ListBox_Add:
       Add(static_cast<QSelColListData*>(param));
       break;
-    case kCmdListCurrentRow:
+    case qcmd_SCS_ListBox_GetCurData:
       GetItemData(long(GetCurr()), static_cast<QSelColListData*>(param));
       break;
-    case kCmdListCount:
+    case qcmd_SCS_ListBox_GetCount:
       Long(param) = GetCount();
       break;
-    case kCmdListUpdateCurrent:
+    case qcmd_SCS_ListBox_UpdateCurrent:
       UpdateCurrElem(static_cast<QSelColListData*>(param));
       break;
-    case kCmdListRow: {
+    case qcmd_SCS_ListBox_GetDataByIndex: {
       auto* request = static_cast<SCSListRowRequest*>(param);
       GetItemData(request->row, request->data);
       break;
@@ -233,12 +207,12 @@ void SCSColorList::ListenToCommand(long command, void* param) {
 
 // ---- Mapping-colour button ----------------------------------------------------------------------
 
-void SCSColorIcon::HandleIconClicked() { BroadcastMessage(kMsgColorIconClicked, nullptr); }
+void SCSColorIcon::HandleIconClicked() { BroadcastMessage(qmsg_SCSColorIconClicked, nullptr); }
 
 void SCSColorIcon::ListenToCommand(long command, void* param) {
   if (!param) return;
-  if (command == kCmdIconSetColor)
+  if (command == qcmd_SCS_Set_ColorIconColor)
     SetIconColor(static_cast<RGBColor*>(param), 1);
-  else if (command == kCmdIconGetColor)
+  else if (command == qcmd_SCS_Get_ColorIconColor)
     GetIconColor(static_cast<RGBColor*>(param));
 }

@@ -2,6 +2,7 @@
 // the colour-space pop-up's texts.
 #include <glimmerset/ColorList.h>
 #include <glimmerset/SelClrValues.h>
+#include <glimmerset/ToolMessages.h>
 
 #include <widgetry/LabConverter.h>
 
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace {
-
-enum : long { kCmdCurrentRow = 21037, kCmdRowCount = 21038, kCmdUpdateCurrentRow = 21039 };
 
 constexpr UInt16 kScreenRGB = 255;
 constexpr UInt16 kPlatformRGB = 65535;
@@ -38,13 +37,13 @@ int QSelClrValues::Data_SCS2ListBox(const SCS_OneSetting* setting, QSelColListDa
 int QSelClrValues::ReplaceCurrentRow(QMsgBase* list, const SCS_OneSetting* setting) {
   if (!list) return 0;
   SInt32 count = 0;
-  list->ListenToCommand(kCmdRowCount, &count);
+  list->ListenToCommand(qcmd_SCS_ListBox_GetCount, &count);
   if (count < 1) return 0;
   QSelColListData row{};
   if (!Data_SCS2ListBox(setting, &row)) return 0;
   QSelColListData old{};
-  list->ListenToCommand(kCmdCurrentRow, &old);
-  list->ListenToCommand(kCmdUpdateCurrentRow, &row);
+  list->ListenToCommand(qcmd_SCS_ListBox_GetCurData, &old);
+  list->ListenToCommand(qcmd_SCS_ListBox_UpdateCurrent, &row);
   delete static_cast<SCS_OneSetting*>(old.attachedData);
   return 1;
 }

@@ -7,6 +7,7 @@
 
 #include <glimmerset/SelClrControls.h>
 #include <glimmerset/SelClrValues.h>
+#include <glimmerset/ToolMessages.h>
 
 #include <testsupport/PascalStrings.h>
 
@@ -18,35 +19,6 @@ using selclrtest::Recorder;
 using widgettest::TestIcon;
 using Heard = std::vector<std::pair<long, SInt32>>;
 
-enum : long {
-  kFromIndicatorMoved = 11620,
-  kBarMoved = 11622,
-  kWheelChanged = 11625,
-  kListRow = 11627,
-  kListCheck = 11628,
-  kIconClicked = 11631,
-  kSetFromL = 21004,
-  kSetFromIndicator = 21018,
-  kGetFromRed = 21022,
-  kBarPair = 21020,
-  kWheelData = 21021,
-  kWheelGetMode = 21030,
-  kWheelSetMode = 21031,
-  kBarWidth = 21032,
-  kListSetCurrent = 21033,
-  kListGetCurrent = 21034,
-  kListDelete = 21035,
-  kListAdd = 21036,
-  kListCurrentRow = 21037,
-  kListCount = 21038,
-  kListUpdate = 21039,
-  kListRowOf = 21040,
-  kBarGetPair = 21041,
-  kListDeleteAll = 21042,
-  kIconSet = 21043,
-  kIconGet = 21044,
-  kIndicatorIcon = 21045,
-};
 
 SInt32 Pair(short lo, short width) { return SInt32(UInt32(UInt16(lo)) << 16 | UInt16(width)); }
 
@@ -71,7 +43,7 @@ class SelClrControlsTest : public selclrtest::SelClrDialogTest {
 };
 
 TEST_F(SelClrControlsTest, AFieldRewritesItsTextOnlyForANewValue) {
-  SCSEditTextControl& field = Own<SCSEditTextControl>(kSetFromL, 0, 10, 1);
+  SCSEditTextControl& field = Own<SCSEditTextControl>(qcmd_SCS_SetFromL, 0, 10, 1);
   field.LinkControl(FieldControl());
   field.AddListener(&heard_);
   SInt32 maximum = 1000, minimum = 0, value = 500;
@@ -81,31 +53,31 @@ TEST_F(SelClrControlsTest, AFieldRewritesItsTextOnlyForANewValue) {
   // The person typed "50": the same value, so the text (and caret) stay.
   SetKeyboardFocus(window_, FieldControl(), kControlFocusNextPart);
   SetDialogItemText(reinterpret_cast<Handle>(FieldControl()), testsupport::PStr("50"));
-  field.ListenToCommand(kSetFromL, &value);
+  field.ListenToCommand(qcmd_SCS_SetFromL, &value);
   EXPECT_EQ(FieldText(), "50");
   value = 655;
-  field.ListenToCommand(kSetFromL, &value);
+  field.ListenToCommand(qcmd_SCS_SetFromL, &value);
   EXPECT_EQ(FieldText(), "65.5");
   // No get command: command 0 answers nothing; the generic get still does.
   SInt32 read = -7;
   field.ListenToCommand(0, &read);
   EXPECT_EQ(read, -7);
-  field.ListenToCommand(kQCmdGetValue, &read);
+  field.ListenToCommand(qcmd_GetValue, &read);
   EXPECT_EQ(read, 655);
   EXPECT_TRUE(heard_.heard.empty());
   Close();
 }
 
 TEST_F(SelClrControlsTest, AChannelFieldAnswersItsGetCommand) {
-  SCSEditTextControl& field = Own<SCSEditTextControl>(21010, kGetFromRed, 1, 0);
+  SCSEditTextControl& field = Own<SCSEditTextControl>(qcmd_SCS_SetFromCorR, qcmd_SCS_GetFromCorR, 1, 0);
   field.LinkControl(FieldControl());
   SInt32 maximum = 255, minimum = 0, value = 128;
   field.SetMinMaxValues(&maximum, &minimum);
-  field.ListenToCommand(21010, &value);
+  field.ListenToCommand(qcmd_SCS_SetFromCorR, &value);
   EXPECT_EQ(FieldText(), "128");
   SetDialogItemText(reinterpret_cast<Handle>(FieldControl()), testsupport::PStr("300"));
   SInt32 read = 0;
-  field.ListenToCommand(kGetFromRed, &read);
+  field.ListenToCommand(qcmd_SCS_GetFromCorR, &read);
   EXPECT_EQ(read, 255) << "read back within the limits";
   Close();
 }
@@ -127,22 +99,22 @@ TEST_F(SelClrControlsTest, AnIndicatorReportsItsDragOnceItHasAMessage) {
   dragDown();
   EXPECT_LT(indicator.GetIndicatorValue(), 100);
   EXPECT_TRUE(heard_.heard.empty()) << "no message number yet";
-  indicator.SetListenCommand(kSetFromIndicator, 0, kFromIndicatorMoved);
+  indicator.SetListenCommand(qcmd_SCS_SetFromIndL, 0, qmsg_SCS_FromLIndMoved);
   const short before = indicator.GetIndicatorValue();
   dragDown();
   ASSERT_FALSE(heard_.heard.empty());
-  EXPECT_EQ(heard_.heard.back(), (std::pair<long, SInt32>{kFromIndicatorMoved, indicator.GetIndicatorValue()}));
+  EXPECT_EQ(heard_.heard.back(), (std::pair<long, SInt32>{qmsg_SCS_FromLIndMoved, indicator.GetIndicatorValue()}));
   EXPECT_LT(indicator.GetIndicatorValue(), before);
   // Its set command moves it; with no get command 0 answers nothing.
   SInt32 value = 75;
-  indicator.ListenToCommand(kSetFromIndicator, &value);
+  indicator.ListenToCommand(qcmd_SCS_SetFromIndL, &value);
   EXPECT_EQ(indicator.GetIndicatorValue(), 75);
   SInt32 read = -1;
   indicator.ListenToCommand(0, &read);
   EXPECT_EQ(read, -1);
   // A new icon is drawn at once.
   CIcon** icon = blue.Handle();
-  indicator.ListenToCommand(kIndicatorIcon, &icon);
+  indicator.ListenToCommand(qcmd_SCS_Set_FromToIndicatorIcon, &icon);
   EXPECT_EQ(indicator.GetIndicatorCIcon(), blue.Handle());
   SavePicture("selective_colour_indicator");
   Close();
@@ -168,7 +140,7 @@ class SelClrBarTest : public SelClrControlsTest {
   }
   void SetPair(short lo, short width) {
     SInt32 pair = Pair(lo, width);
-    bar_->ListenToCommand(kBarPair, &pair);
+    bar_->ListenToCommand(qcmd_SCS_SetLBarData, &pair);
   }
   std::pair<short, short> Ends() const { return {bar_->GetLoIndicatorValue(), bar_->GetHiIndicatorValue()}; }
   // Presses at row v, moves through the rows, releases at the last.
@@ -195,8 +167,8 @@ TEST_F(SelClrBarTest, ANewWidthIsCentredOnTheStickWithinTheBounds) {
   for (const Case& c : cases) {
     SetPair(0, 100);
     SInt32 stick = c.stick, width = c.width;
-    bar_->ListenToCommand(kSetFromIndicator, &stick);
-    bar_->ListenToCommand(kBarWidth, &width);
+    bar_->ListenToCommand(qcmd_SCS_SetFromIndL, &stick);
+    bar_->ListenToCommand(qcmd_SCS_SetLBarDeltaL, &width);
     EXPECT_EQ(Ends(), c.ends) << "stick " << c.stick << ", width " << c.width;
   }
 }
@@ -208,7 +180,7 @@ TEST_F(SelClrBarTest, APairIsSetWhicheverWayItMoves) {
   SetPair(20, 30);  // and back below it
   EXPECT_EQ(Ends(), (std::pair<short, short>{20, 50}));
   SInt32 read = 0;
-  bar_->ListenToCommand(kBarGetPair, &read);
+  bar_->ListenToCommand(qcmd_SCS_GetLBarData, &read);
   EXPECT_EQ(read, Pair(20, 30));
   EXPECT_TRUE(heard_.heard.empty()) << "set by command, not dragged";
 }
@@ -218,14 +190,14 @@ TEST_F(SelClrBarTest, OneIndicatorDraggedReportsTheWidthBothTogetherOnlyTheLow) 
   Press(50, {60});
   EXPECT_EQ(Ends(), (std::pair<short, short>{40, 60}));
   ASSERT_GE(heard_.heard.size(), 2u);
-  EXPECT_EQ(heard_.heard[heard_.heard.size() - 2], (std::pair<long, SInt32>{kBarMoved, Pair(40, 20)}));
-  EXPECT_EQ(heard_.heard.back(), (std::pair<long, SInt32>{kBarMoved, Pair(40, 0)}));
+  EXPECT_EQ(heard_.heard[heard_.heard.size() - 2], (std::pair<long, SInt32>{qmsg_SCS_LBarMoved, Pair(40, 20)}));
+  EXPECT_EQ(heard_.heard.back(), (std::pair<long, SInt32>{qmsg_SCS_LBarMoved, Pair(40, 0)}));
   heard_.heard.clear();
   // A press between them drags the span: only the new low end is told.
   Press(70, {75});
   ASSERT_FALSE(heard_.heard.empty());
   for (const auto& message : heard_.heard) EXPECT_EQ(message.second & 0xFFFF, 0);
-  EXPECT_EQ(heard_.heard.back(), (std::pair<long, SInt32>{kBarMoved, Pair(Ends().first, 0)}));
+  EXPECT_EQ(heard_.heard.back(), (std::pair<long, SInt32>{qmsg_SCS_LBarMoved, Pair(Ends().first, 0)}));
   EXPECT_EQ(Ends(), (std::pair<short, short>{35, 55}));
   SavePicture("selective_colour_lightness_bar");
 }
@@ -238,15 +210,15 @@ TEST_F(SelClrControlsTest, TheWheelTakesItsDataAndModeAndReportsADraggedMark) {
   ASSERT_EQ(wheel.Init(&start), 1);
   wheel.AddListener(&heard_);
   SCSWheelSetting setting{0, ColorWheelData{900, 400, 200, 600, 800, 500, 2700, 300}};
-  wheel.ListenToCommand(kWheelData, &setting);
+  wheel.ListenToCommand(qcmd_SCS_SetClrWheelData, &setting);
   ColorWheelData now{};
   wheel.GetColorWheelData(&now);
   EXPECT_EQ(now.wedgeAngle, 900);
   EXPECT_EQ(now.toAngle, 2700);
   SInt32 mode = 2;
-  wheel.ListenToCommand(kWheelSetMode, &mode);
+  wheel.ListenToCommand(qcmd_SCS_SetClrWheelSelMode, &mode);
   SInt32 read = 0;
-  wheel.ListenToCommand(kWheelGetMode, &read);
+  wheel.ListenToCommand(qcmd_SCS_GetClrWheelSelMode, &read);
   EXPECT_EQ(read, 2);
   heard_.heard.clear();
   heard_.params.clear();
@@ -254,7 +226,7 @@ TEST_F(SelClrControlsTest, TheWheelTakesItsDataAndModeAndReportsADraggedMark) {
   const Point to = wheel.ToMark();
   Drag(to, Point{SInt16(to.v - 20), SInt16(to.h + 30)});
   ASSERT_FALSE(heard_.heard.empty());
-  EXPECT_EQ(heard_.heard.back().first, kWheelChanged);
+  EXPECT_EQ(heard_.heard.back().first, qmsg_SCS_ClrWheelDataChanged);
   ASSERT_NE(heard_.params.back(), nullptr);
   wheel.GetColorWheelData(&now);
   EXPECT_NE(now.toAngle, 2700);
@@ -271,13 +243,13 @@ TEST_F(SelClrControlsTest, TheColourButtonReportsAClickAndShowsItsColour) {
   button.AddListener(&heard_);
   Click(Point{232, 520});
   ASSERT_EQ(heard_.heard.size(), 1u);
-  EXPECT_EQ(heard_.heard[0].first, kIconClicked);
+  EXPECT_EQ(heard_.heard[0].first, qmsg_SCSColorIconClicked);
   EXPECT_EQ(heard_.params[0], nullptr);
   RGBColor red{0xFFFF, 0, 0};
-  button.ListenToCommand(kIconSet, &red);
+  button.ListenToCommand(qcmd_SCS_Set_ColorIconColor, &red);
   EXPECT_EQ(Pixel(520, 232), 0xFF0000u) << "redrawn at once";
   RGBColor read{};
-  button.ListenToCommand(kIconGet, &read);
+  button.ListenToCommand(qcmd_SCS_Get_ColorIconColor, &read);
   EXPECT_EQ(read.red, 0xFFFF);
   EXPECT_EQ(read.green, 0);
   Close();
@@ -302,7 +274,7 @@ class SelClrListTest : public SelClrControlsTest {
     auto* copy = new SCS_OneSetting{check, {}, {}, {}, {}};
     copies_.push_back(copy);
     QSelColListData row{check, from, from, copy};
-    list_->ListenToCommand(kListAdd, &row);
+    list_->ListenToCommand(qcmd_SCS_ListBox_Add, &row);
   }
   SInt32 Ask(long command) {
     SInt32 v = -1;
@@ -323,29 +295,29 @@ TEST_F(SelClrListTest, CommandsReachTheRows) {
   AddRow(1, RGBColor{0xFFFF, 0, 0});
   AddRow(0, RGBColor{0, 0xFFFF, 0});
   AddRow(1, RGBColor{0, 0, 0xFFFF});
-  EXPECT_EQ(Ask(kListCount), 3);
-  EXPECT_EQ(Ask(kListGetCurrent), 3);
+  EXPECT_EQ(Ask(qcmd_SCS_ListBox_GetCount), 3);
+  EXPECT_EQ(Ask(qcmd_SCS_ListBox_GetCurIndex), 3);
   SInt32 row = 2;
-  list_->ListenToCommand(kListSetCurrent, &row);
+  list_->ListenToCommand(qcmd_SCS_ListBox_SetIndex, &row);
   QSelColListData current{};
-  list_->ListenToCommand(kListCurrentRow, &current);
+  list_->ListenToCommand(qcmd_SCS_ListBox_GetCurData, &current);
   EXPECT_EQ(current.attachedData, copies_[1]);
   current.toColor = RGBColor{0x1111, 0x2222, 0x3333};
-  list_->ListenToCommand(kListUpdate, &current);
+  list_->ListenToCommand(qcmd_SCS_ListBox_UpdateCurrent, &current);
   QSelColListData third{};
   SCSListRowRequest request{3, &third};
-  list_->ListenToCommand(kListRowOf, &request);
+  list_->ListenToCommand(qcmd_SCS_ListBox_GetDataByIndex, &request);
   EXPECT_EQ(third.attachedData, copies_[2]);
-  list_->ListenToCommand(kListDelete, nullptr);
-  EXPECT_EQ(Ask(kListCount), 2);
-  EXPECT_EQ(Ask(kListGetCurrent), 2);
+  list_->ListenToCommand(qcmd_SCS_ListBox_Delete, nullptr);
+  EXPECT_EQ(Ask(qcmd_SCS_ListBox_GetCount), 2);
+  EXPECT_EQ(Ask(qcmd_SCS_ListBox_GetCurIndex), 2);
   // Row 0 does not exist: the destination's attached data is cleared.
   QSelColListData none{1, {}, {}, copies_[0]};
   SCSListRowRequest nothing{0, &none};
-  list_->ListenToCommand(kListRowOf, &nothing);
+  list_->ListenToCommand(qcmd_SCS_ListBox_GetDataByIndex, &nothing);
   EXPECT_EQ(none.attachedData, nullptr);
-  list_->ListenToCommand(kListDeleteAll, nullptr);
-  EXPECT_EQ(Ask(kListCount), 0);
+  list_->ListenToCommand(qcmd_SCS_ListBox_Reset, nullptr);
+  EXPECT_EQ(Ask(qcmd_SCS_ListBox_GetCount), 0);
   EXPECT_TRUE(heard_.heard.empty());
 }
 
@@ -354,10 +326,10 @@ TEST_F(SelClrListTest, ClicksReportTheCurrentRowAndCheckBoxes) {
   AddRow(1, RGBColor{0, 0xFFFF, 0});
   Click(Centre(Cell(1, kQColorListFrom)));
   Click(Centre(Cell(2, kQColorListCheck)));
-  EXPECT_EQ(heard_.heard, (Heard{{kListRow, 1}, {kListRow, 1}, {kListCheck, 0}}));
+  EXPECT_EQ(heard_.heard, (Heard{{qmsg_SCS_ListBoxSelectChanged, 1}, {qmsg_SCS_ListBoxSelectChanged, 1}, {qmsg_SCS_ListBoxCheckboxChanged, 0}}));
   QSelColListData second{};
   SCSListRowRequest request{2, &second};
-  list_->ListenToCommand(kListRowOf, &request);
+  list_->ListenToCommand(qcmd_SCS_ListBox_GetDataByIndex, &request);
   EXPECT_EQ(second.checkValue, 0);
   SavePicture("selective_colour_list");
 }
@@ -370,7 +342,7 @@ TEST_F(SelClrListTest, TheCurrentRowIsReplacedOnlyOnceTheNewOneIsMade) {
   ASSERT_EQ(values.Data_SCS2ListBox(&first, &row), 1);
   EXPECT_EQ(row.fromColor.red, 0xFFFF);  // lightness 100.0 through the passing converter
   EXPECT_EQ(row.checkValue, 1);
-  list_->ListenToCommand(kListAdd, &row);
+  list_->ListenToCommand(qcmd_SCS_ListBox_Add, &row);
   // Without a converter the new row cannot be made: the row keeps its
   // replacement, which is still whole.
   QSelClrValues unconverted(nullptr);
@@ -378,17 +350,17 @@ TEST_F(SelClrListTest, TheCurrentRowIsReplacedOnlyOnceTheNewOneIsMade) {
   second.fromColor.L = 250;
   EXPECT_EQ(unconverted.ReplaceCurrentRow(list_.get(), &second), 0);
   QSelColListData current{};
-  list_->ListenToCommand(kListCurrentRow, &current);
+  list_->ListenToCommand(qcmd_SCS_ListBox_GetCurData, &current);
   ASSERT_EQ(current.attachedData, row.attachedData);
   EXPECT_EQ(static_cast<SCS_OneSetting*>(current.attachedData)->fromColor.L, 1000);
   // With one, the row takes a new copy and the old one is freed.
   ASSERT_EQ(values.ReplaceCurrentRow(list_.get(), &second), 1);
-  list_->ListenToCommand(kListCurrentRow, &current);
+  list_->ListenToCommand(qcmd_SCS_ListBox_GetCurData, &current);
   ASSERT_NE(current.attachedData, nullptr);
   EXPECT_EQ(static_cast<SCS_OneSetting*>(current.attachedData)->fromColor.L, 250);
   copies_.push_back(static_cast<SCS_OneSetting*>(current.attachedData));
   // An empty list has no current row to replace.
-  list_->ListenToCommand(kListDeleteAll, nullptr);
+  list_->ListenToCommand(qcmd_SCS_ListBox_Reset, nullptr);
   EXPECT_EQ(values.ReplaceCurrentRow(list_.get(), &second), 0);
 }
 

@@ -1,0 +1,132 @@
+// The LCH tool screens' item lists and menus. Item rectangles are relative
+// to the tool dialog's anchor item (the screens' area starts 30 pixels
+// above it, below the screen menu).
+
+// The saturation curve: 2 method menu, 4 and 6 the read-outs of the input
+// and output saturation under the mouse, 7 the curve editor (a user pane
+// that tracks the mouse and idles), 13 the lightness band menu.
+resource 'DITL' (17230, "LCH saturation curve") {
+  array word -1 {
+    { fill 4; rect {0, 240, 16, 320}; byte 136; pstring "Method:"; align 2; }            // 1
+    { fill 4; rect {-2, 320, 18, 500}; byte 7; byte 2; word 17231; align 2; }            // 2
+    { fill 4; rect {40, 240, 56, 320}; byte 136; pstring "Input:"; align 2; }            // 3
+    { fill 4; rect {40, 320, 56, 380}; byte 136; pstring ""; align 2; }                  // 4
+    { fill 4; rect {64, 240, 80, 320}; byte 136; pstring "Output:"; align 2; }           // 5
+    { fill 4; rect {64, 320, 80, 380}; byte 136; pstring ""; align 2; }                  // 6
+    { fill 4; rect {0, 10, 196, 206}; byte 7; byte 2; word 17232; align 2; }             // 7
+    { fill 4; rect {40, 380, 56, 400}; byte 136; pstring "%"; align 2; }                 // 8
+    { fill 4; rect {64, 380, 80, 400}; byte 136; pstring "%"; align 2; }                 // 9
+    { fill 4; rect {198, 10, 214, 110}; byte 136; pstring "Saturation in"; align 2; }    // 10
+    { fill 4; rect {198, 120, 214, 206}; byte 136; pstring ""; align 2; }                // 11
+    { fill 4; rect {104, 240, 120, 400}; byte 136; pstring "Lightness band:"; align 2; } // 12
+    { fill 4; rect {124, 240, 144, 500}; byte 7; byte 2; word 17233; align 2; }          // 13
+  };
+}
+
+resource 'CNTL' (17231, "Saturation curve method") {
+  rect {-2, 320, 18, 500};
+  word 0;
+  byte 1, 0;
+  word 0, 17231;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+// A user pane whose value is its features: tracking and idle.
+resource 'CNTL' (17232, "Saturation curve editor") {
+  rect {0, 10, 196, 206};
+  word 0x28;
+  byte 1, 0;
+  word 0, 0;
+  word 256;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (17233, "Saturation curve band") {
+  rect {124, 240, 144, 500};
+  word 0;
+  byte 1, 0;
+  word 0, 17233;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'MENU' (17231, "Saturation curve methods") {
+  word 17231, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Method";
+  pstring "Smooth"; byte 0, 0, 0, 0;
+  pstring "Straight segments"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (17233, "Lightness bands") {
+  word 17233, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Band";
+  pstring "All lightness"; byte 0, 0, 0, 0;
+  pstring "Shadows (0 to 25 %)"; byte 0, 0, 0, 0;
+  pstring "Midtones (25 to 75 %)"; byte 0, 0, 0, 0;
+  pstring "Highlights (75 to 100 %)"; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+// The colour cast: 2 mode menu, 3 to 5 the lightness, chroma and hue
+// fields, 6 the a/b pane (tracks the mouse), 10 the lightness bar and 11
+// its indicator (tracks), 12 the dropper button (placed at the bottom
+// right of the screens' area when the screen starts), 13 the automatic
+// button.
+resource 'DITL' (17220, "LCH colour cast") {
+  array word -1 {
+    { fill 4; rect {0, 250, 16, 320}; byte 136; pstring "Mode:"; align 2; }              // 1
+    { fill 4; rect {-2, 320, 18, 500}; byte 7; byte 2; word 17221; align 2; }            // 2
+    { fill 4; rect {40, 330, 56, 390}; byte 16; pstring ""; align 2; }                   // 3
+    { fill 4; rect {66, 330, 82, 390}; byte 16; pstring ""; align 2; }                   // 4
+    { fill 4; rect {92, 330, 108, 390}; byte 16; pstring ""; align 2; }                  // 5
+    { fill 4; rect {0, 10, 180, 190}; byte 7; byte 2; word 17222; align 2; }             // 6
+    { fill 4; rect {40, 250, 56, 330}; byte 136; pstring "Lightness:"; align 2; }        // 7
+    { fill 4; rect {66, 250, 82, 330}; byte 136; pstring "Chroma:"; align 2; }           // 8
+    { fill 4; rect {92, 250, 108, 330}; byte 136; pstring "Hue:"; align 2; }             // 9
+    { fill 4; rect {0, 200, 180, 216}; byte 7; byte 2; word 17223; align 2; }            // 10
+    { fill 4; rect {-6, 216, 186, 232}; byte 7; byte 2; word 17224; align 2; }           // 11
+    { fill 4; rect {170, 420, 190, 500}; byte 5; pstring "Dropper"; align 2; }           // 12
+    { fill 4; rect {130, 250, 150, 350}; byte 4; pstring "Automatic"; align 2; }         // 13
+  };
+}
+
+resource 'CNTL' (17221, "Colour-cast mode") {
+  rect {-2, 320, 18, 500};
+  word 0;
+  byte 1, 0;
+  word 0, 17221;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+// User panes whose value is their features: the pane and the indicator
+// track the mouse, the bar only draws.
+resource 'CNTL' (17222, "Colour-cast pane") {
+  rect {0, 10, 180, 190}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
+}
+resource 'CNTL' (17223, "Lightness bar") {
+  rect {0, 200, 180, 216}; word 0; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
+}
+resource 'CNTL' (17224, "Lightness indicator") {
+  rect {-6, 216, 186, 232}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
+}
+
+resource 'MENU' (17221, "Colour-cast modes") {
+  word 17221, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Mode";
+  pstring "Remove the cast"; byte 0, 0, 0, 0;
+  pstring "Add the cast"; byte 0, 0, 0, 0;
+  byte 0;
+}

@@ -1,0 +1,49 @@
+// The LCH screens as the tool dialog's screen classes: their objects, their
+// records and the records' conversions with the job.
+#include <glimmerset/LchScreens.h>
+#include <glimmerset/ToolDialog.h>
+
+namespace {
+
+constexpr UInt8 kColourTypes = 0xF8;  // image types 3 to 7
+
+template <class Screen>
+QScreenBase* Make(DialogRef dialog, short placement, AICMainDlg*) {
+  return new Screen(dialog, placement);
+}
+
+// The dialog's one Lab converter goes into the record before the job's
+// values; the conversions leave it alone.
+SInt16 ColorCastFrom(void* record, UISB* job, UIPB* params, AICMainDlg* host) {
+  auto* data = static_cast<LCHColorCastData*>(record);
+  data->converter = host ? host->LabConverter() : nullptr;
+  return SInt16(SettingBlocks2LCHColorCastScreenData(job, params, data));
+}
+SInt16 ColorCastTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return SInt16(LCHColorCastScreenData2SettingBlocks(static_cast<const LCHColorCastData*>(record), job, params));
+}
+
+SInt16 SatCurveFrom(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return SInt16(SettingBlocks2LCHSatCurveScreenData(job, params, static_cast<SatCurveData*>(record)));
+}
+SInt16 SatCurveTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return SInt16(LCHSatCurveScreenData2SettingBlocks(static_cast<const SatCurveData*>(record), job, params));
+}
+
+}  // namespace
+
+void LCHDisposeMenus(std::initializer_list<MenuID> ids) {
+  for (MenuID id : ids) {
+    if (MenuRef menu = GetMenuHandle(id)) {
+      DeleteMenu(id);
+      DisposeMenu(menu);
+    }
+  }
+}
+
+void LCHRegisterScreens() {
+  AICRegisterScreenClass(AICScreenClass{kAICLCHColorCastScreen, kColourTypes, Make<QLCHColorCastScreen>,
+                                        sizeof(LCHColorCastData), ColorCastFrom, ColorCastTo, 0});
+  AICRegisterScreenClass(AICScreenClass{kAICLCHSatCurveScreen, kColourTypes, Make<QLCHSatCurveScreen>,
+                                        sizeof(SatCurveData), SatCurveFrom, SatCurveTo, 0});
+}
