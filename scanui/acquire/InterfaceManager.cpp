@@ -11,6 +11,7 @@
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
+#include <glimmerset/ToolDialog.h>
 #include <glimmerset/WindowManager.h>
 
 #include <servicore/BufferManager.h>
@@ -116,6 +117,7 @@ SInt16 CIMSetUpUI(SInt16 mode, void* data, const UInt8* show) {
   WMSetFormatList(show);
   InstallSettingWindowBodies();
   InstallSettingsMenuBodies();
+  AICRegisterBuiltinScreens();
   return WM_SetupUI(mode, data, WMGetFormatList(), 0);
 }
 

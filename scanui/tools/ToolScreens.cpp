@@ -3,6 +3,8 @@
 // messages of the screens and of the dialog's items, and the settings menu.
 #include "ToolDialogParts.h"
 
+#include <glimmerset/DRangeScreen.h>
+#include <glimmerset/LchScreens.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewDisplay.h>
 
@@ -78,6 +80,11 @@ void AICRegisterScreenClass(const AICScreenClass& screenClass) {
 }
 
 void AICClearScreenClasses() { Classes().clear(); }
+
+void AICRegisterBuiltinScreens() {
+  AICRegisterDRangeScreens();
+  LCHRegisterScreens();
+}
 
 // ---- Number maps ------------------------------------------------------------------------
 

@@ -65,6 +65,9 @@ struct AICScreenClass {
 // image types. Null `make` removes it.
 void AICRegisterScreenClass(const AICScreenClass& screenClass);
 void AICClearScreenClasses();
+// Registers every screen the framework has (called when its windows are set
+// up).
+void AICRegisterBuiltinScreens();
 // The message by which screen `screen` says that its record changed (the
 // first of its block); 0 for no screen.
 long AICRecordMessage(SInt16 screen);
