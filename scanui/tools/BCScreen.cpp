@@ -113,17 +113,7 @@ int QBCScreen::ItemHit(short item, EventRecord* event) {
   return 0;
 }
 
-int QBCScreen::KeyPress(EventRecord* event) {
-  if (QScreenBase::KeyPress(event)) return 1;
-  ControlRef focus = nullptr;
-  WindowRef window = GetDialogWindow(mDialog);
-  if (!window || GetKeyboardFocus(window, &focus) != noErr || !focus) return 0;
-  const SInt16 keyCode = SInt16((event->message & keyCodeMask) >> 8);
-  const SInt16 charCode = SInt16(event->message & charCodeMask);
-  if (!HandleControlKey(focus, keyCode, charCode, event->modifiers)) return 0;
-  UpdateEditTextObject(dynamic_cast<QMsgIntEditTextCtrl*>(QMsgBase::FromControl(focus)));
-  return 1;
-}
+int QBCScreen::KeyPress(EventRecord* event) { return KeyToFocusedField(event); }
 
 void QBCScreen::Idle() { IdleControls(GetDialogWindow(mDialog)); }
 

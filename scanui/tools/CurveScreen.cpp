@@ -276,17 +276,7 @@ int QCurveScreen::ItemHit(short item, EventRecord*) {
   return 0;
 }
 
-int QCurveScreen::KeyPress(EventRecord* event) {
-  WindowRef window = GetDialogWindow(mDialog);
-  ControlRef focus = nullptr;
-  if (!window || GetKeyboardFocus(window, &focus) != noErr || !focus) return 0;
-  if (QScreenBase::KeyPress(event)) return 1;
-  const SInt16 keyCode = SInt16((event->message & keyCodeMask) >> 8);
-  const SInt16 charCode = SInt16(event->message & charCodeMask);
-  if (!HandleControlKey(focus, keyCode, charCode, event->modifiers)) return 0;
-  UpdateEditTextObject(dynamic_cast<QMsgIntEditTextCtrl*>(QMsgBase::FromControl(focus)));
-  return 1;
-}
+int QCurveScreen::KeyPress(EventRecord* event) { return KeyToFocusedField(event); }
 
 void QCurveScreen::Idle() { IdleControls(GetDialogWindow(mDialog)); }
 
