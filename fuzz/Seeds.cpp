@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,22 @@ int main(int argc, char** argv) {
   Write("NegScanPresets", "two", Be(2, 2) + warm + cold);
   Write("NegScanPresets", "cut-short", Be(2, 2) + warm + cold.substr(0, 50));
   Write("NegScanPresets", "count-beyond", Be(40, 2) + warm);
+
+  // Curve files: one own-format curve, four RGB curves, the image editor's
+  // five 8-bit curves, and one whose point count runs past its end.
+  auto curveRecord = [](std::initializer_list<int> words) {
+    std::string out = Be(int(words.size() / 2), 2);
+    for (int w : words) out += Be(w, 2);
+    return out;
+  };
+  const std::string identity = curveRecord({0, 0, 65535, 65535});
+  Write("CurveFile", "one", Be(1, 2) + Be(1, 2) + curveRecord({700, 100, 30000, 32768, 50000, 60000}));
+  Write("CurveFile", "rgb", Be(1, 2) + Be(4, 2) + identity + curveRecord({0, 0, 40000, 20000, 65535, 65535}) +
+                                Be(0, 2) + identity);
+  std::string editor = Be(1, 2) + Be(5, 2) + curveRecord({0, 0, 100, 128, 255, 255});
+  for (int i = 0; i < 4; ++i) editor += curveRecord({0, 0, 255, 255});
+  Write("CurveFile", "editor", editor);
+  Write("CurveFile", "cut-short", Be(1, 2) + Be(1, 2) + Be(30, 2) + Be(0, 4));
   Write("FavSettings", "two",
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
         "<key>Daylight</key><dict><key>FAVORITE_PROFILE_INDEX</key><integer>2</integer>"

@@ -1,6 +1,7 @@
 // The LCH saturation-curve screen: a curve of output over input saturation
 // applied within one lightness band, its method and band menus, and the
 // read-outs of the level under the mouse.
+#include <glimmerset/CurveData.h>
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/LchUnits.h>
 #include <glimmerset/ToolMessages.h>
@@ -173,7 +174,7 @@ void QLCHSatCurveScreen::ListenToMessage(long message, void* param) {
   if (!param) return;
   switch (message) {
     case qmsg_CurveSetValue:
-      LCHCopyCurveValues(static_cast<const UPOINT*>(param), mRecord.curve);
+      CopyCurveValues(static_cast<const UPOINT*>(param), mRecord.curve);
       Changed();
       break;
     case qmsg_SetCurveMethod:

@@ -1,4 +1,5 @@
 // The LCH colour-cast and saturation-curve records and the settings blocks.
+#include <glimmerset/CurveData.h>
 #include <glimmerset/LchScreenData.h>
 
 #include <glimmerset/LchUnits.h>
@@ -55,7 +56,7 @@ int LCHSatCurveScreenData2SettingBlocks(const SatCurveData* data, UISB* uisb, co
   uisb->setS16(lchblock::kSatRange, data->range);
   UPOINT stored[kMaxCurvePoints];
   ReadCurveBlock(*uisb, lchblock::kSatCurve, stored);
-  LCHCopyCurveValues(data->curve, stored);
+  CopyCurveValues(data->curve, stored);
   WriteCurveBlock(*uisb, lchblock::kSatCurve, stored);
   return 1;
 }
@@ -66,6 +67,6 @@ int SettingBlocks2LCHSatCurveScreenData(const UISB* uisb, const UIPB* uipb, SatC
   data->range = uisb->s16(lchblock::kSatRange);
   UPOINT stored[kMaxCurvePoints];
   ReadCurveBlock(*uisb, lchblock::kSatCurve, stored);
-  LCHCopyCurveValues(stored, data->curve);
+  CopyCurveValues(stored, data->curve);
   return 1;
 }

@@ -36,11 +36,3 @@ UInt16 LCHHueWidthToStored(UInt16 width) {
 UInt16 LCHStoredToHueWidth(UInt16 stored) {
   return UInt16(std::min((stored * kUnitTurn + kUnitStoredTurn / 2) / kUnitStoredTurn, kUnitTurn));
 }
-
-int LCHCopyCurveValues(const UPOINT* source, UPOINT* destination) {
-  if (!source || !destination) return 0;
-  destination[0] = source[0];
-  if (source[0].input != 0) return 1;
-  for (int i = 1; i < kMaxCurvePoints && source[i].input > source[i - 1].input; ++i) destination[i] = source[i];
-  return 1;
-}

@@ -200,6 +200,18 @@ int QScreenBase::KeyPress(EventRecord* event) {
   return 1;
 }
 
+int QScreenBase::KeyToFocusedField(EventRecord* event) {
+  WindowRef window = GetDialogWindow(mDialog);
+  ControlRef focus = nullptr;
+  if (!window || GetKeyboardFocus(window, &focus) != noErr || !focus) return 0;
+  if (QScreenBase::KeyPress(event)) return 1;
+  const SInt16 keyCode = SInt16((event->message & keyCodeMask) >> 8);
+  const SInt16 charCode = SInt16(event->message & charCodeMask);
+  if (!HandleControlKey(focus, keyCode, charCode, event->modifiers)) return 0;
+  UpdateEditTextObject(FieldObject(focus));
+  return 1;
+}
+
 void QScreenBase::SendCommand(short item, long command, void* param) {
   if (QMsgBase* object = QMsgBase::FromControl(ItemControl(short(mItemBase + item))))
     object->ListenToCommand(command, param);

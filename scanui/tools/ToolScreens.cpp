@@ -3,6 +3,8 @@
 // messages of the screens and of the dialog's items, and the settings menu.
 #include "ToolDialogParts.h"
 
+#include <glimmerset/BCScreen.h>
+#include <glimmerset/CurveScreen.h>
 #include <glimmerset/DRangeScreen.h>
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/MessageBus.h>
@@ -83,6 +85,8 @@ void AICClearScreenClasses() { Classes().clear(); }
 
 void AICRegisterBuiltinScreens() {
   AICRegisterDRangeScreens();
+  AICRegisterCurveScreens();
+  AICRegisterBCScreen();
   LCHRegisterScreens();
 }
 

@@ -40,41 +40,4 @@ TEST(LchUnits, HueCountsStepsOfATurnSo360DegreesIsZero) {
   }
 }
 
-
-// Points as (input, output) pairs for reading; blocks hold output first.
-std::vector<UPOINT> Block(std::initializer_list<std::pair<UInt16, UInt16>> points) {
-  std::vector<UPOINT> block(32, UPOINT{7, 7});
-  std::size_t i = 0;
-  for (const auto& [input, output] : points) block[i++] = UPOINT{output, input};
-  return block;
-}
-
-TEST(LchUnits, ACurveCopiesWhileItsInputsRise) {
-  struct Case {
-    const char* behaviour;
-    std::vector<UPOINT> source;
-    std::size_t copied;
-  } cases[] = {
-      {"a first input other than 0: that point only", Block({{5, 0}, {10, 10}, {20, 20}}), 1},
-      {"stops at an input that does not rise", Block({{0, 0}, {64 * 256, 80}, {64 * 256, 90}, {65280, 65280}}), 2},
-      {"three points and a (0, 0) after them", Block({{0, 0}, {32768, 16384}, {65280, 65280}, {0, 0}}), 3},
-  };
-  for (const Case& c : cases) {
-    std::vector<UPOINT> destination(32, UPOINT{1, 1});
-    ASSERT_EQ(LCHCopyCurveValues(c.source.data(), destination.data()), 1);
-    for (std::size_t i = 0; i < 32; ++i) {
-      const UPOINT expected = i < c.copied ? c.source[i] : UPOINT{1, 1};
-      EXPECT_EQ(destination[i].input, expected.input) << c.behaviour << ", point " << i;
-      EXPECT_EQ(destination[i].output, expected.output) << c.behaviour << ", point " << i;
-    }
-  }
-  // 32 rising points copy whole, and nothing past them is read.
-  std::vector<UPOINT> rising(33);
-  for (UInt16 i = 0; i < 33; ++i) rising[i] = UPOINT{UInt16(i * 100), UInt16(i * 100)};
-  std::vector<UPOINT> destination(32);
-  LCHCopyCurveValues(rising.data(), destination.data());
-  EXPECT_EQ(destination[31].input, 3100);
-  EXPECT_EQ(LCHCopyCurveValues(nullptr, destination.data()), 0);
-}
-
 }  // namespace lchunits_test

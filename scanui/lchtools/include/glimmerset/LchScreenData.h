@@ -28,7 +28,7 @@ struct SatCurveData {
 
 int LCHColorCastScreenData2SettingBlocks(const LCHColorCastData* data, UISB* uisb, const UIPB* uipb);
 int SettingBlocks2LCHColorCastScreenData(const UISB* uisb, const UIPB* uipb, LCHColorCastData* data);
-// The curve goes across with LCHCopyCurveValues: the points after its last
-// keep what the destination held.
+// The curve goes across with CopyCurveValues: a (0, 0) end point follows
+// its last point.
 int LCHSatCurveScreenData2SettingBlocks(const SatCurveData* data, UISB* uisb, const UIPB* uipb);
 int SettingBlocks2LCHSatCurveScreenData(const UISB* uisb, const UIPB* uipb, SatCurveData* data);

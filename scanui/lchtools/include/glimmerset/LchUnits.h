@@ -6,12 +6,8 @@
 // the LCH samples and the LCH modules count it, so 360.0 degrees is stored
 // as 0; a hue width of a whole turn, which 16 bits cannot hold as 65536, is
 // stored as 65535.
-//
-// Curve blocks (UPOINT, output first) are copied as the LCH curve screens
-// keep them.
 #pragma once
 
-#include <pixelmill/CurveTables.h>
 #include <toolbox/MacTypes.h>
 
 // (value x 65535 + 500) / 1000, and (stored x 1000 + 32767) / 65535.
@@ -23,9 +19,3 @@ UInt16 LCHStoredToHue(UInt16 stored);
 // Hue widths, 0 to a full turn.
 UInt16 LCHHueWidthToStored(UInt16 width);
 UInt16 LCHStoredToHueWidth(UInt16 stored);
-
-// Copies a curve block of 32 points: the first point always; when its
-// input is 0, the points after it as long as each input rises above the one
-// before (the 33rd is never read). The destination's points after the last
-// one copied keep what they held. 1.
-int LCHCopyCurveValues(const UPOINT* source, UPOINT* destination);

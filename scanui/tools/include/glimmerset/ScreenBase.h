@@ -92,6 +92,10 @@ class QScreenBase : public QObject, public LListener, public LBroadcaster {
   // A click on edit field `clicked` (the focus already moved there): the
   // field left is checked and taken first.
   void LeaveFocusedField(ControlRef clicked);
+  // Tab and Enter as KeyPress takes them; any other key goes to the focused
+  // control, whose field object is then updated (UpdateEditTextObject). 1
+  // when a control took the key.
+  int KeyToFocusedField(EventRecord* event);
 
   DialogRef mDialog;
   short mItemBase = 0;
