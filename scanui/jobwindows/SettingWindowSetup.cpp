@@ -289,6 +289,7 @@ void InitSettingWindow() {
   const UIPB* pb = BaseGetUIPB();
 
   WMSWInitIcons();
+  InstallSettingWindowMenuHooks();
   CreateRootControl(SW().window, &SW().rootControl);
   UpperSection(pb);
   LocksAndRotation(job);
@@ -319,13 +320,23 @@ void InitSettingWindow() {
   SetPort(saved);
 }
 
+void TermSettingWindow() {
+  SWTermAllSettingsMenus();
+  SWTermAllImageSizeMenus();
+  SWTermAllGeneralMenus();
+  ResetSettingsMenuHooks();
+}
+
 void InstallSettingWindowBodies() {
   WindowBodies& bodies = GetWindowBodies();
   bodies.InitSettingWindow = InitSettingWindow;
+  bodies.TermSettingWindow = TermSettingWindow;
   bodies.UpdateSettingValue = UpdateSettingValue;
   bodies.InvalidateSWRects = [](long sw, long aic) { InvalidateSWRects(UInt32(sw), UInt32(aic)); };
   bodies.WMSWMEMultiEditState = WMSWMEMultiEditState;
   bodies.WMSWMEFindUpdateCtrlFlags = WMSWMEFindUpdateCtrlFlags;
   bodies.WMSWInvalidateOutputWidthHeightLabels = WMSWInvalidateOutputWidthHeightLabels;
   bodies.WMSWHandleWebStyleControlIdle = WMSWHandleWebStyleControlIdle;
+  bodies.DrawSettingWindow = DrawSettingWindow;
+  bodies.HandleSettingsWindowClick = HandleSettingsWindowClick;
 }

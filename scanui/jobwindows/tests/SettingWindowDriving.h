@@ -60,6 +60,7 @@ class SettingWindowTest : public WindowTest {
   }
   void TearDown() override {
     if (gSettingWindow) {
+      TermSettingWindow();
       if (gSettingWindow->window) DisposeT2WindowReference(gSettingWindow->window);
       std::free(gSettingWindow);
       gSettingWindow = nullptr;

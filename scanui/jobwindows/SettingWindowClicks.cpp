@@ -1,0 +1,152 @@
+// Clicks in the settings window: edit fields take the focus, the lock
+// buttons, the restore check box and the stored-settings popups change the
+// job, each edit copied to the other selected jobs when several are edited.
+#include <glimmerset/MultiEdit.h>
+#include <glimmerset/SettingFlags.h>
+#include <glimmerset/SettingsMenus.h>
+#include <glimmerset/SettingsWindow.h>
+
+#include "SettingTextFields.h"
+#include "SettingWindowSteps.h"
+#include "WindowRecords.h"
+
+#include <servicore/JobDatabase.h>
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+
+namespace {
+namespace swclick {
+
+using R = SettingWindowRecord;
+R& SW() { return *gSettingWindow; }
+
+constexpr UInt32 kAICRestore = 0x4000000;
+
+struct LockButton {
+  ControlRef R::*button;
+  UInt32 flag;
+};
+constexpr LockButton kLocks[] = {{&R::proportionLockButton, kSWLockProportion},
+                                 {&R::frameSizeLockButton, kSWFrameSizeLock},
+                                 {&R::outputSizeLockButton, kSWOutputSizeLock}};
+
+// The stored-settings popups by menu index (3 the classic tone curve).
+struct MenuSlot {
+  SInt16 index;
+  ControlRef R::*popup;
+};
+constexpr MenuSlot kMenus[] = {
+    {1, &R::densityRangeMenu},         {2, &R::whiteBlackPointsMenu},    {3, &R::toneCurveMenu},
+    {4, &R::brightnessContrastMenu},   {5, &R::colorCorrectionMenu},     {6, &R::filterMenu},
+    {7, &R::descreenMenu},             {8, &R::lchWhiteBlackPointsMenu}, {9, &R::lchGradationMenu},
+    {10, &R::lchColorCastMenu},        {11, &R::lchSaturationMenu},      {12, &R::selectiveColorMenu},
+    {13, &R::imageCategoryMenu},       {kLCHToneCurvePopup, &R::lchToneCurveMenu},
+    {kImageSizeResolution, &R::resolutionMenu}, {kGMScanFrame, &R::scanFrameMenu},
+    {kGMScaling, &R::scalingMenu},     {kGMOutput, &R::outputMenu}};
+
+bool IsEditField(ControlRef c) {
+  for (ControlRef R::*f : kSWEditFields)
+    if (c && SW().*f == c) return true;
+  return false;
+}
+
+bool IsSettingsPopup(ControlRef c) {
+  for (const MenuSlot& m : kMenus)
+    if (m.index <= kLCHToneCurvePopup && c && SW().*m.popup == c) return true;
+  return false;
+}
+
+// The restore check box: bit 0 of the job's restore word, copied to the
+// other selected jobs.
+void HandleACRControlClick(Handle settings) {
+  if (!settings || !*settings) return;
+  if (gMECB.active == 1) WMSWMEBackupUISB(settings);
+  auto* job = reinterpret_cast<UISB*>(*settings);
+  const UInt16 value = job->u16(uisb::kRestoreAuto);
+  job->set16(uisb::kRestoreAuto, UInt16(value ^ 0x1));
+  SetControlValue(SW().acrCheckBox, SInt16(value & 0x1 ? 0 : 1));
+  if (gMECB.active == 1) {
+    WMSWMECopyChanges(0, kAICRestore);
+    WMSWMEFindUpdateCtrlFlags(nullptr, nullptr);
+  }
+  Draw1Control(SW().acrCheckBox);
+}
+
+}  // namespace swclick
+}  // namespace
+
+void SWFrameStateControlsFromUISB(SInt16 locks) {
+  using namespace swclick;
+  if (!gSettingWindow) return;
+  R& w = SW();
+  const auto set = [](ControlRef c, SInt16 value, UInt32 differs, IconRef* icon) {
+    if (!c) return;
+    SetControlValue(c, (gMECB.swDiffers & differs) ? SInt16(2) : value);
+    if (icon && *icon) {
+      ControlButtonContentInfo content{};
+      content.contentType = kControlContentIconRef;
+      content.u.iconRef = *icon;
+      SetControlData(c, 0, kControlBevelButtonContentTag, sizeof content, &content);
+    }
+  };
+  set(w.frameSizeLockButton, SInt16((locks & 0x2) ? 1 : 0), kSWFrameSizeLock, &w.frameSizeLockIcon);
+  set(w.outputSizeLockButton, SInt16((locks & 0x4) ? 1 : 0), kSWOutputSizeLock, &w.outputSizeLockIcon);
+  set(w.proportionLockButton, SInt16((locks & 0x7) ? 1 : 0), kSWLockProportion | kSWFrameSizeLock | kSWOutputSizeLock, &w.proportionLockIcon);
+  if (w.proportionLockButton) {
+    const bool sizeLocked = (locks & 0x6) || (gMECB.swDiffers & (kSWFrameSizeLock | kSWOutputSizeLock));
+    if (sizeLocked)
+      DeactivateControl(w.proportionLockButton);
+    else
+      ActivateControl(w.proportionLockButton);
+  }
+}
+
+void HandleSettingsWindowClick(EventRecord* event, Point local) {
+  using namespace swclick;
+  if (!gSettingWindow || !SW().window) return;
+  R& w = SW();
+  Handle settings = nullptr;
+  SJDBGetUISB(SJDBGetCur(), nullptr, &settings);
+  ControlPartCode part = 0;
+  ControlRef control = FindControlUnderMouse(local, w.window, &part);
+  if (!control || part == 0) return;
+  if (IsEditField(control)) {
+    if (w.focusTextControl != control || !w.textAreaActive) SwitchToNewArea(w.window, control);
+    HandleControlClick(control, local, event ? event->modifiers : 0, nullptr);
+    return;
+  }
+  AcceptSettingText();
+  const SInt16 before = GetControlValue(control);
+  if (TrackControl(control, local, nullptr) == kControlNoPart) return;
+  for (const LockButton& lock : kLocks) {
+    if (control != w.*lock.button) continue;
+    // The mixed state of several jobs counts as off.
+    SetControlValue(control, SInt16(before == 1 ? 0 : 1));
+    UpdateSettingValue(0, 0, long(lock.flag), 0);
+    return;
+  }
+  if (control == w.acrCheckBox) {
+    HandleACRControlClick(settings);
+  } else if (IsSettingsPopup(control)) {
+    HandleSettingsMenuSwitch(settings, control, before);
+  } else if (control == w.expandButton) {
+    if (UIPB* pb = BaseGetUIPB()) pb->setS16(uipb::kSettingsExpanded, pb->s16(uipb::kSettingsExpanded) ? 0 : 1);
+    ExpandCollapseSettingWindowByUIPB();
+  }
+}
+
+// The stored settings reach the window's popups through these.
+void InstallSettingWindowMenuHooks() {
+  using namespace swclick;
+  SettingsMenuHooks& hooks = GetSettingsMenuHooks();
+  hooks.popup = [](SInt16 which) -> ControlRef {
+    if (!gSettingWindow) return nullptr;
+    for (const MenuSlot& m : kMenus)
+      if (m.index == which) return SW().*m.popup;
+    return nullptr;
+  };
+  hooks.windowReady = []() -> Boolean { return gSettingWindow && SW().rootControl; };
+  hooks.openToolMenuIndex = gSettingWindow ? &SW().openToolMenuIndex : nullptr;
+  hooks.backupJob = []() { WMSWMEBackupUISB(); };
+  hooks.copyChanges = [](UInt32 sw, UInt32 aic) { WMSWMECopyChanges(sw, aic); };
+}
