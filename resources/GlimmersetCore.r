@@ -82,7 +82,7 @@ resource 'STR#' (10000, "Interface strings") {
     "Threshold", "Gradation", "Color Cast", "Saturation", "Selective Color",  // 168-172
     "", "", "", "",                     // 173-176
     "Help",                             // 177: the help folder's name
-    "", "", "",                         // 178-180
+    "Several Jobs", "", "",             // 178: the job popup while the selected jobs differ; 179-180
     " GB",                              // 181: unit of job sizes above a gigabyte
     "",                                 // 182
     ".rsj", ".nsj", ".psj",             // 183-185: job-file extensions of materials 0, 2, 1

@@ -14,6 +14,8 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include <toolbox/Menus.h>
+
 namespace {
 namespace swclick {
 
@@ -72,8 +74,67 @@ void HandleACRControlClick(Handle settings) {
   Draw1Control(SW().acrCheckBox);
 }
 
+// The sampling popup's items 1 to 5 stand for 1, 2, 4, 8 and 16 samples.
+void HandleSamplingMenuSwitch(Handle settings) {
+  if (!settings || !*settings) return;
+  if (gMECB.active == 1) WMSWMEBackupUISB(settings);
+  const SInt16 item = GetControlValue(SW().samplingMenu);
+  reinterpret_cast<UISB*>(*settings)->set32(uisb::kSampling, item >= 1 && item <= 5 ? UInt32(1u << (item - 1)) : 1u);
+  if (gMECB.active == 1) {
+    WMSWMECopyChanges(kSWSampling, 0);
+    unsigned long sw = 0, aic = 0;
+    WMSWMEFindUpdateCtrlFlags(&sw, &aic);
+    InvalidateSWRects(UInt32(sw), UInt32(aic));
+  }
+}
+
 }  // namespace swclick
 }  // namespace
+
+SInt16 FillInSWJobMenu() {
+  using namespace swclick;
+  if (!gSettingWindow || !SW().jobMenu) return 0;
+  MenuRef menu = GetMenuFromControl(SW().jobMenu);
+  const SJDBJobID first = SJDBFirst();
+  if (!menu || !first) return 0;
+  while (CountMenuItems(menu) > 0) DeleteMenuItem(menu, 1);
+  const SInt32 total = SJDBGetTotal();
+  SJDBJobID job = first;
+  for (SInt32 i = 0; i < total && job; ++i, job = SJDBNext(job, 1)) {
+    Str255 fileName{}, shown{};
+    Handle settings = nullptr;
+    SJDBGetUISB(job, fileName, &settings);
+    if (!settings) continue;
+    SJDB_GetDisplayedJobNameFromJobFileName(fileName, shown);
+    // Set literally: a job name may hold menu metacharacters.
+    static constexpr unsigned char kBlank[] = {1, ' '};
+    AppendMenu(menu, kBlank);
+    SetMenuItemText(menu, MenuItemIndex(CountMenuItems(menu)), shown);
+  }
+  SetControlMinimum(SW().jobMenu, 0);
+  SetControlMaximum(SW().jobMenu, SInt16(total));
+  SetControlValue(SW().jobMenu, SInt16(SJDBGetPos(SJDBGetCur()) + 1));
+  Draw1Control(SW().jobMenu);
+  return SInt16(SJDBGetCur());
+}
+
+SInt16 SwitchSWJobMenuItems(SInt16 a, SInt16 b) {
+  using namespace swclick;
+  if (!gSettingWindow) return 0;
+  MenuRef menu = GetMenuFromControl(SW().jobMenu);
+  const SInt16 count = menu ? SInt16(CountMenuItems(menu)) : SInt16(0);
+  if (a < 1 || b < 1 || a > count || b > count) return 0;
+  if (a == b) return 1;
+  Str255 ta{}, tb{};
+  GetMenuItemText(menu, MenuItemIndex(a), ta);
+  GetMenuItemText(menu, MenuItemIndex(b), tb);
+  SetMenuItemText(menu, MenuItemIndex(a), tb);
+  SetMenuItemText(menu, MenuItemIndex(b), ta);
+  const SInt16 value = GetControlValue(SW().jobMenu);
+  if (value == a) SetControlValue(SW().jobMenu, b);
+  else if (value == b) SetControlValue(SW().jobMenu, a);
+  return 1;
+}
 
 void SWFrameStateControlsFromUISB(SInt16 locks) {
   using namespace swclick;
@@ -127,6 +188,8 @@ void HandleSettingsWindowClick(EventRecord* event, Point local) {
   }
   if (control == w.acrCheckBox) {
     HandleACRControlClick(settings);
+  } else if (control == w.samplingMenu) {
+    HandleSamplingMenuSwitch(settings);
   } else if (IsSettingsPopup(control)) {
     HandleSettingsMenuSwitch(settings, control, before);
   } else if (control == w.expandButton) {

@@ -29,6 +29,7 @@ using R = SettingWindowRecord;
 R& SW() { return *gSettingWindow; }
 
 constexpr SInt16 kUIStrSeveralJobs = 178;
+constexpr SInt16 kDepthCapability = 65;
 constexpr SInt16 kMaterialReflective = 0, kMaterialNegative = 2;
 constexpr UInt32 kCapDiceReflective = 0x10000, kCapDiceFilm = 0x20000;
 // The short "sampling available" is the low half of the multi-sampling word.
@@ -172,9 +173,11 @@ void DrawJobControls(const Pass& p) {
   if (p.inView(w.imageTypeMenu)) {
     SInt16 item = 0;
     if (!SWDiffers(kSWImageType)) {
+      UInt16 depths = 0;
       SInt16 status = 0;
-      const SInt16 deepest = SWFindMaxDepthFromBitmap(UInt16(SECapAvail(65, 0, 0, &status)));
-      SWUISBToImageType(&item, p.job->s16(uisb::kBitsPerChannel), p.job->s16(uisb::kImageType), deepest,
+      SECapAvail(kDepthCapability, 0, std::uintptr_t(&depths), &status);
+      SWUISBToImageType(&item, p.job->s16(uisb::kBitsPerChannel), p.job->s16(uisb::kImageType),
+                        SWFindMaxDepthFromBitmap(depths),
                         p.job->s16(uisb::kPaletteMethod));
     }
     SetControlValue(w.imageTypeMenu, item);

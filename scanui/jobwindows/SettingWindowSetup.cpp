@@ -313,6 +313,7 @@ void InitSettingWindow() {
   SW().textAreaActive = 1;
   UpdateSettingValue(-1, -1, 0, 0);
 
+  FillInSWJobMenu();
   SWInitAllImageSizeMenus();
   SWInitAllGeneralMenus();
   BodyCall(&WindowBodies::SWIMAddOpticalResToResolutionMenu);
@@ -339,4 +340,6 @@ void InstallSettingWindowBodies() {
   bodies.WMSWHandleWebStyleControlIdle = WMSWHandleWebStyleControlIdle;
   bodies.DrawSettingWindow = DrawSettingWindow;
   bodies.HandleSettingsWindowClick = HandleSettingsWindowClick;
+  bodies.FillInSWJobMenu = []() { FillInSWJobMenu(); };
+  bodies.SwitchSWJobMenuItems = [](SInt16 a, SInt16 b) { SwitchSWJobMenuItems(a, b); };
 }

@@ -99,6 +99,12 @@ void HandleSettingsWindowClick(EventRecord* event, Point local);
 // The three lock buttons from a job's lock flags (2 where they differ among
 // the jobs edited together); the proportion lock inactive while a size is.
 void SWFrameStateControlsFromUISB(SInt16 locks);
+// The job popup rebuilt from the job database: the current job's
+// identifier, 0 without popup, menu or jobs.
+SInt16 FillInSWJobMenu();
+// Swaps the texts of job items a and b (the selection follows): 1 when both
+// are items of the popup, else 0.
+SInt16 SwitchSWJobMenuItems(SInt16 a, SInt16 b);
 // Points the stored settings' hooks at the window's popups.
 void InstallSettingWindowMenuHooks();
 
