@@ -276,14 +276,14 @@ void DrawTools(const Pass& p) {
   DrawToolRow(p, {&R::densityRangeMenu, 1, 0x40, &R::densityRangeButton, 0x1});
   DrawToolRow(p, {&R::brightnessContrastMenu, 4, 0x200, nullptr, 0});
   if (p.inView(w.thresholdButton) || p.inView(w.brightnessContrastButton)) {
-    // Line art uses a threshold instead of brightness and contrast.
-    const bool lch = p.toolMode == 1;
-    if (imageType == 0 || !lch || imageType == 1) {
+    // Line art uses a threshold instead of brightness and contrast; the
+    // LCH tools have no row for either.
+    if (p.toolMode != 1) {
       Shown(w.thresholdButton, imageType == 0);
       Shown(w.brightnessContrastButton, imageType != 0);
+      ControlRef shown = imageType == 0 ? w.thresholdButton : w.brightnessContrastButton;
+      if (AICNotApplicable(0x8)) Active(shown, false);
     }
-    ControlRef shown = imageType == 0 ? w.thresholdButton : w.brightnessContrastButton;
-    if (AICNotApplicable(0x8)) Active(shown, false);
   }
   DrawToolRow(p, {&R::filterMenu, 6, 0x800, &R::filterButton, 0x20});
   if (p.inView(w.descreenMenu) || p.inView(w.descreenButton)) {

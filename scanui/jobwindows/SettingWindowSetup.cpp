@@ -301,7 +301,7 @@ void InitSettingWindow() {
   SWAdjustAICControlsForColorSpace(pb ? pb->s16(uipb::kAutoCorrectionMode) : 0);  // the tool mode
   SW().bottomSeparator = Make(16141);
   Adjust(SW().bottomSeparator, kToolOffset);
-  MoveTo(SW().bottomSeparator, 10, SInt16(Bounds(SW().resetButton).top - 5));
+  MoveTo(SW().bottomSeparator, 10, Bounds(SW().bottomSeparator).top);
 
   SW().settingsMenusLoaded = 0;
   SW().focusTextControl = SW().resolutionEdit;

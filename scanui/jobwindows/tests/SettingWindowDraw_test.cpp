@@ -127,11 +127,13 @@ TEST_F(SettingWindowDrawTest, DifferingJobsShowStarsAndOneExtraJobItem) {
   Save("settings_several_jobs_lch");
 }
 
+// The classic tools put the threshold in the brightness row for line art;
+// the LCH tools have no such row and show neither.
 TEST_F(SettingWindowDrawTest, ThresholdOrBrightnessByImageTypeAndToolMode) {
   struct Case {
     SInt16 mode, type;
     bool threshold, brightness;
-  } cases[] = {{0, 0, true, false}, {0, 2, false, true}, {1, 0, true, false}, {1, 1, false, true}};
+  } cases[] = {{0, 0, true, false}, {0, 2, false, true}, {1, 0, false, false}, {1, 1, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.type);
     Job().setS16(kImageType, c.type);
@@ -145,16 +147,6 @@ TEST_F(SettingWindowDrawTest, ThresholdOrBrightnessByImageTypeAndToolMode) {
     std::free(gSettingWindow);
     gSettingWindow = nullptr;
   }
-}
-
-TEST_F(SettingWindowDrawTest, ImageTypeTwoInTheLCHToolsLeavesTheButtonsAlone) {
-  Job().setS16(kImageType, 2);
-  Open(1);
-  HideControl(gSettingWindow->brightnessContrastButton);
-  ShowControl(gSettingWindow->thresholdButton);
-  Redraw();
-  EXPECT_TRUE(IsControlVisible(gSettingWindow->thresholdButton));
-  EXPECT_FALSE(IsControlVisible(gSettingWindow->brightnessContrastButton));
 }
 
 TEST_F(SettingWindowDrawTest, NegativeFilmDisablesWhatDoesNotApply) {
@@ -233,6 +225,55 @@ TEST_F(SettingWindowDrawTest, DrawingJobsOfDifferentDustClassesKeepsTheirModes) 
   EXPECT_FALSE(IsControlActive(gSettingWindow->diceMenu));
   EXPECT_EQ(GetControlValue(gSettingWindow->diceMenu), 1);
   EXPECT_EQ(Job().s16(kDustRemoval), 2) << "drawing changes no job";
+}
+
+Rect BoundsOf(ControlRef c) {
+  Rect r{};
+  GetControlBounds(c, &r);
+  return r;
+}
+
+TEST_F(SettingWindowDrawTest, ExpandButtonCollapsesAndExpandsInBothToolModes) {
+  for (SInt16 mode : {SInt16(0), SInt16(1)}) {
+    SCOPED_TRACE(mode);
+    Open(mode);
+    SettingWindowRecord& w = *gSettingWindow;
+    const bool lch = mode == 1;
+    ControlRef firstRow = lch ? w.lchWhiteBlackPointsButton : w.whiteBlackPointsButton;
+    ControlRef otherFirstRow = lch ? w.whiteBlackPointsButton : w.lchWhiteBlackPointsButton;
+    // Rows 24 pixels apart under the density-range row.
+    EXPECT_EQ(BoundsOf(firstRow).top, BoundsOf(w.densityRangeButton).top + 24);
+    EXPECT_EQ(BoundsOf(lch ? w.lchGradationMenu : w.toneCurveMenu).top, BoundsOf(w.densityRangeMenu).top + 48);
+    EXPECT_EQ(GetControlValue(w.expandButton), 1);
+    Rect expanded{};
+    GetWindowPortBounds(w.window, &expanded);
+    EXPECT_GT(expanded.bottom, BoundsOf(w.resetButton).bottom) << "nothing cut off";
+    EXPECT_GT(BoundsOf(w.resetButton).top, BoundsOf(w.acrCheckBox).bottom);
+
+    ClickOn(w.expandButton);
+    EXPECT_NE(gAIM.uipb.s16(uipb::kSettingsExpanded), 0) << "collapsed";
+    EXPECT_EQ(GetControlValue(w.expandButton), 0);
+    EXPECT_FALSE(IsControlVisible(w.densityRangeMenu));
+    EXPECT_FALSE(IsControlVisible(firstRow));
+    EXPECT_EQ(BoundsOf(w.resetButton).top, BoundsOf(w.autoCorrectionCheckBox).top + 34);
+    Rect collapsed{};
+    GetWindowPortBounds(w.window, &collapsed);
+    EXPECT_LT(collapsed.bottom, expanded.bottom);
+    EXPECT_GT(collapsed.bottom, BoundsOf(w.resetButton).bottom);
+    Redraw();
+    Save(lch ? "settings_collapsed_lch" : "settings_collapsed_classic");
+
+    ClickOn(w.expandButton);
+    EXPECT_EQ(gAIM.uipb.s16(uipb::kSettingsExpanded), 0);
+    EXPECT_TRUE(IsControlVisible(firstRow));
+    EXPECT_FALSE(IsControlVisible(otherFirstRow)) << "the other mode's row stays hidden";
+    GetWindowPortBounds(w.window, &collapsed);
+    EXPECT_EQ(collapsed.bottom, expanded.bottom);
+    TermSettingWindow();
+    DisposeT2WindowReference(w.window);
+    std::free(gSettingWindow);
+    gSettingWindow = nullptr;
+  }
 }
 
 }  // namespace
