@@ -1,12 +1,15 @@
 // Clicks in the settings window: edit fields take the focus, the lock
 // buttons, the restore check box and the stored-settings popups change the
 // job, each edit copied to the other selected jobs when several are edited.
+#include <glimmerset/AutoFunctions.h>
+#include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 
 #include "SettingTextFields.h"
+#include "SettingsMenuCommon.h"
 #include "SettingWindowSteps.h"
 #include "WindowRecords.h"
 
@@ -58,20 +61,30 @@ bool IsSettingsPopup(ControlRef c) {
   return false;
 }
 
-// The restore check box: bit 0 of the job's restore word, copied to the
-// other selected jobs.
+// The restore check box. On sets bit 0x1 and lets the automatic functions
+// run again; off clears bits 0 to 4 and the eight restore values (the first
+// four 0, the last four -1). The mixed state of several jobs counts as off.
 void HandleACRControlClick(Handle settings) {
   if (!settings || !*settings) return;
+  const bool on = GetControlValue(SW().acrCheckBox) != 1;
   if (gMECB.active == 1) WMSWMEBackupUISB(settings);
   auto* job = reinterpret_cast<UISB*>(*settings);
-  const UInt16 value = job->u16(uisb::kRestoreAuto);
-  job->set16(uisb::kRestoreAuto, UInt16(value ^ 0x1));
-  SetControlValue(SW().acrCheckBox, SInt16(value & 0x1 ? 0 : 1));
+  const UInt16 flags = job->u16(uisb::kRestoreAuto);
+  if (on) {
+    job->set16(uisb::kRestoreAuto, UInt16(flags | 0x1));
+    AUTMResetAutoFlagsUisb(job, -1);
+  } else {
+    job->set16(uisb::kRestoreAuto, UInt16(flags & ~0x1F));
+    for (std::size_t i = 0; i < 8; ++i) job->setS16(uisb::kRestoreValues + 2 * i, i < 4 ? SInt16(0) : SInt16(-1));
+  }
+  SetControlValue(SW().acrCheckBox, on ? 1 : 0);
+  CIMEvent(kSettingsChangedMessage, kSettingsWindowTarget, 0, 0);
   if (gMECB.active == 1) {
     WMSWMECopyChanges(0, kAICRestore);
-    WMSWMEFindUpdateCtrlFlags(nullptr, nullptr);
+    unsigned long sw = 0, aic = 0;
+    WMSWMEFindUpdateCtrlFlags(&sw, &aic);
+    InvalidateSWRects(UInt32(sw), UInt32(aic));
   }
-  Draw1Control(SW().acrCheckBox);
 }
 
 // The sampling popup's items 1 to 5 stand for 1, 2, 4, 8 and 16 samples.

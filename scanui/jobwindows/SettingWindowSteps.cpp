@@ -92,12 +92,20 @@ ControlRef WMSWSetupFrameLockButton(SInt16 id, SInt16 state, IconRef* icon) {
   return c;
 }
 
-SInt16 WMSWUISBToRotateMenu(const UISB* job) { return job ? SInt16((job->s16(uisb::kRotation) & 0x3) + 1) : SInt16(1); }
+SInt16 WMSWUISBToRotateMenu(const UISB* job) {
+  if (!job) return 1;
+  const SInt16 angle = job->s16(uisb::kRotation);
+  if (angle != 0 && angle != 90 && angle != 180 && angle != 270) return 1;
+  return SInt16(angle / 90 + 1 + (job->s16(uisb::kMirror) ? 4 : 0));
+}
 
 ControlRef WMSWSetupRotateMenuButton(SInt16 item) {
   if (!gSettingWindow) return nullptr;
   ControlRef c = GetNewControl(157, gSettingWindow->window);
-  if (c) SetControlValue(c, item);
+  if (!c) return nullptr;
+  SetControlMinimum(c, 0);  // 0 while the jobs edited together differ
+  SetControlMaximum(c, 8);  // four angles, then the same mirrored
+  SetControlValue(c, item);
   return c;
 }
 

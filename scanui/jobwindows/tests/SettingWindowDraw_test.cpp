@@ -196,15 +196,36 @@ TEST_F(SettingWindowDrawTest, SamplingItemFollowsTheJob) {
   }
 }
 
-TEST_F(SettingWindowDrawTest, RestoreBoxClickTogglesTheJobAndIsDrawnFromIt) {
+TEST_F(SettingWindowDrawTest, RestoreBoxOffClearsItsValuesAndOnSetsOnlyItsBit) {
+  Job().set16(kRestoreAuto, 0x1F);
+  for (int i = 0; i < 8; ++i) Job().setS16(kRestoreValues + 2 * i, SInt16(10 + i));
   Open(0);
-  const UInt16 before = Job().u16(kRestoreAuto);
+  ASSERT_EQ(GetControlValue(gSettingWindow->acrCheckBox), 1);
   ClickOn(gSettingWindow->acrCheckBox);
-  EXPECT_EQ(Job().u16(kRestoreAuto), UInt16(before ^ 1));
+  EXPECT_EQ(Job().u16(kRestoreAuto), 0);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Job().s16(kRestoreValues + 2 * i), i < 4 ? 0 : -1) << i;
   Redraw();
-  EXPECT_EQ(GetControlValue(gSettingWindow->acrCheckBox), SInt16((before ^ 1) & 1));
+  EXPECT_EQ(GetControlValue(gSettingWindow->acrCheckBox), 0);
+  Job().setS16(kRestoreValues + 14, 5);
   ClickOn(gSettingWindow->acrCheckBox);
-  EXPECT_EQ(Job().u16(kRestoreAuto), before);
+  EXPECT_EQ(Job().u16(kRestoreAuto), 0x1) << "on, its automatic work to be done again";
+  EXPECT_EQ(Job().s16(kRestoreValues + 14), 5) << "turning on keeps the values";
+  Redraw();
+  EXPECT_EQ(GetControlValue(gSettingWindow->acrCheckBox), 1);
+}
+
+TEST_F(SettingWindowDrawTest, RotationItemFollowsAngleAndMirror) {
+  struct Case {
+    SInt16 angle, mirror, item;
+  } cases[] = {{0, 0, 1}, {90, 0, 2}, {270, 1, 8}, {180, 1, 7}, {45, 0, 1}};
+  Open(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    Job().setS16(kRotation, c.angle);
+    Job().setS16(kMirror, c.mirror);
+    Redraw();
+    EXPECT_EQ(GetControlValue(gSettingWindow->rotateButton), c.item);
+  }
 }
 
 TEST_F(SettingWindowDrawTest, DrawingJobsOfDifferentDustClassesKeepsTheirModes) {
