@@ -87,7 +87,7 @@ resource 'STR#' (10000, "Interface strings") {
     "", "", "",                         // 173-175
     "Picas",                            // 176
     "Help",                             // 177: the help folder's name
-    "", "", "",                         // 178-180
+    "Several Jobs", "", "",             // 178: the job popup while the selected jobs differ; 179-180
     " GB",                              // 181: unit of job sizes above a gigabyte
     "",                                 // 182
     ".rsj", ".nsj", ".psj",             // 183-185: job-file extensions of materials 0, 2, 1

@@ -901,8 +901,11 @@ resource 'MENU' (16175, "Sampling") {
   fill 2;
   long 0xFFFFFFFF;
   pstring "Sampling";
-  pstring "Normal"; byte 0, 0, 0, 0;
-  pstring "Fine"; byte 0, 0, 0, 0;
+  pstring "1x"; byte 0, 0, 0, 0;
+  pstring "2x"; byte 0, 0, 0, 0;
+  pstring "4x"; byte 0, 0, 0, 0;
+  pstring "8x"; byte 0, 0, 0, 0;
+  pstring "16x"; byte 0, 0, 0, 0;
   byte 0;
 }
 

@@ -164,6 +164,7 @@ void FreeRecords() {
 }
 
 void DisposeWindows() {
+  if (gSettingWindow && gSettingWindow->window) BodyCall(&WindowBodies::TermSettingWindow);
   WindowRef* windows[4] = {gSettingWindow ? &gSettingWindow->window : nullptr,
                            gPreviewWindow ? &gPreviewWindow->window : nullptr,
                            gScanJobWindow ? &gScanJobWindow->window : nullptr,

@@ -289,6 +289,7 @@ void InitSettingWindow() {
   const UIPB* pb = BaseGetUIPB();
 
   WMSWInitIcons();
+  InstallSettingWindowMenuHooks();
   CreateRootControl(SW().window, &SW().rootControl);
   UpperSection(pb);
   LocksAndRotation(job);
@@ -300,7 +301,7 @@ void InitSettingWindow() {
   SWAdjustAICControlsForColorSpace(pb ? pb->s16(uipb::kAutoCorrectionMode) : 0);  // the tool mode
   SW().bottomSeparator = Make(16141);
   Adjust(SW().bottomSeparator, kToolOffset);
-  MoveTo(SW().bottomSeparator, 10, SInt16(Bounds(SW().resetButton).top - 5));
+  MoveTo(SW().bottomSeparator, 10, Bounds(SW().bottomSeparator).top);
 
   SW().settingsMenusLoaded = 0;
   SW().focusTextControl = SW().resolutionEdit;
@@ -312,6 +313,7 @@ void InitSettingWindow() {
   SW().textAreaActive = 1;
   UpdateSettingValue(-1, -1, 0, 0);
 
+  FillInSWJobMenu();
   SWInitAllImageSizeMenus();
   SWInitAllGeneralMenus();
   BodyCall(&WindowBodies::SWIMAddOpticalResToResolutionMenu);
@@ -319,13 +321,25 @@ void InitSettingWindow() {
   SetPort(saved);
 }
 
+void TermSettingWindow() {
+  SWTermAllSettingsMenus();
+  SWTermAllImageSizeMenus();
+  SWTermAllGeneralMenus();
+  ResetSettingsMenuHooks();
+}
+
 void InstallSettingWindowBodies() {
   WindowBodies& bodies = GetWindowBodies();
   bodies.InitSettingWindow = InitSettingWindow;
+  bodies.TermSettingWindow = TermSettingWindow;
   bodies.UpdateSettingValue = UpdateSettingValue;
   bodies.InvalidateSWRects = [](long sw, long aic) { InvalidateSWRects(UInt32(sw), UInt32(aic)); };
   bodies.WMSWMEMultiEditState = WMSWMEMultiEditState;
   bodies.WMSWMEFindUpdateCtrlFlags = WMSWMEFindUpdateCtrlFlags;
   bodies.WMSWInvalidateOutputWidthHeightLabels = WMSWInvalidateOutputWidthHeightLabels;
   bodies.WMSWHandleWebStyleControlIdle = WMSWHandleWebStyleControlIdle;
+  bodies.DrawSettingWindow = DrawSettingWindow;
+  bodies.HandleSettingsWindowClick = HandleSettingsWindowClick;
+  bodies.FillInSWJobMenu = []() { FillInSWJobMenu(); };
+  bodies.SwitchSWJobMenuItems = [](SInt16 a, SInt16 b) { SwitchSWJobMenuItems(a, b); };
 }

@@ -3,36 +3,47 @@
 
 #include "WindowRecords.h"
 
+#include <glimmerset/SettingsMenus.h>
+
+#include <servicore/UIPB.h>
 #include <servicore/UISB.h>
+
+#include <toolbox/Menus.h>
+#include <toolbox/Windows.h>
 
 namespace {
 
 using R = SettingWindowRecord;
 constexpr SInt16 kStepTextSize = 11;
-constexpr SInt16 kRowHeight = 20;
+constexpr SInt16 kRowHeight = 24;
+constexpr SInt16 kWindowWidth = 255, kBottomMargin = 38;
 
 struct StepToolRow {
   ControlRef R::*button;
   ControlRef R::*menu;
 };
 
-// The rows of each tool mode, top to bottom.
-constexpr StepToolRow kClassicRows[] = {
-    {&R::densityRangeButton, &R::densityRangeMenu},         {&R::whiteBlackPointsButton, &R::whiteBlackPointsMenu},
-    {&R::toneCurveButton, &R::toneCurveMenu},               {&R::brightnessContrastButton, &R::brightnessContrastMenu},
-    {&R::colorCorrectionButton, &R::colorCorrectionMenu},   {&R::filterButton, &R::filterMenu},
-    {&R::descreenButton, &R::descreenMenu}};
-constexpr StepToolRow kLCHRows[] = {
-    {&R::densityRangeButton, &R::densityRangeMenu},     {&R::lchWhiteBlackPointsButton, &R::lchWhiteBlackPointsMenu},
-    {&R::lchToneCurveButton, &R::lchToneCurveMenu},     {&R::lchGradationButton, &R::lchGradationMenu},
-    {&R::lchColorCastButton, &R::lchColorCastMenu},     {&R::lchSaturationButton, &R::lchSaturationMenu},
-    {&R::selectiveColorButton, &R::selectiveColorMenu}, {&R::filterButton, &R::filterMenu},
-    {&R::descreenButton, &R::descreenMenu}};
-// Rows of the other mode that this one does not show.
+// The rows under the density-range row, top to bottom, in each tool mode.
+constexpr StepToolRow kClassicRows[] = {{&R::whiteBlackPointsButton, &R::whiteBlackPointsMenu},
+                                        {&R::toneCurveButton, &R::toneCurveMenu},
+                                        {&R::brightnessContrastButton, &R::brightnessContrastMenu},
+                                        {&R::colorCorrectionButton, &R::colorCorrectionMenu},
+                                        {&R::filterButton, &R::filterMenu},
+                                        {&R::descreenButton, &R::descreenMenu}};
+constexpr StepToolRow kLCHRows[] = {{&R::lchWhiteBlackPointsButton, &R::lchWhiteBlackPointsMenu},
+                                    {&R::lchGradationButton, &R::lchGradationMenu},
+                                    {&R::lchColorCastButton, &R::lchColorCastMenu},
+                                    {&R::lchSaturationButton, &R::lchSaturationMenu},
+                                    {&R::selectiveColorButton, &R::selectiveColorMenu},
+                                    {&R::lchToneCurveButton, &R::lchToneCurveMenu},
+                                    {&R::filterButton, &R::filterMenu},
+                                    {&R::descreenButton, &R::descreenMenu}};
+// The rows of one mode that the other does not show.
 constexpr ControlRef R::*kClassicOnly[] = {&R::whiteBlackPointsButton,   &R::whiteBlackPointsMenu,
                                             &R::toneCurveButton,          &R::toneCurveMenu,
                                             &R::brightnessContrastButton, &R::brightnessContrastMenu,
-                                            &R::colorCorrectionButton,    &R::colorCorrectionMenu};
+                                            &R::colorCorrectionButton,    &R::colorCorrectionMenu,
+                                            &R::thresholdButton};
 constexpr ControlRef R::*kLCHOnly[] = {&R::lchWhiteBlackPointsButton, &R::lchWhiteBlackPointsMenu,
                                         &R::lchToneCurveButton,        &R::lchToneCurveMenu,
                                         &R::lchGradationButton,        &R::lchGradationMenu,
@@ -46,11 +57,21 @@ Rect BoundsOf(ControlRef c) {
   return r;
 }
 
-void Place(ControlRef c, SInt16 top, SInt16 rowTop) {
+void PlaceAt(ControlRef c, SInt16 left, SInt16 top) {
+  if (c) MoveControl(c, left, top);
+}
+
+void SetVisible(ControlRef c, bool visible) {
   if (!c) return;
-  const Rect r = BoundsOf(c);
-  MoveControl(c, r.left, SInt16(top + (r.top - rowTop)));
-  ShowControl(c);
+  if (visible)
+    ShowControl(c);
+  else
+    HideControl(c);
+}
+
+bool LCHMode() {
+  const UIPB* pb = BaseGetUIPB();
+  return pb && pb->s16(uipb::kAutoCorrectionMode) == 1;
 }
 
 }  // namespace
@@ -71,12 +92,20 @@ ControlRef WMSWSetupFrameLockButton(SInt16 id, SInt16 state, IconRef* icon) {
   return c;
 }
 
-SInt16 WMSWUISBToRotateMenu(const UISB* job) { return job ? SInt16((job->s16(uisb::kRotation) & 0x3) + 1) : SInt16(1); }
+SInt16 WMSWUISBToRotateMenu(const UISB* job) {
+  if (!job) return 1;
+  const SInt16 angle = job->s16(uisb::kRotation);
+  if (angle != 0 && angle != 90 && angle != 180 && angle != 270) return 1;
+  return SInt16(angle / 90 + 1 + (job->s16(uisb::kMirror) ? 4 : 0));
+}
 
 ControlRef WMSWSetupRotateMenuButton(SInt16 item) {
   if (!gSettingWindow) return nullptr;
   ControlRef c = GetNewControl(157, gSettingWindow->window);
-  if (c) SetControlValue(c, item);
+  if (!c) return nullptr;
+  SetControlMinimum(c, 0);  // 0 while the jobs edited together differ
+  SetControlMaximum(c, 8);  // four angles, then the same mirrored
+  SetControlValue(c, item);
   return c;
 }
 
@@ -102,23 +131,58 @@ void SWAdjustAICControlsForColorSpace(SInt16 toolMode) {
   if (!gSettingWindow) return;
   R& w = *gSettingWindow;
   const bool lch = toolMode == 1;
-  const auto hide = [&](auto& list) {
-    for (ControlRef R::*f : list)
-      if (w.*f) HideControl(w.*f);
-  };
-  lch ? hide(kClassicOnly) : hide(kLCHOnly);
-  const SInt16 firstTop = BoundsOf(w.densityRangeButton).top;
-  SInt16 row = 0;
+  for (ControlRef R::*f : kClassicOnly) SetVisible(w.*f, !lch && f != &R::thresholdButton);
+  for (ControlRef R::*f : kLCHOnly) SetVisible(w.*f, lch);
+  for (ControlRef c : {w.imageCategoryMenu, w.imageCategoryCaption})
+    if (c) ActivateControl(c);
+  const Rect a = BoundsOf(w.densityRangeButton), b = BoundsOf(w.densityRangeMenu);
+  SInt16 offset = 0;
   const auto place = [&](auto& rows) {
     for (const StepToolRow& r : rows) {
-      const SInt16 rowTop = BoundsOf(w.*r.button).top;
-      Place(w.*r.menu, SInt16(firstTop + kRowHeight * row), rowTop);
-      Place(w.*r.button, SInt16(firstTop + kRowHeight * row), rowTop);
-      ++row;
+      offset = SInt16(offset + kRowHeight);
+      PlaceAt(w.*r.button, a.left, SInt16(a.top + offset));
+      PlaceAt(w.*r.menu, b.left, SInt16(b.top + offset));
+      // Line art puts the threshold in the brightness row.
+      if (r.button == &R::brightnessContrastButton) PlaceAt(w.thresholdButton, a.left, SInt16(a.top + offset));
     }
   };
-  lch ? place(kLCHRows) : place(kClassicRows);
+  if (lch) {
+    place(kLCHRows);
+  } else {
+    place(kClassicRows);
+    if (MenuRef menu = GetMenuFromControl(w.lchToneCurveMenu)) EnableMenuItem(menu, 2);
+  }
+  const SInt16 below = lch ? 48 : 0;  // the LCH column is two rows longer
+  PlaceAt(w.diceIcon, a.left, SInt16(a.top + 163 + below));
+  PlaceAt(w.diceCaption, SInt16(a.left + 38), SInt16(a.top + 173 + below));
+  PlaceAt(w.diceMenu, SInt16(b.left + 20), SInt16(b.top + 173 + below));
+  PlaceAt(w.acrCheckBox, SInt16(a.left + 37), SInt16(a.top + 197 + below));
 }
 
-void ExpandCollapseSettingWindowByUIPB() {}
-
+void ExpandCollapseSettingWindowByUIPB() {
+  if (!gSettingWindow || !gSettingWindow->window) return;
+  R& w = *gSettingWindow;
+  const UIPB* pb = BaseGetUIPB();
+  const bool collapsed = pb && pb->s16(uipb::kSettingsExpanded) != 0;  // nonzero: collapsed
+  const bool lch = LCHMode();
+  if (w.expandButton) SetControlValue(w.expandButton, collapsed ? 0 : 1);
+  for (ControlRef c : {w.densityRangeButton, w.densityRangeMenu, lch ? w.lchWhiteBlackPointsButton : w.whiteBlackPointsButton,
+                       lch ? w.lchWhiteBlackPointsMenu : w.whiteBlackPointsMenu})
+    SetVisible(c, !collapsed);
+  // The bottom follows the last control shown: the restore check box when
+  // expanded, the automatic-correction check box when collapsed.
+  SInt16 resetTop = 0, separatorTop = 0;
+  if (collapsed) {
+    const SInt16 check = BoundsOf(w.autoCorrectionCheckBox).top;
+    resetTop = SInt16(check + 34);
+    separatorTop = SInt16(check + 25);
+  } else {
+    separatorTop = SInt16(BoundsOf(w.acrCheckBox).top + 22);
+    resetTop = SInt16(separatorTop + 5);
+  }
+  const SInt16 height = SInt16(resetTop + kBottomMargin);
+  PlaceAt(w.resetButton, BoundsOf(w.resetButton).left, resetTop);
+  PlaceAt(w.bottomSeparator, BoundsOf(w.bottomSeparator).left, separatorTop);
+  // Hidden while it is set up: nothing to redraw yet.
+  SizeWindow(w.window, kWindowWidth, height, IsWindowVisible(w.window));
+}

@@ -14,7 +14,8 @@ struct UISB;
 void WMSWInitIcons();
 // A lock button from its control resource, with its state and icon.
 ControlRef WMSWSetupFrameLockButton(SInt16 id, SInt16 state, IconRef* icon);
-// The rotation menu's item for the job's quarter turns (1 upright).
+// The rotation menu's item for the job's angle (0, 90, 180, 270: items 1
+// to 4, mirrored 5 to 8; 1 for any other angle).
 SInt16 WMSWUISBToRotateMenu(const UISB* job);
 // The rotation button from its control resource, showing the item.
 ControlRef WMSWSetupRotateMenuButton(SInt16 item);

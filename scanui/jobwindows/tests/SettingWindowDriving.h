@@ -60,6 +60,7 @@ class SettingWindowTest : public WindowTest {
   }
   void TearDown() override {
     if (gSettingWindow) {
+      TermSettingWindow();
       if (gSettingWindow->window) DisposeT2WindowReference(gSettingWindow->window);
       std::free(gSettingWindow);
       gSettingWindow = nullptr;
@@ -74,6 +75,7 @@ class SettingWindowTest : public WindowTest {
 
   void Open(SInt16 toolMode = 0) {
     gAIM.uipb.setS16(uipb::kAutoCorrectionMode, toolMode);
+    gAIM.uipb.setS16(uipb::kSettingsExpanded, collapsed_);  // nonzero: collapsed
     gSettingWindow = static_cast<SettingWindowRecord*>(std::calloc(1, sizeof(SettingWindowRecord)));
     gSettingWindow->window = SetUpWindow(129);
     ASSERT_NE(gSettingWindow->window, nullptr);
@@ -144,6 +146,7 @@ class SettingWindowTest : public WindowTest {
   }
 
   SJDBJobID job_ = 0;
+  SInt16 collapsed_ = 0;
 };
 
 }  // namespace wmtest

@@ -77,6 +77,8 @@ struct WindowBodies {
   // 1 while several jobs are edited at once.
   SInt16 (*WMSWMEMultiEditState)();
   void (*InitSettingWindow)();
+  // Releases what set-up made for the popups, before the window goes.
+  void (*TermSettingWindow)();
   // Reloads the saved-settings menus for the job's image type; 0 once loaded.
   SInt16 (*SWSMReloadAllSettingsMenus)(SInt16 loaded);
   // The hover pass of the window's web-style controls (idle, while in front).

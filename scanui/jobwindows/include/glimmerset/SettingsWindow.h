@@ -5,6 +5,7 @@
 #pragma once
 
 #include <toolbox/Controls.h>
+#include <toolbox/Events.h>
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
 
@@ -15,6 +16,9 @@ struct UISB;
 // first values and gives the keyboard focus to the resolution field.
 // Requires gSettingWindow allocated cleared with its window.
 void InitSettingWindow();
+// Releases the popups' menu records and unhooks the stored settings; the
+// window itself stays.
+void TermSettingWindow();
 
 // ---- Value update ----------------------------------------------------------------
 // Loads the frame engine with the current job, hands it the edited value,
@@ -82,6 +86,27 @@ void AdjustSettingWindowControl(ControlRef control, SInt16 offset, SInt16 fontSi
 void AdjustSettingWindowTextControl(ControlRef control, SInt16 textHeight);
 // The label rectangle left of a field's (outset) bounds.
 void AdjustSettingWindowTextBox(Rect* rect, SInt16 lineHeight, SInt16 labelWidth);
+
+// ---- Drawing and clicks -------------------------------------------------------------
+// Brings every visible control in line with the current job and the
+// multi-edit marks; changes no job setting.
+void DrawSettingWindow();
+extern RGBColor gDisableTextColor;  // text of the window while it is inactive
+// One click (local point): edit fields take the focus, the lock buttons,
+// the restore check box, the expand button and the stored-settings popups
+// act on the current job.
+void HandleSettingsWindowClick(EventRecord* event, Point local);
+// The three lock buttons from a job's lock flags (2 where they differ among
+// the jobs edited together); the proportion lock inactive while a size is.
+void SWFrameStateControlsFromUISB(SInt16 locks);
+// The job popup rebuilt from the job database: the current job's
+// identifier, 0 without popup, menu or jobs.
+SInt16 FillInSWJobMenu();
+// Swaps the texts of job items a and b (the selection follows): 1 when both
+// are items of the popup, else 0.
+SInt16 SwitchSWJobMenuItems(SInt16 a, SInt16 b);
+// Points the stored settings' hooks at the window's popups.
+void InstallSettingWindowMenuHooks();
 
 // ---- Window bodies -----------------------------------------------------------------
 // Puts the settings window's set-up, value update, redraw request, multi-edit

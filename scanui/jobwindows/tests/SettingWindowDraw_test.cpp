@@ -1,0 +1,301 @@
+// The settings window redrawn from the current job as the window manager
+// redraws it (an update event), and clicked at its controls' places.
+#include "SettingWindowDriving.h"
+
+#include <glimmerset/SettingsMenus.h>
+#include <glimmerset/WindowManager.h>
+
+#include <toolbox/Menus.h>
+
+namespace wmtest {
+namespace {
+
+class SettingWindowDrawTest : public SettingWindowTest {
+ protected:
+  WindowRef Window() { return gSettingWindow->window; }
+  // The whole window invalidated and its update event handled by the
+  // window manager.
+  void Redraw() {
+    Rect all{};
+    GetWindowBounds(Window(), kWindowContentRgn, &all);
+    OffsetRect(&all, SInt16(-all.left), SInt16(-all.top));
+    InvalWindowRect(Window(), &all);
+    EventRecord update{};
+    update.what = updateEvt;
+    update.message = reinterpret_cast<unsigned long>(Window());
+    HandleUpdateEvent(&update);
+  }
+  // A click at the middle of a control, handed to the window manager's
+  // content-click routing; the release stays queued for the tracking.
+  void ClickOn(ControlRef control) {
+    ASSERT_NE(control, nullptr);
+    Rect r{};
+    GetControlBounds(control, &r);
+    TBUITestClick(Window(), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+    for (int i = 0; i < 8; ++i) {
+      std::vector<EventRecord> events = TBUITestRunQueuedEvents(1);
+      if (events.empty()) break;
+      for (EventRecord& e : events)
+        if (e.what == mouseDown) DoContentClick(Window(), &e);
+    }
+  }
+  void Capable(bool dice) {
+    access_ = Scanner();
+    access_.IsScanner = []() -> SInt16 { return 1; };
+    if (dice)
+      access_.SECapAvail = [](SInt16 capability, UInt32, void*, SInt16* offered) -> SInt16 {
+        if (offered) *offered = capability == SInt16(kDiceCapability);
+        return 1;
+      };
+    SetScannerAccess(&access_);
+  }
+  ScannerAccess access_{};
+};
+
+TEST_F(SettingWindowDrawTest, FrameSizeLockClickedOnAndOffInBothToolModes) {
+  for (SInt16 mode : {SInt16(0), SInt16(1)}) {
+    SCOPED_TRACE(mode);
+    Open(mode);
+    SettingWindowRecord& w = *gSettingWindow;
+    ClickInto(w.frameWidthEdit);
+    ASSERT_EQ(w.focusTextControl, w.frameWidthEdit);
+    ClickOn(w.frameSizeLockButton);
+    EXPECT_EQ(Job().s16(kFrameLock) & 0x2, 0x2);
+    Redraw();
+    EXPECT_EQ(GetControlValue(w.frameSizeLockButton), 1);
+    EXPECT_EQ(w.frameWidthField, w.frameWidthText) << "a locked size shows as text";
+    EXPECT_TRUE(IsControlVisible(w.frameHeightText));
+    EXPECT_FALSE(IsControlVisible(w.frameWidthEdit));
+    EXPECT_EQ(w.focusTextControl, w.scalingEdit) << "the focus leaves the locked field";
+    EXPECT_FALSE(IsControlActive(w.proportionLockButton));
+    Save(mode ? "settings_frame_locked_lch" : "settings_frame_locked_classic");
+
+    ClickOn(w.frameSizeLockButton);
+    EXPECT_EQ(Job().s16(kFrameLock) & 0x2, 0);
+    Redraw();
+    EXPECT_EQ(w.frameWidthField, w.frameWidthEdit);
+    EXPECT_TRUE(IsControlVisible(w.frameWidthEdit));
+    EXPECT_TRUE(IsControlActive(w.proportionLockButton));
+    TermSettingWindow();
+    DisposeT2WindowReference(w.window);
+    std::free(gSettingWindow);
+    gSettingWindow = nullptr;
+  }
+}
+
+TEST_F(SettingWindowDrawTest, AMixedLockTurnsOnWhenClicked) {
+  const SJDBJobID other = AddJob("Other");
+  Job(other).setS16(kFrameLock, 0x2);
+  for (SJDBJobID j : {job_, other}) SJDB_SetJobSelection(j, 1);
+  SJDBSetCur(job_);
+  Open(0);
+  WMSWMEFindUpdateCtrlFlags(nullptr, nullptr);
+  ASSERT_TRUE(gMECB.swDiffers & kSWFrameSizeLock);
+  Redraw();
+  EXPECT_EQ(GetControlValue(gSettingWindow->frameSizeLockButton), 2);
+  EXPECT_EQ(gSettingWindow->frameWidthField, gSettingWindow->frameWidthText) << "shown as text while it differs";
+  ClickOn(gSettingWindow->frameSizeLockButton);
+  EXPECT_EQ(Job().s16(kFrameLock) & 0x2, 0x2);
+}
+
+TEST_F(SettingWindowDrawTest, DifferingJobsShowStarsAndOneExtraJobItem) {
+  const SJDBJobID other = AddJob("Other");
+  Job(other).setRect(kScanFrame, LONGRECT{0, 0, 2 * kInch, 6 * kInch});
+  Job(other).setS32(kOutputWidth, 2 * kInch);
+  Job().setS16(kFrameLock, 0x2);
+  Job(other).setS16(kFrameLock, 0x2);
+  for (SJDBJobID j : {job_, other}) SJDB_SetJobSelection(j, 1);
+  SJDBSetCur(job_);
+  Open(1);
+  WMSWMEFindUpdateCtrlFlags(nullptr, nullptr);
+  ASSERT_TRUE(gMECB.swDiffers & kSWFrameWidth);
+  Redraw();
+  EXPECT_EQ(Text(gSettingWindow->frameWidthEdit), "");
+  char twin[16];
+  WMSWGetControlStatText(gSettingWindow->frameWidthText, twin, 15);
+  EXPECT_STREQ(twin, "***");
+  ASSERT_TRUE(gMECB.swDiffers & kSWJobMenu);
+  {
+    MenuRef menu = GetMenuFromControl(gSettingWindow->jobMenu);
+    ASSERT_NE(menu, nullptr);
+    const UInt16 items = CountMenuItems(menu);
+    EXPECT_EQ(items, 3);
+    EXPECT_EQ(GetControlValue(gSettingWindow->jobMenu), 3);
+    Redraw();
+    EXPECT_EQ(CountMenuItems(menu), items) << "added once";
+  }
+  Save("settings_several_jobs_lch");
+}
+
+// The classic tools put the threshold in the brightness row for line art;
+// the LCH tools have no such row and show neither.
+TEST_F(SettingWindowDrawTest, ThresholdOrBrightnessByImageTypeAndToolMode) {
+  struct Case {
+    SInt16 mode, type;
+    bool threshold, brightness;
+  } cases[] = {{0, 0, true, false}, {0, 2, false, true}, {1, 0, false, false}, {1, 1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.type);
+    Job().setS16(kImageType, c.type);
+    Open(c.mode);
+    Redraw();
+    EXPECT_EQ(IsControlVisible(gSettingWindow->thresholdButton), c.threshold);
+    EXPECT_EQ(IsControlVisible(gSettingWindow->brightnessContrastButton), c.brightness);
+    if (c.type == 0) Save(c.mode ? "settings_line_art_lch" : "settings_line_art_classic");
+    TermSettingWindow();
+    DisposeT2WindowReference(gSettingWindow->window);
+    std::free(gSettingWindow);
+    gSettingWindow = nullptr;
+  }
+}
+
+TEST_F(SettingWindowDrawTest, NegativeFilmDisablesWhatDoesNotApply) {
+  Job().setS16(kImageType, 5);
+  for (SInt16 mode : {SInt16(0), SInt16(1)}) {
+    SCOPED_TRACE(mode);
+    gAIM.uipb.setS16(uipb::kMaterial, 2);
+    Open(mode);
+    Redraw();
+    const SettingWindowRecord& w = *gSettingWindow;
+    EXPECT_FALSE(IsControlActive(w.profileMenu));
+    EXPECT_FALSE(IsControlActive(w.profileCaption));
+    EXPECT_FALSE(IsControlActive(w.imageCategoryMenu));
+    EXPECT_EQ(GetControlValue(w.imageCategoryMenu), 1);
+    EXPECT_FALSE(IsControlActive(w.autoCorrectionCheckBox));
+    EXPECT_FALSE(IsControlActive(w.oneShotCorrectionButton));
+    EXPECT_FALSE(IsControlVisible(w.descreenMenu));
+    EXPECT_FALSE(IsControlVisible(w.descreenButton));
+    Save(mode ? "settings_negative_lch" : "settings_negative_classic");
+
+    gAIM.uipb.setS16(uipb::kMaterial, 0);
+    Redraw();
+    EXPECT_TRUE(IsControlActive(w.profileMenu));
+    EXPECT_TRUE(IsControlActive(w.autoCorrectionCheckBox));
+    EXPECT_TRUE(IsControlVisible(w.descreenMenu));
+    TermSettingWindow();
+    DisposeT2WindowReference(gSettingWindow->window);
+    std::free(gSettingWindow);
+    gSettingWindow = nullptr;
+  }
+}
+
+TEST_F(SettingWindowDrawTest, SamplingItemFollowsTheJob) {
+  struct Case {
+    SInt16 available;
+    UInt32 sampling;
+    SInt16 item;
+  } cases[] = {{1, 1, 1}, {1, 4, 3}, {1, 16, 5}, {1, 3, 1}, {0, 4, 0}};
+  Open(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sampling);
+    gAIM.uipb.set32(uipb::kMultiSampling, UInt32(c.available));
+    Job().set32(kSampling, c.sampling);
+    Redraw();
+    EXPECT_EQ(GetControlValue(gSettingWindow->samplingMenu), c.item);
+    EXPECT_EQ(IsControlActive(gSettingWindow->samplingMenu), c.available != 0);
+  }
+}
+
+TEST_F(SettingWindowDrawTest, RestoreBoxOffClearsItsValuesAndOnSetsOnlyItsBit) {
+  Job().set16(kRestoreAuto, 0x1F);
+  for (int i = 0; i < 8; ++i) Job().setS16(kRestoreValues + 2 * i, SInt16(10 + i));
+  Open(0);
+  ASSERT_EQ(GetControlValue(gSettingWindow->acrCheckBox), 1);
+  ClickOn(gSettingWindow->acrCheckBox);
+  EXPECT_EQ(Job().u16(kRestoreAuto), 0);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Job().s16(kRestoreValues + 2 * i), i < 4 ? 0 : -1) << i;
+  Redraw();
+  EXPECT_EQ(GetControlValue(gSettingWindow->acrCheckBox), 0);
+  Job().setS16(kRestoreValues + 14, 5);
+  ClickOn(gSettingWindow->acrCheckBox);
+  EXPECT_EQ(Job().u16(kRestoreAuto), 0x1) << "on, its automatic work to be done again";
+  EXPECT_EQ(Job().s16(kRestoreValues + 14), 5) << "turning on keeps the values";
+  Redraw();
+  EXPECT_EQ(GetControlValue(gSettingWindow->acrCheckBox), 1);
+}
+
+TEST_F(SettingWindowDrawTest, RotationItemFollowsAngleAndMirror) {
+  struct Case {
+    SInt16 angle, mirror, item;
+  } cases[] = {{0, 0, 1}, {90, 0, 2}, {270, 1, 8}, {180, 1, 7}, {45, 0, 1}};
+  Open(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    Job().setS16(kRotation, c.angle);
+    Job().setS16(kMirror, c.mirror);
+    Redraw();
+    EXPECT_EQ(GetControlValue(gSettingWindow->rotateButton), c.item);
+  }
+}
+
+TEST_F(SettingWindowDrawTest, DrawingJobsOfDifferentDustClassesKeepsTheirModes) {
+  Capable(true);
+  gAIM.uipb.set32(uipb::kPrefFlags, 0x10000);  // dust removal for reflective originals
+  const SJDBJobID other = AddJob("Other");
+  Job().setS16(kImageType, 2);
+  Job().setS16(kDustRemoval, 2);
+  Job(other).setS16(kImageType, 5);
+  for (SJDBJobID j : {job_, other}) SJDB_SetJobSelection(j, 1);
+  SJDBSetCur(job_);
+  Open(0);
+  ASSERT_NE(gSettingWindow->diceMenu, nullptr);
+  WMSWMEFindUpdateCtrlFlags(nullptr, nullptr);
+  ASSERT_TRUE(gMECB.swNotApplicable & kSWDigitalICE);
+  Redraw();
+  EXPECT_TRUE(IsControlVisible(gSettingWindow->diceMenu));
+  EXPECT_FALSE(IsControlActive(gSettingWindow->diceMenu));
+  EXPECT_EQ(GetControlValue(gSettingWindow->diceMenu), 1);
+  EXPECT_EQ(Job().s16(kDustRemoval), 2) << "drawing changes no job";
+}
+
+Rect BoundsOf(ControlRef c) {
+  Rect r{};
+  GetControlBounds(c, &r);
+  return r;
+}
+
+TEST_F(SettingWindowDrawTest, ExpandButtonCollapsesAndExpandsInBothToolModes) {
+  for (SInt16 mode : {SInt16(0), SInt16(1)}) {
+    SCOPED_TRACE(mode);
+    Open(mode);
+    SettingWindowRecord& w = *gSettingWindow;
+    const bool lch = mode == 1;
+    ControlRef firstRow = lch ? w.lchWhiteBlackPointsButton : w.whiteBlackPointsButton;
+    ControlRef otherFirstRow = lch ? w.whiteBlackPointsButton : w.lchWhiteBlackPointsButton;
+    // Rows 24 pixels apart under the density-range row.
+    EXPECT_EQ(BoundsOf(firstRow).top, BoundsOf(w.densityRangeButton).top + 24);
+    EXPECT_EQ(BoundsOf(lch ? w.lchGradationMenu : w.toneCurveMenu).top, BoundsOf(w.densityRangeMenu).top + 48);
+    EXPECT_EQ(GetControlValue(w.expandButton), 1);
+    Rect expanded{};
+    GetWindowPortBounds(w.window, &expanded);
+    EXPECT_GT(expanded.bottom, BoundsOf(w.resetButton).bottom) << "nothing cut off";
+    EXPECT_GT(BoundsOf(w.resetButton).top, BoundsOf(w.acrCheckBox).bottom);
+
+    ClickOn(w.expandButton);
+    EXPECT_NE(gAIM.uipb.s16(uipb::kSettingsExpanded), 0) << "collapsed";
+    EXPECT_EQ(GetControlValue(w.expandButton), 0);
+    EXPECT_FALSE(IsControlVisible(w.densityRangeMenu));
+    EXPECT_FALSE(IsControlVisible(firstRow));
+    EXPECT_EQ(BoundsOf(w.resetButton).top, BoundsOf(w.autoCorrectionCheckBox).top + 34);
+    Rect collapsed{};
+    GetWindowPortBounds(w.window, &collapsed);
+    EXPECT_LT(collapsed.bottom, expanded.bottom);
+    EXPECT_GT(collapsed.bottom, BoundsOf(w.resetButton).bottom);
+    Redraw();
+    Save(lch ? "settings_collapsed_lch" : "settings_collapsed_classic");
+
+    ClickOn(w.expandButton);
+    EXPECT_EQ(gAIM.uipb.s16(uipb::kSettingsExpanded), 0);
+    EXPECT_TRUE(IsControlVisible(firstRow));
+    EXPECT_FALSE(IsControlVisible(otherFirstRow)) << "the other mode's row stays hidden";
+    GetWindowPortBounds(w.window, &collapsed);
+    EXPECT_EQ(collapsed.bottom, expanded.bottom);
+    TermSettingWindow();
+    DisposeT2WindowReference(w.window);
+    std::free(gSettingWindow);
+    gSettingWindow = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace wmtest
