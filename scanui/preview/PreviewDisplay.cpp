@@ -378,6 +378,13 @@ SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long 
     return 1;
   }
   if (!PRVM_IsPreviewUpdateEnable()) return 0;
+  // A request from the update itself (its automatic functions write into a
+  // job) cannot wait for its own end: the window is redrawn when it ends.
+  ThreadID self = kNoThreadID;
+  if (gUpdateThread && GetCurrentThread(&self) == noErr && self == gUpdateThread->fThreadID) {
+    hooks.InvalPreviewWindow();
+    return 1;
+  }
   const bool wasRunning = gUpdateThread != nullptr;
   const bool oldHadRects = wasRunning && gUpdateThread->fRequestedCount > 0;
   gLeftover = Leftover{};

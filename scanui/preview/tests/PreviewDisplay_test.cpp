@@ -175,6 +175,25 @@ TEST_F(UpdateThread, AFlushGivesUpOnAThreadThatDoesNotEnd) {
   EXPECT_EQ(1, FlushPreviewScenarioCache());
 }
 
+// The update's own refresh asks for another update: it cannot wait for
+// itself to end, so the window is only redrawn.
+TEST_F(UpdateThread, ARequestFromTheUpdateItselfOnlyRedraws) {
+  Overview();
+  SJDBSetCur(AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2}));
+  PreviewHooks hooks = GetPreviewHooks();
+  static SInt16 inner;
+  inner = 0;
+  Refreshes() = 0;
+  hooks.RefreshPreviewImageFromThread = [](long, long) { inner = PrepareDisplayBuffer(nullptr, 0); };
+  hooks.InvalPreviewWindow = [] { ++Refreshes(); };
+  SetPreviewHooks(&hooks);
+  ASSERT_EQ(1, PrepareDisplayBuffer(nullptr, 0));
+  for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+  EXPECT_EQ(0, IsPreviewUpdateActive());
+  EXPECT_EQ(1, inner);
+  EXPECT_EQ(1, Refreshes());
+}
+
 }  // namespace
 }  // namespace previewtest
 
