@@ -4,6 +4,7 @@
 #include "PreviewWindowParts.h"
 
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewAutoFocus.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewCommands.h>
 #include <glimmerset/PreviewDisplay.h>
@@ -710,6 +711,7 @@ void PreviewWindowBodies(WindowBodies& b) {
   b.DrawPreviewWindowNonImageItems = DrawPreviewWindowNonImageItems;
   b.WMPWSetProgBar = [](long bar) { WMPWSetProgBar(reinterpret_cast<ProgBase*>(bar)); };
   b.HandlePostOverviewClick = []() { HandlePostOverviewClick(); };
+  b.FindAutoFocusFrame = FindAutoFocusFrame;
   b.WMPWHiliteControlButtons = WMPWHiliteControlButtons;
   b.PreviewPointToBuffer = [](Point local, SInt32* h, SInt32* v) -> SInt16 {
     Rect area{}, dst{}, image{};
