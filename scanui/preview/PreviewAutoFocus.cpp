@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace pw_autofocus {
 
 UISB* CurrentJob() {
   const SJDBJobID job = SJDBGetCur();
@@ -29,7 +29,9 @@ long Contrast(const UInt8* row, SInt32 width, SInt32 x, SInt32 count) {
   return sum;
 }
 
-}  // namespace
+}  // namespace pw_autofocus
+
+using namespace pw_autofocus;
 
 SInt16 AFDetect(const IMAGEBUF* image, int n, LONGRECT* area) {
   if (!image || !area || !image->planes[0]) return -1;

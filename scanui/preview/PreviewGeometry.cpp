@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
+namespace pw_geometry {
 
 SInt16 BarValue(ControlRef bar) { return bar ? GetControlValue(bar) : 0; }
 ControlRef HBar() { return PWRec() ? gPreviewWindow->horizontalBar : nullptr; }
@@ -38,7 +38,9 @@ SInt16 StepBar(ControlRef bar, SInt16 step) {
   return SInt16(GetControlValue(bar) - before);
 }
 
-}  // namespace
+}  // namespace pw_geometry
+
+using namespace pw_geometry;
 
 // ---- Coordinates ----------------------------------------------------------------------
 
