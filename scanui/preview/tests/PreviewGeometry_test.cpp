@@ -232,7 +232,7 @@ TEST_F(PreviewGeometryTest, SmallFramesAreDrawnAsATargetLargerOnesAsAnOutline) {
   const Rect large{60, 60, 78, 79};     // 19 wide
   FrameBufferRect(small, false);
   FrameBufferRect(large, false);
-  TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("preview_window_frame_outlines.png").c_str());
+  TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("preview_window_frame_outlines").c_str());
   auto at = [&](SInt16 v, SInt16 h) { return PixelAt(Point{SInt16(area.top + v), SInt16(area.left + h)}).red >> 8; };
   // The outline's corner is drawn; the target leaves its corner alone and
   // ticks its centre row (centre 29, 29: the square's corner is 23, 23).
