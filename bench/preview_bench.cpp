@@ -146,6 +146,7 @@ class Window {
     gPreviewWindow->window = GetNewCWindow(128, nullptr, reinterpret_cast<WindowRef>(-1));
     if (!gPreviewWindow->window) return;
     SizeWindow(gPreviewWindow->window, 640, 560, true);
+    ShowWindow(gPreviewWindow->window);
     InitPreviewWindow();
     gPreviewWindow->bufferHandle = 1;
     gPreviewWindow->viewMode = 1;
@@ -201,6 +202,18 @@ void RecomputeAndDraw(benchmark::State& state) {
     FrameBufferRect(frame, false);
     FrameBufferRect(frame, false);
     PenNormal();
+  }
+  // The image was drawn: the window shows the display buffer's pixel in
+  // the middle of the frame.
+  Rect inside{SInt16(top + kSmallSide / 2), SInt16(left + kSmallSide / 2), 0, 0};
+  Buffer2UIRect(&inside);
+  RGBColor seen{};
+  GetCPixel(inside.left, inside.top, &seen);
+  const std::vector<UInt8> pixel = Shown(left + kSmallSide / 2, top + kSmallSide / 2, left + kSmallSide / 2 + 1,
+                                         top + kSmallSide / 2 + 1);
+  if (pixel.size() != 4 || (seen.red >> 8) != pixel[1] || (seen.green >> 8) != pixel[2]) {
+    state.SkipWithError("the window does not show the display");
+    return;
   }
   state.SetItemsProcessed(state.iterations() * kSmallSide * kSmallSide);
 }

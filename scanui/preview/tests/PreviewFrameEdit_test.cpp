@@ -34,19 +34,6 @@ class PreviewFrameEditTest : public PreviewWindowTest {
     PreviewWindowTest::TearDown();
     SJFMTerm();
   }
-  // A drag with the frame tool, the press handed to the window.
-  void Drag(Point from, Point to, EventModifiers modifiers = 0) {
-    TBUITestDrag(gPreviewWindow->window, from, to, modifiers);
-    for (int i = 0; i < 10; ++i) {
-      const std::vector<EventRecord> taken = TBUITestRunQueuedEvents(1);
-      if (!taken.empty() && taken[0].what == mouseDown) {
-        EventRecord copy = taken[0];
-        HandlePreviewWindowClick(&copy, from);
-        break;
-      }
-    }
-    TBUITestRunQueuedEvents();
-  }
   void Key(UInt16 code, EventModifiers modifiers) {
     TBUITestPressKey(code, 0x1C, modifiers);
     for (EventRecord e : TBUITestRunQueuedEvents())

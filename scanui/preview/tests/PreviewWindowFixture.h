@@ -107,6 +107,20 @@ class PreviewWindowTest : public PreviewTest, public TBUITestSession {
       }
   }
   void ClickControl(ControlRef c, EventModifiers modifiers = 0) { Click(Centre(c), modifiers); }
+  // A drag in the image: the press goes to the window, the tool under it
+  // follows the rest of the drag.
+  void Drag(Point from, Point to, EventModifiers modifiers = 0) {
+    TBUITestDrag(gPreviewWindow->window, from, to, modifiers);
+    for (int i = 0; i < 10; ++i) {
+      const std::vector<EventRecord> taken = TBUITestRunQueuedEvents(1);
+      if (!taken.empty() && taken[0].what == mouseDown) {
+        EventRecord copy = taken[0];
+        HandlePreviewWindowClick(&copy, from);
+        break;
+      }
+    }
+    TBUITestRunQueuedEvents();
+  }
   // The window's pixel at a local point.
   RGBColor PixelAt(Point p) {
     SetPortWindowPort(gPreviewWindow->window);

@@ -180,16 +180,7 @@ TEST_F(PreviewWindowTest, TheHandToolDragsTheEnlargedImage) {
   Rect area{};
   GetDisplayArea(&area);
   const Point from{SInt16(area.top + 200), SInt16(area.left + 200)}, to{SInt16(area.top + 160), SInt16(area.left + 120)};
-  TBUITestDrag(pw->window, from, to);
-  for (int i = 0; i < 10; ++i) {
-    const std::vector<EventRecord> taken = TBUITestRunQueuedEvents(1);
-    if (!taken.empty() && taken[0].what == mouseDown) {
-      EventRecord copy = taken[0];
-      HandlePreviewWindowClick(&copy, from);
-      break;
-    }
-  }
-  TBUITestRunQueuedEvents();
+  Drag(from, to);
   // Dragged 80 pixels left and 40 up at 4 window pixels a buffer pixel.
   EXPECT_EQ(h + 20, GetControlValue(pw->horizontalBar));
   EXPECT_EQ(v + 10, GetControlValue(pw->verticalBar));
@@ -234,17 +225,7 @@ TEST_F(PreviewWindowTest, DraggingWithTheFrameToolGivesTheCurrentJobItsFrame) {
   Rect area{};
   GetDisplayArea(&area);
   const Point from{SInt16(area.top + 20), SInt16(area.left + 30)}, to{SInt16(area.top + 120), SInt16(area.left + 200)};
-  TBUITestDrag(gPreviewWindow->window, from, to);
-  // The press goes to the window; the frame tool follows the rest of the drag.
-  for (int i = 0; i < 10; ++i) {
-    const std::vector<EventRecord> taken = TBUITestRunQueuedEvents(1);
-    if (!taken.empty() && taken[0].what == mouseDown) {
-      EventRecord copy = taken[0];
-      HandlePreviewWindowClick(&copy, from);
-      break;
-    }
-  }
-  TBUITestRunQueuedEvents();
+  Drag(from, to);
   const LONGRECT frame = Job()->rect(uisb::kScanFrame);
   Rect shown{};
   ASSERT_EQ(1, PRVM_IURect2PWRect(&frame, nullptr, &shown, 1));
