@@ -5,9 +5,21 @@
 // changed rectangle, on a 2000 x 3000 and a 600 x 900 preview. After the
 // timed passes the display is compared, pixel for pixel, with one pass over
 // a cleared display: a pass that skipped part of the area fails the run.
+// RecomputeAndDraw adds what the window then shows after a frame edit: the
+// image at its zoom level, the job frames over it and the current frame's
+// marching ants drawn and erased.
 #include "PreviewBench.h"
 
+#include "WindowMenus.h"
+#include "WindowRecords.h"
+
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewGeometry.h>
+#include <glimmerset/PreviewWindow.h>
+
+#include <servicore/UIPB.h>
+
+#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
@@ -124,6 +136,94 @@ void Recompute(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * SInt64(right - left) * (bottom - top));
 }
+
+// The preview window over the preview, 640 x 560 at a zoom level.
+class Window {
+ public:
+  explicit Window(SInt16 zoom) {
+    gPWZoomLevel = zoom;
+    gPreviewWindow = static_cast<PreviewWindowRecord*>(std::calloc(1, sizeof(PreviewWindowRecord)));
+    gPreviewWindow->window = GetNewCWindow(128, nullptr, reinterpret_cast<WindowRef>(-1));
+    if (!gPreviewWindow->window) return;
+    SizeWindow(gPreviewWindow->window, 640, 560, true);
+    ShowWindow(gPreviewWindow->window);
+    InitPreviewWindow();
+    gPreviewWindow->bufferHandle = 1;
+    gPreviewWindow->viewMode = 1;
+    SetScrollValue();
+  }
+  ~Window() {
+    if (gPreviewWindow->window) {
+      TermPreviewWindow();
+      TermT3Menu();
+      DisposeWindow(gPreviewWindow->window);
+    }
+    std::free(gPreviewWindow);
+    gPreviewWindow = nullptr;
+    gPWZoomLevel = 1;
+  }
+  bool open() const { return gPreviewWindow->window != nullptr; }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+};
+
+void RecomputeAndDraw(benchmark::State& state) {
+  const SInt32 width = SInt32(state.range(0)), height = SInt32(state.range(1));
+  Preview preview(width, height, true);
+  Window window(SInt16(state.range(2)));
+  if (!window.open()) {
+    state.SkipWithError("no preview window");
+    return;
+  }
+  // The edited frame: a 64-pixel square in the middle of the view.
+  Rect shown{};
+  GetSrcDestRect(&shown, nullptr, nullptr, false);
+  const SInt32 left = (shown.left + shown.right) / 2, top = (shown.top + shown.bottom) / 2;
+  const Rect frame{SInt16(top), SInt16(left), SInt16(top + kSmallSide), SInt16(left + kSmallSide)};
+  const LONGRECT changed{Pixels2InterUnits(kResolution, left), Pixels2InterUnits(kResolution, top),
+                         Pixels2InterUnits(kResolution, left + kSmallSide),
+                         Pixels2InterUnits(kResolution, top + kSmallSide)};
+  SetPortWindowPort(gPreviewWindow->window);
+  SInt16 brightness = 10, phase = 0;
+  for (auto _ : state) {
+    preview.Edit(brightness);
+    brightness = SInt16(brightness == 10 ? 40 : 10);
+    if (Update(&changed) != 1) {
+      state.SkipWithError("the display was not recomputed");
+      return;
+    }
+    NewDrawImage(2, 1);
+    DrawPreviewWindowNonImageItems(0);
+    PenMode(patXor);
+    Pattern ants{};
+    for (int i = 0; i < 8; ++i) ants.pat[i] = UInt8(0xF8F1E3C78F1F3E7CULL >> (8 * ((7 - i - phase) & 7)));
+    phase = SInt16((phase + 1) & 7);
+    PenPat(&ants);
+    FrameBufferRect(frame, false);
+    FrameBufferRect(frame, false);
+    PenNormal();
+  }
+  // The image was drawn: the window shows the display buffer's pixel in
+  // the middle of the frame.
+  Rect inside{SInt16(top + kSmallSide / 2), SInt16(left + kSmallSide / 2), 0, 0};
+  Buffer2UIRect(&inside);
+  RGBColor seen{};
+  GetCPixel(inside.left, inside.top, &seen);
+  const std::vector<UInt8> pixel = Shown(left + kSmallSide / 2, top + kSmallSide / 2, left + kSmallSide / 2 + 1,
+                                         top + kSmallSide / 2 + 1);
+  if (pixel.size() != 4 || (seen.red >> 8) != pixel[1] || (seen.green >> 8) != pixel[2]) {
+    state.SkipWithError("the window does not show the display");
+    return;
+  }
+  state.SetItemsProcessed(state.iterations() * kSmallSide * kSmallSide);
+}
+
+BENCHMARK(RecomputeAndDraw)
+    ->ArgNames({"width", "height", "zoom"})
+    ->Args({2000, 3000, 1})
+    ->Args({2000, 3000, 4})
+    ->Args({600, 900, 1})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Recompute)
     ->ArgNames({"width", "height", "small"})

@@ -643,8 +643,11 @@ SInt16 SJWEvent(SInt16 message, long p1, long p2) {
       SWCall(CIM_JobAdded, 0, p1, p2);
       PWCall(CIM_JobAdded, 0, p1, p2);
       return 1;
-    case CIM_DeleteJobs: return DeleteJobs(p1, p2);
+    // A running prescan holds its jobs: none is deleted or duplicated
+    // under it.
+    case CIM_DeleteJobs: return gPrescanMT ? 0 : DeleteJobs(p1, p2);
     case CIM_DuplicateJob: {
+      if (gPrescanMT) return 0;
       const SJDBJobID job = AddJob(p1, p2);
       if (job) {
         SJDBSetCur(job);

@@ -7,6 +7,8 @@
 #include "WindowMenus.h"
 #include "PreviewWindowParts.h"
 
+#include <glimmerset/PreviewFrameEdit.h>
+
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
@@ -38,7 +40,6 @@
 
 namespace pw_clicks {
 
-constexpr UInt32 kFrameChanged = 0x40;
 // The preferences menu's preview-effect item, and the parameter-block word
 // that shifts the preference items by one.
 constexpr SInt16 kEffectItem = 11;
@@ -80,58 +81,6 @@ Rect ImageArea() {
   GetSrcDestRect(nullptr, &dst, nullptr, false);
   SectRect(&area, &dst, &image);
   return image;
-}
-
-// The rectangle a drag from `from` to `to` spans in buffer pixels, kept
-// inside the image.
-Rect DraggedBufferRect(Point from, Point to) {
-  const Rect image = ImageArea();
-  auto clampTo = [&image](Point p) {
-    p.h = std::clamp<SInt16>(p.h, image.left, image.right);
-    p.v = std::clamp<SInt16>(p.v, image.top, image.bottom);
-    UI2BufferPoint(&p, 0, gPWZoomLevel, 1);
-    return p;
-  };
-  const Point a = clampTo(from), b = clampTo(to);
-  return Rect{std::min(a.v, b.v), std::min(a.h, b.h), std::max(a.v, b.v), std::max(a.h, b.h)};
-}
-
-// Follows the mouse until it is released; where it went up.
-Point TrackToRelease(Point start) {
-  Point last = start;
-  while (WaitMouseUp()) GetMouse(&last);
-  GetMouse(&last);
-  return last;
-}
-
-// The current job's frame becomes the dragged rectangle (scan-bed units);
-// the frame engine keeps its output size in step.
-void SetCurrentFrame(const Rect& buffer) {
-  const SJDBJobID job = SJDBGetCur();
-  Handle h = nullptr;
-  if (job == kSJDBNoJob || !SJDBGetUISB(job, nullptr, &h) || !h || !*h) return;
-  LONGRECT frame{};
-  if (!PRVM_PWRect2IURect(&buffer, &frame, 1) || frame.right <= frame.left || frame.bottom <= frame.top) return;
-  {
-    HandleStateLock lock(h);
-    auto* s = reinterpret_cast<UISB*>(*h);
-    UInt32 changed = 0;
-    FEFrameFromUI(s, 0);
-    FEChangeParam(kFEFrame, kFEKindRect, &frame, &changed);
-    FEUIFromFrame(s);
-  }
-  CIMEvent(CIM_SettingsEdited, kCIMTargetPreview, kFrameChanged, 0);
-}
-
-// A new frame for the current job, dragged from where.
-void DoMarchingAnts(Point where) {
-  const Point end = TrackToRelease(where);
-  const Rect r = DraggedBufferRect(where, end);
-  if (r.right - r.left < 2 || r.bottom - r.top < 2) return;
-  SetCurrentFrame(r);
-  PWPortScope port;
-  NewDrawImage(2, 1);
-  DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
 }
 
 // The jobs marked for scanning; false (after the alert) when none is.
@@ -307,11 +256,31 @@ void HandleScanButtonClick() {
   }
 }
 
-void HandleFrameToolClick(Point where, EventRecord*) {
-  // Frames are drawn anew here; moving and resizing them by their handles
-  // are the frame editing's.
+void HandleFrameToolClick(Point where, EventRecord* event) {
   PreviewWindowRecord* pw = PWRec();
-  if (pw && !(pw->busy == 2)) DoMarchingAnts(where);
+  if (!pw) return;
+  const EventModifiers modifiers = event ? event->modifiers : 0;
+  // Drawing and moving wait while the current job is being prescanned.
+  const bool prescanning = pw->busy == 2;
+  switch (gPWCurrentCursor) {
+    case kPWCursorTopLeft:
+    case kPWCursorTopRight:
+    case kPWCursorBottomRight:
+    case kPWCursorBottomLeft:
+    case kPWCursorLeftEdge:
+    case kPWCursorTopEdge:
+    case kPWCursorRightEdge:
+    case kPWCursorBottomEdge: AdjustFrameSize(where); break;
+    case kPWCursorMoveFrame:
+      if (modifiers & optionKey)
+        MoveFrame(where, 1);
+      else if (!prescanning)
+        MoveFrame(where, 0);
+      break;
+    default:
+      if (!prescanning) DoMarchingAnts(where, 0, (modifiers & shiftKey) ? 1 : 0);
+      break;
+  }
   gPWEraseAlready = 1;
 }
 

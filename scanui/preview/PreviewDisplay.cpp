@@ -197,6 +197,62 @@ SInt16 DoADRForAJob(UISB** job) {
   return result;
 }
 
+namespace {
+
+LongRectNode* NewNode(const LONGRECT& rect) {
+  auto* node = reinterpret_cast<LongRectNode*>(NewPtrClear(sizeof(LongRectNode)));
+  if (node) node->rect = rect;
+  return node;
+}
+
+bool Listed(const LongRectNode* list, const LONGRECT& rect) {
+  for (; list; list = list->next)
+    if (list->rect.left == rect.left && list->rect.top == rect.top && list->rect.right == rect.right &&
+        list->rect.bottom == rect.bottom)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+SInt16 DoADRForAllJobs(LongRectNode** list) {
+  UInt32 flags = 0;
+  PRVMGetPreviewInfo(nullptr, nullptr, nullptr, nullptr, &flags);
+  const UInt32 kind = flags & kPVKindMask;
+  if (kind != kPVKindOverview && kind != kPVKindPrescan) return 0;
+  const PreviewHooks& hooks = GetPreviewHooks();
+  const bool overview = hooks.WMPWGetViewMode() == 1;
+  LongRectNode* last = list ? *list : nullptr;
+  while (last && last->next) last = last->next;
+  const SJDBJobID current = SJDBGetCur();
+  SInt16 result = 0;
+  for (SJDBJobID job = SJDBFirst(), prev = kSJDBNoJob; job != kSJDBNoJob && job != prev;
+       prev = job, job = SJDBNext(job, 1)) {
+    Handle h = nullptr;
+    if (!SJDBGetUISB(job, nullptr, &h) || !h || !*h) continue;
+    auto** settings = reinterpret_cast<UISB**>(h);
+    if (!((*settings)->u16(uisb::kAutoFlags) & kADRRequest) || (job != current && !overview)) continue;
+    const LONGRECT frame = (*settings)->rect(uisb::kScanFrame);
+    if (list && job != current) {
+      if (LongRectNode* node = NewNode(frame)) {
+        (last ? last->next : *list) = node;
+        last = node;
+      }
+    } else if (list && *list && !Listed(*list, frame)) {
+      // The current job's frame counts as listed only when a rectangle of
+      // the list is that frame: one sharing a side with it is another area.
+      if (LongRectNode* node = NewNode(frame)) {
+        node->next = *list;
+        *list = node;
+      }
+    }
+    const SInt16 found = DoADRForAJob(settings);
+    if (found != 0) hooks.CIMEvent(kCIMSettingsEdited, kCIMTargetPreview, 0x10000, long(job));
+    result = SInt16(result | found);
+  }
+  return result;
+}
+
 // ---- The cache ------------------------------------------------------------------------
 
 SInt16 InitPreviewScenarioList() {
@@ -378,6 +434,13 @@ SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long 
     return 1;
   }
   if (!PRVM_IsPreviewUpdateEnable()) return 0;
+  // A request from the update itself (its automatic functions write into a
+  // job) cannot wait for its own end: the window is redrawn when it ends.
+  ThreadID self = kNoThreadID;
+  if (gUpdateThread && GetCurrentThread(&self) == noErr && self == gUpdateThread->fThreadID) {
+    hooks.InvalPreviewWindow();
+    return 1;
+  }
   const bool wasRunning = gUpdateThread != nullptr;
   const bool oldHadRects = wasRunning && gUpdateThread->fRequestedCount > 0;
   gLeftover = Leftover{};

@@ -128,26 +128,6 @@ void GetBufferBounds(Rect* bounds) {
   *bounds = Rect{0, 0, SInt16(image.height), SInt16(image.width)};
 }
 
-void UI2BufferPoint(Point* point, SInt16, SInt16 zoom, SInt16) {
-  if (!point) return;
-  Rect area{};
-  GetDisplayArea(&area);
-  if (zoom < 1) zoom = 1;
-  point->h = SInt16((point->h - area.left) / zoom + HValue());
-  point->v = SInt16((point->v - area.top) / zoom + VValue());
-}
-
-void Buffer2UIRect(Rect* rect) {
-  if (!rect) return;
-  Rect area{};
-  GetDisplayArea(&area);
-  const SInt16 z = Zoom();
-  rect->left = SInt16((rect->left - HValue()) * z + area.left);
-  rect->right = SInt16((rect->right - HValue()) * z + area.left);
-  rect->top = SInt16((rect->top - VValue()) * z + area.top);
-  rect->bottom = SInt16((rect->bottom - VValue()) * z + area.top);
-}
-
 void GetSrcDestRect(Rect* src, Rect* dst, Point* center, Boolean) {
   Rect bounds{}, area{};
   GetBufferBounds(&bounds);

@@ -24,6 +24,19 @@ void ClearOwner(MThread* t) {
 // The hand-over of message 188 outlives the post: one chain runs at a time.
 PrescanHandOver gHandOver{};
 
+// A job of the chain may have gone since the chain began.
+bool JobExists(SJDBJobID job) {
+  Handle h = nullptr;
+  return job != kSJDBNoJob && SJDBGetUISB(job, nullptr, &h) && h && *h;
+}
+
+// The first job of the array after `after` that still exists.
+SJDBJobID NextExisting(Handle array, SJDBJobID after) {
+  SJDBJobID job = SJDB_FindNextJobInArray(array, after);
+  while (job != kSJDBNoJob && !JobExists(job)) job = SJDB_FindNextJobInArray(array, job);
+  return job;
+}
+
 }  // namespace
 
 // ---- Progress-bar callbacks --------------------------------------------------------------
@@ -82,6 +95,13 @@ void* PrescanThreadEntry(void* parameter) {
   MThreadYieldCPU();
   self->fRunning = 1;
   hooks.PWCall(kCIMSetProgBar, 0, reinterpret_cast<long>(self->fProgress), 0);
+  if (!JobExists(self->fJob)) {
+    // Deleted while it waited: nothing of it is saved or scanned.
+    self->fResult = kPrescanJobGoneErr;
+    self->completion();
+    delete self;
+    return nullptr;
+  }
   FSSpec spec{};
   SJFMSave1JobFile(self->fJob, &spec);
   if (SJDB_IsJobPrescaned(self->fJob)) {
@@ -100,18 +120,19 @@ void* PrescanThreadEntry(void* parameter) {
 
 SInt16 MPrescanThread::completion() {
   const PreviewHooks& hooks = GetPreviewHooks();
-  hooks.CIMEvent(kCIMPrescanDone, kCIMTargetPreview, fResult, long(fJob));
+  if (fResult != kPrescanJobGoneErr) hooks.CIMEvent(kCIMPrescanDone, kCIMTargetPreview, fResult, long(fJob));
   hooks.PWCall(kCIMSetProgBar, 0, 0, 0);
   const SInt16 result = fResult;
   MThread::completion();
-  if (result == 1) {
-    if (fJob == SJDBGetCur() && fPlace == 1) {
+  // A job that went while it waited is passed over; the chain goes on.
+  if (result == 1 || result == kPrescanJobGoneErr) {
+    if (result == 1 && fJob == SJDBGetCur() && fPlace == 1) {
       if (hooks.T3WM_AreMainWindowsActive())
         hooks.WMPWViewSwitch(fJob, -1);
       else if (fFlagWord)
         *fFlagWord |= kPVViewSwitchPending;
     }
-    const SJDBJobID next = SJDB_FindNextJobInArray(fMarkedJobs, fJob);
+    const SJDBJobID next = NextExisting(fMarkedJobs, fJob);
     if (next != kSJDBNoJob) {
       if (auto* thread = new (std::nothrow) MPrescanThread()) {
         thread->fBufferRef = fBufferRef;
@@ -131,10 +152,12 @@ SInt16 MPrescanThread::completion() {
       }
     } else if (fPlace == 0) {
       AIMSetUIProgBarRef(0);
-      const SJDBJobID first = SJDB_FindNextJobInArray(fMarkedJobs, kSJDBBeforeFirst);
-      hooks.CIMEvent(kCIMJobSwitch, kCIMTargetScanJob, long(first), -1);
-      SJDB_JobSelect(1, first);
-      hooks.CIMEvent(kCIMSelectionChanged, kCIMTargetPreview, 0, 0);
+      const SJDBJobID first = NextExisting(fMarkedJobs, kSJDBBeforeFirst);
+      if (first != kSJDBNoJob) {
+        hooks.CIMEvent(kCIMJobSwitch, kCIMTargetScanJob, long(first), -1);
+        SJDB_JobSelect(1, first);
+        hooks.CIMEvent(kCIMSelectionChanged, kCIMTargetPreview, 0, 0);
+      }
     }
   }
   delete fCallback;

@@ -4,9 +4,11 @@
 #include "PreviewWindowParts.h"
 
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewAutoFocus.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewCommands.h>
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/UIRegistry.h>
@@ -710,6 +712,8 @@ void PreviewWindowBodies(WindowBodies& b) {
   b.DrawPreviewWindowNonImageItems = DrawPreviewWindowNonImageItems;
   b.WMPWSetProgBar = [](long bar) { WMPWSetProgBar(reinterpret_cast<ProgBase*>(bar)); };
   b.HandlePostOverviewClick = []() { HandlePostOverviewClick(); };
+  b.FindAutoFocusFrame = FindAutoFocusFrame;
+  b.MoveResizeFrameByKeys = MoveResizeFrameByKeys;
   b.WMPWHiliteControlButtons = WMPWHiliteControlButtons;
   b.PreviewPointToBuffer = [](Point local, SInt32* h, SInt32* v) -> SInt16 {
     Rect area{}, dst{}, image{};

@@ -2,6 +2,9 @@
 // files made from job names, and the stored prescan block a cancelled
 // prescan takes back.
 #include "WindowFixture.h"
+#include "WindowRecords.h"
+
+#include <glimmerset/PreviewThreads.h>
 
 #include <servicore/Contexts.h>
 #include <servicore/UISB.h>
@@ -75,6 +78,31 @@ std::string JobFileName(SJDBJobID job) {
   FSSpec file{};
   SJDBGetJobFSSp(job, &file);
   return std::string(reinterpret_cast<const char*>(file.name + 1), file.name[0]);
+}
+
+// While a prescan holds the jobs it was given, none is deleted or
+// duplicated; once it ended both work again.
+TEST_F(EventHandlersTest, APrescanHoldsItsJobsAgainstDeletingAndDuplicating) {
+  Handle block = NewJobBlock();
+  Str255 name{};
+  name[0] = 4;
+  std::memcpy(name + 1, "Film", 4);
+  CIMEvent(CIM_NewJob, kCIMScanJob, long(block), long(name));
+  const SJDBJobID job = SJDBLast();
+  const SInt32 before = SJDBGetTotal();
+  MPrescanThread running;
+  gPrescanMT = &running;
+  EXPECT_EQ(0, CIMEvent(CIM_DuplicateJob, kCIMScanJob, long(block), long(name)));
+  EXPECT_EQ(before, SJDBGetTotal());
+  EXPECT_EQ(0, CIMEvent(CIM_DeleteJobs, kCIMScanJob, long(&job), 1));
+  EXPECT_EQ(before, SJDBGetTotal());
+  EXPECT_EQ(job, SJDBLast());
+  gPrescanMT = nullptr;
+  EXPECT_EQ(1, CIMEvent(CIM_DuplicateJob, kCIMScanJob, long(block), long(name)));
+  EXPECT_EQ(before + 1, SJDBGetTotal());
+  EXPECT_EQ(1, CIMEvent(CIM_DeleteJobs, kCIMScanJob, long(&job), 1));
+  EXPECT_EQ(before, SJDBGetTotal());
+  DisposeUISBHandle(block, kAllBlocksMask);
 }
 
 TEST_F(EventHandlersTest, JobFilesStayInTheJobFolderAndNeverReplaceAnother) {

@@ -175,6 +175,25 @@ TEST_F(UpdateThread, AFlushGivesUpOnAThreadThatDoesNotEnd) {
   EXPECT_EQ(1, FlushPreviewScenarioCache());
 }
 
+// The update's own refresh asks for another update: it cannot wait for
+// itself to end, so the window is only redrawn.
+TEST_F(UpdateThread, ARequestFromTheUpdateItselfOnlyRedraws) {
+  Overview();
+  SJDBSetCur(AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2}));
+  PreviewHooks hooks = GetPreviewHooks();
+  static SInt16 inner;
+  inner = 0;
+  Refreshes() = 0;
+  hooks.RefreshPreviewImageFromThread = [](long, long) { inner = PrepareDisplayBuffer(nullptr, 0); };
+  hooks.InvalPreviewWindow = [] { ++Refreshes(); };
+  SetPreviewHooks(&hooks);
+  ASSERT_EQ(1, PrepareDisplayBuffer(nullptr, 0));
+  for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+  EXPECT_EQ(0, IsPreviewUpdateActive());
+  EXPECT_EQ(1, inner);
+  EXPECT_EQ(1, Refreshes());
+}
+
 }  // namespace
 }  // namespace previewtest
 
@@ -373,6 +392,60 @@ TEST_F(ChartDisplay, APendingDensityRangeIsFoundWhenTheJobsPieceIsRecomputed) {
   s = Settings(job);
   EXPECT_EQ(s->u16(uisb::kAutoFlags), 0x0001) << "the request is done";
   EXPECT_FALSE(std::equal(before.begin(), before.end(), s->bytes + uisb::kDMax)) << "a range was stored";
+}
+
+// All pending jobs of the overview at once: the other jobs' frames are
+// appended to the list, the current job's goes in front unless the list
+// holds that very rectangle (one sharing a side with it is another area).
+TEST_F(ChartDisplay, PendingRangesOfTheViewAreFoundAndTheirFramesListed) {
+  static int posted;
+  posted = 0;
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.WMPWGetViewMode = [] { return SInt16(1); };
+  hooks.CIMEvent = [](SInt16 message, SInt16, long p1, long) {
+    posted += message == kCIMSettingsEdited && p1 == 0x10000;
+    return SInt16(1);
+  };
+  SetPreviewHooks(&hooks);
+  const SJDBJobID other = AddJob({kUnitsPerInch / 2, kUnitsPerInch * 3 / 4, kUnitsPerInch * 2, kUnitsPerInch * 5 / 4});
+  const SJDBJobID idle = AddJob({kUnitsPerInch * 5, kUnitsPerInch * 3 / 4, kUnitsPerInch * 6, kUnitsPerInch * 5 / 4});
+  const SJDBJobID job = WedgeJob();
+  const LONGRECT frame = Settings(job)->rect(uisb::kScanFrame);
+  struct Case {
+    const char* what;
+    LONGRECT first;
+    bool frameInFront;
+  } cases[] = {
+      {"shares its left and top with the frame", {frame.left, frame.top, frame.left + 100, frame.top + 100}, true},
+      {"is the frame", frame, false},
+  };
+  for (const Case& c : cases) {
+    Settings(other)->set16(uisb::kAutoFlags, 0x0003);
+    Settings(job)->set16(uisb::kAutoFlags, 0x0003);
+    Settings(idle)->set16(uisb::kAutoFlags, 0x0001);
+    posted = 0;
+    LongRectNode* list = nullptr;
+    ASSERT_EQ(0, LongRectArray2LongRectList(&c.first, 1, &list));
+    EXPECT_NE(0, DoADRForAllJobs(&list)) << c.what;
+    std::vector<LONGRECT> rects;
+    for (const LongRectNode* n = list; n; n = n->next) rects.push_back(n->rect);
+    DestroyLongRectList(list);
+    const LONGRECT otherFrame = Settings(other)->rect(uisb::kScanFrame);
+    ASSERT_EQ(c.frameInFront ? 3u : 2u, rects.size()) << c.what;
+    EXPECT_EQ(c.frameInFront ? frame.right : c.first.right, rects.front().right) << c.what;
+    EXPECT_EQ(otherFrame.right, rects.back().right) << c.what;
+    EXPECT_EQ(0x0001, Settings(job)->u16(uisb::kAutoFlags)) << c.what;
+    EXPECT_EQ(0x0001, Settings(idle)->u16(uisb::kAutoFlags)) << c.what;
+    EXPECT_EQ(2, posted) << c.what;
+  }
+  // In a job's prescan view only the current job is looked at.
+  hooks.WMPWGetViewMode = [] { return SInt16(2); };
+  SetPreviewHooks(&hooks);
+  Settings(other)->set16(uisb::kAutoFlags, 0x0003);
+  Settings(job)->set16(uisb::kAutoFlags, 0x0003);
+  EXPECT_NE(0, DoADRForAllJobs(nullptr));
+  EXPECT_EQ(0x0003, Settings(other)->u16(uisb::kAutoFlags));
+  EXPECT_EQ(0x0001, Settings(job)->u16(uisb::kAutoFlags));
 }
 
 }  // namespace

@@ -144,6 +144,35 @@ TEST_F(PreviewThreads, APrescanChainPrescansEveryMarkedJobIntoItsStoredPreview) 
   EXPECT_EQ(1, SJDB_IsJobSelected(a));
 }
 
+// A job deleted while the chain waits for its turn is passed over: nothing
+// of it is saved or scanned, and the chain goes on with the next one.
+TEST_F(PreviewThreads, AJobDeletedBeforeItsTurnIsPassedOver) {
+  const SJDBJobID a = AddJob({0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4});
+  static SJDBJobID b;
+  b = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 8});
+  const SJDBJobID c = AddJob({0, 0, kUnitsPerInch / 8, kUnitsPerInch / 2});
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.CIMEvent = [](SInt16 message, SInt16 target, long p1, long p2) -> SInt16 {
+    Seen::Get().messages.push_back({message, target, p1, p2});
+    if (message == kCIMPrescanDone && Seen::Get().messages.size() == 1) SJDBDelete(b);
+    if (message == kCIMStartPrescan) {
+      auto* handOver = reinterpret_cast<PrescanHandOver*>(p1);
+      handOver->thread->makeThread(PrescanThreadEntry, p2, nullptr, nullptr);
+    }
+    return 1;
+  };
+  SetPreviewHooks(&hooks);
+  StartChain({a, b, c});
+  EXPECT_EQ(0, Seen::Get().bars);
+  EXPECT_EQ((std::vector<SInt16>{kCIMPrescanDone, kCIMStartPrescan, kCIMPrescanDone, kCIMJobSwitch,
+                                 kCIMSelectionChanged}),
+            Messages());
+  ASSERT_EQ(5u, Seen::Get().messages.size());
+  EXPECT_EQ(long(c), Seen::Get().messages[2].p2);
+  EXPECT_EQ(1, Seen::Get().messages[2].p1);
+  EXPECT_EQ(2u, Seen::Get().files.size());
+}
+
 // The window manager's bus starts the overview thread (message 187) and
 // hears its end (189); the preview window is told it is busy meanwhile.
 TEST_F(PreviewThreads, AnOverviewStartedThroughTheBusFillsThePreviewBuffer) {

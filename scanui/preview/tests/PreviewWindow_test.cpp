@@ -2,127 +2,13 @@
 // its controls and status modes, the image at several zoom levels, the
 // tools and buttons clicked through the test driver, the scan button's
 // checks and the values the dropper picks.
-#include "PreviewFixture.h"
+#include "PreviewWindowFixture.h"
 
-#include "WindowMenus.h"
-#include "WindowRecords.h"
-
-#include <glimmerset/Managers.h>
-#include <glimmerset/MessageBus.h>
-#include <glimmerset/PreviewDisplay.h>
-#include <glimmerset/PreviewWindow.h>
-#include <glimmerset/UIRegistry.h>
-#include <glimmerset/WindowBodies.h>
-#include <glimmerset/WindowManager.h>
-
-#include <servicore/ErrorAlerts.h>
-#include <servicore/FrameEngine.h>
-#include <servicore/MThread.h>
-
-#include <toolbox/UITestDriver.h>
-
-#include <cstdlib>
-#include <string>
+#include <cstring>
 
 namespace {
 
-using previewtest::kUnitsPerInch;
-
-constexpr SInt32 kBed = 6 * kUnitsPerInch;
-
-SInt16 gMarkedCount = 0;
-SInt16 MarkedJobs(SInt16* count) {
-  *count = gMarkedCount;
-  return 1;
-}
-
-class PreviewWindowTest : public previewtest::PreviewTest, public TBUITestSession {
- protected:
-  void SetUp() override {
-    Open("chart", LONGRECT{0, 0, kBed, kBed});
-    ASSERT_EQ(1, MThread::MThreadInit());
-    T3_InitUIFEForScanner(&prefs_);
-    gPWUIPB = &prefs_;
-    gPWZoomLevel = 1;
-    gDone = 0;
-    gMarkedCount = 1;
-    UISetUICallBackProc(nullptr, nullptr, MarkedJobs);
-    gPreviewWindow = static_cast<PreviewWindowRecord*>(std::calloc(1, sizeof(PreviewWindowRecord)));
-    gPreviewWindow->window = GetNewCWindow(128, nullptr, reinterpret_cast<WindowRef>(-1));
-    ASSERT_NE(nullptr, gPreviewWindow->window);
-    SizeWindow(gPreviewWindow->window, 640, 560, true);
-    ShowWindow(gPreviewWindow->window);
-    job_ = AddJob(LONGRECT{kUnitsPerInch, kUnitsPerInch, 3 * kUnitsPerInch, 3 * kUnitsPerInch});
-    SJDBSetCur(job_);
-    Rect area{};
-    InitPreviewWindow();
-    GetDisplayArea(&area);
-    Overview(600 * 600, area);
-    gPreviewWindow->bufferHandle = 1;  // the scenario's buffers are there
-    gPreviewWindow->viewMode = 1;
-    SetScrollValue();
-    Update();
-  }
-  void TearDown() override {
-    for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
-    TermPreviewWindow();
-    TermT3Menu();
-    FETermFrameEngineForScanner();
-    DisposeWindow(gPreviewWindow->window);
-    std::free(gPreviewWindow);
-    gPreviewWindow = nullptr;
-    gPWUIPB = nullptr;
-    gDone = 0;
-    UISetUICallBackProc(nullptr, nullptr, nullptr);
-    MThread::MThreadTerm();
-    PreviewTest::TearDown();
-  }
-  // The display recomputed and the whole window drawn.
-  void Update() {
-    PrepareDisplayBuffer(nullptr, 0);
-    for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
-    Redraw();
-  }
-  void Redraw() {
-    SetPortWindowPort(gPreviewWindow->window);
-    DrawControls(gPreviewWindow->window);
-    DrawPreviewWindow(1);
-  }
-  void Picture(const std::string& name) {
-    Redraw();
-    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath(("preview_window_" + name).c_str()).c_str());
-  }
-  static Point Centre(ControlRef c) {
-    Rect r{};
-    GetControlBounds(c, &r);
-    return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
-  }
-  void Click(Point where, EventModifiers modifiers = 0) {
-    TBUITestClick(gPreviewWindow->window, where, modifiers);
-    for (const EventRecord& e : TBUITestRunQueuedEvents())
-      if (e.what == mouseDown) {
-        Point local = e.where;
-        SetPortWindowPort(gPreviewWindow->window);
-        GlobalToLocal(&local);
-        EventRecord copy = e;
-        HandlePreviewWindowClick(&copy, local);
-      }
-  }
-  void ClickControl(ControlRef c, EventModifiers modifiers = 0) { Click(Centre(c), modifiers); }
-  // The window's pixel at a local point.
-  RGBColor PixelAt(Point p) {
-    SetPortWindowPort(gPreviewWindow->window);
-    RGBColor c{};
-    GetCPixel(p.h, p.v, &c);
-    return c;
-  }
-  UISB* Job() {
-    Handle h = nullptr;
-    SJDBGetUISB(job_, nullptr, &h);
-    return reinterpret_cast<UISB*>(*h);
-  }
-  SJDBJobID job_ = 0;
-};
+using namespace previewtest;
 
 TEST_F(PreviewWindowTest, SetUpMakesTheControlsAtTheirLayoutPlacesAndTheFrameToolCurrent) {
   PreviewWindowRecord* pw = gPreviewWindow;
@@ -294,16 +180,7 @@ TEST_F(PreviewWindowTest, TheHandToolDragsTheEnlargedImage) {
   Rect area{};
   GetDisplayArea(&area);
   const Point from{SInt16(area.top + 200), SInt16(area.left + 200)}, to{SInt16(area.top + 160), SInt16(area.left + 120)};
-  TBUITestDrag(pw->window, from, to);
-  for (int i = 0; i < 10; ++i) {
-    const std::vector<EventRecord> taken = TBUITestRunQueuedEvents(1);
-    if (!taken.empty() && taken[0].what == mouseDown) {
-      EventRecord copy = taken[0];
-      HandlePreviewWindowClick(&copy, from);
-      break;
-    }
-  }
-  TBUITestRunQueuedEvents();
+  Drag(from, to);
   // Dragged 80 pixels left and 40 up at 4 window pixels a buffer pixel.
   EXPECT_EQ(h + 20, GetControlValue(pw->horizontalBar));
   EXPECT_EQ(v + 10, GetControlValue(pw->verticalBar));
@@ -348,17 +225,7 @@ TEST_F(PreviewWindowTest, DraggingWithTheFrameToolGivesTheCurrentJobItsFrame) {
   Rect area{};
   GetDisplayArea(&area);
   const Point from{SInt16(area.top + 20), SInt16(area.left + 30)}, to{SInt16(area.top + 120), SInt16(area.left + 200)};
-  TBUITestDrag(gPreviewWindow->window, from, to);
-  // The press goes to the window; the frame tool follows the rest of the drag.
-  for (int i = 0; i < 10; ++i) {
-    const std::vector<EventRecord> taken = TBUITestRunQueuedEvents(1);
-    if (!taken.empty() && taken[0].what == mouseDown) {
-      EventRecord copy = taken[0];
-      HandlePreviewWindowClick(&copy, from);
-      break;
-    }
-  }
-  TBUITestRunQueuedEvents();
+  Drag(from, to);
   const LONGRECT frame = Job()->rect(uisb::kScanFrame);
   Rect shown{};
   ASSERT_EQ(1, PRVM_IURect2PWRect(&frame, nullptr, &shown, 1));

@@ -43,6 +43,12 @@ SInt16 FlushPreviewScenarioCache();
 // automatic-range word) is cleared. The answer of FindAutoDRange, 0 without
 // a preview image or when the frame lies outside it.
 SInt16 DoADRForAJob(UISB** job);
+// Every job of the view whose request is pending (in a prescan the current
+// job alone): each analysed, its request cleared when found and message 178
+// posted with 0x10000. With a list, the other jobs' frames are appended and
+// the current job's goes in front unless the list holds it already. The
+// answers OR-ed; 0 without an overview or prescan.
+SInt16 DoADRForAllJobs(LongRectNode** list);
 
 // ---- Update lists --------------------------------------------------------------
 LongRectNode* NewLongRectUpdateList(const LONGRECT* rects, SInt16 count);

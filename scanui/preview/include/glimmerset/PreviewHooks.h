@@ -20,6 +20,7 @@ enum : SInt16 {
   kCIMSelectionChanged = 128,
   kCIMPrescanOutdated = 133,
   kCIMSetProgBar = 145,
+  kCIMSettingsEdited = 178,
   kCIMStartOverview = 187,
   kCIMStartPrescan = 188,
   kCIMOverviewDone = 189,

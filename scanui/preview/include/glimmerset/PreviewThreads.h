@@ -57,6 +57,9 @@ class MOverviewThread : public MThread {
   const Rect* fJobRect;  // null: the whole bed
 };
 
+// A prescan's result when its job was deleted before its turn.
+enum : SInt16 { kPrescanJobGoneErr = -18002 };
+
 class MPrescanThread : public MThread {
  public:
   MPrescanThread() = default;

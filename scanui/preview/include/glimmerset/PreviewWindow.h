@@ -17,6 +17,7 @@
 // to a buffer pixel, from the image area's top-left corner.
 #pragma once
 
+#include <glimmerset/PreviewGeometry.h>
 #include <pixelmill/ImageBuf.h>
 #include <toolbox/Controls.h>
 #include <toolbox/Events.h>
@@ -147,9 +148,6 @@ void GetSrcDestRect(Rect* src, Rect* dst, Point* center, Boolean reserved);
 Rect NewDrawImage(SInt16 mode, SInt16 force);
 // Scroll bar maxima: the image size less the area shown, not below 0.
 void SetScrollValue();
-// Window point to buffer point at zoom (and back for rectangles).
-void UI2BufferPoint(Point* point, SInt16 corner, SInt16 zoom, SInt16 flag);
-void Buffer2UIRect(Rect* rect);
 void ScrollProc(ControlRef bar, ControlPartCode part);
 void HandleScrollByPage(ControlRef bar, Boolean forward, SInt16 value);
 void HandleScrollByArrow(ControlRef bar, Boolean forward, SInt16 value);

@@ -1,0 +1,484 @@
+// The current job's frame edited on the preview: drawn anew with marching
+// ants, moved or copied, resized by its handles, nudged by the arrow keys.
+// Outlines are drawn with the XOR pen, so drawing one again erases it.
+#include <glimmerset/PreviewFrameEdit.h>
+
+#include "CursorShape.h"
+#include "PreviewWindowParts.h"
+#include "WindowRecords.h"
+
+#include <glimmerset/AutoFunctions.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewAutoFocus.h>
+#include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewGeometry.h>
+#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewThreads.h>
+#include <glimmerset/PreviewWindow.h>
+#include <glimmerset/WindowManager.h>
+
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FrameEngine.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/PreviewImage.h>
+#include <servicore/SettingsBlocks.h>
+#include <servicore/SettingsDefaults.h>
+#include <servicore/UIStrings.h>
+
+#include <toolbox/Events.h>
+#include <toolbox/Sound.h>
+#include <utilkit/HandleStateLock.h>
+
+#include <cstring>
+#include <optional>
+
+SInt16 gDrawAnimatedFrame = 1;
+
+namespace pw_frames {
+
+constexpr UInt32 kFrameChanged = 0x40;
+constexpr UInt32 kAutoFocusChanged = 0x40000000;
+constexpr UInt16 kADRAuto = 0x1, kADRRequest = 0x2;
+constexpr SInt16 kArrowLeft = 0x7B00, kArrowRight = 0x7C00, kArrowDown = 0x7D00, kArrowUp = 0x7E00;
+constexpr SInt16 kCommand = 0x100, kShift = 0x200, kOption = 0x800;
+// The marching ants: pattern i is the eight bytes from byte i.
+constexpr UInt8 kAnts[16] = {0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x7C,
+                             0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x00};
+// Default job names by material (reflective, positive, negative).
+constexpr SInt16 kJobNameStrings[3] = {122, 123, 124};
+SInt16 gUniqueIndex = 0;
+
+bool AutoFocusModel() {
+  const SInt16 model = GetCurrentModelCode();
+  return model == 53 || model == 65;
+}
+
+// The current job's settings, locked while the scope lives.
+class EditedJob {
+ public:
+  EditedJob() {
+    job_ = SJDBGetCur();
+    if (job_ == kSJDBNoJob || !SJDBGetUISB(job_, nullptr, &h_) || !h_ || !*h_) h_ = nullptr;
+    if (h_) lock_.emplace(h_);
+  }
+  UISB* operator->() const { return reinterpret_cast<UISB*>(*h_); }
+  UISB* get() const { return h_ ? reinterpret_cast<UISB*>(*h_) : nullptr; }
+  SJDBJobID id() const { return job_; }
+  explicit operator bool() const { return h_ != nullptr; }
+
+ private:
+  SJDBJobID job_ = kSJDBNoJob;
+  Handle h_ = nullptr;
+  std::optional<HandleStateLock> lock_;
+};
+
+Rect FrameInBuffer(const UISB* s) {
+  const LONGRECT frame = s->rect(uisb::kScanFrame);
+  Rect r{};
+  PRVM_IURect2PWRect(&frame, nullptr, &r, 0);
+  return r;
+}
+
+LONGRECT ToUnits(const Rect& r) {
+  LONGRECT units{};
+  PRVM_PWRect2IURect(&r, &units, 0);
+  return units;
+}
+
+Rect Visible() {
+  Rect visible{};
+  GetSrcDestRect(nullptr, &visible, nullptr, false);
+  return visible;
+}
+
+Rect Bounds() {
+  Rect b{};
+  GetBufferBounds(&b);
+  return b;
+}
+
+Point MouseInBuffer(Point mouse) {
+  UI2BufferPoint(&mouse, kPWTruncate, gPWZoomLevel, 1);
+  return mouse;
+}
+
+void Tell(UInt32 what) { CIMEvent(CIM_SettingsEdited, kCIMPreview, long(what), 0); }
+
+void TellFrameChanged() {
+  Tell(kFrameChanged);
+  if (AutoFocusModel()) Tell(kAutoFocusChanged);
+}
+
+// The frame through the frame engine, which writes it back with the
+// resolution, scaling and output size that follow from it.
+void Commit(UISB* s, LONGRECT frame) {
+  UInt32 changed = 0;
+  FEFrameFromUI(s, PWPrefWord(uipb::kRulerUnit));
+  FEChangeParam(kFEFrame, kFEKindRect, &frame, &changed);
+  FEUIFromFrame(s);
+  TellFrameChanged();
+}
+
+void RedrawAsIs() {
+  NewDrawImage(2, 0);
+  DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
+}
+
+// After an edit: the job's area (per-job display), the whole preview (its
+// automatic functions must run again) or a redraw.
+void FinalDisplayUpdate(UISB* s) {
+  UInt16 adr = s->u16(uisb::kAutoFlags);
+  if (adr & kADRAuto) s->set16(uisb::kAutoFlags, adr |= kADRRequest);
+  AUTMResetAutoFlagsUisb(s, -1);
+  UInt32 flags = 0;
+  PRVMGetPreviewInfo(nullptr, nullptr, nullptr, nullptr, &flags);
+  if (PWPrefWord(uipb::kFrameToolWord) == 1) {
+    const LONGRECT frame = s->rect(uisb::kScanFrame);
+    PrepareDisplayBuffer(&frame, 1);
+  } else if ((adr & kADRRequest) || s->s16(uisb::kPaletteMethod) == 2 ||
+             AUTMIsAutoUpdateNeeded(s, PRVMCheckFlag(flags, 3, 1))) {
+    PrepareDisplayBuffer(nullptr, 0);
+  } else {
+    RedrawAsIs();
+  }
+}
+
+// The frame tools work on the preview that holds the job's frame.
+bool JobInPreview() {
+  if (IsJobInCurrentBuffer(SJDBGetCur())) return true;
+  InitCursor();
+  ErrorMessage(FourCC("T2UI"), 2, 1, kPWJobNotInPreviewErr, 1);
+  return false;
+}
+
+bool PrescanHoldsCurrentJob() { return gPrescanMT && gPrescanMT->fJob == SJDBGetCur(); }
+
+// A name for a new job: the material's default name made unique, with
+// the material's suffix.
+void NewJobName(Str255 name) {
+  const SInt16 material = PWPrefWord(uipb::kMaterial);
+  const unsigned char* text = UISM_GetUIString(kJobNameStrings[material >= 0 && material <= 2 ? material : 0], 0,
+                                               nullptr, nullptr, 0);
+  Str255 raw{};
+  if (text) std::memcpy(raw, text, std::size_t(text[0]) + 1);
+  SJDB_GetDisplayedJobNameFromJobFileName(raw, name);
+  SJDBUniqName(name, &gUniqueIndex);
+  SJDB_AppendSuffixToJobName(material, name);
+}
+
+// A copy of the settings with frame, added as a new job through the bus.
+void AddJobWith(const UISB* s, const LONGRECT& frame) {
+  Handle copy = NewUISBHandleClear();
+  if (!copy) return;
+  {
+    HandleStateLock lock(copy);
+    auto* c = reinterpret_cast<UISB*>(*copy);
+    CopyUISB2UISB(s, c, SInt32(0x80000000), 15);
+    if (Handle thumb = c->blockHandle(kBlockThumbnail)) DisposeHandle(thumb);
+    c->clearBlock(kBlockThumbnail);
+    c->set32(uisb::kProfileSetRef, 0);
+    LONGRECT f = frame;
+    CheckMaxScanFrame(&f);
+    c->setRect(uisb::kScanFrame, f);
+  }
+  Str255 name{};
+  NewJobName(name);
+  CIMEvent(CIM_NewJob, kCIMPreview, reinterpret_cast<long>(copy), reinterpret_cast<long>(name));
+  DisposeUISBHandle(copy, 15);
+}
+
+void PenBlack() {
+  Pattern black{};
+  PenPat(GetQDGlobalsBlack(&black));
+}
+
+// The drag's pen: XOR, restored with the port and colours at the end.
+class DragScope {
+ public:
+  DragScope() {
+    gDrawAnimatedFrame = 0;
+    PenMode(patXor);
+    PenBlack();
+  }
+  ~DragScope() { gDrawAnimatedFrame = 1; }
+
+ private:
+  PWPortScope port_;
+};
+
+bool Same(const Rect& a, const Rect& b) {
+  return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
+// The next mouse position while the button is down; false once it is up.
+bool NextMouse(Point* mouse) {
+  if (!WaitMouseUp()) {
+    GetMouse(mouse);
+    return false;
+  }
+  GetMouse(mouse);
+  return true;
+}
+
+}  // namespace pw_frames
+
+using namespace pw_frames;
+
+Rect DoMarchingAnts(Point where, UInt8, UInt8 newJob) {
+  EditedJob job;
+  if (!job) return Rect{};
+  DragScope drag;
+  const LONGRECT saved = job->rect(uisb::kScanFrame);
+  const double ratio = FrameLockRatio(job.get());
+  NewDrawImage(1, 0);
+  gPWEraseAlready = 1;
+  const Rect visible = Visible(), bounds = Bounds();
+  const Point anchor = MouseInBuffer(where);
+  Rect rect{anchor.v, anchor.h, anchor.v, anchor.h}, previous = rect;
+  SInt16 phase = 0;
+  UInt32 lastStep = 0;
+  bool drawn = false;
+  Point mouse = where;
+  auto step = [&](Point m) {
+    Point p1{}, p2{};
+    GetFramePoints(anchor, &p1, &p2, m);
+    Rect spanned{};
+    SetMobiusRect(&spanned, p1.h, p1.v, p2.h, p2.v);
+    SectRect(&spanned, &bounds, &rect);
+    const Boolean fromLeft = p1.h > p2.h, fromTop = p1.v > p2.v;
+    AdjustBufferRectForLock(&rect, &bounds, ratio, fromLeft, fromTop, kPWLockCorner);
+    const UInt32 now = TickCount();
+    if (lastStep + 2 < now)
+      lastStep = now;
+    else if (Same(rect, previous))
+      return;
+    if (drawn) FrameBufferRect(previous, false);
+    if (!PtInRect(m, &visible)) {
+      const SInt16 moved = AutoScrollBufferRect(m, visible, visible, &rect, 1);
+      if (moved & kPWRectMoved) AdjustBufferRectForLock(&rect, &bounds, ratio, fromLeft, fromTop, kPWLockCorner);
+      if (moved & kPWScrolled) {
+        NewDrawImage(1, 0);
+        DrawRuler();
+        PenMode(patXor);
+      }
+    }
+    phase = SInt16((phase + 1) & 7);
+    Pattern ants{};
+    std::memcpy(ants.pat, kAnts + phase, 8);
+    PenPat(&ants);
+    FrameBufferRect(rect, false);
+    drawn = true;
+    previous = rect;
+    if (!newJob) Commit(job.get(), EmptyRect(&rect) ? saved : ToUnits(rect));
+  };
+  while (NextMouse(&mouse)) step(mouse);
+  step(mouse);
+  PenBlack();
+  if (EmptyRect(&rect)) {
+    SysBeep(10);
+    if (!newJob) Commit(job.get(), saved);
+    RedrawAsIs();
+    return rect;
+  }
+  if (newJob) {
+    AddJobWith(job.get(), ToUnits(rect));
+    return rect;
+  }
+  FinalDisplayUpdate(job.get());
+  TellFrameChanged();
+  return rect;
+}
+
+void AdjustFrameSize(Point where) {
+  if (!JobInPreview()) return;
+  EditedJob job;
+  if (!job) return;
+  DragScope drag;
+  const Rect visible = Visible(), bounds = Bounds();
+  double scaling = 100;
+  FEFrameFromUI(job.get(), PWPrefWord(uipb::kRulerUnit));
+  FEGetParam(kFEScaling, kFEKindDouble, &scaling);
+  const double ratio = FrameLockRatio(job.get());
+  const LONGRECT saved = job->rect(uisb::kScanFrame);
+  const Rect frame = FrameInBuffer(job.get());
+  const SInt16 cursor = gPWCurrentCursor;
+  // The fixed corner is the one opposite the handle.
+  Point fixed{frame.bottom, frame.right}, moving{frame.top, frame.left};
+  switch (cursor) {
+    case kPWCursorTopRight: fixed = {frame.bottom, frame.left}, moving = {frame.top, frame.right}; break;
+    case kPWCursorBottomRight:
+    case kPWCursorRightEdge:
+    case kPWCursorBottomEdge: fixed = {frame.top, frame.left}, moving = {frame.bottom, frame.right}; break;
+    case kPWCursorBottomLeft: fixed = {frame.top, frame.right}, moving = {frame.bottom, frame.left}; break;
+    default: break;
+  }
+  NewDrawImage(1, 0);
+  gPWEraseAlready = 1;
+  const Point grab = MouseInBuffer(where);
+  const SInt16 dh = SInt16(moving.h - grab.h), dv = SInt16(moving.v - grab.v);
+  gStopCursorShapeUpdate = 1;
+  Rect rect{}, previous{};
+  bool drawn = false, idleScroll = false;
+  Point mouse = where;
+  auto step = [&](Point m) {
+    const Point b = MouseInBuffer(m);
+    SInt16 mode = kPWLockCorner;
+    Boolean fromLeft = false, fromTop = false;
+    if (cursor == kPWCursorLeftEdge || cursor == kPWCursorRightEdge) {
+      moving.h = SInt16(b.h + dh);
+      mode = moving.h > fixed.h ? kPWLockRight : kPWLockLeft;
+    } else if (cursor == kPWCursorTopEdge || cursor == kPWCursorBottomEdge) {
+      moving.v = SInt16(b.v + dv);
+      mode = moving.v > fixed.v ? kPWLockBottom : kPWLockTop;
+    } else {
+      moving = Point{SInt16(b.v + dv), SInt16(b.h + dh)};
+      fromLeft = fixed.h > moving.h;
+      fromTop = fixed.v > moving.v;
+    }
+    Rect spanned{};
+    SetMobiusRect(&spanned, fixed.h, fixed.v, moving.h, moving.v);
+    SectRect(&spanned, &bounds, &rect);
+    AdjustBufferRectForLock(&rect, &bounds, ratio, fromLeft, fromTop, mode);
+    const bool outside = !PtInRect(m, &visible);
+    if (Same(rect, previous) && !(outside && !idleScroll)) return;
+    idleScroll = false;
+    if (drawn) FrameBufferRect(previous, false);
+    if (outside) {
+      const SInt16 moved = AutoScrollBufferRect(m, visible, visible, &rect, 1);
+      if (moved & kPWRectMoved) AdjustBufferRectForLock(&rect, &bounds, ratio, fromLeft, fromTop, mode);
+      if (moved & kPWScrolled) {
+        NewDrawImage(1, 0);
+        DrawRuler();
+        PenMode(patXor);
+      } else {
+        idleScroll = true;
+      }
+    }
+    FrameBufferRect(rect, false);
+    drawn = true;
+    previous = rect;
+    LONGRECT stored = saved;
+    if (!EmptyRect(&rect)) {
+      stored = ToUnits(rect);
+      CheckMaxScanFrame(&stored);
+      if (!(job->s16(uisb::kFrameLock) & 0x4)) {
+        SInt32 w = 0, h = 0;
+        if (FECalOutputWidthHeight(stored, scaling, &w, &h)) {
+          job->setS32(uisb::kOutputWidth, w);
+          job->setS32(uisb::kOutputHeight, h);
+        }
+      }
+    }
+    job->setRect(uisb::kScanFrame, stored);
+    Commit(job.get(), stored);
+    if (AutoFocusModel()) FindAutoFocusFrame();
+  };
+  while (NextMouse(&mouse)) step(mouse);
+  step(mouse);
+  gStopCursorShapeUpdate = 0;
+  if (EmptyRect(&rect)) {
+    SysBeep(10);
+    RedrawAsIs();
+    return;
+  }
+  FinalDisplayUpdate(job.get());
+}
+
+void MoveFrame(Point where, SInt16 duplicate) {
+  if (!JobInPreview()) return;
+  EditedJob job;
+  if (!job) return;
+  DragScope drag;
+  const Rect visible = Visible(), bounds = Bounds();
+  const LONGRECT saved = job->rect(uisb::kScanFrame);
+  const SInt32 width = saved.right - saved.left, height = saved.bottom - saved.top;
+  Rect rect = FrameInBuffer(job.get());
+  Point last = MouseInBuffer(where);
+  Rect check{};
+  SetCheckRect(rect, visible, &check, where);
+  bool drawn = false;
+  Point mouse = where;
+  auto step = [&](Point m) {
+    Point b = MouseInBuffer(m);
+    const Rect before = rect;
+    if (b.h != last.h || b.v != last.v) {
+      OffsetRect(&rect, SInt16(b.h - last.h), SInt16(b.v - last.v));
+      const Rect wanted = rect;
+      CheckRectBoundary(&rect, bounds, 1);
+      // The grab point stays on the frame: what the edge held back is not
+      // moved until the mouse comes back to it.
+      b.h = SInt16(b.h + rect.left - wanted.left);
+      b.v = SInt16(b.v + rect.top - wanted.top);
+      last = b;
+    }
+    if (!PtInRect(m, &check)) {
+      if (AutoScrollBufferRect(m, visible, check, &rect, 0) & kPWScrolled) {
+        if (drawn) FrameBufferRect(before, false);
+        drawn = false;
+        NewDrawImage(1, 0);
+        DrawRuler();
+        PenMode(patXor);
+      }
+      SetCheckRect(rect, visible, &check, m);
+    }
+    if (Same(rect, before) && drawn) return;
+    if (drawn) FrameBufferRect(before, false);
+    FrameBufferRect(rect, false);
+    drawn = true;
+  };
+  while (NextMouse(&mouse)) step(mouse);
+  step(mouse);
+  if (drawn) FrameBufferRect(rect, false);
+  LONGRECT moved = ToUnits(rect);
+  // The size in scan-bed units never changes by rounding.
+  moved.right = moved.left + width;
+  moved.bottom = moved.top + height;
+  if (duplicate) {
+    AddJobWith(job.get(), moved);
+    RedrawAsIs();
+    return;
+  }
+  CheckMaxScanFrame(&moved);
+  job->setRect(uisb::kScanFrame, moved);
+  Tell(kFrameChanged);
+  FinalDisplayUpdate(job.get());
+}
+
+void MoveResizeFrameByKeys(EventModifiers modifiers, SInt16 key) {
+  if (PrescanHoldsCurrentJob()) return;
+  if (key != kArrowLeft && key != kArrowRight && key != kArrowDown && key != kArrowUp) return;
+  if (!JobInPreview()) return;
+  EditedJob job;
+  if (!job) return;
+  PWPortScope port;
+  const Rect bounds = Bounds();
+  Rect rect = FrameInBuffer(job.get());
+  const Rect old = rect;
+  const SInt16 mods = SInt16(modifiers & (kCommand | kShift | kOption));
+  const SInt16 by = (mods & kShift) ? 5 : 1;
+  const SInt16 h = key == kArrowLeft ? SInt16(-by) : key == kArrowRight ? by : 0;
+  const SInt16 v = key == kArrowUp ? SInt16(-by) : key == kArrowDown ? by : 0;
+  const SInt16 corner = SInt16(mods & ~kShift);
+  if (corner == kOption || corner == kCommand) {
+    if (corner == kOption) {
+      rect.left = SInt16(rect.left + h);
+      rect.top = SInt16(rect.top + v);
+    } else {
+      rect.right = SInt16(rect.right + h);
+      rect.bottom = SInt16(rect.bottom + v);
+    }
+    SetMobiusRect(&rect, rect.left, rect.top, rect.right, rect.bottom);
+    CheckRectBoundary(&rect, bounds, 0);
+    if (EmptyRect(&rect)) rect = old;
+  } else {
+    OffsetRect(&rect, h, v);
+    CheckRectBoundary(&rect, bounds, 1);
+  }
+  if (!Same(rect, old)) autoScrollRectByKeys(Visible(), &rect, by);
+  LONGRECT frame = ToUnits(rect);
+  CheckMaxScanFrame(&frame);
+  job->setRect(uisb::kScanFrame, frame);
+  TellFrameChanged();
+  FinalDisplayUpdate(job.get());
+  if (AutoFocusModel()) Tell(kAutoFocusChanged);
+}

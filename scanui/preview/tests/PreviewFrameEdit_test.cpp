@@ -1,0 +1,151 @@
+// Editing the current job's frame on the preview window through the test
+// driver: a locked frame drawn, a frame moved and copied, resized by an
+// edge, and nudged by the arrow keys.
+#include "PreviewWindowFixture.h"
+
+#include <glimmerset/PreviewFrameEdit.h>
+#include <glimmerset/PreviewGeometry.h>
+
+#include <servicore/JobFiles.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace previewtest;
+
+class PreviewFrameEditTest : public PreviewWindowTest {
+ protected:
+  void SetUp() override {
+    PreviewWindowTest::SetUp();
+    GetWindowBodies() = WindowBodies{};
+    PreviewWindowBodies(GetWindowBodies());
+    // Jobs added through the bus get their files in a working folder.
+    SJFMInit();
+    const std::string working = root_.Join("Context");
+    std::filesystem::create_directories(working);
+    FSSpec folder{};
+    PathToFSSpec(working.c_str(), &folder);
+    SJFSetWDir(&folder);
+  }
+  void TearDown() override {
+    gPWCurrentCursor = 0;
+    ResetWindowBodies();
+    PreviewWindowTest::TearDown();
+    SJFMTerm();
+  }
+  void Key(UInt16 code, EventModifiers modifiers) {
+    TBUITestPressKey(code, 0x1C, modifiers);
+    for (EventRecord e : TBUITestRunQueuedEvents())
+      if (e.what == keyDown) HandleKeyDown(&e);
+  }
+  // The frame in buffer pixels and in the window.
+  Rect BufferFrame() {
+    const LONGRECT f = Job()->rect(uisb::kScanFrame);
+    Rect r{};
+    PRVM_IURect2PWRect(&f, nullptr, &r, 0);
+    return r;
+  }
+  Rect WindowFrame() {
+    Rect r = BufferFrame();
+    Buffer2UIRect(&r);
+    return r;
+  }
+};
+
+TEST_F(PreviewFrameEditTest, ALockedFrameKeepsTheOutputsShape) {
+  Job()->setS16(uisb::kFrameLock, 1);
+  Job()->setS32(uisb::kOutputWidth, 2 * kUnitsPerInch);
+  Job()->setS32(uisb::kOutputHeight, kUnitsPerInch);
+  Rect area{};
+  GetDisplayArea(&area);
+  Drag(Point{SInt16(area.top + 20), SInt16(area.left + 30)}, Point{SInt16(area.top + 150), SInt16(area.left + 190)});
+  const LONGRECT f = Job()->rect(uisb::kScanFrame);
+  ASSERT_GT(f.bottom, f.top);
+  EXPECT_NEAR(2.0, double(f.right - f.left) / double(f.bottom - f.top), 0.05);
+  Update();
+  Picture("locked_frame");
+}
+
+TEST_F(PreviewFrameEditTest, MovingKeepsTheSizeAndOptionMovesACopy) {
+  const LONGRECT before = Job()->rect(uisb::kScanFrame);
+  const Rect shown = WindowFrame();
+  const Point inside{SInt16(shown.top + 10), SInt16(shown.left + 10)};
+  gPWCurrentCursor = kPWCursorMoveFrame;
+  Drag(inside, Point{SInt16(inside.v + 15), SInt16(inside.h + 25)});
+  const LONGRECT moved = Job()->rect(uisb::kScanFrame);
+  EXPECT_EQ(before.right - before.left, moved.right - moved.left);
+  EXPECT_EQ(before.bottom - before.top, moved.bottom - moved.top);
+  EXPECT_GT(moved.left, before.left);
+  EXPECT_GT(moved.top, before.top);
+  const SInt32 jobs = SJDBGetTotal();
+  const Rect now = WindowFrame();
+  gPWCurrentCursor = kPWCursorMoveFrame;
+  Drag(Point{SInt16(now.top + 10), SInt16(now.left + 10)}, Point{SInt16(now.top + 10), SInt16(now.left + 120)},
+       optionKey);
+  EXPECT_EQ(jobs + 1, SJDBGetTotal());
+  Handle h = nullptr;
+  ASSERT_TRUE(SJDBGetUISB(SJDBLast(), nullptr, &h));
+  const LONGRECT copy = reinterpret_cast<UISB*>(*h)->rect(uisb::kScanFrame);
+  EXPECT_GT(copy.left, moved.left);
+  EXPECT_EQ(moved.right - moved.left, copy.right - copy.left);
+  EXPECT_EQ(moved.left, Job()->rect(uisb::kScanFrame).left) << "the dragged frame stays";
+  Update();
+  Picture("moved_and_copied");
+}
+
+TEST_F(PreviewFrameEditTest, AFrameStopsAtTheBufferEdge) {
+  const Rect bounds = [] {
+    Rect b{};
+    GetBufferBounds(&b);
+    return b;
+  }();
+  const Rect shown = WindowFrame();
+  gPWCurrentCursor = kPWCursorMoveFrame;
+  Drag(Point{SInt16(shown.top + 5), SInt16(shown.left + 5)}, Point{SInt16(shown.top + 5), SInt16(shown.left - 400)});
+  EXPECT_EQ(bounds.left, BufferFrame().left);
+}
+
+TEST_F(PreviewFrameEditTest, TheRightEdgeWidensTheFrameAndTheOutputFollows) {
+  const Rect before = BufferFrame();
+  const SInt32 output = Job()->s32(uisb::kOutputWidth);
+  const Rect shown = WindowFrame();
+  gPWCurrentCursor = kPWCursorRightEdge;
+  Drag(Point{SInt16((shown.top + shown.bottom) / 2), shown.right},
+       Point{SInt16((shown.top + shown.bottom) / 2), SInt16(shown.right + 40)});
+  const Rect after = BufferFrame();
+  EXPECT_EQ(before.left, after.left);
+  EXPECT_EQ(before.top, after.top);
+  EXPECT_EQ(before.bottom, after.bottom);
+  EXPECT_NEAR(before.right + 40, after.right, 1);
+  EXPECT_GT(Job()->s32(uisb::kOutputWidth), output);
+  Update();
+  Picture("resized");
+}
+
+TEST_F(PreviewFrameEditTest, ArrowKeysMoveAndResizeTheFrame) {
+  struct Case {
+    const char* what;
+    UInt16 key;
+    EventModifiers modifiers;
+    SInt16 dl, dt, dr, db;
+  } cases[] = {
+      {"right", kVK_RightArrow, 0, 1, 0, 1, 0},
+      {"shift down", kVK_DownArrow, shiftKey, 0, 5, 0, 5},
+      {"option left: the top-left corner", kVK_LeftArrow, optionKey, -1, 0, 0, 0},
+      {"command shift right: the bottom-right corner", kVK_RightArrow, cmdKey | shiftKey, 0, 0, 5, 0},
+  };
+  for (const Case& c : cases) {
+    const Rect before = BufferFrame();
+    Key(c.key, c.modifiers);
+    const Rect after = BufferFrame();
+    EXPECT_EQ(before.left + c.dl, after.left) << c.what;
+    EXPECT_EQ(before.top + c.dt, after.top) << c.what;
+    EXPECT_EQ(before.right + c.dr, after.right) << c.what;
+    EXPECT_EQ(before.bottom + c.db, after.bottom) << c.what;
+  }
+  Update();
+  Picture("keys");
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The preview window over an overview of the simulated scanner's chart,
+// driven through the toolbox's test driver.
+#pragma once
+
+#include "PreviewFixture.h"
+
+#include "WindowMenus.h"
+#include "WindowRecords.h"
+
+#include <glimmerset/Managers.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewWindow.h>
+#include <glimmerset/UIRegistry.h>
+#include <glimmerset/WindowBodies.h>
+#include <glimmerset/WindowManager.h>
+
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FrameEngine.h>
+#include <servicore/MThread.h>
+
+#include <toolbox/UITestDriver.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace previewtest {
+
+inline constexpr SInt32 kBed = 6 * kUnitsPerInch;
+
+inline SInt16 gMarkedCount = 0;
+inline SInt16 MarkedJobs(SInt16* count) {
+  *count = gMarkedCount;
+  return 1;
+}
+
+class PreviewWindowTest : public PreviewTest, public TBUITestSession {
+ protected:
+  void SetUp() override {
+    Open("chart", LONGRECT{0, 0, kBed, kBed});
+    ASSERT_EQ(1, MThread::MThreadInit());
+    T3_InitUIFEForScanner(&prefs_);
+    gPWUIPB = &prefs_;
+    gPWZoomLevel = 1;
+    gDone = 0;
+    gMarkedCount = 1;
+    UISetUICallBackProc(nullptr, nullptr, MarkedJobs);
+    gPreviewWindow = static_cast<PreviewWindowRecord*>(std::calloc(1, sizeof(PreviewWindowRecord)));
+    gPreviewWindow->window = GetNewCWindow(128, nullptr, reinterpret_cast<WindowRef>(-1));
+    ASSERT_NE(nullptr, gPreviewWindow->window);
+    SizeWindow(gPreviewWindow->window, 640, 560, true);
+    ShowWindow(gPreviewWindow->window);
+    job_ = AddJob(LONGRECT{kUnitsPerInch, kUnitsPerInch, 3 * kUnitsPerInch, 3 * kUnitsPerInch});
+    SJDBSetCur(job_);
+    Rect area{};
+    InitPreviewWindow();
+    GetDisplayArea(&area);
+    Overview(600 * 600, area);
+    gPreviewWindow->bufferHandle = 1;  // the scenario's buffers are there
+    gPreviewWindow->viewMode = 1;
+    SetScrollValue();
+    Update();
+  }
+  void TearDown() override {
+    for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+    TermPreviewWindow();
+    TermT3Menu();
+    FETermFrameEngineForScanner();
+    DisposeWindow(gPreviewWindow->window);
+    std::free(gPreviewWindow);
+    gPreviewWindow = nullptr;
+    gPWUIPB = nullptr;
+    gDone = 0;
+    UISetUICallBackProc(nullptr, nullptr, nullptr);
+    MThread::MThreadTerm();
+    PreviewTest::TearDown();
+  }
+  // The display recomputed and the whole window drawn.
+  void Update() {
+    PrepareDisplayBuffer(nullptr, 0);
+    for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+    Redraw();
+  }
+  void Redraw() {
+    SetPortWindowPort(gPreviewWindow->window);
+    DrawControls(gPreviewWindow->window);
+    DrawPreviewWindow(1);
+  }
+  void Picture(const std::string& name) {
+    Redraw();
+    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath(("preview_window_" + name).c_str()).c_str());
+  }
+  static Point Centre(ControlRef c) {
+    Rect r{};
+    GetControlBounds(c, &r);
+    return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+  }
+  void Click(Point where, EventModifiers modifiers = 0) {
+    TBUITestClick(gPreviewWindow->window, where, modifiers);
+    for (const EventRecord& e : TBUITestRunQueuedEvents())
+      if (e.what == mouseDown) {
+        Point local = e.where;
+        SetPortWindowPort(gPreviewWindow->window);
+        GlobalToLocal(&local);
+        EventRecord copy = e;
+        HandlePreviewWindowClick(&copy, local);
+      }
+  }
+  void ClickControl(ControlRef c, EventModifiers modifiers = 0) { Click(Centre(c), modifiers); }
+  // A drag in the image: the press goes to the window, the tool under it
+  // follows the rest of the drag.
+  void Drag(Point from, Point to, EventModifiers modifiers = 0) {
+    TBUITestDrag(gPreviewWindow->window, from, to, modifiers);
+    for (int i = 0; i < 10; ++i) {
+      const std::vector<EventRecord> taken = TBUITestRunQueuedEvents(1);
+      if (!taken.empty() && taken[0].what == mouseDown) {
+        EventRecord copy = taken[0];
+        HandlePreviewWindowClick(&copy, from);
+        break;
+      }
+    }
+    TBUITestRunQueuedEvents();
+  }
+  // The window's pixel at a local point.
+  RGBColor PixelAt(Point p) {
+    SetPortWindowPort(gPreviewWindow->window);
+    RGBColor c{};
+    GetCPixel(p.h, p.v, &c);
+    return c;
+  }
+  UISB* Job() {
+    Handle h = nullptr;
+    SJDBGetUISB(job_, nullptr, &h);
+    return reinterpret_cast<UISB*>(*h);
+  }
+  SJDBJobID job_ = 0;
+};
+
+}  // namespace previewtest
