@@ -291,13 +291,7 @@ struct InfoState {
 SInt16 DLG_SetupCMSInfoItemText(DialogRef dialog, SInt16 kind, FSSpec* spec) {
   PROFILE_INFO info{};
   if (!spec || kind < kDisplayKind || kind > kCMYKKind || CM_GetProfileInfo(spec, &info) != 0) return 0;
-  if (ControlRef title = Control(dialog, kInfoHelp)) {
-    const std::string t = UIText(SInt16(kFirstKindTitle + kind - 1));
-    Str255 p{};
-    p[0] = UInt8(std::min<std::size_t>(t.size(), 255));
-    std::memcpy(p + 1, t.data(), p[0]);
-    SetControlTitle(title, p);
-  }
+  // The kind is shown by the pop-up: the help button keeps its own title.
   SetDescriptionTexts(dialog, kFirstInfoText, spec);
   return 1;
 }
