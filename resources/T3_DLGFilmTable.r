@@ -29,7 +29,7 @@ resource 'DITL' (26130, "Film table curves") {
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 2
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 3
     { fill 4; rect {8, 10, 28, 150}; byte 7; byte 2; word 26131; align 2; }        // 4: channel
-    { fill 4; rect {36, 10, 232, 206}; byte 0; pstring ""; align 2; }              // 5: curves
+    { fill 4; rect {36, 10, 232, 206}; byte 7; byte 2; word 26132; align 2; }      // 5: curves
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 6
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 7
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 8
@@ -72,6 +72,17 @@ resource 'CNTL' (26131, "Channel pop-up") {
   byte 1, 0;
   word 0, 26131;
   word 400;
+  long 0;
+  pstring "";
+}
+
+// The curve control's user pane: tracking and idle time.
+resource 'CNTL' (26132, "Curves pane") {
+  rect {36, 10, 232, 206};
+  word 0x28;
+  byte 1, 0;
+  word 0, 0;
+  word 256;
   long 0;
   pstring "";
 }
