@@ -43,7 +43,8 @@ short FilmTable_CurveObject::SetCurrentChannel(short channel) {
 }
 
 void FilmTable_CurveObject::DrawAllChannelCurve() {
-  if (getCurveMethod() == 3) setCurveMethod(1);
+  // The film table's curves are drawn as smooth curves through their points.
+  if (getCurveMethod() != 1 && getCurveMethod() != 2) setCurveMethod(1);
   refreshCurve();
 }
 
