@@ -162,15 +162,8 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
   void Picture(const char* name) {
     EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(dialog_), TBUITestPicturePath(name).c_str()), noErr);
   }
-  std::set<std::string> Files() const {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(Folder())) names.insert(e.path().filename().string());
-    return names;
-  }
-  static std::vector<unsigned char> Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::set<std::string> Files() const { return FolderFiles(Folder()); }
+  static std::vector<unsigned char> Bytes(const std::string& path) { return FileBytes(path); }
   // Plays the user on the save dialog when it comes up.
   static void OnSaveDialog(std::function<void(DialogRef)> hand) {
     TBUITestWhenIdle([hand] {

@@ -14,6 +14,8 @@ namespace {
 
 using negfilmtest::Hold;
 using negfilmtest::Str;
+using negfilmtest::FileBytes;
+using negfilmtest::FolderFiles;
 
 class FilmTableSaveTest : public negfilmtest::NegFilmTest {
  protected:
@@ -43,15 +45,8 @@ class FilmTableSaveTest : public negfilmtest::NegFilmTest {
                               static_cast<CFStringRef>(t.get()), iso);
   }
   std::string Folder() const { return colourtest::ColourDataFolder(root_); }
-  std::set<std::string> Files() const {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(Folder())) names.insert(e.path().filename().string());
-    return names;
-  }
-  static std::vector<unsigned char> Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::set<std::string> Files() const { return FolderFiles(Folder()); }
+  static std::vector<unsigned char> Bytes(const std::string& path) { return FileBytes(path); }
 
   std::unique_ptr<NEGCPF_XML_Rep> catalogue_;
   SInt16 current_ = 0;
