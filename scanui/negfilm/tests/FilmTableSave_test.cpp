@@ -77,7 +77,7 @@ TEST_F(FilmTableSaveTest, ANewNameMakesTheNextFreeUserFile) {
 
   const intptr_t back = NEG_Start(path.c_str(), 16);
   ASSERT_GT(back, 0);
-  UPOINT r[kMaxCurvePoints], g[kMaxCurvePoints], b[kMaxCurvePoints], m[kMaxCurvePoints];
+  UPOINT r[kMaxCurvePoints] = {}, g[kMaxCurvePoints] = {}, b[kMaxCurvePoints] = {}, m[kMaxCurvePoints] = {};
   NEG_LoadFilmTable(reinterpret_cast<Handle>(back), r, g, b, m);
   NEG_Finish(reinterpret_cast<Handle>(back));
   EXPECT_EQ(std::memcmp(r, data_.red, sizeof r), 0);
