@@ -45,8 +45,12 @@ constexpr UInt32 kPreviewWaitTicks = 600;
 constexpr short kWindowWidth = 270, kWindowHeight = 320;
 
 WindowRef OpenEditorWindow() { return gFilmTableDlgObj ? GetDialogWindow(gFilmTableDlgObj->GetDialogPtr()) : nullptr; }
+// The window manager's part: the editor ended by an event is deleted once
+// the event is done with.
 SInt16 RouteEditorEvent(EventRecord* event) {
-  return gFilmTableDlgObj ? FilmTableProcessEvent(gFilmTableDlgObj->GetDialogPtr(), event) : 0;
+  const SInt16 result = gFilmTableDlgObj ? FilmTableProcessEvent(gFilmTableDlgObj->GetDialogPtr(), event) : 0;
+  if (result & kFTClosed) FilmTableTerm();
+  return result;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ constexpr short kToolItems[3] = {kFTToolHandle, kFTToolZoom, kFTToolPan};
 
 QFT_CurveScreen::QFT_CurveScreen(DialogRef dialog, short placement, ST_FilmTableDlgSavePara* save)
     : QScreenBase(dialog, placement), mSave(save) {
+  // Until Init appends its items, Term removes none of the dialog's.
+  mItemBase = dialog ? CountDITL(dialog) : 0;
   if (mSave) mSave->saved = 0;
 }
 

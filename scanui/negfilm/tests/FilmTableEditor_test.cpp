@@ -5,6 +5,7 @@
 #include <glimmerset/FilmTableSaveDialog.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/NegScanSettings.h>
+#include <glimmerset/WindowBodies.h>
 
 #include "DialogDriving.h"
 #include "Hands.h"
@@ -106,19 +107,18 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
     ASSERT_NE(gFilmTableDlgObj, nullptr);
     dialog_ = gFilmTableDlgObj->GetDialogPtr();
   }
-  // The window manager's part: every event to the editor first, ended on
-  // kFTClosed.
+  // The window manager's part: every event to the editor first, through
+  // the entry the editor installed (which ends it on kFTClosed).
   SInt16 Route() {
     SInt16 answer = 0;
     EventRecord e{};
     for (int turns = 0; turns < 200 && gFilmTableDlgObj; ++turns) {
       if (!WaitNextEvent(everyEvent, &e, 0, nullptr)) break;
-      const SInt16 r = FilmTableProcessEvent(dialog_, &e);
-      answer |= r;
-      if (r & kFTClosed) {
-        FilmTableTerm();
-        dialog_ = nullptr;
-      }
+      answer |= GetWindowBodies().FilmTableProcessEvent(&e);
+    }
+    if (!gFilmTableDlgObj) {
+      dialog_ = nullptr;
+      EXPECT_EQ(GetWindowBodies().FilmTableWindow, nullptr);
     }
     return answer;
   }
