@@ -114,3 +114,79 @@ resource 'CNTL' (16710, "Colour temperature slider") {
   long 0;
   pstring "";
 }
+
+// The film-table editor's save dialog: 1 brand, 2 film type, 3 ISO pop-ups
+// (IDs 'SFTB' 1-3), 4 Save, 5 Cancel, 6 help, 7 brand and 8 film type
+// fields, 9 the ISO field (hidden); labels after them.
+resource 'DLOG' (16720, "Save film table") {
+  rect {120, 300, 290, 640};
+  word 5;
+  byte 0, 0, 0, 0;
+  long 0;
+  word 16720;
+  pstring "Save Film Table";
+}
+
+resource 'DITL' (16720, "Save film table") {
+  array word -1 {
+    { fill 4; rect {12, 80, 32, 180}; byte 7; byte 2; word 16721; }
+    { fill 4; rect {44, 80, 64, 180}; byte 7; byte 2; word 16722; }
+    { fill 4; rect {76, 80, 96, 180}; byte 7; byte 2; word 16723; }
+    { fill 4; rect {135, 250, 155, 330}; byte 4; pstring "Save"; align 2; }
+    { fill 4; rect {135, 160, 155, 240}; byte 4; pstring "Cancel"; align 2; }
+    { fill 4; rect {135, 10, 155, 30}; byte 4; pstring "?"; align 2; }
+    { fill 4; rect {14, 190, 30, 330}; byte 16; pstring ""; align 2; }
+    { fill 4; rect {46, 190, 62, 330}; byte 16; pstring ""; align 2; }
+    { fill 4; rect {0, 0, 0, 0}; byte 16; pstring ""; align 2; }
+    { fill 4; rect {14, 10, 30, 75}; byte 136; pstring "Brand:"; align 2; }
+    { fill 4; rect {46, 10, 62, 75}; byte 136; pstring "Film type:"; align 2; }
+    { fill 4; rect {78, 10, 94, 75}; byte 136; pstring "ISO:"; align 2; }
+  };
+}
+
+resource 'CNTL' (16721, "Save brand pop-up") {
+  rect {12, 80, 32, 180};
+  word 1;
+  byte 1, 0;
+  word 0, 0;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16722, "Save film type pop-up") {
+  rect {44, 80, 64, 180};
+  word 1;
+  byte 1, 0;
+  word 0, 0;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+resource 'CNTL' (16723, "Save ISO pop-up") {
+  rect {76, 80, 96, 180};
+  word 1;
+  byte 1, 0;
+  word 0, 0;
+  word 400;
+  long 0;
+  pstring "";
+}
+
+// The refusal to overwrite a factory film table: 1 OK ('CNSF' 1).
+resource 'DLOG' (16730, "Cannot overwrite a factory film table") {
+  rect {160, 320, 250, 620};
+  word 5;
+  byte 0, 0, 0, 0;
+  long 0;
+  word 16730;
+  pstring "";
+}
+
+resource 'DITL' (16730, "Cannot overwrite a factory film table") {
+  array word -1 {
+    { fill 4; rect {55, 210, 75, 290}; byte 4; pstring "OK"; align 2; }
+    { fill 4; rect {10, 10, 46, 290}; byte 136; pstring "A factory film table cannot be overwritten. Choose another brand, film type or ISO."; align 2; }
+  };
+}

@@ -75,6 +75,12 @@ bool SelectIgnoringCase(ControlRef popup, CFStringRef text) {
 
 }  // namespace
 
+MenuRef GivePopupMenu(ControlRef popup, MenuID id) {
+  MenuRef menu = NewMenu(id, reinterpret_cast<ConstStr255Param>("\0"));
+  if (popup && menu) SetControlData(popup, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu);
+  return menu;
+}
+
 MenuRef PopupMenuOf(ControlRef popup) {
   MenuRef menu = nullptr;
   if (!popup || GetControlData(popup, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr) != noErr)

@@ -86,12 +86,6 @@ OSStatus ItemCommandHandler(EventHandlerCallRef, EventRef event, void* data) {
   return noErr;
 }
 
-MenuRef GivePopupMenu(ControlRef popup, MenuID id) {
-  MenuRef menu = NewMenu(id, reinterpret_cast<ConstStr255Param>("\0"));
-  if (popup && menu) SetControlData(popup, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu);
-  return menu;
-}
-
 }  // namespace
 
 // ---- Favourites ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "NegScanSupport.h"
 
 #include <glimmerset/AutoFunctions.h>
+#include <glimmerset/FilmTableEditor.h>
 #include <glimmerset/HelpManager.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
@@ -150,8 +151,6 @@ OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   SetControl32BitMaximum(control(kNSSColorTempSlider), 85);
   HideControl(control(kNSSOneShot));
   SetUpHelpButton(dialog_, kNSSHelp, gFilmTableHelpMgr, kNSSHelpIndex);
-  // The film-table editor is not part of this system yet.
-  Enable(control(kNSSFilmTable), false);
   const EventTypeSpec events[] = {{kEventClassCommand, kEventCommandProcess},
                                   {kEventClassWindow, kEventWindowBoundsChanged},
                                   {kEventClassWindow, kEventWindowActivated},
@@ -312,6 +311,7 @@ OSStatus CWMNegScanSettings::HandleCommandProcess(UInt32 command) {
       }
       apply();
       break;
+    case kNSSFilmTable: FilmTableInit(nullptr, parameters_, nullptr); break;
     case kNSSReset: reset(); break;
     case kNSSHelp: gFilmTableHelpMgr.doBtnHelp(kNSSHelpIndex, 0); break;
     default: return eventNotHandledErr;

@@ -51,6 +51,13 @@ ControlRef QScreenBase::ItemControl(short dialogItem) const {
   return GetDialogItemAsControl(mDialog, dialogItem, &control) == noErr ? control : nullptr;
 }
 
+void DeleteDialogItemObject(DialogRef, DialogItemIndex, ControlRef control) {
+  QMsgBase* object = QMsgBase::FromControl(control);
+  if (!object) return;
+  SetControlReference(control, 0);
+  delete object;
+}
+
 void OffsetDialogItems(DialogRef dialog, short first, short last, short dh, short dv) {
   WindowRef window = GetDialogWindow(dialog);
   for (short n = first; n <= last; ++n) {

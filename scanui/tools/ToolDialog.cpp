@@ -32,14 +32,6 @@ AICMainDlg* gAICDlgObj = nullptr;
 
 namespace {
 
-// The objects bound to the dialog's controls go with their items.
-void DeleteItemObject(DialogRef, DialogItemIndex, ControlRef control) {
-  QMsgBase* object = QMsgBase::FromControl(control);
-  if (!object) return;
-  SetControlReference(control, 0);
-  delete object;
-}
-
 WindowRef OpenToolDialogWindow() { return gAICDlgObj ? GetDialogWindow(gAICDlgObj->GetDialogPtr()) : nullptr; }
 SInt16 RouteToolDialogEvent(EventRecord* event) {
   return gAICDlgObj ? AIEProcessEvent(gAICDlgObj->GetDialogPtr(), event) : 0;
@@ -176,7 +168,7 @@ void AICMainDlg::StoreWindowLoc() {
 SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, void (*)(EventRecord*)) {
   mDialog = GetNewDialog(mDialogID, nullptr, WindowRef(-1));
   if (!mDialog) return 0;
-  SetDialogItemDisposeProc(mDialog, DeleteItemObject);
+  SetDialogItemDisposeProc(mDialog, DeleteDialogItemObject);
   mBaseItemCount = CountDITL(mDialog);
   SetDialogDefaultItem(mDialog, 1);
   SetDialogCancelItem(mDialog, 2);

@@ -10,7 +10,11 @@
 #include <filmdata/FilmData.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,17 @@ inline std::vector<unsigned char> FilmTable(const Film& film, int stock = 0) {
   s.secondName = film.type.c_str();
   s.filmValue = film.iso;
   return filmdata::FilmTableImage(s);
+}
+
+// The names of the files in a folder.
+inline std::set<std::string> FolderFiles(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+inline std::vector<unsigned char> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 struct CFReleaser {

@@ -188,6 +188,22 @@ class CurveObject : public KVSACustomControl {
   // The curve at the plot column of a click (hit test, slot 23 of both classes).
   handle_ty HitCurve(Point where, Point* handle, long* left, long* right);
   void DrawHandleSquare(short x, short y, short on);
+  // The plot drawn into the erased off-screen world (its port current):
+  // grid, curve and handle marks. Controls that show more than the one
+  // curve draw it all here.
+  virtual void drawPlot();
+  // The pieces of a plot, drawn into the current port.
+  void computeColumns();
+  void drawCurve(const RGBColor& color);
+  void drawRef(const RGBColor& color);
+  void drawHandles(short on);
+  void drawOnScreen();
+  const Rect& offscreenRect() const { return offRect_; }
+  short bitDepth() const { return bitDepth_; }
+  handleNodeTy* firstHandle() const { return head_; }
+  handleNodeTy* get_moving_handle(Point handle);
+  void delete_handle(handleNodeTy* node);
+  void MouseInWindow(Point* p);
 
  private:
   template <class T>
@@ -207,17 +223,11 @@ class CurveObject : public KVSACustomControl {
   bool OneToOne() const { return zoomLevel_ > maxShift_; }
   short Shift() const { return short(maxShift_ - zoomLevel_ + 2); }
   bool IsIdentity() const;
-  void computeColumns();
   short get_handle_order(unsigned short d) const;
   // The column where the curve crosses the plot's edge between column i0
   // (value p) and the next (value c); -1 when it does not.
   static short get_h_cross(short i0, SInt32 p, SInt32 c);
-  void drawCurve(const RGBColor& color);
-  void drawRef(const RGBColor& color);
-  void drawHandles(short on);
   void drawSquare();
-  void drawOnScreen();
-  void drawPlot();
   void changeGammaCurve(short gamma, unsigned char copy);
   void initReferenceLine();
   // The curve columns of the identity at input offset 0 (column i = i).
@@ -242,14 +252,11 @@ class CurveObject : public KVSACustomControl {
   void releaseCursor();
   void ShowRemembered();
   void addNewHandle(Point where);
-  handleNodeTy* get_moving_handle(Point handle);
   handleNodeTy* FirstAtColumn(long column) const;
-  void delete_handle(handleNodeTy* node);
   void new_middle_handle(Point* m, long left, long right, bool* removed) const;
   void new_left_handle(Point* m, handleNodeTy* node) const;
   void new_right_handle(Point* m, handleNodeTy* node) const;
   int doGamma(Point mouse);
-  void MouseInWindow(Point* p);
 
   long pointerMode_ = 0;
   handleNodeTy* head_ = nullptr;

@@ -14,6 +14,8 @@ struct FilmPopups {
   ControlRef iso = nullptr;
 };
 
+// A new empty menu `id` given to the popup (owned by the caller), or null.
+MenuRef GivePopupMenu(ControlRef popup, MenuID id);
 // The popup's menu (null for a control without one).
 MenuRef PopupMenuOf(ControlRef popup);
 // The selected item's text as a string (null when it has none), the

@@ -24,6 +24,10 @@
 // invalidating the old and the new places.
 void OffsetDialogItems(DialogRef dialog, short first, short last, short dh, short dv);
 
+// The dialog item dispose procedure of dialogs hosting screens: the
+// message object bound to the item's control goes with it.
+void DeleteDialogItemObject(DialogRef dialog, DialogItemIndex item, ControlRef control);
+
 // A push button's message object: no value.
 class QMsgButton : public QMsgInt {
  public:

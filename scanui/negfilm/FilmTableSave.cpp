@@ -1,0 +1,107 @@
+#include <glimmerset/FilmTableSave.h>
+
+#include "CFSupport.h"
+
+#include <servicore/NegFilmProfiles.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The text trimmed of white space at both ends; false unless it is plain
+// ASCII of 1 to 31 characters.
+bool NameText(CFStringRef s, std::string* out) {
+  char buf[256] = {};
+  if (!s || !CFStringGetCString(s, buf, sizeof buf, kCFStringEncodingUTF8)) return false;
+  std::string text(buf);
+  const char* space = " \t\r\n\v\f";
+  const auto first = text.find_first_not_of(space);
+  if (first == std::string::npos) return false;
+  text = text.substr(first, text.find_last_not_of(space) - first + 1);
+  if (text.size() > 31) return false;
+  for (unsigned char c : text)
+    if (c >= 0x80 || c < 0x20) return false;
+  *out = text;
+  return true;
+}
+
+bool Exists(const std::string& path) {
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+    return true;
+  }
+  return false;
+}
+
+// The first "UserNFP%05d" path free beside `model` with its extension; empty
+// when all are taken or the path does not fit a profile record.
+std::string FreeUserPath(const char* model) {
+  const std::string path(model);
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const auto dot = path.rfind('.');
+  const std::string extension = dot == std::string::npos || (slash != std::string::npos && dot < slash)
+                                    ? std::string()
+                                    : path.substr(dot + 1);
+  for (int n = 0; n <= 99999; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%05d.", kUserFilmTablePrefix, n);
+    const std::string candidate = folder + name + extension;
+    if (candidate.size() >= sizeof(FILM_PROFILE_INFO::path)) return {};
+    if (!Exists(candidate)) return candidate;
+  }
+  return {};
+}
+
+void CopyText(char* field, std::size_t size, const std::string& text) {
+  std::memset(field, 0, size);
+  std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+}
+
+}  // namespace
+
+bool IsUserFilmTablePath(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return std::strstr(slash ? slash + 1 : path, kUserFilmTablePrefix) != nullptr;
+}
+
+SInt32 StoreUserFilmTable(ST_FilmTableDlgSavePara* save, const NEGCPF_XML_Rep& catalogue, SInt16 current,
+                          CFStringRef brand, CFStringRef filmType, SInt32 iso) {
+  if (!save || !save->curves || !save->curves->filmTable || iso < 0 || iso > 65535) return kFTSaveRefused;
+  std::string brandText, typeText;
+  if (!NameText(brand, &brandText) || !NameText(filmType, &typeText)) return kFTSaveRefused;
+
+  // The match is looked up under the name as it will be stored, so that a
+  // space typed around it cannot make a second film of a factory's name.
+  const negfilm::CFHeld<CFStringRef> b(negfilm::NewMacRomanString(brandText.c_str())),
+      t(negfilm::NewMacRomanString(typeText.c_str()));
+  SInt32 match = -1;
+  if (catalogue.getProfileIndex(&match, b.ref, t.ref, iso) != 0) match = -1;
+
+  FILM_PROFILE_INFO info;
+  if (NEGCFPM_CopyProfileInfo(current, &info) != 1) return kFTSaveRefused;
+  std::string path;
+  if (match < 0) {
+    path = FreeUserPath(info.path);
+    if (path.empty()) return kFTSaveRefused;
+  } else {
+    unsigned char matched[256] = {};
+    if (NEGCFPM_GetFilmProfileInfo(SInt16(match), nullptr, nullptr, matched, nullptr, nullptr) != 1)
+      return kFTSaveRefused;
+    path = reinterpret_cast<const char*>(matched);
+    if (!IsUserFilmTablePath(path.c_str())) return kFTSaveFactoryProfile;
+  }
+  CopyText(info.filmName, sizeof info.filmName, brandText);
+  CopyText(info.secondName, sizeof info.secondName, typeText);
+  CopyText(info.path, sizeof info.path, path);
+  info.filmValue = UInt16(iso);
+  info.colorTemperature = kUserFilmTableColorTemp;
+
+  const FTB_CurveData& curves = *save->curves;
+  const SInt32 err = NEG_SaveFilmTable(curves.filmTable, &info, curves.red, curves.green, curves.blue);
+  if (err != noErr) return err;
+  save->profile = info;
+  return noErr;
+}

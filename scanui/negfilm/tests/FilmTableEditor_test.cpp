@@ -1,0 +1,354 @@
+// The film-table editor driven as a person uses it: opened with the negative
+// scan settings window's button, curves dragged on the curve control,
+// Reset, Cancel, OK, Return and the save dialog, over generated film tables.
+#include <glimmerset/FilmTableEditor.h>
+#include <glimmerset/FilmTableSaveDialog.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/NegScanSettings.h>
+#include <glimmerset/WindowBodies.h>
+
+#include "DialogDriving.h"
+#include "Hands.h"
+#include "NegFilmFixture.h"
+
+#include <servicore/JobDatabase.h>
+#include <servicore/JobFiles.h>
+#include <servicore/SettingsDefaults.h>
+#include <servicore/WorkingFiles.h>
+
+#include <pixelmill/FilmTables.h>
+#include <toolbox/Memory.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace {
+
+using namespace negfilmtest;
+using dialogtest::ModalDialogUp;
+
+// A generated film table whose 14 points per channel lie evenly in input
+// (the editor keeps points at least 300 apart; the generated stock's dark
+// end lies closer).
+std::vector<unsigned char> SpacedFilmTable(const Film& film, int stock) {
+  auto bytes = FilmTable(film, stock);
+  const int count = (bytes[kFTPointCount + 2] << 8) | bytes[kFTPointCount + 3];
+  for (int c = 0; c < 3; ++c)
+    for (int i = 0; i < count; ++i) {
+      const UInt16 in = UInt16(65535L * i / (count - 1));
+      unsigned char* p = &bytes[kFTCurves + std::size_t(c) * kFTCurveBytes + std::size_t(i) * 4 + 2];
+      p[0] = UInt8(in >> 8);
+      p[1] = UInt8(in);
+    }
+  return bytes;
+}
+
+// The preview window's part: it redraws on every settings change.
+struct Bus {
+  static inline int settingsEdited = 0;
+  static SInt16 Preview(SInt16 message, SInt16, long, long) {
+    if (message == CIM_SettingsChanged) ++settingsEdited;
+    return 1;
+  }
+  static SInt16 Other(SInt16, SInt16, long, long) { return 1; }
+};
+
+class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
+ protected:
+  void SetUp() override {
+    const std::vector<Film> films = {{"negfilm001.00N7", "Kestrel", "Alpha", 160},
+                                     {"negfilm002.00N7", "Kestrel", "Alpha", 400},
+                                     {"UserNFP00000.00N7", "Orrin", "Vista", 160}};
+    for (std::size_t i = 0; i < films.size(); ++i)
+      ASSERT_TRUE(filmdata::WriteBytes(Folder() + "/" + films[i].file, SpacedFilmTable(films[i], int(i % 2))));
+    ASSERT_EQ(NEGCFPM_Init(2, kFilmModel), 1);
+    gWFMRef = WFMNew();
+    jobstest::MakeFolder(root_.Join("work"));
+    FSSpec folder{};
+    PathToFSSpec(root_.Join("work").c_str(), &folder);
+    SJFSetWDir(&folder);
+    ASSERT_EQ(SJDBInit(), 1);
+    Handle block = NewHandleClear(Size(sizeof(UISB)));
+    SetDefaultUISB(reinterpret_cast<UISB*>(*block));
+    reinterpret_cast<UISB*>(*block)->setS16(uisb::kImageType, 3);
+    reinterpret_cast<UISB*>(*block)->setS16(uisb::kNegFilmType, SInt16(IndexOf("negfilm001.00N7")));
+    Str255 name{1, 'A'};
+    const SJDBJobID job = SJDBAdd(block, name, nullptr);
+    DisposeHandle(block);
+    SJDBSetCur(job);
+    SJDBGetUISB(job, nullptr, &job_);
+    GetDefaultUIPB(&parameters_);
+    parameters_.setS16(uipb::kMaterial, kMaterialNegative);
+    parameters_.setS16(uipb::kModelCode, kFilmModel);
+    GetWindowCommands() = WindowCommands{Bus::Preview, Bus::Other, Bus::Other, Bus::Other};
+    Bus::settingsEdited = 0;
+    ASSERT_EQ(NegScanSettingsFollowMaterial(job_, &parameters_), noErr);
+  }
+  void TearDown() override {
+    if (gFilmTableDlgObj) FilmTableTerm();
+    CFilmTable_DlgSaveFTB::sRefusalShown = nullptr;
+    delete gNegScanSettingWindow;
+    gNegScanSettingWindow = nullptr;
+    ResetWindowCommands();
+    SJDBTerm();
+    WFMDispose(gWFMRef);
+    gWFMRef = nullptr;
+  }
+  std::string Folder() const { return colourtest::ColourDataFolder(root_); }
+  UISB* Job() const { return reinterpret_cast<UISB*>(*job_); }
+
+  // The settings window's "Film Table..." button.
+  void Open() {
+    ClickControl(gNegScanSettingWindow->control(kNSSFilmTable));
+    TBUITestRunQueuedEvents();
+    ASSERT_NE(gFilmTableDlgObj, nullptr);
+    dialog_ = gFilmTableDlgObj->GetDialogPtr();
+  }
+  // The window manager's part: every event to the editor first, through
+  // the entry the editor installed (which ends it on kFTClosed).
+  SInt16 Route() {
+    SInt16 answer = 0;
+    EventRecord e{};
+    for (int turns = 0; turns < 200 && gFilmTableDlgObj; ++turns) {
+      if (!WaitNextEvent(everyEvent, &e, 0, nullptr)) break;
+      answer |= GetWindowBodies().FilmTableProcessEvent(&e);
+    }
+    if (!gFilmTableDlgObj) {
+      dialog_ = nullptr;
+      EXPECT_EQ(GetWindowBodies().FilmTableWindow, nullptr);
+    }
+    return answer;
+  }
+  short Base() const { return 8; }  // the editor's own items
+  ControlRef Item(SInt16 n) const {
+    ControlRef c = nullptr;
+    GetDialogItemAsControl(dialog_, n, &c);
+    return c;
+  }
+  SInt16 Click(SInt16 item) {
+    ClickControl(Item(item));
+    return Route();
+  }
+  SInt16 Key(char c) {
+    TBUITestPressKey(TBUITestKeyCodeOf(c), UInt8(c));
+    return Route();
+  }
+  QFT_CurveScreenCurveControl* Curve() const { return gFilmTableDlgObj->Screen()->CurveControl(); }
+  // The window point of a curve point (handle units).
+  Point At(UPOINT p) const {
+    auto* c = Curve();
+    const SInt16 bits = gFilmTableDlgObj->PreviewDepth();
+    return c->dispC2ScrnC(UPOINT{c->LutC2DispC(CurveObject::hndlC2LutC(bits, p.output)),
+                                 c->LutC2DispC(CurveObject::hndlC2LutC(bits, p.input))});
+  }
+  // Drags point `index` of the screen's current channel up by `rows` pixels.
+  SInt16 DragPoint(int index, SInt16 rows, EventModifiers modifiers = 0) {
+    const FTB_CurveData& data = gFilmTableDlgObj->Screen()->Data();
+    const UPOINT* list = ChannelPoints(const_cast<FTB_CurveData&>(data), data.channel);
+    const Point from = At(list[index]);
+    TBUITestDrag(GetDialogWindow(dialog_), from, Point{SInt16(from.v - rows), from.h}, modifiers);
+    return Route();
+  }
+  // The job's working table: its red lookup table.
+  std::vector<UInt16> JobRedTable() const {
+    Handle h = IDToHandle(Job()->u32(uisb::kNegProfileRef));
+    if (!h) return {};
+    const auto* r = reinterpret_cast<const FilmTableRecord*>(*h);
+    return std::vector<UInt16>(r->tables[0], r->tables[0] + r->count);
+  }
+  void Picture(const char* name) {
+    EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(dialog_), TBUITestPicturePath(name).c_str()), noErr);
+  }
+  std::set<std::string> Files() const { return FolderFiles(Folder()); }
+  static std::vector<unsigned char> Bytes(const std::string& path) { return FileBytes(path); }
+  // Plays the user on the save dialog when it comes up.
+  static void OnSaveDialog(std::function<void(DialogRef)> hand) {
+    TBUITestWhenIdle([hand] {
+      DialogRef d = ModalDialogUp();
+      ASSERT_NE(d, nullptr);
+      hand(d);
+    });
+  }
+  static void TypeInto(DialogRef d, SInt16 item, const char* text) {
+    ControlRef c = nullptr;
+    GetDialogItemAsControl(d, item, &c);
+    SetKeyboardFocus(GetDialogWindow(d), c, kControlFocusNextPart);
+    SetControlData(c, 0, kControlEditTextTextTag, 0, "");
+    TBUITestTypeText(text);
+  }
+
+  Handle job_ = nullptr;
+  UIPB parameters_{};
+  DialogRef dialog_ = nullptr;
+};
+
+TEST_F(FilmTableEditorTest, OpensOnTheJobsFilmTableAndPointsTheJobAtItsWorkingCopy) {
+  Open();
+  EXPECT_TRUE(IsWindowVisible(GetDialogWindow(dialog_)));
+  EXPECT_EQ(Job()->s16(uisb::kKeepNegProfile), 1);
+  const FTB_CurveData* data = gFilmTableDlgObj->ScreenData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(Job()->u32(uisb::kNegProfileRef), HandleToID(data->filmTable));
+  EXPECT_EQ(gFilmTableDlgObj->Screen()->Data().channel, kFTChannelNone);
+  EXPECT_FALSE(IsControlActive(Item(SInt16(Base() + kFTSaveItem))));
+  Picture("negfilm_film_table_editor");
+  EXPECT_EQ(Click(2) & kFTClosed, kFTClosed);
+  EXPECT_EQ(gFilmTableDlgObj, nullptr);
+  EXPECT_EQ(Job()->s16(uisb::kKeepNegProfile), 0);
+  EXPECT_EQ(Job()->u32(uisb::kNegProfileRef), 0u);
+}
+
+TEST_F(FilmTableEditorTest, DraggingARedPointBendsTheJobsTableAndEnablesSave) {
+  Open();
+  Click(SInt16(Base() + 17));  // red
+  EXPECT_EQ(gFilmTableDlgObj->Screen()->Data().channel, kFTChannelRed);
+  EXPECT_EQ(GetControl32BitValue(Item(SInt16(Base() + 17))), 1);
+  const auto before = JobRedTable();
+  const UPOINT point = gFilmTableDlgObj->Screen()->Data().red[6];
+  const int edits = Bus::settingsEdited;
+  DragPoint(6, 20);
+  const FTB_CurveData& after = gFilmTableDlgObj->Screen()->Data();
+  EXPECT_GT(after.red[6].output, point.output);
+  EXPECT_EQ(after.red[6].input, point.input);
+  EXPECT_NE(JobRedTable(), before);  // the preview runs on the bent table
+  EXPECT_GT(Bus::settingsEdited, edits);
+  EXPECT_TRUE(IsControlActive(Item(SInt16(Base() + kFTSaveItem))));
+  Picture("negfilm_film_table_editor_red_dragged");
+
+  // Reset: the stored curves, no channel, Save off.
+  Click(3);
+  EXPECT_EQ(gFilmTableDlgObj->Screen()->Data().red[6].output, point.output);
+  EXPECT_EQ(gFilmTableDlgObj->Screen()->Data().channel, kFTChannelNone);
+  EXPECT_FALSE(IsControlActive(Item(SInt16(Base() + kFTSaveItem))));
+  EXPECT_EQ(GetControl32BitValue(Item(SInt16(Base() + 17))), 0);
+  EXPECT_EQ(JobRedTable(), before);
+  Picture("negfilm_film_table_editor_reset");
+}
+
+TEST_F(FilmTableEditorTest, TheHandleToolSelectsTheMasterAndChannelsKeepTheTool) {
+  Open();
+  Click(SInt16(Base() + kFTToolZoom));
+  Click(SInt16(Base() + kFTToolHandle));
+  EXPECT_EQ(gFilmTableDlgObj->Screen()->Data().channel, kFTChannelMaster);
+  EXPECT_EQ(GetControl32BitValue(Item(SInt16(Base() + kFTMasterButtonItem))), 1);
+  EXPECT_EQ(GetControl32BitValue(Item(SInt16(Base() + kFTToolHandle))), 1);
+  EXPECT_EQ(Curve()->getCurrentTool(), 1);
+  // A channel chosen with the zoom tool keeps the zoom tool.
+  Click(SInt16(Base() + kFTToolZoom));
+  Click(SInt16(Base() + 17));
+  EXPECT_EQ(Curve()->getCurrentTool(), 3);
+  Click(SInt16(Base() + kFTToolPan));
+  Click(SInt16(Base() + 18));
+  EXPECT_EQ(Curve()->getCurrentTool(), 2);
+}
+
+// Cancel gives the job back as it was when the editor opened, even when
+// another dialog took the job database's backup meanwhile.
+TEST_F(FilmTableEditorTest, CancelRestoresTheJobFromTheEditorsOwnCopy) {
+  Job()->setF64(uisb::kNegExposure, 0.25);
+  Open();
+  Job()->setF64(uisb::kNegExposure, 1.5);
+  SJDBCopyJob2Backup(SJDBGetCur(), SInt32(0x80000000));  // another dialog's backup
+  Click(SInt16(Base() + 16));
+  DragPoint(6, 15);
+  EXPECT_EQ(Key(0x1B) & kFTClosed, kFTClosed);  // Escape
+  EXPECT_EQ(gFilmTableDlgObj, nullptr);
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 0.25);
+  EXPECT_EQ(Job()->s16(uisb::kKeepNegProfile), 0);
+  EXPECT_EQ(Job()->u32(uisb::kNegProfileRef), 0u);
+}
+
+// Return stores the curves as edited: the new user file reads back with the
+// dragged point, byte for byte the working table; the job takes the film.
+TEST_F(FilmTableEditorTest, ReturnSavesTheEditedCurvesAsANewUserFilm) {
+  Open();
+  Click(SInt16(Base() + 17));
+  DragPoint(6, 20);
+  const UPOINT dragged = gFilmTableDlgObj->Screen()->Data().red[6];
+  const auto filesBefore = Files();
+  OnSaveDialog([](DialogRef d) {
+    TypeInto(d, kSFTTypeField, "Alpha Warm");
+    TBUITestWhenIdle([d] { dialogtest::ClickItem(d, kSFTSave); });
+  });
+  const auto* work = reinterpret_cast<const FilmTableRecord*>(*gFilmTableDlgObj->ScreenData()->filmTable)->work;
+  std::vector<unsigned char> expected(work, work + kFilmTableFileSize);
+  const SInt16 answer = Key('\r');
+  EXPECT_EQ(answer & (kFTClosed | kFTClosedOK), kFTClosed | kFTClosedOK);
+  EXPECT_EQ(gFilmTableDlgObj, nullptr);
+  auto filesAfter = Files();
+  ASSERT_EQ(filesAfter.count("UserNFP00001.00N7"), 1u);
+  filesAfter.erase("UserNFP00001.00N7");
+  EXPECT_EQ(filesAfter, filesBefore);
+  const auto bytes = Bytes(Folder() + "/UserNFP00001.00N7");
+  ASSERT_EQ(bytes.size(), kFilmTableFileSize);
+  // The date and names are written on saving; the curves are the edited ones.
+  const std::size_t red6 = kFTCurves + 6 * 4;
+  EXPECT_EQ((bytes[red6] << 8) | bytes[red6 + 1], dragged.output);
+  EXPECT_EQ(std::memcmp(bytes.data() + kFTPolynomials, expected.data() + kFTPolynomials,
+                        kFTCurves - kFTPolynomials), 0);
+  EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP00001.00N7"));
+  EXPECT_EQ(Job()->u32(uisb::kNegProfileRef), 0u);
+}
+
+TEST_F(FilmTableEditorTest, SavingUnderAFactoryFilmsNameIsRefused) {
+  Open();
+  Click(SInt16(Base() + 17));
+  DragPoint(6, 20);
+  const auto filesBefore = Files();
+  static DialogRef saveDialog;
+  static bool refused;
+  saveDialog = nullptr;
+  refused = false;
+  // The refusal answered; the save dialog is then still up, and cancelled.
+  CFilmTable_DlgSaveFTB::sRefusalShown = [](DialogRef refusal) {
+    TBUITestWhenIdle([refusal] {
+      EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(refusal),
+                                      TBUITestPicturePath("negfilm_film_table_refused").c_str()), noErr);
+      dialogtest::ClickItem(refusal, 1);
+      TBUITestWhenIdle([] {
+        refused = ModalDialogUp() == saveDialog;
+        dialogtest::ClickItem(saveDialog, kSFTCancel);
+      });
+    });
+  };
+  OnSaveDialog([](DialogRef d) {
+    saveDialog = d;
+    TypeInto(d, kSFTTypeField, "Alpha");  // Kestrel Alpha 160: a factory film
+    EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(d), TBUITestPicturePath("negfilm_save_film_table").c_str()),
+              noErr);
+    TBUITestWhenIdle([d] { dialogtest::ClickItem(d, kSFTSave); });
+  });
+  const SInt16 answer = Click(SInt16(Base() + kFTSaveItem));
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(answer & kFTClosed, 0);
+  EXPECT_NE(gFilmTableDlgObj, nullptr);
+  EXPECT_EQ(Files(), filesBefore);
+  EXPECT_EQ(gFilmTableDlgObj->SaveRecord().saved, 0);
+}
+
+TEST_F(FilmTableEditorTest, SaveOverwritesAUserFilmAndOKGivesItToTheJob) {
+  Open();
+  Click(SInt16(Base() + 16));  // master
+  DragPoint(5, 12);
+  const auto filesBefore = Files();
+  const auto old = Bytes(Folder() + "/UserNFP00000.00N7");
+  OnSaveDialog([](DialogRef d) {
+    ControlRef brand = nullptr;
+    GetDialogItemAsControl(d, kSFTBrandPopup, &brand);
+    ChoosePopupItem(brand, ItemNamed(brand, "Orrin"));
+    TBUITestWhenIdle([d] {
+      TypeInto(d, kSFTTypeField, "Vista");
+      TBUITestWhenIdle([d] { dialogtest::ClickItem(d, kSFTSave); });
+    });
+  });
+  const SInt16 answer = Click(SInt16(Base() + kFTSaveItem));
+  EXPECT_EQ(answer & (kFTClosed | kFTClosedOK), kFTClosed | kFTClosedOK);
+  EXPECT_EQ(Files(), filesBefore);
+  EXPECT_NE(Bytes(Folder() + "/UserNFP00000.00N7"), old);
+  EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP00000.00N7"));
+}
+
+}  // namespace
