@@ -93,19 +93,21 @@ SInt16 ShowJobs(SInt16, UIPB*) {
   return 0;
 }
 
-// The first turn of the first run presses Scan. Unattended, anything else
-// leaves; a person stays with the menus until Command-Q (which the Quit
-// command sends too).
-SInt16 PressScan(EventRecord* event) {
+SInt16 (*gPersonShowUI)(SInt16, UIPB*) = nullptr;
+
+SInt16 OfferLeftJobs(SInt16 mode, UIPB* uipb) {
+  if (++gInterfaceRuns == 1) TakeLeftJobs();
+  return gPersonShowUI ? gPersonShowUI(mode, uipb) : SInt16(0);
+}
+
+// The first turn of the first run presses Scan; anything else leaves.
+SInt16 PressScan(EventRecord*) {
   if (gInterfaceRuns == 1 && !gScanPressed) {
     gScanPressed = true;
     const UIStartScanProc startScan = UIGetStartScanCallback();
     if (startScan && startScan(0, 0)) return kLeaveAndScan;
   }
-  if (!gScan.person) return kLeaveLoop;
-  const bool quit = event && event->what == keyDown && (event->modifiers & cmdKey) &&
-                    (event->message & keyCodeMask) == (kQuitKeyMessage & keyCodeMask);
-  return quit ? kLeaveLoop : 0;
+  return kLeaveLoop;
 }
 
 bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* answer) {
@@ -178,8 +180,15 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
   gScan = scan;
   gInterfaceRuns = 0;
   AcquireHooks& hooks = GetAcquireHooks();
-  hooks.showUI = ShowJobs;
-  hooks.processEvent = PressScan;
+  if (scan.person) {
+    // The person works in the framework's own windows: the stand-in only
+    // offers the jobs an earlier run left, before the first of them shows.
+    gPersonShowUI = hooks.showUI;
+    hooks.showUI = OfferLeftJobs;
+  } else {
+    hooks.showUI = ShowJobs;
+    hooks.processEvent = PressScan;
+  }
   SetSaveDialogProc(scan.person ? nullptr : Answer);
   SetTargetConfirmed(scan.send);
 }

@@ -347,10 +347,11 @@ SInt16 DeleteJobs(long array, long count) {
 
 void ReportStatus(SInt16 status) { ErrorMessage(FourCC("CIM3"), 0, 1, status, 0); }
 
+// SJDBNext stops at the last job, so the walks go through SJDBDoAll.
 bool JobExists(SJDBJobID wanted) {
-  for (SJDBJobID job = SJDBFirst(); job != kSJDBNoJob; job = SJDBNext(job, 1))
-    if (job == wanted) return true;
-  return false;
+  return wanted != kSJDBNoJob &&
+         SJDBDoAll([](SJDBJobID job, long wanted) -> SInt16 { return job == SJDBJobID(wanted) ? 1 : 0; }, long(wanted),
+                   nullptr) == 0;
 }
 
 // A new overview of the preview frame on its thread: jobs whose frames
@@ -376,10 +377,13 @@ SInt16 StartOverview(const Rect* display, ProgBase* bar) {
       SJDB_JobSelect(1, SJDBFirst());
     }
   }
-  for (SJDBJobID job = SJDBFirst(); job != kSJDBNoJob; job = SJDBNext(job, 1)) {
-    MarkPrescanOutdated(job);
-    SJWCall(CIM_SetPrescanThumbnail, 0, long(job), 0);
-  }
+  SJDBDoAll(
+      [](SJDBJobID job, long) -> SInt16 {
+        MarkPrescanOutdated(job);
+        SJWCall(CIM_SetPrescanThumbnail, 0, long(job), 0);
+        return 0;
+      },
+      0, nullptr);
   PWCall(CIM_RebuildViewMenu, 0, 0, 0);
   PWCall(CIM_OverviewBusy, 0, 1, 0);
   SWCall(CIM_OverviewBusy, 0, 1, 0);

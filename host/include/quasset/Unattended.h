@@ -5,9 +5,10 @@
 // every later interface run is left at once, as a user who quits. Jobs an
 // earlier run left marked are offered once to a person and otherwise
 // cleared, and the jobs of a finished scan are cleared after it. The save
-// dialog is answered from the settings and the arguments, unless a person
-// answers it: then the real save dialog shows, and later interface runs
-// keep the menus (About, Preferences, Quit) until the person quits.
+// dialog is answered from the settings and the arguments. A person (a
+// display and no answer in the arguments) works in the framework's own
+// windows instead and answers the real save dialog; the stand-in then only
+// offers the jobs an earlier run left, before the first interface run.
 #pragma once
 
 #include <quasset/SaveDialog.h>

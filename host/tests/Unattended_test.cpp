@@ -1,0 +1,76 @@
+// Who runs the interface: unattended, the host's stand-in presses Scan on
+// the first turn; a person at the display gets the framework's own windows,
+// which nothing presses for them.
+#include <quasset/SaveDialog.h>
+#include <quasset/Unattended.h>
+
+#include <glimmerset/AcquireHooks.h>
+#include <glimmerset/UIRegistry.h>
+
+#include <toolbox/Events.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int gFrameworkShows = 0, gFrameworkEvents = 0, gScanPresses = 0;
+
+SInt16 FrameworkShow(SInt16, UIPB*) {
+  ++gFrameworkShows;
+  return 0;
+}
+// The framework's windows keep the loop running until the person leaves.
+SInt16 FrameworkEvent(EventRecord*) {
+  ++gFrameworkEvents;
+  return 0;
+}
+SInt16 PressedScan(long, long) {
+  ++gScanPresses;
+  return 1;
+}
+
+struct Case {
+  bool person;
+  int frameworkShows, frameworkEvents, scanPresses;
+  SInt16 firstTurn;  // the loop flags of the first event
+};
+
+class UnattendedTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    gFrameworkShows = gFrameworkEvents = gScanPresses = 0;
+    AcquireHooks& hooks = GetAcquireHooks();
+    hooks.showUI = FrameworkShow;
+    hooks.processEvent = FrameworkEvent;
+    UISetUICallBackProc(PressedScan, nullptr, nullptr);
+  }
+  void TearDown() override {
+    UISetUICallBackProc(nullptr, nullptr, nullptr);
+    ResetAcquireHooks();
+    SetSaveDialogProc(nullptr);
+    SetTargetConfirmed(false);
+  }
+};
+
+TEST_P(UnattendedTest, TheInterfaceRunIsTheStandInsOrThePersons) {
+  const Case& c = GetParam();
+  UnattendedScan scan;
+  scan.jobs = 0;  // no jobs to add: the job list stays as it is
+  scan.person = c.person;
+  InstallUnattendedScan(scan);
+  AcquireHooks& hooks = GetAcquireHooks();
+  EXPECT_EQ(hooks.showUI(0, nullptr), 0);
+  EventRecord event{};
+  EXPECT_EQ(hooks.processEvent(&event), c.firstTurn);
+  hooks.processEvent(&event);
+  EXPECT_EQ(gFrameworkShows, c.frameworkShows);
+  EXPECT_EQ(gFrameworkEvents, c.frameworkEvents);
+  EXPECT_EQ(gScanPresses, c.scanPresses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, UnattendedTest,
+                         ::testing::Values(Case{false, 0, 0, 1, 0x11},  // marks, presses Scan, then leaves
+                                           Case{true, 1, 2, 0, 0}),     // the framework's windows run
+                         [](const auto& info) { return info.param.person ? "Person" : "Unattended"; });
+
+}  // namespace
