@@ -211,7 +211,9 @@ SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension,
   const std::string base(reinterpret_cast<const char*>(file->name + 1), file->name[0]);
   if (!IsValidNameComponent(base) || (!extension.empty() && !IsValidNameComponent(extension))) return -1;
   for (SInt32 n = number; n <= 0x7FFF; n = n + 1) {
-    const std::string tail = (n ? "_" + std::to_string(n) : std::string()) + extension;
+    std::string tail = n ? std::to_string(n) : std::string();
+    if (n) tail.insert(tail.begin(), '_');
+    tail += extension;
     if (tail.size() >= kMaxName) return -1;
     const std::string name = base.substr(0, std::min(base.size(), kMaxName - tail.size())) + tail;
     Str255 pname{};

@@ -107,7 +107,8 @@ std::string QuassetString(SInt16 list, SInt16 index) {
 std::string QuassetMessage(SInt16 index, const std::vector<std::string>& params) {
   std::string text = QuassetString(24001, index);
   for (std::size_t i = 0; i < params.size(); ++i) {
-    const std::string key = "^" + std::to_string(i);
+    std::string key = std::to_string(i);
+    key.insert(key.begin(), '^');
     if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), params[i]);
   }
   return text;

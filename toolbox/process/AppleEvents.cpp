@@ -119,7 +119,9 @@ bool ReadEvent(const AppleEvent* e, EventParts* parts) {
 }
 
 Bytes WriteEvent(const EventParts& parts) {
-  Bytes out(22);
+  Bytes out;
+  out.reserve(22 + parts.address.size());
+  out.resize(22);
   be::Put32(out.data(), parts.eventClass);
   be::Put32(out.data() + 4, parts.eventID);
   be::Put16(out.data() + 8, UInt16(parts.returnID));
