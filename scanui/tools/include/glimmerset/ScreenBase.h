@@ -24,6 +24,13 @@
 // invalidating the old and the new places.
 void OffsetDialogItems(DialogRef dialog, short first, short last, short dh, short dv);
 
+// A stored colour icon ('cicn' resource `id`: pixel map, mask and bit map
+// records, the mask and bit map rows, the colour table, then indexed pixels
+// of 1 to 8 bits) as an icon of 32-bit pixels, disposed of with
+// DisposeCIcon; null when it is missing or malformed.
+struct CIcon;
+CIcon** LoadColourIcon(SInt16 id);
+
 // A push button's message object: no value.
 class QMsgButton : public QMsgInt {
  public:
