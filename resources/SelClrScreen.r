@@ -11,30 +11,30 @@
 // 53 and 54 the from and to radios, 55 the list of replacements.
 resource 'DITL' (17240, "Selective colour") {
   array word -1 {
-    { fill 4; rect {20, 245, 36, 293}; byte 16; pstring ""; align 2; }  // 1
-    { fill 4; rect {42, 245, 58, 293}; byte 16; pstring ""; align 2; }  // 2
-    { fill 4; rect {64, 245, 80, 293}; byte 16; pstring ""; align 2; }  // 3
-    { fill 4; rect {20, 300, 36, 348}; byte 16; pstring ""; align 2; }  // 4
-    { fill 4; rect {42, 300, 58, 348}; byte 16; pstring ""; align 2; }  // 5
-    { fill 4; rect {64, 300, 80, 348}; byte 16; pstring ""; align 2; }  // 6
-    { fill 4; rect {20, 355, 36, 403}; byte 16; pstring ""; align 2; }  // 7
-    { fill 4; rect {42, 355, 58, 403}; byte 16; pstring ""; align 2; }  // 8
-    { fill 4; rect {64, 355, 80, 403}; byte 16; pstring ""; align 2; }  // 9
-    { fill 4; rect {132, 300, 148, 348}; byte 16; pstring ""; align 2; }  // 10
-    { fill 4; rect {152, 300, 168, 348}; byte 16; pstring ""; align 2; }  // 11
-    { fill 4; rect {172, 300, 188, 348}; byte 16; pstring ""; align 2; }  // 12
-    { fill 4; rect {192, 300, 208, 348}; byte 16; pstring ""; align 2; }  // 13
-    { fill 4; rect {132, 355, 148, 403}; byte 16; pstring ""; align 2; }  // 14
-    { fill 4; rect {152, 355, 168, 403}; byte 16; pstring ""; align 2; }  // 15
-    { fill 4; rect {172, 355, 188, 403}; byte 16; pstring ""; align 2; }  // 16
-    { fill 4; rect {192, 355, 208, 403}; byte 16; pstring ""; align 2; }  // 17
-    { fill 4; rect {0, 300, 16, 350}; byte 136; pstring "From"; align 2; }  // 18
-    { fill 4; rect {0, 355, 16, 405}; byte 136; pstring "To"; align 2; }  // 19
+    { fill 4; rect {20, 240, 36, 282}; byte 16; pstring ""; align 2; }  // 1
+    { fill 4; rect {42, 240, 58, 282}; byte 16; pstring ""; align 2; }  // 2
+    { fill 4; rect {64, 240, 80, 282}; byte 16; pstring ""; align 2; }  // 3
+    { fill 4; rect {20, 288, 36, 330}; byte 16; pstring ""; align 2; }  // 4
+    { fill 4; rect {42, 288, 58, 330}; byte 16; pstring ""; align 2; }  // 5
+    { fill 4; rect {64, 288, 80, 330}; byte 16; pstring ""; align 2; }  // 6
+    { fill 4; rect {20, 336, 36, 378}; byte 16; pstring ""; align 2; }  // 7
+    { fill 4; rect {42, 336, 58, 378}; byte 16; pstring ""; align 2; }  // 8
+    { fill 4; rect {64, 336, 80, 378}; byte 16; pstring ""; align 2; }  // 9
+    { fill 4; rect {132, 288, 148, 330}; byte 16; pstring ""; align 2; }  // 10
+    { fill 4; rect {152, 288, 168, 330}; byte 16; pstring ""; align 2; }  // 11
+    { fill 4; rect {172, 288, 188, 330}; byte 16; pstring ""; align 2; }  // 12
+    { fill 4; rect {192, 288, 208, 330}; byte 16; pstring ""; align 2; }  // 13
+    { fill 4; rect {132, 336, 148, 378}; byte 16; pstring ""; align 2; }  // 14
+    { fill 4; rect {152, 336, 168, 378}; byte 16; pstring ""; align 2; }  // 15
+    { fill 4; rect {172, 336, 188, 378}; byte 16; pstring ""; align 2; }  // 16
+    { fill 4; rect {192, 336, 208, 378}; byte 16; pstring ""; align 2; }  // 17
+    { fill 4; rect {0, 288, 16, 330}; byte 136; pstring "From"; align 2; }  // 18
+    { fill 4; rect {0, 336, 16, 378}; byte 136; pstring "To"; align 2; }  // 19
     { fill 4; rect {0, 0, 170, 170}; byte 7; byte 2; word 17240; align 2; }  // 20
     { fill 4; rect {-6, 172, 176, 186}; byte 7; byte 2; word 17241; align 2; }  // 21
     { fill 4; rect {0, 186, 170, 202}; byte 7; byte 2; word 17242; align 2; }  // 22
     { fill 4; rect {-6, 202, 176, 216}; byte 7; byte 2; word 17243; align 2; }  // 23
-    { fill 4; rect {0, 245, 16, 295}; byte 136; pstring "Range"; align 2; }  // 24
+    { fill 4; rect {0, 240, 16, 282}; byte 136; pstring "Range"; align 2; }  // 24
     { fill 4; rect {20, 222, 36, 242}; byte 136; pstring "L:"; align 2; }  // 25
     { fill 4; rect {42, 222, 58, 242}; byte 136; pstring "C:"; align 2; }  // 26
     { fill 4; rect {64, 222, 80, 242}; byte 136; pstring "H:"; align 2; }  // 27
@@ -50,9 +50,9 @@ resource 'DITL' (17240, "Selective colour") {
     { fill 4; rect {152, 222, 168, 242}; byte 136; pstring ""; align 2; }  // 37
     { fill 4; rect {172, 222, 188, 242}; byte 136; pstring ""; align 2; }  // 38
     { fill 4; rect {192, 222, 208, 242}; byte 136; pstring ""; align 2; }  // 39
-    { fill 4; rect {106, 222, 126, 405}; byte 7; byte 2; word 17246; align 2; }  // 40
+    { fill 4; rect {106, 222, 126, 378}; byte 7; byte 2; word 17246; align 2; }  // 40
     { fill 4; rect {176, 0, 192, 132}; byte 5; pstring "Show selection"; align 2; }  // 41
-    { fill 4; rect {186, 432, 206, 468}; byte 5; pstring "From"; align 2; }  // 42
+    { fill 4; rect {186, 424, 206, 470}; byte 5; pstring "From"; align 2; }  // 42
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 43
     { fill 4; rect {146, 415, 162, 515}; byte 136; pstring ""; align 2; }  // 44
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 45
@@ -62,11 +62,11 @@ resource 'DITL' (17240, "Selective colour") {
     { fill 4; rect {124, 415, 142, 463}; byte 4; pstring "New"; align 2; }  // 49
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 50
     { fill 4; rect {174, 136, 194, 170}; byte 7; byte 2; word 17244; align 2; }  // 51
-    { fill 4; rect {186, 396, 206, 432}; byte 5; pstring "Range"; align 2; }  // 52
-    { fill 4; rect {86, 300, 102, 350}; byte 6; pstring "From"; align 2; }  // 53
-    { fill 4; rect {86, 355, 102, 405}; byte 6; pstring "To"; align 2; }  // 54
+    { fill 4; rect {186, 378, 206, 424}; byte 5; pstring "Range"; align 2; }  // 52
+    { fill 4; rect {86, 288, 102, 334}; byte 6; pstring "From"; align 2; }  // 53
+    { fill 4; rect {86, 336, 102, 382}; byte 6; pstring "To"; align 2; }  // 54
     { fill 4; rect {0, 415, 120, 515}; byte 7; byte 2; word 17245; align 2; }  // 55
-    { fill 4; rect {186, 468, 206, 504}; byte 5; pstring "To"; align 2; }  // 56
+    { fill 4; rect {186, 470, 206, 516}; byte 5; pstring "To"; align 2; }  // 56
   };
 }
 
@@ -91,7 +91,7 @@ resource 'CNTL' (17245, "Replacements") {
 }
 
 resource 'CNTL' (17246, "Colour space of the values") {
-  rect {106, 222, 126, 405};
+  rect {106, 222, 126, 378};
   word 0;
   byte 1, 0;
   word 0, 17249;

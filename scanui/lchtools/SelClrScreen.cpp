@@ -417,7 +417,8 @@ void QSelClrScreen::SetupFromToTEsArea(short direction, short which, bool setMod
   } else {
     UInt16 in[4]{};
     for (short k = 0; k < 4; ++k) in[k] = UInt16(ReadValue(short(first + k), getFirst + k));
-    if (PixelConvert(in[0], in[1], in[2], in[3], &colour.L, &colour.C, &colour.H, nullptr,
+    UInt16 unused = 0;
+    if (PixelConvert(in[0], in[1], in[2], in[3], &colour.L, &colour.C, &colour.H, &unused,
                      rgb ? SCS_RGB2LCH : SCS_CMYK2LCH)) {
       const short lch = which == 1 ? kFromL : kToL;
       const long setLCH = which == 1 ? qcmd_SCS_SetFromL : qcmd_SCS_SetToL;
@@ -431,8 +432,8 @@ void QSelClrScreen::SetStaticTextUnderLine(short item, bool on) {
   ControlRef control = ItemControl(short(mItemBase + item));
   if (!control) return;
   ControlFontStyleRec style{};
-  style.flags = 0xFF;
-  style.style = on ? 5 : 0;  // bold and underlined, or plain
+  style.flags = kControlUseFaceMask;  // the font, size and colours stay the resource's
+  style.style = on ? 5 : 0;           // bold and underlined, or plain
   SetControlFontStyle(control, &style);
   Draw1Control(control);
 }
@@ -605,9 +606,9 @@ void QSelClrScreen::HandleMappingColour() {
       if (GetColor(Point{0, 0}, prompt, &mSetting.customMappingRGB, &picked)) mSetting.customMappingRGB = picked;
     }
     RGBColor colour = MappingColour(item);
-    UInt16 lch[3]{};
+    UInt16 lch[4]{};
     if (PixelConvert(SCS_Normalize(kSCSWordMax, kSCSByteMax, colour.red), SCS_Normalize(kSCSWordMax, kSCSByteMax, colour.green),
-                     SCS_Normalize(kSCSWordMax, kSCSByteMax, colour.blue), 0, &lch[0], &lch[1], &lch[2], nullptr,
+                     SCS_Normalize(kSCSWordMax, kSCSByteMax, colour.blue), 0, &lch[0], &lch[1], &lch[2], &lch[3],
                      SCS_RGB2LCH))
       mSetting.mappingLCH = SCS_LCH{SCS_Normalize(kSCSLCMax, kSCSWordMax, lch[0]), SCS_Normalize(kSCSLCMax, kSCSWordMax, lch[1]),
                                     UInt16((UInt32(lch[2]) * kSCSWordMax + kSCSHueMax / 2) / kSCSHueMax)};

@@ -17,13 +17,13 @@
 
 class QSelClrScreen : public QScreenBase, public QSelClrValues {
  public:
-  // Screen items (item list 17240). The list's browser goes in after item
-  // 55, so the to dropper, 56 in the list, is item 57 once the screen is up.
+  // Screen items (item list 17240); the list's browser goes in after the
+  // to dropper, as item 57.
   enum : short {
     kDeltaL = 1, kFromL = 4, kToL = 7, kFromRGB = 10, kToRGB = 14, kFromCaption = 18, kToCaption,
     kWheel, kFromIndicator, kBar, kToIndicator, kAreaCheck = 30, kSpaceMenu = 40, kMappingCheck,
     kFromDropper, kCount = 44, kDelete = 48, kNew, kMappingButton = 51, kRangeDropper, kFromRadio, kToRadio,
-    kList, kToDropper = 57
+    kList, kToDropper
   };
   enum : SInt16 { kItemList = 17240 };
 
