@@ -157,6 +157,11 @@ TEST_F(SelClrScreenTest, TypedValuesLandInTheCurrentReplacement) {
     EXPECT_EQ(c.mode, Screen()->FromToMode()) << c.typed;
   }
   EXPECT_EQ(32768, Stored(kFrom, 0, 0)) << "the other replacement keeps its colours";
+  // A typed RGB value goes back through the converter into the colour.
+  TypeInto(S::kToRGB, "250\t");
+  EXPECT_EQ(2, Screen()->FromToMode());
+  EXPECT_GT(Stored(kTo, 1, 0), 60000) << "the lightness follows the first channel";
+  EXPECT_EQ("98.0", Text(S::kToL));
   Save("selective_colour_typed");
 }
 
