@@ -231,4 +231,29 @@ TEST_F(SelClrScreenTest, DraggingTheFromMarkOnTheWheelMovesTheColour) {
   Save("selective_colour_wheel_dragged");
 }
 
+TEST_F(SelClrScreenTest, TheCustomMappingColourStaysChosenWhenThePickerIsCancelled) {
+  WithPreview(3);
+  TwoInTheJob();
+  ASSERT_EQ(1, Open());
+  // The mapping-colour button pressed, the menu's fourth item chosen, the
+  // colour picker cancelled.
+  MenuRef menu = GetMenu(17248);
+  ASSERT_NE(nullptr, menu);
+  const Rect button = Bounds(S::kMappingButton);
+  const Point corner = TBUITestLocalToGlobal(Window(), Point{button.top, button.left});
+  Rect entry{};
+  TBGetPopUpMenuItemRect(menu, corner.v, corner.h, 1, 4, &entry);
+  DisposeMenu(menu);
+  const Point there{SInt16((entry.top + entry.bottom) / 2), SInt16((entry.left + entry.right) / 2)};
+  TBUITestAnswerColorPicker(false, RGBColor{65535, 0, 0});
+  TBUITestMouseDownGlobal(TBUITestLocalToGlobal(Window(), Centre(ScreenItem(S::kMappingButton))));
+  TBUITestMouseMoveGlobal(there);
+  TBUITestMouseUpGlobal(there);
+  Route();
+  EXPECT_EQ(4, (prefs_.u16(kMapWord) >> 4) & 0xF) << "the custom colour is chosen";
+  EXPECT_EQ(32768, Screen()->Setting().customMappingRGB.red) << "and keeps its colour";
+  EXPECT_EQ(nullptr, GetMenuHandle(17248)) << "the menu is gone again";
+  Save("selective_colour_mapping");
+}
+
 }  // namespace selclrscreen_test
