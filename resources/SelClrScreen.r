@@ -54,18 +54,18 @@ resource 'DITL' (17240, "Selective colour") {
     { fill 4; rect {176, 0, 192, 132}; byte 5; pstring "Show selection"; align 2; }  // 41
     { fill 4; rect {186, 424, 206, 470}; byte 5; pstring "From"; align 2; }  // 42
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 43
-    { fill 4; rect {146, 415, 162, 515}; byte 136; pstring ""; align 2; }  // 44
+    { fill 4; rect {146, 388, 162, 515}; byte 136; pstring ""; align 2; }  // 44
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 45
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 46
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 47
-    { fill 4; rect {124, 467, 142, 515}; byte 4; pstring "Delete"; align 2; }  // 48
-    { fill 4; rect {124, 415, 142, 463}; byte 4; pstring "New"; align 2; }  // 49
+    { fill 4; rect {124, 452, 142, 515}; byte 4; pstring "Delete"; align 2; }  // 48
+    { fill 4; rect {124, 388, 142, 448}; byte 4; pstring "New"; align 2; }  // 49
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 50
     { fill 4; rect {174, 136, 194, 170}; byte 7; byte 2; word 17244; align 2; }  // 51
     { fill 4; rect {186, 378, 206, 424}; byte 5; pstring "Range"; align 2; }  // 52
     { fill 4; rect {86, 288, 102, 334}; byte 6; pstring "From"; align 2; }  // 53
     { fill 4; rect {86, 336, 102, 382}; byte 6; pstring "To"; align 2; }  // 54
-    { fill 4; rect {0, 415, 120, 515}; byte 7; byte 2; word 17245; align 2; }  // 55
+    { fill 4; rect {0, 388, 120, 515}; byte 7; byte 2; word 17245; align 2; }  // 55
     { fill 4; rect {186, 470, 206, 516}; byte 5; pstring "To"; align 2; }  // 56
   };
 }
@@ -87,7 +87,7 @@ resource 'CNTL' (17244, "Mapping colour") {
   rect {174, 136, 194, 170}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 resource 'CNTL' (17245, "Replacements") {
-  rect {0, 415, 120, 515}; word 0x0; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
+  rect {0, 388, 120, 515}; word 0x0; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 
 resource 'CNTL' (17246, "Colour space of the values") {
