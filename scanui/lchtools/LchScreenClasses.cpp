@@ -1,6 +1,7 @@
 // The LCH screens as the tool dialog's screen classes: their objects, their
 // records and the records' conversions with the job.
 #include <glimmerset/LchScreens.h>
+#include <glimmerset/SelClrScreen.h>
 #include <glimmerset/ToolDialog.h>
 
 namespace {
@@ -30,6 +31,17 @@ SInt16 SatCurveTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
   return SInt16(LCHSatCurveScreenData2SettingBlocks(static_cast<const SatCurveData*>(record), job, params));
 }
 
+// At most eight replacements, colours through the dialog's converter.
+QScreenBase* MakeSelClr(DialogRef dialog, short placement, AICMainDlg* host) {
+  return new QSelClrScreen(dialog, placement, host ? host->LabConverter() : nullptr, kSCSMaxSettings);
+}
+SInt16 SelClrFrom(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return SInt16(UISB_To_LCHSelClrScreenData(job, params, static_cast<SCS_ScreenSetting*>(record)));
+}
+SInt16 SelClrTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return SInt16(LCHSelClrScreenData_To_UISB(static_cast<const SCS_ScreenSetting*>(record), job, params));
+}
+
 }  // namespace
 
 void LCHDisposeMenus(std::initializer_list<MenuID> ids) {
@@ -46,4 +58,6 @@ void LCHRegisterScreens() {
                                         sizeof(LCHColorCastData), ColorCastFrom, ColorCastTo, 0});
   AICRegisterScreenClass(AICScreenClass{kAICLCHSatCurveScreen, kColourTypes, Make<QLCHSatCurveScreen>,
                                         sizeof(SatCurveData), SatCurveFrom, SatCurveTo, 0});
+  AICRegisterScreenClass(AICScreenClass{kAICSelColorScreen, kColourTypes, MakeSelClr, sizeof(SCS_ScreenSetting),
+                                        SelClrFrom, SelClrTo, 0});
 }
