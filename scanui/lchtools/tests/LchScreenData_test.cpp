@@ -45,8 +45,9 @@ TEST_F(LchScreenDataTest, AColourCastGoesToItsFourWordsAndBack) {
   }
 }
 
-TEST_F(LchScreenDataTest, ASaturationCurveKeepsTheBlocksPointsAfterItsOwn) {
-  // The block held five points; the record's curve has three.
+TEST_F(LchScreenDataTest, ASaturationCurveEndsAfterItsOwnPoints) {
+  // The block held five points; the record's curve has three, and an end
+  // point after them keeps the block's old fourth and fifth out of the curve.
   for (std::size_t i = 0; i < 5; ++i) {
     uisb_->set16(2346 + 4 * i, UInt16(1000 + i));
     uisb_->set16(2346 + 4 * i + 2, UInt16(i * 10000));
@@ -63,8 +64,8 @@ TEST_F(LchScreenDataTest, ASaturationCurveKeepsTheBlocksPointsAfterItsOwn) {
   EXPECT_EQ(uisb_->s16(2474), 2);
   EXPECT_EQ(uisb_->u16(2346 + 4), 16384);
   EXPECT_EQ(uisb_->u16(2346 + 4 + 2), 32768);
-  EXPECT_EQ(uisb_->u16(2346 + 12), 1003) << "the fourth point stays";
-  EXPECT_EQ(uisb_->u16(2346 + 16 + 2), 40000) << "and the fifth";
+  EXPECT_EQ(uisb_->u16(2346 + 12), 0) << "an end point follows the third";
+  EXPECT_EQ(uisb_->u16(2346 + 12 + 2), 0);
 
   SatCurveData back{};
   back.curve[5] = UPOINT{9, 9};
@@ -72,7 +73,7 @@ TEST_F(LchScreenDataTest, ASaturationCurveKeepsTheBlocksPointsAfterItsOwn) {
   EXPECT_EQ(back.method, 1);
   EXPECT_EQ(back.range, 2);
   EXPECT_EQ(back.curve[2].input, 65280);
-  EXPECT_EQ(back.curve[3].input, 0) << "the block's fourth point falls below the third: not copied";
+  EXPECT_EQ(back.curve[3].input, 0) << "the end point";
   EXPECT_EQ(back.curve[5].input, 9);
 }
 
