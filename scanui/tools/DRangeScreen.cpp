@@ -32,7 +32,6 @@ constexpr MenuID kChannelMenu = 16542, kMasterMenu = 16543;
 constexpr short kLowIcon = 16500;
 constexpr SInt32 kIndicatorInterval = 2;  // pixels
 constexpr SInt16 kGreyImageType = 2;
-constexpr short kPickerWidth = 60, kPickerHeight = 20;
 
 // At most 15 characters of an unsigned decimal number.
 ControlKeyFilterResult DensityKeyFilter(ControlRef control, SInt16* keyCode, SInt16* charCode,
@@ -57,51 +56,11 @@ bool DMinRangeColor(short channel, RGBColor* out) {
 
 bool ValidDepth(short depth) { return depth >= 8 && depth <= 16; }
 
-// A stored colour icon ('cicn': pixel map, mask and bit map records, the
-// mask and bit map rows, the colour table, then indexed pixels of 1 to 8
-// bits) as an icon of 32-bit pixels; null when it is missing or malformed.
-CIconHandle LoadColourIcon(SInt16 id) {
-  Handle h = GetResource(FourCC("cicn"), id);
-  if (!h) return nullptr;
-  const auto* p = reinterpret_cast<const UInt8*>(*h);
-  const Size size = GetHandleSize(h);
-  auto u16 = [p](Size at) { return UInt16(p[at] << 8 | p[at + 1]); };
-  if (size < 82) return nullptr;
-  const SInt16 rowBytes = SInt16(u16(4) & 0x3FFF), height = SInt16(u16(10) - u16(6)),
-               width = SInt16(u16(12) - u16(8)), depth = SInt16(u16(32)), maskRow = SInt16(u16(54));
-  if (width <= 0 || height <= 0 || (depth != 1 && depth != 2 && depth != 4 && depth != 8) ||
-      rowBytes * 8 < width * depth || maskRow * 8 < width)
-    return nullptr;
-  const Size mask = 82, table = mask + 2 * Size(maskRow) * height;
-  if (size < table + 8) return nullptr;
-  const Size entries = Size(u16(table + 6)) + 1, pixels = table + 8 + 8 * entries;
-  if (size < pixels + Size(rowBytes) * height) return nullptr;
-  CIconHandle icon = TBNewCIcon(width, height);
-  if (!icon) return nullptr;
-  CIcon& c = **icon;
-  const SInt16 outRow = SInt16(c.iconPMap.rowBytes & 0x3FFF);
-  for (SInt16 y = 0; y < height; ++y) {
-    for (SInt16 x = 0; x < width; ++x) {
-      const UInt8 byte = p[pixels + Size(y) * rowBytes + x * depth / 8];
-      const int index = (byte >> (8 - depth - (x * depth) % 8)) & ((1 << depth) - 1);
-      UInt8* out = reinterpret_cast<UInt8*>(c.iconPMap.baseAddr) + y * outRow + x * 4;
-      out[0] = 0xFF;
-      for (Size e = 0; e < entries; ++e) {
-        if (u16(table + 8 + 8 * e) != index) continue;
-        for (int k = 0; k < 3; ++k) out[1 + k] = UInt8(u16(table + 10 + 8 * e + 2 * k) >> 8);
-      }
-      if (p[mask + Size(y) * maskRow + x / 8] & (0x80 >> (x % 8)))
-        reinterpret_cast<UInt8*>(c.iconMask.baseAddr)[y * c.iconMask.rowBytes + x / 8] |= UInt8(0x80 >> (x % 8));
-    }
-  }
-  return icon;
-}
-
 }  // namespace drange
 
 using namespace drange;
 
-QDRangeScreen::QDRangeScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) {
+QDRangeScreen::QDRangeScreen(DialogRef dialog, short placement) : QPointPairScreen(dialog, placement) {
   mErrorNumber = -16501;
   record_.dmaxLimit = 30000;
   record_.dminLimit = 500;
@@ -111,32 +70,12 @@ QDRangeScreen::QDRangeScreen(DialogRef dialog, short placement) : QScreenBase(di
 
 QDRangeScreen::~QDRangeScreen() { Term(); }
 
-void QDRangeScreen::DisposeIcons() {
-  if (lowIcon_) DisposeCIcon(lowIcon_);
-  if (highIcon_) DisposeCIcon(highIcon_);
-  lowIcon_ = highIcon_ = nullptr;
-}
-
 bool QDRangeScreen::LoadIcons(short channel) {
-  CIcon** low = LoadColourIcon(kLowIcon);
-  CIcon** high = low ? LoadColourIcon(SInt16(kLowIcon + 1 + channel)) : nullptr;
-  if (!high) {
-    if (low) DisposeCIcon(low);
-    return false;
-  }
-  // The pair draws the new icons from here on: the old ones go after.
-  CIcon** oldLow = lowIcon_;
-  CIcon** oldHigh = highIcon_;
-  lowIcon_ = low;
-  highIcon_ = high;
-  if (indicators_) indicators_->SetIcons(low, high);
-  if (oldLow) DisposeCIcon(oldLow);
-  if (oldHigh) DisposeCIcon(oldHigh);
-  return true;
+  return ReplaceIcons(kLowIcon, SInt16(kLowIcon + 1 + channel), indicators_);
 }
 
 void QDRangeScreen::Term() {
-  QScreenBase::Term();  // the items and their objects go first: nothing draws the icons after
+  QPointPairScreen::Term();  // the items and their objects go first: nothing draws the icons after
   // The channel pop-ups' menus, loaded by the items.
   for (MenuID id : {kChannelMenu, kMasterMenu}) {
     if (MenuRef menu = GetMenuHandle(id)) {
@@ -222,22 +161,6 @@ void QDRangeScreen::SetAllChannelDependentControls() {
   SendCommand(kHistogramItem, qcmd_Channel, &channel);
   stDRangeSpectrumData spectrum{dmax, dmin, &kSpectrumLow, &kSpectrumHigh[c]};
   SendCommand(kSpectrumItem, qcmd_SetValue, &spectrum);
-}
-
-void QDRangeScreen::PlacePickers() {
-  ControlRef area = ItemControl(7);
-  if (!area) return;
-  Rect bounds;
-  GetControlBounds(area, &bounds);
-  const short top = short(bounds.bottom - kPickerHeight - 8);
-  const short lefts[2] = {short(bounds.right - 2 * kPickerWidth), short(bounds.right - kPickerWidth)};
-  for (short k = 0; k < 2; ++k) {
-    const short item = short(mItemBase + kDMaxPickerItem + k);
-    if (!ItemControl(item)) continue;
-    Rect now;
-    GetControlBounds(ItemControl(item), &now);
-    OffsetScreenItems(item, item, short(lefts[k] - now.left), short(top - now.top));
-  }
 }
 
 int QDRangeScreen::Init(void* data) {
@@ -359,7 +282,7 @@ int QDRangeScreen::Init(void* data) {
 
   mActivePicker = 0;
   if (WindowRef window = GetDialogWindow(mDialog)) GetKeyboardFocus(window, &mFocusControl);
-  PlacePickers();
+  PlacePickers(kDMaxPickerItem);
   return 1;
 }
 
@@ -415,21 +338,6 @@ int QDRangeScreen::UpdateEditTextObject(QMsgIntEditTextCtrl* object) {
   if (object == dmaxText_) object->BroadcastMessage(qmsg_DMaxSetValue, &value);
   else if (object == dminText_) object->BroadcastMessage(qmsg_DMinSetValue, &value);
   return 0;
-}
-
-int QDRangeScreen::KeyPress(EventRecord* event) {
-  if (QScreenBase::KeyPress(event)) return 1;
-  WindowRef window = GetDialogWindow(mDialog);
-  ControlRef focus = nullptr;
-  if (!window || GetKeyboardFocus(window, &focus) != noErr || !focus) return 0;
-  auto* field = dynamic_cast<QMsgIntEditTextCtrl*>(QMsgBase::FromControl(focus));
-  if (!field) return 0;
-  mFocusControl = focus;
-  if (HandleControlKey(focus, SInt16((event->message & keyCodeMask) >> 8), SInt16(event->message & charCodeMask),
-                       event->modifiers) == kControlNoPart)
-    return 1;
-  UpdateEditTextObject(field);
-  return 1;
 }
 
 void QDRangeScreen::Idle() {
@@ -509,7 +417,7 @@ void QDRangeScreen::ListenToMessage(long message, void* param) {
       TurnOffAdr();
       ReportRecord();
       break;
-    case qmsg_ShowThumbnail: PlacePickers(); break;
+    case qmsg_ShowThumbnail: PlacePickers(kDMaxPickerItem); break;
     case qmsg_SetValue: ReportRecord(); break;
     default: break;
   }

@@ -7,6 +7,7 @@
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/WBPointsScreen.h>
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/JobDatabase.h>
@@ -83,6 +84,7 @@ void AICClearScreenClasses() { Classes().clear(); }
 
 void AICRegisterBuiltinScreens() {
   AICRegisterDRangeScreens();
+  AICRegisterWBPointsScreens();
   LCHRegisterScreens();
 }
 
