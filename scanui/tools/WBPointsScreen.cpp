@@ -375,17 +375,20 @@ void QWBPointsScreen::ApplyPick(const AICMainDlg::DropperReading& r) {
   SInt32 p;
   if (mode_ == kRGB || mode_ == kGrey) p = SInt32(v >> (r.depth - 8));
   else p = SInt32((v * 1000 + ((1u << r.depth) - 1) / 2) / ((1u << r.depth) - 1));
-  const SInt32 top = Top();
-  if (Ascending() == shadow) {  // the point lies below the other one
-    p = std::min<SInt32>(p, top - 2);
-    if (shadow) { if (h < p + 2) h = SInt16(p + 2); s = SInt16(p); }
-    else { if (s < p + 2) s = SInt16(p + 2); h = SInt16(p); }
+  // The other point keeps the pair's gap (2 levels, 8 thousandths), the
+  // distance the fields and the indicators hold them to.
+  const SInt32 top = Top(), room = std::max<SInt32>(2, indicators_ ? indicators_->GetUserUnitInterval() : 0);
+  SInt16& picked = shadow ? s : h;
+  SInt16& other = shadow ? h : s;
+  if (Ascending() == shadow) {  // the picked point lies below the other one
+    p = std::min<SInt32>(p, top - room);
+    if (other < p + room) other = SInt16(p + room);
   } else {
-    p = std::max<SInt32>(p, 2);
-    if (shadow) { if (p - 2 < h) h = SInt16(p - 2); s = SInt16(p); }
-    else { if (p - 2 < s) s = SInt16(p - 2); h = SInt16(p); }
+    p = std::max<SInt32>(p, room);
+    if (p - room < other) other = SInt16(p - room);
   }
-  if ((shadow ? s : h) == before) return;
+  picked = SInt16(p);
+  if (picked == before) return;
   SetAllChannelDependentControls();
   ReportRecord();
 }

@@ -226,7 +226,9 @@ TEST_F(WBPointsScreenTest, CMYKShowsInkInTenthsOfAPercent) {
   Click(At(kWBHilitePicker));
   Pick(4, 16, 7, {65535, 13107, 32768, 65535});  // the least ink of the four: 20.0%
   EXPECT_EQ(200, WB()->Record().highlight[0]);
-  EXPECT_EQ(202, WB()->Record().shadow[0]) << "the shadow makes room";
+  EXPECT_EQ(208, WB()->Record().shadow[0]) << "the shadow keeps the fields' gap";
+  EXPECT_EQ("20.8", Text(kWBShadowText));
+  EXPECT_EQ("20.0", Text(kWBHiliteText));
   Pick(3, 16, 1, {32768, 32768, 32768, 0});  // an RGB sample is not taken
   EXPECT_EQ(200, WB()->Record().highlight[0]);
   Save("wbpoints_cmyk");
@@ -258,6 +260,35 @@ TEST_F(WBPointsScreenTest, GreyTakesTheMiddleOfThreeOrTheOneSample) {
   Pick(1, 8, 0, {150, 0, 0, 0});
   EXPECT_EQ(150 * 257, Word(112));
   Save("wbpoints_grey");
+}
+
+// The preferences run over the dialog's parameter block; an accepted change
+// reloads the screen's record (a grey job keeps its master clip values there).
+TEST_F(WBPointsScreenTest, AcceptedPreferencesReloadTheScreen) {
+  OpenOver(2);
+  auto centreOf = [](DialogRef d, SInt16 n) {
+    ControlRef c = nullptr;
+    GetDialogItemAsControl(d, n, &c);
+    Rect r{};
+    GetControlBounds(c, &r);
+    return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+  };
+  TBUITestWhenIdle([centreOf] {
+    DialogRef prefs = GetDialogFromWindow(FrontWindow());
+    ASSERT_NE(nullptr, prefs);
+    TBUITestClick(GetDialogWindow(prefs), centreOf(prefs, 28));
+    TBUITestPressKey(TBUITestKeyCodeOf('a'), 'a', cmdKey);
+    TBUITestTypeText("1.25\t");
+    TBUITestWhenIdle([centreOf] {
+      DialogRef up = GetDialogFromWindow(FrontWindow());
+      EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(up), TBUITestPicturePath("wbpoints_preferences").c_str()));
+      TBUITestClick(GetDialogWindow(up), centreOf(up, 1));
+    });
+  });
+  Click(At(kWBPrefsButton));
+  EXPECT_EQ(125, prefs_.u16(1140));
+  EXPECT_EQ(125, WB()->Record().autoClip2[0]);
+  Save("wbpoints_after_preferences");
 }
 
 TEST(WBSettings, TheRecordRoundTripsThroughTheBlocks) {
