@@ -112,18 +112,7 @@ void DRangeHistogramControl256::HandleNewValue(short column) {
 void DRangeHistogramControl256::FollowIndicator(UInt16 density) {
   const short position = converter_->DensityToDisplayValue(density);
   hover_ = position;
-  if (position != GetIndicatorLinePosition()) {
-    if (GetIndicatorLinePosition() != -1) DrawOneHistogramColumn(GetIndicatorLinePosition(), 1);
-    SetIndicatorLinePosition(position);
-    if (Control()) {
-      Draw1Control(Control());
-      GrafPtr saved;
-      GetPort(&saved);
-      SetPortWindowPort(GetControlOwner(Control()));
-      DrawIndicatorLine();
-      SetPort(saved);
-    }
-  }
+  MoveHistogramLine(*this, Control(), position);
   DRangeHistPoint point{channel_, density};
   BroadcastMessage(qmsg_DRangeHistPtNull, &point);
 }

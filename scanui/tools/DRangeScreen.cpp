@@ -32,7 +32,6 @@ constexpr MenuID kChannelMenu = 16542, kMasterMenu = 16543;
 constexpr short kLowIcon = 16500;
 constexpr SInt32 kIndicatorInterval = 2;  // pixels
 constexpr SInt16 kGreyImageType = 2;
-constexpr short kPickerWidth = 60, kPickerHeight = 20;
 
 // At most 15 characters of an unsigned decimal number.
 ControlKeyFilterResult DensityKeyFilter(ControlRef control, SInt16* keyCode, SInt16* charCode,
@@ -61,7 +60,7 @@ bool ValidDepth(short depth) { return depth >= 8 && depth <= 16; }
 
 using namespace drange;
 
-QDRangeScreen::QDRangeScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) {
+QDRangeScreen::QDRangeScreen(DialogRef dialog, short placement) : QPointPairScreen(dialog, placement) {
   mErrorNumber = -16501;
   record_.dmaxLimit = 30000;
   record_.dminLimit = 500;
@@ -71,32 +70,12 @@ QDRangeScreen::QDRangeScreen(DialogRef dialog, short placement) : QScreenBase(di
 
 QDRangeScreen::~QDRangeScreen() { Term(); }
 
-void QDRangeScreen::DisposeIcons() {
-  if (lowIcon_) DisposeCIcon(lowIcon_);
-  if (highIcon_) DisposeCIcon(highIcon_);
-  lowIcon_ = highIcon_ = nullptr;
-}
-
 bool QDRangeScreen::LoadIcons(short channel) {
-  CIcon** low = LoadColourIcon(kLowIcon);
-  CIcon** high = low ? LoadColourIcon(SInt16(kLowIcon + 1 + channel)) : nullptr;
-  if (!high) {
-    if (low) DisposeCIcon(low);
-    return false;
-  }
-  // The pair draws the new icons from here on: the old ones go after.
-  CIcon** oldLow = lowIcon_;
-  CIcon** oldHigh = highIcon_;
-  lowIcon_ = low;
-  highIcon_ = high;
-  if (indicators_) indicators_->SetIcons(low, high);
-  if (oldLow) DisposeCIcon(oldLow);
-  if (oldHigh) DisposeCIcon(oldHigh);
-  return true;
+  return ReplaceIcons(kLowIcon, SInt16(kLowIcon + 1 + channel), indicators_);
 }
 
 void QDRangeScreen::Term() {
-  QScreenBase::Term();  // the items and their objects go first: nothing draws the icons after
+  QPointPairScreen::Term();  // the items and their objects go first: nothing draws the icons after
   // The channel pop-ups' menus, loaded by the items.
   for (MenuID id : {kChannelMenu, kMasterMenu}) {
     if (MenuRef menu = GetMenuHandle(id)) {
@@ -182,22 +161,6 @@ void QDRangeScreen::SetAllChannelDependentControls() {
   SendCommand(kHistogramItem, qcmd_Channel, &channel);
   stDRangeSpectrumData spectrum{dmax, dmin, &kSpectrumLow, &kSpectrumHigh[c]};
   SendCommand(kSpectrumItem, qcmd_SetValue, &spectrum);
-}
-
-void QDRangeScreen::PlacePickers() {
-  ControlRef area = ItemControl(7);
-  if (!area) return;
-  Rect bounds;
-  GetControlBounds(area, &bounds);
-  const short top = short(bounds.bottom - kPickerHeight - 8);
-  const short lefts[2] = {short(bounds.right - 2 * kPickerWidth), short(bounds.right - kPickerWidth)};
-  for (short k = 0; k < 2; ++k) {
-    const short item = short(mItemBase + kDMaxPickerItem + k);
-    if (!ItemControl(item)) continue;
-    Rect now;
-    GetControlBounds(ItemControl(item), &now);
-    OffsetScreenItems(item, item, short(lefts[k] - now.left), short(top - now.top));
-  }
 }
 
 int QDRangeScreen::Init(void* data) {
@@ -319,7 +282,7 @@ int QDRangeScreen::Init(void* data) {
 
   mActivePicker = 0;
   if (WindowRef window = GetDialogWindow(mDialog)) GetKeyboardFocus(window, &mFocusControl);
-  PlacePickers();
+  PlacePickers(kDMaxPickerItem);
   return 1;
 }
 
@@ -375,21 +338,6 @@ int QDRangeScreen::UpdateEditTextObject(QMsgIntEditTextCtrl* object) {
   if (object == dmaxText_) object->BroadcastMessage(qmsg_DMaxSetValue, &value);
   else if (object == dminText_) object->BroadcastMessage(qmsg_DMinSetValue, &value);
   return 0;
-}
-
-int QDRangeScreen::KeyPress(EventRecord* event) {
-  if (QScreenBase::KeyPress(event)) return 1;
-  WindowRef window = GetDialogWindow(mDialog);
-  ControlRef focus = nullptr;
-  if (!window || GetKeyboardFocus(window, &focus) != noErr || !focus) return 0;
-  auto* field = dynamic_cast<QMsgIntEditTextCtrl*>(QMsgBase::FromControl(focus));
-  if (!field) return 0;
-  mFocusControl = focus;
-  if (HandleControlKey(focus, SInt16((event->message & keyCodeMask) >> 8), SInt16(event->message & charCodeMask),
-                       event->modifiers) == kControlNoPart)
-    return 1;
-  UpdateEditTextObject(field);
-  return 1;
 }
 
 void QDRangeScreen::Idle() {
@@ -469,7 +417,7 @@ void QDRangeScreen::ListenToMessage(long message, void* param) {
       TurnOffAdr();
       ReportRecord();
       break;
-    case qmsg_ShowThumbnail: PlacePickers(); break;
+    case qmsg_ShowThumbnail: PlacePickers(kDMaxPickerItem); break;
     case qmsg_SetValue: ReportRecord(); break;
     default: break;
   }

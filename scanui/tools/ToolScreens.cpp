@@ -9,6 +9,8 @@
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/WBPointManager.h>
+#include <glimmerset/WBPointsScreen.h>
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/JobDatabase.h>
@@ -87,6 +89,7 @@ void AICRegisterBuiltinScreens() {
   AICRegisterDRangeScreens();
   AICRegisterCurveScreens();
   AICRegisterBCScreen();
+  AICRegisterWBPointsScreens();
   LCHRegisterScreens();
 }
 
@@ -541,6 +544,18 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
       SetAICDropperItem(param && *static_cast<SInt32*>(param) ? message : 0);
       SetupAICDropperCursor();
       break;
+    case qmsg_DoWBPointsDialog: {
+      // The preferences write each accepted change into the block; the
+      // screen is reloaded from it when anything changed.
+      auto before = std::make_unique<UIPB>(*mUIPB);
+      T3_WBPointMgr preferences;
+      preferences.DoT3_WBDialog([](UIPB*, long) -> SInt16 { return 1; }, mUIPB, 0);
+      if (std::memcmp(before.get(), mUIPB, sizeof(UIPB)) != 0) {
+        Reload();
+        UpdateThumbnail(1, 1);
+      }
+      break;
+    }
     case qmsg_LCHWBPointsAutoClicked: case qmsg_WBPointsAutoClicked: case qmsg_GradAutoClicked:
     case qmsg_LCHColorCastAutoClicked:
       // An automatic function: the settings menu's automatic item, applied

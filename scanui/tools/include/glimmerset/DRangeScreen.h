@@ -8,7 +8,7 @@
 // (the DMax limit), 255 the light end (the DMin limit).
 #pragma once
 
-#include <glimmerset/ScreenBase.h>
+#include <glimmerset/PointPairScreen.h>
 #include <glimmerset/ToolDialog.h>
 
 #include <widgetry/Histogram.h>
@@ -167,7 +167,7 @@ struct DRangeData {
 
 enum : UInt16 { kDRangePerChannel = 0x1, kDRangeAutomatic = 0x2 };
 
-class QDRangeScreen : public QScreenBase {
+class QDRangeScreen : public QPointPairScreen {
  public:
   QDRangeScreen(DialogRef dialog, short placement);
   ~QDRangeScreen() override;
@@ -176,7 +176,6 @@ class QDRangeScreen : public QScreenBase {
   int Init(void* record) override;
   void Term() override;
   int ItemHit(short item, EventRecord* event) override;
-  int KeyPress(EventRecord* event) override;
   void Idle() override;
   void ListenToMessage(long message, void* param) override;
   void ListenToCommand(long command, void* param) override;
@@ -189,15 +188,12 @@ class QDRangeScreen : public QScreenBase {
   void TurnOffAdr();
   void SetAllChannelDependentControls();
   void ApplyPick(const AICMainDlg::DropperReading& reading);
-  void PlacePickers();
   void ReportRecord();
   void SetCheck(short item, SInt32 value);
 
   bool grey_ = false;
   DRangeData record_{};
   DRangeDensToDispConverter256* converter_ = nullptr;
-  CIcon** lowIcon_ = nullptr;
-  CIcon** highIcon_ = nullptr;
   DRangeHistogramControl256* histogram_ = nullptr;
   DRangeDMinDMaxIndicators* indicators_ = nullptr;
   QMsgMenu* channelPopup_ = nullptr;
@@ -208,7 +204,6 @@ class QDRangeScreen : public QScreenBase {
 
  private:
   bool LoadIcons(short channel);
-  void DisposeIcons();
 };
 
 class QDRangeScreenGray : public QDRangeScreen {

@@ -1,0 +1,36 @@
+// What the screens that set a pair of points over a histogram share: the
+// indicator pair's colour icons, the two droppers placed over the spectrum,
+// the keys typed into their fields and the histogram's indicator line.
+#pragma once
+
+#include <glimmerset/ScreenBase.h>
+
+#include <widgetry/Histogram.h>
+#include <widgetry/IndicatorPairs.h>
+
+// A stored colour icon as an icon of 32-bit pixels; null when it is
+// missing or malformed.
+CIconHandle LoadToolColourIcon(SInt16 id);
+
+// Shows the line of `histogram`, bound to `control`, at `position` (-1
+// hides it), erasing the old one.
+void MoveHistogramLine(HistogramControlIndicator256& histogram, ControlRef control, short position);
+
+class QPointPairScreen : public QScreenBase {
+ public:
+  using QScreenBase::QScreenBase;
+  // The key goes to the focused field, which is taken when valid.
+  int KeyPress(EventRecord* event) override;
+
+ protected:
+  // Loads both icons and hands them to `pair` (when given) before the old
+  // ones go; false, keeping the old ones, when one is missing.
+  bool ReplaceIcons(SInt16 lowId, SInt16 highId, QHTwoIndicator* pair);
+  void DisposeIcons();
+  // The droppers `first` and `first` + 1 (screen items) side by side against
+  // the right edge of the dialog's item 7, 8 pixels above its bottom.
+  void PlacePickers(short first);
+
+  CIcon** lowIcon_ = nullptr;
+  CIcon** highIcon_ = nullptr;
+};

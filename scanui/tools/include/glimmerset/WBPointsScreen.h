@@ -1,0 +1,269 @@
+// The white/black-point screen (screen 12): per channel, the shadow point
+// and the highlight point over the preview's histogram, set by dragging two
+// indicators, by typing or by the two droppers, in RGB, CMYK, Lab or grey.
+//
+// Values are 8-bit levels in RGB and grey (shadow below highlight) and
+// thousandths in CMYK (ink, shadow above highlight) and Lab (lightness).
+// The controls share a display scale of 256 positions, 0 the dark end; in
+// CMYK and Lab a converter maps values to it.
+#pragma once
+
+#include <glimmerset/PointPairScreen.h>
+#include <glimmerset/ToolDialog.h>
+
+#include <widgetry/SpectrumBar.h>
+#include <widgetry/TextControls.h>
+
+// ---- Controls ----------------------------------------------------------------------------------
+
+class ShadowHiliteToDispConverter256 {
+ public:
+  ShadowHiliteToDispConverter256(UInt16 atDisplay0, UInt16 atDisplay255)
+      : a_(SInt16(atDisplay0)), b_(SInt16(atDisplay255)) {}
+  virtual ~ShadowHiliteToDispConverter256() = default;
+  virtual short DisplayValueToShadowHilite(short display) const;
+  virtual short ShadowHiliteToDisplayValue(short value) const;
+
+ private:
+  SInt16 a_, b_;
+};
+
+struct stSpectrumData {
+  SInt16 shadow, highlight;
+  SInt16 lowOutput, highOutput;
+  const RGBColor* lowColor;
+  const RGBColor* highColor;
+};
+
+// Message 10707: the column under the pointer.
+struct WBHistPoint {
+  SInt32 value;    // value scale; -1 none
+  UInt32 percent;  // hundredths of a percent at or below; all ones none
+  SInt32 count;    // pixels in the column; -1 none
+};
+
+// Command 20001 to the indicator pair.
+struct WBIndicatorData {
+  SInt16 shadow, highlight;
+  CIcon** lowIcon;
+  CIcon** highIcon;
+};
+
+class WBSpectrumControl : public SpectrumControl {
+ public:
+  WBSpectrumControl(short picture, const ShadowHiliteToDispConverter256* converter);
+  void ListenToMessage(long message, void* param) override;
+  void ListenToCommand(long command, void* param) override;
+  // 0 for null data.
+  virtual int SetSpectrumData(const stSpectrumData* data);
+
+ private:
+  const ShadowHiliteToDispConverter256* converter_;
+};
+
+class WBHistogramControl256 : public HistogramControlIndicator256 {
+ public:
+  WBHistogramControl256(char** storage, const ShadowHiliteToDispConverter256* converter);
+  void ListenToMessage(long message, void* param) override;
+  void ListenToCommand(long, void*) override {}
+  void HandleNewValue(short display) override;
+  virtual short GetCurrentChannel() const { return channel_; }
+  // 0 all channels, 1 to n one channel; others are ignored.
+  virtual void SetCurrentChannel(short channel);
+
+ protected:
+  void ShowChannel(short channel, short mask);
+
+ private:
+  const ShadowHiliteToDispConverter256* converter_;
+  short channel_ = -1;
+};
+
+class WBHistogramControl256RGB : public WBHistogramControl256 {
+ public:
+  explicit WBHistogramControl256RGB(char** storage);
+  void SetCurrentChannel(short channel) override;
+};
+
+class WBHistogramControl256CMYK : public WBHistogramControl256 {
+ public:
+  WBHistogramControl256CMYK(char** storage, const ShadowHiliteToDispConverter256* converter);
+  void SetCurrentChannel(short channel) override;
+};
+
+// Lab and grey draw their one channel whatever they are given.
+class WBHistogramControl256LAB : public WBHistogramControl256 {
+ public:
+  WBHistogramControl256LAB(char** storage, const ShadowHiliteToDispConverter256* converter);
+  void SetCurrentChannel(short) override { ShowChannel(0, 1); }
+};
+
+class WBHistogramControl256Gray : public WBHistogramControl256 {
+ public:
+  explicit WBHistogramControl256Gray(char** storage);
+  void SetCurrentChannel(short) override { ShowChannel(0, 1); }
+};
+
+// The lo indicator is the shadow, the hi indicator the highlight.
+class WBShadowHiliteIndicators : public QHTwoIndicator {
+ public:
+  explicit WBShadowHiliteIndicators(const ShadowHiliteToDispConverter256* converter) : converter_(converter) {}
+  void HandleLoIndicatorMoving() override;
+  void HandleHiIndicatorMoving() override;
+  // In value units.
+  int SetUserUnitInterval(short units) override;
+  short GetUserUnitInterval() override;
+  void ListenToMessage(long message, void* param) override;
+  void ListenToCommand(long command, void* param) override;
+  virtual void SetShadowValue(short value);
+  virtual void SetHiliteValue(short value);
+
+ private:
+  short ToDisplay(short value) const;
+  short ToValue(short display) const;
+  bool ValueSpan(short* pixels, SInt32* units) const;
+  const ShadowHiliteToDispConverter256* converter_;
+};
+
+// An edit field of one point: it shows its own point and keeps its limit a
+// gap away from the other one (below it when `aboveOther` is false).
+template <class Base>
+class WBPointTextControl : public Base {
+ public:
+  template <class... Args>
+  WBPointTextControl(bool shadow, bool aboveOther, Args... args)
+      : Base(args...), shadow_(shadow), aboveOther_(aboveOther) {}
+  void ListenToMessage(long message, void* param) override;
+
+ private:
+  bool shadow_, aboveOther_;
+};
+
+using WBIntPointText = WBPointTextControl<QMsgIntEditTextCtrl>;
+using WBTenthsPointText = WBPointTextControl<QMsgFloatAsIntEditTextCtrl>;
+
+struct WBShadowTextControlRGB : WBIntPointText {
+  WBShadowTextControlRGB() : WBIntPointText(true, false) {}
+};
+struct WBHiliteTextControlRGB : WBIntPointText {
+  WBHiliteTextControlRGB() : WBIntPointText(false, true) {}
+};
+struct WBShadowTextControlCMYK : WBTenthsPointText {
+  WBShadowTextControlCMYK() : WBTenthsPointText(true, true, 10, 1) {}
+};
+struct WBHiliteTextControlCMYK : WBTenthsPointText {
+  WBHiliteTextControlCMYK() : WBTenthsPointText(false, false, 10, 1) {}
+};
+struct WBShadowTextControlLAB : WBTenthsPointText {
+  WBShadowTextControlLAB() : WBTenthsPointText(true, false, 10, 1) {}
+};
+struct WBHiliteTextControlLAB : WBTenthsPointText {
+  WBHiliteTextControlLAB() : WBTenthsPointText(false, true, 10, 1) {}
+};
+
+// A read-out of one field of message 10707.
+template <class Base>
+class WBReadoutControl : public Base {
+ public:
+  enum Field { kValue, kCount, kPercent };
+  template <class... Args>
+  explicit WBReadoutControl(Field field, Args... args) : Base(args...), field_(field) {}
+  void ListenToMessage(long message, void* param) override;
+
+ private:
+  Field field_;
+};
+
+struct WBValueTextControlRGB : WBReadoutControl<QMsgIntBlankingStaticTextCtrl> {
+  WBValueTextControlRGB() : WBReadoutControl(kValue) {}
+};
+struct WBValueTextControlCMYK : WBReadoutControl<QMsgFloatAsIntBlankingStaticTextCtrl> {
+  WBValueTextControlCMYK() : WBReadoutControl(kValue, 10, 1) {}
+};
+using WBValueTextControlLAB = WBValueTextControlCMYK;
+struct WBCountTextControl : WBReadoutControl<QMsgIntBlankingStaticTextCtrl> {
+  WBCountTextControl() : WBReadoutControl(kCount) {}
+};
+// Hundredths of a percent: 1234 shows as 12.34%, 5 as .05%.
+struct WBPercentTextControl : WBReadoutControl<QMsgIntBlankingStaticTextCtrl> {
+  WBPercentTextControl() : WBReadoutControl(kPercent) {}
+  SInt32 TextToValue(unsigned char* text) override;
+  int ValueToText(long value, unsigned char* text) override;
+};
+
+// ---- The screen --------------------------------------------------------------------------------
+
+struct WBPointsData {
+  Handle histogram;  // the dialog's, not owned
+  SInt16 channel;    // 0 all channels, 1 to 4 one channel
+  SInt16 shadow[5], highlight[5];
+  SInt16 outputShadow[5], outputHighlight[5];
+  SInt16 autoClip1[5], autoClip2[5];
+};
+
+class QWBPointsScreen : public QPointPairScreen {
+ public:
+  enum Mode { kRGB, kCMYK, kLab, kGrey };
+  QWBPointsScreen(DialogRef dialog, short placement, Mode mode);
+  ~QWBPointsScreen() override;
+
+  int UpdateEditTextObject(QMsgIntEditTextCtrl* object) override;
+  int Init(void* record) override;
+  void Term() override;
+  int ItemHit(short item, EventRecord* event) override;
+  int KeyPress(EventRecord* event) override;
+  void Idle() override;
+  void ListenToMessage(long message, void* param) override;
+  void ListenToCommand(long command, void* param) override;
+
+  const WBPointsData& Record() const { return record_; }
+  static SInt16 ChannelToMenuItem(SInt16 channel) { return channel <= 0 ? SInt16(1) : SInt16(channel + 2); }
+  static SInt16 MenuItemToChannel(SInt16 item) { return item <= 2 ? SInt16(0) : SInt16(item - 2); }
+
+ protected:
+  SInt16 LastChannel() const;
+  SInt16 GetLowIconForChannel(SInt16 channel) const;
+  SInt16 GetHighIconForChannel(SInt16 channel) const;
+  void SetSpectrumOutputs(SInt16 channel, SInt16* low, SInt16* high) const;
+  void SetSpectrumColors(SInt16 channel, RGBColor* low, RGBColor* high) const;
+  void SetAllChannelDependentControls();
+  void ApplyPick(const AICMainDlg::DropperReading& reading);
+  void ReportRecord();
+
+ private:
+  bool Ascending() const { return mode_ != kCMYK; }
+  SInt32 Top() const { return mode_ == kRGB || mode_ == kGrey ? 255 : 1000; }
+  void SetFieldLimits(SInt16 shadow, SInt16 highlight);
+  void SetupObjects(int* failures);
+
+  Mode mode_;
+  WBPointsData record_{};
+  ShadowHiliteToDispConverter256* converter_ = nullptr;
+  WBHistogramControl256* histogram_ = nullptr;
+  WBShadowHiliteIndicators* indicators_ = nullptr;
+  QMsgMenu* channelMenu_ = nullptr;
+  WBSpectrumControl* spectrum_ = nullptr;
+  QMsgIntEditTextCtrl* shadowText_ = nullptr;
+  QMsgIntEditTextCtrl* hiliteText_ = nullptr;
+};
+
+// The record from and to the job's settings blocks: 1, or 0 for a null
+// pointer or an image type without the screen.
+SInt16 WBPointsScreenData2SettingBlocks(const WBPointsData* data, UISB* job, UIPB* params);
+SInt16 SettingBlocks2WBPointsScreenData(const UISB* job, const UIPB* params, WBPointsData* data);
+
+// Registers the four modes with the tool dialog.
+void AICRegisterWBPointsScreens();
+
+struct QWBPointsScreenRGB : QWBPointsScreen {
+  QWBPointsScreenRGB(DialogRef dialog, short placement) : QWBPointsScreen(dialog, placement, kRGB) {}
+};
+struct QWBPointsScreenCMYK : QWBPointsScreen {
+  QWBPointsScreenCMYK(DialogRef dialog, short placement) : QWBPointsScreen(dialog, placement, kCMYK) {}
+};
+struct QWBPointsScreenLAB : QWBPointsScreen {
+  QWBPointsScreenLAB(DialogRef dialog, short placement) : QWBPointsScreen(dialog, placement, kLab) {}
+};
+struct QWBPointsScreenGray : QWBPointsScreen {
+  QWBPointsScreenGray(DialogRef dialog, short placement) : QWBPointsScreen(dialog, placement, kGrey) {}
+};
