@@ -275,14 +275,14 @@ template class WBReadoutControl<QMsgFloatAsIntBlankingStaticTextCtrl>;
 
 int WBPercentTextControl::ValueToText(long value, unsigned char* text) {
   if (!text) return 0;
-  char digits[24];
-  std::snprintf(digits, sizeof digits, "%ld", value);
-  std::string shown = digits;
-  if (shown.size() == 1) shown = "0" + shown;
-  shown.insert(shown.size() - 2, ".");
-  shown += "%";
-  text[0] = UInt8(std::min<std::size_t>(shown.size(), 255));
-  std::memcpy(text + 1, shown.data(), text[0]);
+  // Hundredths of a per cent, shown with two decimals and no leading zero.
+  const long hundredths = std::max(value, 0L);
+  char shown[32];
+  const int length = hundredths >= 100
+                         ? std::snprintf(shown, sizeof shown, "%ld.%02ld%%", hundredths / 100, hundredths % 100)
+                         : std::snprintf(shown, sizeof shown, ".%02ld%%", hundredths);
+  text[0] = UInt8(std::clamp(length, 0, 31));
+  std::memcpy(text + 1, shown, text[0]);
   return 1;
 }
 
