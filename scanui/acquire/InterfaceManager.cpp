@@ -9,6 +9,7 @@
 #include <glimmerset/Managers.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewManager.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 #include <glimmerset/ToolDialog.h>
@@ -99,6 +100,9 @@ SInt16 CIMInitUI(UIPB* uipb) {
   DCTMSetCurrentScannerSpec(model, material, 1);
   CIMBroadcastToAll(CIM_ScannerProfilesChanged, 0, 0, 0);
   if (GetAcquireHooks().aboutString) GetAcquireHooks().aboutString(65, nullptr, 0);
+  // The preview manager's image record is the one every window reads: the
+  // overview fills it, the display update maps its pieces through it.
+  PRVMInitPreviewManager();
   if (IsScanner()) T3_InitUIFEForScanner(uipb);
   const PREVIEWIMAGE* image = PRVMGetPreviewImage();
   CIMBroadcastToAll(CIM_LoadTagWindows, 0, image ? long(image->job) : -1, 0);
@@ -133,6 +137,7 @@ void CIMUnSetUpUI(UIPB*) {
 }
 
 void CIMTermUI(UIPB*) {
+  PRVMTermPreviewManager();
   DisposeScenario();
   WM_Term();
 }

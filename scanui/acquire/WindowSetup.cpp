@@ -13,7 +13,9 @@
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
+#include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
+#include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/UIRegistry.h>
 
@@ -256,7 +258,10 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   InitT2Menu(1);
   if (GetCurrentModelCode() != 31 && T3_showCalibrationAlert(WMPB(), nullptr) == kWMCalibrationStartedErr)
     return FailSetup(kWMCalibrationStartedErr);
+  PRVM_EnablePreviewUpdate();
   BodyCall(&WindowBodies::InitSettingWindow);
+  // The display update renders the preview through the list's sequences.
+  InitPreviewScenarioList();
   if (GetAcquireHooks().aboutString) GetAcquireHooks().aboutString(kUIStringPreviewSplash, nullptr, 0);
   BodyCall(&WindowBodies::InitPreviewWindow);
   BringToFront(gScanJobWindow->window);
@@ -286,6 +291,7 @@ SInt16 WM_ShowUI() {
 }
 
 void WM_UnSetupUI() {
+  PRVM_DisablePreviewUpdate();
   SetPreviewHooks(nullptr);  // headless again
   WM_RemoveEventHandlers();
   RememberWindowPosition();
@@ -331,6 +337,7 @@ void DisposeAllGlobals() {
   if (gInfoWindow && gInfoWindow->region) DisposeRgn(gInfoWindow->region);
   TermT3Menu();
   TermPreviewWindow();
+  TermPreviewScenarioList();
   delete gNegScanSettingWindow;
   DisposeWindows();
   FreeRecords();

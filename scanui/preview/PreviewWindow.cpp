@@ -356,6 +356,9 @@ SInt16 InitPreviewWindow() {
   const SJDBJobID current = SJDBGetCur();
   if (current != kSJDBNoJob) SJDB_SetJobSelection(current, 1);
   CIMEvent(CIM_SelectionChanged, kCIMTargetPreview, 0, 0);
+  // The window takes the preview buffers, made before it was, and shows
+  // the preview image they hold.
+  CIMEvent(CIM_PreviewWindowReady, kCIMTargetPreview, 0, 0);
 
   pw->imageFill = 0;
   pw->imageFillColor = RGBColor{0xFFFF, 0xFFFF, 0xFFFF};

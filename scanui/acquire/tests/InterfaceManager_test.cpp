@@ -6,7 +6,9 @@
 #include "WindowRecords.h"
 
 #include <glimmerset/InterfaceManager.h>
+#include <glimmerset/PreviewManager.h>
 
+#include <servicore/PreviewImage.h>
 #include <servicore/UISB.h>
 
 #include <toolbox/Endian.h>
@@ -61,6 +63,25 @@ TEST_F(InterfaceTest, ARunOfTheAcquisitionsLoopEndsOnCommandQWithoutAScan) {
   EXPECT_EQ(gPreviewWindow, nullptr);
   EXPECT_EQ(GetWindowList(), nullptr);
   EXPECT_EQ(0, CIMGetPreviewBufRef(nullptr, nullptr)) << "the preview scenario is gone";
+}
+
+// With the windows up the preview window draws from the interface's
+// buffers through the preview image record, and its display may be updated;
+// when they go, nothing of it is left registered.
+TEST_F(InterfaceTest, TheWindowsUpShowThePreviewBuffersThroughTheImageRecord) {
+  AddJob("One");
+  ASSERT_EQ(0, CIMShowFrameworkWindows(0, &gAIM.uipb));
+  ASSERT_NE(gPreviewWindow, nullptr);
+  Handle buffer = nullptr;
+  const long ref = CIMGetPreviewBufRef(nullptr, &buffer);
+  EXPECT_EQ(gPreviewWindow->bufferRef, ref);
+  EXPECT_EQ(gPreviewWindow->bufferHandle, long(buffer));
+  EXPECT_NE(gPreviewWindow->bufferHandle, 0);
+  EXPECT_NE(PRVMGetPreviewImage(), nullptr);
+  EXPECT_EQ(1, PRVM_IsPreviewUpdateEnable());
+  CIMHideFrameworkWindows();
+  EXPECT_EQ(PRVMGetPreviewImage(), nullptr);
+  EXPECT_EQ(0, PRVM_IsPreviewUpdateEnable());
 }
 
 TEST_F(InterfaceTest, ATestScanEndsTheLoopWithTheScanFlag) {
