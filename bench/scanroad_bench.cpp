@@ -1,8 +1,8 @@
 // The whole road of a final scan, engine to file: capiscan scans the
 // simulated scanner through the command API into a TIFF file, in a process of
-// its own, for 8- and 16-bit colour and CMYK (converted through the exact
-// colour transform), A4 at 1200 and 2400 dpi, with the samples stored plain
-// and LZW-packed. Reported per scan: raw image MB/s
+// its own, for 8- and 16-bit colour at 1200 and 2400 dpi and 8-bit CMYK
+// (converted through the exact colour transform) at 1200 dpi, A4, with the
+// samples stored plain and LZW-packed. Reported per scan: raw image MB/s
 // (the image's bytes over the wall time), CPU seconds per MB (all threads,
 // user and system), the peak resident size and how far it rose above the
 // program's idle size (the same scan of a frame a tenth of an inch square).
@@ -148,9 +148,10 @@ BENCHMARK_CAPTURE(BM_ScanRoad, colour, "colour")
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+// The command API offers CMYK at 8 bits a sample only.
 BENCHMARK_CAPTURE(BM_ScanRoad, cmyk, "cmyk")
     ->ArgNames({"bits", "dpi", "lzw"})
-    ->ArgsProduct({{8, 16}, {1200}, {0, 1}})
+    ->ArgsProduct({{8}, {1200}, {0, 1}})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
