@@ -8,10 +8,6 @@
 #include <widgetry/Histogram.h>
 #include <widgetry/IndicatorPairs.h>
 
-// A stored colour icon as an icon of 32-bit pixels; null when it is
-// missing or malformed.
-CIconHandle LoadToolColourIcon(SInt16 id);
-
 // Shows the line of `histogram`, bound to `control`, at `position` (-1
 // hides it), erasing the old one.
 void MoveHistogramLine(HistogramControlIndicator256& histogram, ControlRef control, short position);
