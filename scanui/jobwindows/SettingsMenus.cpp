@@ -76,7 +76,7 @@ SInt16 TakePlaceholder(MenuRef menu, SInt16 n) {
   return SInt16(CountMenuItems(menu) + 1);
 }
 
-// The specification of `name` (a user-interface string) in a folder's
+// The file reference of `name` (a user-interface string) in a folder's
 // contents; with create a missing resource file is made.
 OSErr FileIn(const FSSpec& folder, SInt16 name, FSSpec* spec, Boolean create) {
   Str255 text;

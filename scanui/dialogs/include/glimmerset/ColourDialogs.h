@@ -28,7 +28,7 @@ using CMSUpdateProc = SInt16 (*)(long flags, FSSpec* scanner, FSSpec* display, F
                                  long userData);
 
 extern "C" {
-// With all four specifications the set-up dialog, with only the scanner's
+// With all four profile files the set-up dialog, with only the scanner's
 // the select-scanner dialog. 1 when a dialog ran (bit 0x100 tells OK from
 // Cancel), 0 when none could be shown, -1 when a profile pop-up could not
 // be filled. modelAndMaterial: model code low, material high.

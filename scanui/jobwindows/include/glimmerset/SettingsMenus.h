@@ -112,7 +112,7 @@ SettingsMenuHooks& GetSettingsMenuHooks();
 void ResetSettingsMenuHooks();
 
 // ---- Files and tables (settings menus) --------------------------------------
-// Fills the specification and status of the preset file and/or the user
+// Fills the file reference and status of the preset file and/or the user
 // file (null: not wanted); with create a missing file is made. The status
 // of the last file handled.
 OSErr SWGetSettingsMenuFSSpecs(FSSpec* presetSpec, OSErr* presetErr, FSSpec* userSpec, OSErr* userErr,
