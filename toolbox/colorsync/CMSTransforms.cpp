@@ -11,10 +11,12 @@
 #include <mutex>
 #include <atomic>
 #include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "CMSObjects.h"
+#include "ColourMemo.h"
 #include "ExactPipeline.h"
 #include "MatrixShaper.h"
 
@@ -31,10 +33,12 @@ struct Step {
 struct Edge;
 
 // What evaluates a transform for one pair of sample formats: our tables for
-// a pair of matrix/shaper profiles, LittleCMS for everything else.
+// a pair of matrix/shaper profiles, LittleCMS for everything else, with the
+// colours an exact transform from 8-bit samples has already met.
 struct Engine {
   cmsHTRANSFORM transform = nullptr;
   const colorsync::MatrixShaper* shaper = nullptr;
+  colorsync::ColourMemo* memo = nullptr;
   explicit operator bool() const { return transform || shaper; }
 };
 
@@ -53,6 +57,7 @@ struct XformObject {
     bool exact;
     cmsHTRANSFORM transform;
     std::unique_ptr<colorsync::MatrixShaper> shaper;
+    std::unique_ptr<colorsync::ColourMemo> memo;
   };
   std::vector<Built> built;
 
@@ -157,14 +162,20 @@ bool XformObject::RGBPair() const {
          steps[1].rendering != INTENT_ABSOLUTE_COLORIMETRIC;
 }
 
+// Three 8-bit samples to at most four, lying as LittleCMS reads them: a
+// colour and its value fit a word each.
+bool Memoised(const Edge& in, const Edge& out) {
+  return in.bits == 8 && in.channels == 3 && in.direct && out.bits == 8 && out.channels <= 4 && out.direct;
+}
+
 Engine XformObject::For(const Edge& in, const Edge& out, bool exact) {
   std::lock_guard<std::mutex> hold(lock);
   for (const Built& b : built)
     if (b.in == in.format && b.out == out.format && b.inBits == in.bits && b.outBits == out.bits &&
         (b.exact == exact || b.shaper))
-      return {b.transform, b.shaper.get()};
+      return {b.transform, b.shaper.get(), b.memo.get()};
   built.reserve(built.size() + 1);  // so that keeping the new engine cannot fail
-  Built b{in.format, out.format, in.bits, out.bits, exact, nullptr, nullptr};
+  Built b{in.format, out.format, in.bits, out.bits, exact, nullptr, nullptr, nullptr};
   bool pair = false;
   if (RGBPair()) {
     cmsHPROFILE from = steps[0].profile->lcms.get(), to = steps[1].profile->lcms.get();
@@ -180,8 +191,10 @@ Engine XformObject::For(const Edge& in, const Edge& out, bool exact) {
     const cmsContext context = colorsync::ExactContext();
     b.transform = context ? Lcms(context, in.format, out.format, cmsFLAGS_NOCACHE)
                           : Lcms(colorsync::LcmsContext(), in.format, out.format, cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+    // Without the memory every pixel is evaluated.
+    if (b.transform && Memoised(in, out)) b.memo = colorsync::ColourMemo::Make();
   }
-  const Engine e{b.transform, b.shaper.get()};
+  const Engine e{b.transform, b.shaper.get(), b.memo.get()};
   if (e) built.push_back(std::move(b));
   return e;
 }
@@ -315,21 +328,69 @@ void ToneRow(const Tone& tone, const unsigned char* row, std::size_t samples, un
   }
 }
 
+// The colours of a row of 8-bit samples met before are read from the memo;
+// the others are evaluated together and kept.
+class MemoRow {
+ public:
+  MemoRow(cmsHTRANSFORM t, colorsync::ColourMemo& memo, int outChannels, cmsUInt32Number columns)
+      : t_(t), memo_(memo), outChannels_(std::size_t(outChannels)) {
+    missAt_.resize(columns);
+    missIn_.resize(3 * std::size_t(columns));
+    missOut_.resize(outChannels_ * columns);
+  }
+  void Convert(const UInt8* from, UInt8* to, cmsUInt32Number columns) {
+    std::size_t misses = 0;
+    for (cmsUInt32Number x = 0; x < columns; ++x, from += 3, to += outChannels_) {
+      std::uint32_t value;
+      if (memo_.Find(Colour(from), &value)) {
+        std::memcpy(to, &value, outChannels_);
+        continue;
+      }
+      missAt_[misses] = to;
+      std::memcpy(&missIn_[3 * misses++], from, 3);
+    }
+    if (misses == 0) return;
+    cmsDoTransform(t_, missIn_.data(), missOut_.data(), cmsUInt32Number(misses));
+    for (std::size_t i = 0; i < misses; ++i) {
+      std::uint32_t value = 0;
+      std::memcpy(&value, &missOut_[outChannels_ * i], outChannels_);
+      std::memcpy(missAt_[i], &value, outChannels_);
+      memo_.Keep(Colour(&missIn_[3 * i]), value);
+    }
+  }
+
+ private:
+  static std::uint32_t Colour(const UInt8* p) { return std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]; }
+
+  cmsHTRANSFORM t_;
+  colorsync::ColourMemo& memo_;
+  std::size_t outChannels_;
+  std::vector<UInt8*> missAt_;
+  std::vector<UInt8> missIn_, missOut_;
+};
+
 // Rows [first, last) through a LittleCMS transform, with row buffers of
 // their own; false when they cannot be had.
-bool LcmsRows(cmsHTRANSFORM t, const Edge& in, const Edge& out, const Tone* tone, cmsUInt32Number columns,
+bool LcmsRows(const Engine& engine, const Edge& in, const Edge& out, const Tone* tone, cmsUInt32Number columns,
               SInt32 first, SInt32 last) noexcept {
+  cmsHTRANSFORM t = engine.transform;
   const std::size_t inSamples = std::size_t(columns) * std::size_t(in.channels);
   std::vector<UInt16> inRow, outRow;
   std::vector<unsigned char> tonedRow;
+  std::optional<MemoRow> memoRow;
   try {
     inRow.resize(in.direct ? 0 : inSamples);
     outRow.resize(out.direct ? 0 : std::size_t(columns) * std::size_t(out.channels));
     tonedRow.resize(tone ? 2 * inSamples : 0);
+    if (engine.memo && !tone) memoRow.emplace(t, *engine.memo, out.channels, columns);
   } catch (const std::bad_alloc&) {
     return false;
   }
   for (SInt32 y = first; y < last; ++y) {
+    if (memoRow) {
+      memoRow->Convert(Row(in, y), Row(out, y), columns);
+      continue;
+    }
     const void* from = Row(in, y);
     if (tone) {
       ToneRow(*tone, Row(in, y), inSamples, tonedRow.data());
@@ -356,7 +417,7 @@ unsigned Cores() {
 // out over the cores, in runs of a few rows that each thread takes in turn,
 // so a thread slowed by other work takes fewer. When no helper thread can be
 // started, this thread does every run.
-bool LcmsRowsOnEveryCore(cmsHTRANSFORM t, const Edge& in, const Edge& out, const Tone* tone,
+bool LcmsRowsOnEveryCore(const Engine& engine, const Edge& in, const Edge& out, const Tone* tone,
                          cmsUInt32Number columns, SInt32 rows) {
   constexpr SInt32 kRunRows = 8;
   const SInt32 runs = SInt32((SInt64(rows) + kRunRows - 1) / kRunRows);
@@ -365,7 +426,7 @@ bool LcmsRowsOnEveryCore(cmsHTRANSFORM t, const Edge& in, const Edge& out, const
   std::atomic<bool> ok{true};
   auto work = [&] {
     for (SInt32 run; (run = next.fetch_add(1)) < runs;)
-      if (!LcmsRows(t, in, out, tone, columns, run * kRunRows, std::min(rows, (run + 1) * kRunRows))) ok = false;
+      if (!LcmsRows(engine, in, out, tone, columns, run * kRunRows, std::min(rows, (run + 1) * kRunRows))) ok = false;
   };
   std::vector<std::thread> helpers;
   try {
@@ -428,8 +489,8 @@ SpStatus_t Evaluate(SpXform_t xform, const SpPixelLayout_t* src, const SpPixelLa
                              cmsUInt32Number(src->rowStep), cmsUInt32Number(dst->rowStep), 0, 0);
     return SpStatSuccess;
   }
-  const bool done = exact ? LcmsRowsOnEveryCore(t, in, out, tone, columns, src->rows)
-                          : LcmsRows(t, in, out, tone, columns, 0, src->rows);
+  const bool done = exact ? LcmsRowsOnEveryCore(engine, in, out, tone, columns, src->rows)
+                          : LcmsRows(engine, in, out, tone, columns, 0, src->rows);
   return done ? SpStatSuccess : SpStatOutOfMemory;
 }
 

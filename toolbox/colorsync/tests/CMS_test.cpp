@@ -372,6 +372,30 @@ TEST_F(CMSTest, RowStepSkipsTheGap) {
   }
 }
 
+// An exact transform from 8-bit samples keeps what it made of each colour:
+// a row of colours met before and new ones reads as a fresh transform reads
+// it, and rows further apart than their pixels keep their gaps.
+TEST_F(CMSTest, ExactColoursMetAgainReadAsWhenFirstEvaluated) {
+  constexpr SInt32 w = 61, h = 9, srcStep = w * 3 + 5, dstStep = w * 4 + 3;
+  const auto first = Noise<UInt8>(std::size_t(srcStep) * h, 5, 255);
+  auto mixed = Noise<UInt8>(first.size(), 6, 255);
+  for (std::size_t p = 0; p + 3 <= mixed.size(); p += 6) std::memcpy(&mixed[p], &first[p], 3);
+  auto evaluate = [&](SpXform_t x, const std::vector<UInt8>& src) {
+    std::vector<UInt8> dst(std::size_t(dstStep) * h, 0xEE);
+    SpPixelLayout_t in = Interleaved(const_cast<UInt8*>(src.data()), SpSampleType8, 3, w, h, srcStep);
+    SpPixelLayout_t out = Interleaved(dst.data(), SpSampleType8, 4, w, h, dstStep);
+    EXPECT_EQ(SpEvaluateExact(x, &in, &out), SpStatSuccess);
+    return dst;
+  };
+  const SpXform_t seen = Pair("SRGB.PF", "OutputCMYK.PF");
+  const std::vector<UInt8> once = evaluate(seen, first);
+  EXPECT_EQ(evaluate(seen, first), once);
+  const std::vector<UInt8> got = evaluate(seen, mixed);
+  EXPECT_EQ(got, evaluate(Pair("SRGB.PF", "OutputCMYK.PF"), mixed));
+  for (SInt32 y = 0; y < h; ++y)
+    for (SInt32 x = w * 4; x < dstStep; ++x) EXPECT_EQ(got[std::size_t(y * dstStep + x)], 0xEE) << y;
+}
+
 // 12-bit samples above 4095 are taken as 4095; the output stays within 12
 // bits and within 0.1 % of the scale of the exact evaluation.
 TEST_F(CMSTest, TwelveBitSamplesConvertThroughSixteen) {
