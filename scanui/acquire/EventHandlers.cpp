@@ -7,7 +7,9 @@
 #include "WindowRecords.h"
 
 #include <glimmerset/AcquireInterface.h>
+#include <glimmerset/AutoFunctions.h>
 #include <glimmerset/NegScanSettings.h>
+#include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewRuns.h>
 #include <glimmerset/PreviewThreads.h>
@@ -30,7 +32,11 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include <utilkit/HandleStateLock.h>
+
 #include <servicore/ProgBar.h>
+
+#include <widgetry/AlertSound.h>
 
 #include <toolbox/Memory.h>
 
@@ -48,6 +54,8 @@ constexpr long kSettingsNoWindows = 0x10000;
 constexpr long kFrameChanged = 0x40;
 constexpr long kProfileOnly = 0x100000;
 constexpr long kMaterialChanged = 0x10;
+constexpr SInt16 kAutoDensityRangeOn = 0x1;  // automatic-flag word bits
+constexpr SInt16 kAutoDensityRangeRecompute = 0x2;
 
 UISB* SettingsOf(SJDBJobID job, Handle* handle = nullptr) {
   Handle h = nullptr;
@@ -101,7 +109,9 @@ void ReselectScannerFiles(SInt16 model) {
   DCTMSetCurrentScannerSpec(model, material, 1);
 }
 
+// The preview image's page becomes the full page the frames are fitted to.
 void RefitFrame() {
+  if (const PREVIEWIMAGE* image = PRVMGetPreviewImage()) PRVMSaveFullPagePreviewInfo(SInt16(image->resolution), &image->bounds);
   Handle h = nullptr;
   if (!SettingsOf(SJDBGetCur(), &h)) return;
   const SInt8 state = HGetState(h);
@@ -363,8 +373,16 @@ SInt16 StartOverview(const Rect* display, ProgBase* bar) {
     delete bar;
     return 0;
   }
+  // A frame chosen in the overview set-up since the last overview is taken
+  // now; the user may still keep the old one.
+  UIPB* uipb = BaseGetUIPB();
+  const SInt16 material = uipb->s16(uipb::kMaterial);
+  const std::size_t frameAt = UIPB::previewFrameAt(material);
+  const LONGRECT oldFrame = uipb->rect(frameAt);
+  if (LONGRECT pending{}; PSDlgGetNewOVFrame(&pending, material)) uipb->setRect(frameAt, pending);
   if (PRVMTestAllSFInsidePreviewFrame()) {
     if (!ErrorMessage(FourCC("CIME"), 2, 2, -9306, 1)) {
+      uipb->setRect(frameAt, oldFrame);
       delete bar;
       PWCall(CIM_OverviewBusy, 0, 0, 0);
       SWCall(CIM_OverviewBusy, 0, 0, 0);
@@ -399,6 +417,21 @@ SInt16 StartOverview(const Rect* display, ProgBase* bar) {
   SJWCall(CIM_RebuildAll, 0, 0, 0);
   if (bar) bar->openDialog(0, nullptr, nullptr, nullptr, nullptr);
   return 0;
+}
+
+// A finished prescan re-arms the job's automatic functions (the density
+// range recomputed when on) and plays the sound the user chose.
+void PrescanDone(SJDBJobID job) {
+  if (Handle h = nullptr; UISB* settings = SettingsOf(job, &h)) {
+    const HandleStateLock lock(h);
+    if (settings->s16(uisb::kAutoFlags) & kAutoDensityRangeOn)
+      settings->setS16(uisb::kAutoFlags, SInt16(settings->s16(uisb::kAutoFlags) | kAutoDensityRangeRecompute));
+    AUTMResetAutoFlagsUisb(settings, -1);
+  }
+  if (const SInt16 sound = BaseGetUIPB()->s16(uipb::kPrescanWords + 2); sound > 0) {
+    QAlertSound player;
+    player.playQAlert(sound);
+  }
 }
 
 // The next prescan of a chain on its thread; without a progress object
@@ -544,6 +577,9 @@ SInt16 PWEvent(SInt16 message, long p1, long p2) {
       if (p1 == 1 || p1 == kCancelled) {
         RefitFrame();
         SJDBAdrCheck();
+        AUTMResetAutoFlagsForJobs(-1, nullptr, -1);
+        // The film holder's check runs first in the preview's handling of
+        // the overview's end.
         PWCall(CIM_PreviewImageChanged, 0, 0, 0);
         PWCall(CIM_OverviewDone, 0, 0, 0);
         SWCall(CIM_RebuildAll, 0, 0, 0);
@@ -564,6 +600,7 @@ SInt16 PWEvent(SInt16 message, long p1, long p2) {
         FSSpec file{};
         if (SJDBGetJobFSSp(SJDBJobID(p2), &file) == 1) SJFMRestoreJobFile(&file, SInt16(p1));
       }
+      if (p1 == 1) PrescanDone(SJDBJobID(p2));
       if (p1 == kCancelled) SJWCall(prescanned ? CIM_RestorePrescanThumbnail : CIM_SetPrescanThumbnail, 0, p2, 0);
       PWCall(CIM_RebuildViewMenu, 0, 0, 0);
       return 0;

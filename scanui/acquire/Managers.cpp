@@ -1,6 +1,7 @@
 // Start-up and shut-down of the service managers, by settings and mask.
 #include <glimmerset/Managers.h>
 
+#include "CMSDialogFlags.h"
 #include "AcquireFields.h"
 
 #include <glimmerset/AcquireHooks.h>
@@ -53,19 +54,8 @@ SInt16 StartFilters() {
   return 1;
 }
 
-// The colour-management option bits of the parameter block and the bits
-// the set-up dialog shows them as; the dialog also learns that it is
-// always asked, whether the material is negative film and whether the
-// LCH tools are on.
-struct CMSOptionBit {
-  UInt16 block;
-  long dialog;
-};
-constexpr CMSOptionBit kCMSOptionBits[] = {{0x1, 0x10}, {0x8, 0x20},  {0x10, 0x40},
-                                           {0x40, 0x80}, {0x80, 0x4}, {0x200, 0x200}};
+// The set-up dialog is always asked.
 constexpr long kDialogAlways = 0x1;
-constexpr long kDialogNegative = 0x2;
-constexpr long kDialogLCH = 0x10000;
 
 // The descreening blur lives below the maker's folder; without that folder
 // descreening stays off and nothing fails.
@@ -149,11 +139,7 @@ SInt16 T3_CMSInitStuff(SInt16 model, UIPB* uipb, UISB* uisb, void (*refresh)()) 
   PFLM_SetScannerFSSpec(model, SInt16(material + 1), 1, 0, nullptr);
   PFLM_SetRGBDestFSSpec(0, nullptr);
   PFLM_SetCMYKDestFSSpec(0, nullptr);
-  long options = kDialogAlways | (material == kMaterialNegative ? kDialogNegative : 0) |
-                 (uipb->s16(aimfield::kColourToolMode) == 1 ? kDialogLCH : 0);
-  const UInt16 flags = uipb->u16(uipb::kCMSFlags);
-  for (const CMSOptionBit& b : kCMSOptionBits)
-    if (flags & b.block) options |= b.dialog;
+  long options = kDialogAlways | CMSDialogFlags(*uipb);
   FSSpec display{};
   CMSM_GetDefaultProfiles(nullptr, nullptr, &display);
   CMSProfilesDesc** rgbList = nullptr;

@@ -8,6 +8,7 @@
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewWindow.h>
+#include <glimmerset/ProfileCallback.h>
 #include <glimmerset/ScannerControl.h>
 #include <glimmerset/ScannerDialogs.h>
 #include <glimmerset/WBPointManager.h>
@@ -45,6 +46,7 @@ MenuOwners Builtin() {
   owners.DoScannerControlDialog = [](UIPB* uipb) { DoScannerControlDialog(uipb); };
   owners.acquireDoAbout = [] { acquireDoAbout(); };
   owners.OpenMenuHelp = OpenMenuHelp;
+  owners.ColourProfilesDialog = ColourProfilesDialog;
   owners.WhiteBlackPointManager = WhiteBlackPointManager;
   owners.PSDialog = PSDialog;
   owners.PrescanSetupDlg = PrescanSetupDlg;

@@ -172,5 +172,25 @@ TEST_F(EventHandlersTest, RestoringAPrescanThumbnailLeavesTheToolDialogsUndoCopy
   EXPECT_EQ(std::string(*SJDBGetBackupJob(), std::size_t(GetHandleSize(SJDBGetBackupJob()))), before);
 }
 
+// A finished prescan re-arms the job's automatic functions that are on and
+// marks its automatic density range for recomputing; a cancelled one
+// leaves them as they were.
+TEST_F(EventHandlersTest, AFinishedPrescanReArmsTheJobsAutomaticFunctions) {
+  const SJDBJobID job = AddJob("Prescanned");
+  auto settings = [job] {
+    Handle h = nullptr;
+    EXPECT_EQ(1, SJDBGetUISB(job, nullptr, &h));
+    return reinterpret_cast<UISB*>(*h);
+  };
+  for (SInt16 status : {SInt16(-21613), SInt16(1)}) {
+    settings()->set16(uisb::kCurveAuto, 0x1 | 0x6);  // on, with a stage reached
+    settings()->setS16(uisb::kAutoFlags, 0x1);       // density range automatic
+    CIMEvent(CIM_PrescanFinished, kCIMPreview, status, long(job));
+    const bool done = status == 1;
+    EXPECT_EQ(settings()->u16(uisb::kCurveAuto), done ? 0x1 : 0x7) << status;
+    EXPECT_EQ(settings()->s16(uisb::kAutoFlags), done ? 0x3 : 0x1) << status;
+  }
+}
+
 }  // namespace
 }  // namespace wmtest
