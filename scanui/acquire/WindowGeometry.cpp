@@ -6,7 +6,12 @@
 #include "BodyCalls.h"
 #include "WindowRecords.h"
 
+#include <glimmerset/PreviewGeometry.h>
+#include <glimmerset/PreviewManager.h>
+
 #include <servicore/EngineCalls.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/UISB.h>
 #include <servicore/EngineInterface.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/WindowLayers.h>
@@ -94,6 +99,22 @@ SInt16 WMUTResizeWindow(WindowRef window, SInt16 width, SInt16 height) {
   InvalWindowRect(window, &all);
   SetPort(saved);
   return 1;
+}
+
+SJDBJobID WMFindClickedJob(Point point) {
+  UI2BufferPoint(&point, 0, gPWZoomLevel, 1);
+  auto under = [point](SJDBJobID job) {
+    Handle h = nullptr;
+    if (SJDBGetUISB(job, nullptr, &h) != 1 || !h || !*h) return false;
+    const LONGRECT frame = reinterpret_cast<UISB*>(*h)->rect(uisb::kScanFrame);
+    Rect r{};
+    return PRVM_IURect2PWRect(&frame, nullptr, &r, 0) && PtInRect(point, &r);
+  };
+  if (const SJDBJobID current = SJDBGetCur(); current != kSJDBNoJob && under(current)) return current;
+  SJDBJobID job = SJDBFirst();
+  for (SInt32 left = SJDBGetTotal(); left > 0 && job != kSJDBNoJob; --left, job = SJDBNext(job, 1))
+    if (under(job)) return job;
+  return kSJDBNoJob;
 }
 
 void CheckRectBoundary(Rect* r, const Rect& bounds, SInt16 keepSize) {
