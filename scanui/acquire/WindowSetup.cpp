@@ -33,6 +33,7 @@
 
 #include <toolbox/Gestalt.h>
 #include <toolbox/Memory.h>
+#include <toolbox/Menus.h>
 #include <toolbox/Processes.h>
 #include <toolbox/Resources.h>
 #include <toolbox/Time.h>
@@ -60,6 +61,7 @@ UInt16 PlaceFlags() { return WMPB()->u16(place::kFlags); }
 void SetPlaceFlag(UInt16 flag) { WMPB()->set16(place::kFlags, UInt16(PlaceFlags() | flag)); }
 
 GrafPtr gSavePort = nullptr;
+Handle gSavedMenuList = nullptr;  // the host's menu bar while the windows are up
 void* gTWAINDataHndl = nullptr;
 
 long WindowActivated(WindowRef window, Boolean active) {
@@ -178,8 +180,19 @@ void DisposeWindows() {
     }
 }
 
+// The host's menu bar as it was at set-up (the bar is redrawn, sizes and
+// all, as the screen is composed); false when none was saved.
+bool PutBackMenuBar() {
+  if (!gSavedMenuList) return false;
+  SetMenuBar(gSavedMenuList);
+  DisposeHandle(gSavedMenuList);
+  gSavedMenuList = nullptr;
+  return true;
+}
+
 // Undoes a set-up that failed after the records were made.
 SInt16 FailSetup(SInt16 result) {
+  PutBackMenuBar();
   DisposeAllGlobals();
   if (gSavePort) SetPort(gSavePort);
   gSavePort = nullptr;
@@ -232,6 +245,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   SInt32 version = 0;
   if (Gestalt(FourCC("sysv"), &version) == noErr && (version & 0xFFFF) <= 0x100F) return kWMSystemTooOldErr;
   GetPort(&gSavePort);
+  gSavedMenuList = GetMenuBar();
   gTWAINDataHndl = hostData;
 
   gPreviewWindow = static_cast<PreviewWindowRecord*>(std::calloc(1, sizeof(PreviewWindowRecord)));
@@ -300,6 +314,7 @@ void WM_UnSetupUI() {
   if (WindowRef host = FindHostStandardWindow()) HiliteWindow(host, true);
   if (gSavePort) SetPort(gSavePort);
   gSavePort = nullptr;
+  if (!PutBackMenuBar()) SysBeep(10);
 }
 
 void RememberWindowPosition() {

@@ -138,6 +138,15 @@ Handle GetNewMBar(SInt16 menuBarID) {
   return list;
 }
 
+Handle GetMenuBar() {
+  const std::vector<MenuRef>& bar = TBMenuBarMenus();
+  Handle list = NewHandle(Size(2 + sizeof(MenuRef) * bar.size()));
+  if (!list) return nullptr;
+  be::Put16(*list, UInt16(bar.size()));
+  for (std::size_t i = 0; i < bar.size(); ++i) std::memcpy(*list + 2 + sizeof(MenuRef) * i, &bar[i], sizeof(MenuRef));
+  return list;
+}
+
 void SetMenuBar(Handle menuList) {
   if (!menuList || GetHandleSize(menuList) < 2) return;
   const SInt16 count = be::GetS16(*menuList);

@@ -11,7 +11,10 @@
 
 #include <servicore/UIPB.h>
 
+#include <toolbox/Menus.h>
 #include <toolbox/Sound.h>
+
+#include <testsupport/PascalStrings.h>
 
 namespace wmtest {
 namespace {
@@ -163,6 +166,32 @@ TEST_F(WindowsTest, AWindowResourceThatYieldsNoWindowLeavesNothingBehind) {
   GrafPtr after = nullptr;
   GetPort(&after);
   EXPECT_EQ(before, after);
+}
+
+// Whatever the windows did to the menu bar, the host gets its own back.
+TEST_F(WindowsTest, TheHostsMenuBarComesBackAfterTheWindows) {
+  auto barOf = [](std::initializer_list<MenuRef> menus) {
+    Handle list = NewHandle(Size(2 + sizeof(MenuRef) * menus.size()));
+    (*list)[0] = 0;
+    (*list)[1] = char(menus.size());
+    std::size_t i = 0;
+    for (MenuRef m : menus) std::memcpy(*list + 2 + sizeof(MenuRef) * i++, &m, sizeof m);
+    return list;
+  };
+  MenuRef host = NewMenu(24301, testsupport::PStr("Host")), other = NewMenu(24999, testsupport::PStr("Other"));
+  Handle hostBar = barOf({host}), otherBar = barOf({other});
+  SetMenuBar(hostBar);
+  ASSERT_EQ(0, WM_SetupUI(0, nullptr, nullptr, 0));
+  WM_ShowUI();
+  SetMenuBar(otherBar);
+  WM_UnSetupUI();
+  Rect title{};
+  TBGetMenuTitleRect(24301, &title);
+  EXPECT_FALSE(EmptyRect(&title));
+  EXPECT_EQ(GetMenuHandle(24999), nullptr);
+  DeleteMenu(24301);
+  for (Handle h : {hostBar, otherBar}) DisposeHandle(h);
+  for (MenuRef m : {host, other}) DisposeMenu(m);
 }
 
 TEST_F(WindowsTest, AResourceFileTheFrameworkDidNotOpenStaysOpen) {

@@ -97,6 +97,30 @@ TEST_F(MenuBarTest, TitlesLieSideBySideInTheBar) {
   EXPECT_TRUE(EmptyRect(&none));
 }
 
+// A bar saved before another replaces it comes back whole.
+TEST_F(MenuBarTest, ASavedBarIsPutBack) {
+  Handle saved = GetMenuBar();
+  ASSERT_NE(saved, nullptr);
+  MenuRef other = NewMenu(310, testsupport::PStr("Other"));
+  Handle replacement = NewHandle(Size(2 + sizeof(MenuRef)));
+  (*replacement)[0] = 0;
+  (*replacement)[1] = 1;
+  std::memcpy(*replacement + 2, &other, sizeof other);
+  SetMenuBar(replacement);
+  Rect r;
+  TBGetMenuTitleRect(301, &r);
+  EXPECT_TRUE(EmptyRect(&r));
+  SetMenuBar(saved);
+  TBGetMenuTitleRect(301, &r);
+  EXPECT_FALSE(EmptyRect(&r));
+  TBGetMenuTitleRect(302, &r);
+  EXPECT_FALSE(EmptyRect(&r));
+  EXPECT_EQ(GetMenuHandle(310), nullptr);
+  DisposeHandle(saved);
+  DisposeHandle(replacement);
+  DisposeMenu(other);
+}
+
 TEST_F(MenuBarTest, AChosenItemStaysHighlightedUntilHiliteMenuZero) {
   EXPECT_EQ(Choose(301, 2), (301L << 16) | 2);
   EXPECT_EQ(TBGetHilitedMenu(), 301);

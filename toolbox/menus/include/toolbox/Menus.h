@@ -104,6 +104,9 @@ MenuRef GetMenuHandle(MenuID menuID);
 // handle holds a 16-bit count and the MenuRefs; null when a resource is
 // missing or malformed (the menus read so far are disposed of).
 Handle GetNewMBar(SInt16 menuBarID);
+// A new menu list (as GetNewMBar makes) of the menus of the menu bar now;
+// null when memory is short. The caller disposes of the handle.
+Handle GetMenuBar();
 // The list's menus become the menu bar, in order, replacing the menus of the
 // bar before (which stay alive, out of the list). The caller keeps the handle.
 void SetMenuBar(Handle menuList);
