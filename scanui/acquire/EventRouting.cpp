@@ -4,6 +4,7 @@
 // first; idle work runs on a 0.05-second timer; gDone tells the loop to end.
 #include <glimmerset/WindowManager.h>
 
+#include "MenuOwners.h"
 #include "AcquireState.h"
 #include "BodyCalls.h"
 #include "CursorShape.h"
@@ -277,7 +278,11 @@ SInt16 HandleMouseDown(EventRecord* event) {
       return 0;
     case inGoAway: HandleGoAway(window, event); return 0;
     case inZoomIn:
-    case inZoomOut: return 0;
+    case inZoomOut:
+      // The preview's zoom box fits the window to its image.
+      if (IsPreview(window) && TrackBox(window, event->where, part) && GetMenuOwners().DoResizeToFit)
+        GetMenuOwners().DoResizeToFit(0);
+      return 0;
     default: return kNotHandled;
   }
 }

@@ -333,6 +333,20 @@ TEST_F(WindowsTest, ClicksReachTheWindowUnderThemAndTheFirstOnlyActivates) {
   Save("wm_preview_active");
 }
 
+// The preview's zoom box fits the window to its image; the other windows'
+// boxes do nothing of the kind.
+TEST_F(WindowsTest, ThePreviewsZoomBoxFitsTheWindowToItsImage) {
+  GetMenuOwners().DoResizeToFit = [](SInt16 how) { Note("fit " + std::to_string(how)); };
+  ASSERT_EQ(0, Up());
+  SelectReferencedWindow(gPreviewWindow->window);
+  Rect box{};
+  ASSERT_EQ(noErr, GetWindowBounds(gPreviewWindow->window, kWindowZoomBoxRgn, &box));
+  ASSERT_FALSE(EmptyRect(&box)) << "the preview window has a zoom box";
+  TBUITestClickGlobal(Centre(box));
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log(), Lines{"fit 0"});
+}
+
 TEST_F(WindowsTest, ClosingTheInformationWindowHidesItAndKeepsItsPlace) {
   ShowAll();
   ASSERT_EQ(0, Up());
