@@ -419,12 +419,16 @@ MUpdatePWThread* PRVMGetUpdateThread() { return gUpdateThread; }
 
 SInt16 IsPreviewUpdateActive() { return gUpdateThread ? 1 : 0; }
 
-SInt16 StopPreviewUpdateThread() {
-  if (!gUpdateThread) return 1;
-  if (gUpdateThread->fRunning != 2 && gUpdateThread->fProgress) gUpdateThread->fProgress->setAbort();
+SInt16 WaitPreviewUpdateThread() {
   const UInt32 start = TickCount();
   while (gUpdateThread && TickCount() - start < kUpdateThreadWaitTicks) MThreadYieldCPU();
   return gUpdateThread ? kUpdateThreadStuckErr : 1;
+}
+
+SInt16 StopPreviewUpdateThread() {
+  if (!gUpdateThread) return 1;
+  if (gUpdateThread->fRunning != 2 && gUpdateThread->fProgress) gUpdateThread->fProgress->setAbort();
+  return WaitPreviewUpdateThread();
 }
 
 SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long delay, long start) {
