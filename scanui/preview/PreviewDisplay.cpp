@@ -6,11 +6,15 @@
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 
+#include "FilterUI.h"
+
 #include <servicore/AutoDensityRange.h>
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
+#include <servicore/FilterModule.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/JobProfiles.h>
+#include <servicore/LutModules.h>
 #include <servicore/NegFilmProfiles.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/ProgBar.h>
@@ -22,6 +26,7 @@
 #include <toolbox/Windows.h>
 #include <utilkit/Units.h>
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -134,6 +139,59 @@ class AutoCallbacks {
   SInt16 result_ = 0;
 };
 
+UInt16 PreviewResolution() {
+  UInt16 resolution = 0;
+  PRVMGetPreviewInfo(&resolution, nullptr, nullptr, nullptr, nullptr);
+  return resolution;
+}
+
+// Film shows its negative lookup display when the switch is 255, or when
+// it is 1 and the preview is finer than 600 dpi.
+SInt16 NegativeDisplay(const UIPB* prefs) {
+  if (!prefs || prefs->s16(uipb::kMaterial) != kMaterialNegative) return 0;
+  const SInt16 word = prefs->s16(uipb::kNoiseLevel);
+  return word == 255 || (word == 1 && PreviewResolution() > 600) ? 1 : 0;
+}
+
+// The filter module's part of a job's display: the resolutions its preview
+// simulates, the host's parameter callback, and the job's filter kept out
+// of the display when the parameter block says so (switched on again when
+// the object goes).
+class FilterDisplay {
+ public:
+  FilterDisplay(SSEQ* seq, const UISB* s, const UIPB* prefs) : seq_(seq) {
+    SInt16 preview = 0, effective = 0;
+    if (prefs && prefs->s16(uipb::kFilterPreview) == 1) {
+      preview = SInt16(std::min<UInt32>(PreviewResolution(), 0x7FFF));
+      const LONGRECT frame = s->rect(uisb::kScanFrame);
+      const double width = double(frame.right) - frame.left;
+      if (width > 0)
+        effective = SInt16(std::clamp(double(s->u32(uisb::kResolution)) * s->s32(uisb::kOutputWidth) / width + 0.5,
+                                      0.0, 32767.0));
+    }
+    seq->setModule(nullptr, kFilterModuleType, kObjPreviewSimulationParams, preview, effective, 0, 0);
+    FilterCallbackBlock callbacks{};
+    if (T3_WMFUI_GetDefaultFilterCallbackSet(&callbacks) == 1) {
+      // Only the parameter callback: a display run shows no filter dialog.
+      callbacks.processEvent = nullptr;
+      callbacks.displayPixels = nullptr;
+      seq->setModule(nullptr, kFilterModuleType, kObjFilterCallback, 0, 0, reinterpret_cast<std::intptr_t>(&callbacks),
+                     0);
+    }
+    if (s->u8(uisb::kFilterName) != 0 && prefs && prefs->s16(uipb::kFilterFlag2) == 0)
+      switchedOff_ = seq->setModule(nullptr, kFilterModuleType, kObjEnable, 0, 0, 0, 0) >= 0;
+  }
+  ~FilterDisplay() {
+    if (switchedOff_) seq_->setModule(nullptr, kFilterModuleType, kObjEnable, 1, 0, 0, 0);
+  }
+  FilterDisplay(const FilterDisplay&) = delete;
+  FilterDisplay& operator=(const FilterDisplay&) = delete;
+
+ private:
+  SSEQ* seq_;
+  bool switchedOff_ = false;
+};
+
 // One job's piece through its preview sequence.
 SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   UISB* s = reinterpret_cast<UISB*>(*job);
@@ -142,6 +200,7 @@ SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   const AutoCallbacks callbacks(seq, s, prefs);
   SInt16 result = callbacks.result();
   if (result < 0) return result;
+  seq->setModule(nullptr, kLutModuleType, kObjNoiseRemovalParams, NegativeDisplay(prefs), 0, 0, 0);
   if (PFLM_SetProfileSet2Job(s, prefs) == 0) return -1;
   NEGCFPM_SetNegProfileRef2Job(s, prefs);
   result = seq->parameters(s, prefs, prefs ? prefs->s16(uipb::kModelCode) : 0);
@@ -152,6 +211,7 @@ SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   }
   result = seq->updateParameters(s, -1, prefs, -1);
   if (result < 0) return result;
+  const FilterDisplay filter(seq, s, prefs);
   ImageInfo info{};
   result = seq->bufferInfo(&info);
   if (result >= 0) result = seq->setJobRect(&piece);

@@ -2,7 +2,9 @@
 
 #include <glimmerset/PreviewDisplay.h>
 
+#include <servicore/LutModules.h>
 #include <servicore/MThread.h>
+#include <servicore/SequenceSelection.h>
 
 #include <toolbox/Memory.h>
 #include <toolbox/Threads.h>
@@ -446,6 +448,54 @@ TEST_F(ChartDisplay, PendingRangesOfTheViewAreFoundAndTheirFramesListed) {
   EXPECT_NE(0, DoADRForAllJobs(nullptr));
   EXPECT_EQ(0x0003, Settings(other)->u16(uisb::kAutoFlags));
   EXPECT_EQ(0x0001, Settings(job)->u16(uisb::kAutoFlags));
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// The lookup tables are told, on every recompute, whether film shows its
+// negative display: on film with the switch at 255, or at 1 above 600 dpi.
+TEST_F(PreviewDisplay, FilmAsksTheLookupTablesForTheNegativeDisplay) {
+  Overview();
+  const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
+  SJDBSetCur(job);
+  Handle h = nullptr;
+  ASSERT_TRUE(SJDBGetUISB(job, nullptr, &h));
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const UInt16 scanned = image->resolution;
+  ASSERT_LE(scanned, 600);
+  struct Case {
+    SInt16 material, word;
+    UInt16 resolution;
+    bool negative;
+  };
+  const Case cases[] = {
+      {kMaterialNegative, 255, scanned, true}, {kMaterialNegative, 1, scanned, false},
+      {kMaterialNegative, 1, 1200, true},      {kMaterialNegative, 0, 1200, false},
+      {kMaterialReflective, 255, 1200, false},
+  };
+  for (const Case& c : cases) {
+    prefs_.setS16(uipb::kMaterial, c.material);
+    prefs_.setS16(uipb::kNoiseLevel, c.word);
+    image->resolution = c.resolution;
+    LongRectNode* list = NewLongRectUpdateList(nullptr, 0);
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(1, UpdateLongRectList(list, nullptr, nullptr));
+    DisposeLongRectUpdateList(list);
+    SSEQ* seq = GetPreviewScenario(0, 2, GetSequenceImageType(reinterpret_cast<UISB*>(*h), &prefs_),
+                                   Policy_PreviewDepth(nullptr, nullptr) > 8 ? 1 : 0);
+    ASSERT_NE(nullptr, seq);
+    BaseModule* lut = nullptr;
+    ASSERT_EQ(1, seq->getModule(nullptr, kLutModuleType, kObjModuleID, 0, 0, 0, reinterpret_cast<std::intptr_t>(&lut)));
+    auto* native = dynamic_cast<LutModuleNative*>(lut);
+    ASSERT_NE(nullptr, native);
+    EXPECT_EQ(c.negative, native->noiseRemoval())
+        << "material " << c.material << ", switch " << c.word << ", " << c.resolution << " dpi";
+  }
+  image->resolution = scanned;
 }
 
 }  // namespace
