@@ -5,6 +5,7 @@
 #include <servicore/LutModules.h>
 #include <servicore/MThread.h>
 #include <servicore/SequenceSelection.h>
+#include <servicore/SettingsBlocks.h>
 
 #include <toolbox/Memory.h>
 #include <toolbox/Threads.h>
@@ -299,6 +300,7 @@ TEST_F(UpdateThread, ANewRequestTakesOverTheUnfinishedPieces) {
 #include <simscanner/originals/Chart.h>
 
 #include <algorithm>
+#include <set>
 
 namespace previewtest {
 namespace {
@@ -496,6 +498,48 @@ TEST_F(PreviewDisplay, FilmAsksTheLookupTablesForTheNegativeDisplay) {
         << "material " << c.material << ", switch " << c.word << ", " << c.resolution << " dpi";
   }
   image->resolution = scanned;
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// An indexed job's area is shown in its palette's colours: the palette is
+// made from the preview on the first recompute and kept by the job; the
+// preview image itself is left as scanned.
+TEST_F(ChartDisplay, AnIndexedJobIsShownInThePaletteMadeFromThePreview) {
+  const SJDBJobID job = AddJob({0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
+  SJDBSetCur(job);
+  for (const SInt16 type : {4, 7}) {
+    UISB* s = Settings(job);
+    s->setS16(uisb::kImageType, type);
+    if (Handle old = s->blockHandle(kBlockPalette)) DisposeHandle(old);
+    s->clearBlock(kBlockPalette);
+    const auto before = PreviewPixels();
+    Update();
+    Handle palette = Settings(job)->blockHandle(kBlockPalette);
+    ASSERT_NE(nullptr, palette) << "type " << type;
+    ASSERT_GE(GetHandleSize(palette), 768);
+    std::set<UInt32> colours;
+    for (int i = 0; i < 256; ++i) {
+      const auto* c = reinterpret_cast<const UInt8*>(*palette) + 3 * i;
+      colours.insert(UInt32(c[0]) << 16 | UInt32(c[1]) << 8 | c[2]);
+    }
+    EXPECT_EQ(before, PreviewPixels()) << "type " << type;
+    const auto shown = PreviewPixels(kPreviewDisplayBuffer);
+    ASSERT_FALSE(shown.empty());
+    int outside = 0;
+    std::set<UInt32> used;
+    for (std::size_t i = 0; i < shown.size(); i += 4) {
+      const UInt32 colour = UInt32(shown[i + 1]) << 16 | UInt32(shown[i + 2]) << 8 | shown[i + 3];
+      outside += colours.count(colour) == 0;
+      used.insert(colour);
+    }
+    EXPECT_EQ(0, outside) << "type " << type;
+    EXPECT_GT(used.size(), 8u) << "the chart's colours, not a blank";
+  }
 }
 
 }  // namespace
