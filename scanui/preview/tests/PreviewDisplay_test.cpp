@@ -518,6 +518,8 @@ TEST_F(ChartDisplay, AnIndexedJobIsShownInThePaletteMadeFromThePreview) {
     if (Handle old = s->blockHandle(kBlockPalette)) DisposeHandle(old);
     s->clearBlock(kBlockPalette);
     const auto before = PreviewPixels();
+    // Every recompute makes the palette again from the preview as it is.
+    Update();
     Update();
     Handle palette = Settings(job)->blockHandle(kBlockPalette);
     ASSERT_NE(nullptr, palette) << "type " << type;
