@@ -12,7 +12,6 @@
 #include <servicore/JobDatabase.h>
 #include <servicore/JobFiles.h>
 #include <servicore/SettingsBlocks.h>
-#include <servicore/MThread.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -124,8 +123,7 @@ void SettingsChanged(long flags, long formerRect) {
   UpdateJobFrames(false);
   // The automatic functions of the display update write into the job; wait
   // for them while the update runs (a stuck update only up to the time limit).
-  for (const UInt32 limit = TickCount() + kUpdateThreadWaitTicks; IsPreviewUpdateActive() && TickCount() < limit;)
-    MThreadYieldCPU();
+  WaitPreviewUpdateThread();
   TagValues();
 }
 

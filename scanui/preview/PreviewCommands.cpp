@@ -90,7 +90,9 @@ void CheckFilmHolder() {
 SInt16 HandlePostOverviewClick() {
   const PreviewHooks& hooks = GetPreviewHooks();
   CheckFilmHolder();
-  PrepareDisplayBuffer(nullptr, 0);
+  // The display of the new overview is made before it is shown: the update
+  // thread runs to its end here, whoever else yields to it.
+  if (PrepareDisplayBuffer(nullptr, 0) == 1) WaitPreviewUpdateThread();
   hooks.HandleDisplayAfterOverview();
   UInt16 resolution = 0;
   PRVMGetPreviewInfo(&resolution, nullptr, nullptr, nullptr, nullptr);

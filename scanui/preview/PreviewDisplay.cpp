@@ -1,16 +1,22 @@
 // The display buffer recomputed piece by piece: the cache of preview
 // sequences, the update lists and the one update thread.
 #include <glimmerset/AutoFunctions.h>
+#include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 
+#include "FilterUI.h"
+
 #include <servicore/AutoDensityRange.h>
 #include <servicore/BaseGlobals.h>
+#include <servicore/ColorModules.h>
 #include <servicore/ErrorAlerts.h>
+#include <servicore/FilterModule.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/JobProfiles.h>
+#include <servicore/LutModules.h>
 #include <servicore/NegFilmProfiles.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/ProgBar.h>
@@ -22,6 +28,7 @@
 #include <toolbox/Windows.h>
 #include <utilkit/Units.h>
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -33,6 +40,8 @@ constexpr long kDefaultDelay = 15;
 constexpr int kFourthBlock = 3;
 // The job's automatic density range is still to be found.
 constexpr UInt16 kADRRequest = 0x2;
+// The palette procedure's answer without its record.
+constexpr SInt16 kPaletteProcErr = -21626;
 
 DListID gScenarioList = nullptr;
 MUpdatePWThread* gUpdateThread = nullptr;
@@ -134,6 +143,101 @@ class AutoCallbacks {
   SInt16 result_ = 0;
 };
 
+UInt16 PreviewResolution() {
+  UInt16 resolution = 0;
+  PRVMGetPreviewInfo(&resolution, nullptr, nullptr, nullptr, nullptr);
+  return resolution;
+}
+
+// Film shows its negative lookup display when the switch is 255, or when
+// it is 1 and the preview is finer than 600 dpi.
+SInt16 NegativeDisplay(const UIPB* prefs) {
+  if (!prefs || prefs->s16(uipb::kMaterial) != kMaterialNegative) return 0;
+  const SInt16 word = prefs->s16(uipb::kNoiseLevel);
+  return word == 255 || (word == 1 && PreviewResolution() > 600) ? 1 : 0;
+}
+
+// The filter module's part of a job's display: the resolutions its preview
+// simulates, the host's parameter callback, and the job's filter kept out
+// of the display when the parameter block says so (switched on again when
+// the object goes).
+class FilterDisplay {
+ public:
+  FilterDisplay(SSEQ* seq, const UISB* s, const UIPB* prefs) : seq_(seq) {
+    SInt16 preview = 0, effective = 0;
+    if (prefs && prefs->s16(uipb::kFilterPreview) == 1) {
+      preview = SInt16(std::min<UInt32>(PreviewResolution(), 0x7FFF));
+      const LONGRECT frame = s->rect(uisb::kScanFrame);
+      const double width = double(frame.right) - frame.left;
+      if (width > 0)
+        effective = SInt16(std::clamp(double(s->u32(uisb::kResolution)) * s->s32(uisb::kOutputWidth) / width + 0.5,
+                                      0.0, 32767.0));
+    }
+    seq->setModule(nullptr, kFilterModuleType, kObjPreviewSimulationParams, preview, effective, 0, 0);
+    FilterCallbackBlock callbacks{};
+    if (T3_WMFUI_GetDefaultFilterCallbackSet(&callbacks) == 1) {
+      // Only the parameter callback: a display run shows no filter dialog.
+      callbacks.processEvent = nullptr;
+      callbacks.displayPixels = nullptr;
+      seq->setModule(nullptr, kFilterModuleType, kObjFilterCallback, 0, 0, reinterpret_cast<std::intptr_t>(&callbacks),
+                     0);
+    }
+    if (s->u8(uisb::kFilterName) != 0 && prefs && prefs->s16(uipb::kFilterFlag2) == 0)
+      switchedOff_ = seq->setModule(nullptr, kFilterModuleType, kObjEnable, 0, 0, 0, 0) >= 0;
+  }
+  ~FilterDisplay() {
+    if (switchedOff_) seq_->setModule(nullptr, kFilterModuleType, kObjEnable, 1, 0, 0, 0);
+  }
+  FilterDisplay(const FilterDisplay&) = delete;
+  FilterDisplay& operator=(const FilterDisplay&) = delete;
+
+ private:
+  SSEQ* seq_;
+  bool switchedOff_ = false;
+};
+
+// The indexed-colour module's palette procedure for a display run: the
+// palette is made from the job's area of the preview. The module reads the
+// one made from the record's first field.
+struct PreviewPalette {
+  ICMPaletteRecord record;
+  ICMPaletteContext context;
+};
+
+SInt16 PreviewPaletteProc(long refCon, LONGRECT* area, LONGRECT* secondArea, IMAGEBUF* image) {
+  auto* p = reinterpret_cast<PreviewPalette*>(refCon);
+  if (!p) return kPaletteProcErr;
+  const SInt16 result = ICM256ColorPalettePreview(long(&p->context), area, secondArea, image);
+  p->record.palette = result == 1 && p->context.palette ? HandleToID(p->context.palette) : 0;
+  return result;
+}
+
+// Indexed jobs (types 4 and 7) get the palette procedure for the length of
+// a run; the cached sequence keeps no pointer to the record afterwards.
+class PaletteProc {
+ public:
+  PaletteProc(SSEQ* seq, Handle job) : seq_(seq) {
+    const SInt16 type = reinterpret_cast<UISB*>(*job)->s16(uisb::kImageType);
+    if (type != 4 && type != 7) return;
+    // The job keeps a copy of the palette; the one made goes to the module,
+    // which keeps it with the sequence's own settings.
+    palette_.context = ICMPaletteContext{nullptr, reinterpret_cast<UISB**>(job), 0};
+    set_ = seq->setModule(nullptr, kIndexColorModuleType, kObjCallBacks, 0, 0,
+                          reinterpret_cast<std::intptr_t>(&PreviewPaletteProc),
+                          reinterpret_cast<std::intptr_t>(&palette_)) >= 0;
+  }
+  ~PaletteProc() {
+    if (set_) seq_->setModule(nullptr, kIndexColorModuleType, kObjCallBacks, 0, 0, 0, 0);
+  }
+  PaletteProc(const PaletteProc&) = delete;
+  PaletteProc& operator=(const PaletteProc&) = delete;
+
+ private:
+  SSEQ* seq_;
+  PreviewPalette palette_{};
+  bool set_ = false;
+};
+
 // One job's piece through its preview sequence.
 SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   UISB* s = reinterpret_cast<UISB*>(*job);
@@ -142,6 +246,8 @@ SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   const AutoCallbacks callbacks(seq, s, prefs);
   SInt16 result = callbacks.result();
   if (result < 0) return result;
+  const PaletteProc palette(seq, job);
+  seq->setModule(nullptr, kLutModuleType, kObjNoiseRemovalParams, NegativeDisplay(prefs), 0, 0, 0);
   if (PFLM_SetProfileSet2Job(s, prefs) == 0) return -1;
   NEGCFPM_SetNegProfileRef2Job(s, prefs);
   result = seq->parameters(s, prefs, prefs ? prefs->s16(uipb::kModelCode) : 0);
@@ -152,6 +258,7 @@ SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   }
   result = seq->updateParameters(s, -1, prefs, -1);
   if (result < 0) return result;
+  const FilterDisplay filter(seq, s, prefs);
   ImageInfo info{};
   result = seq->bufferInfo(&info);
   if (result >= 0) result = seq->setJobRect(&piece);
@@ -419,12 +526,16 @@ MUpdatePWThread* PRVMGetUpdateThread() { return gUpdateThread; }
 
 SInt16 IsPreviewUpdateActive() { return gUpdateThread ? 1 : 0; }
 
-SInt16 StopPreviewUpdateThread() {
-  if (!gUpdateThread) return 1;
-  if (gUpdateThread->fRunning != 2 && gUpdateThread->fProgress) gUpdateThread->fProgress->setAbort();
+SInt16 WaitPreviewUpdateThread() {
   const UInt32 start = TickCount();
   while (gUpdateThread && TickCount() - start < kUpdateThreadWaitTicks) MThreadYieldCPU();
   return gUpdateThread ? kUpdateThreadStuckErr : 1;
+}
+
+SInt16 StopPreviewUpdateThread() {
+  if (!gUpdateThread) return 1;
+  if (gUpdateThread->fRunning != 2 && gUpdateThread->fProgress) gUpdateThread->fProgress->setAbort();
+  return WaitPreviewUpdateThread();
 }
 
 SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long delay, long start) {

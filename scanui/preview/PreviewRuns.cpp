@@ -84,6 +84,18 @@ LONGRECT MaterialPreviewFrame(const UIPB* prefs) {
   return frame;
 }
 
+// The engine's resolution for a run that must fit the preview buffer: the
+// engine rounds a resolution below its smallest one up, and the image at
+// that resolution would not fit. The highest engine resolution at or below
+// the one that fits; 0 when the engine offers none.
+UInt16 EngineResolutionWithin(UInt16 fits) {
+  for (UInt32 wanted = fits; wanted > 0; --wanted) {
+    const UInt32 engine = SEMAdjustValue(kSECmdResolution, wanted);
+    if (engine <= fits) return UInt16(engine);
+  }
+  return 0;
+}
+
 bool EmptyFrame(const LONGRECT& f) { return SInt64(f.right) - f.left <= 0 || SInt64(f.bottom) - f.top <= 0; }
 
 void ShowStatus(ProgBase* progress, SInt16 text) {
@@ -290,13 +302,15 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
   PRVMGetFullPagePreviewInfo(nullptr, &fullPage);
   PRVMAdjustPreviewFrame(&res, &frame, &fullPage);
   if (res == 0) return TestRetVal(kSSEQParamErr);
+  // No resolution of the engine's fits the preview buffer: nothing is scanned.
+  const UInt16 engineRes = EngineResolutionWithin(res);
   SInt16 status = -108;
   const SInt16 depth = Policy_PreviewDepth(nullptr, nullptr);
-  {
+  if (engineRes != 0) {
     OptionWord w(prefs, option);
     RunBlock block;
     if (block) {
-      FillRunBlock(block, prefs, frame, SEMAdjustValue(kSECmdResolution, res), jobFrame ? jobID : 0);
+      FillRunBlock(block, prefs, frame, engineRes, jobFrame ? jobID : 0);
       SetScanFrom(block, prefs);
       const SInt16 id = SInt16(SQID_GetPreviewWindID(-1, 3, depth > 8 ? 1 : 0, 0, 1));
       status = PRVMGetImageSSEQ(bufRef, id, block.settings(), prefs, Model(prefs), image, progress, nullptr);

@@ -8,7 +8,9 @@
 #include <glimmerset/DRangeScreen.h>
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/SettingsMenus.h>
 #include <glimmerset/WBPointManager.h>
 #include <glimmerset/WBPointsScreen.h>
 
@@ -489,6 +491,7 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
   switch (message) {
     case qmsg_OK: OKOrCancel(true); break;
     case qmsg_Cancel: OKOrCancel(false); break;
+    case qmsg_ResetClicked: ResetWithChoice(); break;
     case qmsg_DefaultsClicked: ResetToDefaults(); break;
     case qmsg_RevertClicked: Restore(); break;
     case qmsg_AddToMenuClicked:
@@ -579,17 +582,45 @@ void AICMainDlg::ResetToDefaults() {
   if (ResetGroupsToDefaults(Job(), flags, mUIPB->s16(uipb::kMaterial), mUIPB) == 0) return;
   if (mToolFlag == 0x10000 && (Job()->u16(uisb::kAutoFlags) & 0x1))
     Job()->set16(uisb::kAutoFlags, UInt16(Job()->u16(uisb::kAutoFlags) | 0x2));
+  AfterReset(flags);
+}
+
+void AICMainDlg::ResetWithChoice() {
+  if (!Job()) return;
+  // The groups last chosen for the tool set in use are offered again.
+  const std::size_t word = ToolMode() == 1 ? std::size_t(kAICLCHResetFlags) : std::size_t(uipb::kResetWord);
+  long flags = mUIPB->s32(word);
+  if (doResetDialog(Job(), mUIPB, &flags) == 0) return;
+  mUIPB->setS32(word, SInt32(flags));
+  AfterReset(SInt32(flags));
+}
+
+void AICMainDlg::AfterReset(SInt32 flags) {
   if (Job()->u16(uisb::kAutoFlags) & 0x2) {
     DoAutoDynamicRange();
     Job()->set16(uisb::kAutoFlags, UInt16(Job()->u16(uisb::kAutoFlags) & ~0x2));
   }
   Reload();
-  if (ItemControl(21)) {
-    mSettingsMenuValue = 1;
-    SInt32 value = 1;
+  ControlRef menu = ItemControl(21);
+  if ((UInt32(flags) & mToolFlag) && menu) {
+    // The density range and the filter show the item their settings name
+    // names; the other tools their first item.
+    SInt16 item = 1;
+    const SInt16 tool = ToolIndex();
+    Str255 name{};
+    if ((tool == 1 || tool == 6) && getCustomSettingNameFromJob(name)) {
+      item = SWUISBStringToSettingsMenuItem(name, menu);
+      if (item == 0) item = mSettingsMenuCustomItem;
+    }
+    mSettingsMenuValue = item;
+    SInt32 value = item;
     SendCommand(21, qcmd_SetValue, &value);
   }
+  // The preview window follows every tool that was reset.
+  const UInt32 tool = mToolFlag;
+  mToolFlag = UInt32(flags);
   UpdateThumbnail(1, 1);
+  mToolFlag = tool;
   CIMEvent(CIM_ToolMenusReset, kCIMToolDialog, flags, 0);
 }
 

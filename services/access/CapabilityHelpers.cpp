@@ -195,7 +195,9 @@ SInt16 SEMSetUpPreviewDCRExposure(const UISB* uisb, UIPB* uipb) {
   if (!uisb || !uipb) return 0;
   SInt16 words[4];
   SInt16 result = DefaultExposures(words);
-  if (uipb->s16(uipb::kMaterial) != 0) result = FilmExposures(uisb, words);
+  // Film without a film profile (none loaded) is previewed at the scanner's
+  // own exposure rather than refused.
+  if (uipb->s16(uipb::kMaterial) != 0 && FilmExposures(uisb, words) == 1) result = 1;
   StoreExposures(uipb, words);
   return result;
 }

@@ -2,9 +2,12 @@
 
 #include <glimmerset/AcquireInterface.h>
 #include <glimmerset/PreviewCommands.h>
+#include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewThreads.h>
 
 #include <servicore/MThread.h>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +176,32 @@ TEST_F(PreviewCommands, TheOverviewThreadFillsThePreviewAndReports) {
   MThread::MThreadTerm();
 }
 
+// After an overview the display is made from it before the window shows
+// it: the update thread has run to its end when the window is told, even
+// with no event loop yielding to it.
+TEST_F(PreviewCommands, AfterAnOverviewTheDisplayIsMadeBeforeItIsShown) {
+  ASSERT_EQ(1, MThread::MThreadInit());
+  Overview();
+  IMAGEBUF display{};
+  ASSERT_TRUE(PRVMLockPreviewBuffer(kPreviewDisplayBuffer, &display));
+  std::memset(display.planes[0], 0xFF, std::size_t(display.rowBytes) * std::size_t(display.height));
+  PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
+  static SInt16 activeWhenShown = -1;
+  activeWhenShown = -1;
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.HandleDisplayAfterOverview = []() { activeWhenShown = IsPreviewUpdateActive(); };
+  SetPreviewHooks(&hooks);
+  EXPECT_EQ(0, HandlePostOverviewClick());
+  EXPECT_EQ(0, activeWhenShown);
+  const auto image = PreviewPixels(kPreviewImageBuffer), shown = PreviewPixels(kPreviewDisplayBuffer);
+  ASSERT_EQ(image.size() / 3, shown.size() / 4);
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < image.size() / 3; ++i)
+    for (std::size_t c = 0; c < 3; ++c) differing += image[3 * i + c] != shown[4 * i + 1 + c];
+  EXPECT_EQ(0u, differing) << "the bed outside every frame is shown as scanned";
+  MThread::MThreadTerm();
+}
+
 }  // namespace
 }  // namespace previewtest
 
@@ -206,10 +235,7 @@ class FilmHolderOverview : public PreviewTest {
     EXPECT_EQ(kSEStatusOK, SEMSetMaterial(0, material));
     prefs_.setRect(UIPB::previewFrameAt(material), bed);
     prefs_.setS16(uipb::kModelCode, kFilmHolderModel);
-    // No film profiles here: the overview keeps the scanner's exposure.
-    ServiceHooks hooks = Hooks();
-    hooks.NEGCFPM_GetExposure = [](SInt16, SInt16*) -> SInt16 { return 1; };
-    SetServiceHooks(&hooks);
+    // No film profiles are loaded: the overview keeps the scanner's exposure.
     Messages() = 0;
     GetFilmHolderHooks().showDisableICEDlg = []() -> SInt16 {
       ++Messages();
@@ -222,8 +248,6 @@ class FilmHolderOverview : public PreviewTest {
     reinterpret_cast<UISB*>(*h)->setS16(uisb::kDustRemoval, 2);
     Overview(600 * 300, Rect{0, 0, 300, 600});
     EXPECT_EQ(kFilmHolderModel, PRVMGetPreviewImage()->model);
-    // The display is not what is looked at: no update thread is left behind.
-    PRVM_DisablePreviewUpdate();
     return job;
   }
   static SInt16 DustRemoval(SJDBJobID job) {
@@ -242,6 +266,7 @@ TEST_P(SimulatedHolder, IsRecognisedAndDustRemovalStaysOffered) {
   const SJDBJobID job = OverviewOf(GetParam().original, GetParam().material);
   gAIC_VGw67_TICE_Enable = 0;
   EXPECT_EQ(0, HandlePostOverviewClick());
+  EXPECT_EQ(0, IsPreviewUpdateActive());
   EXPECT_EQ(1, gAIC_VGw67_TICE_Enable);
   EXPECT_EQ(2, DustRemoval(job));
   EXPECT_EQ(0, Messages());

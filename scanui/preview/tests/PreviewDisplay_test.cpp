@@ -2,7 +2,10 @@
 
 #include <glimmerset/PreviewDisplay.h>
 
+#include <servicore/LutModules.h>
 #include <servicore/MThread.h>
+#include <servicore/SequenceSelection.h>
+#include <servicore/SettingsBlocks.h>
 
 #include <toolbox/Memory.h>
 #include <toolbox/Threads.h>
@@ -297,6 +300,7 @@ TEST_F(UpdateThread, ANewRequestTakesOverTheUnfinishedPieces) {
 #include <simscanner/originals/Chart.h>
 
 #include <algorithm>
+#include <set>
 
 namespace previewtest {
 namespace {
@@ -446,6 +450,98 @@ TEST_F(ChartDisplay, PendingRangesOfTheViewAreFoundAndTheirFramesListed) {
   EXPECT_NE(0, DoADRForAllJobs(nullptr));
   EXPECT_EQ(0x0003, Settings(other)->u16(uisb::kAutoFlags));
   EXPECT_EQ(0x0001, Settings(job)->u16(uisb::kAutoFlags));
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// The lookup tables are told, on every recompute, whether film shows its
+// negative display: on film with the switch at 255, or at 1 above 600 dpi.
+TEST_F(PreviewDisplay, FilmAsksTheLookupTablesForTheNegativeDisplay) {
+  Overview();
+  const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
+  SJDBSetCur(job);
+  Handle h = nullptr;
+  ASSERT_TRUE(SJDBGetUISB(job, nullptr, &h));
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const UInt16 scanned = image->resolution;
+  ASSERT_LE(scanned, 600);
+  struct Case {
+    SInt16 material, word;
+    UInt16 resolution;
+    bool negative;
+  };
+  const Case cases[] = {
+      {kMaterialNegative, 255, scanned, true}, {kMaterialNegative, 1, scanned, false},
+      {kMaterialNegative, 1, 1200, true},      {kMaterialNegative, 0, 1200, false},
+      {kMaterialReflective, 255, 1200, false},
+  };
+  for (const Case& c : cases) {
+    prefs_.setS16(uipb::kMaterial, c.material);
+    prefs_.setS16(uipb::kNoiseLevel, c.word);
+    image->resolution = c.resolution;
+    LongRectNode* list = NewLongRectUpdateList(nullptr, 0);
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(1, UpdateLongRectList(list, nullptr, nullptr));
+    DisposeLongRectUpdateList(list);
+    SSEQ* seq = GetPreviewScenario(0, 2, GetSequenceImageType(reinterpret_cast<UISB*>(*h), &prefs_),
+                                   Policy_PreviewDepth(nullptr, nullptr) > 8 ? 1 : 0);
+    ASSERT_NE(nullptr, seq);
+    BaseModule* lut = nullptr;
+    ASSERT_EQ(1, seq->getModule(nullptr, kLutModuleType, kObjModuleID, 0, 0, 0, reinterpret_cast<std::intptr_t>(&lut)));
+    auto* native = dynamic_cast<LutModuleNative*>(lut);
+    ASSERT_NE(nullptr, native);
+    EXPECT_EQ(c.negative, native->noiseRemoval())
+        << "material " << c.material << ", switch " << c.word << ", " << c.resolution << " dpi";
+  }
+  image->resolution = scanned;
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// An indexed job's area is shown in its palette's colours: the palette is
+// made from the preview on the first recompute and kept by the job; the
+// preview image itself is left as scanned.
+TEST_F(ChartDisplay, AnIndexedJobIsShownInThePaletteMadeFromThePreview) {
+  const SJDBJobID job = AddJob({0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
+  SJDBSetCur(job);
+  for (const SInt16 type : {4, 7}) {
+    UISB* s = Settings(job);
+    s->setS16(uisb::kImageType, type);
+    if (Handle old = s->blockHandle(kBlockPalette)) DisposeHandle(old);
+    s->clearBlock(kBlockPalette);
+    const auto before = PreviewPixels();
+    // Every recompute makes the palette again from the preview as it is.
+    Update();
+    Update();
+    Handle palette = Settings(job)->blockHandle(kBlockPalette);
+    ASSERT_NE(nullptr, palette) << "type " << type;
+    ASSERT_GE(GetHandleSize(palette), 768);
+    std::set<UInt32> colours;
+    for (int i = 0; i < 256; ++i) {
+      const auto* c = reinterpret_cast<const UInt8*>(*palette) + 3 * i;
+      colours.insert(UInt32(c[0]) << 16 | UInt32(c[1]) << 8 | c[2]);
+    }
+    EXPECT_EQ(before, PreviewPixels()) << "type " << type;
+    const auto shown = PreviewPixels(kPreviewDisplayBuffer);
+    ASSERT_FALSE(shown.empty());
+    int outside = 0;
+    std::set<UInt32> used;
+    for (std::size_t i = 0; i < shown.size(); i += 4) {
+      const UInt32 colour = UInt32(shown[i + 1]) << 16 | UInt32(shown[i + 2]) << 8 | shown[i + 3];
+      outside += colours.count(colour) == 0;
+      used.insert(colour);
+    }
+    EXPECT_EQ(0, outside) << "type " << type;
+    EXPECT_GT(used.size(), 8u) << "the chart's colours, not a blank";
+  }
 }
 
 }  // namespace

@@ -184,3 +184,23 @@ TEST_F(PreviewRuns, WithoutAStoredOverviewThePreviewStartsBlank) {
 
 }  // namespace
 }  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// The bed fits the preview buffer only below the scanner's lowest
+// resolution: the overview is refused before anything is scanned, and the
+// preview is left blank rather than larger than its buffer.
+TEST_F(PreviewRuns, AnOverviewTheBufferCannotHoldAtAnyEngineResolutionIsRefused) {
+  const LONGRECT bed{0, 0, 17 * kUnitsPerInch / 2, 4 * kUnitsPerInch};
+  Open("stripes", bed);
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(80000));
+  const Rect display{0, 0, 1000, 1000};
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  EXPECT_EQ(-108, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, nullptr, image,
+                                       nullptr, 0));
+  EXPECT_EQ(0u, image->flags & kPVKindMask);
+}
+
+}  // namespace
+}  // namespace previewtest

@@ -3,8 +3,11 @@
 // the reset title with Option, failures while opening.
 #include "ToolFixture.h"
 
+#include <glimmerset/PreferenceDialogs.h>
+
 #include <servicore/JobDatabase.h>
 
+#include <algorithm>
 #include <cstring>
 #include <servicore/FolderUtils.h>
 #include <servicore/SequenceSelection.h>
@@ -301,6 +304,55 @@ TEST_F(SettingsMenuTest, RevertBringsTheToolBackFromTheBackupAndTheMenuToItsFirs
   EXPECT_EQ(1, GetControlValue(Item(21)));
   EXPECT_EQ(0, Screen()->Brightness());  // the screen was sent its record again
   EXPECT_TRUE(Told(CIM_ResetSettingsMenus, 0));
+}
+
+// Presses a button of the reset dialog once it is up over the tool dialog,
+// after saving a picture of it.
+void PressInResetDialog(SInt16 item, const char* picture) {
+  TBUITestWhenIdle([item, picture] {
+    DialogRef dialog = GetDialogFromWindow(TBAppModalWindow());
+    ASSERT_NE(nullptr, dialog) << "the reset dialog is up";
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), TBUITestPicturePath(picture).c_str()));
+    DialogItemType type = 0;
+    Handle handle = nullptr;
+    Rect box{};
+    GetDialogItem(dialog, item, &type, &handle, &box);
+    TBUITestClick(GetDialogWindow(dialog),
+                  Point{SInt16((box.top + box.bottom) / 2), SInt16((box.left + box.right) / 2)});
+  });
+}
+
+// Option-Reset asks which groups to reset: Cancel changes nothing; OK
+// resets the chosen groups, remembers the choice, shows the tool's first
+// menu item and tells the settings window which groups went back.
+TEST_F(SettingsMenuTest, OptionResetResetsTheGroupsChosenInTheResetDialog) {
+  prefs_.setS32(uipb::kResetWord, kResetBrightness | kResetCurves);
+  ASSERT_EQ(1, OpenDialog(4));
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  ASSERT_EQ(20, Job()->s16(uisb::kBrightness));
+  ASSERT_EQ(5, GetControlValue(Item(21)));
+  Idle(optionKey);
+  gBus.lines.clear();
+  PressInResetDialog(2, "tool_dialog_reset_choice");
+  Click(3, optionKey);
+  EXPECT_EQ(20, Job()->s16(uisb::kBrightness));
+  EXPECT_EQ(5, GetControlValue(Item(21)));
+  EXPECT_FALSE(Told(CIM_ResetSettingsMenus, 0));
+
+  PressInResetDialog(1, "tool_dialog_reset_choice_ok");
+  Click(3, optionKey);
+  EXPECT_EQ(0, Job()->s16(uisb::kBrightness));
+  EXPECT_EQ(0, Screen()->Brightness());
+  EXPECT_EQ(1, GetControlValue(Item(21)));
+  const std::string told = "SW " + std::to_string(CIM_ResetSettingsMenus) + " " +
+                           std::to_string(kResetBrightness | kResetCurves) + " 0";
+  EXPECT_NE(gBus.lines.end(), std::find(gBus.lines.begin(), gBus.lines.end(), told));
+  EXPECT_EQ(kResetBrightness | kResetCurves, prefs_.s32(uipb::kResetWord));
+  // Without Option the button puts back the tool's own defaults at once.
+  Idle(0);
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  Click(3);
+  EXPECT_EQ(0, Job()->s16(uisb::kBrightness));
 }
 
 TEST_F(SettingsMenuTest, ThePreviewCheckBoxShowsTheEditsOrTheJobAsItWasAndKeepsTheEdits) {

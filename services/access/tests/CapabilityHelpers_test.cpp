@@ -205,6 +205,34 @@ TEST_F(CapabilityHelpersTest, NegativeFilmExposureComesFromTheFilmProfile) {
   SetServiceHooks(nullptr);
 }
 
+// Film previewed without film profiles (no manager, or none loaded) keeps
+// the scanner's exposure and goes on; a profile's exposure replaces it.
+TEST_F(CapabilityHelpersTest, FilmPreviewExposureWithoutProfilesIsTheScanners) {
+  Answer(kSECmdExposure, kSEOpGetDefault) = Bytes(std::int32_t(7));
+  struct Case {
+    const char* name;
+    SInt16 (*profile)(SInt16, SInt16*);
+    SInt16 red;
+  };
+  const Case cases[] = {
+      {"no profile manager", nullptr, 7},
+      {"no profiles loaded", [](SInt16, SInt16*) -> SInt16 { return -1; }, 7},
+      {"a profile", [](SInt16, SInt16* rgb) -> SInt16 { return rgb[0] = 40, 1; }, 40},
+  };
+  for (const Case& c : cases) {
+    ServiceHooks hooks{};
+    hooks.NEGCFPM_GetExposure = c.profile;
+    SetServiceHooks(&hooks);
+    UISB job{};
+    UIPB prefs{};
+    prefs.setS16(uipb::kMaterial, 2);
+    EXPECT_EQ(1, SEMSetUpPreviewDCRExposure(&job, &prefs)) << c.name;
+    EXPECT_EQ(c.red, prefs.s16(uipb::kExposureInUse + 2)) << c.name;
+    EXPECT_EQ(7, prefs.s16(uipb::kExposureInUse + 6)) << c.name;
+  }
+  SetServiceHooks(nullptr);
+}
+
 TEST_F(CapabilityHelpersTest, FocusLineCrossesTheSecondFrameAtTheFirstsMiddle) {
   Answer(kSECmdAutoFocus, kSEOpAvailable) = {kSEStatusOK, {}};
   Answer(kSECmdScanFrame, kSEOpAvailable) = Bytes(ESCANFRAMECAP{100, 0, 0, 850, 1169});

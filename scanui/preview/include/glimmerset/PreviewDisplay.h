@@ -85,6 +85,9 @@ SInt16 IsPreviewUpdateActive();
 // Asks the running update thread to stop and yields until it has ended,
 // for at most kUpdateThreadWaitTicks. 1, or kUpdateThreadStuckErr.
 SInt16 StopPreviewUpdateThread();
+// Lets the running update thread finish its work, yielding to it for at
+// most kUpdateThreadWaitTicks. 1, or kUpdateThreadStuckErr.
+SInt16 WaitPreviewUpdateThread();
 // Requests an update of the rectangles (all when none): stops the running
 // thread, takes over its unfinished pieces when both name rectangles, and
 // starts a new thread whose progress object yields every `delay` ticks.

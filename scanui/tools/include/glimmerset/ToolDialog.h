@@ -257,6 +257,11 @@ class AICMainDlg : public LListener {
   void PreviewCheckBox(SInt32 on);
   void Restore();
   void ResetToDefaults();
+  // The reset dialog over the job (Option-Reset): the groups the user
+  // chooses are reset, and remembered for the tool set in use.
+  void ResetWithChoice();
+  // What both resets do after the job's groups went back to their defaults.
+  void AfterReset(SInt32 flags);
   void SettingsMenuPick();
   void SetScreenIconsForModeAndImageType();
   void PutTitleOnScreen();
