@@ -1,0 +1,22 @@
+#!/bin/sh
+# Installs the build into a temporary prefix and scans the simulated scanner
+# with the installed Quasset: the installed tree finds its libraries,
+# plug-ins, resources and profiles without the build folder.
+set -eu
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cmake --install "$build" --prefix "$work/prefix" > "$work/install.log"
+test -f "$work/prefix/share/applications/quasset.desktop"
+grep -q 'TAG+="uaccess"' "$work/prefix/lib/udev/rules.d/70-scanner-suite.rules"
+# Nothing installed may lean on the build folder.
+if grep -rlF "$build" "$work/prefix/bin" "$work/prefix/lib" > "$work/leaks"; then
+  echo "installed files name the build folder:"; cat "$work/leaks"; exit 1
+fi
+mkdir "$work/home" "$work/out"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+  XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state" SUITE_USB=simulated \
+  "$work/prefix/bin/Quasset" --folder "$work/out" --name installed --type grey > "$work/scan.log" 2>&1 ||
+  { cat "$work/scan.log"; exit 1; }
+test -s "$work/out/installed.tif" || { echo "no file written"; cat "$work/scan.log"; exit 1; }
+echo "installed Quasset scanned into $work/out/installed.tif"
