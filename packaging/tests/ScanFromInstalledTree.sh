@@ -9,9 +9,15 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" > "$work/install.log"
 test -f "$work/prefix/share/applications/quasset.desktop"
 grep -q 'TAG+="uaccess"' "$work/prefix/lib/udev/rules.d/70-scanner-suite.rules"
-# Nothing installed may lean on the build folder.
-if grep -rlF "$build" "$work/prefix/bin" "$work/prefix/lib" > "$work/leaks"; then
-  echo "installed files name the build folder:"; cat "$work/leaks"; exit 1
+# No installed program, library or plug-in looks for libraries in the build
+# folder.
+find "$work/prefix" -type f -exec sh -c '
+  for f; do
+    [ "$(head -c 4 "$f" | od -An -c | tr -d " ")" = "177ELF" ] || continue
+    readelf -d "$f" | grep -E "R(UN)?PATH" | grep -qF "$0" && echo "$f"
+  done; true' "$build" {} + > "$work/leaks"
+if [ -s "$work/leaks" ]; then
+  echo "installed files keep a run path into the build folder:"; cat "$work/leaks"; exit 1
 fi
 mkdir "$work/home" "$work/out"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \

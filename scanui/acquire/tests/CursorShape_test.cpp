@@ -76,6 +76,7 @@ class CursorShapeTest : public ::testing::Test {
   }
   void TearDown() override {
     Hover(Point{300, 300});  // Control let go, so the lock goes back
+    gStopCursorShapeUpdate = 0;  // later tests hover with the cursor followed
     gPreviewWindow = nullptr;
     gSettingWindow = nullptr;
     SJDBTerm();
