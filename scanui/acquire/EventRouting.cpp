@@ -53,6 +53,9 @@ bool IsSettings(WindowRef w) { return IsWindow(w, gSettingWindow); }
 bool IsPreview(WindowRef w) { return IsWindow(w, gPreviewWindow); }
 bool IsScanJob(WindowRef w) { return IsWindow(w, gScanJobWindow); }
 bool IsInfo(WindowRef w) { return IsWindow(w, gInfoWindow); }
+bool IsTag(WindowRef w) {
+  return w && BodyCall(&WindowBodies::T3_TAGW_IsTagWindow, SInt16(0), PreviewTagWindowList(), w) != 0;
+}
 
 WindowRef ToolDialog() { return BodyCall(&WindowBodies::ToolDialogWindow, WindowRef(nullptr)); }
 WindowRef FilmTable() { return BodyCall(&WindowBodies::FilmTableWindow, WindowRef(nullptr)); }
@@ -266,6 +269,7 @@ SInt16 HandleMouseDown(EventRecord* event) {
       Rect bounds{};
       GetRegionBounds(GetGrayRgn(), &bounds);
       DragReferencedWindow(window, event->where, &bounds);
+      if (IsTag(window)) BodyCall(&WindowBodies::T3_TAGW_MarkTagWindowListDirty, PreviewTagWindowList());
       return 0;
     }
     case inGrow:
@@ -293,6 +297,7 @@ void DoContentClick(WindowRef window, EventRecord* event) {
   else if (IsPreview(window)) BodyCall(&WindowBodies::HandlePreviewWindowClick, event, local);
   else if (IsScanJob(window)) BodyCall(&WindowBodies::HandleScanJobWindowClick, event, local);
   else if (IsInfo(window)) BodyCall(&WindowBodies::HandleInfoWindowClick, event, local);
+  else if (IsTag(window)) BodyCall(&WindowBodies::T3_TAGW_HandleEventTagWindow, SInt16(0), PreviewTagWindowList(), window, event);
   SetPort(saved);
 }
 
@@ -300,6 +305,12 @@ void HandleGoAway(WindowRef window, EventRecord* event) {
   AcceptSettingsText();
   AcceptJobEdit();
   if (!TrackGoAway(window, event->where)) return;
+  if (IsTag(window)) {
+    // Option closes every tag.
+    BodyCall(&WindowBodies::T3_TAGW_CloseTagWindow, PreviewTagWindowList(), window,
+             Boolean((event->modifiers & optionKey) != 0));
+    return;
+  }
   UIPB* pb = &gAIM.uipb;
   Rect c{};
   GetWindowBounds(window, kWindowContentRgn, &c);
@@ -394,6 +405,8 @@ void HandleUpdateEvent(EventRecord* event) {
   } else if (IsInfo(window)) {
     DrawControls(window);
     BodyCall(&WindowBodies::DrawInfoWindow);
+  } else if (IsTag(window)) {
+    BodyCall(&WindowBodies::T3_TAGW_DrawTagWindow, PreviewTagWindowList(), window);
   }
   EndUpdate(window);
   RGBBackColor(&back);
@@ -426,6 +439,10 @@ void HandleIdle() {
   } else if (gHaveFocus && gPreviewWindow && IsPreview(front)) {
     SetPortWindowPort(front);
     UpdateCursorShape();
+  }
+  if (gHaveFocus) {
+    BodyCall(&WindowBodies::InfoWindowIdle, SInt16(0));
+    BodyCall(&WindowBodies::T3_TAGW_HandleIdle, SInt16(0), PreviewTagWindowList());
   }
   if (gHaveFocus && gPreviewWindow) {
     if (gPreviewWindow->window) IdleControls(gPreviewWindow->window);

@@ -8,6 +8,7 @@
 
 #include <toolbox/Appearance.h>
 #include <toolbox/CoreFoundation.h>
+#include <toolbox/Resources.h>
 
 
 namespace {
@@ -16,6 +17,11 @@ constexpr ThemeFontID kLabelFont = 3;
 }  // namespace
 
 UIPB* ReadoutPrefs() { return gPWUIPB ? gPWUIPB : BaseGetUIPB(); }
+
+bool LacksValueBlock(const UISB* job) {
+  const SInt16 type = job->s16(uisb::kImageType);
+  return (type == 4 || type == 7) && !job->blockHandle(3);
+}
 
 SInt16 ReadoutImageType(Handle settings) {
   return settings && *settings ? reinterpret_cast<const UISB*>(*settings)->s16(uisb::kImageType) : SInt16(3);
@@ -47,4 +53,15 @@ void DrawReadoutSeparator(SInt16 y, SInt16 left, SInt16 right) {
   MoveTo(left, SInt16(y + 1));
   LineTo(SInt16(right - 1), SInt16(y + 1));
   RGBForeColor(&saved);
+}
+
+Rect LoadLayoutRect(SInt16 id) {
+  Rect r{};
+  Handle h = GetResource(FourCC("RECT"), id);
+  if (h && GetHandleSize(h) >= 8) {
+    const auto* p = reinterpret_cast<const UInt8*>(*h);
+    auto word = [p](int i) { return SInt16(UInt16((p[2 * i] << 8) | p[2 * i + 1])); };
+    r = Rect{word(0), word(1), word(2), word(3)};
+  }
+  return r;
 }

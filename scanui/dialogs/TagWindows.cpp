@@ -32,29 +32,7 @@ constexpr SInt16 kTagLayoutRects = 26050;  // black icon, white icon, swatch, ne
 constexpr SInt16 kReadoutPopupID = 26001, kResetButtonID = 26002, kResetMenuID = 253;
 constexpr SInt16 kAddCastIcon = 26052, kRemoveCastIcon = 26053;
 constexpr UInt16 kOptionKeyCode = 58;
-constexpr int kFourthBlock = 3;
 constexpr UInt32 kSwatchShown = 0x100;  // mask bit 8: display values present
-
-Rect LoadRect(SInt16 id) {
-  Rect r{};
-  Handle h = Get1Resource(FourCC("RECT"), id);
-  if (!h) h = GetResource(FourCC("RECT"), id);
-  if (h && GetHandleSize(h) >= 8) {
-    const auto* p = reinterpret_cast<const UInt8*>(*h);
-    auto word = [p](int i) { return SInt16(UInt16((p[2 * i] << 8) | p[2 * i + 1])); };
-    r = Rect{word(0), word(1), word(2), word(3)};
-  }
-  return r;
-}
-
-struct PortScope {
-  explicit PortScope(WindowRef window) {
-    GetPort(&saved);
-    if (window) SetPortWindowPort(window);
-  }
-  ~PortScope() { SetPort(saved); }
-  GrafPtr saved = nullptr;
-};
 
 bool ColourSpaceLCH(const UIPB* p) { return p && p->s16(uipb::kAutoCorrectionMode) != 0; }
 bool LCHBits(const UIPB* p) { return p && (p->u16(uipb::kColorMeter) & 0xF0) != 0; }
@@ -78,14 +56,14 @@ InfoWindowBase::InfoWindowBase(SInt16 windowResID, SInt16 rectBaseID, WindowRef 
   mWhere = where;
   mRectBase = rectBaseID;
   MoveWindow(mWindow, where.h, where.v, false);
-  const Rect separators = LoadRect(rectBaseID);
+  const Rect separators = LoadLayoutRect(rectBaseID);
   mSeparators[0] = separators.top;
   mSeparators[1] = separators.left;
   mSeparators[2] = separators.bottom;
   mSeparators[3] = separators.right;
-  for (int i = 0; i < 2; ++i) mLocationRects[i] = LoadRect(SInt16(rectBaseID + 1 + i));
-  for (int i = 0; i < 3; ++i) mInputRects[i] = LoadRect(SInt16(rectBaseID + 3 + i));
-  for (int i = 0; i < 4; ++i) mOutputRects[i] = LoadRect(SInt16(rectBaseID + 6 + i));
+  for (int i = 0; i < 2; ++i) mLocationRects[i] = LoadLayoutRect(SInt16(rectBaseID + 1 + i));
+  for (int i = 0; i < 3; ++i) mInputRects[i] = LoadLayoutRect(SInt16(rectBaseID + 3 + i));
+  for (int i = 0; i < 4; ++i) mOutputRects[i] = LoadLayoutRect(SInt16(rectBaseID + 6 + i));
 }
 
 InfoWindowBase::~InfoWindowBase() {
@@ -127,7 +105,7 @@ void InfoWindowBase::drawWindow() {
 
 void InfoWindowBase::drawSeparator(SInt16 y) {
   if (!mWindow) return;
-  PortScope port(mWindow);
+  ReadoutPortScope port(mWindow);
   Rect bounds{};
   GetWindowPortBounds(mWindow, &bounds);
   if (y > bounds.top && y < bounds.bottom) DrawReadoutSeparator(y, SInt16(bounds.left + 8), SInt16(bounds.right - 8));
@@ -135,7 +113,7 @@ void InfoWindowBase::drawSeparator(SInt16 y) {
 
 void InfoWindowBase::drawCursorLocation() {
   if (!mWindow) return;
-  PortScope port(mWindow);
+  ReadoutPortScope port(mWindow);
   for (SInt16 which = 0; which < 2; ++which) {
     EraseRect(&mLocationRects[which]);
     // Row and column 0 are pixels of the image like any other.
@@ -155,7 +133,7 @@ void InfoWindowBase::printCursorLocation(unsigned char* text, long value, SInt16
 
 void InfoWindowBase::drawInputValues() {
   if (!mWindow) return;
-  PortScope port(mWindow);
+  ReadoutPortScope port(mWindow);
   for (int i = 0; i < 3; ++i) {
     EraseRect(&mInputRects[i]);
     if (!(mMask & (1u << i))) continue;
@@ -177,7 +155,7 @@ void InfoWindowBase::printOutputValues(unsigned char* text, UInt16 before, UInt1
 
 void InfoWindowBase::drawOutputValues() {
   if (!mWindow) return;
-  PortScope port(mWindow);
+  ReadoutPortScope port(mWindow);
   for (int i = 0; i < 4; ++i) {
     EraseRect(&mOutputRects[i]);
     if (!(mMask & (1u << (4 + i)))) continue;
@@ -189,7 +167,7 @@ void InfoWindowBase::drawOutputValues() {
 
 void InfoWindowBase::updateWindow() {
   if (!mWindow) return;
-  PortScope port(mWindow);
+  ReadoutPortScope port(mWindow);
   BeginUpdate(mWindow);
   drawWindow();
   EndUpdate(mWindow);
@@ -236,10 +214,10 @@ T3_TagWindow::T3_TagWindow(SInt16 number, SInt16 windowResID, SInt16 rectBaseID,
   InstallWindowEventHandler(mWindow, NewEventHandlerUPP(WMEventHandler), 5, kEvents, mWindow, &mHandler);
   mNumber = number;
   setTagWTitle();
-  mBlackRect = LoadRect(kTagLayoutRects);
-  mWhiteRect = LoadRect(kTagLayoutRects + 1);
-  mSwatchRect = LoadRect(kTagLayoutRects + 2);
-  mNeutralRect = LoadRect(kTagLayoutRects + 3);
+  mBlackRect = LoadLayoutRect(kTagLayoutRects);
+  mWhiteRect = LoadLayoutRect(kTagLayoutRects + 1);
+  mSwatchRect = LoadLayoutRect(kTagLayoutRects + 2);
+  mNeutralRect = LoadLayoutRect(kTagLayoutRects + 3);
   mPopup = GetNewControl(kReadoutPopupID, mWindow);
   mResetButton = GetNewControl(kResetButtonID, mWindow);
   if (mPopup) {
@@ -313,9 +291,7 @@ SInt16 T3_TagWindow::updateValuesTagWindow() {
   RefreshReferences();
   const UISB* job = Job();
   const SInt16 type = ImageType();
-  if (!job || !mUIPB || ((type == 4 || type == 7) && !job->blockHandle(kFourthBlock))) return 0;
-  Point center{};
-  imagePtToOwnerWindowPt(&mPixel, &center);
+  if (!job || !mUIPB || LacksValueBlock(job)) return 0;
   Rect image{};
   const Point bufferPoint{SInt16(mPixel.v), SInt16(mPixel.h)};
   T3DU_GetImageAndAveragingRectForBufferPoint(nullptr, &image, &mAveragingRect, &bufferPoint,
@@ -369,7 +345,7 @@ void T3_TagWindow::DrawIcon(const Rect& r, SInt16 kind) {
 
 void T3_TagWindow::drawWindow() {
   if (!mWindow) return;
-  PortScope port(mWindow);
+  ReadoutPortScope port(mWindow);
   RefreshReferences();
   SInt16 size = 10;
   UTIL_SetMyFont(2, &size);
@@ -466,7 +442,7 @@ void T3_TagWindow::getIndicatorRect(Rect* r) {
 
 void T3_TagWindow::drawIndicator() {
   if (!(mIndicatorFlags & 1) || !mOwner) return;
-  PortScope port(mOwner);
+  ReadoutPortScope port(mOwner);
   Rect area{}, r{};
   GetDisplayArea(&area);
   getIndicatorRect(&r);
@@ -520,7 +496,7 @@ SInt16 T3_TagWindow::handleIdle(Point* globalMouse) {
   if (wanted != mNeutralIcon) {
     mNeutralIcon = wanted;
     if (NeutralButtonActive()) {
-      PortScope port(mWindow);
+      ReadoutPortScope port(mWindow);
       EraseRect(&mNeutralRect);
       DrawIcon(mNeutralRect, wanted == kRemoveCastIcon ? 3 : 2);
     }
@@ -533,7 +509,7 @@ SInt16 T3_TagWindow::handleIdle(Point* globalMouse) {
   if (under && under == mOwner) {
     Point local = mouse;
     {
-      PortScope port(mOwner);
+      ReadoutPortScope port(mOwner);
       GlobalToLocal(&local);
     }
     LPoint pixel{};
@@ -548,7 +524,7 @@ SInt16 T3_TagWindow::handleIdle(Point* globalMouse) {
   RefreshReferences();
   Point local = mouse;
   {
-    PortScope port(mWindow);
+    ReadoutPortScope port(mWindow);
     GlobalToLocal(&local);
   }
   SInt16 cursor = 0;
@@ -581,7 +557,7 @@ SInt16 T3_TagWindow::PointValues(UInt16 values[4], SInt16* format) {
   const UISB* job = Job();
   const SInt16 type = job->s16(uisb::kImageType), space = mUIPB->s16(uipb::kAutoCorrectionMode);
   if (space == 1 && !LCHBits(mUIPB)) {
-    if ((type == 4 || type == 7) && !job->blockHandle(kFourthBlock)) return 0;
+    if (LacksValueBlock(job)) return 0;
     SInt16 depth = 16;
     *format = kIBFormatLCH;
     return FreshBeforeValues(T3DU_GetAICScreen(), values, format, &depth);
@@ -597,8 +573,7 @@ SInt16 T3_TagWindow::PointValues(UInt16 values[4], SInt16* format) {
 // a cast to add (or, with Option, to remove).
 void T3_TagWindow::NeutralPoint(bool remove) {
   const UISB* job = Job();
-  const SInt16 type = job->s16(uisb::kImageType);
-  if ((type == 4 || type == 7) && !job->blockHandle(kFourthBlock)) return;
+  if (LacksValueBlock(job)) return;
   UInt16 values[4] = {};
   SInt16 format = mUIPB->s16(uipb::kAutoCorrectionMode) != 0 ? SInt16(kIBFormatLCH) : SInt16(kIBFormatcrgb);
   SInt16 depth = -1;
@@ -610,7 +585,7 @@ SInt16 T3_TagWindow::handleEvent(EventRecord* event) {
   if (!event || event->what != mouseDown || !mWindow) return 0;
   WindowRef under = nullptr;
   if (FindWindow(event->where, &under) != inContent || under != mWindow) return 0;
-  PortScope port(mWindow);
+  ReadoutPortScope port(mWindow);
   Point local = event->where;
   GlobalToLocal(&local);
   ControlRef control = nullptr;
