@@ -32,7 +32,7 @@ resource 'CNTL' (16251, "Meter button") {
 
 // ---- Tag windows (window 132) ----
 resource 'WIND' (132, "Tag window") {
-  rect {100, 100, 256, 290};
+  rect {100, 100, 256, 330};
   word 1985;              // floating
   byte 0, 0, 1, 0;        // hidden, close box
   long 0;
@@ -42,7 +42,7 @@ resource 'WIND' (132, "Tag window") {
 
 resource 'RECT' (26000, "Tag separators") { rect {22, 22, 114, 0}; }
 resource 'RECT' (26001, "Tag horizontal location") { rect {5, 30, 17, 88}; }
-resource 'RECT' (26002, "Tag vertical location") { rect {5, 120, 17, 182}; }
+resource 'RECT' (26002, "Tag vertical location") { rect {5, 110, 17, 170}; }
 resource 'RECT' (26006, "Tag channel 1") { rect {48, 42, 60, 140}; }
 resource 'RECT' (26007, "Tag channel 2") { rect {62, 42, 74, 140}; }
 resource 'RECT' (26008, "Tag channel 3") { rect {76, 42, 88, 140}; }
@@ -63,7 +63,7 @@ resource 'CNTL' (26001, "Tag readout") {
 }
 
 resource 'CNTL' (26002, "Tag reset") {
-  rect {0, 0, 20, 36};
+  rect {0, 0, 20, 60};
   word 253;
   byte 1, 0;
   word 0, 0;
