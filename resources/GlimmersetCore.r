@@ -50,7 +50,7 @@ resource 'STR#' (10000, "Interface strings") {
     "C", "M", "Y", "K",                 // 90-93: channel labels of CMYK (93 also grey) readouts
     "",                                 // 94
     "L", "a", "b",                      // 95-97: channel labels of Lab readouts
-    "Position", "Colour",               // 98-99: readout headings
+    "Density", "Colour",                // 98-99: readout headings
     "", "",                             // 100-101
     "Scanner Settings",                 // 102: the default settings context
     "",                                 // 103

@@ -21,7 +21,7 @@ resource 'RECT' (16264, "Info magnifier") { rect {40, 120, 112, 192}; }
 
 // The meter button: a bevel button whose menu is the meter menu (16138).
 resource 'CNTL' (16251, "Meter button") {
-  rect {116, 150, 136, 192};
+  rect {118, 124, 138, 200};
   word 16138;
   byte 1, 0;
   word 0, 0;

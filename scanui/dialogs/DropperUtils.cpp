@@ -81,9 +81,11 @@ SInt16 DropperGetGroupValues(DropperStruct& d, int group, const IMAGEBUF& image)
   return 1;
 }
 
+// Only colour jobs show a displayed colour.
 SInt16 DropperGetDisplayValues(DropperStruct& d, const IMAGEBUF& image) {
   if (image.depth != 24 || (image.format != kIBFormatcrgb && image.format != kIBFormat0rgb) || !d.values[kDisplay])
     return 0;
+  if (!d.settings || d.settings->s16(uisb::kImageType) < 3) return 0;
   d.counts[kDisplay] = 3;
   d.depths[kDisplay] = 8;
   for (SInt16 c = 0; c < 3; ++c) d.values[kDisplay][c] = AveragePixelsInRect(&image, &d.avg, c);

@@ -196,6 +196,9 @@ void DrawInfoWindow() {
   ReadoutPen pen(iw->window);
   Rect port{};
   GetWindowPortBounds(iw->window, &port);
+  // The whole window on the readouts' background, the meter button on it.
+  EraseRect(&port);
+  if (iw->meterButton) Draw1Control(iw->meterButton);
   DrawReadoutString(LabelBox(iw->horizontalBox), 9);
   DrawReadoutString(LabelBox(iw->verticalBox), 10);
   DrawReadoutSeparator(iw->layout[1], 8, SInt16(port.right - 8));
