@@ -8,6 +8,8 @@
 #include <servicore/PreviewImage.h>
 #include <servicore/WindowLayers.h>
 
+#include <testsupport/WindowPixels.h>
+
 #include <toolbox/UITestDriver.h>
 
 #include <gtest/gtest.h>
@@ -203,15 +205,37 @@ TEST_F(TagWindowClickTest, ATagShowsItsPixelsValuesAndSetsShadowAndHighlight) {
     EXPECT_EQ(Before(c, 20, 12) * 257, Job()->u16(uisb::kHighlight + 2 * (c + 1))) << "channel " << c;
 }
 
+// The neutral icon makes the pixel the job's grey point; with Option held
+// the icon shows the cast being taken away.
+TEST_F(TagWindowClickTest, TheNeutralIconSetsTheJobsCast) {
+  WindowRef w = NewTag(20, 12);
+  T3_TAGW_ShowTagWindow(list_, w);
+  const UInt16 radius = Job()->u16(uisb::kRadius);
+  Click(w, 26053);
+  EXPECT_NE(radius, Job()->u16(uisb::kRadius)) << "a coloured pixel made neutral moves the cast";
+  // A grey job has no neutral point: the icon is not there.
+  SetImageType(2);
+  Job()->set16(uisb::kRadius, radius);
+  Click(w, 26053);
+  EXPECT_EQ(radius, Job()->u16(uisb::kRadius));
+}
+
 TEST_F(TagWindowClickTest, TheFirstRowAndColumnShowTheirPlace) {
   WindowRef w = NewTag(0, 0);
   T3_TAGW_ShowTagWindow(list_, w);
   Picture(w, "tag_window_corner");
-  // The location fields are not empty: the picture's pixels there differ
-  // from the background. Read the value through the format instead.
-  LPoint p{};
-  ASSERT_EQ(1, T3_TAGW_GetTagWindowPixelLocation(list_, w, &p));
-  EXPECT_EQ(0, p.h);
+  // Both location fields hold text (dark pixels): "0" is a place too.
+  for (SInt16 id : {26001, 26002}) {
+    Handle h = GetResource(FourCC("RECT"), id);
+    ASSERT_NE(nullptr, h);
+    const auto* p = reinterpret_cast<const UInt8*>(*h);
+    const Rect field{SInt16(p[0] << 8 | p[1]), SInt16(p[2] << 8 | p[3]), SInt16(p[4] << 8 | p[5]),
+                     SInt16(p[6] << 8 | p[7])};
+    bool dark = false;
+    for (SInt16 v = field.top; v < field.bottom; ++v)
+      for (SInt16 h = field.left; h < field.right; ++h) dark = dark || (testsupport::WindowPixel(w, h, v) & 0xFF) < 0x60;
+    EXPECT_TRUE(dark) << "field " << id;
+  }
 }
 
 TEST_F(TagWindowClickTest, GreyAndCMYKJobsShowTheirChannels) {
