@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace readouttest {
 namespace {
@@ -94,8 +95,11 @@ TEST_F(InfoWindowTest, LeavingThePreviewBlanksOnceAndStayingStillRedrawsNothing)
 }
 
 TEST_F(InfoWindowTest, TheMeterButtonChoosesTheDropperSizeAndTheScale) {
-  ChooseMeterItem(11);  // 5 by 5
+  ChooseMeterItem(11);
   EXPECT_EQ(5, Prefs().s16(uipb::kDropperSize));
+  Str255 text{};
+  GetMenuItemText(GetMenuHandle(16138), 11, text);
+  EXPECT_EQ("5 by 5 Average", std::string(reinterpret_cast<const char*>(text + 1), text[0])) << "says what it does";
   CharParameter mark = 0;
   GetItemMark(GetMenuHandle(16138), 11, &mark);
   EXPECT_NE(0, mark);
