@@ -316,6 +316,18 @@ int main(int argc, char** argv) {
   Write("NegScanPresets", "cut-short", Be(2, 2) + warm + cold.substr(0, 50));
   Write("NegScanPresets", "count-beyond", Be(40, 2) + warm);
 
+  // Tag side files: tags 1 and 3 with bytes of an older save left behind,
+  // a count beyond the records, duplicate and invalid numbers, a negative
+  // count.
+  const auto tag = [](int v, int h, UInt32 x, UInt32 y, int number) {
+    return Be(UInt32(v), 2) + Be(UInt32(h), 2) + Be(x, 4) + Be(y, 4) + Be(UInt32(number), 2) + Be(0, 2);
+  };
+  Write("TagSideFile", "two-and-leftover", Be(2, 2) + tag(120, 300, 10, 0, 1) + tag(40, 60, 0, 25, 3) + tag(1, 2, 3, 4, 5));
+  Write("TagSideFile", "count-beyond", Be(400, 2) + tag(120, 300, 10, 20, 2));
+  Write("TagSideFile", "duplicates-and-zero", Be(4, 2) + tag(0, 0, 1, 1, 2) + tag(0, 0, 2, 2, 2) + tag(0, 0, 3, 3, 0) +
+                                                     tag(0, 0, 4, 4, -7));
+  Write("TagSideFile", "negative-count", Be(0xFFFF, 2) + tag(0, 0, 1, 1, 1));
+
   // Curve files: one own-format curve, four RGB curves, the image editor's
   // five 8-bit curves, and one whose point count runs past its end.
   auto curveRecord = [](std::initializer_list<int> words) {

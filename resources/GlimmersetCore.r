@@ -7,8 +7,10 @@
 // reads yet are empty; the windows that show them fill them in.
 resource 'STR#' (10000, "Interface strings") {
   strings {
-    "", "", "", "", "", "", "", "", "", "",  // 1-10
-    "", "", "", "",                     // 11-14
+    "", "", "", "", "", "", "", "",     // 1-8
+    "X:", "Y:",                         // 9-10: readout labels of the pointer position
+    "R", "G", "B",                      // 11-13: channel labels of RGB readouts
+    "",                                 // 14
     "Show Information Window",          // 15-16: view-menu items of hidden floating windows
     "Show Scan Jobs Window",
     "",                                 // 17
@@ -44,8 +46,12 @@ resource 'STR#' (10000, "Interface strings") {
     "", "", "", "",                     // 83-86
     "Korvessa Preferences",             // 87: the maker's preferences folder
     "IEFM",                             // 88: import/export modules, in string 187's folder
-    "", "", "", "", "", "", "", "", "",  // 89-97
-    "", "", "", "",                     // 98-101
+    "",                                 // 89
+    "C", "M", "Y", "K",                 // 90-93: channel labels of CMYK (93 also grey) readouts
+    "",                                 // 94
+    "L", "a", "b",                      // 95-97: channel labels of Lab readouts
+    "Density", "Colour",                // 98-99: readout headings
+    "", "",                             // 100-101
     "Scanner Settings",                 // 102: the default settings context
     "",                                 // 103
     "Support Bundles",                  // 104: plug-in bundles in the maker's folder
@@ -84,7 +90,7 @@ resource 'STR#' (10000, "Interface strings") {
     "Color Correction", "Filter",
     "",                                 // 167
     "Threshold", "Gradation", "Color Cast", "Saturation", "Selective Color",  // 168-172
-    "", "", "",                         // 173-175
+    "L", "C", "H",                      // 173-175: channel labels of LCH readouts
     "Picas",                            // 176
     "Help",                             // 177: the help folder's name
     "Several Jobs", "", "",             // 178: the job popup while the selected jobs differ; 179-180

@@ -129,17 +129,17 @@ resource 'MENU' (16138, "Meter") {
   fill 2;
   long 0xFFFFFFFF;
   pstring "Meter";
-  pstring "RGB"; byte 0, 0, 0, 0;
-  pstring "CMY"; byte 0, 0, 0, 0;
+  pstring "Levels"; byte 0, 0, 0, 0;
+  pstring "Percent"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
-  pstring "Lab"; byte 0, 0, 0, 0;
+  pstring "Image Colours"; byte 0, 0, 0, 0;
   pstring "LCH"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "Point Sample"; byte 0, 0, 0, 0;
+  pstring "2 by 2 Average"; byte 0, 0, 0, 0;
   pstring "3 by 3 Average"; byte 0, 0, 0, 0;
+  pstring "4 by 4 Average"; byte 0, 0, 0, 0;
   pstring "5 by 5 Average"; byte 0, 0, 0, 0;
-  pstring "7 by 7 Average"; byte 0, 0, 0, 0;
-  pstring "9 by 9 Average"; byte 0, 0, 0, 0;
   byte 0;
 }
 

@@ -36,7 +36,7 @@ constexpr ResType kDelayType = FourCC("dmpT");
 constexpr OSErr kUnconfirmedProfileErr = -5008;
 
 bool PreviewBusy() { return gPreviewWindow && gPreviewWindow->busy != 0; }
-long TagList() { return gPreviewWindow ? gPreviewWindow->tagWindowList : 0; }
+long TagList() { return PreviewTagWindowList(); }
 SInt16 UIPBWord(std::size_t at) { return gPWUIPB ? gPWUIPB->s16(at) : 0; }
 
 void DisplayUpdate(const LONGRECT* rects, SInt16 count) {

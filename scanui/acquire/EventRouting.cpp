@@ -54,6 +54,9 @@ bool IsSettings(WindowRef w) { return IsWindow(w, gSettingWindow); }
 bool IsPreview(WindowRef w) { return IsWindow(w, gPreviewWindow); }
 bool IsScanJob(WindowRef w) { return IsWindow(w, gScanJobWindow); }
 bool IsInfo(WindowRef w) { return IsWindow(w, gInfoWindow); }
+bool IsTag(WindowRef w) {
+  return w && BodyCall(&WindowBodies::T3_TAGW_IsTagWindow, SInt16(0), PreviewTagWindowList(), w) != 0;
+}
 
 WindowRef ToolDialog() { return BodyCall(&WindowBodies::ToolDialogWindow, WindowRef(nullptr)); }
 WindowRef FilmTable() { return BodyCall(&WindowBodies::FilmTableWindow, WindowRef(nullptr)); }
@@ -267,6 +270,7 @@ SInt16 HandleMouseDown(EventRecord* event) {
       Rect bounds{};
       GetRegionBounds(GetGrayRgn(), &bounds);
       DragReferencedWindow(window, event->where, &bounds);
+      if (IsTag(window)) BodyCall(&WindowBodies::T3_TAGW_MarkTagWindowListDirty, PreviewTagWindowList());
       return 0;
     }
     case inGrow:
@@ -298,6 +302,7 @@ void DoContentClick(WindowRef window, EventRecord* event) {
   else if (IsPreview(window)) BodyCall(&WindowBodies::HandlePreviewWindowClick, event, local);
   else if (IsScanJob(window)) BodyCall(&WindowBodies::HandleScanJobWindowClick, event, local);
   else if (IsInfo(window)) BodyCall(&WindowBodies::HandleInfoWindowClick, event, local);
+  else if (IsTag(window)) BodyCall(&WindowBodies::T3_TAGW_HandleEventTagWindow, SInt16(0), PreviewTagWindowList(), window, event);
   SetPort(saved);
 }
 
@@ -305,6 +310,12 @@ void HandleGoAway(WindowRef window, EventRecord* event) {
   AcceptSettingsText();
   AcceptJobEdit();
   if (!TrackGoAway(window, event->where)) return;
+  if (IsTag(window)) {
+    // Option closes every tag.
+    BodyCall(&WindowBodies::T3_TAGW_CloseTagWindow, PreviewTagWindowList(), window,
+             Boolean((event->modifiers & optionKey) != 0));
+    return;
+  }
   UIPB* pb = &gAIM.uipb;
   Rect c{};
   GetWindowBounds(window, kWindowContentRgn, &c);
@@ -399,6 +410,8 @@ void HandleUpdateEvent(EventRecord* event) {
   } else if (IsInfo(window)) {
     DrawControls(window);
     BodyCall(&WindowBodies::DrawInfoWindow);
+  } else if (IsTag(window)) {
+    BodyCall(&WindowBodies::T3_TAGW_DrawTagWindow, PreviewTagWindowList(), window);
   }
   EndUpdate(window);
   RGBBackColor(&back);
@@ -431,6 +444,10 @@ void HandleIdle() {
   } else if (gHaveFocus && gPreviewWindow && IsPreview(front)) {
     SetPortWindowPort(front);
     UpdateCursorShape();
+  }
+  if (gHaveFocus) {
+    BodyCall(&WindowBodies::InfoWindowIdle, SInt16(0));
+    BodyCall(&WindowBodies::T3_TAGW_HandleIdle, SInt16(0), PreviewTagWindowList());
   }
   if (gHaveFocus && gPreviewWindow) {
     if (gPreviewWindow->window) IdleControls(gPreviewWindow->window);

@@ -7,6 +7,7 @@
 #include <glimmerset/HelpManager.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreferenceDialogs.h>
+#include <glimmerset/InfoWindow.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ProfileCallback.h>
 #include <glimmerset/ScannerControl.h>
@@ -43,6 +44,7 @@ MenuOwners Builtin() {
   owners.ScanInfoDlg = ScanInfoDlg;
   owners.SEM2_DoScannerDriverManager = SEM2_DoScannerDriverManager;
   PreviewMenuOwners(owners);
+  ReadoutMenuOwners(owners);
   owners.DoScannerControlDialog = [](UIPB* uipb) { DoScannerControlDialog(uipb); };
   owners.acquireDoAbout = [] { acquireDoAbout(); };
   owners.OpenMenuHelp = OpenMenuHelp;

@@ -1,5 +1,6 @@
-// The window bodies in force: the preview window's own, the others none
-// until the units that draw those windows install theirs.
+// The window bodies in force: the preview window's own and the readouts',
+// the others none until the units that draw those windows install theirs.
+#include <glimmerset/InfoWindow.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/WindowBodies.h>
 
@@ -8,6 +9,7 @@ namespace {
 WindowBodies BuiltinBodies() {
   WindowBodies bodies{};
   PreviewWindowBodies(bodies);
+  ReadoutWindowBodies(bodies);
   return bodies;
 }
 

@@ -178,7 +178,22 @@ struct ScanJobWindowRecord {
 
 struct InfoWindowRecord {
   WindowRef window;
-  RgnHandle region;
+  RgnHandle region;                // the magnifier's mask: all but the picker frame's outline
+  // The rest belongs to the information window's own code (glimmerset/InfoWindow.h).
+  ControlRef meterButton;
+  Rect positionHeading, colourHeading;
+  Rect horizontalBox, verticalBox;
+  Rect densityBoxes[3];
+  Rect channelBoxes[4];
+  Rect magnifierBox;
+  SInt16 layout[4];                // the second to fourth: the separators' heights
+  Rect pickerFrame;                // the red frame last drawn in the magnifier
+  Rect averagingRect;              // in display-buffer pixels
+  SInt16 densityCount;             // densities are shown only when 3
+  SInt16 channelCount;             // 0 to 4
+  UInt16 densities[3];             // ten-thousandths of a density unit
+  UInt16 before[4], after[4];
+  SInt16 valueDepth;               // bits per before/after value
 };
 
 // Window placement in the parameter block (kept in the preference file):
@@ -203,6 +218,8 @@ extern PreviewWindowRecord* gPreviewWindow;
 extern SettingWindowRecord* gSettingWindow;
 extern ScanJobWindowRecord* gScanJobWindow;
 extern InfoWindowRecord* gInfoWindow;
+// The preview's tag-window list (0 without one).
+inline long PreviewTagWindowList() { return gPreviewWindow ? gPreviewWindow->tagWindowList : 0; }
 // The running prescan thread (null while none runs).
 class MPrescanThread;
 extern MPrescanThread* gPrescanMT;

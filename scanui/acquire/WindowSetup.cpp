@@ -168,6 +168,7 @@ void FreeRecords() {
 }
 
 void DisposeWindows() {
+  if (gInfoWindow && gInfoWindow->window) BodyCall(&WindowBodies::TermInfoWindow);
   if (gSettingWindow && gSettingWindow->window) BodyCall(&WindowBodies::TermSettingWindow);
   WindowRef* windows[4] = {gSettingWindow ? &gSettingWindow->window : nullptr,
                            gPreviewWindow ? &gPreviewWindow->window : nullptr,
@@ -278,6 +279,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   InitPreviewScenarioList();
   if (GetAcquireHooks().aboutString) GetAcquireHooks().aboutString(kUIStringPreviewSplash, nullptr, 0);
   BodyCall(&WindowBodies::InitPreviewWindow);
+  BodyCall(&WindowBodies::InitInfoWindow);
   BringToFront(gScanJobWindow->window);
   ReadWmSt();
   // With negative film, the negative scan-settings window shows the

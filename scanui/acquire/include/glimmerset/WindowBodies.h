@@ -53,6 +53,15 @@ struct WindowBodies {
   void (*T3_TAGW_ReadTagWindows)(long list, long job, SInt16 model);
   void (*T3_TAGW_DisposeAllTagWindows)(long list);
   void (*T3_TAGW_ShowAll)(long list, Boolean show);
+  // A tag window's own events: 1 when the window is one of the list's.
+  SInt16 (*T3_TAGW_IsTagWindow)(long list, WindowRef window);
+  SInt16 (*T3_TAGW_HandleEventTagWindow)(long list, WindowRef window, EventRecord* event);
+  void (*T3_TAGW_DrawTagWindow)(long list, WindowRef window);
+  SInt16 (*T3_TAGW_HandleIdle)(long list);
+  // A closed tag window goes (with all: every tag); the list is then dirty,
+  // as after a drag.
+  void (*T3_TAGW_CloseTagWindow)(long list, WindowRef window, Boolean all);
+  void (*T3_TAGW_MarkTagWindowListDirty)(long list);
   void (*InitPreviewWindow)();
   void (*DrawPreviewWindow)(SInt16 mode);
   void (*HandlePreviewWindowClick)(EventRecord* event, Point local);
@@ -129,6 +138,12 @@ struct WindowBodies {
   void (*DrawScanJobWindow)();
   void (*HandleScanJobWindowClick)(EventRecord* event, Point local);
   // ---- Information window ----------------------------------------------------
+  // After the preview window: the readouts, the dropper and the preview's
+  // tag-window list; taken down before the windows go.
+  void (*InitInfoWindow)();
+  void (*TermInfoWindow)();
+  // Every idle turn while the application has the focus.
+  SInt16 (*InfoWindowIdle)();
   void (*DrawInfoWindow)();
   void (*T3DU_FlushDropperScenarios)();
   void (*HandleInfoWindowClick)(EventRecord* event, Point local);

@@ -1,0 +1,397 @@
+// The dropper's readings. The values before the job's corrections are those
+// of the preview image buffer, the values after them and as displayed those
+// of the preview's display buffer, which the preview keeps filled with the
+// job's corrections; the input densities are the preview image's levels
+// through the scanner's density correction. Each group goes through the
+// same tap: channels chosen by image type, averaged over the square, then
+// converted to the depth and format asked for.
+#include <glimmerset/DropperUtils.h>
+
+#include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewWindow.h>
+
+#include <servicore/DensityTables.h>
+#include <servicore/LchBuffers.h>
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+
+#include <widgetry/LabConverter.h>
+
+#include <pixelmill/DensityRange.h>
+#include <pixelmill/LabLch.h>
+
+#include <toolbox/Memory.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+SInt16 gDropperAICScreen = kT3DUNoScreen;
+
+// Everything one request collects: the caller's arrays, what each group
+// delivered, and where to average.
+struct DropperStruct {
+  UInt16* values[4];  // input, before, after, display
+  SInt16 counts[4];
+  SInt16 depths[4];
+  SInt16 formats[2];  // before, after
+  SInt16 modelCode;
+  UISB* settings;
+  UIPB* params;
+  Rect avg;  // in patch coordinates
+  LONGRECT image;
+  DCRef densityRef;
+};
+enum { kInput = 0, kBefore = 1, kAfter = 2, kDisplay = 3 };
+
+constexpr SInt16 kChannelCodes[3] = {1, 2, 4};
+
+// The patch of a locked preview buffer as an image of its own.
+IMAGEBUF PatchOf(const IMAGEBUF& whole, const LONGRECT& r) {
+  IMAGEBUF patch = whole;
+  const SInt32 bytes = whole.format == kIBFormat0rgb ? 4 : 3;
+  patch.planes[0] = whole.planes[0] + Size(r.top) * whole.rowBytes + Size(r.left) * bytes;
+  patch.width = r.right - r.left;
+  patch.height = r.bottom - r.top;
+  return patch;
+}
+
+SInt16 DropperGetInputValues(DropperStruct& d, const IMAGEBUF& image) {
+  if (image.depth < 24 || image.format != kIBFormatcrgb || !d.values[kInput]) return 0;
+  const SInt16 bits = SInt16(image.depth / 3);
+  d.counts[kInput] = 3;
+  d.depths[kInput] = bits;
+  for (SInt16 c = 0; c < 3; ++c)
+    d.values[kInput][c] =
+        IP2_CorrectedLevel2Density(bits, AveragePixelsInRect(&image, &d.avg, c), kChannelCodes[c], d.densityRef);
+  return 1;
+}
+
+SInt16 DropperGetGroupValues(DropperStruct& d, int group, const IMAGEBUF& image) {
+  if (!d.settings || !d.params || !d.values[group]) return 0;
+  SInt16 first = 0, last = 0, depth = 0, format = 0;
+  if (!T3DU_GetBeforeAfterChannelsDepth(d.settings->s16(uisb::kImageType), &image, &first, &last, &depth, &format))
+    return 0;
+  d.counts[group] = SInt16(last - first + 1);
+  d.depths[group] = depth;
+  d.formats[group - kBefore] = format;
+  for (SInt16 k = 0; k <= last - first; ++k)
+    d.values[group][k] = AveragePixelsInRect(&image, &d.avg, SInt16(first + k));
+  return 1;
+}
+
+// Only colour jobs show a displayed colour.
+SInt16 DropperGetDisplayValues(DropperStruct& d, const IMAGEBUF& image) {
+  if (image.depth != 24 || (image.format != kIBFormatcrgb && image.format != kIBFormat0rgb) || !d.values[kDisplay])
+    return 0;
+  if (!d.settings || d.settings->s16(uisb::kImageType) < 3) return 0;
+  d.counts[kDisplay] = 3;
+  d.depths[kDisplay] = 8;
+  for (SInt16 c = 0; c < 3; ++c) d.values[kDisplay][c] = AveragePixelsInRect(&image, &d.avg, c);
+  return 1;
+}
+
+// Reads one preview buffer's patch through `tap`; false when the buffer
+// holds no image or the patch does not lie inside it.
+template <class Tap>
+bool ReadPatch(BufferType type, const LONGRECT& r, Tap tap) {
+  IMAGEBUF whole{};
+  if (!PRVMLockPreviewBuffer(type, &whole)) return false;
+  const bool inside = r.left >= 0 && r.top >= 0 && r.right <= whole.width && r.bottom <= whole.height &&
+                      r.right > r.left && r.bottom > r.top;
+  if (inside) tap(PatchOf(whole, r));
+  PRVMUnlockPreviewBuffer(type);
+  return inside;
+}
+
+bool LCHReadout(const UISB* settings, const UIPB* params) {
+  const SInt16 type = settings->s16(uisb::kImageType);
+  return params->s16(uipb::kAutoCorrectionMode) != 0 && (params->u16(uipb::kColorMeter) & 0xF0) != 0 && type >= 3 &&
+         type <= 7;
+}
+
+void HandOut(const DropperGroup& g, SInt16 count, const UInt16* values, SInt16 depth) {
+  if (!g.count || !g.values) return;
+  *g.count = count;
+  std::memcpy(g.values, values, sizeof(UInt16) * 4);
+  if (g.depth) *g.depth = depth;
+}
+
+// A before or after group: format, then depth, each converted to what was
+// asked and written back.
+// Under the LCH readout of a colour job "as delivered" means LCH, as the
+// tool window works in it.
+void HandOutConverted(const DropperGroup& g, DropperStruct& d, int group) {
+  if (!g.count || !g.values) return;
+  SInt16 count = d.counts[group], depth = d.depths[group], format = d.formats[group - kBefore];
+  if (count > 0) {
+    SInt16 wanted = g.format ? *g.format : SInt16(-1);
+    if (wanted == -1 && LCHReadout(d.settings, d.params)) wanted = kIBFormatLCH;
+    format = SetRequestedFormat(wanted, depth, format, &count, d.values[group], d.settings, d.params);
+    if (g.depth) depth = SetRequestedDepth(*g.depth, depth, format, count, d.values[group]);
+  }
+  HandOut(g, count, d.values[group], depth);
+  if (g.format) *g.format = format;
+}
+
+// Borrowed conversion tables, one per direction, kept for the depth last
+// asked (the cache owns them).
+struct BorrowedTable {
+  char** table = nullptr;
+  UInt32 size = 0;
+};
+BorrowedTable gLCH2Lab, gLab2LCH;
+
+const void* ConversionTable(BorrowedTable& kept, UInt16 depth, bool toLab) {
+  const UInt32 size = toLab ? T3_LCH2LAB_GetLCH2LabBufferSize(depth) : T3_LCH2LAB_GetLab2LCHBufferSize(depth);
+  if (size != kept.size) kept = BorrowedTable{};
+  if (!kept.table) {
+    char** table = nullptr;
+    const SInt16 got = toLab ? T3_LCH2LAB_GetLCH2LabBuffer(depth, size, &table)
+                             : T3_LCH2LAB_GetLab2LCHBuffer(depth, size, &table);
+    if (got == 1 && table) kept = BorrowedTable{table, size};
+  }
+  // Without a table the single-pixel conversions use their formulas.
+  return kept.table ? *kept.table : nullptr;
+}
+
+// One pixel through the colour-management converter of the job.
+bool ConvertPixel(SInt16 from, SInt16 to, SInt16 depth, SInt16 count, SInt16 resultCount, UInt16* values,
+                  const UISB* settings, const UIPB* params) {
+  if (!settings || !params) return false;
+  const bool words = depth > 8;
+  UInt16 source[4] = {}, target[4] = {};
+  UInt8 sourceBytes[4] = {}, targetBytes[4] = {};
+  for (SInt16 i = 0; i < count && i < 4; ++i) {
+    source[i] = values[i];
+    sourceBytes[i] = UInt8(values[i]);
+  }
+  auto image = [&](SInt16 samples, SInt16 format, void* pixels) {
+    IMAGEBUF b{};
+    b.depth = SInt16(samples * (words ? 16 : 8));
+    b.format = format;
+    b.width = 1;
+    b.height = 1;
+    b.rowBytes = samples * (words ? 2 : 1);
+    b.planes[0] = static_cast<Ptr>(pixels);
+    return b;
+  };
+  IMAGEBUF s = image(count, from, words ? static_cast<void*>(source) : sourceBytes);
+  IMAGEBUF t = image(resultCount, to, words ? static_cast<void*>(target) : targetBytes);
+  QLabConverter converter;
+  if (converter.Init(PSGroupRef(params->u32(uipb::kGroupManager)), PSRef(settings->u32(uisb::kProfileSetRef))) != 1)
+    return false;
+  int ok = 0;
+  if (from == kIBFormatLAB && to == kIBFormatCMYK) ok = converter.Lab2CMYK(&s, &t);
+  else if (from == kIBFormatLAB) ok = converter.Lab2OutputRGB(&s, &t);
+  else if (from == kIBFormatCMYK) ok = converter.CMYK2Lab(&s, &t);
+  else ok = converter.OutputRGB2Lab(&s, &t);
+  if (ok != 1) return false;
+  for (SInt16 i = 0; i < resultCount; ++i) values[i] = words ? target[i] : targetBytes[i];
+  return true;
+}
+
+}  // namespace
+
+// ---- Screens -----------------------------------------------------------------------------
+
+SInt16 T3DU_SetAICScreen(SInt16 screen) {
+  if (screen != kT3DUNoScreen && (screen < -1 || screen > 5)) return 0;
+  gDropperAICScreen = screen;
+  return 1;
+}
+
+SInt16 T3DU_GetAICScreen() { return gDropperAICScreen; }
+
+// ---- Rectangles ---------------------------------------------------------------------------
+
+Rect* T3DU_GetAveragingRect(Rect* out, SInt16 h, SInt16 v, SInt16 size) {
+  if (!out) return out;
+  const SInt16 half = SInt16((size - 1) / 2);
+  out->left = SInt16(h - half);
+  out->top = SInt16(v - half);
+  out->right = SInt16(out->left + size);
+  out->bottom = SInt16(out->top + size);
+  return out;
+}
+
+SInt16 T3DU_GetImageRectForBufferPoint(const Rect* bounds, const Point* p, SInt16 size, Rect* out) {
+  if (!p || !out) return 0;
+  Rect b{};
+  if (bounds) b = *bounds;
+  else GetBufferBounds(&b);
+  const SInt16 w = SInt16(b.right - b.left), h = SInt16(b.bottom - b.top);
+  const SInt16 width = std::max<SInt16>(0, std::min(size, w)), height = std::max<SInt16>(0, std::min(size, h));
+  const SInt16 halfW = SInt16(width / 2), halfH = SInt16(height / 2);
+  *out = Rect{SInt16(p->v - halfH), SInt16(p->h - halfW), SInt16(p->v - halfH + height), SInt16(p->h - halfW + width)};
+  if (out->left < b.left) OffsetRect(out, SInt16(b.left - out->left), 0);
+  if (out->top < b.top) OffsetRect(out, 0, SInt16(b.top - out->top));
+  if (out->right > b.right) OffsetRect(out, SInt16(b.right - out->right), 0);
+  if (out->bottom > b.bottom) OffsetRect(out, 0, SInt16(b.bottom - out->bottom));
+  return 1;
+}
+
+SInt16 T3DU_GetImageAndAveragingRectForBufferPoint(const Rect* bounds, Rect* image, Rect* avg, const Point* p,
+                                                   SInt16 size) {
+  if (!image || !avg || !p) return 0;
+  if (size < 1 || size > 5) size = 5;
+  T3DU_GetImageRectForBufferPoint(bounds, p, 5, image);
+  T3DU_GetAveragingRect(avg, SInt16(p->h - image->left), SInt16(p->v - image->top), size);
+  return 1;
+}
+
+SInt16 T3DU_GetImageAndAveragingRect(Rect* image, Rect* avg, Point* windowPoint, SInt16 size) {
+  if (!image || !avg || !windowPoint) return 0;
+  Point offset{2, 2};
+  if (!GetPreviewImageDropperRect(windowPoint, &offset, 5, 5, image)) return 0;
+  T3DU_GetAveragingRect(avg, offset.h, offset.v, size);
+  return 1;
+}
+
+// ---- Values --------------------------------------------------------------------------------
+
+SInt16 T3DU_GetValuesFromDropper(UISB* settings, UIPB* params, SInt16 modelCode, SInt16 screen, const Rect* image,
+                                 const Rect* avg, DropperRequest* request) {
+  if (!settings || !params || !image || !avg || !request) return kT3DUNoSettings;
+  (void)screen;  // every screen reads the same buffers
+  Handle block = NewHandleClear(sizeof(DropperStruct));
+  if (!block) return -108;
+  HLock(block);
+  DropperStruct& d = *reinterpret_cast<DropperStruct*>(*block);
+  UInt16 local[4][4] = {};
+  const DropperGroup* groups[4] = {&request->input, &request->before, &request->after, &request->display};
+  for (int g = 0; g < 4; ++g)
+    if (groups[g]->count && groups[g]->values) d.values[g] = local[g];
+  d.modelCode = modelCode;
+  d.settings = settings;
+  d.params = params;
+  d.avg = *avg;
+  d.image = LONGRECT{image->left, image->top, image->right, image->bottom};
+  if (d.values[kInput]) d.densityRef = DCTMGetDensityCorrectionRef(modelCode, params->s16(uipb::kMaterial));
+
+  SInt16 result = kT3DUNoSettings;
+  if (ReadPatch(kPreviewImageBuffer, d.image, [&](const IMAGEBUF& patch) {
+        DropperGetInputValues(d, patch);
+        DropperGetGroupValues(d, kBefore, patch);
+      }))
+    result = 1;
+  ReadPatch(kPreviewDisplayBuffer, d.image, [&](const IMAGEBUF& patch) {
+    DropperGetGroupValues(d, kAfter, patch);
+    DropperGetDisplayValues(d, patch);
+  });
+
+  HandOut(request->input, d.counts[kInput], local[kInput], d.depths[kInput]);
+  HandOutConverted(request->before, d, kBefore);
+  HandOutConverted(request->after, d, kAfter);
+  HandOut(request->display, d.counts[kDisplay], local[kDisplay], d.depths[kDisplay]);
+  if (d.densityRef) DCTMReleaseDensityCorrectionRef(d.densityRef);
+  DisposeHandle(block);
+  return result;
+}
+
+// ---- Arithmetic ------------------------------------------------------------------------------
+
+bool T3DU_GetBeforeAfterChannelsDepth(SInt16 imageType, const IMAGEBUF* buffer, SInt16* first, SInt16* last,
+                                      SInt16* depth, SInt16* format) {
+  if (!buffer) return false;
+  const SInt16 bits = buffer->depth, d3 = SInt16(bits / 3), f = buffer->format;
+  auto set = [&](SInt16 a, SInt16 b, SInt16 dp, SInt16 fm) {
+    *first = a;
+    *last = b;
+    *depth = dp;
+    *format = fm;
+    return true;
+  };
+  const bool rgb24 = bits > 23 && (f == kIBFormatcrgb || f == kIBFormat0rgb);
+  if (f == kIBFormatLAB || f == kIBFormatLCH) return set(0, 2, d3, f);
+  if ((imageType == 0 || imageType == 2) && bits <= 15 && f == kIBFormatRGB) return set(0, 0, bits, 0);
+  if ((imageType == 0 || imageType == 2) && rgb24) return set(1, 1, d3, 0);
+  if ((imageType == 3 || imageType == 4 || imageType == 7) && rgb24) return set(0, 2, d3, kIBFormatcrgb);
+  if (imageType == 6 && bits > 23 && f == kIBFormatLAB) return set(0, 2, d3, kIBFormatLAB);
+  if (imageType == 5 && bits > 31 && f == kIBFormatCMYK) return set(0, 3, SInt16(bits / 4), kIBFormatCMYK);
+  return false;
+}
+
+UInt16 AveragePixelsInRect(const IMAGEBUF* buffer, const Rect* rect, SInt16 channel) {
+  if (!buffer || !buffer->planes[0] || buffer->width <= 0 || buffer->height <= 0) return 0;
+  const Rect r = rect ? *rect : Rect{0, 0, SInt16(std::min<SInt32>(buffer->height, 32767)),
+                                     SInt16(std::min<SInt32>(buffer->width, 32767))};
+  const SInt32 w = SInt32(r.right) - r.left, h = SInt32(r.bottom) - r.top;
+  if (w <= 0 || h <= 0) return 0;
+  const SInt32 left = std::max<SInt32>(r.left, 0), top = std::max<SInt32>(r.top, 0);
+  const SInt32 right = std::min<SInt32>(r.right, buffer->width), bottom = std::min<SInt32>(r.bottom, buffer->height);
+  if (right <= left || bottom <= top) return 0;  // nothing of the buffer to repeat
+  const SInt32 cutL = left - r.left, cutR = r.right - right, cutT = top - r.top, cutB = r.bottom - bottom;
+
+  SInt32 step = 1, sample = channel;
+  if (buffer->depth >= 24) {
+    switch (buffer->format) {
+      case kIBFormatcrgb: case kIBFormatLAB: case kIBFormatLCH: step = 3; break;
+      case kIBFormatCMYK: step = 4; break;
+      case kIBFormat0rgb: step = 4; sample = channel + 1; break;
+      default: return 0;  // no defined layout
+    }
+  }
+  const bool bytes = buffer->depth == 8 || buffer->depth == 24 || buffer->depth == 32;
+  const UInt8* base = reinterpret_cast<const UInt8*>(buffer->planes[0]);
+  UInt64 sum = 0;
+  SInt32 y = top;
+  for (SInt32 row = 0; row < h; ++row) {
+    const UInt8* line = base + Size(y) * buffer->rowBytes;
+    SInt32 x = left;
+    for (SInt32 col = 0; col < w; ++col) {
+      const Size at = Size(x) * step + sample;
+      sum += bytes ? line[at] : reinterpret_cast<const UInt16*>(line)[at];
+      if (col >= cutL && col < w - cutR - 1) ++x;
+    }
+    if (row >= cutT && row < h - cutB - 1) ++y;
+  }
+  return UInt16(sum / UInt64(SInt64(w) * h));
+}
+
+UInt16 ChangeSampleDepth(UInt16 v, SInt16 from, SInt16 to) {
+  if (from < 1 || from > 16 || to < 1 || to > 16 || from == to) return v;
+  if (to < from) return UInt16(v >> (from - to));
+  UInt32 out = 0;
+  for (SInt32 shift = to - from; shift > -from; shift -= from)
+    out |= shift >= 0 ? UInt32(v) << shift : UInt32(v) >> -shift;
+  return UInt16(out);
+}
+
+SInt16 SetRequestedDepth(SInt16 wanted, SInt16 delivered, SInt16, SInt16 count, UInt16* values) {
+  if (wanted == delivered || !values) return delivered;
+  if (wanted != 8 && wanted != 10 && wanted != 12 && wanted != 14 && wanted != 16) return delivered;
+  if (delivered < 1 || delivered > 16) return delivered;
+  for (SInt16 i = 0; i < count && i < 4; ++i) values[i] = ChangeSampleDepth(values[i], delivered, wanted);
+  return wanted;
+}
+
+SInt16 SetRequestedFormat(SInt16 wanted, SInt16 depth, SInt16 delivered, SInt16* count, UInt16* values,
+                          const UISB* settings, const UIPB* params) {
+  if (!count || !values || wanted == delivered || wanted == -1 || *count <= 2) return delivered;
+  if (depth < 8 || depth > 16) return delivered;
+  if (delivered == kIBFormatLCH) {
+    LCH_PixelLCH2Lab(depth, ConversionTable(gLCH2Lab, UInt16(depth), true), values[0], values[1], values[2],
+                     &values[0], &values[1], &values[2]);
+    delivered = kIBFormatLAB;
+    if (wanted == kIBFormatLAB) return wanted;
+  }
+  const bool toLabFamily = wanted == kIBFormatLAB || wanted == kIBFormatLCH;
+  SInt16 target = 0, resultCount = 0;
+  if (delivered == kIBFormatLAB && wanted == kIBFormatCMYK) target = kIBFormatCMYK, resultCount = 4;
+  else if (delivered == kIBFormatLAB && wanted == kIBFormatcrgb) target = kIBFormatcrgb, resultCount = 3;
+  else if (delivered == kIBFormatCMYK && toLabFamily) target = kIBFormatLAB, resultCount = 3;
+  else if (delivered == kIBFormatcrgb && toLabFamily) target = kIBFormatLAB, resultCount = 3;
+  else if (!(delivered == kIBFormatLAB && wanted == kIBFormatLCH)) return delivered;  // no conversion for the pair
+  if (target != 0) {
+    if (!ConvertPixel(delivered, target, depth, *count, resultCount, values, settings, params)) return delivered;
+    *count = resultCount;
+  }
+  if (wanted == kIBFormatLCH) {
+    LCH_PixelLab2LCH(depth, ConversionTable(gLab2LCH, UInt16(depth), false), values[0], values[1], values[2],
+                     &values[0], &values[1], &values[2]);
+    *count = 3;
+  }
+  return wanted;
+}
