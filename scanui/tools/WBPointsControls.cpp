@@ -137,22 +137,12 @@ void WBHistogramControl256::HandleNewValue(short display) {
     BroadcastMessage(qmsg_WBHistPtNull, &point);
     return;
   }
-  const short channels = short(GetNumChannels());
-  if (channel_ < 0 || channel_ > channels) return;
-  char** storage = GetHistogramStorage();
-  // The storage holds the control's channels, the combined cumulative
-  // counts and each channel's cumulative counts.
-  if (!storage || GetHandleSize(storage) < GetHistogramStorageSize(channels) || !LockHistogramStorage()) return;
-  const auto* base = reinterpret_cast<const UInt32*>(*storage);
   UInt64 count = 0;
-  for (short k = 1; k <= channels; ++k)
-    if (channel_ == 0 || channel_ == k) count += base[256 * (k - 1) + display];
-  const UInt32* cumulative = channel_ == 0 ? base + 256 * channels : base + 256 * (channels + channel_);
-  if (cumulative[255] != 0)
-    point.percent = UInt32(double(cumulative[display]) * 10000.0 / double(cumulative[255]) + 0.5);
+  SInt32 percent = -1;
+  if (!ReadHistogramColumn(*this, channel_, display, &count, &percent)) return;
+  if (percent >= 0) point.percent = UInt32(percent);
   point.count = SInt32(std::min<UInt64>(count, 0x7FFFFFFF));
   point.value = ToValueOf(converter_, display);
-  UnlockHistogramStorage();
   BroadcastMessage(qmsg_WBHistPtNull, &point);
 }
 
