@@ -793,7 +793,7 @@ resource 'CNTL' (16580, "Filters") {
 resource 'MENU' (16580, "Filters") {
   word 16580, 0, 0, 0;
   fill 2;
-  long 0xFFFFFFFD;
+  long 0xFFFFFFFB;
   pstring "Filters";
   pstring "None"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;

@@ -21,9 +21,15 @@ namespace filterscreen {
 
 constexpr unsigned char kFilterPlaceholder[] = {1, 'x'};
 
-// The names list the dialog's record holds: made when a record is first
-// set up, replaced (the old one disposed) by the next dialog's.
+// The names list the dialog's record holds: made when the record is first
+// set up, disposed of with the screen (the dialog discards the record
+// right after it) or when a new record is set up.
 Handle gNames = nullptr;
+
+void DisposeNames() {
+  if (gNames) DisposeHandle(gNames);
+  gNames = nullptr;
+}
 
 bool SameSpec(const FSSpec& a, const FSSpec& b) {
   return a.vRefNum == b.vRefNum && a.parID == b.parID && a.name[0] == b.name[0] &&
@@ -38,6 +44,7 @@ QFilterScreen::QFilterScreen(DialogRef dialog, short placement) : QScreenBase(di
 
 QFilterScreen::~QFilterScreen() {
   QScreenBase::Term();
+  DisposeNames();
   if (MenuRef menu = GetMenuHandle(kItemList)) {
     DeleteMenu(kItemList);
     DisposeMenu(menu);
@@ -197,7 +204,7 @@ void AICRegisterFilterScreen() {
         auto* r = static_cast<FilterScreenData*>(record);
         if (!r) return 0;
         if (!r->names) {
-          if (gNames) DisposeHandle(gNames);
+          DisposeNames();
           gNames = T3_WMFUI_BuildFilterNamesList(QFilterScreen::kNameSlot);
           r->names = gNames;
           r->filterCount = gNames ? SInt16(GetHandleSize(gNames) / QFilterScreen::kNameSlot) : 0;
