@@ -1,6 +1,7 @@
 // The LCH screens as the tool dialog's screen classes: their objects, their
 // records and the records' conversions with the job.
 #include <glimmerset/LchScreens.h>
+#include <glimmerset/LchWBPointsScreen.h>
 #include <glimmerset/SelClrScreen.h>
 #include <glimmerset/ToolDialog.h>
 
@@ -31,6 +32,17 @@ SInt16 SatCurveTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
   return SInt16(LCHSatCurveScreenData2SettingBlocks(static_cast<const SatCurveData*>(record), job, params));
 }
 
+// The lightness histogram is the dialog's.
+SInt16 WBPointsFrom(void* record, UISB* job, UIPB* params, AICMainDlg* host) {
+  auto* data = static_cast<LCHWBPointsData*>(record);
+  if (!data || !host) return 0;
+  if (!data->histogram) data->histogram = host->HistogramStorage();
+  return SettingBlocks2LCHWBScreenData(job, params, data);
+}
+SInt16 WBPointsTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return LCHWBScreenData2SettingBlocks(static_cast<const LCHWBPointsData*>(record), job, params);
+}
+
 // At most eight replacements, colours through the dialog's converter.
 QScreenBase* MakeSelClr(DialogRef dialog, short placement, AICMainDlg* host) {
   return new QSelClrScreen(dialog, placement, host ? host->LabConverter() : nullptr, kSCSMaxSettings);
@@ -54,6 +66,10 @@ void LCHDisposeMenus(std::initializer_list<MenuID> ids) {
 }
 
 void LCHRegisterScreens() {
+  AICRegisterScreenClass(AICScreenClass{kAICLCHWBPointsScreen, kColourTypes, Make<QLCHWBPointsScreen>,
+                                        sizeof(LCHWBPointsData), WBPointsFrom, WBPointsTo, 0});
+  AICRegisterScreenClass(AICScreenClass{kAICLCHWBPointsScreen, UInt8(~kColourTypes), Make<QLCHWBPointsScreenGray>,
+                                        sizeof(LCHWBPointsData), WBPointsFrom, WBPointsTo, 0});
   AICRegisterScreenClass(AICScreenClass{kAICLCHColorCastScreen, kColourTypes, Make<QLCHColorCastScreen>,
                                         sizeof(LCHColorCastData), ColorCastFrom, ColorCastTo, 0});
   AICRegisterScreenClass(AICScreenClass{kAICLCHSatCurveScreen, kColourTypes, Make<QLCHSatCurveScreen>,

@@ -85,6 +85,11 @@ void QPointPairScreen::PlacePickers(short first) {
   }
 }
 
+bool QPointPairScreen::IsMinusKey(const EventRecord* event) {
+  const SInt16 key = SInt16((event->message & keyCodeMask) >> 8);
+  return (event->message & charCodeMask) == '-' && (key == 0x1B || key == 0x4E);
+}
+
 int QPointPairScreen::KeyPress(EventRecord* event) {
   if (QScreenBase::KeyPress(event)) return 1;
   WindowRef window = GetDialogWindow(mDialog);

@@ -56,15 +56,15 @@ TEST_F(ColorCorrScreenTest, WheelFieldsAndSliderEditTheJob) {
 
   // Typed values move the mark; "-" is refused in the radius and angle
   // fields and taken first in the saturation field.
-  TypeInto(ScreenItem(QColorCorrScreen::kAngleField), "-270");
+  TypeIntoItem(ScreenItem(QColorCorrScreen::kAngleField), "-270");
   EXPECT_EQ(270, Angle());
-  TypeInto(ScreenItem(QColorCorrScreen::kRadiusField), "-.25");
+  TypeIntoItem(ScreenItem(QColorCorrScreen::kRadiusField), "-.25");
   EXPECT_EQ(16384, Radius());
   short radius = 0, angle = 0;
   Wheel()->GetRadiusAngle(&radius, &angle);
   EXPECT_EQ(250, radius);
   EXPECT_EQ(270, angle);
-  TypeInto(ScreenItem(QColorCorrScreen::kSaturationField), "-45");
+  TypeIntoItem(ScreenItem(QColorCorrScreen::kSaturationField), "-45");
   EXPECT_EQ(-45, Job()->s16(uisb::kSaturation));
   EXPECT_EQ(-45, GetControlValue(Item(ScreenItem(QColorCorrScreen::kSaturationSlider))));
   Key('0');  // -450 is out of range: red and not taken

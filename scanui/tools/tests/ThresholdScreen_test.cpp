@@ -59,7 +59,7 @@ TEST_F(ThresholdScreenTest, TheLevelIsDraggedTypedAndPickedIntoTheJob) {
   Save("threshold_dragged");
 
   // Each valid text is taken as it is typed; 300 is out of range.
-  TypeInto(ScreenItem(QThresholdScreen::kLevelField), "30");
+  TypeIntoItem(ScreenItem(QThresholdScreen::kLevelField), "30");
   EXPECT_EQ(30, Level());
   EXPECT_EQ(30, Indicator()->GetIndicatorValue());
   Key('0');
@@ -149,7 +149,7 @@ TEST_F(ThresholdScreenTest, SharpeningFollowsTheCheckBoxAndKeepsItsLevel) {
   EXPECT_EQ(4, UF_GetASEAutoLevelFlag(Job()));
   // A level set elsewhere stays while the threshold changes.
   UF_SetASEAutoLevelFlag(Job(), 2);
-  TypeInto(ScreenItem(QThresholdScreen::kLevelField), "90");
+  TypeIntoItem(ScreenItem(QThresholdScreen::kLevelField), "90");
   EXPECT_EQ(90, Level());
   EXPECT_EQ(2, UF_GetASEAutoLevelFlag(Job()));
   Save("threshold_sharpening");

@@ -276,7 +276,7 @@ class ToolDialogTest : public previewtest::PreviewTest, public TBUITestSession {
     return std::string(reinterpret_cast<char*>(text + 1), text[0]);
   }
   // A click into the field, its text selected and replaced key by key.
-  void TypeInto(SInt16 item, const char* text) {
+  void TypeIntoItem(SInt16 item, const char* text) {
     Click(item);
     SetEditTextSelection(Item(item), 0, -1);
     for (const char* p = text; *p; ++p) Key(*p);

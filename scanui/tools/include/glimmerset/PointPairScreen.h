@@ -26,6 +26,8 @@ class QPointPairScreen : public QScreenBase {
   int KeyPress(EventRecord* event) override;
 
  protected:
+  // A minus typed with either minus key: points are never negative.
+  static bool IsMinusKey(const EventRecord* event);
   // Loads both icons and hands them to `pair` (when given) before the old
   // ones go; false, keeping the old ones, when one is missing.
   bool ReplaceIcons(SInt16 lowId, SInt16 highId, QHTwoIndicator* pair);
