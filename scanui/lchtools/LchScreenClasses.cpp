@@ -1,5 +1,6 @@
 // The LCH screens as the tool dialog's screen classes: their objects, their
 // records and the records' conversions with the job.
+#include <glimmerset/LchGradScreen.h>
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/LchWBPointsScreen.h>
 #include <glimmerset/SelClrScreen.h>
@@ -30,6 +31,13 @@ SInt16 SatCurveFrom(void* record, UISB* job, UIPB* params, AICMainDlg*) {
 }
 SInt16 SatCurveTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
   return SInt16(LCHSatCurveScreenData2SettingBlocks(static_cast<const SatCurveData*>(record), job, params));
+}
+
+SInt16 GradFrom(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return SInt16(SettingBlocks2LCHGradScreenData(job, params, static_cast<GradationsData*>(record)));
+}
+SInt16 GradTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return SInt16(LCHGradScreenData2SettingBlocks(static_cast<const GradationsData*>(record), job, params));
 }
 
 // The lightness histogram is the dialog's.
@@ -70,6 +78,10 @@ void LCHRegisterScreens() {
                                         sizeof(LCHWBPointsData), WBPointsFrom, WBPointsTo, 0});
   AICRegisterScreenClass(AICScreenClass{kAICLCHWBPointsScreen, UInt8(~kColourTypes), Make<QLCHWBPointsScreenGray>,
                                         sizeof(LCHWBPointsData), WBPointsFrom, WBPointsTo, 0});
+  AICRegisterScreenClass(AICScreenClass{kAICLCHGradScreen, kColourTypes, Make<QLCHGradScreen>,
+                                        sizeof(GradationsData), GradFrom, GradTo, 0});
+  AICRegisterScreenClass(AICScreenClass{kAICLCHGradScreen, UInt8(~kColourTypes), Make<QLCHGradScreenGray>,
+                                        sizeof(GradationsData), GradFrom, GradTo, 0});
   AICRegisterScreenClass(AICScreenClass{kAICLCHColorCastScreen, kColourTypes, Make<QLCHColorCastScreen>,
                                         sizeof(LCHColorCastData), ColorCastFrom, ColorCastTo, 0});
   AICRegisterScreenClass(AICScreenClass{kAICLCHSatCurveScreen, kColourTypes, Make<QLCHSatCurveScreen>,

@@ -19,9 +19,6 @@
 
 namespace lchwb {
 
-// Lightness in tenths onto the 256 columns and back.
-const ShadowHiliteToDispConverter256 kLightnessScale(0, 1000);
-
 constexpr short kLCHWBGapPixels = 2;
 constexpr UInt16 kLCHWBPickRoom = 5, kLCHWBTop = 1000, kLCHWBHueTop = 3600;
 const RGBColor kLCHWBBlack{0, 0, 0}, kLCHWBWhite{65535, 65535, 65535};
@@ -39,6 +36,7 @@ ControlKeyFilterResult LCHWBKeyFilter(ControlRef control, SInt16* keyCode, SInt1
 
 using namespace lchwb;
 
+const ShadowHiliteToDispConverter256 kLCHThousandthsScale(0, 1000);
 const WBMessages kLCHWBMessages{qmsg_BlackPtSetValue, qmsg_WhitePtSetValue, qmsg_LCHWBHistPtNull};
 
 short LCHWBColumn(SInt32 lightness) { return short((lightness * 255 + 500) / 1000); }
@@ -46,7 +44,7 @@ short LCHWBColumn(SInt32 lightness) { return short((lightness * 255 + 500) / 100
 // ---- Controls ----------------------------------------------------------------------------------
 
 LCHWBSpectrumControl::LCHWBSpectrumControl(short picture)
-    : WBSpectrumControl(picture, &kLightnessScale, kLCHWBMessages) {}
+    : WBSpectrumControl(picture, &kLCHThousandthsScale, kLCHWBMessages) {}
 
 int LCHWBSpectrumControl::SetSpectrumData(const stLCHWBSpectrumData* data) {
   if (!data) return 0;
@@ -64,10 +62,10 @@ void LCHWBSpectrumControl::ListenToCommand(long command, void* param) {
 }
 
 LCHWBHistogramControl256::LCHWBHistogramControl256(char** storage)
-    : WBHistogramControl256LAB(storage, &kLightnessScale, kLCHWBMessages) {}
+    : WBHistogramControl256LAB(storage, &kLCHThousandthsScale, kLCHWBMessages) {}
 
 LCHWBShadowHiliteIndicators::LCHWBShadowHiliteIndicators()
-    : WBShadowHiliteIndicators(&kLightnessScale, kLCHWBMessages) {}
+    : WBShadowHiliteIndicators(&kLCHThousandthsScale, kLCHWBMessages) {}
 
 // ---- Screen ------------------------------------------------------------------------------------
 

@@ -35,6 +35,9 @@ struct stLCHWBSpectrumData {
 // A lightness v in tenths as a column: (v x 255 + 500) / 1000.
 short LCHWBColumn(SInt32 lightness);
 
+// Thousandths (lightness, chroma, saturation) onto the 256 columns of the
+// LCH screens' indicators and back.
+extern const ShadowHiliteToDispConverter256 kLCHThousandthsScale;
 extern const WBMessages kLCHWBMessages;
 
 class LCHWBSpectrumControl : public WBSpectrumControl {
