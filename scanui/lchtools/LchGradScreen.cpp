@@ -302,8 +302,11 @@ void QLCHGradScreen::SetRangeControls(SInt16 lowBefore, SInt16 highBefore) {
   if (QMsgBase* field = QMsgBase::FromControl(ItemControl(short(mItemBase + kHighField))))
     field->SetMinMaxValues(nullptr, &highBottom);
   SInt32 low = mRecord.saturationLow, high = mRecord.saturationHigh;
-  if (low != lowBefore) SendCommand(kLowField, qcmd_SetValue, &low);
-  if (high != highBefore) SendCommand(kHighField, qcmd_SetValue, &high);
+  // Both fields show the record again when neither end moved (a reload
+  // puts back what was typed); otherwise the ends that moved.
+  const bool same = low == lowBefore && high == highBefore;
+  if (same || low != lowBefore) SendCommand(kLowField, qcmd_SetValue, &low);
+  if (same || high != highBefore) SendCommand(kHighField, qcmd_SetValue, &high);
 }
 
 // The chroma of an LCH sample sets the active dropper's end of the range,

@@ -114,6 +114,29 @@ TEST_F(LchWBPointsScreenTest, AReloadRecomputesTheLightnessFieldsLimits) {
   EXPECT_EQ(700, Screen()->Record().highlightLightness);
 }
 
+TEST_F(LchWBPointsScreenTest, TheReadOutShowsTheColumnOnTheLightnessScale) {
+  OpenOver(3);
+  // Counts written straight into the dialog's storage: 40000 a column,
+  // more than a 16-bit count holds, and their running sums.
+  Handle storage = gAICDlgObj->HistogramStorage();
+  ASSERT_NE(nullptr, storage);
+  auto* bins = reinterpret_cast<UInt32*>(*storage);
+  for (int column = 0; column < 256; ++column) {
+    bins[column] = 40000;
+    bins[256 + column] = bins[512 + column] = 40000u * UInt32(column + 1);
+  }
+  TBUITestClick(Window(), Centre(ScreenItem(S::kHistogram)));
+  Route();
+  const std::string value = Text(S::kValueText);
+  ASSERT_FALSE(value.empty());
+  const double lightness = std::stod(value);
+  EXPECT_GT(lightness, 40.0) << "the middle column is about 50.0, not 12.8";
+  EXPECT_LT(lightness, 60.0);
+  EXPECT_EQ("", Text(S::kCountText)) << "counts above 32767 show nothing";
+  EXPECT_NE(std::string::npos, Text(S::kPercentText).find('%'));
+  Save("lchwb_readout");
+}
+
 TEST_F(LchWBPointsScreenTest, TheGreyScreenShowsLightnessOnly) {
   OpenOver(2);
   ASSERT_NE(nullptr, dynamic_cast<QLCHWBPointsScreenGray*>(Screen()));

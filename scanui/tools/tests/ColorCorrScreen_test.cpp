@@ -72,6 +72,26 @@ TEST_F(ColorCorrScreenTest, WheelFieldsAndSliderEditTheJob) {
   Save("colorcorr_typed");
 }
 
+TEST_F(ColorCorrScreenTest, TheWheelAndThePickerFollowTheThumbnailsSwitch) {
+  Open(65535, 45, 0);
+  Rect before{};
+  GetControlBounds(Item(ScreenItem(QColorCorrScreen::kWheel)), &before);
+  Click(18);  // thumbnails hidden: the screen moves up
+  Rect after{};
+  GetControlBounds(Item(ScreenItem(QColorCorrScreen::kWheel)), &after);
+  ASSERT_NE(before.top, after.top);
+  EXPECT_EQ(after.top + Wheel()->WheelRadius(), Wheel()->Center().v);
+  TBUITestClick(Window(), Wheel()->Center());
+  Route();
+  EXPECT_EQ(0, Radius());
+  Rect area{}, picker{};
+  GetControlBounds(Item(7), &area);
+  GetControlBounds(Item(ScreenItem(QColorCorrScreen::kPicker)), &picker);
+  EXPECT_EQ(area.right, picker.right);
+  EXPECT_EQ(area.bottom - 8, picker.bottom);
+  Save("colorcorr_no_thumbnails");
+}
+
 TEST_F(ColorCorrScreenTest, ModeMenuSendsOnlyAChange) {
   Open(65535, 10, 0, 0);
   // The mode already chosen sends no record: the job keeps a value the
