@@ -400,7 +400,7 @@ SInt16 ColorCorrScreenData2SettingBlocks(const ColorCorrData* d, UISB* job, UIPB
 
 void AICRegisterColorCorrScreen() {
   AICRegisterScreenClass(AICScreenClass{
-      kAICColorCorrScreen, 0xFF,
+      kAICColorCorrScreen, (1u << 3) | (1u << 4) | (1u << 7),  // the RGB jobs, as the tool menu offers it
       [](DialogRef dialog, short placement, AICMainDlg*) -> QScreenBase* {
         return new QColorCorrScreen(dialog, placement);
       },
