@@ -105,6 +105,14 @@ TEST_F(LchGradScreenTest, DroppersTakeTheRangesEndsFromPickedChroma) {
     PickSample(channels, depth, format, {100, 100, 100, 0});
     EXPECT_EQ(room, Screen()->Record().saturationHigh) << channels << " " << depth << " " << format;
   }
+  // The automatic button has the settings window apply the tool's
+  // automatic setting.
+  tooltest::gBus.lines.clear();
+  Click(ScreenItem(G::kAutoButton));
+  const std::string pick = "SW " + std::to_string(CIM_SwitchSettingsMenu) + " ";
+  EXPECT_NE(tooltest::gBus.lines.end(),
+            std::find_if(tooltest::gBus.lines.begin(), tooltest::gBus.lines.end(),
+                         [&](const std::string& line) { return line.rfind(pick, 0) == 0; }));
 }
 
 TEST_F(LchGradScreenTest, TheGreyScreenHasNoSaturationRange) {

@@ -99,6 +99,14 @@ TEST_F(LchWBPointsScreenTest, DroppersSetTheirPointAndLeaveTheOtherRoom) {
   EXPECT_EQ(before.highlightLightness, Screen()->Record().highlightLightness);
   Click(ScreenItem(S::kHighlightDropper));
   EXPECT_EQ(0, gAICDlgObj->GetAICDropperItem());
+  // The automatic button has the settings window apply the tool's
+  // automatic setting.
+  tooltest::gBus.lines.clear();
+  Click(ScreenItem(S::kAutoButton));
+  const std::string pick = "SW " + std::to_string(CIM_SwitchSettingsMenu) + " ";
+  EXPECT_NE(tooltest::gBus.lines.end(),
+            std::find_if(tooltest::gBus.lines.begin(), tooltest::gBus.lines.end(),
+                         [&](const std::string& line) { return line.rfind(pick, 0) == 0; }));
 }
 
 TEST_F(LchWBPointsScreenTest, AReloadRecomputesTheLightnessFieldsLimits) {
