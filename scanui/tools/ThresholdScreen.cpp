@@ -6,8 +6,10 @@
 #include <glimmerset/ToolMessages.h>
 
 #include <servicore/AutoSharpen.h>
+#include <servicore/ImageFilters.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
+#include <servicore/UIStrings.h>
 
 #include <utilkit/KeyFilters.h>
 
@@ -29,6 +31,7 @@ ControlKeyFilterResult LevelKeyFilter(ControlRef control, SInt16* keyCode, SInt1
 }
 
 constexpr SInt16 kSharpenLevelOn = 4;
+constexpr SInt16 kSharpenFilterString = 16516;
 constexpr SInt16 kNegativeFilm = 2;
 
 }  // namespace threshold
@@ -371,6 +374,11 @@ void AICRegisterThresholdScreen() {
         auto* r = static_cast<ThresholdData*>(record);
         if (!r || !host) return 0;
         if (!r->histogram) r->histogram = host->HistogramStorage();
+        // The sharpening filter by its name among the installed ones (a
+        // look-up only: nothing is registered from here).
+        if (!r->filterID)
+          if (const unsigned char* name = UISM_GetUIString(kSharpenFilterString, 1, nullptr, nullptr, 0))
+            r->filterID = FM2_FindFilterID(nullptr, reinterpret_cast<const char*>(name), nullptr);
         return SettingBlocks2ThresholdScreenData(job, params, r);
       },
       [](void* record, UISB* job, UIPB* params, AICMainDlg*) -> SInt16 {

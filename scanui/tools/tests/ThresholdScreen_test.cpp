@@ -142,8 +142,12 @@ TEST_F(ThresholdScreenTest, NegativeFilmSwapsTheEndsOfTheScale) {
 
 TEST_F(ThresholdScreenTest, SharpeningFollowsTheCheckBoxAndKeepsItsLevel) {
   testsupport::InstallFilter(root_, "Filters", "UnsharpMask");
+  ASSERT_EQ(1, FM2_Init(nullptr));
+  ASSERT_EQ(1, FM2_AddFilter(nullptr, nullptr, 0, nullptr));
   OpenAt(128);
   EXPECT_EQ(0, GetControlValue(Item(ScreenItem(QThresholdScreen::kSharpenBox))));
+  FM2FilterInfo info{};
+  ASSERT_EQ(1, FM2_GetFilterInfo(Screen()->Record().filterID, &info)) << "the sharpening filter, found by name";
   Click(ScreenItem(QThresholdScreen::kSharpenBox));
   ASSERT_NE(0, Job()->u8(uisb::kFilterName));
   EXPECT_EQ(4, UF_GetASEAutoLevelFlag(Job()));
@@ -158,6 +162,8 @@ TEST_F(ThresholdScreenTest, SharpeningFollowsTheCheckBoxAndKeepsItsLevel) {
   EXPECT_EQ(0, Job()->u8(uisb::kFilterName));
   EXPECT_EQ(0u, Job()->blockID(kBlockFilterSettings));
   EXPECT_EQ(0, Job()->u8(uisb::kNameFilter));
+  AIETerm();
+  FM2_Term();
 }
 
 TEST(ThresholdConversions, ReadAndWriteTheJob) {

@@ -11,6 +11,8 @@
 #include <widgetry/AxisIndicators.h>
 #include <widgetry/TextControls.h>
 
+#include <cstdint>
+
 struct UISB;
 struct UIPB;
 
@@ -18,7 +20,7 @@ struct ThresholdData {
   Handle histogram;  // the dialog's, not owned
   SInt16 level;      // 0 to 255
   UInt16 flags;      // kThresholdSharpen, kThresholdNegative
-  UInt32 filterID;   // carried unchanged
+  std::uintptr_t filterID;  // the sharpening filter (FM2FilterID), carried unchanged
 };
 
 enum : UInt16 { kThresholdSharpen = 0x1, kThresholdNegative = 0x10 };
