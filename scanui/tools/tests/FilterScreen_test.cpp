@@ -9,6 +9,7 @@
 #include <servicore/ImageFilters.h>
 
 #include <testsupport/FileModules.h>
+#include <testsupport/ScopedEnv.h>
 
 namespace tooltest {
 namespace {
@@ -72,6 +73,42 @@ TEST_F(FilterScreenTest, TheMenuListsTheFiltersAndAChoiceGoesIntoTheJob) {
   EXPECT_EQ(0, Screen()->Record().filterIndex);
   EXPECT_EQ("", JobFilter());
   Save("filter_none");
+}
+
+// A filter whose own dialog the test answers: cancelled, the job keeps its
+// filter and the menu shows it again.
+TEST_F(FilterScreenTest, ACancelledFilterDialogLeavesTheJobsFilter) {
+  FM2_Term();
+  testsupport::InstallTestFilter(root_, "DialogFilter", DIALOG_FILTER, "A dialog filter");
+  ASSERT_EQ(1, FM2_Init(nullptr));
+  ASSERT_EQ(1, FM2_AddFilter(nullptr, nullptr, 0, nullptr));
+  ASSERT_EQ(2, FM2_GetNumFilters());
+  WithPreview(3);
+  Job()->setFSSpec(uisb::kFilterSpec, FSSpec{});
+  Open(0);
+  SInt16 dialogItem = 0, sharpenItem = 0;
+  for (SInt16 n = 3; n <= CountMenuItems(Menu()); ++n) {
+    Str255 name{};
+    GetMenuItemText(Menu(), n, name);
+    (std::string(reinterpret_cast<char*>(name + 1), name[0]) == "A dialog filter" ? dialogItem : sharpenItem) = n;
+  }
+  ASSERT_NE(0, dialogItem);
+  ASSERT_NE(0, sharpenItem);
+  ChooseMenuItem(ScreenItem(QFilterScreen::kFilterMenu), sharpenItem);
+  ASSERT_EQ("UnsharpMask.imagefilter", JobFilter());
+  {
+    testsupport::ScopedEnv answer("DIALOG_FILTER_ANSWER", "cancel");
+    ChooseMenuItem(ScreenItem(QFilterScreen::kFilterMenu), dialogItem);
+  }
+  EXPECT_EQ("UnsharpMask.imagefilter", JobFilter());
+  EXPECT_EQ(sharpenItem, GetControlValue(Item(ScreenItem(QFilterScreen::kFilterMenu))));
+  EXPECT_EQ(QFilterScreen::MenuItemToFilterIndex(sharpenItem), Screen()->Record().filterIndex);
+  {
+    testsupport::ScopedEnv answer("DIALOG_FILTER_ANSWER", "42");
+    ChooseMenuItem(ScreenItem(QFilterScreen::kFilterMenu), dialogItem);
+  }
+  EXPECT_EQ("DialogFilter.imagefilter", JobFilter());
+  Save("filter_dialog_filter");
 }
 
 TEST_F(FilterScreenTest, OptionsLiveInTheParameterBlockAndReloadAsStored) {
