@@ -20,14 +20,14 @@ resource 'DITL' (17240, "Selective colour") {
     { fill 4; rect {20, 336, 36, 378}; byte 16; pstring ""; align 2; }  // 7
     { fill 4; rect {42, 336, 58, 378}; byte 16; pstring ""; align 2; }  // 8
     { fill 4; rect {64, 336, 80, 378}; byte 16; pstring ""; align 2; }  // 9
-    { fill 4; rect {132, 288, 148, 330}; byte 16; pstring ""; align 2; }  // 10
-    { fill 4; rect {152, 288, 168, 330}; byte 16; pstring ""; align 2; }  // 11
-    { fill 4; rect {172, 288, 188, 330}; byte 16; pstring ""; align 2; }  // 12
-    { fill 4; rect {192, 288, 208, 330}; byte 16; pstring ""; align 2; }  // 13
-    { fill 4; rect {132, 336, 148, 378}; byte 16; pstring ""; align 2; }  // 14
-    { fill 4; rect {152, 336, 168, 378}; byte 16; pstring ""; align 2; }  // 15
-    { fill 4; rect {172, 336, 188, 378}; byte 16; pstring ""; align 2; }  // 16
-    { fill 4; rect {192, 336, 208, 378}; byte 16; pstring ""; align 2; }  // 17
+    { fill 4; rect {130, 288, 146, 330}; byte 16; pstring ""; align 2; }  // 10
+    { fill 4; rect {149, 288, 165, 330}; byte 16; pstring ""; align 2; }  // 11
+    { fill 4; rect {168, 288, 184, 330}; byte 16; pstring ""; align 2; }  // 12
+    { fill 4; rect {187, 288, 203, 330}; byte 16; pstring ""; align 2; }  // 13
+    { fill 4; rect {130, 336, 146, 378}; byte 16; pstring ""; align 2; }  // 14
+    { fill 4; rect {149, 336, 165, 378}; byte 16; pstring ""; align 2; }  // 15
+    { fill 4; rect {168, 336, 184, 378}; byte 16; pstring ""; align 2; }  // 16
+    { fill 4; rect {187, 336, 203, 378}; byte 16; pstring ""; align 2; }  // 17
     { fill 4; rect {0, 288, 16, 330}; byte 136; pstring "From"; align 2; }  // 18
     { fill 4; rect {0, 336, 16, 378}; byte 136; pstring "To"; align 2; }  // 19
     { fill 4; rect {0, 0, 170, 170}; byte 7; byte 2; word 17240; align 2; }  // 20
@@ -46,13 +46,13 @@ resource 'DITL' (17240, "Selective colour") {
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 33
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 34
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 35
-    { fill 4; rect {132, 222, 148, 242}; byte 136; pstring ""; align 2; }  // 36
-    { fill 4; rect {152, 222, 168, 242}; byte 136; pstring ""; align 2; }  // 37
-    { fill 4; rect {172, 222, 188, 242}; byte 136; pstring ""; align 2; }  // 38
-    { fill 4; rect {192, 222, 208, 242}; byte 136; pstring ""; align 2; }  // 39
+    { fill 4; rect {130, 222, 146, 242}; byte 136; pstring ""; align 2; }  // 36
+    { fill 4; rect {149, 222, 165, 242}; byte 136; pstring ""; align 2; }  // 37
+    { fill 4; rect {168, 222, 184, 242}; byte 136; pstring ""; align 2; }  // 38
+    { fill 4; rect {187, 222, 203, 242}; byte 136; pstring ""; align 2; }  // 39
     { fill 4; rect {106, 222, 126, 378}; byte 7; byte 2; word 17246; align 2; }  // 40
     { fill 4; rect {176, 0, 192, 132}; byte 5; pstring "Show selection"; align 2; }  // 41
-    { fill 4; rect {186, 424, 206, 470}; byte 5; pstring "From"; align 2; }  // 42
+    { fill 4; rect {186, 426, 206, 476}; byte 5; pstring "From"; align 2; }  // 42
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 43
     { fill 4; rect {146, 388, 162, 515}; byte 136; pstring ""; align 2; }  // 44
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 45
@@ -62,11 +62,11 @@ resource 'DITL' (17240, "Selective colour") {
     { fill 4; rect {124, 388, 142, 448}; byte 4; pstring "New"; align 2; }  // 49
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 50
     { fill 4; rect {174, 136, 194, 170}; byte 7; byte 2; word 17244; align 2; }  // 51
-    { fill 4; rect {186, 378, 206, 424}; byte 5; pstring "Range"; align 2; }  // 52
-    { fill 4; rect {86, 288, 102, 334}; byte 6; pstring "From"; align 2; }  // 53
-    { fill 4; rect {86, 336, 102, 382}; byte 6; pstring "To"; align 2; }  // 54
+    { fill 4; rect {186, 370, 206, 426}; byte 5; pstring "Range"; align 2; }  // 52
+    { fill 4; rect {86, 284, 102, 340}; byte 6; pstring "From"; align 2; }  // 53
+    { fill 4; rect {86, 342, 102, 388}; byte 6; pstring "To"; align 2; }  // 54
     { fill 4; rect {0, 388, 120, 515}; byte 7; byte 2; word 17245; align 2; }  // 55
-    { fill 4; rect {186, 470, 206, 516}; byte 5; pstring "To"; align 2; }  // 56
+    { fill 4; rect {186, 476, 206, 508}; byte 5; pstring "To"; align 2; }  // 56
   };
 }
 
@@ -356,12 +356,12 @@ resource 'PICT' (17240, "Lightness ramp") {
   hex "001A"; word 31710, 31710, 31710; hex "0031"; rect {128, 0, 136, 16};
   hex "001A"; word 29596, 29596, 29596; hex "0031"; rect {136, 0, 144, 16};
   hex "001A"; word 27482, 27482, 27482; hex "0031"; rect {144, 0, 152, 16};
-  hex "001A"; word 25368, 25368, 25368; hex "0031"; rect {152, 0, 160, 16};
+  hex "001A"; word 25368, 25368, 25368; hex "0031"; rect {149, 0, 160, 16};
   hex "001A"; word 23254, 23254, 23254; hex "0031"; rect {160, 0, 168, 16};
   hex "001A"; word 21140, 21140, 21140; hex "0031"; rect {168, 0, 176, 16};
   hex "001A"; word 19026, 19026, 19026; hex "0031"; rect {176, 0, 184, 16};
   hex "001A"; word 16912, 16912, 16912; hex "0031"; rect {184, 0, 192, 16};
-  hex "001A"; word 14798, 14798, 14798; hex "0031"; rect {192, 0, 200, 16};
+  hex "001A"; word 14798, 14798, 14798; hex "0031"; rect {187, 0, 200, 16};
   hex "001A"; word 12684, 12684, 12684; hex "0031"; rect {200, 0, 208, 16};
   hex "001A"; word 10570, 10570, 10570; hex "0031"; rect {208, 0, 216, 16};
   hex "001A"; word 8456, 8456, 8456; hex "0031"; rect {216, 0, 224, 16};

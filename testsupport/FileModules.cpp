@@ -1,5 +1,7 @@
 #include <testsupport/FileModules.h>
 
+#include <testsupport/BuildTree.h>
+
 #include <toolbox/Folders.h>
 
 #include <spawn.h>
@@ -31,6 +33,22 @@ void InstallFileModule(const TempRoot& root, const std::string& name) {
 
 void InstallFilter(const TempRoot& root, const std::string& folder, const std::string& name) {
   InstallSupportBundle(root, folder, name + ".imagefilter");
+}
+
+void InstallTestFilter(const TempRoot& root, const std::string& name, const std::string& module,
+                       const std::string& displayName) {
+  namespace fs = std::filesystem;
+  std::string contents(kSupportBundlesFolder);
+  contents.append("/Filters/").append(name).append(".imagefilter/Contents");
+  fs::create_directories(root.Join(contents + "/MacOS"));
+  std::error_code err;
+  fs::copy_file(BuildPath(module.c_str()), root.Join(contents + "/MacOS/" + name), fs::copy_options::overwrite_existing,
+                err);
+  EXPECT_FALSE(err) << module << ": " << err.message();
+  std::string plist("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n");
+  plist.append("<key>CFBundleExecutable</key><string>").append(name).append("</string>\n");
+  plist.append("<key>CFBundleName</key><string>").append(displayName).append("</string>\n</dict>\n</plist>\n");
+  root.WriteFile(contents + "/Info.plist", plist);
 }
 
 int RunTool(const std::vector<std::string>& argv, std::string* output) {

@@ -26,46 +26,53 @@ SInt32 CurveLong(const void* param) { return *static_cast<const SInt32*>(param);
 
 }  // namespace
 
-// ---- Curve editor ----------------------------------------------------------------------
+// ---- Curve editors ---------------------------------------------------------------------
 
 int LCHSatCurveControl::setCurveMethod(short method) {
   return method == kGammaMethod ? 0 : CurveObject::setCurveMethod(method);
 }
 
-void LCHSatCurveControl::ListenToMessage(long message, void* param) {
-  if (message == qmsg_SetCurveMethod && param) setCurveMethod(short(CurveLong(param)));
+template <class Editor>
+void LCHCurveEditor<Editor>::ListenToMessage(long message, void* param) {
+  if (message == qmsg_SetCurveMethod && param) this->setCurveMethod(short(CurveLong(param)));
 }
 
-void LCHSatCurveControl::ListenToCommand(long command, void* param) {
+template <class Editor>
+void LCHCurveEditor<Editor>::ListenToCommand(long command, void* param) {
   if (!param) return;
   if (command == qcmd_SetValue) {
     auto* setup = static_cast<LCHCurveSetup*>(param);
-    setCurrentTool(setup->tool);
-    setCurveMethod(setup->method);
-    setCurveColor(&setup->colour);
-    if (setup->points) setCurveHandles(setup->points);
-    if (setup->gamma) setGammaValue(setup->gamma);
+    this->setCurrentTool(setup->tool);
+    this->setCurveMethod(setup->method);
+    this->setCurveColor(&setup->colour);
+    if (setup->points) this->setCurveHandles(setup->points);
+    if (setup->gamma) this->setGammaValue(setup->gamma);
   } else if (command == qcmd_ItemMoved) {
     const auto* offset = static_cast<const Point*>(param);
     Rect r{};
-    getItemRect(&r);
+    this->getItemRect(&r);
     OffsetRect(&r, offset->h, offset->v);
-    setItemRect(&r);
-    calibrateOffscreenRect();
+    this->setItemRect(&r);
+    this->calibrateOffscreenRect();
   }
 }
 
-void LCHSatCurveControl::HandlesChanged() {
+template <class Editor>
+void LCHCurveEditor<Editor>::HandlesChanged() {
   UPOINT handles[kMaxCurvePoints]{};
-  handlesToArray(handles);
-  BroadcastMessage(qmsg_CurveSetValue, handles);
+  this->handlesToArray(handles);
+  this->BroadcastMessage(qmsg_CurveSetValue, handles);
   HandleNewCurvePoint();
 }
 
-void LCHSatCurveControl::HandleNewCurvePoint() {
-  CurvePoint point{UInt16(getCurrentInput()), UInt16(getCurrentOutput())};
-  BroadcastMessage(qmsg_CurvePtNull, &point);
+template <class Editor>
+void LCHCurveEditor<Editor>::HandleNewCurvePoint() {
+  CurvePoint point{UInt16(this->getCurrentInput()), UInt16(this->getCurrentOutput())};
+  this->BroadcastMessage(qmsg_CurvePtNull, &point);
 }
+
+template class LCHCurveEditor<CurveObject>;
+template class LCHCurveEditor<CurveObjectAnchored>;
 
 void LCHSatCurveReadout::ListenToMessage(long message, void* param) {
   if (message != qmsg_CurvePtNull) {

@@ -1,6 +1,8 @@
 // The LCH screens as the tool dialog's screen classes: their objects, their
 // records and the records' conversions with the job.
+#include <glimmerset/LchGradScreen.h>
 #include <glimmerset/LchScreens.h>
+#include <glimmerset/LchWBPointsScreen.h>
 #include <glimmerset/SelClrScreen.h>
 #include <glimmerset/ToolDialog.h>
 
@@ -31,6 +33,24 @@ SInt16 SatCurveTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
   return SInt16(LCHSatCurveScreenData2SettingBlocks(static_cast<const SatCurveData*>(record), job, params));
 }
 
+SInt16 GradFrom(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return SInt16(SettingBlocks2LCHGradScreenData(job, params, static_cast<GradationsData*>(record)));
+}
+SInt16 GradTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return SInt16(LCHGradScreenData2SettingBlocks(static_cast<const GradationsData*>(record), job, params));
+}
+
+// The lightness histogram is the dialog's.
+SInt16 WBPointsFrom(void* record, UISB* job, UIPB* params, AICMainDlg* host) {
+  auto* data = static_cast<LCHWBPointsData*>(record);
+  if (!data || !host) return 0;
+  if (!data->histogram) data->histogram = host->HistogramStorage();
+  return SettingBlocks2LCHWBScreenData(job, params, data);
+}
+SInt16 WBPointsTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
+  return LCHWBScreenData2SettingBlocks(static_cast<const LCHWBPointsData*>(record), job, params);
+}
+
 // At most eight replacements, colours through the dialog's converter.
 QScreenBase* MakeSelClr(DialogRef dialog, short placement, AICMainDlg* host) {
   return new QSelClrScreen(dialog, placement, host ? host->LabConverter() : nullptr, kSCSMaxSettings);
@@ -54,6 +74,14 @@ void LCHDisposeMenus(std::initializer_list<MenuID> ids) {
 }
 
 void LCHRegisterScreens() {
+  AICRegisterScreenClass(AICScreenClass{kAICLCHWBPointsScreen, kColourTypes, Make<QLCHWBPointsScreen>,
+                                        sizeof(LCHWBPointsData), WBPointsFrom, WBPointsTo, 0});
+  AICRegisterScreenClass(AICScreenClass{kAICLCHWBPointsScreen, UInt8(~kColourTypes), Make<QLCHWBPointsScreenGray>,
+                                        sizeof(LCHWBPointsData), WBPointsFrom, WBPointsTo, 0});
+  AICRegisterScreenClass(AICScreenClass{kAICLCHGradScreen, kColourTypes, Make<QLCHGradScreen>,
+                                        sizeof(GradationsData), GradFrom, GradTo, 0});
+  AICRegisterScreenClass(AICScreenClass{kAICLCHGradScreen, UInt8(~kColourTypes), Make<QLCHGradScreenGray>,
+                                        sizeof(GradationsData), GradFrom, GradTo, 0});
   AICRegisterScreenClass(AICScreenClass{kAICLCHColorCastScreen, kColourTypes, Make<QLCHColorCastScreen>,
                                         sizeof(LCHColorCastData), ColorCastFrom, ColorCastTo, 0});
   AICRegisterScreenClass(AICScreenClass{kAICLCHSatCurveScreen, kColourTypes, Make<QLCHSatCurveScreen>,

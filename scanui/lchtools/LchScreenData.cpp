@@ -1,9 +1,12 @@
-// The LCH colour-cast and saturation-curve records and the settings blocks.
+// The LCH colour-cast, saturation-curve and gradation records and the
+// settings blocks.
 #include <glimmerset/CurveData.h>
 #include <glimmerset/LchScreenData.h>
 
 #include <glimmerset/LchUnits.h>
 #include <servicore/UISB.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +70,33 @@ int SettingBlocks2LCHSatCurveScreenData(const UISB* uisb, const UIPB* uipb, SatC
   data->range = uisb->s16(lchblock::kSatRange);
   UPOINT stored[kMaxCurvePoints];
   ReadCurveBlock(*uisb, lchblock::kSatCurve, stored);
+  CopyCurveValues(stored, data->curve);
+  return 1;
+}
+
+int LCHGradScreenData2SettingBlocks(const GradationsData* data, UISB* uisb, const UIPB* uipb) {
+  if (!data || !uisb || !uipb) return 0;
+  uisb->setS16(uisb::kGradMode, data->method);
+  uisb->set16(uisb::kGradFlags, UInt16(data->flags & 0xFFFF));
+  uisb->setS16(uisb::kGradGamma, data->gamma);
+  uisb->set16(uisb::kSatRangeLow, LCHScreenToStored(UInt16(std::clamp<SInt16>(data->saturationLow, 0, 1000))));
+  uisb->set16(uisb::kSatRangeHigh, LCHScreenToStored(UInt16(std::clamp<SInt16>(data->saturationHigh, 0, 1000))));
+  UPOINT stored[kMaxCurvePoints];
+  ReadCurveBlock(*uisb, uisb::kCurveGradation, stored);
+  CopyCurveValues(data->curve, stored);
+  WriteCurveBlock(*uisb, uisb::kCurveGradation, stored);
+  return 1;
+}
+
+int SettingBlocks2LCHGradScreenData(const UISB* uisb, const UIPB* uipb, GradationsData* data) {
+  if (!data || !uisb || !uipb) return 0;
+  data->method = uisb->s16(uisb::kGradMode);
+  data->flags = uisb->u16(uisb::kGradFlags);
+  data->saturationLow = SInt16(LCHStoredToScreen(uisb->u16(uisb::kSatRangeLow)));
+  data->saturationHigh = SInt16(LCHStoredToScreen(uisb->u16(uisb::kSatRangeHigh)));
+  data->gamma = uisb->s16(uisb::kGradGamma);
+  UPOINT stored[kMaxCurvePoints];
+  ReadCurveBlock(*uisb, uisb::kCurveGradation, stored);
   CopyCurveValues(stored, data->curve);
   return 1;
 }

@@ -161,7 +161,7 @@ int QSelClrScreen::Init(void* record) {
   if (MenuRef menu = GetMenuHandle(kSpaceMenuID)) SetupMappingMenuItemText(menu);
   SetupSCSAllControls();
   GetKeyboardFocus(GetDialogWindow(mDialog), &mFocusControl);
-  PlacePickers(kFromDropper);
+  PlacePickers();
   for (short k : {kFromDropper, kRangeDropper, kToDropper, kNew, kDelete})
     Draw1Control(ItemControl(short(mItemBase + k)));
   return 1;
@@ -217,19 +217,18 @@ int QSelClrScreen::SetupClrSetList() {
   return 1;
 }
 
-void QSelClrScreen::PlacePickers(short sizeItem) {
+void QSelClrScreen::PlacePickers() {
   DialogItemType type = 0;
   Handle handle = nullptr;
-  Rect area{}, size{};
+  Rect area{};
   GetDialogItem(mDialog, kSCSAreaItem, &type, &handle, &area);
-  GetDialogItem(mDialog, short(mItemBase + sizeItem), &type, &handle, &size);
-  const short w = short(size.right - size.left), h = short(size.bottom - size.top);
-  const short top = short(area.bottom - h - kPickerMargin);
-  const std::pair<short, short> places[] = {{kRangeDropper, 3}, {kFromDropper, 2}, {kToDropper, 1}};
-  for (auto [item, n] : places) {
+  // Side by side from the area's right edge, each as wide as its title needs.
+  short right = area.right;
+  for (short item : {kToDropper, kFromDropper, kRangeDropper}) {
     Rect r{};
     GetDialogItem(mDialog, short(mItemBase + item), &type, &handle, &r);
-    const short dh = short(area.right - n * w - r.left), dv = short(top - r.top);
+    right = short(right - (r.right - r.left));
+    const short dh = short(right - r.left), dv = short(area.bottom - (r.bottom - r.top) - kPickerMargin - r.top);
     if (dh || dv) OffsetDialogItems(mDialog, short(mItemBase + item), short(mItemBase + item), dh, dv);
   }
 }
@@ -763,7 +762,7 @@ void QSelClrScreen::Idle() {
 
 void QSelClrScreen::ListenToMessage(long message, void* param) {
   if (message == qmsg_ShowThumbnail) {
-    PlacePickers(kRangeDropper);
+    PlacePickers();
     return;
   }
   if (message == qmsg_ColorDropper) {

@@ -56,6 +56,9 @@ template class BCIndicator<qmsg_BrightnessSetValue>;
 template class BCIndicator<qmsg_ContrastSetValue>;
 template class BCTextControl<qmsg_BrightnessSetValue>;
 template class BCTextControl<qmsg_ContrastSetValue>;
+// The colour-correction screen's saturation.
+template class BCIndicator<qmsg_ColorCorrSat>;
+template class BCTextControl<qmsg_ColorCorrSat>;
 
 QBCScreen::QBCScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) { mErrorNumber = -16501; }
 

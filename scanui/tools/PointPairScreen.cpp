@@ -2,6 +2,7 @@
 #include <glimmerset/PointPairScreen.h>
 
 #include <toolbox/Icons.h>
+#include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Resources.h>
 
@@ -17,6 +18,28 @@ void MoveHistogramLine(HistogramControlIndicator256& histogram, ControlRef contr
   SetPortWindowPort(GetControlOwner(control));
   histogram.DrawIndicatorLine();
   SetPort(saved);
+}
+
+bool ReadHistogramColumn(HistogramControl256& histogram, short channel, short column, UInt64* count,
+                         SInt32* percent) {
+  const short channels = short(histogram.GetNumChannels());
+  if (channel < 0 || channel > channels || column < 0 || column > 255) return false;
+  char** storage = histogram.GetHistogramStorage();
+  // The storage holds the control's channels, the combined cumulative
+  // counts and each channel's cumulative counts.
+  if (!storage || GetHandleSize(storage) < HistogramControl256::GetHistogramStorageSize(channels) ||
+      !histogram.LockHistogramStorage())
+    return false;
+  const auto* base = reinterpret_cast<const UInt32*>(*storage);
+  UInt64 sum = 0;
+  for (short k = 1; k <= channels; ++k)
+    if (channel == 0 || channel == k) sum += base[256 * (k - 1) + column];
+  const UInt32* cumulative = channel == 0 ? base + 256 * channels : base + 256 * (channels + channel);
+  *percent = cumulative[255] != 0 ? SInt32(UInt32(double(cumulative[column]) * 10000.0 / double(cumulative[255]) + 0.5))
+                                  : -1;
+  *count = sum;
+  histogram.UnlockHistogramStorage();
+  return true;
 }
 
 void QPointPairScreen::DisposeIcons() {
@@ -60,6 +83,11 @@ void QPointPairScreen::PlacePickers(short first) {
     GetControlBounds(ItemControl(item), &now);
     OffsetScreenItems(item, item, short(lefts[k] - now.left), short(top - now.top));
   }
+}
+
+bool QPointPairScreen::IsMinusKey(const EventRecord* event) {
+  const SInt16 key = SInt16((event->message & keyCodeMask) >> 8);
+  return (event->message & charCodeMask) == '-' && (key == 0x1B || key == 0x4E);
 }
 
 int QPointPairScreen::KeyPress(EventRecord* event) {

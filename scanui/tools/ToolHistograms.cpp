@@ -21,6 +21,26 @@ namespace {
 
 constexpr SInt16 kPreviewImageDepth = 8;
 
+// The LCH white/black points count lightness: the area through the job's
+// input profile into Lab, whose L is the LCH lightness. Without the
+// conversion the counts stay empty and the screen shows no histogram.
+SInt16 CountLightness(QLabConverter* converter, IMAGEBUF* area, Handle storage) {
+  if (!converter || area->width <= 0 || area->height <= 0) return 1;
+  const SInt32 rowBytes = area->width * 3;
+  Ptr pixels = NewPtr(Size(rowBytes) * area->height);
+  if (!pixels) return 1;
+  IMAGEBUF lab{24, kIBFormatLAB, rowBytes, area->width, area->height, {pixels, nullptr, nullptr}, {}};
+  if (converter->InputRGB2Lab(area, &lab)) {
+    HLock(storage);
+    const LONGRECT all{0, 0, area->width, area->height};
+    IP2_ExtractHistoData(&lab, &all, 1, 256, nullptr, reinterpret_cast<UInt32*>(*storage), nullptr, nullptr,
+                         nullptr);
+    HUnlock(storage);
+  }
+  DisposePtr(pixels);
+  return 1;
+}
+
 bool ColourJob(const HistoSetupStruct* setup) {
   const SInt16 type = setup->settings ? setup->settings->s16(uisb::kImageType) : 0;
   return type >= 3 && type <= 7;
@@ -215,10 +235,11 @@ SInt16 AICMainDlg::SetUpAICHistogramSeq() {
       }
       callback = GetWBPointsHistogramData;
       break;
-    default:
-      // The LCH white/black points count lightness, which needs the preview
-      // in LCH: not drawn yet, so that screen has no histogram.
-      return lch ? 0 : -21609;
+    case 22:
+      if (!lch) return -21609;
+      setup.channels = 1;
+      break;
+    default: return -21609;
   }
   setup.storage = NewHistogram256Storage(setup.channels);
   if (!setup.storage) return -108;
@@ -231,7 +252,8 @@ SInt16 AICMainDlg::SetUpAICHistogramSeq() {
   area.width = mJobFrame.right - mJobFrame.left;
   area.height = mJobFrame.bottom - mJobFrame.top;
   area.planes[0] = preview.planes[0] + Size(mJobFrame.top) * preview.rowBytes + Size(mJobFrame.left) * 3;
-  const SInt16 result = callback(&setup, &mJobFrame, &mJobFrame, &area);
+  const SInt16 result = callback ? callback(&setup, &mJobFrame, &mJobFrame, &area)
+                                 : CountLightness(LabConverter(), &area, setup.storage);
   PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
   return result;
 }

@@ -3,14 +3,19 @@
 // messages of the screens and of the dialog's items, and the settings menu.
 #include "ToolDialogParts.h"
 
+#include "FilterUI.h"
+
 #include <glimmerset/BCScreen.h>
+#include <glimmerset/ColorCorrScreen.h>
 #include <glimmerset/CurveScreen.h>
 #include <glimmerset/DRangeScreen.h>
+#include <glimmerset/FilterScreen.h>
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/SettingsMenus.h>
+#include <glimmerset/ThresholdScreen.h>
 #include <glimmerset/WBPointManager.h>
 #include <glimmerset/WBPointsScreen.h>
 
@@ -92,6 +97,9 @@ void AICRegisterBuiltinScreens() {
   AICRegisterCurveScreens();
   AICRegisterBCScreen();
   AICRegisterWBPointsScreens();
+  AICRegisterThresholdScreen();
+  AICRegisterColorCorrScreen();
+  AICRegisterFilterScreen();
   LCHRegisterScreens();
 }
 
@@ -530,8 +538,13 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
       const SInt16 first = mUIPB->s16(uipb::kFilterPreview), second = mUIPB->s16(uipb::kFilterFlag2);
       Edit(param);
       if (first == mUIPB->s16(uipb::kFilterPreview) && second == mUIPB->s16(uipb::kFilterFlag2)) {
-        // A filter choice: the plug-in's own dialog runs from here.
-        SetSettingsMenuToCustom();
+        // A filter choice: the plug-in's own dialog runs from here. When it
+        // is cancelled the job keeps its filter and the screen shows it again.
+        if (param && DoFilterSelection(static_cast<const FilterScreenData*>(param)->filterIndex) ==
+                         kFilterDialogCancelled)
+          Reload();
+        else
+          SetSettingsMenuToCustom();
         InitSequences();
       } else if (second != mUIPB->s16(uipb::kFilterFlag2)) {
         InitSequences();

@@ -26,6 +26,8 @@ short ToValueOf(const ShadowHiliteToDispConverter256* c, short display) {
 
 using namespace wbpoints;
 
+const WBMessages kWBClassicMessages{qmsg_ShadowSetValue, qmsg_HiliteSetValue, qmsg_WBHistPtNull};
+
 // ---- Converter ---------------------------------------------------------------------------------
 
 short ShadowHiliteToDispConverter256::DisplayValueToShadowHilite(short d) const {
@@ -48,8 +50,9 @@ short ShadowHiliteToDispConverter256::ShadowHiliteToDisplayValue(short v) const 
 
 // ---- Spectrum ----------------------------------------------------------------------------------
 
-WBSpectrumControl::WBSpectrumControl(short picture, const ShadowHiliteToDispConverter256* converter)
-    : SpectrumControl(picture), converter_(converter) {}
+WBSpectrumControl::WBSpectrumControl(short picture, const ShadowHiliteToDispConverter256* converter,
+                                     const WBMessages& messages)
+    : SpectrumControl(picture), converter_(converter), messages_(messages) {}
 
 int WBSpectrumControl::SetSpectrumData(const stSpectrumData* data) {
   if (!data) return 0;
@@ -63,9 +66,9 @@ int WBSpectrumControl::SetSpectrumData(const stSpectrumData* data) {
 }
 
 void WBSpectrumControl::ListenToMessage(long message, void* param) {
-  if (!param || (message != qmsg_ShadowSetValue && message != qmsg_HiliteSetValue)) return;
+  if (!param || (message != messages_.shadow && message != messages_.highlight)) return;
   const short display = ToDisplayOf(converter_, PointOf(param));
-  if (message == qmsg_ShadowSetValue) SetLowInputValue(display);
+  if (message == messages_.shadow) SetLowInputValue(display);
   else SetHighInputValue(display);
   if (Control()) Draw1Control(Control());
 }
@@ -76,8 +79,9 @@ void WBSpectrumControl::ListenToCommand(long command, void* param) {
 
 // ---- Histogram ---------------------------------------------------------------------------------
 
-WBHistogramControl256::WBHistogramControl256(char** storage, const ShadowHiliteToDispConverter256* converter)
-    : HistogramControlIndicator256(storage), converter_(converter) {}
+WBHistogramControl256::WBHistogramControl256(char** storage, const ShadowHiliteToDispConverter256* converter,
+                                             const WBMessages& messages)
+    : HistogramControlIndicator256(storage), converter_(converter), messages_(messages) {}
 
 namespace wbpoints {
 
@@ -100,8 +104,9 @@ WBHistogramControl256CMYK::WBHistogramControl256CMYK(char** storage,
   SetColours(*this, {{0, 65535, 65535}, {65535, 0, 65535}, {65535, 65535, 0}, {0, 0, 0}});
 }
 
-WBHistogramControl256LAB::WBHistogramControl256LAB(char** storage, const ShadowHiliteToDispConverter256* converter)
-    : WBHistogramControl256(storage, converter) {
+WBHistogramControl256LAB::WBHistogramControl256LAB(char** storage, const ShadowHiliteToDispConverter256* converter,
+                                                   const WBMessages& messages)
+    : WBHistogramControl256(storage, converter, messages) {
   SetNumChannels(1);
   SetColours(*this, {{0, 0, 0}});
 }
@@ -134,33 +139,23 @@ void WBHistogramControl256CMYK::SetCurrentChannel(short channel) {
 void WBHistogramControl256::HandleNewValue(short display) {
   WBHistPoint point{-1, 0xFFFFFFFFu, -1};
   if (display < 0 || display > 255) {
-    BroadcastMessage(qmsg_WBHistPtNull, &point);
+    BroadcastMessage(messages_.readout, &point);
     return;
   }
-  const short channels = short(GetNumChannels());
-  if (channel_ < 0 || channel_ > channels) return;
-  char** storage = GetHistogramStorage();
-  // The storage holds the control's channels, the combined cumulative
-  // counts and each channel's cumulative counts.
-  if (!storage || GetHandleSize(storage) < GetHistogramStorageSize(channels) || !LockHistogramStorage()) return;
-  const auto* base = reinterpret_cast<const UInt32*>(*storage);
   UInt64 count = 0;
-  for (short k = 1; k <= channels; ++k)
-    if (channel_ == 0 || channel_ == k) count += base[256 * (k - 1) + display];
-  const UInt32* cumulative = channel_ == 0 ? base + 256 * channels : base + 256 * (channels + channel_);
-  if (cumulative[255] != 0)
-    point.percent = UInt32(double(cumulative[display]) * 10000.0 / double(cumulative[255]) + 0.5);
+  SInt32 percent = -1;
+  if (!ReadHistogramColumn(*this, channel_, display, &count, &percent)) return;
+  if (percent >= 0) point.percent = UInt32(percent);
   point.count = SInt32(std::min<UInt64>(count, 0x7FFFFFFF));
   point.value = ToValueOf(converter_, display);
-  UnlockHistogramStorage();
-  BroadcastMessage(qmsg_WBHistPtNull, &point);
+  BroadcastMessage(messages_.readout, &point);
 }
 
 void WBHistogramControl256::ListenToMessage(long message, void* param) {
   if (!param) return;
   if (message == qmsg_Channel) {
     SetCurrentChannel(PointOf(param));
-  } else if (message == qmsg_ShadowSetValue || message == qmsg_HiliteSetValue) {
+  } else if (message == messages_.shadow || message == messages_.highlight) {
     const short position = ToDisplayOf(converter_, PointOf(param));
     MoveHistogramLine(*this, Control(), position);
     HandleNewValue(position);
@@ -177,12 +172,12 @@ void WBShadowHiliteIndicators::SetHiliteValue(short value) { SetHiIndicatorValue
 
 void WBShadowHiliteIndicators::HandleLoIndicatorMoving() {
   SInt32 value = ToValue(GetLoIndicatorValue());
-  BroadcastMessage(qmsg_ShadowSetValue, &value);
+  BroadcastMessage(messages_.shadow, &value);
 }
 
 void WBShadowHiliteIndicators::HandleHiIndicatorMoving() {
   SInt32 value = ToValue(GetHiIndicatorValue());
-  BroadcastMessage(qmsg_HiliteSetValue, &value);
+  BroadcastMessage(messages_.highlight, &value);
 }
 
 bool WBShadowHiliteIndicators::ValueSpan(short* pixels, SInt32* units) const {
@@ -212,8 +207,8 @@ short WBShadowHiliteIndicators::GetUserUnitInterval() {
 }
 
 void WBShadowHiliteIndicators::ListenToMessage(long message, void* param) {
-  if (message == qmsg_ShadowSetValue && param) SetShadowValue(PointOf(param));
-  else if (message == qmsg_HiliteSetValue && param) SetHiliteValue(PointOf(param));
+  if (message == messages_.shadow && param) SetShadowValue(PointOf(param));
+  else if (message == messages_.highlight && param) SetHiliteValue(PointOf(param));
   else QHTwoIndicator::ListenToMessage(message, param);
 }
 
@@ -239,8 +234,8 @@ void WBShadowHiliteIndicators::ListenToCommand(long command, void* param) {
 
 template <class Base>
 void WBPointTextControl<Base>::ListenToMessage(long message, void* param) {
-  const long own = shadow_ ? qmsg_ShadowSetValue : qmsg_HiliteSetValue;
-  const long other = shadow_ ? qmsg_HiliteSetValue : qmsg_ShadowSetValue;
+  const long own = shadow_ ? messages_.shadow : messages_.highlight;
+  const long other = shadow_ ? messages_.highlight : messages_.shadow;
   if (message == own && param) {
     SInt32 value = PointOf(param);
     this->SetControlValue(&value);
@@ -261,7 +256,7 @@ template class WBPointTextControl<QMsgFloatAsIntEditTextCtrl>;
 
 template <class Base>
 void WBReadoutControl<Base>::ListenToMessage(long message, void* param) {
-  if (message != qmsg_WBHistPtNull || !param) return;
+  if (message != messages_.readout || !param) return;
   const auto* point = static_cast<const WBHistPoint*>(param);
   // Out-of-range values (the "no point" ones among them) blank the field.
   SInt32 value = field_ == kValue ? SInt32(UInt16(point->value & 0xFFFF))

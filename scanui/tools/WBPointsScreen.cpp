@@ -334,10 +334,7 @@ int QWBPointsScreen::UpdateEditTextObject(QMsgIntEditTextCtrl* object) {
 }
 
 int QWBPointsScreen::KeyPress(EventRecord* event) {
-  const SInt16 key = SInt16((event->message & keyCodeMask) >> 8);
-  // No negative points: the minus keys are swallowed.
-  if ((event->message & charCodeMask) == '-' && (key == 0x1B || key == 0x4E)) return 1;
-  return QPointPairScreen::KeyPress(event);
+  return IsMinusKey(event) ? 1 : QPointPairScreen::KeyPress(event);
 }
 
 void QWBPointsScreen::Idle() {

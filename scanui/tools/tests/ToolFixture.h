@@ -14,12 +14,14 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include <utilkit/ControlAccess.h>
 #include <utilkit/KeyFilters.h>
 
 #include <toolbox/Dialogs.h>
 #include <toolbox/Menus.h>
 #include <toolbox/UITestDriver.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -266,6 +268,24 @@ class ToolDialogTest : public previewtest::PreviewTest, public TBUITestSession {
     return Route();
   }
   TestScreen* Screen() const { return gAICDlgObj ? static_cast<TestScreen*>(gAICDlgObj->Screen()) : nullptr; }
+  // The screen's item k as a dialog item.
+  SInt16 ScreenItem(SInt16 k) const { return SInt16(gAICDlgObj->Screen()->ItemBase() + k); }
+  std::string ItemText(SInt16 item) const {
+    Str255 text{};
+    GetDialogItemText(reinterpret_cast<Handle>(Item(item)), text);
+    return std::string(reinterpret_cast<char*>(text + 1), text[0]);
+  }
+  // A click into the field, its text selected and replaced key by key.
+  void TypeIntoItem(SInt16 item, const char* text) {
+    Click(item);
+    SetEditTextSelection(Item(item), 0, -1);
+    for (const char* p = text; *p; ++p) Key(*p);
+  }
+  // A dropper click over the thumbnail reading these samples.
+  void PickSample(SInt16 channels, SInt16 depth, SInt16 format, std::array<UInt16, 4> values) {
+    gAICDlgObj->SetPicks({}, {channels, depth, {values[0], values[1], values[2], values[3]}, format});
+    gAICDlgObj->HandleDropperClick(nullptr);
+  }
   void Save(const char* name) { EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Window(), TBUITestPicturePath(name).c_str())); }
 
   DialogRef dialog_ = nullptr;

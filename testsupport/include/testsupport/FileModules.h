@@ -20,6 +20,11 @@ void InstallFileModule(const TempRoot& root, const std::string& name);
 // Copies the staged filter bundle <name>.imagefilter of "Support Bundles/<folder>"
 // into the same folder below the root.
 void InstallFilter(const TempRoot& root, const std::string& folder, const std::string& name);
+// A filter bundle <name>.imagefilter in "Support Bundles/Filters" below the
+// root around a module the tests built (its path relative to the build
+// folder), under the display name given.
+void InstallTestFilter(const TempRoot& root, const std::string& name, const std::string& module,
+                       const std::string& displayName);
 
 // Runs argv[0] (looked up in PATH) with the arguments, no shell in between;
 // its standard output and error go to *output. The exit status, or -1 when

@@ -26,9 +26,20 @@ struct SatCurveData {
   SInt16 range;  // lightness band: 0 all, 1 darkest quarter, 2 middle half, 3 lightest quarter
 };
 
+struct GradationsData {
+  SInt16 method;  // 1 or 2 handles, 3 gamma; the method menu's item
+  SInt16 gamma;   // hundredths, 1 to 1000
+  UPOINT curve[kMaxCurvePoints];
+  UInt32 flags;   // bit 0: the saturation range counts; the others carried
+  SInt16 saturationLow, saturationHigh;  // thousandths
+};
+
 int LCHColorCastScreenData2SettingBlocks(const LCHColorCastData* data, UISB* uisb, const UIPB* uipb);
 int SettingBlocks2LCHColorCastScreenData(const UISB* uisb, const UIPB* uipb, LCHColorCastData* data);
 // The curve goes across with CopyCurveValues: a (0, 0) end point follows
 // its last point.
 int LCHSatCurveScreenData2SettingBlocks(const SatCurveData* data, UISB* uisb, const UIPB* uipb);
 int SettingBlocks2LCHSatCurveScreenData(const UISB* uisb, const UIPB* uipb, SatCurveData* data);
+// The flags' low 16 bits are stored.
+int LCHGradScreenData2SettingBlocks(const GradationsData* data, UISB* uisb, const UIPB* uipb);
+int SettingBlocks2LCHGradScreenData(const UISB* uisb, const UIPB* uipb, GradationsData* data);

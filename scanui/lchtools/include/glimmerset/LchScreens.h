@@ -149,12 +149,14 @@ class QLCHColorCastScreen : public QScreenBase {
 
 // ---- Saturation curve --------------------------------------------------------------------
 
-// The curve editor at 8 bits: its handles go out as qmsg_CurveSetValue, the
-// level under the mouse as qmsg_CurvePtNull (input then output, 65535 for
-// none). The gamma method is refused.
-class LCHSatCurveControl : public CurveObject {
+// The LCH curve editors at 8 bits: their handles go out as
+// qmsg_CurveSetValue, the level under the mouse as qmsg_CurvePtNull (input
+// then output, 65535 for none); qmsg_SetCurveMethod and qcmd_SetValue (an
+// LCHCurveSetup) set them up, qcmd_ItemMoved follows their moved item.
+template <class Editor>
+class LCHCurveEditor : public Editor {
  public:
-  LCHSatCurveControl() : CurveObject(8) {}
+  LCHCurveEditor() : Editor(8) {}
   void ListenToMessage(long message, void* param) override;
   void ListenToCommand(long command, void* param) override;
   void HandlesChanged() override;
@@ -163,6 +165,11 @@ class LCHSatCurveControl : public CurveObject {
   void HandleNewCurvePoint() override;
   void HandleNewInputLimits() override {}
   void HandleNewOutputLimits() override {}
+};
+
+// The saturation curve refuses the gamma method.
+class LCHSatCurveControl : public LCHCurveEditor<CurveObject> {
+ public:
   int setCurveMethod(short method) override;
 };
 

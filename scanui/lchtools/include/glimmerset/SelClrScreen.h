@@ -70,7 +70,7 @@ class QSelClrScreen : public QScreenBase, public QSelClrValues {
   void DeleteSetting();
   void LoadCurrentRow();
   void FreeAllRows();
-  void PlacePickers(short sizeItem);
+  void PlacePickers();
   RGBColor MappingColour(SInt16 kind) const;
   SInt32 SendValue(short item, long command, SInt32 value);
   SInt32 ReadValue(short item, long command);

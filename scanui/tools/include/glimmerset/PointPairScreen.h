@@ -12,6 +12,13 @@
 // hides it), erasing the old one.
 void MoveHistogramLine(HistogramControlIndicator256& histogram, ControlRef control, short position);
 
+// Column `column` (0-255) of `histogram`'s storage for `channel` (0 all
+// channels together, c the c-th): its pixel count and the share of pixels
+// at or below it in hundredths of a per cent, -1 for an empty histogram.
+// False when the storage is missing, too small or cannot be locked.
+bool ReadHistogramColumn(HistogramControl256& histogram, short channel, short column, UInt64* count,
+                         SInt32* percent);
+
 class QPointPairScreen : public QScreenBase {
  public:
   using QScreenBase::QScreenBase;
@@ -19,6 +26,8 @@ class QPointPairScreen : public QScreenBase {
   int KeyPress(EventRecord* event) override;
 
  protected:
+  // A minus typed with either minus key: points are never negative.
+  static bool IsMinusKey(const EventRecord* event);
   // Loads both icons and hands them to `pair` (when given) before the old
   // ones go; false, keeping the old ones, when one is missing.
   bool ReplaceIcons(SInt16 lowId, SInt16 highId, QHTwoIndicator* pair);

@@ -28,6 +28,14 @@ class ShadowHiliteToDispConverter256 {
   SInt16 a_, b_;
 };
 
+// The messages a set of point controls talks by: the shadow and the
+// highlight moved, and the histogram's read-out. The LCH screen's controls
+// use their own set.
+struct WBMessages {
+  long shadow, highlight, readout;
+};
+extern const WBMessages kWBClassicMessages;
+
 struct stSpectrumData {
   SInt16 shadow, highlight;
   SInt16 lowOutput, highOutput;
@@ -51,7 +59,8 @@ struct WBIndicatorData {
 
 class WBSpectrumControl : public SpectrumControl {
  public:
-  WBSpectrumControl(short picture, const ShadowHiliteToDispConverter256* converter);
+  WBSpectrumControl(short picture, const ShadowHiliteToDispConverter256* converter,
+                    const WBMessages& messages = kWBClassicMessages);
   void ListenToMessage(long message, void* param) override;
   void ListenToCommand(long command, void* param) override;
   // 0 for null data.
@@ -59,11 +68,13 @@ class WBSpectrumControl : public SpectrumControl {
 
  private:
   const ShadowHiliteToDispConverter256* converter_;
+  WBMessages messages_;
 };
 
 class WBHistogramControl256 : public HistogramControlIndicator256 {
  public:
-  WBHistogramControl256(char** storage, const ShadowHiliteToDispConverter256* converter);
+  WBHistogramControl256(char** storage, const ShadowHiliteToDispConverter256* converter,
+                        const WBMessages& messages = kWBClassicMessages);
   void ListenToMessage(long message, void* param) override;
   void ListenToCommand(long, void*) override {}
   void HandleNewValue(short display) override;
@@ -76,6 +87,7 @@ class WBHistogramControl256 : public HistogramControlIndicator256 {
 
  private:
   const ShadowHiliteToDispConverter256* converter_;
+  WBMessages messages_;
   short channel_ = -1;
 };
 
@@ -94,7 +106,8 @@ class WBHistogramControl256CMYK : public WBHistogramControl256 {
 // Lab and grey draw their one channel whatever they are given.
 class WBHistogramControl256LAB : public WBHistogramControl256 {
  public:
-  WBHistogramControl256LAB(char** storage, const ShadowHiliteToDispConverter256* converter);
+  WBHistogramControl256LAB(char** storage, const ShadowHiliteToDispConverter256* converter,
+                           const WBMessages& messages = kWBClassicMessages);
   void SetCurrentChannel(short) override { ShowChannel(0, 1); }
 };
 
@@ -107,7 +120,9 @@ class WBHistogramControl256Gray : public WBHistogramControl256 {
 // The lo indicator is the shadow, the hi indicator the highlight.
 class WBShadowHiliteIndicators : public QHTwoIndicator {
  public:
-  explicit WBShadowHiliteIndicators(const ShadowHiliteToDispConverter256* converter) : converter_(converter) {}
+  explicit WBShadowHiliteIndicators(const ShadowHiliteToDispConverter256* converter,
+                                    const WBMessages& messages = kWBClassicMessages)
+      : converter_(converter), messages_(messages) {}
   void HandleLoIndicatorMoving() override;
   void HandleHiIndicatorMoving() override;
   // In value units.
@@ -123,6 +138,7 @@ class WBShadowHiliteIndicators : public QHTwoIndicator {
   short ToValue(short display) const;
   bool ValueSpan(short* pixels, SInt32* units) const;
   const ShadowHiliteToDispConverter256* converter_;
+  WBMessages messages_;
 };
 
 // An edit field of one point: it shows its own point and keeps its limit a
@@ -134,9 +150,11 @@ class WBPointTextControl : public Base {
   WBPointTextControl(bool shadow, bool aboveOther, Args... args)
       : Base(args...), shadow_(shadow), aboveOther_(aboveOther) {}
   void ListenToMessage(long message, void* param) override;
+  void SetMessages(const WBMessages& messages) { messages_ = messages; }
 
  private:
   bool shadow_, aboveOther_;
+  WBMessages messages_ = kWBClassicMessages;
 };
 
 using WBIntPointText = WBPointTextControl<QMsgIntEditTextCtrl>;
@@ -169,9 +187,11 @@ class WBReadoutControl : public Base {
   template <class... Args>
   explicit WBReadoutControl(Field field, Args... args) : Base(args...), field_(field) {}
   void ListenToMessage(long message, void* param) override;
+  void SetMessages(const WBMessages& messages) { messages_ = messages; }
 
  private:
   Field field_;
+  WBMessages messages_ = kWBClassicMessages;
 };
 
 struct WBValueTextControlRGB : WBReadoutControl<QMsgIntBlankingStaticTextCtrl> {
