@@ -8,6 +8,7 @@
 #include "PreviewWindowParts.h"
 
 #include <glimmerset/PreviewFrameEdit.h>
+#include <glimmerset/PreviewFrames.h>
 
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/MessageBus.h>
@@ -278,6 +279,8 @@ void HandleFrameToolClick(Point where, EventRecord* event) {
         MoveFrame(where, 0);
       break;
     default:
+      // A click on another job's frame makes that job current.
+      if (!(modifiers & shiftKey) && SetNewCurrentFrame(where, 1)) break;
       if (!prescanning) DoMarchingAnts(where, 0, (modifiers & shiftKey) ? 1 : 0);
       break;
   }

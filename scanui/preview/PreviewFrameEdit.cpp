@@ -27,10 +27,8 @@
 
 #include <toolbox/Events.h>
 #include <toolbox/Sound.h>
-#include <utilkit/HandleStateLock.h>
 
 #include <cstring>
-#include <optional>
 
 SInt16 gDrawAnimatedFrame = 1;
 
@@ -41,43 +39,11 @@ constexpr UInt32 kAutoFocusChanged = 0x40000000;
 constexpr UInt16 kADRAuto = 0x1, kADRRequest = 0x2;
 constexpr SInt16 kArrowLeft = 0x7B00, kArrowRight = 0x7C00, kArrowDown = 0x7D00, kArrowUp = 0x7E00;
 constexpr SInt16 kCommand = 0x100, kShift = 0x200, kOption = 0x800;
-// The marching ants: pattern i is the eight bytes from byte i.
-constexpr UInt8 kAnts[16] = {0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x7C,
-                             0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x00};
 // Default job names by material (reflective, positive, negative).
 constexpr SInt16 kJobNameStrings[3] = {122, 123, 124};
 SInt16 gUniqueIndex = 0;
 
-bool AutoFocusModel() {
-  const SInt16 model = GetCurrentModelCode();
-  return model == 53 || model == 65;
-}
-
-// The current job's settings, locked while the scope lives.
-class EditedJob {
- public:
-  EditedJob() {
-    job_ = SJDBGetCur();
-    if (job_ == kSJDBNoJob || !SJDBGetUISB(job_, nullptr, &h_) || !h_ || !*h_) h_ = nullptr;
-    if (h_) lock_.emplace(h_);
-  }
-  UISB* operator->() const { return reinterpret_cast<UISB*>(*h_); }
-  UISB* get() const { return h_ ? reinterpret_cast<UISB*>(*h_) : nullptr; }
-  SJDBJobID id() const { return job_; }
-  explicit operator bool() const { return h_ != nullptr; }
-
- private:
-  SJDBJobID job_ = kSJDBNoJob;
-  Handle h_ = nullptr;
-  std::optional<HandleStateLock> lock_;
-};
-
-Rect FrameInBuffer(const UISB* s) {
-  const LONGRECT frame = s->rect(uisb::kScanFrame);
-  Rect r{};
-  PRVM_IURect2PWRect(&frame, nullptr, &r, 0);
-  return r;
-}
+Rect FrameInBuffer(const UISB* s) { return PWFrameInBuffer(s->rect(uisb::kScanFrame)); }
 
 LONGRECT ToUnits(const Rect& r) {
   LONGRECT units{};
@@ -106,7 +72,7 @@ void Tell(UInt32 what) { CIMEvent(CIM_SettingsEdited, kCIMPreview, long(what), 0
 
 void TellFrameChanged() {
   Tell(kFrameChanged);
-  if (AutoFocusModel()) Tell(kAutoFocusChanged);
+  if (PWAutoFocusModel()) Tell(kAutoFocusChanged);
 }
 
 // The frame through the frame engine, which writes it back with the
@@ -263,8 +229,7 @@ Rect DoMarchingAnts(Point where, UInt8, UInt8 newJob) {
       }
     }
     phase = SInt16((phase + 1) & 7);
-    Pattern ants{};
-    std::memcpy(ants.pat, kAnts + phase, 8);
+    const Pattern ants = PWAntsPattern(phase);
     PenPat(&ants);
     FrameBufferRect(rect, false);
     drawn = true;
@@ -371,7 +336,7 @@ void AdjustFrameSize(Point where) {
     }
     job->setRect(uisb::kScanFrame, stored);
     Commit(job.get(), stored);
-    if (AutoFocusModel()) FindAutoFocusFrame();
+    if (PWAutoFocusModel()) FindAutoFocusFrame();
   };
   while (NextMouse(&mouse)) step(mouse);
   step(mouse);
@@ -480,5 +445,5 @@ void MoveResizeFrameByKeys(EventModifiers modifiers, SInt16 key) {
   job->setRect(uisb::kScanFrame, frame);
   TellFrameChanged();
   FinalDisplayUpdate(job.get());
-  if (AutoFocusModel()) Tell(kAutoFocusChanged);
+  if (PWAutoFocusModel()) Tell(kAutoFocusChanged);
 }

@@ -5,12 +5,17 @@
 #include "WindowRecords.h"
 
 #include <servicore/BaseGlobals.h>
+#include <servicore/JobDatabase.h>
 #include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+
+#include <utilkit/HandleStateLock.h>
 
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Windows.h>
 
 #include <cstring>
+#include <optional>
 
 inline PreviewWindowRecord* PWRec() { return gPreviewWindow && gPreviewWindow->window ? gPreviewWindow : nullptr; }
 inline UIPB* PWPrefs() { return gPWUIPB ? gPWUIPB : BaseGetUIPB(); }
@@ -79,3 +84,51 @@ class PWPortScope {
   RGBColor fore_{}, back_{};
 };
 
+
+// The marching ants: the pattern of phase i (0 to 7) is the eight bytes
+// from byte i, so each phase moves the stripes by one row.
+inline constexpr UInt8 kPWAnts[16] = {0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x7C,
+                                      0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x00};
+inline Pattern PWAntsPattern(SInt16 phase) {
+  Pattern p{};
+  std::memcpy(p.pat, kPWAnts + (phase & 7), 8);
+  return p;
+}
+
+// A job's settings, locked while the scope lives (the current job's by
+// default); false when they cannot be read.
+class EditedJob {
+ public:
+  EditedJob() : EditedJob(SJDBGetCur()) {}
+  explicit EditedJob(SJDBJobID job) : job_(job) {
+    if (job_ == kSJDBNoJob || !SJDBGetUISB(job_, nullptr, &h_) || !h_ || !*h_) h_ = nullptr;
+    if (h_) lock_.emplace(h_);
+  }
+  UISB* operator->() const { return reinterpret_cast<UISB*>(*h_); }
+  UISB* get() const { return h_ ? reinterpret_cast<UISB*>(*h_) : nullptr; }
+  SJDBJobID id() const { return job_; }
+  explicit operator bool() const { return h_ != nullptr; }
+
+ private:
+  SJDBJobID job_ = kSJDBNoJob;
+  Handle h_ = nullptr;
+  std::optional<HandleStateLock> lock_;
+};
+
+// Calls f(job) for every job in database order.
+template <typename F>
+void PWForEachJob(F f) {
+  for (SJDBJobID job = SJDBFirst(), last = kSJDBNoJob; job != kSJDBNoJob && job != last;
+       last = job, job = SJDBNext(job, 1))
+    f(job);
+}
+
+// A scan-bed rectangle as a buffer rectangle of the preview (not clipped).
+Rect PWFrameInBuffer(const LONGRECT& units);
+// The visible image: the image's window rectangle within the display area.
+Rect PWVisibleImage();
+// The target mark over a small window rectangle: a 14 x 14 circle at its
+// centre with a cross broken around the circle line, in the current pen.
+void PWDrawTargetMark(const Rect& window);
+// Whether the scanner focuses on one place of the frame (models 53, 65).
+bool PWAutoFocusModel();
