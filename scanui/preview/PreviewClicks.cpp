@@ -7,6 +7,7 @@
 #include "WindowMenus.h"
 #include "PreviewWindowParts.h"
 
+#include <glimmerset/PreviewAutoFocus.h>
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewFrames.h>
 
@@ -206,6 +207,7 @@ void HandlePreviewWindowClick(EventRecord* event, Point where) {
       case kPWToolZoom: HandleZoomToolClick(where, event); break;
       case kPWToolMove: DoPaneTool(where); break;
       case kPWToolDropper: HandleDropperToolClick(event, where); break;
+      case kPWToolAutoFocus: HandleAutoFocusToolClick(where, event); break;
       default: break;
     }
     return;

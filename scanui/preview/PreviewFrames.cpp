@@ -5,6 +5,7 @@
 #include "PreviewWindowParts.h"
 
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewAutoFocus.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewGeometry.h>
@@ -78,7 +79,7 @@ void DrawAutoFocusArea(const UISB* s) {
       pwDrawSystemThemeText(label, PWStr("AF"), 1);
     }
   } else {
-    PWDrawTargetMark(r);
+    DrawAutoFocusMarker();
   }
   RGBForeColor(&fore);
   RGBBackColor(&back);

@@ -340,6 +340,17 @@ Rect PWFrameInBuffer(const LONGRECT& units) {
   return r;
 }
 
+Rect PWImageRect() {
+  Rect dst{};
+  GetSrcDestRect(nullptr, &dst, nullptr, false);
+  return dst;
+}
+
+Point PWMouseInBuffer(Point mouse) {
+  UI2BufferPoint(&mouse, kPWTruncate, gPWZoomLevel, 1);
+  return mouse;
+}
+
 Rect PWVisibleImage() {
   Rect dst{}, area{}, visible{};
   GetSrcDestRect(nullptr, &dst, nullptr, false);

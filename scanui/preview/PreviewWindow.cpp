@@ -525,6 +525,12 @@ void DrawPreviewWindowNonImageItems(SInt16 flags) {
   if (flags & 0x2) WMPWDrawDarkestBrightest();
 }
 
+void RefreshPreviewImageFromThread(long result, long) {
+  if (result != 1 || !PWRec()) return;
+  NewDrawImage(2, 1);
+  DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
+}
+
 // ---- Status and progress ------------------------------------------------------------
 
 void WMPWSetPreviewStatusMode(SInt16 mode) {
@@ -642,12 +648,6 @@ void WMPWHiliteControlButtons(SInt16 group, SInt16 on) {
 
 namespace pw_window {
 
-void RefreshFromThread(long status, long) {
-  if (status != 1 || !PWRec()) return;
-  NewDrawImage(2, 1);
-  DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
-}
-
 void AfterOverview() {
   if (!PWRec()) return;
   SetScrollValue();
@@ -666,7 +666,7 @@ void InstallHooks() {
     return true;
   };
   hooks.GetDisplayArea = GetDisplayArea;
-  hooks.RefreshPreviewImageFromThread = RefreshFromThread;
+  hooks.RefreshPreviewImageFromThread = RefreshPreviewImageFromThread;
   hooks.HandleDisplayAfterOverview = AfterOverview;
   hooks.DrawPreviewResolution = [](SInt16 blank, UInt16 res) { DrawPreviewResolution(blank ? 1 : 0, res); };
   hooks.InvalPreviewWindow = []() {

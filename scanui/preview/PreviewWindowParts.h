@@ -4,6 +4,8 @@
 
 #include "WindowRecords.h"
 
+#include <glimmerset/MessageBus.h>
+
 #include <servicore/BaseGlobals.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/UIPB.h>
@@ -11,6 +13,7 @@
 
 #include <utilkit/HandleStateLock.h>
 
+#include <toolbox/Events.h>
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Windows.h>
 
@@ -132,3 +135,32 @@ Rect PWVisibleImage();
 void PWDrawTargetMark(const Rect& window);
 // Whether the scanner focuses on one place of the frame (models 53, 65).
 bool PWAutoFocusModel();
+
+// The next mouse position of a drag; false once the button is up.
+inline bool PWNextMouse(Point* mouse) {
+  const bool down = WaitMouseUp();
+  GetMouse(mouse);
+  return down;
+}
+
+// After an edit of a job's frame or auto-focus area: in the per-job
+// display mode an update of rects, else a whole update when the job's
+// automatic functions must run again, else a redraw as it is.
+void PWDisplayAfterEdit(UISB* s, const LONGRECT* rects, SInt16 count);
+// The same for the job's frame after its automatic range is asked for
+// again and its automatic corrections re-armed.
+void PWFinalDisplayUpdate(UISB* s);
+// The image and the items over it drawn again as they are.
+void PWRedrawAsIs();
+// The fixed and the moving corner of r for the handle cursor (an edge
+// moves the corner it shares with the handle's side).
+void PWHandleCorners(const Rect& r, SInt16 cursor, Point* fixed, Point* moving);
+
+// Bits of message 178 after an edit on the preview: the frame, the
+// auto-focus area.
+enum : UInt32 { kPWFrameChanged = 0x40, kPWAutoFocusChanged = 0x40000000 };
+inline void PWTellEdited(UInt32 what, long p2 = 0) { CIMEvent(CIM_SettingsEdited, kCIMPreview, long(what), p2); }
+// The image's window rectangle (GetSrcDestRect), not cut to the display area.
+Rect PWImageRect();
+// A window point as the buffer pixel under it.
+Point PWMouseInBuffer(Point mouse);
