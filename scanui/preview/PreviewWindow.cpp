@@ -14,6 +14,7 @@
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewMarkers.h>
+#include <glimmerset/PreviewPrescan.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowBodies.h>
 
@@ -702,6 +703,8 @@ void PreviewWindowBodies(WindowBodies& b) {
   b.DrawPreviewWindowNonImageItems = DrawPreviewWindowNonImageItems;
   b.WMPWSetProgBar = [](long bar) { WMPWSetProgBar(reinterpret_cast<ProgBase*>(bar)); };
   b.HandlePostOverviewClick = []() { HandlePostOverviewClick(); };
+  b.HandlePrescanClick = HandlePrescanClick;
+  b.HandlePostPrescanClick = HandlePostPrescanClick;
   b.FindAutoFocusFrame = FindAutoFocusFrame;
   b.MoveResizeFrameByKeys = MoveResizeFrameByKeys;
   b.AnimateCurrentFrame = AnimateCurrentFrame;
