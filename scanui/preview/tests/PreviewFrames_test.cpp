@@ -37,6 +37,7 @@ class PreviewFramesTest : public PreviewWindowTest {
   }
   static Rect WindowFrame(SJDBJobID job) {
     Handle h = nullptr;
+    SJDBGetUISB(job, nullptr, &h);
     const LONGRECT units = reinterpret_cast<UISB*>(*h)->rect(uisb::kScanFrame);
     Rect r{};
     PRVM_IURect2PWRect(&units, nullptr, &r, 0);
