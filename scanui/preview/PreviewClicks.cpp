@@ -10,6 +10,7 @@
 #include <glimmerset/PreviewAutoFocus.h>
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewFrames.h>
+#include <glimmerset/PreviewMarkers.h>
 
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/MessageBus.h>
@@ -348,6 +349,7 @@ void PreviewMenuOwners(MenuOwners& o) {
   o.HandleZoomButtonClick = HandleZoomButtonClick;
   o.HandlePrefEffectChoice = HandlePrefEffectChoice;
   o.HandleCheckAuxLines = HandleCheckAuxLines;
+  o.WMPWInvalPWMarkerRects = WMPWInvalPWMarkerRects;
   o.WMPWSetupToolsButton = [](SInt16 tool, SInt16 state) {
     if (!PWRec()) return;
     ControlRef button = ToolButton(tool);

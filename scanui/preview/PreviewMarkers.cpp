@@ -3,7 +3,6 @@
 
 #include "PreviewWindowParts.h"
 
-#include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewGeometry.h>
 #include <glimmerset/PreviewManager.h>
@@ -20,7 +19,6 @@ namespace pw_markers {
 // UIPB words: the shadow and the highlight levels (red, green, blue on a
 // 16-bit scale) and the search area (2: the current job's frame).
 constexpr std::size_t kShadowLevels = 1174, kHighlightLevels = 1180, kSearchArea = 1190;
-constexpr UInt32 kDisplayOptionsMarkers = 0x400000;
 constexpr SInt16 kShowMarkers = 0x2;
 
 UInt16 Level(std::size_t at, SInt16 shift) { return UInt16(UInt16(PWPrefWord(at)) >> shift); }
@@ -132,12 +130,4 @@ void WMPWInvalPWMarkerRects() {
     WMPWGetPWMarkerRect(m, &r);
     InvalWindowRect(pw->window, &r);
   }
-}
-
-SInt16 T3_WBUpdateCallBack(UIPB* uipb, long) {
-  if (uipb) {
-    CIMCallSelf(CIM_DisplayOptionsChanged, kCIMPreview, long(kDisplayOptionsMarkers), 0);
-    CIMEvent(CIM_DisplayOptionsChanged, kCIMPreview, long(kDisplayOptionsMarkers), 0);
-  }
-  return 1;
 }

@@ -5,8 +5,6 @@
 // unless the invert flag says otherwise).
 #pragma once
 
-#include <servicore/UIPB.h>
-
 #include <toolbox/QuickDraw.h>
 
 struct PWMarker;
@@ -30,6 +28,3 @@ void WMPWDrawPWMarker(const PWMarker* marker);
 // The marker's icon centred on its pixel (the middle of a zoomed pixel), in
 // window coordinates; r unchanged without a marker or icon.
 void WMPWGetPWMarkerRect(const PWMarker* marker, Rect* r);
-// The white/black-point dialog's callback after each change: message 179
-// (0x400000) to the preview directly and through the bus. 1.
-SInt16 T3_WBUpdateCallBack(UIPB* uipb, long);
