@@ -527,9 +527,17 @@ void DrawPreviewWindowNonImageItems(SInt16 flags) {
 }
 
 void RefreshPreviewImageFromThread(long result, long) {
-  if (result != 1 || !PWRec()) return;
+  PreviewWindowRecord* pw = PWRec();
+  if (result != 1 || !pw) return;
   NewDrawImage(2, 1);
   DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
+  // For image types 4 and 7 the tag windows' values are read from the
+  // display, so they follow it.
+  const EditedJob job;
+  const SInt16 type = job ? job->s16(uisb::kImageType) : SInt16(-1);
+  const WindowBodies& bodies = GetWindowBodies();
+  if ((type == 4 || type == 7) && pw->tagWindowList && bodies.T3_TAGW_UpdateValuesAllTagWindows)
+    bodies.T3_TAGW_UpdateValuesAllTagWindows(pw->tagWindowList);
 }
 
 // ---- Status and progress ------------------------------------------------------------
