@@ -4,6 +4,8 @@
 // colour job over all of it, current.
 #pragma once
 
+#include <vector>
+
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewManager.h>
 
@@ -42,22 +44,14 @@ class BenchPreview {
       }
       PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
     }
-    Handle h = NewUISBHandleClear();
-    auto* s = reinterpret_cast<UISB*>(*h);
-    GetDefaultUISB(s, 0, 0);
-    s->setS16(uisb::kImageType, 3);
-    s->setS16(uisb::kBitsPerChannel, 8);
-    s->setRect(uisb::kScanFrame, LONGRECT{0, 0, Pixels2InterUnits(resolution, width),
-                                          Pixels2InterUnits(resolution, height)});
-    // The job's colour profiles are not what is measured: a set is named.
-    s->set32(uisb::kProfileSetRef, 1);
-    job_ = SJDBAdd(h, const_cast<StringPtr>(reinterpret_cast<ConstStringPtr>("\x03Job")), nullptr);
-    DisposeUISBHandle(h, kAllBlocksMask);
+    job_ = AddJob(LONGRECT{0, 0, Pixels2InterUnits(resolution, width), Pixels2InterUnits(resolution, height)});
     SJDBSetCur(job_);
   }
   ~BenchPreview() {
-    Handle h = nullptr;
-    if (SJDBGetUISB(job_, nullptr, &h)) reinterpret_cast<UISB*>(*h)->set32(uisb::kProfileSetRef, 0);
+    for (SJDBJobID job : jobs_) {
+      Handle h = nullptr;
+      if (SJDBGetUISB(job, nullptr, &h)) reinterpret_cast<UISB*>(*h)->set32(uisb::kProfileSetRef, 0);
+    }
     PRVMFreePreviewBuffers();
     PRVMTermPreviewManager();
     SJDBTerm();
@@ -66,6 +60,22 @@ class BenchPreview {
   }
   BenchPreview(const BenchPreview&) = delete;
   BenchPreview& operator=(const BenchPreview&) = delete;
+
+  // A colour job with this frame (internal units).
+  SJDBJobID AddJob(const LONGRECT& frame) {
+    Handle h = NewUISBHandleClear();
+    auto* s = reinterpret_cast<UISB*>(*h);
+    GetDefaultUISB(s, 0, 0);
+    s->setS16(uisb::kImageType, 3);
+    s->setS16(uisb::kBitsPerChannel, 8);
+    s->setRect(uisb::kScanFrame, frame);
+    // The job's colour profiles are not what is measured: a set is named.
+    s->set32(uisb::kProfileSetRef, 1);
+    const SJDBJobID job = SJDBAdd(h, const_cast<StringPtr>(reinterpret_cast<ConstStringPtr>("\x03Job")), nullptr);
+    DisposeUISBHandle(h, kAllBlocksMask);
+    jobs_.push_back(job);
+    return job;
+  }
 
   // A tone edit: the job's brightness.
   void Edit(SInt16 brightness) {
@@ -76,4 +86,5 @@ class BenchPreview {
  private:
   SInt16 resFile_ = 0;
   SJDBJobID job_ = 0;
+  std::vector<SJDBJobID> jobs_;
 };

@@ -6,15 +6,18 @@
 // timed passes the display is compared, pixel for pixel, with one pass over
 // a cleared display: a pass that skipped part of the area fails the run.
 // RecomputeAndDraw adds what the window then shows after a frame edit: the
-// image at its zoom level, the job frames over it and the current frame's
-// marching ants drawn and erased.
+// image at its zoom level, the job frames over it (the edited job's and a
+// row of others), the darkest and brightest markers and one step of the
+// current frame's marching ants.
 #include "PreviewBench.h"
 
 #include "WindowMenus.h"
 #include "WindowRecords.h"
 
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewFrames.h>
 #include <glimmerset/PreviewGeometry.h>
+#include <glimmerset/PreviewMarkers.h>
 #include <glimmerset/PreviewWindow.h>
 
 #include <servicore/UIPB.h>
@@ -32,6 +35,7 @@ namespace {
 constexpr UInt16 kResolution = 100;
 constexpr std::size_t kSmokedGlassWord = 178;
 constexpr SInt32 kSmallSide = 64;  // pixels of the changed rectangle
+constexpr SInt16 kShowMarkers = 0x2;  // display flag: the darkest and brightest markers
 
 // The preview of a width x height image with one job over all of it, the
 // display cache ready.
@@ -43,6 +47,7 @@ class Preview {
   }
   ~Preview() { TermPreviewScenarioList(); }
   void Edit(SInt16 brightness) { preview_.Edit(brightness); }
+  SJDBJobID AddJob(const LONGRECT& frame) { return preview_.AddJob(frame); }
 
  private:
   static UIPB Prefs(bool smokedGlass) {
@@ -175,16 +180,26 @@ void RecomputeAndDraw(benchmark::State& state) {
     state.SkipWithError("no preview window");
     return;
   }
-  // The edited frame: a 64-pixel square in the middle of the view.
+  // The edited area: a 64-pixel square in the middle of the view.
   Rect shown{};
   GetSrcDestRect(&shown, nullptr, nullptr, false);
   const SInt32 left = (shown.left + shown.right) / 2, top = (shown.top + shown.bottom) / 2;
-  const Rect frame{SInt16(top), SInt16(left), SInt16(top + kSmallSide), SInt16(left + kSmallSide)};
   const LONGRECT changed{Pixels2InterUnits(kResolution, left), Pixels2InterUnits(kResolution, top),
                          Pixels2InterUnits(kResolution, left + kSmallSide),
                          Pixels2InterUnits(kResolution, top + kSmallSide)};
+  // Other jobs' frames in a row under the edited one, every other one
+  // selected, and the markers shown.
+  for (SInt32 i = 0; i < SInt32(state.range(3)); ++i) {
+    const SInt32 x = shown.left + 4 + i * (kSmallSide + 8), y = top + kSmallSide + 8;
+    const SJDBJobID job = preview.AddJob(LONGRECT{Pixels2InterUnits(kResolution, x), Pixels2InterUnits(kResolution, y),
+                                                  Pixels2InterUnits(kResolution, x + kSmallSide),
+                                                  Pixels2InterUnits(kResolution, y + kSmallSide)});
+    SJDB_SetJobSelection(job, i % 2);
+  }
+  if (UIPB* prefs = BaseGetUIPB()) prefs->setS16(uipb::kPreviewTool, kShowMarkers);
+  WMPWGetDarkestBrightest();
   SetPortWindowPort(gPreviewWindow->window);
-  SInt16 brightness = 10, phase = 0;
+  SInt16 brightness = 10;
   for (auto _ : state) {
     preview.Edit(brightness);
     brightness = SInt16(brightness == 10 ? 40 : 10);
@@ -193,15 +208,10 @@ void RecomputeAndDraw(benchmark::State& state) {
       return;
     }
     NewDrawImage(2, 1);
-    DrawPreviewWindowNonImageItems(0);
-    PenMode(patXor);
-    Pattern ants{};
-    for (int i = 0; i < 8; ++i) ants.pat[i] = UInt8(0xF8F1E3C78F1F3E7CULL >> (8 * ((7 - i - phase) & 7)));
-    phase = SInt16((phase + 1) & 7);
-    PenPat(&ants);
-    FrameBufferRect(frame, false);
-    FrameBufferRect(frame, false);
-    PenNormal();
+    DrawPreviewWindowNonImageItems(kShowMarkers);
+    // One step of the current frame's ants, as the next idle pass draws it.
+    gCurrentTime = 0;
+    AnimateCurrentFrame();
   }
   // The image was drawn: the window shows the display buffer's pixel in
   // the middle of the frame.
@@ -219,10 +229,11 @@ void RecomputeAndDraw(benchmark::State& state) {
 }
 
 BENCHMARK(RecomputeAndDraw)
-    ->ArgNames({"width", "height", "zoom"})
-    ->Args({2000, 3000, 1})
-    ->Args({2000, 3000, 4})
-    ->Args({600, 900, 1})
+    ->ArgNames({"width", "height", "zoom", "frames"})
+    ->Args({2000, 3000, 1, 0})
+    ->Args({2000, 3000, 1, 8})
+    ->Args({2000, 3000, 4, 8})
+    ->Args({600, 900, 1, 8})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Recompute)

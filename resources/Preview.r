@@ -310,3 +310,77 @@ resource 'STR#' (9201, "Preview scan errors") {
     "A marked scan job is larger than 30000 pixels on a side at its output resolution. Make its frame or its resolution smaller."
   };
 }
+
+// The frame colour of selected jobs when the system highlight is darker
+// than the threshold in every component (too dark to see on the image).
+resource 'rgb ' (18001, "Selected frame") { word 0, 40000, 65535; }
+resource 'rgb ' (18002, "Selected frame threshold") { word 16384, 16384, 16384; }
+
+// The markers over the preview image: a white disc ringed in black on the
+// brightest point, a black disc ringed in white on the darkest; a red dot
+// at the centre marks the pixel.
+resource 'cicn' (18001, "Brightest point") {
+  long 0; word 0x8008; rect {0, 0, 16, 16}; word 0, 0; long 0, 0x00480000, 0x00480000;
+  word 0, 4, 1, 4; long 0, 0, 0;            // pixel map: 8 bytes a row, 4 bits a pixel
+  long 0; word 2; rect {0, 0, 16, 16};      // mask
+  long 0; word 2; rect {0, 0, 16, 16};      // bit map
+  long 0;
+  word 0x0000, 0x0000, 0x07E0, 0x1FF8, 0x1FF8, 0x3FFC, 0x3FFC, 0x3FFC,
+       0x3FFC, 0x3FFC, 0x3FFC, 0x1FF8, 0x1FF8, 0x07E0, 0x0000, 0x0000;  // mask
+  word 0x0000, 0x0000, 0x07E0, 0x1FF8, 0x1FF8, 0x3FFC, 0x3FFC, 0x3FFC,
+       0x3FFC, 0x3FFC, 0x3FFC, 0x1FF8, 0x1FF8, 0x07E0, 0x0000, 0x0000;  // bit map
+  long 0; word 0, 3;                         // colour table: 4 entries
+  word 0, 65535, 65535, 65535;
+  word 1, 65535, 65535, 65535;
+  word 2, 0, 0, 0;
+  word 3, 65535, 0, 0;
+  hex "00 00 00 00 00 00 00 00";
+  hex "00 00 00 00 00 00 00 00";
+  hex "00 00 02 22 22 20 00 00";
+  hex "00 02 22 21 12 22 20 00";
+  hex "00 02 21 11 11 12 20 00";
+  hex "00 22 11 11 11 11 22 00";
+  hex "00 22 11 11 11 11 22 00";
+  hex "00 21 11 13 31 11 12 00";
+  hex "00 21 11 13 31 11 12 00";
+  hex "00 22 11 11 11 11 22 00";
+  hex "00 22 11 11 11 11 22 00";
+  hex "00 02 21 11 11 12 20 00";
+  hex "00 02 22 21 12 22 20 00";
+  hex "00 00 02 22 22 20 00 00";
+  hex "00 00 00 00 00 00 00 00";
+  hex "00 00 00 00 00 00 00 00";
+}
+
+resource 'cicn' (18002, "Darkest point") {
+  long 0; word 0x8008; rect {0, 0, 16, 16}; word 0, 0; long 0, 0x00480000, 0x00480000;
+  word 0, 4, 1, 4; long 0, 0, 0;            // pixel map: 8 bytes a row, 4 bits a pixel
+  long 0; word 2; rect {0, 0, 16, 16};      // mask
+  long 0; word 2; rect {0, 0, 16, 16};      // bit map
+  long 0;
+  word 0x0000, 0x0000, 0x07E0, 0x1FF8, 0x1FF8, 0x3FFC, 0x3FFC, 0x3FFC,
+       0x3FFC, 0x3FFC, 0x3FFC, 0x1FF8, 0x1FF8, 0x07E0, 0x0000, 0x0000;  // mask
+  word 0x0000, 0x0000, 0x07E0, 0x1FF8, 0x1FF8, 0x3FFC, 0x3FFC, 0x3FFC,
+       0x3FFC, 0x3FFC, 0x3FFC, 0x1FF8, 0x1FF8, 0x07E0, 0x0000, 0x0000;  // bit map
+  long 0; word 0, 3;                         // colour table: 4 entries
+  word 0, 65535, 65535, 65535;
+  word 1, 0, 0, 0;
+  word 2, 65535, 65535, 65535;
+  word 3, 65535, 0, 0;
+  hex "00 00 00 00 00 00 00 00";
+  hex "00 00 00 00 00 00 00 00";
+  hex "00 00 02 22 22 20 00 00";
+  hex "00 02 22 21 12 22 20 00";
+  hex "00 02 21 11 11 12 20 00";
+  hex "00 22 11 11 11 11 22 00";
+  hex "00 22 11 11 11 11 22 00";
+  hex "00 21 11 13 31 11 12 00";
+  hex "00 21 11 13 31 11 12 00";
+  hex "00 22 11 11 11 11 22 00";
+  hex "00 22 11 11 11 11 22 00";
+  hex "00 02 21 11 11 12 20 00";
+  hex "00 02 22 21 12 22 20 00";
+  hex "00 00 02 22 22 20 00 00";
+  hex "00 00 00 00 00 00 00 00";
+  hex "00 00 00 00 00 00 00 00";
+}

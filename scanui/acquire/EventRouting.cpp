@@ -451,6 +451,10 @@ void HandleIdle() {
   }
   if (gHaveFocus && gPreviewWindow) {
     if (gPreviewWindow->window) IdleControls(gPreviewWindow->window);
+    BodyCall(&WindowBodies::AnimateCurrentFrame);
+    // Cross-hair lines follow the mouse with the frame tool and the dropper.
+    if (gPWCurrentTool == 139 || gPWCurrentTool == 142)
+      BodyCall(&WindowBodies::DrawAuxLine, SInt16(0));
     if (checkAutoOverview) {
       if (gPreviewWindow->busy == 0 && (gAIM.uipb.u32(uipb::kPrefFlags) & 0x10))
         BodyCall(&WindowBodies::HandleOverviewClick, SInt16(0));

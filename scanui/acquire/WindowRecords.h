@@ -11,10 +11,19 @@
 
 #include <toolbox/Controls.h>
 #include <toolbox/IconServices.h>
+#include <toolbox/Icons.h>
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Windows.h>
 
 class ProgBase;
+
+// A marker over the preview image: its icon (none: not drawn) and the
+// buffer pixel it marks (only the low 16 bits are drawn with).
+struct PWMarker {
+  CIconHandle icon;
+  SInt32 h;
+  SInt32 v;
+};
 
 struct PreviewWindowRecord {
   WindowRef window;
@@ -54,6 +63,8 @@ struct PreviewWindowRecord {
   RGBColor imageFillColor;
   CTabHandle palette;             // the smoked-glass colour table
   Rect laidOutFor;                // the port bounds the controls were placed for
+  PWMarker brightest;             // icon 18001
+  PWMarker darkest;               // icon 18002
 };
 
 // The settings window: every control made at set-up (null until then, and

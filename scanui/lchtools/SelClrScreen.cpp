@@ -52,12 +52,12 @@ struct QSelClrScreen::Icons {
     for (CIcon** icon : {from, to, fromEdit, toEdit, lo, hi})
       if (icon) DisposeCIcon(icon);
   }
-  CIcon** from = LoadColourIcon(kFromIcon);
-  CIcon** to = LoadColourIcon(kToIcon);
-  CIcon** fromEdit = LoadColourIcon(kFromEditIcon);
-  CIcon** toEdit = LoadColourIcon(kToEditIcon);
-  CIcon** lo = LoadColourIcon(kLoIcon);
-  CIcon** hi = LoadColourIcon(kHiIcon);
+  CIcon** from = GetCIcon(kFromIcon);
+  CIcon** to = GetCIcon(kToIcon);
+  CIcon** fromEdit = GetCIcon(kFromEditIcon);
+  CIcon** toEdit = GetCIcon(kToEditIcon);
+  CIcon** lo = GetCIcon(kLoIcon);
+  CIcon** hi = GetCIcon(kHiIcon);
 };
 
 QSelClrScreen::QSelClrScreen(DialogRef dialog, short placement, QLabConverter* converter, SInt16 maximum)

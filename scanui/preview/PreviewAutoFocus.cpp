@@ -2,12 +2,23 @@
 // area kept inside the job's frame.
 #include <glimmerset/PreviewAutoFocus.h>
 
+#include "CursorShape.h"
+#include "PreviewWindowParts.h"
+
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewFrameEdit.h>
+#include <glimmerset/PreviewFrames.h>
+#include <glimmerset/PreviewGeometry.h>
+#include <glimmerset/PreviewWindow.h>
+
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewManager.h>
 
 #include <servicore/JobDatabase.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/UISB.h>
+
+#include <toolbox/Sound.h>
 
 #include <cstdlib>
 
@@ -95,4 +106,257 @@ void CheckAFRectBoundary(Rect* r) {
   if (r->top <= f.top) r->top = f.top, r->bottom = SInt16(r->top + h);
   if (r->right >= f.right) r->right = f.right, r->left = SInt16(r->right - w);
   if (r->bottom >= f.bottom) r->bottom = f.bottom, r->top = SInt16(r->bottom - h);
+}
+
+// ---- The auto-focus tool's drags ----------------------------------------------------------
+
+namespace pw_autofocus {
+
+Rect AreaInBuffer(const UISB* s) { return PWFrameInBuffer(s->rect(uisb::kSecondFrame)); }
+
+void StoreArea(UISB* s, const Rect& r) {
+  LONGRECT units{};
+  if (PRVM_PWRect2IURect(&r, &units, 0)) s->setRect(uisb::kSecondFrame, units);
+}
+
+void AreaPen() {
+  Pattern black{};
+  PenPat(GetQDGlobalsBlack(&black));
+  PenMode(patCopy);
+  RGBForeColor(&AFFrameColor);
+}
+
+// The frame animation stops while a drag runs.
+class AreaDrag {
+ public:
+  AreaDrag() { gDrawAnimatedFrame = 0; }
+  ~AreaDrag() { gDrawAnimatedFrame = 1; }
+  AreaDrag(const AreaDrag&) = delete;
+  AreaDrag& operator=(const AreaDrag&) = delete;
+
+ private:
+  PWPortScope port_;
+};
+
+}  // namespace pw_autofocus
+
+Rect AutoFocusFrameRect(Point where, unsigned char, unsigned char) {
+  EditedJob job;
+  if (!job) return Rect{};
+  AreaDrag drag;
+  const LONGRECT savedFrame = job->rect(uisb::kScanFrame);
+  const double ratio = FrameLockRatio(job.get());
+  const Rect visible = PWImageRect(), frame = PWFrameInBuffer(savedFrame);
+  const Point anchor = PWMouseInBuffer(where);
+  Rect r{anchor.v, anchor.h, anchor.v, anchor.h}, previous = r;
+  AreaPen();
+  Point mouse = where;
+  auto step = [&](Point m) {
+    DrawAuxLine(0);
+    Point p1{}, p2{};
+    GetFramePoints(anchor, &p1, &p2, m);
+    Rect spanned{};
+    SetMobiusRect(&spanned, p1.h, p1.v, p2.h, p2.v);
+    SectRect(&spanned, &frame, &r);
+    const Boolean fromLeft = p2.h < p1.h, fromTop = p2.v < p1.v;
+    AdjustBufferRectForLock(&r, &frame, ratio, fromLeft, fromTop, kPWLockCorner);
+    const SInt16 moved = AutoScrollBufferRect(m, visible, visible, &r, 1);
+    if (!EqualRect(&r, &previous)) {
+      RefreshPreviewImageFromThread(1, 0);
+      if (moved & kPWRectMoved) AdjustBufferRectForLock(&r, &frame, ratio, fromLeft, fromTop, kPWLockCorner);
+      if (moved & kPWScrolled) {
+        NewDrawImage(3, 0);
+        DrawRuler();
+      }
+      AreaPen();
+      FrameBufferRect(r, false);
+      previous = r;
+      PWTellEdited(kPWFrameChanged);
+    }
+    CheckAFRectBoundary(&r);
+  };
+  while (PWNextMouse(&mouse)) step(mouse);
+  step(mouse);
+  // A click without a drag leaves the point clicked.
+  if (EmptyRect(&r)) r = Rect{anchor.v, anchor.h, anchor.v, anchor.h};
+  StoreArea(job.get(), r);
+  job->setRect(uisb::kScanFrame, savedFrame);
+  PWDisplayAfterEdit(job.get(), &savedFrame, 1);
+  StoreArea(job.get(), r);
+  PWTellEdited(kPWAutoFocusChanged, gPreviewWindow ? long(gPreviewWindow->viewMode) : 0);
+  PWTellEdited(kPWFrameChanged);
+  return r;
+}
+
+void AdjustAutoFocusFrameSize(Point where) {
+  EditedJob job;
+  if (!job) return;
+  AreaDrag drag;
+  const Rect visible = PWImageRect();
+  Rect bounds{};
+  GetBufferBounds(&bounds);
+  const double ratio = FrameLockRatio(job.get());
+  const LONGRECT savedArea = job->rect(uisb::kSecondFrame), savedFrame = job->rect(uisb::kScanFrame);
+  const Rect frame = PWFrameInBuffer(savedFrame);
+  const SInt16 cursor = gPWCurrentCursor;
+  Point fixed{}, moving{};
+  PWHandleCorners(AreaInBuffer(job.get()), cursor, &fixed, &moving);
+  NewDrawImage(1, 0);
+  gPWEraseAlready = 1;
+  const Point grab = PWMouseInBuffer(where);
+  const SInt16 dh = SInt16(moving.h - grab.h), dv = SInt16(moving.v - grab.v);
+  Rect r{}, previous{};
+  gStopCursorShapeUpdate = 1;
+  Point mouse = where;
+  auto step = [&](Point m) {
+    DrawAuxLine(0);
+    const Point b = PWMouseInBuffer(m);
+    SInt16 mode = kPWLockCorner;
+    Boolean fromLeft = false, fromTop = false;
+    if (cursor == kPWCursorLeftEdge || cursor == kPWCursorRightEdge) {
+      moving.h = SInt16(b.h + dh);
+      mode = moving.h > fixed.h ? kPWLockRight : kPWLockLeft;
+    } else if (cursor == kPWCursorTopEdge || cursor == kPWCursorBottomEdge) {
+      moving.v = SInt16(b.v + dv);
+      mode = moving.v > fixed.v ? kPWLockBottom : kPWLockTop;
+    } else {
+      moving = Point{SInt16(b.v + dv), SInt16(b.h + dh)};
+      fromLeft = moving.h < fixed.h;
+      fromTop = moving.v < fixed.v;
+    }
+    Rect spanned{};
+    SetMobiusRect(&spanned, fixed.h, fixed.v, moving.h, moving.v);
+    SectRect(&spanned, &frame, &r);
+    AdjustBufferRectForLock(&r, &frame, ratio, fromLeft, fromTop, mode);
+    if (EqualRect(&r, &previous)) return;
+    RefreshPreviewImageFromThread(1, 0);
+    AreaPen();
+    if (!PtInRect(m, &visible)) {
+      const SInt16 moved = AutoScrollBufferRect(m, visible, visible, &r, 1);
+      if (moved & kPWRectMoved) AdjustBufferRectForLock(&r, &bounds, ratio, fromLeft, fromTop, mode);
+      if (moved & kPWScrolled) {
+        NewDrawImage(1, 0);
+        DrawRuler();
+        AreaPen();
+      }
+    }
+    FrameBufferRect(r, false);
+    previous = r;
+    // While it is empty the windows show the whole frame as the area.
+    StoreArea(job.get(), EmptyRect(&r) ? frame : r);
+    PWTellEdited(kPWAutoFocusChanged);
+    PWTellEdited(kPWFrameChanged);
+  };
+  while (PWNextMouse(&mouse)) step(mouse);
+  step(mouse);
+  gStopCursorShapeUpdate = 0;
+  const bool empty = EmptyRect(&r);
+  StoreArea(job.get(), empty ? frame : r);
+  job->setRect(uisb::kScanFrame, savedFrame);
+  if (empty) {
+    SysBeep(10);
+    PWRedrawAsIs();
+  } else {
+    const LONGRECT both[2] = {savedArea, savedFrame};
+    PWDisplayAfterEdit(job.get(), both, 2);
+  }
+  PWTellEdited(kPWAutoFocusChanged);
+}
+
+void MoveAutoFocusFrame(Point where, SInt16 store) {
+  EditedJob job;
+  if (!job) return;
+  AreaDrag drag;
+  const Rect visible = PWImageRect();
+  const LONGRECT savedArea = job->rect(uisb::kSecondFrame);
+  const SInt32 width = savedArea.right - savedArea.left, height = savedArea.bottom - savedArea.top;
+  Rect r = AreaInBuffer(job.get());
+  Point last = PWMouseInBuffer(where);
+  Rect check{};
+  SetCheckRect(r, visible, &check, where);
+  PenMode(patXor);
+  RGBForeColor(&AFFrameColor);
+  bool drawn = false;
+  auto keep = [&]() {
+    LONGRECT units{};
+    PRVM_PWRect2IURect(&r, &units, 0);
+    units.right = units.left + width;
+    units.bottom = units.top + height;
+    job->setRect(uisb::kSecondFrame, units);
+  };
+  Point mouse = where;
+  auto step = [&](Point m) {
+    const Point b = PWMouseInBuffer(m);
+    const Rect before = r;
+    if (b.h != last.h || b.v != last.v) {
+      OffsetRect(&r, SInt16(b.h - last.h), SInt16(b.v - last.v));
+      CheckAFRectBoundary(&r);
+      last = b;
+    }
+    if (!PtInRect(m, &check)) {
+      if (AutoScrollBufferRect(m, visible, check, &r, 0) & kPWScrolled) {
+        drawn = false;
+        NewDrawImage(1, 0);
+        DrawRuler();
+        PenMode(patXor);
+        CheckAFRectBoundary(&r);
+      }
+      SetCheckRect(r, visible, &check, m);
+    }
+    if (EqualRect(&r, &before) && drawn) return;
+    if (drawn) FrameBufferRect(before, false);
+    FrameBufferRect(r, false);
+    drawn = true;
+    keep();
+  };
+  while (PWNextMouse(&mouse)) step(mouse);
+  step(mouse);
+  if (drawn) FrameBufferRect(r, false);
+  keep();
+  if (store) PWTellEdited(kPWAutoFocusChanged);
+  PWFinalDisplayUpdate(job.get());
+}
+
+void DrawAutoFocusMarker() {
+  EditedJob job;
+  if (!job || !PWRec() || !SJDB_IsJobSelected(job.id())) return;
+  PWPortScope port;
+  RgnHandle saved = NewRgn();
+  GetClip(saved);
+  const Rect visible = PWVisibleImage();
+  ClipRect(&visible);
+  Rect r = AreaInBuffer(job.get());
+  Buffer2UIRect(&r);
+  AreaPen();
+  PWDrawTargetMark(r);
+  SetClip(saved);
+  DisposeRgn(saved);
+}
+
+void HandleAutoFocusToolClick(Point where, EventRecord*) {
+  switch (gPWCurrentCursor) {
+    case kPWCursorTopLeft:
+    case kPWCursorTopRight:
+    case kPWCursorBottomRight:
+    case kPWCursorBottomLeft:
+    case kPWCursorLeftEdge:
+    case kPWCursorTopEdge:
+    case kPWCursorRightEdge:
+    case kPWCursorBottomEdge: AdjustAutoFocusFrameSize(where); break;
+    default: {
+      EditedJob job;
+      if (!job) break;
+      Rect area = AreaInBuffer(job.get());
+      Buffer2UIRect(&area);
+      const bool inside = !EmptyRect(&area) && PtInRect(where, &area);
+      // A point is moved from the target mark drawn around it.
+      const bool onMark = EmptyRect(&area) && std::abs(where.h - area.left) <= 7 && std::abs(where.v - area.top) <= 7;
+      if (inside || onMark)
+        MoveAutoFocusFrame(where, 1);
+      else
+        AutoFocusFrameRect(where, 0, 1);
+      break;
+    }
+  }
+  gPWEraseAlready = 1;
 }

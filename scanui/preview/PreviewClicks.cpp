@@ -7,7 +7,10 @@
 #include "WindowMenus.h"
 #include "PreviewWindowParts.h"
 
+#include <glimmerset/PreviewAutoFocus.h>
 #include <glimmerset/PreviewFrameEdit.h>
+#include <glimmerset/PreviewFrames.h>
+#include <glimmerset/PreviewMarkers.h>
 
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/MessageBus.h>
@@ -205,6 +208,7 @@ void HandlePreviewWindowClick(EventRecord* event, Point where) {
       case kPWToolZoom: HandleZoomToolClick(where, event); break;
       case kPWToolMove: DoPaneTool(where); break;
       case kPWToolDropper: HandleDropperToolClick(event, where); break;
+      case kPWToolAutoFocus: HandleAutoFocusToolClick(where, event); break;
       default: break;
     }
     return;
@@ -278,6 +282,8 @@ void HandleFrameToolClick(Point where, EventRecord* event) {
         MoveFrame(where, 0);
       break;
     default:
+      // A click on another job's frame makes that job current.
+      if (!(modifiers & shiftKey) && SetNewCurrentFrame(where, 1)) break;
       if (!prescanning) DoMarchingAnts(where, 0, (modifiers & shiftKey) ? 1 : 0);
       break;
   }
@@ -343,6 +349,7 @@ void PreviewMenuOwners(MenuOwners& o) {
   o.HandleZoomButtonClick = HandleZoomButtonClick;
   o.HandlePrefEffectChoice = HandlePrefEffectChoice;
   o.HandleCheckAuxLines = HandleCheckAuxLines;
+  o.WMPWInvalPWMarkerRects = WMPWInvalPWMarkerRects;
   o.WMPWSetupToolsButton = [](SInt16 tool, SInt16 state) {
     if (!PWRec()) return;
     ControlRef button = ToolButton(tool);

@@ -538,6 +538,18 @@ SInt16 StopPreviewUpdateThread() {
   return WaitPreviewUpdateThread();
 }
 
+SInt16 WMPWDoRotationCheck() {
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const SJDBJobID current = SJDBGetCur();
+  if (!image || GetPreviewHooks().WMPWGetViewMode() != 2 || current == kSJDBNoJob || image->job != current) return 0;
+  Handle h = nullptr;
+  if (!SJDBGetUISB(current, nullptr, &h) || !h || !*h) return 0;
+  const UISB* s = reinterpret_cast<const UISB*>(*h);
+  const SInt16 turned = SInt16(((image->flags & kPVRotationMask) >> kPVRotationShift) * 90);
+  const SInt16 mirrored = (image->flags & kPVMirrored) ? 1 : 0;
+  return (turned != s->s16(uisb::kRotation) || mirrored != s->s16(uisb::kMirror)) ? 1 : 0;
+}
+
 SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long delay, long start) {
   const PreviewHooks& hooks = GetPreviewHooks();
   if (hooks.WMPWIsBusy()) {
@@ -550,6 +562,18 @@ SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long 
   ThreadID self = kNoThreadID;
   if (gUpdateThread && GetCurrentThread(&self) == noErr && self == gUpdateThread->fThreadID) {
     hooks.InvalPreviewWindow();
+    return 1;
+  }
+  if (WMPWDoRotationCheck()) {
+    // The job was turned since its prescan: the image is turned to match
+    // instead (the window redraws after it), no update starts.
+    const SJDBJobID current = SJDBGetCur();
+    if (current == kSJDBNoJob) return 0;
+    const SInt16 stopped = StopPreviewUpdateThread();
+    if (stopped != 1) return stopped;
+    gLeftover = Leftover{};
+    const long record[2] = {0, long(current)};
+    hooks.CIMEvent(kCIMRotatePrescan, kCIMTargetPreview, reinterpret_cast<long>(record), 0);
     return 1;
   }
   const bool wasRunning = gUpdateThread != nullptr;

@@ -27,68 +27,26 @@
 
 #include <toolbox/Events.h>
 #include <toolbox/Sound.h>
-#include <utilkit/HandleStateLock.h>
 
 #include <cstring>
-#include <optional>
 
 SInt16 gDrawAnimatedFrame = 1;
 
 namespace pw_frames {
 
-constexpr UInt32 kFrameChanged = 0x40;
-constexpr UInt32 kAutoFocusChanged = 0x40000000;
 constexpr UInt16 kADRAuto = 0x1, kADRRequest = 0x2;
 constexpr SInt16 kArrowLeft = 0x7B00, kArrowRight = 0x7C00, kArrowDown = 0x7D00, kArrowUp = 0x7E00;
 constexpr SInt16 kCommand = 0x100, kShift = 0x200, kOption = 0x800;
-// The marching ants: pattern i is the eight bytes from byte i.
-constexpr UInt8 kAnts[16] = {0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x7C,
-                             0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x00};
 // Default job names by material (reflective, positive, negative).
 constexpr SInt16 kJobNameStrings[3] = {122, 123, 124};
 SInt16 gUniqueIndex = 0;
 
-bool AutoFocusModel() {
-  const SInt16 model = GetCurrentModelCode();
-  return model == 53 || model == 65;
-}
-
-// The current job's settings, locked while the scope lives.
-class EditedJob {
- public:
-  EditedJob() {
-    job_ = SJDBGetCur();
-    if (job_ == kSJDBNoJob || !SJDBGetUISB(job_, nullptr, &h_) || !h_ || !*h_) h_ = nullptr;
-    if (h_) lock_.emplace(h_);
-  }
-  UISB* operator->() const { return reinterpret_cast<UISB*>(*h_); }
-  UISB* get() const { return h_ ? reinterpret_cast<UISB*>(*h_) : nullptr; }
-  SJDBJobID id() const { return job_; }
-  explicit operator bool() const { return h_ != nullptr; }
-
- private:
-  SJDBJobID job_ = kSJDBNoJob;
-  Handle h_ = nullptr;
-  std::optional<HandleStateLock> lock_;
-};
-
-Rect FrameInBuffer(const UISB* s) {
-  const LONGRECT frame = s->rect(uisb::kScanFrame);
-  Rect r{};
-  PRVM_IURect2PWRect(&frame, nullptr, &r, 0);
-  return r;
-}
+Rect FrameInBuffer(const UISB* s) { return PWFrameInBuffer(s->rect(uisb::kScanFrame)); }
 
 LONGRECT ToUnits(const Rect& r) {
   LONGRECT units{};
   PRVM_PWRect2IURect(&r, &units, 0);
   return units;
-}
-
-Rect Visible() {
-  Rect visible{};
-  GetSrcDestRect(nullptr, &visible, nullptr, false);
-  return visible;
 }
 
 Rect Bounds() {
@@ -97,16 +55,9 @@ Rect Bounds() {
   return b;
 }
 
-Point MouseInBuffer(Point mouse) {
-  UI2BufferPoint(&mouse, kPWTruncate, gPWZoomLevel, 1);
-  return mouse;
-}
-
-void Tell(UInt32 what) { CIMEvent(CIM_SettingsEdited, kCIMPreview, long(what), 0); }
-
 void TellFrameChanged() {
-  Tell(kFrameChanged);
-  if (AutoFocusModel()) Tell(kAutoFocusChanged);
+  PWTellEdited(kPWFrameChanged);
+  if (PWAutoFocusModel()) PWTellEdited(kPWAutoFocusChanged);
 }
 
 // The frame through the frame engine, which writes it back with the
@@ -117,30 +68,6 @@ void Commit(UISB* s, LONGRECT frame) {
   FEChangeParam(kFEFrame, kFEKindRect, &frame, &changed);
   FEUIFromFrame(s);
   TellFrameChanged();
-}
-
-void RedrawAsIs() {
-  NewDrawImage(2, 0);
-  DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
-}
-
-// After an edit: the job's area (per-job display), the whole preview (its
-// automatic functions must run again) or a redraw.
-void FinalDisplayUpdate(UISB* s) {
-  UInt16 adr = s->u16(uisb::kAutoFlags);
-  if (adr & kADRAuto) s->set16(uisb::kAutoFlags, adr |= kADRRequest);
-  AUTMResetAutoFlagsUisb(s, -1);
-  UInt32 flags = 0;
-  PRVMGetPreviewInfo(nullptr, nullptr, nullptr, nullptr, &flags);
-  if (PWPrefWord(uipb::kFrameToolWord) == 1) {
-    const LONGRECT frame = s->rect(uisb::kScanFrame);
-    PrepareDisplayBuffer(&frame, 1);
-  } else if ((adr & kADRRequest) || s->s16(uisb::kPaletteMethod) == 2 ||
-             AUTMIsAutoUpdateNeeded(s, PRVMCheckFlag(flags, 3, 1))) {
-    PrepareDisplayBuffer(nullptr, 0);
-  } else {
-    RedrawAsIs();
-  }
 }
 
 // The frame tools work on the preview that holds the job's frame.
@@ -211,18 +138,48 @@ bool Same(const Rect& a, const Rect& b) {
 }
 
 // The next mouse position while the button is down; false once it is up.
-bool NextMouse(Point* mouse) {
-  if (!WaitMouseUp()) {
-    GetMouse(mouse);
-    return false;
-  }
-  GetMouse(mouse);
-  return true;
-}
 
 }  // namespace pw_frames
 
 using namespace pw_frames;
+
+void PWRedrawAsIs() {
+  NewDrawImage(2, 0);
+  DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
+}
+
+void PWDisplayAfterEdit(UISB* s, const LONGRECT* rects, SInt16 count) {
+  UInt32 flags = 0;
+  PRVMGetPreviewInfo(nullptr, nullptr, nullptr, nullptr, &flags);
+  if (PWPrefWord(uipb::kFrameToolWord) == 1)
+    PrepareDisplayBuffer(rects, count);
+  else if ((s->u16(uisb::kAutoFlags) & pw_frames::kADRRequest) || s->s16(uisb::kPaletteMethod) == 2 ||
+           AUTMIsAutoUpdateNeeded(s, PRVMCheckFlag(flags, 3, 1)))
+    PrepareDisplayBuffer(nullptr, 0);
+  else
+    PWRedrawAsIs();
+}
+
+void PWFinalDisplayUpdate(UISB* s) {
+  const UInt16 adr = s->u16(uisb::kAutoFlags);
+  if (adr & pw_frames::kADRAuto) s->set16(uisb::kAutoFlags, adr | pw_frames::kADRRequest);
+  AUTMResetAutoFlagsUisb(s, -1);
+  const LONGRECT frame = s->rect(uisb::kScanFrame);
+  PWDisplayAfterEdit(s, &frame, 1);
+}
+
+void PWHandleCorners(const Rect& r, SInt16 cursor, Point* fixed, Point* moving) {
+  *fixed = Point{r.bottom, r.right};
+  *moving = Point{r.top, r.left};
+  switch (cursor) {
+    case kPWCursorTopRight: *fixed = {r.bottom, r.left}, *moving = {r.top, r.right}; break;
+    case kPWCursorBottomRight:
+    case kPWCursorRightEdge:
+    case kPWCursorBottomEdge: *fixed = {r.top, r.left}, *moving = {r.bottom, r.right}; break;
+    case kPWCursorBottomLeft: *fixed = {r.top, r.right}, *moving = {r.bottom, r.left}; break;
+    default: break;
+  }
+}
 
 Rect DoMarchingAnts(Point where, UInt8, UInt8 newJob) {
   EditedJob job;
@@ -232,8 +189,8 @@ Rect DoMarchingAnts(Point where, UInt8, UInt8 newJob) {
   const double ratio = FrameLockRatio(job.get());
   NewDrawImage(1, 0);
   gPWEraseAlready = 1;
-  const Rect visible = Visible(), bounds = Bounds();
-  const Point anchor = MouseInBuffer(where);
+  const Rect visible = PWImageRect(), bounds = Bounds();
+  const Point anchor = PWMouseInBuffer(where);
   Rect rect{anchor.v, anchor.h, anchor.v, anchor.h}, previous = rect;
   SInt16 phase = 0;
   UInt32 lastStep = 0;
@@ -263,28 +220,27 @@ Rect DoMarchingAnts(Point where, UInt8, UInt8 newJob) {
       }
     }
     phase = SInt16((phase + 1) & 7);
-    Pattern ants{};
-    std::memcpy(ants.pat, kAnts + phase, 8);
+    const Pattern ants = PWAntsPattern(phase);
     PenPat(&ants);
     FrameBufferRect(rect, false);
     drawn = true;
     previous = rect;
     if (!newJob) Commit(job.get(), EmptyRect(&rect) ? saved : ToUnits(rect));
   };
-  while (NextMouse(&mouse)) step(mouse);
+  while (PWNextMouse(&mouse)) step(mouse);
   step(mouse);
   PenBlack();
   if (EmptyRect(&rect)) {
     SysBeep(10);
     if (!newJob) Commit(job.get(), saved);
-    RedrawAsIs();
+    PWRedrawAsIs();
     return rect;
   }
   if (newJob) {
     AddJobWith(job.get(), ToUnits(rect));
     return rect;
   }
-  FinalDisplayUpdate(job.get());
+  PWFinalDisplayUpdate(job.get());
   TellFrameChanged();
   return rect;
 }
@@ -294,7 +250,7 @@ void AdjustFrameSize(Point where) {
   EditedJob job;
   if (!job) return;
   DragScope drag;
-  const Rect visible = Visible(), bounds = Bounds();
+  const Rect visible = PWImageRect(), bounds = Bounds();
   double scaling = 100;
   FEFrameFromUI(job.get(), PWPrefWord(uipb::kRulerUnit));
   FEGetParam(kFEScaling, kFEKindDouble, &scaling);
@@ -303,25 +259,18 @@ void AdjustFrameSize(Point where) {
   const Rect frame = FrameInBuffer(job.get());
   const SInt16 cursor = gPWCurrentCursor;
   // The fixed corner is the one opposite the handle.
-  Point fixed{frame.bottom, frame.right}, moving{frame.top, frame.left};
-  switch (cursor) {
-    case kPWCursorTopRight: fixed = {frame.bottom, frame.left}, moving = {frame.top, frame.right}; break;
-    case kPWCursorBottomRight:
-    case kPWCursorRightEdge:
-    case kPWCursorBottomEdge: fixed = {frame.top, frame.left}, moving = {frame.bottom, frame.right}; break;
-    case kPWCursorBottomLeft: fixed = {frame.top, frame.right}, moving = {frame.bottom, frame.left}; break;
-    default: break;
-  }
+  Point fixed{}, moving{};
+  PWHandleCorners(frame, cursor, &fixed, &moving);
   NewDrawImage(1, 0);
   gPWEraseAlready = 1;
-  const Point grab = MouseInBuffer(where);
+  const Point grab = PWMouseInBuffer(where);
   const SInt16 dh = SInt16(moving.h - grab.h), dv = SInt16(moving.v - grab.v);
   gStopCursorShapeUpdate = 1;
   Rect rect{}, previous{};
   bool drawn = false, idleScroll = false;
   Point mouse = where;
   auto step = [&](Point m) {
-    const Point b = MouseInBuffer(m);
+    const Point b = PWMouseInBuffer(m);
     SInt16 mode = kPWLockCorner;
     Boolean fromLeft = false, fromTop = false;
     if (cursor == kPWCursorLeftEdge || cursor == kPWCursorRightEdge) {
@@ -371,17 +320,17 @@ void AdjustFrameSize(Point where) {
     }
     job->setRect(uisb::kScanFrame, stored);
     Commit(job.get(), stored);
-    if (AutoFocusModel()) FindAutoFocusFrame();
+    if (PWAutoFocusModel()) FindAutoFocusFrame();
   };
-  while (NextMouse(&mouse)) step(mouse);
+  while (PWNextMouse(&mouse)) step(mouse);
   step(mouse);
   gStopCursorShapeUpdate = 0;
   if (EmptyRect(&rect)) {
     SysBeep(10);
-    RedrawAsIs();
+    PWRedrawAsIs();
     return;
   }
-  FinalDisplayUpdate(job.get());
+  PWFinalDisplayUpdate(job.get());
 }
 
 void MoveFrame(Point where, SInt16 duplicate) {
@@ -389,17 +338,17 @@ void MoveFrame(Point where, SInt16 duplicate) {
   EditedJob job;
   if (!job) return;
   DragScope drag;
-  const Rect visible = Visible(), bounds = Bounds();
+  const Rect visible = PWImageRect(), bounds = Bounds();
   const LONGRECT saved = job->rect(uisb::kScanFrame);
   const SInt32 width = saved.right - saved.left, height = saved.bottom - saved.top;
   Rect rect = FrameInBuffer(job.get());
-  Point last = MouseInBuffer(where);
+  Point last = PWMouseInBuffer(where);
   Rect check{};
   SetCheckRect(rect, visible, &check, where);
   bool drawn = false;
   Point mouse = where;
   auto step = [&](Point m) {
-    Point b = MouseInBuffer(m);
+    Point b = PWMouseInBuffer(m);
     const Rect before = rect;
     if (b.h != last.h || b.v != last.v) {
       OffsetRect(&rect, SInt16(b.h - last.h), SInt16(b.v - last.v));
@@ -426,7 +375,7 @@ void MoveFrame(Point where, SInt16 duplicate) {
     FrameBufferRect(rect, false);
     drawn = true;
   };
-  while (NextMouse(&mouse)) step(mouse);
+  while (PWNextMouse(&mouse)) step(mouse);
   step(mouse);
   if (drawn) FrameBufferRect(rect, false);
   LONGRECT moved = ToUnits(rect);
@@ -435,13 +384,13 @@ void MoveFrame(Point where, SInt16 duplicate) {
   moved.bottom = moved.top + height;
   if (duplicate) {
     AddJobWith(job.get(), moved);
-    RedrawAsIs();
+    PWRedrawAsIs();
     return;
   }
   CheckMaxScanFrame(&moved);
   job->setRect(uisb::kScanFrame, moved);
-  Tell(kFrameChanged);
-  FinalDisplayUpdate(job.get());
+  PWTellEdited(kPWFrameChanged);
+  PWFinalDisplayUpdate(job.get());
 }
 
 void MoveResizeFrameByKeys(EventModifiers modifiers, SInt16 key) {
@@ -474,11 +423,11 @@ void MoveResizeFrameByKeys(EventModifiers modifiers, SInt16 key) {
     OffsetRect(&rect, h, v);
     CheckRectBoundary(&rect, bounds, 1);
   }
-  if (!Same(rect, old)) autoScrollRectByKeys(Visible(), &rect, by);
+  if (!Same(rect, old)) autoScrollRectByKeys(PWImageRect(), &rect, by);
   LONGRECT frame = ToUnits(rect);
   CheckMaxScanFrame(&frame);
   job->setRect(uisb::kScanFrame, frame);
   TellFrameChanged();
-  FinalDisplayUpdate(job.get());
-  if (AutoFocusModel()) Tell(kAutoFocusChanged);
+  PWFinalDisplayUpdate(job.get());
+  if (PWAutoFocusModel()) PWTellEdited(kPWAutoFocusChanged);
 }

@@ -11,7 +11,17 @@
 #include <servicore/JobDatabase.h>
 #include <servicore/PreviewImage.h>
 
+#include <glimmerset/PreviewBuffer.h>
+
+#include <servicore/EngineCalls.h>
+#include <servicore/EngineInterface.h>
+#include <servicore/ScannerList.h>
+
+#include <utilkit/Units.h>
+
 #include <toolbox/Controls.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Windows.h>
 
 #include <algorithm>
 #include <limits>
@@ -281,14 +291,30 @@ SInt16 autoScrollRectByKeys(Rect visible, Rect* r, SInt16 step) {
   return (h != 0 || v != 0) ? 1 : 0;
 }
 
+void PWDrawTargetMark(const Rect& r) {
+  const SInt16 width = SInt16(r.right - r.left), height = SInt16(r.bottom - r.top);
+  const SInt16 ch = SInt16(r.left + (width + 1) / 2), cv = SInt16(r.top + (height + 1) / 2);
+  Rect square{SInt16(cv - 8), SInt16(ch - 8), SInt16(cv + 10), SInt16(ch + 10)};
+  InsetRect(&square, 2, 2);
+  FrameArc(&square, 0, 360);
+  const SInt16 x0 = square.left, y0 = square.top;
+  struct Tick {
+    SInt16 at, length;
+  } ticks[] = {{0, 2}, {4, 5}, {11, 2}};
+  for (const Tick& t : ticks)
+    for (SInt16 k = 6; k <= 7; ++k) {
+      MoveTo(SInt16(x0 + t.at), SInt16(y0 + k));
+      Line(SInt16(t.length - 1), 0);
+      MoveTo(SInt16(x0 + k), SInt16(y0 + t.at));
+      Line(0, SInt16(t.length - 1));
+    }
+}
+
 void FrameBufferRect(Rect r, Boolean noClip) {
   if (!PWRec()) return;
   RgnHandle saved = nullptr;
   if (!noClip) {
-    Rect visible{}, area{}, clip{};
-    GetSrcDestRect(nullptr, &visible, nullptr, false);
-    GetDisplayArea(&area);
-    SectRect(&visible, &area, &clip);
+    const Rect clip = PWVisibleImage();
     saved = NewRgn();
     GetClip(saved);
     RgnHandle in = NewRgn();
@@ -298,29 +324,85 @@ void FrameBufferRect(Rect r, Boolean noClip) {
     DisposeRgn(in);
   }
   Buffer2UIRect(&r);
-  const SInt16 width = SInt16(r.right - r.left), height = SInt16(r.bottom - r.top);
-  if (width > 18 || height > 18) {
+  if (r.right - r.left > 18 || r.bottom - r.top > 18)
     FrameRect(&r);
-  } else {
-    // A target: a circle with two-pixel ticks across it.
-    const SInt16 ch = SInt16(r.left + (width + 1) / 2), cv = SInt16(r.top + (height + 1) / 2);
-    Rect square{SInt16(cv - 8), SInt16(ch - 8), SInt16(cv + 10), SInt16(ch + 10)};
-    InsetRect(&square, 2, 2);
-    FrameArc(&square, 0, 360);
-    const SInt16 x0 = square.left, y0 = square.top;
-    struct Tick {
-      SInt16 at, length;
-    } ticks[] = {{0, 2}, {4, 5}, {11, 2}};
-    for (const Tick& t : ticks)
-      for (SInt16 k = 6; k <= 7; ++k) {
-        MoveTo(SInt16(x0 + t.at), SInt16(y0 + k));
-        Line(SInt16(t.length - 1), 0);
-        MoveTo(SInt16(x0 + k), SInt16(y0 + t.at));
-        Line(0, SInt16(t.length - 1));
-      }
-  }
+  else
+    PWDrawTargetMark(r);
   if (saved) {
     SetClip(saved);
     DisposeRgn(saved);
   }
+}
+
+Rect PWFrameInBuffer(const LONGRECT& units) {
+  Rect r{};
+  PRVM_IURect2PWRect(&units, nullptr, &r, 0);
+  return r;
+}
+
+Rect PWImageRect() {
+  Rect dst{};
+  GetSrcDestRect(nullptr, &dst, nullptr, false);
+  return dst;
+}
+
+Point PWMouseInBuffer(Point mouse) {
+  UI2BufferPoint(&mouse, kPWTruncate, gPWZoomLevel, 1);
+  return mouse;
+}
+
+Rect PWVisibleImage() {
+  Rect dst{}, area{}, visible{};
+  GetSrcDestRect(nullptr, &dst, nullptr, false);
+  GetDisplayArea(&area);
+  SectRect(&dst, &area, &visible);
+  return visible;
+}
+
+bool PWAutoFocusModel() {
+  const SInt16 model = GetCurrentModelCode();
+  return model == 53 || model == 65;
+}
+
+// ---- Resolution and size of the view -----------------------------------------------------
+
+UInt16 ComputePreviewRes(Rect area, Rect frame) {
+  UInt16 resolution = 0;
+  PRVMGetPreviewInfo(&resolution, nullptr, nullptr, nullptr, nullptr);
+  if (resolution == 0) return 0;
+  LONGRECT units{};
+  Rect2IURect(resolution, &frame, &units);
+  UInt16 fitting = 0;
+  if (PRVMGetMaxPreviewRes(&fitting, PRVMGetChunkSize(), &area, &units) != 1) return 0;
+  UInt32 optical[4] = {};
+  SInt16 status = 0;
+  if (SECapAvail(kSECmdOpticalRes, 0, SEData(optical), &status) == 1 && status == 1 && optical[0] != 0 &&
+      optical[0] < fitting)
+    fitting = UInt16(optical[0]);
+  return fitting;
+}
+
+void GetPWSize(Rect* r, const UIPB* uipb) {
+  if (!r) return;
+  if (gPreviewWindow) {
+    GetDisplayArea(r);
+    return;
+  }
+  // The window made for a moment, at the size it will be opened with.
+  auto* record = reinterpret_cast<PreviewWindowRecord*>(NewPtrClear(sizeof(PreviewWindowRecord)));
+  if (!record) {
+    GetDisplayArea(r);
+    return;
+  }
+  record->window = GetNewCWindow(128, nullptr, nullptr);
+  gPreviewWindow = record;
+  if (record->window && uipb && (uipb->u16(uipb::kWindowPlaces) & 0x1000)) {
+    const SInt16 left = uipb->s16(uipb::kWindowPlaces + 2), top = uipb->s16(uipb::kWindowPlaces + 4),
+                 right = uipb->s16(uipb::kWindowPlaces + 6), bottom = uipb->s16(uipb::kWindowPlaces + 8);
+    if (right > left && bottom > top) SizeWindow(record->window, SInt16(right - left), SInt16(bottom - top), false);
+  }
+  GetDisplayArea(r);
+  if (record->window) DisposeWindow(record->window);
+  DisposePtr(reinterpret_cast<Ptr>(record));
+  gPreviewWindow = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <glimmerset/LongRectList.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewFrames.h>
 #include <glimmerset/PreviewManager.h>
 
 #include <servicore/JobDatabase.h>
@@ -247,6 +248,9 @@ Rect NewDrawImage(SInt16 mode, SInt16 force) {
   DisposeRgn(clip);
   DisposeRgn(portClip);
   PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
+  // The image covers whatever cross-hair lines were on it.
+  gDraw = true;
+  gPWEraseAlready = 1;
   return src;
 }
 

@@ -2,6 +2,7 @@
 #include <glimmerset/PreviewWindow.h>
 
 #include "PreviewWindowParts.h"
+#include "WindowLinks.h"
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewAutoFocus.h>
@@ -9,8 +10,11 @@
 #include <glimmerset/PreviewCommands.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewFrameEdit.h>
+#include <glimmerset/PreviewFrames.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewMarkers.h>
+#include <glimmerset/PreviewPrescan.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowBodies.h>
 
@@ -49,10 +53,6 @@ constexpr UInt32 kMenuBarFlags = 0x603;
 constexpr RGBColor kBlack{0, 0, 0};
 constexpr RGBColor kReadoutGrey{0xAFC8, 0xAFC8, 0xAFC8};
 
-bool FocusingModel() {
-  const SInt16 model = GetCurrentModelCode();
-  return model == 53 || model == 65;
-}
 bool AutoFocusEnabled() {
   return PWPrefWord(PWPrefWord(uipb::kMaterial) == 0 ? uipb::kPreviewDisplay1 : uipb::kPreviewDisplay2) != 0;
 }
@@ -81,7 +81,7 @@ void PlaceProgressBar() {
   Rect r{};
   WMPWGetRect(&r, kPWPartStatus);
   r.left = SInt16(r.left + 5);
-  r.right = SInt16(r.right - (FocusingModel() ? 355 : 255));
+  r.right = SInt16(r.right - (PWAutoFocusModel() ? 355 : 255));
   const SInt16 d = SInt16((r.bottom - r.top - 16) / 2);
   r.top = SInt16(r.top + d + 2);
   r.bottom = SInt16(r.bottom - d);
@@ -318,7 +318,7 @@ SInt16 InitPreviewWindow() {
   pw->zoomButton = WMPWSetupToolsButton(nullptr, kPWToolZoom, 0);
   pw->moveButton = WMPWSetupToolsButton(nullptr, kPWToolMove, 0);
   pw->dropperButton = WMPWSetupToolsButton(nullptr, kPWToolDropper, 0);
-  if (FocusingModel()) pw->autoFocusButton = WMPWSetupToolsButton(nullptr, kPWToolAutoFocus, 0);
+  if (PWAutoFocusModel()) pw->autoFocusButton = WMPWSetupToolsButton(nullptr, kPWToolAutoFocus, 0);
 
   pw->overviewButton = NewFromResource(143);
   pw->prescanButton = NewFromResource(144);
@@ -364,6 +364,8 @@ SInt16 InitPreviewWindow() {
   pw->imageFillColor = RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
   pw->laidOutFor = PWPortBounds();
   SetScrollValue();
+  WMPWLoadMarkerIcons();
+  WMPWGetDarkestBrightest();
   PrepareDisplayBuffer(nullptr, 0);
   return 0;
 }
@@ -375,6 +377,7 @@ void TermPreviewWindow() {
   pw->windowMenuBar = 0;
   ReleaseSmokeGlassPalette(pw->palette);
   pw->palette = nullptr;
+  WMPWDisposeMarkerIcons();
   if (pw->progress) pw->progress->setAbort();
   pw->progress = nullptr;
   // The ruler button's menu is the window's own.
@@ -455,7 +458,7 @@ void DrawPreviewProgressBarStatus(ConstStr255Param text) {
   if (pw->progressBar) GetControlBounds(pw->progressBar, &bar);
   r.left = SInt16(bar.right + 3);
   r.right = SInt16(r.right - 4);
-  r.top = SInt16(bar.top - (FocusingModel() ? 7 : 0));
+  r.top = SInt16(bar.top - (PWAutoFocusModel() ? 7 : 0));
   if (text && text[0]) std::memcpy(shown, text, size_t(text[0]) + 1);
   if (shown[0]) pwDrawSystemThemeText(r, shown, 0);
 }
@@ -515,31 +518,26 @@ void DrawPreviewWindow(SInt16 drawImage, SInt16 flags) {
   DrawSeparators();
 }
 
-void DrawPreviewWindowNonImageItems(SInt16) {
+void DrawPreviewWindowNonImageItems(SInt16 flags) {
+  if (!PWRec()) return;
+  DrawFrame(nullptr);
+  // Bit 0x1 asks for the tag windows' indicators, which no tag window
+  // here draws yet.
+  if (flags & 0x2) WMPWDrawDarkestBrightest();
+}
+
+void RefreshPreviewImageFromThread(long result, long) {
   PreviewWindowRecord* pw = PWRec();
-  if (!pw || !pw->bufferHandle) return;
-  PWPortScope port;
-  Rect area{};
-  GetDisplayArea(&area);
-  ClipRect(&area);
-  const SJDBJobID current = SJDBGetCur();
-  // In a job's prescan only that job's frame is shown.
-  for (SJDBJobID job = SJDBFirst(), last = kSJDBNoJob; job != kSJDBNoJob && job != last;
-       last = job, job = SJDBNext(job, 1)) {
-    if (pw->viewMode == 2 && job != current) continue;
-    Handle h = nullptr;
-    if (!SJDBGetUISB(job, nullptr, &h) || !h || !*h) continue;
-    LONGRECT frame = reinterpret_cast<const UISB*>(*h)->rect(uisb::kScanFrame);
-    Rect buffer{};
-    if (!PRVM_IURect2PWRect(&frame, nullptr, &buffer, 1)) continue;
-    Buffer2UIRect(&buffer);
-    const RGBColor colour = job == current ? RGBColor{0xFFFF, 0x2000, 0x2000} : RGBColor{0x2000, 0x6000, 0xFFFF};
-    RGBForeColor(&colour);
-    PenSize(job == current ? 2 : 1, job == current ? 2 : 1);
-    FrameRect(&buffer);
-  }
-  Rect all = PWPortBounds();
-  ClipRect(&all);
+  if (result != 1 || !pw) return;
+  NewDrawImage(2, 1);
+  DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
+  // For image types 4 and 7 the tag windows' values are read from the
+  // display, so they follow it.
+  const EditedJob job;
+  const SInt16 type = job ? job->s16(uisb::kImageType) : SInt16(-1);
+  const WindowBodies& bodies = GetWindowBodies();
+  if ((type == 4 || type == 7) && pw->tagWindowList && bodies.T3_TAGW_UpdateValuesAllTagWindows)
+    bodies.T3_TAGW_UpdateValuesAllTagWindows(pw->tagWindowList);
 }
 
 // ---- Status and progress ------------------------------------------------------------
@@ -587,7 +585,7 @@ void WMPWSetPreviewStatusMode(SInt16 mode) {
       break;
     case kPWStatusPrescan:
       takeOver(pw->prescanButton, pw->prescanCancelButton);
-      if (FocusingModel()) {
+      if (PWAutoFocusModel()) {
         DrawPreviewStatusBar(1);
         indeterminate();
       }
@@ -659,12 +657,6 @@ void WMPWHiliteControlButtons(SInt16 group, SInt16 on) {
 
 namespace pw_window {
 
-void RefreshFromThread(long status, long) {
-  if (status != 1 || !PWRec()) return;
-  NewDrawImage(2, 1);
-  DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
-}
-
 void AfterOverview() {
   if (!PWRec()) return;
   SetScrollValue();
@@ -683,7 +675,7 @@ void InstallHooks() {
     return true;
   };
   hooks.GetDisplayArea = GetDisplayArea;
-  hooks.RefreshPreviewImageFromThread = RefreshFromThread;
+  hooks.RefreshPreviewImageFromThread = RefreshPreviewImageFromThread;
   hooks.HandleDisplayAfterOverview = AfterOverview;
   hooks.DrawPreviewResolution = [](SInt16 blank, UInt16 res) { DrawPreviewResolution(blank ? 1 : 0, res); };
   hooks.InvalPreviewWindow = []() {
@@ -698,6 +690,10 @@ void InstallHooks() {
   hooks.NewPWProgBar = [](SInt16) { return NewPWProgBar(kPWStatusOverview); };
   hooks.NewPWProgBarNonBK = []() { return NewPWProgBar(kPWStatusPrescan); };
   SetPreviewHooks(&hooks);
+  // The cursor over the image asks whether it lies on another job's frame.
+  GetWindowLinks().SetNewCurrentFrame = [](Point where, Boolean apply) -> SInt16 {
+    return SetNewCurrentFrame(where, apply ? 1 : 0);
+  };
 }
 
 }  // namespace pw_window
@@ -715,8 +711,13 @@ void PreviewWindowBodies(WindowBodies& b) {
   b.DrawPreviewWindowNonImageItems = DrawPreviewWindowNonImageItems;
   b.WMPWSetProgBar = [](long bar) { WMPWSetProgBar(reinterpret_cast<ProgBase*>(bar)); };
   b.HandlePostOverviewClick = []() { HandlePostOverviewClick(); };
+  b.HandlePrescanClick = HandlePrescanClick;
+  b.HandlePostPrescanClick = HandlePostPrescanClick;
   b.FindAutoFocusFrame = FindAutoFocusFrame;
   b.MoveResizeFrameByKeys = MoveResizeFrameByKeys;
+  b.AnimateCurrentFrame = AnimateCurrentFrame;
+  b.DrawAuxLine = DrawAuxLine;
+  b.WMPWGetDarkestBrightest = []() { WMPWGetDarkestBrightest(); };
   b.WMPWHiliteControlButtons = WMPWHiliteControlButtons;
   b.PreviewPointToBuffer = [](Point local, SInt32* h, SInt32* v) -> SInt16 {
     Rect area{}, dst{}, image{};

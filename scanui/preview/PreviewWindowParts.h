@@ -4,13 +4,21 @@
 
 #include "WindowRecords.h"
 
-#include <servicore/BaseGlobals.h>
-#include <servicore/UIPB.h>
+#include <glimmerset/MessageBus.h>
 
+#include <servicore/BaseGlobals.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+
+#include <utilkit/HandleStateLock.h>
+
+#include <toolbox/Events.h>
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Windows.h>
 
 #include <cstring>
+#include <optional>
 
 inline PreviewWindowRecord* PWRec() { return gPreviewWindow && gPreviewWindow->window ? gPreviewWindow : nullptr; }
 inline UIPB* PWPrefs() { return gPWUIPB ? gPWUIPB : BaseGetUIPB(); }
@@ -79,3 +87,80 @@ class PWPortScope {
   RGBColor fore_{}, back_{};
 };
 
+
+// The marching ants: the pattern of phase i (0 to 7) is the eight bytes
+// from byte i, so each phase moves the stripes by one row.
+inline constexpr UInt8 kPWAnts[16] = {0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x7C,
+                                      0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x00};
+inline Pattern PWAntsPattern(SInt16 phase) {
+  Pattern p{};
+  std::memcpy(p.pat, kPWAnts + (phase & 7), 8);
+  return p;
+}
+
+// A job's settings, locked while the scope lives (the current job's by
+// default); false when they cannot be read.
+class EditedJob {
+ public:
+  EditedJob() : EditedJob(SJDBGetCur()) {}
+  explicit EditedJob(SJDBJobID job) : job_(job) {
+    if (job_ == kSJDBNoJob || !SJDBGetUISB(job_, nullptr, &h_) || !h_ || !*h_) h_ = nullptr;
+    if (h_) lock_.emplace(h_);
+  }
+  UISB* operator->() const { return reinterpret_cast<UISB*>(*h_); }
+  UISB* get() const { return h_ ? reinterpret_cast<UISB*>(*h_) : nullptr; }
+  SJDBJobID id() const { return job_; }
+  explicit operator bool() const { return h_ != nullptr; }
+
+ private:
+  SJDBJobID job_ = kSJDBNoJob;
+  Handle h_ = nullptr;
+  std::optional<HandleStateLock> lock_;
+};
+
+// Calls f(job) for every job in database order.
+template <typename F>
+void PWForEachJob(F f) {
+  for (SJDBJobID job = SJDBFirst(), last = kSJDBNoJob; job != kSJDBNoJob && job != last;
+       last = job, job = SJDBNext(job, 1))
+    f(job);
+}
+
+// A scan-bed rectangle as a buffer rectangle of the preview (not clipped).
+Rect PWFrameInBuffer(const LONGRECT& units);
+// The visible image: the image's window rectangle within the display area.
+Rect PWVisibleImage();
+// The target mark over a small window rectangle: a 14 x 14 circle at its
+// centre with a cross broken around the circle line, in the current pen.
+void PWDrawTargetMark(const Rect& window);
+// Whether the scanner focuses on one place of the frame (models 53, 65).
+bool PWAutoFocusModel();
+
+// The next mouse position of a drag; false once the button is up.
+inline bool PWNextMouse(Point* mouse) {
+  const bool down = WaitMouseUp();
+  GetMouse(mouse);
+  return down;
+}
+
+// After an edit of a job's frame or auto-focus area: in the per-job
+// display mode an update of rects, else a whole update when the job's
+// automatic functions must run again, else a redraw as it is.
+void PWDisplayAfterEdit(UISB* s, const LONGRECT* rects, SInt16 count);
+// The same for the job's frame after its automatic range is asked for
+// again and its automatic corrections re-armed.
+void PWFinalDisplayUpdate(UISB* s);
+// The image and the items over it drawn again as they are.
+void PWRedrawAsIs();
+// The fixed and the moving corner of r for the handle cursor (an edge
+// moves the corner it shares with the handle's side).
+void PWHandleCorners(const Rect& r, SInt16 cursor, Point* fixed, Point* moving);
+
+// Bits of message 178 after an edit on the preview: the frame, the
+// auto-focus area.
+enum : UInt32 { kPWFrameChanged = 0x40, kPWAutoFocusChanged = 0x40000000 };
+inline void PWTellEdited(UInt32 what, long p2 = 0) { CIMEvent(CIM_SettingsEdited, kCIMPreview, long(what), p2); }
+// The image's window rectangle (GetSrcDestRect), not cut to the display area.
+Rect PWImageRect();
+// A window point as the buffer pixel under it.
+Point PWMouseInBuffer(Point mouse);

@@ -49,8 +49,8 @@ void QPointPairScreen::DisposeIcons() {
 }
 
 bool QPointPairScreen::ReplaceIcons(SInt16 lowId, SInt16 highId, QHTwoIndicator* pair) {
-  CIcon** low = LoadColourIcon(lowId);
-  CIcon** high = low ? LoadColourIcon(highId) : nullptr;
+  CIcon** low = GetCIcon(lowId);
+  CIcon** high = low ? GetCIcon(highId) : nullptr;
   if (!high) {
     if (low) DisposeCIcon(low);
     return false;

@@ -197,6 +197,71 @@ TEST_F(UpdateThread, ARequestFromTheUpdateItselfOnlyRedraws) {
   EXPECT_EQ(1, Refreshes());
 }
 
+// A job turned or mirrored since its prescan: the preview turns its image
+// to match in place of an update.
+TEST_F(UpdateThread, TheRotationCheckComparesTheShownPrescanWithItsJob) {
+  Overview();
+  const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
+  const SJDBJobID other = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
+  SJDBSetCur(job);
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const PREVIEWIMAGE saved = *image;
+  Handle h = nullptr;
+  ASSERT_EQ(1, SJDBGetUISB(job, nullptr, &h));
+  auto* s = reinterpret_cast<UISB*>(*h);
+  struct Case {
+    const char* name;
+    UInt32 kind, quarters;
+    bool mirrored;
+    SJDBJobID shown;
+    SInt16 rotation, mirror, expected;
+  } cases[] = {
+      {"as scanned", kPVKindPrescan, 0, false, job, 0, 0, 0},
+      {"both turned a quarter", kPVKindPrescan, 1, false, job, 90, 0, 0},
+      {"the job turned since", kPVKindPrescan, 0, false, job, 90, 0, 1},
+      {"three quarters against a half", kPVKindPrescan, 3, false, job, 180, 0, 1},
+      {"the job mirrored since", kPVKindPrescan, 2, false, job, 180, 1, 1},
+      {"the image mirrored, the job not", kPVKindPrescan, 0, true, job, 0, 0, 1},
+      {"another job's prescan", kPVKindPrescan, 0, false, other, 90, 0, 0},
+      {"the overview", kPVKindOverview, 0, false, 0, 90, 0, 0},
+  };
+  for (const Case& k : cases) {
+    image->flags = k.kind | (k.quarters << kPVRotationShift) | (k.mirrored ? kPVMirrored : 0);
+    image->job = k.shown;
+    s->setS16(uisb::kRotation, k.rotation);
+    s->setS16(uisb::kMirror, k.mirror);
+    EXPECT_EQ(k.expected, WMPWDoRotationCheck()) << k.name;
+  }
+  *image = saved;
+}
+
+TEST_F(UpdateThread, ARequestForATurnedJobStopsTheUpdateAndTurnsTheImage) {
+  Overview();
+  const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
+  SJDBSetCur(job);
+  static std::vector<std::pair<SInt16, SJDBJobID>> posted;
+  posted.clear();
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.CIMEvent = [](SInt16 message, SInt16, long p1, long) -> SInt16 {
+    if (message == kCIMRotatePrescan) posted.emplace_back(message, SJDBJobID(reinterpret_cast<const long*>(p1)[1]));
+    return 1;
+  };
+  SetPreviewHooks(&hooks);
+  ASSERT_EQ(1, PrepareDisplayBuffer(nullptr, 0));
+  ASSERT_EQ(1, IsPreviewUpdateActive());
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const PREVIEWIMAGE saved = *image;
+  image->flags = kPVKindPrescan;
+  image->job = job;
+  Handle h = nullptr;
+  ASSERT_EQ(1, SJDBGetUISB(job, nullptr, &h));
+  reinterpret_cast<UISB*>(*h)->setS16(uisb::kRotation, 270);
+  EXPECT_EQ(1, PrepareDisplayBuffer(nullptr, 0));
+  EXPECT_EQ(0, IsPreviewUpdateActive()) << "the running update stopped, none started";
+  EXPECT_EQ((std::vector<std::pair<SInt16, SJDBJobID>>{{kCIMRotatePrescan, job}}), posted);
+  *image = saved;
+}
+
 }  // namespace
 }  // namespace previewtest
 

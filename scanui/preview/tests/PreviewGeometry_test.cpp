@@ -4,6 +4,10 @@
 
 #include <glimmerset/PreviewGeometry.h>
 
+#include <servicore/EngineCalls.h>
+#include <servicore/EngineInterface.h>
+
+#include <array>
 #include <cstring>
 
 namespace {
@@ -241,6 +245,60 @@ TEST_F(PreviewGeometryTest, SmallFramesAreDrawnAsATargetLargerOnesAsAnOutline) {
   EXPECT_EQ(0, at(23 + 6, 23));
   EXPECT_EQ(0, at(23 + 7, 23 + 1));
   EXPECT_EQ(0, at(23, 23 + 6));
+}
+
+TEST_F(PreviewGeometryTest, ThePreviewResolutionOfAZoomRectangleNeverPassesTheOpticalOne) {
+  UInt32 optical[4] = {};
+  SInt16 status = 0;
+  ASSERT_EQ(1, SECapAvail(kSECmdOpticalRes, 0, SEData(optical), &status));
+  ASSERT_GT(optical[0], 0u);
+  Rect area{}, bounds{};
+  GetDisplayArea(&area);
+  GetBufferBounds(&bounds);
+  UInt16 shown = 0;
+  PRVMGetPreviewInfo(&shown, nullptr, nullptr, nullptr, nullptr);
+  // The whole buffer back into the area it fills now: about the resolution
+  // it has; half of it: about twice that.
+  const UInt16 whole = ComputePreviewRes(area, bounds);
+  EXPECT_GE(whole, shown - 2);
+  EXPECT_LE(whole, shown + 2);
+  const Rect half{0, 0, SInt16(bounds.bottom / 2), SInt16(bounds.right / 2)};
+  const UInt16 doubled = ComputePreviewRes(area, half);
+  EXPECT_GE(doubled, 2 * shown - 4);
+  EXPECT_LE(doubled, 2 * shown + 4);
+  // A few pixels would need far more than the scanner reads.
+  EXPECT_EQ(optical[0], ComputePreviewRes(area, Rect{10, 10, 12, 12}));
+  EXPECT_EQ(0, ComputePreviewRes(area, Rect{10, 10, 10, 30})) << "an empty rectangle";
+}
+
+TEST_F(PreviewGeometryTest, TheDisplayAreaIsKnownBeforeTheWindowExists) {
+  Rect withWindow{}, expected{};
+  GetDisplayArea(&expected);
+  GetPWSize(&withWindow, &prefs_);
+  EXPECT_TRUE(Same(expected, withWindow));
+  GetPWSize(nullptr, &prefs_);
+
+  PreviewWindowRecord* open = gPreviewWindow;
+  gPreviewWindow = nullptr;
+  // A remembered size: the area of a window of that size.
+  prefs_.set16(uipb::kWindowPlaces, UInt16(prefs_.u16(uipb::kWindowPlaces) | 0x1000));
+  for (SInt16 i = 0; i < 4; ++i)
+    prefs_.setS16(uipb::kWindowPlaces + 2 + 2 * i, std::array<SInt16, 4>{40, 60, 840, 660}[std::size_t(i)]);
+  Rect remembered{};
+  GetPWSize(&remembered, &prefs_);
+  EXPECT_EQ(nullptr, gPreviewWindow);
+  const Rect window{0, 0, 600, 800};
+  gPreviewWindow = open;
+  WMPWGetRect(&expected, kPWPartImage, &window);
+  EXPECT_TRUE(Same(expected, remembered)) << Show(remembered);
+  // Without one: the window resource's own size.
+  gPreviewWindow = nullptr;
+  prefs_.set16(uipb::kWindowPlaces, UInt16(prefs_.u16(uipb::kWindowPlaces) & ~0x1000));
+  Rect plain{};
+  GetPWSize(&plain, &prefs_);
+  gPreviewWindow = open;
+  EXPECT_GT(plain.right - plain.left, 0);
+  EXPECT_NE(remembered.right - remembered.left, plain.right - plain.left);
 }
 
 }  // namespace

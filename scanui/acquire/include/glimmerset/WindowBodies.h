@@ -72,6 +72,10 @@ struct WindowBodies {
   void (*HandlePrescanClick)();
   void (*HandleScanButtonClick)();
   void (*MoveResizeFrameByKeys)(EventModifiers modifiers, SInt16 key);
+  // Idle: one step of the current frame's ants; the cross-hair lines
+  // moved to the mouse (remove 1: taken away).
+  void (*AnimateCurrentFrame)();
+  void (*DrawAuxLine)(SInt16 remove);
   // ---- Settings contexts ---------------------------------------------------
   // Stores the current context of model (material -1: the current one).
   SInt16 (*CXMUpdateContext)(SInt16 model, UIPB* uipb, SInt16 material);

@@ -88,9 +88,15 @@ SInt16 StopPreviewUpdateThread();
 // Lets the running update thread finish its work, yielding to it for at
 // most kUpdateThreadWaitTicks. 1, or kUpdateThreadStuckErr.
 SInt16 WaitPreviewUpdateThread();
+// 1 when the preview shows the current job's prescan turned or mirrored
+// otherwise than the job's settings say, else 0.
+SInt16 WMPWDoRotationCheck();
 // Requests an update of the rectangles (all when none): stops the running
 // thread, takes over its unfinished pieces when both name rectangles, and
 // starts a new thread whose progress object yields every `delay` ticks.
+// When the current job's prescan shows turned otherwise than the job, the
+// running thread is stopped and the preview asked to turn the image
+// (message 198) in place of an update.
 // 1, 0 while updates are disabled, kUpdateThreadStuckErr when the running
 // thread does not end, or a thread error.
 SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long delay, long start);

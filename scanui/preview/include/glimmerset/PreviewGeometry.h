@@ -5,6 +5,7 @@
 // values count buffer pixels).
 #pragma once
 
+#include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
 #include <toolbox/QuickDraw.h>
@@ -29,6 +30,14 @@ SInt16 UI2ScanBedPoint(Point* point);
 SInt16 WMPWGetPWPixelSize();
 // 1 when the job's frame lies wholly inside the preview buffer.
 SInt16 IsJobInCurrentBuffer(UInt32 job);
+// The preview resolution at which the scan bed under frame (buffer pixels
+// at the current preview resolution) would fill the window rectangle area,
+// never above the scanner's optical resolution; 0 when none fits.
+UInt16 ComputePreviewRes(Rect area, Rect frame);
+// The preview window's display area, also before the window exists (then
+// for a window of the size remembered in uipb, when it says one was). A
+// null r does nothing.
+void GetPWSize(Rect* r, const UIPB* uipb);
 
 // ---- Frame geometry ----------------------------------------------------------------------
 

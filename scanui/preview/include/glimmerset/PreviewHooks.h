@@ -25,6 +25,7 @@ enum : SInt16 {
   kCIMStartPrescan = 188,
   kCIMOverviewDone = 189,
   kCIMPrescanDone = 190,
+  kCIMRotatePrescan = 198,
 };
 // Targets of the bus.
 enum : SInt16 { kCIMTargetPreview = 1, kCIMTargetSettings = 2, kCIMTargetScanJob = 4 };

@@ -103,8 +103,12 @@ void PreviewWindowBodies(WindowBodies& bodies);
 // and the items over it only when drawImage is non-zero.
 void DrawPreviewWindow(SInt16 drawImage);
 void DrawPreviewWindow(SInt16 drawImage, SInt16 flags);
-// The frames of the jobs over the image (the current one highlighted).
+// What lies over the image: the jobs' frames, and with bit 0x2 of flags
+// the darkest and brightest markers.
 void DrawPreviewWindowNonImageItems(SInt16 flags);
+// After a display update: with result 1 the image (even while an update is
+// registered) and the items over it drawn again; nothing otherwise.
+void RefreshPreviewImageFromThread(long result, long);
 void DrawRuler();
 void DrawPreviewResolution(unsigned char clearOnly, UInt16 resolution);
 // The current tool's name in the status area (nothing in status mode 2).

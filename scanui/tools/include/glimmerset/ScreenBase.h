@@ -28,12 +28,6 @@ void OffsetDialogItems(DialogRef dialog, short first, short last, short dh, shor
 // message object bound to the item's control goes with it.
 void DeleteDialogItemObject(DialogRef dialog, DialogItemIndex item, ControlRef control);
 
-// A stored colour icon ('cicn' resource `id`: pixel map, mask and bit map
-// records, the mask and bit map rows, the colour table, then indexed pixels
-// of 1 to 8 bits) as an icon of 32-bit pixels, disposed of with
-// DisposeCIcon; null when it is missing or malformed.
-struct CIcon;
-CIcon** LoadColourIcon(SInt16 id);
 
 // A push button's message object: no value.
 class QMsgButton : public QMsgInt {

@@ -23,6 +23,11 @@ CIconHandle TBNewCIcon(SInt16 width, SInt16 height);
 // at least half opaque. Null for a missing or unreadable file (or one
 // larger than TBLoadPNG reads) or a size outside 1 to 256.
 CIconHandle TBLoadPNGIcon(const char* path, SInt16 size);
+// A stored colour icon ('cicn' resource `id`: pixel map, mask and bit map
+// records, the mask and bit map rows, the colour table, then indexed pixels
+// of 1 to 8 bits) as an icon of 32-bit pixels made by TBNewCIcon, disposed
+// of with DisposeCIcon; null when it is missing or malformed.
+CIconHandle GetCIcon(SInt16 id);
 // Frees an icon made by TBNewCIcon: its data handle and its record.
 void DisposeCIcon(CIconHandle icon);
 

@@ -1,0 +1,30 @@
+// The darkest and brightest markers: two icons over the preview image on
+// the points where it clips against the shadow and highlight levels of the
+// white/black-point set-up (the first marker, icon 18001, on the brightest
+// point; the second, icon 18002, on the darkest; swapped for a negative
+// unless the invert flag says otherwise).
+#pragma once
+
+#include <toolbox/QuickDraw.h>
+
+struct PWMarker;
+
+enum : SInt16 { kPWBrightestIcon = 18001, kPWDarkestIcon = 18002 };
+
+// Loads both icons into the preview window record (at set-up) and disposes
+// of them (at tear-down).
+void WMPWLoadMarkerIcons();
+void WMPWDisposeMarkerIcons();
+// Searches the preview image (interleaved RGB only; the current job's
+// frame when the UIPB's search area word is 2) and stores both positions.
+// 0.
+SInt16 WMPWGetDarkestBrightest();
+// Exchanges the two markers' positions; the icons stay.
+void WMPWSwapDarkestBrightest();
+// Both markers, when the window exists and the display flags have bit 2.
+void WMPWDrawDarkestBrightest();
+void WMPWInvalPWMarkerRects();
+void WMPWDrawPWMarker(const PWMarker* marker);
+// The marker's icon centred on its pixel (the middle of a zoomed pixel), in
+// window coordinates; r unchanged without a marker or icon.
+void WMPWGetPWMarkerRect(const PWMarker* marker, Rect* r);
