@@ -8,6 +8,7 @@
 #include "WindowRecords.h"
 
 #include <glimmerset/ScanJobWindow.h>
+#include <glimmerset/UIRegistry.h>
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/UISB.h>
@@ -47,6 +48,7 @@ class ScanJobWindowTest : public wmtest::WindowTest {
  protected:
   void SetUp() override {
     SetErrorMessageDlgFeature(0);
+    UIsetUIRunningMode(kRunInteractive);
     for (const char* name : {"Alpha.rsj", "Beta 3.rsj", "Gamma.rsj", "Delta.rsj", "Epsilon.rsj"}) AddJob(name);
     SJDBSetCur(SJDBFirst());
     InstallScanJobWindowBodies();
