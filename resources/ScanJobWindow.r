@@ -42,6 +42,7 @@ resource 'MENU' (19010, "Output formats") {
   fill 2;
   long 0xFFFFFFFF;
   pstring "Format";
+  byte 0;
 }
 
 resource 'RECT' (19001, "Move up") { rect {27, 430, 7, 470}; }

@@ -16,6 +16,7 @@
 
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Endian.h>
+#include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
 
 #include <algorithm>
@@ -187,6 +188,15 @@ void InitScanJobWindow() {
 }
 
 void TermScanJobWindow() {
+  // The format button's menu was installed among the pop-up menus with the
+  // host's formats in it: it goes, so the next set-up starts from the
+  // resource again.
+  if (sjw::SJW().formatButton) {
+    MenuRef menu = nullptr;
+    GetControlData(sjw::SJW().formatButton, kControlMenuPart, kControlBevelButtonMenuHandleTag, sizeof menu, &menu,
+                   nullptr);
+    if (menu) DisposeMenu(menu);
+  }
   if (sjw::gResizeHandler) RemoveEventHandler(sjw::gResizeHandler);
   sjw::gResizeHandler = nullptr;
   // The stock pictures are resources of the framework's file: they go with it.

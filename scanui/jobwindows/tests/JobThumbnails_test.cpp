@@ -5,6 +5,8 @@
 
 #include <glimmerset/JobThumbnails.h>
 #include <glimmerset/PreviewThreads.h>
+#include <glimmerset/PreviewWindow.h>
+#include <glimmerset/ScanJobProgress.h>
 
 #include <simscanner/originals/Chart.h>
 #include <simscanner/originals/Film.h>
@@ -165,6 +167,40 @@ TEST_F(JobThumbnailsTest, TheListShowsThumbnailsOfTheChartAndOfFilmFrames) {
   Save("scan_job_window_thumbnails");
   const Rect place = SJWThumbnailPlace(PictureFrame(JobAt(0)), cell);
   EXPECT_EQ(place.right - place.left, 42);
+}
+
+}  // namespace sjwtest
+
+namespace sjwtest {
+
+TEST_F(JobThumbnailsTest, TheScanJobProgressBarCountsToItsTotalAndGrowsTheThumbnail) {
+  Open();
+  prescan_ = std::make_unique<MPrescanThread>();
+  prescan_->fJob = JobAt(2);
+  prescan_->fResolution = 100;
+  prescan_->fFrame = LONGRECT{0, 0, 100 * 1440, 60 * 1440};
+  gPrescanMT = prescan_.get();
+  ProgBase* bar = new T3_WMSJWProgBar(kPWStatusPrescan);
+  EXPECT_EQ(bar->openDialog(0, nullptr, nullptr, nullptr, nullptr), 0);
+  bar->setTotalWeight(0xFFFFFFF0u);
+  EXPECT_EQ(bar->update(0xFFFFFF00u, nullptr, nullptr), 0xFFFFFF00u);
+  EXPECT_EQ(bar->update(0x1000u, nullptr, nullptr), 0xFFFFFFF0u) << "stops at the total, no wrap";
+  std::vector<UInt8> red(100 * 60 * 3);
+  for (std::size_t i = 0; i < red.size(); i += 3) red[i] = 0xFF;
+  IMAGEBUF band{24, kIBFormatcrgb, 300, 100, 60, {reinterpret_cast<Ptr>(red.data()), nullptr, nullptr}, {}};
+  LONGRECT rect{0, 0, 100, 60};
+  bar->update(1, &rect, &band);
+  ASSERT_NE(Settings(JobAt(2)).blockHandle(kBlockThumbnail), nullptr);
+  EXPECT_EQ(PictureFrame(JobAt(2)).right, 42);
+  EXPECT_EQ(PictureFrame(JobAt(2)).bottom, 25);
+  EXPECT_EQ(bar->closeDialog(), 0);
+  EXPECT_EQ(static_cast<T3_WMSJWProgBar*>(bar)->fWork, nullptr);
+  // Opened again it starts a new thumbnail; deleted while open it frees
+  // its work memory.
+  EXPECT_EQ(bar->openDialog(0, nullptr, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(bar->fProcessedWeight, 0u);
+  EXPECT_NE(static_cast<T3_WMSJWProgBar*>(bar)->fWork, nullptr);
+  delete bar;
 }
 
 }  // namespace sjwtest

@@ -38,8 +38,9 @@ enum : DataBrowserPropertyID {
 // the help tags, and installs the resize handling. Requires gScanJobWindow allocated
 // cleared with its window.
 void InitScanJobWindow();
-// Removes the resize handler and forgets the list and stock pictures,
-// which go with the window and the framework's resource file.
+// Removes the resize handler and the format button's menu, and forgets the
+// list and stock pictures, which go with the window and the framework's
+// resource file.
 void TermScanJobWindow();
 // Creates control id placed by the 'RECT' resource of that number (its top
 // the distance above the window's bottom edge, its left from the left
