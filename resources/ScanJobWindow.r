@@ -171,3 +171,29 @@ resource 'DITL' (2101, "New job") {
     { fill 4; rect {95, 20, 115, 40}; byte 4; pstring "?"; align 2; }
   };
 }
+
+// The progress dialog of prescans that are not reported in the scan-job
+// window: 1 stop, 2 progress bar, 3 status, 4 job name, 10 settings
+// context. Opened invisible; the progress object shows it.
+resource 'DLOG' (16100, "Prescan progress") {
+  rect {120, 160, 255, 542};
+  word 5;
+  byte 0, 0, 0, 0;
+  long 0;
+  word 16100;
+  pstring "Prescan";
+}
+resource 'DITL' (16100, "Prescan progress") {
+  array word -1 {
+    { fill 4; rect {102, 290, 122, 370}; byte 4; pstring "Stop"; align 2; }
+    { fill 4; rect {74, 12, 90, 370}; byte 7; byte 2; word 1070; }
+    { fill 4; rect {50, 12, 68, 370}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {8, 82, 26, 370}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {8, 12, 26, 80}; byte 136; pstring "Scan job:"; align 2; }
+    { fill 4; rect {28, 12, 46, 80}; byte 136; pstring "Settings:"; align 2; }
+    { fill 4; rect {0, 0, 0, 0}; byte 128; pstring ""; align 2; }
+    { fill 4; rect {0, 0, 0, 0}; byte 128; pstring ""; align 2; }
+    { fill 4; rect {0, 0, 0, 0}; byte 128; pstring ""; align 2; }
+    { fill 4; rect {28, 82, 46, 370}; byte 136; pstring ""; align 2; }
+  };
+}

@@ -697,7 +697,7 @@ void InstallHooks() {
     if (PWRec()) WMPWSetupMaterialMenuButton(&gPreviewWindow->materialButton, material, 0);
   };
   hooks.NewPWProgBar = [](SInt16) { return NewPWProgBar(kPWStatusOverview); };
-  hooks.NewPWProgBarNonBK = []() { return NewPWProgBar(kPWStatusPrescan); };
+  hooks.NewPWProgBarNonBK = []() -> ProgBase* { return new (std::nothrow) T3_WMPWProgBar_NonBK(); };
   hooks.NewSJWProgBar = [](SInt16 mode) -> ProgBase* { return new (std::nothrow) T3_WMSJWProgBar(mode); };
   SetPreviewHooks(&hooks);
 }

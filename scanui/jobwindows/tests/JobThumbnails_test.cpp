@@ -194,13 +194,47 @@ TEST_F(JobThumbnailsTest, TheScanJobProgressBarCountsToItsTotalAndGrowsTheThumbn
   EXPECT_EQ(PictureFrame(JobAt(2)).right, 42);
   EXPECT_EQ(PictureFrame(JobAt(2)).bottom, 25);
   EXPECT_EQ(bar->closeDialog(), 0);
-  EXPECT_EQ(static_cast<T3_WMSJWProgBar*>(bar)->fWork, nullptr);
+  EXPECT_EQ(static_cast<T3_WMSJWProgBar*>(bar)->fBuild.work, nullptr);
   // Opened again it starts a new thumbnail; deleted while open it frees
   // its work memory.
   EXPECT_EQ(bar->openDialog(0, nullptr, nullptr, nullptr, nullptr), 0);
   EXPECT_EQ(bar->fProcessedWeight, 0u);
-  EXPECT_NE(static_cast<T3_WMSJWProgBar*>(bar)->fWork, nullptr);
+  EXPECT_NE(static_cast<T3_WMSJWProgBar*>(bar)->fBuild.work, nullptr);
   delete bar;
+}
+
+}  // namespace sjwtest
+
+namespace sjwtest {
+
+TEST_F(JobThumbnailsTest, ThePrescanProgressDialogMovesItsBarAndGrowsTheThumbnail) {
+  Open();
+  prescan_ = std::make_unique<MPrescanThread>();
+  prescan_->fJob = JobAt(3);
+  prescan_->fResolution = 100;
+  prescan_->fFrame = LONGRECT{0, 0, 100 * 1440, 60 * 1440};
+  gPrescanMT = prescan_.get();
+  auto* bar = new T3_WMPWProgBar_NonBK();
+  EXPECT_EQ(bar->fDialogID, 16100);
+  bar->openDialog(0, nullptr, testsupport::PStr("Delta"), nullptr, nullptr);
+  ASSERT_NE(bar->fDialog, nullptr);
+  bar->setTotalWeight(100);
+  bar->update(40, nullptr, nullptr);  // no band: only the bar moves
+  EXPECT_EQ(Settings(JobAt(3)).blockHandle(kBlockThumbnail), nullptr);
+  ControlRef gauge = nullptr;
+  GetDialogItemAsControl(bar->fDialog, 2, &gauge);
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(GetControlValue(gauge), 40);
+  std::vector<UInt8> blue(100 * 60 * 3);
+  for (std::size_t i = 2; i < blue.size(); i += 3) blue[i] = 0xFF;
+  IMAGEBUF band{24, kIBFormatcrgb, 300, 100, 60, {reinterpret_cast<Ptr>(blue.data()), nullptr, nullptr}, {}};
+  LONGRECT rect{0, 0, 100, 60};
+  EXPECT_EQ(bar->update(200, &rect, &band), 100u);
+  EXPECT_EQ(GetControlValue(gauge), 100);
+  EXPECT_EQ(PictureFrame(JobAt(3)).bottom, 25);
+  bar->closeDialog();
+  EXPECT_EQ(bar->fBuild.work, nullptr);
+  delete static_cast<ProgBase*>(bar);
 }
 
 }  // namespace sjwtest
