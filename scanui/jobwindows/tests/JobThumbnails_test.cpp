@@ -13,6 +13,7 @@
 
 #include <toolbox/Memory.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,7 @@ class JobThumbnailsTest : public ScanJobWindowTest {
 TEST_F(JobThumbnailsTest, RowsComeFromAllTheLinesReceivedAndStopAtTheThumbnail) {
   Open();
   StartPrescan(JobAt(0), 1000, 600);  // a 42 x 25 thumbnail
+  std::memset(*work_, 0xA5, std::size_t(GetHandleSize(work_)));
   std::vector<UInt8> grey(1000 * 10 * 3, 0x80);
   Feed(grey, 1000, 0, 10);
   EXPECT_EQ(thumbnail_.width, 42);
@@ -117,7 +119,8 @@ TEST_F(JobThumbnailsTest, RowsComeFromAllTheLinesReceivedAndStopAtTheThumbnail) 
   for (SInt32 line = 30; line < 900; line += 10) Feed(grey, 1000, line, 10);
   EXPECT_EQ(progress_.bottom, 25);
   EXPECT_EQ(UInt8((*work_)[42 * 25 * 4 - 1]), 0x80);
-  EXPECT_EQ(UInt8((*work_)[42 * 25 * 4]), 0) << "nothing written past the thumbnail";
+  EXPECT_EQ(UInt8((*work_)[42 * 25 * 4]), 0xA5) << "nothing written past the thumbnail";
+  EXPECT_EQ(UInt8((*work_)[GetHandleSize(work_) - 1]), 0xA5);
   EXPECT_EQ(PictureFrame(JobAt(0)).right, 42);
   Finish();
 }
