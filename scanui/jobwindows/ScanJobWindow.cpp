@@ -83,20 +83,23 @@ void RunCommandOf(ControlRef c) {
 }
 
 // A size change ends with bounds that keep the width and change the height
-// in whole rows; bounds that do not are set right, which comes back here
-// once more with the size kept.
+// in whole rows from the size of the last layout; bounds that do not are
+// set right, which comes back here once more with the right size.
 OSStatus WMSJWCustomWindowEventHandler(EventHandlerCallRef, EventRef event, void*) {
   if (!gScanJobWindow || !SJW().window) return eventNotHandledErr;
   UInt32 attributes = 0;
   GetEventParameter(event, kEventParamAttributes, typeUInt32, nullptr, sizeof attributes, nullptr, &attributes);
   if (!(attributes & kWindowBoundsChangeSizeChanged)) return eventNotHandledErr;
-  Rect start{}, now{};
-  GetEventParameter(event, kEventParamOriginalBounds, typeQDRectangle, nullptr, sizeof start, nullptr, &start);
+  Rect now{};
   GetEventParameter(event, kEventParamCurrentBounds, typeQDRectangle, nullptr, sizeof now, nullptr, &now);
+  // The resize starts from the size of the last layout.
+  const Rect start{now.top, now.left, SInt16(now.top + gReferenceSize.bottom - gReferenceSize.top),
+                   SInt16(now.left + gReferenceSize.right - gReferenceSize.left)};
   Rect row{};
   TBGetDataBrowserItemRect(gSJQWDataBrowser, 1, &row);
   const SInt16 rowHeight = row.bottom > row.top ? SInt16(row.bottom - row.top) : kRowHeight;
-  const Rect fixed = WMSJWConstrainResize(start, now, rowHeight);
+  Rect fixed = WMSJWConstrainResize(start, now, rowHeight);
+  if (now.bottom - now.top == kMinHeight) fixed.bottom = now.bottom;  // the minimum, set by the rule above
   GrafPtr saved = nullptr;
   GetPort(&saved);
   if (!EqualRect(&fixed, &now)) {

@@ -326,3 +326,33 @@ TEST(ScanJobThumbnailPlaceTest, PicturesFitTheCellKeepingTheirProportions) {
 }
 
 }  // namespace sjwtest
+
+namespace sjwtest {
+
+TEST_F(ScanJobWindowTest, AResizedWindowKeepsItsButtonsAtTheBottomInWholeRows) {
+  Open();
+  Rect before{};
+  GetWindowBounds(gScanJobWindow->window, kWindowContentRgn, &before);
+  Rect grown = before;
+  grown.bottom = SInt16(grown.bottom + 50);
+  grown.right = SInt16(grown.right + 40);
+  SetWindowBounds(gScanJobWindow->window, kWindowContentRgn, &grown);
+  Rect after{};
+  GetWindowBounds(gScanJobWindow->window, kWindowContentRgn, &after);
+  EXPECT_EQ(after.bottom, before.bottom + 30) << "one whole row";
+  EXPECT_EQ(after.right, before.right) << "the width stays";
+  Rect port{}, button{}, list{};
+  GetPortBounds(GetWindowPort(gScanJobWindow->window), &port);
+  GetControlBounds(gScanJobWindow->addButton, &button);
+  GetControlBounds(gSJQWDataBrowser, &list);
+  EXPECT_EQ(button.top, port.bottom - 27);
+  EXPECT_EQ(list.bottom, port.bottom - 35);
+  Rect tiny = after;
+  tiny.bottom = SInt16(tiny.top + 100);
+  SetWindowBounds(gScanJobWindow->window, kWindowContentRgn, &tiny);
+  GetWindowBounds(gScanJobWindow->window, kWindowContentRgn, &after);
+  EXPECT_EQ(after.bottom - after.top, 262);
+  Save("scan_job_window_resized");
+}
+
+}  // namespace sjwtest
