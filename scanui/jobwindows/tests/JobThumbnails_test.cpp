@@ -172,9 +172,6 @@ TEST_F(JobThumbnailsTest, TheListShowsThumbnailsOfTheChartAndOfFilmFrames) {
   EXPECT_EQ(place.right - place.left, 42);
 }
 
-}  // namespace sjwtest
-
-namespace sjwtest {
 
 TEST_F(JobThumbnailsTest, TheScanJobProgressBarCountsToItsTotalAndGrowsTheThumbnail) {
   Open();
@@ -206,9 +203,6 @@ TEST_F(JobThumbnailsTest, TheScanJobProgressBarCountsToItsTotalAndGrowsTheThumbn
   delete bar;
 }
 
-}  // namespace sjwtest
-
-namespace sjwtest {
 
 TEST_F(JobThumbnailsTest, ThePrescanProgressDialogMovesItsBarAndGrowsTheThumbnail) {
   Open();

@@ -325,9 +325,6 @@ TEST(ScanJobThumbnailPlaceTest, PicturesFitTheCellKeepingTheirProportions) {
   }
 }
 
-}  // namespace sjwtest
-
-namespace sjwtest {
 
 TEST_F(ScanJobWindowTest, AResizedWindowKeepsItsButtonsAtTheBottomInWholeRows) {
   Open();
@@ -353,6 +350,26 @@ TEST_F(ScanJobWindowTest, AResizedWindowKeepsItsButtonsAtTheBottomInWholeRows) {
   GetWindowBounds(gScanJobWindow->window, kWindowContentRgn, &after);
   EXPECT_EQ(after.bottom - after.top, 262);
   Save("scan_job_window_resized");
+}
+
+
+TEST_F(ScanJobWindowTest, TheRenameDialogOfTheLastJobDimsNextAndKeepsAnUnchangedName) {
+  Open();
+  bool nextDimmed = false, previousDimmed = true;
+  PlayWhenUp({[&](DialogRef d) {
+    ControlRef previous = nullptr, next = nullptr;
+    GetDialogItemAsControl(d, 5, &previous);
+    GetDialogItemAsControl(d, 6, &next);
+    previousDimmed = !IsControlActive(previous);
+    nextDimmed = !IsControlActive(next);
+    ClickItem(d, 1);  // OK with the name as it was
+  }});
+  TBUITestClearEffects();
+  DoubleClickRow(5);
+  EXPECT_TRUE(nextDimmed);
+  EXPECT_FALSE(previousDimmed);
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 0u);
+  EXPECT_EQ(Names()[4], "Epsilon.rsj");
 }
 
 }  // namespace sjwtest
