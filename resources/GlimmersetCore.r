@@ -106,7 +106,7 @@ resource 'STR#' (10000, "Interface strings") {
     "Positive Overview.ovw",
     "Negative Overview.ovw",
     "tag",                              // 194: tag-window files, after the image name
-    "", "",                             // 195-196
+    "New Scan Job", "",                 // 195: title of the new-job dialog; 196
     "Choose a Colour Profile",          // 197: title of the profile open dialog
     "",                                 // 198
     "Korvessa",                         // 199: the maker's folder in Application Support

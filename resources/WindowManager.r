@@ -33,7 +33,7 @@ resource 'WIND' (130, "Information") {
 }
 
 resource 'WIND' (131, "Scan Jobs") {
-  rect {260, 940, 560, 1160};
+  rect {260, 940, 560, 1460};
   word 1987;              // floating with a grow box
   byte 0, 0, 1, 0;
   long 0;

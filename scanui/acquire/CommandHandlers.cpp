@@ -438,12 +438,12 @@ SInt16 WM_SJWCommand(SInt16 message, SInt16, long p1, long p2) {
       break;
     case CIM_TextAreaOff: BodyCall(&WindowBodies::WMSJWAcceptJobEdit); break;
     case CIM_OverviewBusy:
-      if (gScanJobWindow) gScanJobWindow->busy = SInt16(p1);
+      if (gScanJobWindow) gScanJobWindow->busyMode = SInt16(p1);
       BodyCall(&WindowBodies::WMSJWUpdateCell, 0L, SInt16(3));
       break;
     case CIM_PrescanBusy:
     case CIM_PrescanBusy2:
-      if (gScanJobWindow) gScanJobWindow->busy = SInt16(p1);
+      if (gScanJobWindow) gScanJobWindow->busyMode = SInt16(p1);
       BodyCall(&WindowBodies::WMSJWSetButtonsActive, Boolean(p1 != 2));
       break;
     case CIM_MakePrescanThumbnail:

@@ -11,6 +11,7 @@
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/SettingsMenus.h>
+#include <glimmerset/ScanJobWindow.h>
 #include <glimmerset/SettingsWindow.h>
 #include <glimmerset/ToolDialog.h>
 #include <glimmerset/WindowManager.h>
@@ -121,6 +122,7 @@ SInt16 CIMSetUpUI(SInt16 mode, void* data, const UInt8* show) {
   WMSetFormatList(show);
   InstallSettingWindowBodies();
   InstallSettingsMenuBodies();
+  InstallScanJobWindowBodies();
   AICRegisterBuiltinScreens();
   return WM_SetupUI(mode, data, WMGetFormatList(), 0);
 }

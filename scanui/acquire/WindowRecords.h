@@ -7,6 +7,8 @@
 
 #include <glimmerset/WindowManager.h>
 
+#include <servicore/BufferManager.h>
+#include <servicore/ModuleTable.h>
 #include <servicore/UIPB.h>
 
 #include <toolbox/Controls.h>
@@ -183,8 +185,22 @@ inline constexpr ControlRef SettingWindowRecord::*kSWEditFields[6] = {
 
 struct ScanJobWindowRecord {
   WindowRef window;
-  SInt16 busy;
+  ControlRef deleteButton;
+  ControlRef addButton;
+  ControlRef moveUpButton;        // made hidden; its command does nothing
+  ControlRef moveDownButton;      // made hidden; its command does nothing
+  ControlRef duplicateButton;
+  ControlRef jobManagerButton;
+  ControlRef checkButton;         // marks or unmarks the selected jobs
+  ControlRef formatButton;        // batch mode only, else null
+  ControlRef selectAllButton;
+  PicHandle noThumbnailPicture;   // stock thumbnails (pictures 19001, 19002)
+  PicHandle altThumbnailPicture;
+  BufferListRef thumbnailBuffers;  // buffers of the thumbnail sequence
+  ModuleTableHdl thumbnailSequence;
   Handle formatList;              // the host's formats, batch mode only
+  SInt16 formatIndex;             // 1-based item of the chosen format
+  SInt16 busyMode;                // 2 while a prescan runs
 };
 
 struct InfoWindowRecord {

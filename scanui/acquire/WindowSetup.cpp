@@ -170,6 +170,7 @@ void FreeRecords() {
 void DisposeWindows() {
   if (gInfoWindow && gInfoWindow->window) BodyCall(&WindowBodies::TermInfoWindow);
   if (gSettingWindow && gSettingWindow->window) BodyCall(&WindowBodies::TermSettingWindow);
+  if (gScanJobWindow && gScanJobWindow->window) BodyCall(&WindowBodies::TermScanJobWindow);
   WindowRef* windows[4] = {gSettingWindow ? &gSettingWindow->window : nullptr,
                            gPreviewWindow ? &gPreviewWindow->window : nullptr,
                            gScanJobWindow ? &gScanJobWindow->window : nullptr,
@@ -280,6 +281,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   if (GetAcquireHooks().aboutString) GetAcquireHooks().aboutString(kUIStringPreviewSplash, nullptr, 0);
   BodyCall(&WindowBodies::InitPreviewWindow);
   BodyCall(&WindowBodies::InitInfoWindow);
+  BodyCall(&WindowBodies::InitScanJobWindow);
   BringToFront(gScanJobWindow->window);
   ReadWmSt();
   // With negative film, the negative scan-settings window shows the

@@ -6,6 +6,7 @@
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewAutoFocus.h>
+#include <glimmerset/ScanJobProgress.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewCommands.h>
 #include <glimmerset/PreviewDisplay.h>
@@ -185,7 +186,7 @@ class PWProgBar : public ProgBase {
     if (status && PWRec()) DrawPreviewProgressBarStatus(status);
   }
   OSErr drawProgressBar(UInt32 done, UInt32 total, LONGRECT*, IMAGEBUF*) override {
-    if (PWRec() && total) WMPWSetProgBarValue(SInt16(std::uint64_t(done) * 100 / total));
+    if (PWRec()) WMPWSetProgBarValue(total ? SInt16(std::uint64_t(done) * 100 / total) : SInt16(0));
     return 0;
   }
   UInt32 update(UInt32 amount, LONGRECT* area, IMAGEBUF* image) override {
@@ -688,7 +689,8 @@ void InstallHooks() {
     if (PWRec()) WMPWSetupMaterialMenuButton(&gPreviewWindow->materialButton, material, 0);
   };
   hooks.NewPWProgBar = [](SInt16) { return NewPWProgBar(kPWStatusOverview); };
-  hooks.NewPWProgBarNonBK = []() { return NewPWProgBar(kPWStatusPrescan); };
+  hooks.NewPWProgBarNonBK = []() -> ProgBase* { return new (std::nothrow) T3_WMPWProgBar_NonBK(); };
+  hooks.NewSJWProgBar = [](SInt16 mode) -> ProgBase* { return new (std::nothrow) T3_WMSJWProgBar(mode); };
   SetPreviewHooks(&hooks);
   // The cursor over the image asks whether it lies on another job's frame.
   GetWindowLinks().SetNewCurrentFrame = [](Point where, Boolean apply) -> SInt16 {

@@ -8,8 +8,10 @@
 #include <toolbox/DataBrowser.h>
 #include <toolbox/Events.h>
 #include <toolbox/Icons.h>
+#include <toolbox/Memory.h>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace controlsdraw;
 
@@ -165,7 +167,10 @@ class ListView : public ControlDefinition {
     const bool twice = item != kDataBrowserNoItem && item == lastClicked && now - lastClickTicks <= GetDblTime();
     lastClicked = item;
     lastClickTicks = now;
-    if (item != kDataBrowserNoItem) Select(c, {item}, kDataBrowserItemsAssign);
+    if (item != kDataBrowserNoItem) {
+      const bool toggle = cmdToggles && (GetCurrentKeyModifiers() & cmdKey);
+      Select(c, {item}, toggle ? kDataBrowserItemsToggle : kDataBrowserItemsAssign);
+    }
     if (twice) Notify(c, item, kDataBrowserItemDoubleClicked);
     Point where;
     bool cancelled = false;
@@ -246,7 +251,9 @@ class ListView : public ControlDefinition {
     if (callbacks.u.v1.itemNotificationCallback) callbacks.u.v1.itemNotificationCallback(c, item, message);
   }
 
-  // Changes the selection and tells the program of every item whose state changed.
+  // Changes the selection and tells the program of every item whose state
+  // changed, then that the set changed. A list whose selection may never
+  // be empty keeps it when the change would leave none.
   void Select(ControlRef c, std::vector<DataBrowserItemID> chosen, DataBrowserSetOption operation) {
     std::vector<DataBrowserItemID> next;
     for (DataBrowserItemID item : items) {
@@ -262,6 +269,8 @@ class ListView : public ControlDefinition {
       if (on && (selectOnlyOne && !next.empty())) on = false;
       if (on) next.push_back(item);
     }
+    if (next.empty() && neverEmpty && !selection.empty()) return;
+    if (next == selection) return;
     const std::vector<DataBrowserItemID> before = selection;
     selection = next;
     if (LiveControl(c)) Draw1Control(c);
@@ -269,6 +278,7 @@ class ListView : public ControlDefinition {
       if (!IsSelected(item)) Notify(c, item, kDataBrowserItemDeselected);
     for (DataBrowserItemID item : selection)
       if (std::find(before.begin(), before.end(), item) == before.end()) Notify(c, item, kDataBrowserItemSelected);
+    Notify(c, kDataBrowserNoItem, kDataBrowserSelectionSetChanged);
   }
 
   std::vector<DataBrowserItemID> items;  // row order
@@ -278,6 +288,8 @@ class ListView : public ControlDefinition {
   std::vector<Column> columns;  // left to right
   UInt16 rowHeight = kDefaultRowHeight;
   bool selectOnlyOne = false;
+  bool cmdToggles = false;
+  bool neverEmpty = false;
   bool fillHilite = true;
   DataBrowserItemID lastClicked = kDataBrowserNoItem;
   UInt32 lastClickTicks = 0;
@@ -359,6 +371,8 @@ OSStatus SetDataBrowserSelectionFlags(ControlRef browser, DataBrowserSelectionFl
   ListView* v = ViewOf(browser);
   if (!v) return paramErr;
   v->selectOnlyOne = flags & kDataBrowserSelectOnlyOne;
+  v->cmdToggles = flags & kDataBrowserCmdTogglesSelection;
+  v->neverEmpty = flags & kDataBrowserNeverEmptySelectionSet;
   return noErr;
 }
 
@@ -412,6 +426,17 @@ OSStatus GetDataBrowserItemCount(ControlRef browser, DataBrowserItemID container
   ListView* v = ViewOf(browser);
   if (!v || !numItems || container != kDataBrowserNoItem) return paramErr;
   *numItems = UInt32(state == kDataBrowserItemIsSelected ? v->selection.size() : v->items.size());
+  return noErr;
+}
+
+OSStatus GetDataBrowserItems(ControlRef browser, DataBrowserItemID container, Boolean, DataBrowserItemState state,
+                              Handle items) {
+  ListView* v = ViewOf(browser);
+  if (!v || !items || container != kDataBrowserNoItem) return paramErr;
+  const std::vector<DataBrowserItemID>& chosen = state == kDataBrowserItemIsSelected ? v->selection : v->items;
+  SetHandleSize(items, Size(chosen.size() * sizeof(DataBrowserItemID)));
+  if (MemError() != noErr) return MemError();
+  if (!chosen.empty()) std::memcpy(*items, chosen.data(), chosen.size() * sizeof(DataBrowserItemID));
   return noErr;
 }
 

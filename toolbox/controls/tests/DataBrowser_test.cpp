@@ -4,6 +4,7 @@
 #include "ControlTestWindow.h"
 
 #include <toolbox/DataBrowser.h>
+#include <toolbox/Memory.h>
 
 #include <map>
 #include <utility>
@@ -87,8 +88,10 @@ TEST_F(DataBrowserTest, ClicksSelectOneRowAndTwoClicksMakeADoubleClick) {
   ClickRow(1002);
   using Note = std::pair<DataBrowserItemID, DataBrowserItemNotification>;
   EXPECT_EQ(seen_.notes, (std::vector<Note>{{1001, kDataBrowserItemSelected},
+                                           {0, kDataBrowserSelectionSetChanged},
                                            {1001, kDataBrowserItemDeselected},
                                            {1002, kDataBrowserItemSelected},
+                                           {0, kDataBrowserSelectionSetChanged},
                                            {1002, kDataBrowserItemDoubleClicked}}));
   // The selected row is filled with the accent; the others are white.
   Rect r;
@@ -116,6 +119,35 @@ TEST_F(DataBrowserTest, RemovingItemsDropsThemFromTheSelection) {
   DataBrowserItemID first = 1;
   GetDataBrowserSelectionAnchor(list_, &first, nullptr);
   EXPECT_EQ(first, kDataBrowserNoItem);
+}
+
+TEST_F(DataBrowserTest, CommandClickTogglesRowsAndTheLastRowStays) {
+  SetDataBrowserSelectionFlags(list_, kDataBrowserCmdTogglesSelection | kDataBrowserNeverEmptySelectionSet);
+  ClickRow(1000);
+  Rect r;
+  TBGetDataBrowserItemRect(list_, 1002, &r);
+  TBUITestClick(window_, Point{SInt16(r.top + 4), SInt16(r.left + 40)}, cmdKey);
+  TBUITestRunQueuedEvents();
+  Handle items = NewHandle(0);
+  ASSERT_EQ(GetDataBrowserItems(list_, kDataBrowserNoItem, false, kDataBrowserItemIsSelected, items), noErr);
+  ASSERT_EQ(GetHandleSize(items), Size(2 * sizeof(DataBrowserItemID)));
+  EXPECT_EQ(reinterpret_cast<DataBrowserItemID*>(*items)[0], 1000u);
+  EXPECT_EQ(reinterpret_cast<DataBrowserItemID*>(*items)[1], 1002u);
+  // Toggling both off leaves the last one: the selection never empties.
+  TBUITestAdvanceTicks(120);  // no double click
+  TBUITestClick(window_, Point{SInt16(r.top + 4), SInt16(r.left + 40)}, cmdKey);
+  TBUITestRunQueuedEvents();
+  const DataBrowserItemID first = 1000;
+  SetDataBrowserSelectedItems(list_, 1, &first, kDataBrowserItemsToggle);
+  EXPECT_EQ(Count(kDataBrowserItemIsSelected), 1u);
+  EXPECT_TRUE(IsDataBrowserItemSelected(list_, 1000));
+  // Without the flag a Command-click selects as a plain click does.
+  SetDataBrowserSelectionFlags(list_, 0);
+  TBUITestClick(window_, Point{SInt16(r.top + 4), SInt16(r.left + 40)}, cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Count(kDataBrowserItemIsSelected), 1u);
+  EXPECT_TRUE(IsDataBrowserItemSelected(list_, 1002));
+  DisposeHandle(items);
 }
 
 TEST_F(DataBrowserTest, OtherStylesAndNonBrowsersAreRefused) {

@@ -128,6 +128,9 @@ struct WindowBodies {
   void (*DrawSettingWindow)();
   void (*HandleSettingsWindowClick)(EventRecord* event, Point local);
   // ---- Scan-job window -------------------------------------------------------
+  void (*InitScanJobWindow)();
+  // Releases what set-up made, before the window goes.
+  void (*TermScanJobWindow)();
   // Rows rebuilt from the job database (with the thumbnails), one row added
   // and the last selected, one job's row the only selection, a cell of a
   // job's row (2 image type, 3 thumbnail, 5 job size; job 0: every row).

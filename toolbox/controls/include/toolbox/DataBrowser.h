@@ -6,7 +6,10 @@
 // the item notification callback. This port keeps to what a list needs:
 // items are numbers chosen by the program (0 is no item), rows keep the
 // order in which items were added, one or many rows may be selected, and a
-// click selects the row under it. A click in a check-box column whose
+// click selects the row under it (with Command held it toggles that row when
+// the selection flags say so; a list whose selection may never be empty
+// keeps its last row). Every change of the selection ends with one
+// kDataBrowserSelectionSetChanged notification (item kDataBrowserNoItem). A click in a check-box column whose
 // property is mutable toggles the box instead (the item-data callback is
 // told the new value) and leaves the selection alone; a click in a custom
 // cell selects the row only when the hit-test callback, if there is one,
@@ -187,6 +190,10 @@ OSStatus UpdateDataBrowserItems(ControlRef browser, DataBrowserItemID container,
 // The items in a state (kDataBrowserItemAnyState or kDataBrowserItemIsSelected).
 OSStatus GetDataBrowserItemCount(ControlRef browser, DataBrowserItemID container, Boolean recurse,
                                  DataBrowserItemState state, UInt32* numItems);
+// The items in a state, in row order, as UInt32 item numbers in `items`
+// (resized to hold them).
+OSStatus GetDataBrowserItems(ControlRef browser, DataBrowserItemID container, Boolean recurse,
+                             DataBrowserItemState state, Handle items);
 // The first and last selected items in row order (both kDataBrowserNoItem
 // when none is selected).
 OSStatus GetDataBrowserSelectionAnchor(ControlRef browser, DataBrowserItemID* first, DataBrowserItemID* last);

@@ -1,0 +1,159 @@
+// Job thumbnails: pictures made from an image buffer, stock pictures copied
+// into jobs, and the thumbnail of a running prescan built band by band in a
+// work handle of its own.
+#include <glimmerset/JobThumbnails.h>
+#include <glimmerset/PreviewThreads.h>
+#include <glimmerset/ScanJobWindow.h>
+
+#include "WindowRecords.h"
+
+#include <pixelmill/ExtractBits.h>
+#include <pixelmill/Fill.h>
+#include <pixelmill/ScaleBits.h>
+
+#include <servicore/UISB.h>
+
+#include <utilkit/DisplayUtils.h>
+#include <utilkit/SmartMem.h>
+#include <utilkit/Units.h>
+
+#include <toolbox/Memory.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+namespace thumbs {
+
+constexpr SInt32 kMaxWidth = 42, kMaxHeight = 28;
+constexpr SInt32 kWorkBytes = 6000;
+
+UISB* SettingsOf(SJDBJobID job) {
+  Handle h = nullptr;
+  return job && SJDBGetUISB(job, nullptr, &h) == 1 ? UISBFromHandle(h) : nullptr;
+}
+
+// The job's picture is replaced: the old one goes first.
+void StorePicture(UISB* settings, Handle picture) {
+  if (Handle old = settings->blockHandle(kBlockThumbnail); old && old != picture) DisposeHandle(old);
+  settings->setBlock(kBlockThumbnail, picture, picture ? SInt32(GetHandleSize(picture)) : 0);
+}
+
+}  // namespace thumbs
+}  // namespace
+
+void SJWThumbnailSize(SInt32 w, SInt32 h, SInt32* width, SInt32* height) {
+  using namespace thumbs;
+  *width = *height = 0;
+  if (w <= 0 || h <= 0) return;
+  *width = kMaxWidth;
+  *height = SInt32(std::int64_t(h) * kMaxWidth / w);
+  if (*height > kMaxHeight) {
+    *height = kMaxHeight;
+    *width = SInt32(std::int64_t(w) * kMaxHeight / h);
+  }
+}
+
+SInt16 WMSJWDoThumbnailPICT(SJDBJobID job, IMAGEBUF* image) {
+  UISB* settings = thumbs::SettingsOf(job);
+  if (!settings || !image || !gScanJobWindow || !gScanJobWindow->window) return 1;
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  SetPortWindowPort(gScanJobWindow->window);
+  PixMapHandle map = GetPixMap(image);
+  if (map) {
+    const Rect frame{0, 0, SInt16(image->height), SInt16(image->width)};
+    OpenCPicParams header{frame, 72 << 16, 72 << 16, -2, 0, 0};
+    PicHandle picture = OpenCPicture(&header);
+    if (picture) {
+      RGBColor back{};
+      GetBackColor(&back);
+      const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+      RGBBackColor(&white);
+      CopyBits(reinterpret_cast<const BitMap*>(*map), GetPortBitMapForCopyBits(GetWindowPort(gScanJobWindow->window)),
+               &frame, &frame, ditherCopy, nullptr);
+      FrameRect(&frame);
+      RGBBackColor(&back);
+      ClosePicture();
+      thumbs::StorePicture(settings, reinterpret_cast<Handle>(picture));
+    }
+    ReleasePixMap(map);
+  }
+  SJWUpdateCell(job, kSJWThumbnailColumn);
+  SetPort(saved);
+  return 1;
+}
+
+SInt16 WMSJWSetPrescanThumbnail(SJDBJobID job, SInt16 kind) {
+  UISB* settings = thumbs::SettingsOf(job);
+  if (!settings || (kind != 0 && kind != 1) || !gScanJobWindow) return 1;
+  Handle stock = reinterpret_cast<Handle>(kind == 0 ? gScanJobWindow->noThumbnailPicture : gScanJobWindow->altThumbnailPicture);
+  Handle copy = stock;
+  if (!stock || HandToHand(&copy) != noErr) return 1;
+  thumbs::StorePicture(settings, copy);
+  return 1;
+}
+
+SInt16 WMSJWCreateThumbnailProgress_Start(Handle* handle) {
+  SInt16 status = 0;
+  Handle h = SMMNewHandle(thumbs::kWorkBytes, &status);
+  if (status != 1 && h) {
+    DisposeHandle(h);
+    h = nullptr;
+  }
+  *handle = status == 1 ? h : nullptr;
+  return *handle ? 1 : 0;
+}
+
+SInt16 WMSJWCreateThumbnailProgress_Continue(LONGRECT band, IMAGEBUF* bandImage, Rect* progress, IMAGEBUF* thumbnail,
+                                             Handle work, long* received) {
+  using namespace thumbs;
+  if (!bandImage || !progress || !thumbnail || !work || !received || !gPrescanMT) return 1;
+  if (progress->right == 0) {  // the first band: a white thumbnail of the final size
+    Rect pixels{};
+    IURect2Rect(gPrescanMT->fResolution, &gPrescanMT->fFrame, &pixels);
+    SInt32 w = 0, h = 0;
+    SJWThumbnailSize(pixels.right - pixels.left, pixels.bottom - pixels.top, &w, &h);
+    if (w <= 0 || h <= 0 || w * h * 4 > GetHandleSize(work)) return 1;
+    *thumbnail = IMAGEBUF{24, 2, w * 4, w, h, {*work, nullptr, nullptr}, {}};
+    const LONGRECT all{0, 0, w, h};
+    IP2_IPFillBuffer(255, 255, 255, 0, thumbnail, &all);
+    *progress = Rect{0, 0, 0, SInt16(w)};
+    *received = 0;
+  }
+  const SInt32 bandWidth = band.right - band.left, bandHeight = band.bottom - band.top;
+  if (bandWidth <= 0 || bandHeight <= 0) return 1;
+  // Rows are counted from all the lines received, never past the thumbnail.
+  *received += bandHeight;
+  const SInt32 due = SInt32(std::min<std::int64_t>(thumbnail->height, std::int64_t(thumbnail->width) * *received / bandWidth));
+  const SInt32 n = due - progress->bottom;
+  if (n <= 0) return 1;
+  IMAGEBUF scaled{bandImage->depth, bandImage->format, 0, thumbnail->width, n, {}, {}};
+  scaled.rowBytes = SInt32(IP2_Pixels2Bytes(bandImage->depth, bandImage->format, 2, thumbnail->width));
+  const Size bytes = Size(n) * scaled.rowBytes;
+  Handle rows = bytes > 0 ? NewHandle(bytes) : nullptr;
+  if (!rows) {  // these lines are tried again with the next band
+    *received -= bandHeight;
+    return 1;
+  }
+  HLock(rows);
+  scaled.planes[0] = *rows;
+  const LONGRECT from{0, 0, bandWidth, std::min<SInt32>(bandHeight, bandImage->height)};
+  const LONGRECT to{0, 0, thumbnail->width, n};
+  const LONGRECT at{0, progress->bottom, thumbnail->width, due};
+  HLock(work);
+  thumbnail->planes[0] = *work;
+  if (IPScaleBits(bandImage, &scaled, &from, &to) == 1) IPExtractBits(&scaled, thumbnail, &to, &at);
+  DisposeHandle(rows);
+  progress->top = progress->bottom;
+  progress->bottom = SInt16(due);
+  WMSJWDoThumbnailPICT(SJDBJobID(gPrescanMT->fJob), thumbnail);
+  HUnlock(work);
+  return 1;
+}
+
+SInt16 WMSJWCreateThumbnailProgress_Finish(Handle* handle) {
+  if (handle && *handle) DisposeHandle(*handle);
+  if (handle) *handle = nullptr;
+  return 1;
+}

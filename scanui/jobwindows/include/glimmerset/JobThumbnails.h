@@ -1,0 +1,28 @@
+// Job thumbnails: the small picture of each job's area of the scan bed that
+// the scan-job list shows and the job file keeps (the job owns it, stored
+// picture format, UISB block kBlockThumbnail); made band by band while a
+// prescan runs, or copied from the window's stock pictures.
+#pragma once
+
+#include <pixelmill/ImageBuf.h>
+#include <pixelmill/LongRectType.h>
+
+#include <servicore/JobDatabase.h>
+
+#include <toolbox/MacTypes.h>
+#include <toolbox/QuickDraw.h>
+
+// The largest size within 42 x 28 with the proportions of w x h.
+void SJWThumbnailSize(SInt32 w, SInt32 h, SInt32* width, SInt32* height);
+// The image becomes the job's picture (framed, 72 dpi) and its cell is
+// redrawn. 1.
+SInt16 WMSJWDoThumbnailPICT(SJDBJobID job, IMAGEBUF* image);
+// Kind 0 a copy of the no-thumbnail picture, 1 of the other stock one; 1.
+SInt16 WMSJWSetPrescanThumbnail(SJDBJobID job, SInt16 kind);
+// The band-by-band build: a 6000-byte work handle (1; 0 and null when
+// memory is short), one scanned band added (1), and the handle freed (1).
+// `received` counts the scanned lines of the prescan so far.
+SInt16 WMSJWCreateThumbnailProgress_Start(Handle* handle);
+SInt16 WMSJWCreateThumbnailProgress_Continue(LONGRECT band, IMAGEBUF* bandImage, Rect* progress, IMAGEBUF* thumbnail,
+                                             Handle work, long* received);
+SInt16 WMSJWCreateThumbnailProgress_Finish(Handle* handle);
