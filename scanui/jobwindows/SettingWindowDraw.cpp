@@ -185,8 +185,11 @@ void DrawJobControls(const Pass& p) {
   if (p.inView(w.resolutionUnitMenu))
     SetControlValue(w.resolutionUnitMenu,
                     SWDiffers(kSWResolutionUnit) ? SInt16(0) : SInt16((p.job->s16(uisb::kOutputResMode) & 7) + 1));
-  if (p.inView(w.rotateButton))
-    SetControlValue(w.rotateButton, SWDiffers(kSWRotation) ? SInt16(0) : WMSWUISBToRotateMenu(p.job));
+  if (p.inView(w.rotateButton)) {
+    SInt16 item = 1;
+    WMSWUISBToRotateMenu(p.job, &item);
+    SetControlValue(w.rotateButton, SWDiffers(kSWRotation) ? SInt16(0) : item);
+  }
 }
 
 void DrawCorrectionAndOptions(Pass& p) {

@@ -127,13 +127,13 @@ TEST_F(SettingWindowDrawTest, DifferingJobsShowStarsAndOneExtraJobItem) {
   Save("settings_several_jobs_lch");
 }
 
-// The classic tools put the threshold in the brightness row for line art;
-// the LCH tools have no such row and show neither.
+// Line art uses the threshold in place of brightness and contrast, in the
+// classic tools' brightness row and in the LCH tools' colour-cast row.
 TEST_F(SettingWindowDrawTest, ThresholdOrBrightnessByImageTypeAndToolMode) {
   struct Case {
     SInt16 mode, type;
     bool threshold, brightness;
-  } cases[] = {{0, 0, true, false}, {0, 2, false, true}, {1, 0, false, false}, {1, 1, false, false}};
+  } cases[] = {{0, 0, true, false}, {0, 2, false, true}, {1, 0, true, false}, {1, 1, false, true}, {1, 5, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.type);
     Job().setS16(kImageType, c.type);
