@@ -174,9 +174,7 @@ void SetAutoCorrChkBoxUIByUIPB_UISB() {
   } else if (type == 0 || type == 1) {
     if (on && w.autoCorrectionCheckBox) SetControlValue(w.autoCorrectionCheckBox, 1);
     for (ControlRef b : {w.autoCorrectionCheckBox, w.oneShotCorrectionButton, w.acrCheckBox}) Active(b, false);
-    ClearBits(c.job, uisb::kRestoreAuto);
   } else if (on) {
-    ClearBits(c.job, uisb::kRestoreAuto);
     if (w.autoCorrectionCheckBox) SetControlValue(w.autoCorrectionCheckBox, 1);
     if (w.acrCheckBox) SetControlValue(w.acrCheckBox, 0);
     Active(w.acrCheckBox, false);

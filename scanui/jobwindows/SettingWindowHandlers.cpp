@@ -35,7 +35,7 @@ constexpr SInt16 kDepthCapability = 65;
 constexpr SInt16 kRulerUnitMenuID = 16130;
 constexpr SInt16 kCustomScreenItem = 5;
 constexpr long kResetSelection = 0x1F019C1E;
-constexpr UInt32 kAICImageCategory = 0x1000000;
+constexpr UInt32 kAICImageCategory = 0x1000000, kAICRestore = 0x4000000;
 // Image-type menu resource items with their own palette settings.
 constexpr SInt16 kIndexedDialogItem = 10, kIndexedDefaultItem = 9, kIndexedFixedItem = 8;
 
@@ -127,6 +127,11 @@ void HandleImageTypeChanged(Handle settings, ControlRef control) {
       if (type != 2 && type != 3) {
         job->setS16(uisb::kDustRemoval, 0);
         if (SW().diceMenu) SetControlValue(SW().diceMenu, 1);
+      }
+      // Line art has no colour to restore.
+      if (type <= 1) {
+        job->set16(uisb::kRestoreAuto, UInt16(job->u16(uisb::kRestoreAuto) & ~0x1F));
+        if (Multi()) WMSWMECopyChanges(0, kAICRestore);
       }
       UpdateSettingValue(0, 0, kSWImageType, 0);
       CIMEvent(CIM_ImageTypeEdited, kCIMSettings, long(SJDBGetCur()), v);

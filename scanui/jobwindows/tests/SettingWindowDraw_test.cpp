@@ -167,7 +167,9 @@ TEST_F(SettingWindowDrawTest, NegativeFilmDisablesWhatDoesNotApply) {
     EXPECT_FALSE(IsControlVisible(w.descreenButton));
     Save(mode ? "settings_negative_lch" : "settings_negative_classic");
 
+    // A material change refreshes the control states, then the window.
     gAIM.uipb.setS16(uipb::kMaterial, 0);
+    GetWindowBodies().WMSWHiliteControls(w.hiliteState, 2);
     Redraw();
     EXPECT_TRUE(IsControlActive(w.profileMenu));
     EXPECT_TRUE(IsControlActive(w.autoCorrectionCheckBox));
