@@ -961,7 +961,7 @@ resource 'MENU' (16177, "Saved settings") {
 // then the same mirrored.
 resource 'DLOG' (150, "Rotation") {
   rect {0, 0, 64, 196};
-  word 2;
+  word 1;
   byte 0, 0, 0, 0;
   long 0;
   word 150;

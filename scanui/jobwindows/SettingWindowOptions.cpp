@@ -41,7 +41,7 @@ R& SW() { return *gSettingWindow; }
 
 constexpr OSType kCreator = FourCC("zrQ5");
 constexpr SInt16 kRotateDialogID = 150, kRotateDismissed = 9;
-constexpr UInt32 kEscapeMessage = 0x2351B;
+constexpr UInt32 kEscapeChar = 0x1B, kEscapeKey = 0x35;
 constexpr long kRotationChanged = 0x200000, kDustChanged = 0x40;
 constexpr SInt16 kMsgFrameChanged = 106;
 constexpr std::size_t kProfileRecordSize = sizeof(PROFILE_INFO);
@@ -269,7 +269,15 @@ void HandleRotationButtonClick(Handle settings) {
 
 Boolean rotateMenuDialogFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit) {
   if (!event || !itemHit) return false;
-  bool end = event->what == keyDown && (event->message & 0xFFFFF) == swopt::kEscapeMessage;
+  // The windows behind redraw while the chooser is up.
+  if (event->what == updateEvt && WindowRef(event->message) != GetDialogWindow(dialog)) {
+    HandleUpdateEvent(event);
+    return false;
+  }
+  // Escape by its character or its key code, whatever keyboard sent it.
+  const bool escape = (event->message & charCodeMask) == swopt::kEscapeChar ||
+                      ((event->message & keyCodeMask) >> 8) == swopt::kEscapeKey;
+  bool end = event->what == keyDown && escape;
   if (!end && event->what == mouseDown) {
     Rect bounds{};
     GetWindowBounds(GetDialogWindow(dialog), kWindowContentRgn, &bounds);
@@ -305,6 +313,7 @@ SInt16 SWRotateMenuDialog(SInt16 item) {
   WMUTGetNearestPositionScreenRect(GetWindowPort(swopt::SW().window), &port, &placed);
   MoveWindow(window, SInt16(placed.left + 6), SInt16(placed.top + 6), false);
   ShowWindow(window);
+  BringToFront(window);
   ControlRef chosen = nullptr;
   if (item >= 1 && item <= 8 && GetDialogItemAsControl(dialog, item, &chosen) == noErr && chosen)
     SetControlValue(chosen, 1);
@@ -362,7 +371,7 @@ SInt16 SWResetImageCatForAICChanges(UISB* settings) {
   if (!settings) return 1;
   ControlRef category = SWSMSMIndexToMenuControl(kSMImageCategory);
   if (category && GetControlValue(category) != 1 && !SWSMResetOneMenuForDefaultValues(settings, nullptr, kSMImageCategory)) {
-    SWSMSetSettingsMenuCustomItem(category);
+    ShowCustomItem(category);
     if (SettingsMenuInfo** info = MenuInfoOf(category))
       if (MenuRef menu = GetMenuFromControl(category)) EnableMenuItem(menu, MenuItemIndex((*info)->customItem));
   }

@@ -366,7 +366,7 @@ void InstallSettingWindowBodies() {
   bodies.DoLpiCustomDlg = [](UISB** job) {
     if (job && *job) DoLpiCustomDlg(*job);
   };
-  bodies.SWToolMenuToCustom = [](SInt16 index) { SWSMSetSettingsMenuCustomItem(SWSMSMIndexToMenuControl(index)); };
+  bodies.SWToolMenuToCustom = [](SInt16 index) { ShowCustomItem(SWSMSMIndexToMenuControl(index)); };
   bodies.SWGetSettingsMenuControl = [](long index, long answer) {
     auto* a = reinterpret_cast<SettingsMenuAnswer*>(answer);
     ControlRef popup = SWSMSMIndexToMenuControl(SInt16(index));

@@ -66,7 +66,7 @@ void CustomDescreen(UISB** job) {
   (*job)->setS16(uisb::kDescreen, ruling);
   if (w.descreenMenu) {
     if (item < 1)
-      SWSMSetSettingsMenuCustomItem(w.descreenMenu);
+      ShowCustomItem(w.descreenMenu);
     else
       SetControlValue(w.descreenMenu, item);
   }
@@ -130,7 +130,7 @@ void HandleAIETermination(SInt16 result) {
     const SInt8 state = HGetState(settings);
     HLock(settings);
     if (w.openToolMenuIndex & kCustomMarked)
-      SWSMSetSettingsMenuCustomItem(SWSMSMIndexToMenuControl(SInt16(w.openToolMenuIndex & 0x7FFF)));
+      ShowCustomItem(SWSMSMIndexToMenuControl(SInt16(w.openToolMenuIndex & 0x7FFF)));
     if (w.editedToolFlags && pb && pb->s16(uipb::kAutoCorrectionMode) == 1) SWResetImageCatForAICChanges(job);
     SWSMResetForDefaultValues(job);
     HSetState(settings, state);

@@ -10,47 +10,7 @@
 namespace wmtest {
 namespace {
 
-class SettingWindowDrawTest : public SettingWindowTest {
- protected:
-  WindowRef Window() { return gSettingWindow->window; }
-  // The whole window invalidated and its update event handled by the
-  // window manager.
-  void Redraw() {
-    Rect all{};
-    GetWindowBounds(Window(), kWindowContentRgn, &all);
-    OffsetRect(&all, SInt16(-all.left), SInt16(-all.top));
-    InvalWindowRect(Window(), &all);
-    EventRecord update{};
-    update.what = updateEvt;
-    update.message = reinterpret_cast<unsigned long>(Window());
-    HandleUpdateEvent(&update);
-  }
-  // A click at the middle of a control, handed to the window manager's
-  // content-click routing; the release stays queued for the tracking.
-  void ClickOn(ControlRef control) {
-    ASSERT_NE(control, nullptr);
-    Rect r{};
-    GetControlBounds(control, &r);
-    TBUITestClick(Window(), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
-    for (int i = 0; i < 8; ++i) {
-      std::vector<EventRecord> events = TBUITestRunQueuedEvents(1);
-      if (events.empty()) break;
-      for (EventRecord& e : events)
-        if (e.what == mouseDown) DoContentClick(Window(), &e);
-    }
-  }
-  void Capable(bool dice) {
-    access_ = Scanner();
-    access_.IsScanner = []() -> SInt16 { return 1; };
-    if (dice)
-      access_.SECapAvail = [](SInt16 capability, UInt32, void*, SInt16* offered) -> SInt16 {
-        if (offered) *offered = capability == SInt16(kDiceCapability);
-        return 1;
-      };
-    SetScannerAccess(&access_);
-  }
-  ScannerAccess access_{};
-};
+using SettingWindowDrawTest = SettingWindowTest;
 
 TEST_F(SettingWindowDrawTest, FrameSizeLockClickedOnAndOffInBothToolModes) {
   for (SInt16 mode : {SInt16(0), SInt16(1)}) {
