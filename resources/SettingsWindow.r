@@ -960,7 +960,7 @@ resource 'MENU' (16177, "Saved settings") {
 // The rotation chooser shown below the rotation button: the four angles,
 // then the same mirrored.
 resource 'DLOG' (150, "Rotation") {
-  rect {0, 0, 64, 196};
+  rect {0, 0, 62, 234};
   word 1;
   byte 0, 0, 0, 0;
   long 0;
@@ -970,13 +970,13 @@ resource 'DLOG' (150, "Rotation") {
 
 resource 'DITL' (150, "Rotation") {
   array word -1 {
-    { fill 4; rect {6, 6, 28, 48}; byte 4; pstring "0°"; align 2; }            // 1
-    { fill 4; rect {6, 52, 28, 94}; byte 4; pstring "90°"; align 2; }          // 2
-    { fill 4; rect {6, 98, 28, 140}; byte 4; pstring "180°"; align 2; }        // 3
-    { fill 4; rect {6, 144, 28, 190}; byte 4; pstring "270°"; align 2; }       // 4
-    { fill 4; rect {34, 6, 56, 48}; byte 4; pstring "0° M"; align 2; }        // 5: mirrored
-    { fill 4; rect {34, 52, 56, 94}; byte 4; pstring "90° M"; align 2; }       // 6
-    { fill 4; rect {34, 98, 56, 140}; byte 4; pstring "180° M"; align 2; }     // 7
-    { fill 4; rect {34, 144, 56, 190}; byte 4; pstring "270° M"; align 2; }    // 8
+    { fill 4; rect {6, 6, 28, 58}; byte 4; pstring "0°"; align 2; }            // 1
+    { fill 4; rect {6, 62, 28, 114}; byte 4; pstring "90°"; align 2; }          // 2
+    { fill 4; rect {6, 118, 28, 170}; byte 4; pstring "180°"; align 2; }        // 3
+    { fill 4; rect {6, 174, 28, 228}; byte 4; pstring "270°"; align 2; }       // 4
+    { fill 4; rect {34, 6, 56, 58}; byte 4; pstring "0° M"; align 2; }        // 5: mirrored
+    { fill 4; rect {34, 62, 56, 114}; byte 4; pstring "90° M"; align 2; }       // 6
+    { fill 4; rect {34, 118, 56, 170}; byte 4; pstring "180° M"; align 2; }     // 7
+    { fill 4; rect {34, 174, 56, 228}; byte 4; pstring "270° M"; align 2; }    // 8
   };
 }
