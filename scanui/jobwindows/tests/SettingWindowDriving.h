@@ -18,7 +18,6 @@
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FrameEngine.h>
-#include <servicore/JobProfiles.h>
 #include <servicore/ScanPolicy.h>
 #include <servicore/ScannerAccess.h>
 
@@ -73,7 +72,6 @@ class SettingWindowTest : public WindowTest {
     if (gMECB.backupSettings) DisposeHandle(gMECB.backupSettings);
     gMECB = MultiEditControlBlock{};
     SetScannerAccess(nullptr);
-    PFLM_Term();   // the scanner-profile list the profile popup read
     TermT3Menu();  // the popups' menus
     SetScanPolicy(nullptr);
     FETermFrameEngineForScanner();
