@@ -302,5 +302,27 @@ TEST_F(SettingControlsTest, RotationChooserBelowTheButton) {
   EXPECT_EQ(Job().s16(kMirror), 0);
 }
 
+// Line art chosen in the image-type popup: no colour to restore, no dust
+// removal, and the threshold takes the brightness row.
+TEST_F(SettingControlsTest, LineArtChosenInTheImageTypePopup) {
+  Job().setS16(kImageType, kRGB);
+  Job().setS16(kBitsPerChannel, 8);
+  Job().set16(kRestoreAuto, 0x1);
+  Job().setS16(kDustRemoval, 1);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  SInt16 lineArt = 0;
+  SWUISBToImageType(&lineArt, 1, kLineArt, 0, 0);
+  ASSERT_GT(lineArt, 0);
+  ChooseFrom(w.imageTypeMenu, lineArt);
+  EXPECT_EQ(Job().s16(kImageType), kLineArt);
+  EXPECT_EQ(Job().u16(kRestoreAuto) & 0x1F, 0);
+  EXPECT_EQ(Job().s16(kDustRemoval), 0);
+  Redraw();
+  EXPECT_TRUE(IsControlVisible(w.thresholdButton));
+  EXPECT_TRUE(Active(w.thresholdButton));
+  EXPECT_FALSE(Active(w.toneCurveButton));
+}
+
 }  // namespace
 }  // namespace wmtest
