@@ -110,10 +110,14 @@ resource 'STR#' (10000, "Interface strings") {
     "Choose a Colour Profile",          // 197: title of the profile open dialog
     "",                                 // 198
     "Korvessa",                         // 199: the maker's folder in Application Support
-    "", "", "", "", "", "", "", "", "", "",  // 200-209
+    "", "", "", "", "", "", "", "",     // 200-207
+    "Choose Film Type...",              // 208: film-type popup item choosing a film
+    "",                                 // 209
     "", "", "", "", "", "", "",         // 210-216
     "Color Data",                       // 217: density tables, film tables and colour-process profiles
-    "", "", "", "", "", "", "", "", "", "",  // 218-227
+    "Film Favorites.plist",             // 218: the favourite film settings, in the preferences folder
+    "Add or Remove Favorites...",       // 219: film-type popup item editing the favourites
+    "", "", "", "", "", "", "", "",     // 220-227
     "", "", "", "", "", "", "", "",     // 228-235
     "Scanner:"                          // 236: before the current scanner's name and version on the about box
   };

@@ -926,6 +926,8 @@ resource 'MENU' (16176, "Image categories") {
   pstring "Category";
   pstring "Default"; byte 0, 0, 0, 0;
   pstring "Automatic"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "Custom"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
@@ -935,8 +937,9 @@ resource 'MENU' (16176, "Image categories") {
 }
 
 // The saved-settings popups' items until each gets its own menu: the
-// default, the automatic preset (second), the custom item three before
-// the last, then storing and removing.
+// default, the automatic preset (second), the stored presets and the
+// user's own settings where their placeholders stand, the custom item
+// three before the last, then storing and removing.
 resource 'MENU' (16177, "Saved settings") {
   word 16177, 0, 0, 0;
   fill 2;
@@ -944,10 +947,36 @@ resource 'MENU' (16177, "Saved settings") {
   pstring "Settings";
   pstring "Default"; byte 0, 0, 0, 0;
   pstring "Automatic"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "Custom"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "Save Settings..."; byte 0, 0, 0, 0;
   pstring "Remove Settings..."; byte 0, 0, 0, 0;
   byte 0;
+}
+
+// The rotation chooser shown below the rotation button: the four angles,
+// then the same mirrored.
+resource 'DLOG' (150, "Rotation") {
+  rect {0, 0, 62, 234};
+  word 1;
+  byte 0, 0, 0, 0;
+  long 0;
+  word 150;
+  pstring "";
+}
+
+resource 'DITL' (150, "Rotation") {
+  array word -1 {
+    { fill 4; rect {6, 6, 28, 58}; byte 4; pstring "0°"; align 2; }            // 1
+    { fill 4; rect {6, 62, 28, 114}; byte 4; pstring "90°"; align 2; }          // 2
+    { fill 4; rect {6, 118, 28, 170}; byte 4; pstring "180°"; align 2; }        // 3
+    { fill 4; rect {6, 174, 28, 228}; byte 4; pstring "270°"; align 2; }       // 4
+    { fill 4; rect {34, 6, 56, 58}; byte 4; pstring "0° M"; align 2; }        // 5: mirrored
+    { fill 4; rect {34, 62, 56, 114}; byte 4; pstring "90° M"; align 2; }       // 6
+    { fill 4; rect {34, 118, 56, 170}; byte 4; pstring "180° M"; align 2; }     // 7
+    { fill 4; rect {34, 174, 56, 228}; byte 4; pstring "270° M"; align 2; }    // 8
+  };
 }

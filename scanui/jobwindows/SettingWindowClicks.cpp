@@ -8,6 +8,7 @@
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 
+#include "FilterUI.h"
 #include "SettingTextFields.h"
 #include "SettingsMenuCommon.h"
 #include "SettingWindowSteps.h"
@@ -26,6 +27,8 @@ using R = SettingWindowRecord;
 R& SW() { return *gSettingWindow; }
 
 constexpr UInt32 kAICRestore = 0x4000000;
+constexpr UInt32 kFilmChoose = FourCC("fsel");
+constexpr long kFilmTypeChange = 0x2000, kFilmTypeFlag = 0x20000;
 
 struct LockButton {
   ControlRef R::*button;
@@ -53,6 +56,25 @@ bool IsEditField(ControlRef c) {
   for (ControlRef R::*f : kSWEditFields)
     if (c && SW().*f == c) return true;
   return false;
+}
+
+// The tool a tool button opens; 0 for any other control, and for the
+// filter and descreen buttons while their popups are inactive.
+SInt16 ToolOf(ControlRef c) {
+  const R& w = SW();
+  if (!c) return 0;
+  if (c == w.filterButton) return IsControlActive(w.filterMenu) ? 6 : 0;
+  if (c == w.descreenButton) return IsControlActive(w.descreenMenu) ? 7 : 0;
+  const struct {
+    ControlRef R::*button;
+    SInt16 tool;
+  } kTools[] = {{&R::densityRangeButton, 1},        {&R::whiteBlackPointsButton, 2},   {&R::toneCurveButton, 3},
+                {&R::lchToneCurveButton, 3},        {&R::brightnessContrastButton, 4}, {&R::thresholdButton, 4},
+                {&R::colorCorrectionButton, 5},     {&R::lchWhiteBlackPointsButton, 8}, {&R::lchGradationButton, 9},
+                {&R::lchColorCastButton, 10},       {&R::lchSaturationButton, 11},     {&R::selectiveColorButton, 12}};
+  for (const auto& t : kTools)
+    if (w.*t.button == c) return t.tool;
+  return 0;
 }
 
 bool IsSettingsPopup(ControlRef c) {
@@ -153,19 +175,16 @@ void SWFrameStateControlsFromUISB(SInt16 locks) {
   using namespace swclick;
   if (!gSettingWindow) return;
   R& w = SW();
-  const auto set = [](ControlRef c, SInt16 value, UInt32 differs, IconRef* icon) {
+  const auto set = [](ControlRef c, SInt16 id, SInt16 value, UInt32 differs, IconRef* icon) {
     if (!c) return;
-    SetControlValue(c, (gMECB.swDiffers & differs) ? SInt16(2) : value);
-    if (icon && *icon) {
-      ControlButtonContentInfo content{};
-      content.contentType = kControlContentIconRef;
-      content.u.iconRef = *icon;
-      SetControlData(c, 0, kControlBevelButtonContentTag, sizeof content, &content);
-    }
+    const SInt16 shown = (gMECB.swDiffers & differs) ? SInt16(2) : value;
+    SetControlValue(c, shown);
+    WMSWSetupFrameLockButton(c, id, shown, icon);
   };
-  set(w.frameSizeLockButton, SInt16((locks & 0x2) ? 1 : 0), kSWFrameSizeLock, &w.frameSizeLockIcon);
-  set(w.outputSizeLockButton, SInt16((locks & 0x4) ? 1 : 0), kSWOutputSizeLock, &w.outputSizeLockIcon);
-  set(w.proportionLockButton, SInt16((locks & 0x7) ? 1 : 0), kSWLockProportion | kSWFrameSizeLock | kSWOutputSizeLock, &w.proportionLockIcon);
+  set(w.frameSizeLockButton, 135, SInt16((locks & 0x2) ? 1 : 0), kSWFrameSizeLock, &w.frameSizeLockIcon);
+  set(w.outputSizeLockButton, 136, SInt16((locks & 0x4) ? 1 : 0), kSWOutputSizeLock, &w.outputSizeLockIcon);
+  set(w.proportionLockButton, 137, SInt16((locks & 0x7) ? 1 : 0),
+      kSWLockProportion | kSWFrameSizeLock | kSWOutputSizeLock, &w.proportionLockIcon);
   if (w.proportionLockButton) {
     const bool sizeLocked = (locks & 0x6) || (gMECB.swDiffers & (kSWFrameSizeLock | kSWOutputSizeLock));
     if (sizeLocked)
@@ -179,35 +198,84 @@ void HandleSettingsWindowClick(EventRecord* event, Point local) {
   using namespace swclick;
   if (!gSettingWindow || !SW().window) return;
   R& w = SW();
-  Handle settings = nullptr;
-  SJDBGetUISB(SJDBGetCur(), nullptr, &settings);
+  Handle settings = CurrentJobSettings();
+  auto** job = reinterpret_cast<UISB**>(settings);
   ControlPartCode part = 0;
   ControlRef control = FindControlUnderMouse(local, w.window, &part);
-  if (!control || part == 0) return;
-  if (IsEditField(control)) {
-    if (w.focusTextControl != control || !w.textAreaActive) SwitchToNewArea(w.window, control);
-    HandleControlClick(control, local, event ? event->modifiers : 0, nullptr);
+  if (!control) return;
+  if (part == 0 && !IsControlActive(control)) return;
+  bool settingsPopup = false;
+  const SInt16 before = GetControlValue(control);
+  if (part != 0 && IsEditField(control)) {
+    HandleTextBoxClick(event, control);
     return;
   }
   AcceptSettingText();
-  const SInt16 before = GetControlValue(control);
-  if (TrackControl(control, local, nullptr) == kControlNoPart) return;
-  for (const LockButton& lock : kLocks) {
-    if (control != w.*lock.button) continue;
-    // The mixed state of several jobs counts as off.
-    SetControlValue(control, SInt16(before == 1 ? 0 : 1));
-    UpdateSettingValue(0, 0, long(lock.flag), 0);
-    return;
+  if (part != 0) {
+    if (control == w.jobMenu) {
+      HandleSWJobSwitch(local);
+      return;
+    }
+    if (control == w.rotateButton) {
+      // The chooser stands in for the button's own menu.
+      const SInt16 item = SWRotateMenuDialog(before);
+      if (item >= 1 && item <= 8) SetControlValue(control, item);
+      HandleRotationButtonClick(settings);
+      return;
+    }
+    if (TrackControl(control, local, nullptr) == kControlNoPart) return;
+    for (const LockButton& lock : kLocks) {
+      if (control != w.*lock.button) continue;
+      // The mixed state of several jobs counts as off.
+      SetControlValue(control, SInt16(before == 1 ? 0 : 1));
+      UpdateSettingValue(0, 0, long(lock.flag), 0);
+      return;
+    }
+    if (control == w.imageTypeMenu) {
+      HandleImageTypeChanged(settings, control);
+    } else if (control == w.resolutionUnitMenu) {
+      HandleResUnitChanged(settings, control);
+    } else if (control == w.resolutionMenu) {
+      HandleResMenuSwitch(settings, control);
+    } else if (control == w.profileMenu) {
+      HandleScannerProfileMenu(settings, control, before);
+    } else if (IsSettingsPopup(control)) {
+      HandleSettingsMenuSwitch(settings, control, before);
+      settingsPopup = true;
+    } else if (control == w.samplingMenu) {
+      HandleSamplingMenuSwitch(settings);
+    } else if (control == w.filmTypeMenu) {
+      if (GetControlValue(control) != before) HandleFilmTypeMenu(control, before);
+    } else if (control == w.resetButton) {
+      HandleResetButtonClick(settings);
+    } else if (control == w.diceMenu) {
+      HandleDICEControlClick(settings);
+    } else if (control == w.acrCheckBox) {
+      HandleACRControlClick(settings);
+    } else if (control == w.expandButton) {
+      if (UIPB* pb = BaseGetUIPB()) pb->setS16(uipb::kSettingsExpanded, pb->s16(uipb::kSettingsExpanded) ? 0 : 1);
+      ExpandCollapseSettingWindowByUIPB();
+    } else if (control == w.oneShotCorrectionButton) {
+      HandleOneShutCorrControlClick();
+    } else if (control == w.autoCorrectionCheckBox) {
+      HandleAutoCorrChkControlClick();
+    }
+  } else if (control == w.scanFrameMenu || control == w.scalingMenu || control == w.outputMenu) {
+    WMSWHandleWebStyleControlClick(job, control);
+  } else if (control == w.rulerUnitMenu) {
+    HandleRulerUnitChanged(settings, control);
+  } else if (control == w.filmTypeButton) {
+    HandleNegFilmTypeSelection(kFilmChoose, control, before);
+    SWSMRebuildFilmTypeMenu();
+    UpdateSettingValue(0, 0, 0, kFilmTypeChange);
+    CIMEvent(kSettingsChangedMessage, kSettingsWindowTarget, kFilmTypeFlag, 0);
+  } else if (const SInt16 tool = ToolOf(control); tool && job) {
+    HandleAIEButtonClick(job, tool);
   }
-  if (control == w.acrCheckBox) {
-    HandleACRControlClick(settings);
-  } else if (control == w.samplingMenu) {
-    HandleSamplingMenuSwitch(settings);
-  } else if (IsSettingsPopup(control)) {
-    HandleSettingsMenuSwitch(settings, control, before);
-  } else if (control == w.expandButton) {
-    if (UIPB* pb = BaseGetUIPB()) pb->setS16(uipb::kSettingsExpanded, pb->s16(uipb::kSettingsExpanded) ? 0 : 1);
-    ExpandCollapseSettingWindowByUIPB();
+  if (!settingsPopup && control != w.oneShotCorrectionButton && control != w.autoCorrectionCheckBox &&
+      GetControlValue(control) != before) {
+    SetAutoFlagByMenus(1);
+    UncheckAutoCorrectionChkBoxUIByController(control);
   }
 }
 
@@ -225,4 +293,19 @@ void InstallSettingWindowMenuHooks() {
   hooks.openToolMenuIndex = gSettingWindow ? &SW().openToolMenuIndex : nullptr;
   hooks.backupJob = []() { WMSWMEBackupUISB(); };
   hooks.copyChanges = [](UInt32 sw, UInt32 aic) { WMSWMECopyChanges(sw, aic); };
+  hooks.openToolWindow = [](SInt16 index) {
+    if (Handle job = CurrentJobSettings()) HandleAIEButtonClick(reinterpret_cast<UISB**>(job), index);
+  };
+  hooks.setAutoFlagByMenus = [](SInt16 post) { SetAutoFlagByMenus(post); };
+  hooks.uncheckAutoCorrection = [](ControlRef popup) -> Boolean {
+    const bool needed = IsNeedUncheckAutoCorChkBoxByController(popup);
+    UncheckAutoCorrectionChkBoxUIByController(popup);
+    return needed;
+  };
+  hooks.resetImageCategory = [](Handle job) {
+    if (job && *job) SWResetImageCatForAICChanges(reinterpret_cast<UISB*>(*job));
+  };
+  hooks.selectFilter = [](Handle job, SInt16 index) -> SInt16 {
+    return T3_WMFUI_DoFilterSelection(reinterpret_cast<UISB**>(job), BaseGetUIPB(), index, nullptr);
+  };
 }

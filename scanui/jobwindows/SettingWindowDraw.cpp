@@ -185,20 +185,23 @@ void DrawJobControls(const Pass& p) {
   if (p.inView(w.resolutionUnitMenu))
     SetControlValue(w.resolutionUnitMenu,
                     SWDiffers(kSWResolutionUnit) ? SInt16(0) : SInt16((p.job->s16(uisb::kOutputResMode) & 7) + 1));
-  if (p.inView(w.rotateButton))
-    SetControlValue(w.rotateButton, SWDiffers(kSWRotation) ? SInt16(0) : WMSWUISBToRotateMenu(p.job));
+  if (p.inView(w.rotateButton)) {
+    SInt16 item = 1;
+    WMSWUISBToRotateMenu(p.job, &item);
+    SetControlValue(w.rotateButton, SWDiffers(kSWRotation) ? SInt16(0) : item);
+  }
 }
 
 void DrawCorrectionAndOptions(Pass& p) {
   R& w = SW();
-  if (p.multi) {
+  // Which correction controls can be used is the control states' to say;
+  // drawing only takes them away where they never apply.
+  if (p.multi || p.material == kMaterialNegative) {
     Active(w.autoCorrectionCheckBox, false);
     Active(w.oneShotCorrectionButton, false);
-  } else {
-    const bool film = p.material == kMaterialNegative;
-    Active(w.autoCorrectionCheckBox, !film);
-    Active(w.oneShotCorrectionButton, !film);
   }
+  if (p.inView(w.autoCorrectionCheckBox) && p.material != kMaterialNegative)
+    SetControlValue(w.autoCorrectionCheckBox, p.job->s16(uisb::kAutoCorrection) ? 1 : 0);
 
   if (p.inView(w.diceIcon) || p.inView(w.diceCaption) || p.inView(w.diceMenu)) {
     const bool visible = p.material == kMaterialReflective ? (p.caps & kCapDiceReflective) : (p.caps & kCapDiceFilm);
@@ -216,7 +219,7 @@ void DrawCorrectionAndOptions(Pass& p) {
   }
   if (p.inView(w.acrCheckBox)) {
     const bool notApplicable = AICNotApplicable(0x4000000);
-    Active(w.acrCheckBox, !notApplicable);
+    if (notApplicable) Active(w.acrCheckBox, false);
     if (!notApplicable)
       SetControlValue(w.acrCheckBox, AICDiffers(0x4000000) ? SInt16(2) : SInt16(p.job->u16(uisb::kRestoreAuto) & 1));
   }
@@ -235,8 +238,6 @@ void DrawCorrectionAndOptions(Pass& p) {
     if (AICNotApplicable(0x1000000)) {
       Active(w.imageCategoryMenu, false);
     } else if (p.toolMode == 1) {
-      Active(w.imageCategoryMenu, true);
-      Active(w.imageCategoryCaption, true);
       SetControlValue(w.imageCategoryMenu, AICDiffers(0x1000000) ? SInt16(0) : SWUISBToSettingsMenuItem(p.settings, 13));
     } else {
       SetControlValue(w.imageCategoryMenu, 1);

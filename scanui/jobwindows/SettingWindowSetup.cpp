@@ -7,11 +7,14 @@
 #include <glimmerset/SettingsWindow.h>
 
 #include "BodyCalls.h"
+#include "MenuOwners.h"
+#include "SettingsMenuCommon.h"
 #include "SettingTextFields.h"
 #include "SettingWindowSteps.h"
 #include "WindowRecords.h"
 
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/PreferenceDialogs.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/EngineInterface.h>
@@ -166,11 +169,13 @@ void LocksAndRotation(const UISB* job) {
                {&R::outputSizeLockButton, 136, &R::outputSizeLockIcon},
                {&R::proportionLockButton, 137, &R::proportionLockIcon}};
   for (const auto& l : locks) {
-    SW().*l.button = WMSWSetupFrameLockButton(l.id, 0, &(SW().*l.icon));
+    SW().*l.button = WMSWSetupFrameLockButton(nullptr, l.id, 0, &(SW().*l.icon));
     if (SW().*l.button) SetControlMaximum(SW().*l.button, 2);
     Adjust(SW().*l.button);
   }
-  SW().rotateButton = WMSWSetupRotateMenuButton(job ? WMSWUISBToRotateMenu(job) : SInt16(1));
+  SInt16 item = 1;
+  WMSWUISBToRotateMenu(job, &item);
+  SW().rotateButton = WMSWSetupRotateMenuButton(nullptr, item, 1);
 }
 
 void ProfileAndCategory() {
@@ -212,7 +217,7 @@ void ToolSections() {
     ToolButton(row.button, row.buttonID);
     SW().*row.menu = Make(row.menuID);
     Adjust(SW().*row.menu, kToolOffset);
-    if (row.menu == &R::filterMenu) SWBuildFilterMenu();
+    if (row.menu == &R::filterMenu) SWBuildFilterMenu(SW().filterMenu);
   }
   SW().filmTypeButton = Caption(180, 0, true);
   SW().filmTypeMenu = Make(177);
@@ -314,14 +319,23 @@ void InitSettingWindow() {
   UpdateSettingValue(-1, -1, 0, 0);
 
   FillInSWJobMenu();
+  SWInitAllSettingsMenus();
   SWInitAllImageSizeMenus();
   SWInitAllGeneralMenus();
-  BodyCall(&WindowBodies::SWIMAddOpticalResToResolutionMenu);
-  BodyCall(&WindowBodies::SWSMRebuildFilmTypeMenu);
+  SWIMAddOpticalResToResolutionMenu();
+  SWSMRebuildFilmTypeMenu();
+  SetDescreenMenuAddProc(AddDescreenToMenu);
+  WMSWHiliteControls(SW().hiliteState, 2);
   SetPort(saved);
 }
 
 void TermSettingWindow() {
+  SetDescreenMenuAddProc(nullptr);
+  WMSWTermIcons();
+  if (gSettingWindow && SW().profileListHandle) {
+    DisposeHandle(SW().profileListHandle);
+    SW().profileListHandle = nullptr;
+  }
   SWTermAllSettingsMenus();
   SWTermAllImageSizeMenus();
   SWTermAllGeneralMenus();
@@ -342,4 +356,48 @@ void InstallSettingWindowBodies() {
   bodies.HandleSettingsWindowClick = HandleSettingsWindowClick;
   bodies.FillInSWJobMenu = []() { FillInSWJobMenu(); };
   bodies.SwitchSWJobMenuItems = [](SInt16 a, SInt16 b) { SwitchSWJobMenuItems(a, b); };
+  bodies.SetSWJobPopup = [](SInt16 item) {
+    if (gSettingWindow && SW().jobMenu) SetControlValue(SW().jobMenu, item);
+  };
+  bodies.SWSMRebuildFilmTypeMenu = SWSMRebuildFilmTypeMenu;
+  bodies.WMSWHiliteControls = [](long state, SInt16 mode) { WMSWHiliteControls(SInt16(state), mode); };
+  bodies.SWBuildScannerProfileMenu = []() { SWBuildScannerProfileMenu(); };
+  bodies.InvalidateScannerProfileControl = []() { InvalidateSWRects(kSWScannerProfile, 0); };
+  bodies.DoLpiCustomDlg = [](UISB** job) {
+    if (job && *job) DoLpiCustomDlg(*job);
+  };
+  bodies.SWToolMenuToCustom = [](SInt16 index) { ShowCustomItem(SWSMSMIndexToMenuControl(index)); };
+  bodies.SWGetSettingsMenuControl = [](long index, long answer) {
+    auto* a = reinterpret_cast<SettingsMenuAnswer*>(answer);
+    ControlRef popup = SWSMSMIndexToMenuControl(SInt16(index));
+    SettingsMenuInfo** info = MenuInfoOf(popup);
+    a->control = popup;
+    a->customItem = info ? SInt32(UInt32(UInt16((*info)->customItem)) << 16) : 0;
+  };
+  // The tool window's own settings menu: a stored item applied as the
+  // popup's choice, or the tool's settings added as a new item.
+  bodies.SWSelectSettingsMenuItem = [](long, long indexAndItem, Boolean add) {
+    Handle job = CurrentJobSettings();
+    if (add) {
+      if (ControlRef popup = SWSMSMIndexToMenuControl(SInt16(indexAndItem))) SWSMAddNewSettingToMenu(job, popup);
+      return;
+    }
+    ControlRef popup = SWSMSMIndexToMenuControl(SInt16(indexAndItem >> 16));
+    if (!popup) return;
+    const SInt16 previous = GetControlValue(popup);
+    SetControlValue(popup, SInt16(indexAndItem & 0xFFFF));
+    HandleSettingsMenuSwitch(job, popup, previous);
+  };
+  bodies.HandleNegFilmTypeSelection = []() {
+    if (!gSettingWindow) return;
+    HandleNegFilmTypeSelection(FourCC("fsel"), SW().filmTypeButton, 1);
+  };
+  MenuOwners& owners = GetMenuOwners();
+  owners.IsAutoCorrectionSetInUISB = IsAutoCorrectionSetInUISB;
+  owners.SetAutoCorrChkBoxUIByUIPB_UISB = SetAutoCorrChkBoxUIByUIPB_UISB;
+  owners.HandleAIEButtonClick = HandleAIEButtonClick;
+  owners.HandleNegFilmTypeSelection = []() {
+    if (!gSettingWindow) return;
+    HandleNegFilmTypeSelection(FourCC("fsel"), SW().filmTypeButton, 1);
+  };
 }

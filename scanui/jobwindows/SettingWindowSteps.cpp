@@ -1,4 +1,4 @@
-// The least each set-up step of other units of the settings window does.
+// The tool rows of each tool mode and the expanded or collapsed window.
 #include "SettingWindowSteps.h"
 
 #include "WindowRecords.h"
@@ -14,7 +14,6 @@
 namespace {
 
 using R = SettingWindowRecord;
-constexpr SInt16 kStepTextSize = 11;
 constexpr SInt16 kRowHeight = 24;
 constexpr SInt16 kWindowWidth = 255, kBottomMargin = 38;
 
@@ -75,57 +74,6 @@ bool LCHMode() {
 }
 
 }  // namespace
-
-void WMSWInitIcons() {}
-
-ControlRef WMSWSetupFrameLockButton(SInt16 id, SInt16 state, IconRef* icon) {
-  if (!gSettingWindow) return nullptr;
-  ControlRef c = GetNewControl(id, gSettingWindow->window);
-  if (!c) return nullptr;
-  SetControlValue(c, state);
-  if (icon && *icon) {
-    ControlButtonContentInfo content{};
-    content.contentType = kControlContentIconRef;
-    content.u.iconRef = *icon;
-    SetControlData(c, 0, kControlBevelButtonContentTag, sizeof content, &content);
-  }
-  return c;
-}
-
-SInt16 WMSWUISBToRotateMenu(const UISB* job) {
-  if (!job) return 1;
-  const SInt16 angle = job->s16(uisb::kRotation);
-  if (angle != 0 && angle != 90 && angle != 180 && angle != 270) return 1;
-  return SInt16(angle / 90 + 1 + (job->s16(uisb::kMirror) ? 4 : 0));
-}
-
-ControlRef WMSWSetupRotateMenuButton(SInt16 item) {
-  if (!gSettingWindow) return nullptr;
-  ControlRef c = GetNewControl(157, gSettingWindow->window);
-  if (!c) return nullptr;
-  SetControlMinimum(c, 0);  // 0 while the jobs edited together differ
-  SetControlMaximum(c, 8);  // four angles, then the same mirrored
-  SetControlValue(c, item);
-  return c;
-}
-
-void SWBuildFilterMenu() {}
-
-void WMSWSetUpControlFlags() {
-  if (!gSettingWindow || !gSettingWindow->window) return;
-  UInt16 count = 0;
-  ControlRef root = gSettingWindow->rootControl;
-  if (!root || CountSubControls(root, &count) != noErr) return;
-  for (UInt16 i = 1; i <= count; ++i) {
-    ControlRef c = nullptr;
-    if (GetIndexedSubControl(root, i, &c) != noErr || !c) continue;
-    ControlFontStyleRec style{};
-    style.flags = kControlUseFontMask | kControlUseSizeMask;
-    style.font = GetPortTextFont(GetWindowPort(gSettingWindow->window));
-    style.size = kStepTextSize;
-    SetControlFontStyle(c, &style);
-  }
-}
 
 void SWAdjustAICControlsForColorSpace(SInt16 toolMode) {
   if (!gSettingWindow) return;

@@ -33,6 +33,11 @@ struct UISBDeleter {
   void operator()(UISB* p) const { DisposeUISBPtr(p, 0); }
 };
 using ScratchUISB = std::unique_ptr<UISB, UISBDeleter>;
+// Defaults own the blocks they were given (the sharpening table).
+struct DefaultsDeleter {
+  void operator()(UISB* p) const { DisposeUISBPtr(p, kAllBlocksMask); }
+};
+using DefaultsUISB = std::unique_ptr<UISB, DefaultsDeleter>;
 
 UISB* Block(Handle h) { return h ? reinterpret_cast<UISB*>(*h) : nullptr; }
 
@@ -87,8 +92,8 @@ void SelectiveColour(UISB* c) { BumpWords(c, uisb::kSelCount, 107); }
 
 // The settings defaults of the current model and material with the job's
 // image type; null when memory runs out.
-ScratchUISB DefaultsFor(const UISB* job) {
-  ScratchUISB defaults(NewUISBPtrClear());
+DefaultsUISB DefaultsFor(const UISB* job) {
+  DefaultsUISB defaults(NewUISBPtrClear());
   if (!defaults) return defaults;
   const UIPB* pb = BaseGetUIPB();
   GetDefaultUISB(defaults.get(), GetCurrentModelCode(), pb ? pb->s16(uipb::kMaterial) : 0);
@@ -122,7 +127,7 @@ void RecomputeAutoRange(UISB* job) {
 }
 
 // The defaults to compare with: the given ones, or the model's made in holder.
-const UISB* DefaultsOr(const UISB* given, const UISB* job, ScratchUISB* holder) {
+const UISB* DefaultsOr(const UISB* given, const UISB* job, DefaultsUISB* holder) {
   if (given) return given;
   *holder = DefaultsFor(job);
   return holder->get();
@@ -288,7 +293,7 @@ SInt16 SWSMClearPreAIEValues(SInt16 first, SInt16 last) {
 SInt16 SWSMResetOneMenuForDefaultValues(UISB* uisb, const UISB* defaults, SInt16 index) {
   using namespace menuchoice;
   if (!uisb) return 0;
-  ScratchUISB made;
+  DefaultsUISB made;
   if (!(defaults = DefaultsOr(defaults, uisb, &made))) return memFullErr;
   SInt32 groups = SWSMSMIndexToUISBFlags(index);
   if ((groups & 0x10200) && (uisb->s16(uisb::kAutoFlags) & 0x1)) groups = (groups & ~0x10000) | 0x200;
@@ -307,7 +312,7 @@ SInt16 SWSMResetOneMenuForDefaultValues(UISB* uisb, const UISB* defaults, SInt16
 SInt16 SWSMCheckAndSetOneMenuToCustom(UISB* uisb, const UISB* defaults, SInt16 index) {
   using namespace menuchoice;
   if (!uisb) return 0;
-  ScratchUISB made;
+  DefaultsUISB made;
   if (!(defaults = DefaultsOr(defaults, uisb, &made))) return memFullErr;
   SInt32 groups = SWSMSMIndexToUISBFlags(index);
   if (index == kSMDensityRange && (uisb->s16(uisb::kAutoFlags) & 0x1)) groups = 0x200;
@@ -317,14 +322,14 @@ SInt16 SWSMCheckAndSetOneMenuToCustom(UISB* uisb, const UISB* defaults, SInt16 i
 }
 
 SInt16 SWSMResetForDefaultValues(UISB* uisb) {
-  menuchoice::ScratchUISB defaults = uisb ? menuchoice::DefaultsFor(uisb) : nullptr;
+  menuchoice::DefaultsUISB defaults = uisb ? menuchoice::DefaultsFor(uisb) : nullptr;
   if (!defaults) return memFullErr;
   for (SInt16 index = 1; index <= 12; ++index) SWSMResetOneMenuForDefaultValues(uisb, defaults.get(), index);
   return 1;
 }
 
 SInt16 SWSMCheckAndSetToCustom(UISB* uisb) {
-  menuchoice::ScratchUISB defaults = uisb ? menuchoice::DefaultsFor(uisb) : nullptr;
+  menuchoice::DefaultsUISB defaults = uisb ? menuchoice::DefaultsFor(uisb) : nullptr;
   if (!defaults) return memFullErr;
   for (SInt16 index = 1; index <= 12; ++index) SWSMCheckAndSetOneMenuToCustom(uisb, defaults.get(), index);
   return 1;
@@ -400,7 +405,7 @@ void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
         groups = SWSMSMIndexToUISBFlags(index);
       }
     } else {
-      if (ScratchUISB defaults = DefaultsFor(block)) CopyUISB2UISB(defaults.get(), block, SWSMSMIndexToUISBFlags(index));
+      if (DefaultsUISB defaults = DefaultsFor(block)) CopyUISB2UISB(defaults.get(), block, SWSMSMIndexToUISBFlags(index));
       WriteName(block, index, nullptr);
       if (index == kSMImageCategory) RecomputeAutoRange(block);
       if (index == kSMImageCategory) BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(0x1F83940));

@@ -39,6 +39,11 @@ Handle CurrentJobSettings();
 SInt16 TextToMenuItemExact(MenuRef menu, const unsigned char* text);
 // The popup's record; null for a control without one.
 SettingsMenuInfo** MenuInfoOf(ControlRef control);
+// The popup on its custom item, the job's name field saying so.
+inline void ShowCustomItem(ControlRef popup) {
+  SWSMSetSettingsMenuCustomItem(popup);
+  if (SettingsMenuInfo** info = MenuInfoOf(popup)) SetControlValue(popup, (*info)->customItem);
+}
 // The other tone-curve popup (they share one record), or null.
 ControlRef OtherToneCurvePopup(ControlRef control);
 

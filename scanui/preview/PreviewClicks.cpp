@@ -20,6 +20,7 @@
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/ScannerDialogs.h>
+#include <glimmerset/SettingsMenus.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowBodies.h>
 #include <glimmerset/ScanJobUtils.h>
@@ -238,6 +239,10 @@ void HandlePBCancelClick() {
 void HandleScanButtonClick() {
   if (!JobsMarked() || !MarkedJobsFit()) return;
   UIPB* prefs = PWPrefs();
+  // The resolution scanned joins the recent resolutions of the settings window.
+  Handle current = nullptr;
+  SJDBGetUISB(SJDBGetCur(), nullptr, &current);
+  if (current) SWIMAddNewValueToImageSizeMenu(current, prefs, kImageSizeResolution);
   if (prefs && (prefs->u16(uipb::kScanButtonWord) & 0xFF) == 1 && IsPressed(kTestScanKeys[0]) &&
       IsPressed(kTestScanKeys[1])) {
     gTestScanMode = 1;

@@ -139,7 +139,9 @@ SInt16 AICMainDlg::ToolMode() const { return mUIPB ? mUIPB->s16(uipb::kAutoCorre
 SInt16 AICMainDlg::ImageType() const { return Job() ? Job()->s16(uisb::kImageType) : 0; }
 
 bool AICMainDlg::PreviewHoldsImage() const {
-  const UInt32 flags = PRVMGetPreviewImage()->flags;
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  if (!image) return false;  // no preview yet
+  const UInt32 flags = image->flags;
   return PRVMCheckFlag(flags, kPVKindMask, kPVKindPrescan) || PRVMCheckFlag(flags, kPVKindMask, kPVKindOverview);
 }
 

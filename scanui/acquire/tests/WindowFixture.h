@@ -16,6 +16,7 @@
 #include <servicore/BaseGlobals.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/JobDatabase.h>
+#include <servicore/JobProfiles.h>
 #include <servicore/JobFiles.h>
 #include <servicore/JobServiceHooks.h>
 #include <servicore/SettingsBlocks.h>
@@ -123,6 +124,7 @@ class WindowTest : public ::testing::Test, public TBUITestSession {
     TermKVSAWindows();
     SJDBTerm();
     SJFMTerm();
+    PFLM_Term();  // the profile lists the settings window read are a kept cache
     SetJobServiceHooks(nullptr);
     ResetWindowBodies();
     ResetWindowLinks();

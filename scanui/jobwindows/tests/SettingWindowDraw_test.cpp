@@ -10,47 +10,7 @@
 namespace wmtest {
 namespace {
 
-class SettingWindowDrawTest : public SettingWindowTest {
- protected:
-  WindowRef Window() { return gSettingWindow->window; }
-  // The whole window invalidated and its update event handled by the
-  // window manager.
-  void Redraw() {
-    Rect all{};
-    GetWindowBounds(Window(), kWindowContentRgn, &all);
-    OffsetRect(&all, SInt16(-all.left), SInt16(-all.top));
-    InvalWindowRect(Window(), &all);
-    EventRecord update{};
-    update.what = updateEvt;
-    update.message = reinterpret_cast<unsigned long>(Window());
-    HandleUpdateEvent(&update);
-  }
-  // A click at the middle of a control, handed to the window manager's
-  // content-click routing; the release stays queued for the tracking.
-  void ClickOn(ControlRef control) {
-    ASSERT_NE(control, nullptr);
-    Rect r{};
-    GetControlBounds(control, &r);
-    TBUITestClick(Window(), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
-    for (int i = 0; i < 8; ++i) {
-      std::vector<EventRecord> events = TBUITestRunQueuedEvents(1);
-      if (events.empty()) break;
-      for (EventRecord& e : events)
-        if (e.what == mouseDown) DoContentClick(Window(), &e);
-    }
-  }
-  void Capable(bool dice) {
-    access_ = Scanner();
-    access_.IsScanner = []() -> SInt16 { return 1; };
-    if (dice)
-      access_.SECapAvail = [](SInt16 capability, UInt32, void*, SInt16* offered) -> SInt16 {
-        if (offered) *offered = capability == SInt16(kDiceCapability);
-        return 1;
-      };
-    SetScannerAccess(&access_);
-  }
-  ScannerAccess access_{};
-};
+using SettingWindowDrawTest = SettingWindowTest;
 
 TEST_F(SettingWindowDrawTest, FrameSizeLockClickedOnAndOffInBothToolModes) {
   for (SInt16 mode : {SInt16(0), SInt16(1)}) {
@@ -127,13 +87,13 @@ TEST_F(SettingWindowDrawTest, DifferingJobsShowStarsAndOneExtraJobItem) {
   Save("settings_several_jobs_lch");
 }
 
-// The classic tools put the threshold in the brightness row for line art;
-// the LCH tools have no such row and show neither.
+// Line art uses the threshold in place of brightness and contrast, in the
+// classic tools' brightness row and in the LCH tools' colour-cast row.
 TEST_F(SettingWindowDrawTest, ThresholdOrBrightnessByImageTypeAndToolMode) {
   struct Case {
     SInt16 mode, type;
     bool threshold, brightness;
-  } cases[] = {{0, 0, true, false}, {0, 2, false, true}, {1, 0, false, false}, {1, 1, false, false}};
+  } cases[] = {{0, 0, true, false}, {0, 2, false, true}, {1, 0, true, false}, {1, 1, false, true}, {1, 5, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.type);
     Job().setS16(kImageType, c.type);
@@ -167,7 +127,9 @@ TEST_F(SettingWindowDrawTest, NegativeFilmDisablesWhatDoesNotApply) {
     EXPECT_FALSE(IsControlVisible(w.descreenButton));
     Save(mode ? "settings_negative_lch" : "settings_negative_classic");
 
+    // A material change refreshes the control states, then the window.
     gAIM.uipb.setS16(uipb::kMaterial, 0);
+    GetWindowBodies().WMSWHiliteControls(w.hiliteState, 2);
     Redraw();
     EXPECT_TRUE(IsControlActive(w.profileMenu));
     EXPECT_TRUE(IsControlActive(w.autoCorrectionCheckBox));

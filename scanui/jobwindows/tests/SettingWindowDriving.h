@@ -7,7 +7,9 @@
 
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/SettingFlags.h>
+#include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
+#include <glimmerset/WindowManager.h>
 
 #include "SettingTextFields.h"
 #include "WindowFixture.h"
@@ -21,11 +23,13 @@
 
 #include <testsupport/ResourceFiles.h>
 
+#include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
 #include <toolbox/UITestDriver.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace wmtest {
 
@@ -145,6 +149,69 @@ class SettingWindowTest : public WindowTest {
     }
   }
 
+  // The window closed and freed, as at the end of the test.
+  void Close() {
+    TermSettingWindow();
+    DisposeT2WindowReference(gSettingWindow->window);
+    std::free(gSettingWindow);
+    gSettingWindow = nullptr;
+  }
+  WindowRef Window() { return gSettingWindow->window; }
+  // The whole window invalidated and its update event handled by the
+  // window manager.
+  void Redraw() {
+    Rect all{};
+    GetWindowBounds(Window(), kWindowContentRgn, &all);
+    OffsetRect(&all, SInt16(-all.left), SInt16(-all.top));
+    InvalWindowRect(Window(), &all);
+    EventRecord update{};
+    update.what = updateEvt;
+    update.message = reinterpret_cast<unsigned long>(Window());
+    HandleUpdateEvent(&update);
+  }
+  // The queued events played: a press in the window goes to the window
+  // manager's content-click routing, the rest stays queued for the tracking.
+  void PlayClicks() {
+    for (int i = 0; i < 16; ++i) {
+      std::vector<EventRecord> events = TBUITestRunQueuedEvents(1);
+      if (events.empty()) break;
+      for (EventRecord& e : events)
+        if (e.what == mouseDown) DoContentClick(Window(), &e);
+    }
+  }
+  // A click at the middle of a control.
+  void ClickOn(ControlRef control) {
+    ASSERT_NE(control, nullptr);
+    Rect r{};
+    GetControlBounds(control, &r);
+    TBUITestClick(Window(), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+    PlayClicks();
+  }
+  // Pressed on a popup, dragged to its menu's item and released there.
+  void ChooseFrom(ControlRef popup, SInt16 item) {
+    ASSERT_NE(popup, nullptr);
+    Rect r{};
+    GetControlBounds(popup, &r);
+    const Point topLeft = TBUITestLocalToGlobal(Window(), Point{r.top, r.left});
+    Rect row{};
+    TBGetPopUpMenuItemRect(GetMenuFromControl(popup), topLeft.v, topLeft.h, GetControlValue(popup), MenuItemIndex(item),
+                           &row);
+    TBUITestDragGlobal(TBUITestLocalToGlobal(Window(), Point{SInt16((r.top + r.bottom) / 2), SInt16(r.right - 8)}),
+                       Point{SInt16((row.top + row.bottom) / 2), SInt16((row.left + row.right) / 2)});
+    PlayClicks();
+  }
+  void Capable(bool dice) {
+    access_ = Scanner();
+    access_.IsScanner = []() -> SInt16 { return 1; };
+    if (dice)
+      access_.SECapAvail = [](SInt16 capability, UInt32, void*, SInt16* offered) -> SInt16 {
+        if (offered) *offered = capability == SInt16(kDiceCapability);
+        return 1;
+      };
+    SetScannerAccess(&access_);
+  }
+
+  ScannerAccess access_{};
   SJDBJobID job_ = 0;
   SInt16 collapsed_ = 0;
 };

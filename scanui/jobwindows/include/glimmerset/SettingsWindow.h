@@ -5,11 +5,17 @@
 #pragma once
 
 #include <toolbox/Controls.h>
+#include <toolbox/Dialogs.h>
 #include <toolbox/Events.h>
+#include <toolbox/Files.h>
+#include <toolbox/IconServices.h>
 #include <toolbox/MacTypes.h>
+#include <toolbox/Menus.h>
 #include <toolbox/QuickDraw.h>
 
 struct UISB;
+struct CMSProfilesDesc;
+class NEGCPF_XML_Rep;
 
 // ---- Set-up ------------------------------------------------------------------
 // Builds every control of the window from its control resources, sets the
@@ -96,6 +102,17 @@ extern RGBColor gDisableTextColor;  // text of the window while it is inactive
 // the restore check box, the expand button and the stored-settings popups
 // act on the current job.
 void HandleSettingsWindowClick(EventRecord* event, Point local);
+// The handlers the click dispatch hands its controls to (settings: the
+// current job's settings handle).
+void HandleSWJobSwitch(Point local);
+void HandleImageTypeChanged(Handle settings, ControlRef control);
+void HandleResMenuSwitch(Handle settings, ControlRef control);
+void HandleResUnitChanged(Handle settings, ControlRef control);
+void HandleRulerUnitChanged(Handle settings, ControlRef control);
+void HandleResetButtonClick(Handle settings);
+void HandleTextBoxClick(EventRecord* event, ControlRef control);
+// The I-beam over an edit field that takes typing, else the arrow.
+void UpdateCurSorSW();
 // The three lock buttons from a job's lock flags (2 where they differ among
 // the jobs edited together); the proportion lock inactive while a size is.
 void SWFrameStateControlsFromUISB(SInt16 locks);
@@ -107,6 +124,119 @@ SInt16 FillInSWJobMenu();
 SInt16 SwitchSWJobMenuItems(SInt16 a, SInt16 b);
 // Points the stored settings' hooks at the window's popups.
 void InstallSettingWindowMenuHooks();
+
+// ---- Control states ------------------------------------------------------------------
+// Which controls can be used: state 0 idle, 1 the overview runs (no tool
+// can be used), 2 a prescan runs (the size controls wait while it works on
+// the current job or on jobs edited together); mode 1 a change of that
+// state (only the popups' custom items follow), 2 a refresh. Follows the
+// job's image type, the tool mode, the material and the scanner; changes
+// no job setting. 1, or 0 before the window's controls exist.
+SInt16 WMSWHiliteControls(SInt16 state, SInt16 mode);
+// Fonts, colours and justification of the controls, once at set-up.
+void WMSWSetUpControlFlags();
+
+// ---- Automatic correction ------------------------------------------------------------
+// All on the current job; without one the switch reads 0 and the rest do
+// nothing.
+SInt16 IsAutoCorrectionSetInUISB();
+void SetAutoCorrectionInUISB(SInt16 on);
+// The automatic tools of the tool mode on their automatic presets, the
+// filter on its default, the restore values cleared, the automatic
+// functions asked to run again: 0, or -1 for negative film.
+SInt16 DoCorrectionSettings(long);
+// The automatic tools' popups on their custom items, their bits cleared.
+void ClrCorrectionSettings();
+void HandleAutoCorrChkControlClick();
+void HandleOneShutCorrControlClick();
+// The restore check box active for colour jobs: 1, or 0 when deactivated.
+SInt16 ActiveACRChkBox();
+// The correction check box, one-shot button and restore box from the job,
+// the material and the jobs edited together.
+void SetAutoCorrChkBoxUIByUIPB_UISB();
+// Whether a hand change of the control ends automatic correction (1), and
+// the check box unchecked when it does.
+SInt16 IsNeedUncheckAutoCorChkBoxByController(ControlRef control);
+void UncheckAutoCorrectionChkBoxUIByController(ControlRef control);
+// The automatic bits of the tools in toolFlags (reset groups) cleared; post
+// nonzero also has the automatic functions run again.
+void SetAutoFlagBy_UISBresetFlag(long toolFlags, long post);
+// Each automatic tool's bit from the item its popup shows: 1 when a tool is
+// no longer automatic (automatic correction is then off).
+SInt16 SetAutoFlagByMenus(long post);
+
+// ---- Tool window -------------------------------------------------------------------------
+// The open tool dialog (null while none).
+extern DialogRef gAIEDialogPtr;
+// Tool 1 to 6 and 8 to 12 open the tool window on the job; 7 the custom
+// descreen dialog; any other number nothing.
+void HandleAIEButtonClick(UISB** job, SInt16 tool);
+// The tool window closed (bit 0x4: OK; 0: it could not open, as Cancel):
+// OK keeps the job's settings and marks the popups, Cancel puts the popups
+// back.
+void HandleAIETermination(SInt16 result);
+void HandleFilmTableTermination(SInt16);
+// The descreen dialog's Add button: the job's ruling stored as a new item
+// of the descreen popup; the item, or 0 when none was added.
+SInt16 AddDescreenToMenu(UISB* job);
+
+// ---- Film type and filters ----------------------------------------------------------------
+// Filter popup item n is image filter n - 1 (item 1: no filter).
+SInt16 swMenuItemToFilterIndex(SInt16 item);
+SInt16 swFilterIndexToMenuItem(SInt16 index);
+SInt16 SWUISBToFilterItem(const UISB* job);
+// The job's film profile plus 1, or -1 when that is not above 0.
+SInt16 SWUISBToFilmTypeItem(const UISB* job);
+// Negative film: the film-type popup rebuilt (the job's film, a separator,
+// choose a film, edit the favourites, then the favourites) and the profile
+// controls off; other materials: the profile controls on.
+void SWSMRebuildFilmTypeMenu();
+// A choice in the film-type popup (previousItem: its value before).
+void HandleFilmTypeMenu(ControlRef control, SInt16 previousItem);
+// Runs 'fsel' (choose a film: every selected job takes it), 'acsv' (edit
+// the favourites) or 'scsv' (the favourite chosen in control).
+void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previousItem);
+// Every loaded film profile in a new index (the caller deletes it).
+NEGCPF_XML_Rep* SWFilmTypeProfilesXMLRep();
+// The favourites file in the maker's preferences folder, made empty when
+// missing; the last file-system result.
+OSErr getNegProfileFavoritesSettingsFSRef(FSRef* out);
+
+// ---- Profile, rotation, dust removal, icons -------------------------------------------------
+// Inserts an item after afterItem showing name as it is.
+void NoParseInsMenuItem(MenuRef menu, const unsigned char* name, SInt16 afterItem);
+// 1 when item lies past the list's profiles and the window holds the job's
+// own profile as the popup's first item.
+SInt16 CustomProfileExists(SInt16 item, CMSProfilesDesc** list);
+// The profile popup: the scanner's profiles, then its two fixed items. 1,
+// or 0 without its menu.
+SInt16 SWBuildScannerProfileMenu();
+// The popup item of the job's profile; a profile the list lacks becomes the
+// popup's first item.
+SInt16 SWUISBToScannerProfileItem(Handle settings);
+void HandleScannerProfileMenu(Handle settings, ControlRef control, SInt16 before);
+void HandleScannerProfileButton(Handle settings, SInt16 item);
+// Rotation menu items 1 to 4 are 0, 90, 180 and 270 degrees, 5 to 8 the
+// same mirrored. *item is left for other angles; returns it.
+SInt16 WMSWUISBToRotateMenu(const UISB* job, SInt16* item);
+void WMSWRotateMenuToUISB(UISB* job, SInt16 item);
+// With create 1 the rotation button is made; in every case it shows value.
+ControlRef WMSWSetupRotateMenuButton(ControlRef button, SInt16 value, SInt16 create);
+void HandleRotationButtonClick(Handle settings);
+// The rotation chooser below the rotation button: the item hit (9 for
+// Escape or a click outside), 0 when it cannot be shown.
+SInt16 SWRotateMenuDialog(SInt16 item);
+Boolean rotateMenuDialogFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit);
+void HandleDICEControlClick(Handle settings);
+// The installed image filters inserted after the filter popup's first item.
+SInt16 SWBuildFilterMenu(ControlRef control);
+// The image category after a tool changed by hand: default or custom.
+SInt16 SWResetImageCatForAICChanges(UISB* settings);
+SInt16 WMSWInitIcons();
+SInt16 WMSWTermIcons();
+// A lock button (made from control id when null) with the face of state
+// (0 unlocked, 1 locked, 2 mixed); iconSlot keeps the face's reference.
+ControlRef WMSWSetupFrameLockButton(ControlRef control, SInt16 id, SInt16 state, IconRef* iconSlot);
 
 // ---- Window bodies -----------------------------------------------------------------
 // Puts the settings window's set-up, value update, redraw request, multi-edit

@@ -1,0 +1,259 @@
+// The negative film type of the settings window: the film-type popup (the
+// job's film, choosing a film, the favourites and each favourite), its
+// commands, and the numbering of the filter popup's items.
+#include <glimmerset/FavSettings.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/NegFilmCatalogue.h>
+#include <glimmerset/NegFilmDialogs.h>
+#include <glimmerset/SettingFlags.h>
+#include <glimmerset/SettingsWindow.h>
+
+#include "FilterUI.h"
+#include "SettingsMenuCommon.h"
+#include "WindowRecords.h"
+
+#include <servicore/FolderUtils.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/NegFilmProfiles.h>
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+#include <servicore/WindowLayers.h>
+
+#include <toolbox/CoreFoundation.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+namespace swfilm {
+
+using R = SettingWindowRecord;
+R& SW() { return *gSettingWindow; }
+
+constexpr SInt16 kUIStrChooseFilm = 208, kUIStrFavoritesFile = 218, kUIStrEditFavorites = 219;
+constexpr MenuCommand kChooseFilm = FourCC("fsel"), kEditFavorites = FourCC("acsv"), kFavorite = FourCC("scsv");
+// The favourites follow the job's film, a separator, the two commands and
+// another separator.
+constexpr SInt16 kFirstFavoriteItem = 6;
+// The film-type popup item the job last showed (0: none recorded).
+constexpr std::size_t kFilmTypeItem = 2892;
+constexpr long kFilmTypeChange = 0x2000, kFilmTypeFlag = 0x20000;
+
+UISB* Block(Handle h) { return h && *h ? reinterpret_cast<UISB*>(*h) : nullptr; }
+
+void Append(MenuRef menu, const unsigned char* text, MenuCommand command) {
+  // Set literally: names may hold menu metacharacters.
+  static constexpr unsigned char kBlank[] = {1, ' '};
+  AppendMenu(menu, kBlank);
+  const MenuItemIndex item = MenuItemIndex(CountMenuItems(menu));
+  SetMenuItemText(menu, item, text);
+  if (command) SetMenuItemCommandID(menu, item, command);
+}
+
+void Separator(MenuRef menu) {
+  static constexpr unsigned char kLine[] = {2, '(', '-'};
+  AppendMenu(menu, kLine);
+}
+
+// The favourites' names in their order (null when there are none).
+struct Names {
+  CFArrayRef array = nullptr;
+  ~Names() {
+    if (array) CFRelease(array);
+  }
+  CFIndex count() const { return array ? CFArrayGetCount(array) : 0; }
+  CFStringRef at(CFIndex i) const { return static_cast<CFStringRef>(CFArrayGetValueAtIndex(array, i)); }
+};
+
+void ToPascal(CFStringRef text, Str255 out) {
+  out[0] = 0;
+  if (text && CFStringGetPascalString(text, out, 256, kCFStringEncodingMacRoman)) return;
+  out[0] = 0;
+}
+
+// The job's film as "brand - film type", a space without one.
+void FilmName(const UISB* job, Str255 out) {
+  out[0] = 1;
+  out[1] = ' ';
+  if (!job) return;
+  unsigned char brand[90]{}, type[90]{};
+  if (NEGCFPM_GetFilmProfileInfo(job->s16(uisb::kNegFilmType), brand, type, nullptr, nullptr, nullptr) != 1) return;
+  char text[256];
+  const int n = std::snprintf(text, sizeof text, "%s - %s", reinterpret_cast<const char*>(brand),
+                              reinterpret_cast<const char*>(type));
+  out[0] = UInt8(std::min(n, 255));
+  std::memcpy(out + 1, text, out[0]);
+}
+
+}  // namespace swfilm
+}  // namespace
+
+SInt16 swMenuItemToFilterIndex(SInt16 item) { return SInt16(item - 1); }
+SInt16 swFilterIndexToMenuItem(SInt16 index) { return SInt16(index + 1); }
+
+SInt16 SWUISBToFilterItem(const UISB* job) {
+  if (!job) return 1;
+  return swFilterIndexToMenuItem(
+      T3_WMFUI_FilterIndexFromSettingBlocks(reinterpret_cast<char*>(const_cast<UISB*>(job)), nullptr));
+}
+
+SInt16 SWUISBToFilmTypeItem(const UISB* job) {
+  const SInt16 item = job ? SInt16(job->s16(uisb::kNegFilmType) + 1) : SInt16(0);
+  return item > 0 ? item : SInt16(-1);
+}
+
+OSErr getNegProfileFavoritesSettingsFSRef(FSRef* out) {
+  FSSpec folder{};
+  if (!out || SJFMGetKorvessaPreferencesFolder(&folder, 0) != 1) return fnfErr;
+  OSErr err = SJFMMakeDirFSSp(&folder);
+  if (err != noErr) return err;
+  Str255 name;
+  CopyUIString(swfilm::kUIStrFavoritesFile, name);
+  FSSpec file{};
+  err = FSMakeFSSpec(folder.vRefNum, folder.parID, name, &file);
+  if (err == fnfErr) err = FSpCreate(&file, kSettingsFileCreator, FourCC("TEXT"), smSystemScript);
+  if (err == noErr) err = FSpMakeFSRef(&file, out);
+  return err;
+}
+
+NEGCPF_XML_Rep* SWFilmTypeProfilesXMLRep() {
+  auto* rep = new (std::nothrow) NEGCPF_XML_Rep();
+  if (!rep) return nullptr;
+  for (SInt16 i = 0; i < NEGCFPM_GetFilmProfileNumber(); ++i) rep->addProfile(i);
+  return rep;
+}
+
+void SWSMRebuildFilmTypeMenu() {
+  using namespace swfilm;
+  if (!gSettingWindow) return;
+  R& w = swfilm::SW();
+  const UIPB* pb = BaseGetUIPB();
+  if (!pb || pb->s16(uipb::kMaterial) != 2) {
+    MySetControlState(w.profileMenu, 1);
+    MySetControlState(w.profileCaption, 1);
+    return;
+  }
+  MySetControlState(w.profileMenu, 0);
+  MySetControlState(w.profileCaption, 0);
+  MenuRef menu = GetMenuFromControl(w.filmTypeMenu);
+  if (!menu) return;
+  FSRef file{};
+  std::unique_ptr<CCPF_FavSettings_XML_Rep> favorites;
+  if (getNegProfileFavoritesSettingsFSRef(&file) == noErr) favorites = std::make_unique<CCPF_FavSettings_XML_Rep>(&file);
+  Names names;
+  if (favorites) favorites->getFavSettingsName(&names.array);
+
+  const UISB* job = Block(CurrentJobSettings());
+  while (CountMenuItems(menu) > 0) DeleteMenuItem(menu, 1);
+  SetControlMinimum(w.filmTypeMenu, 0);
+  Str255 text;
+  FilmName(job, text);
+  Append(menu, text, 0);
+  Separator(menu);
+  CopyUIString(kUIStrChooseFilm, text);
+  Append(menu, text, kChooseFilm);
+  CopyUIString(kUIStrEditFavorites, text);
+  Append(menu, text, kEditFavorites);
+  if (names.count() > 0) {
+    Separator(menu);
+    for (CFIndex i = 0; i < names.count(); ++i) {
+      ToPascal(names.at(i), text);
+      Append(menu, text, kFavorite);
+    }
+  }
+  SetControlMaximum(w.filmTypeMenu, SInt16(CountMenuItems(menu)));
+  const SInt16 recorded = job ? job->s16(kFilmTypeItem) : SInt16(0);
+  SetControlValue(w.filmTypeMenu, recorded > 0 ? recorded : SInt16(1));
+  Draw1Control(w.filmTypeMenu);
+}
+
+void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previousItem) {
+  using namespace swfilm;
+  Handle settings = CurrentJobSettings();
+  UISB* job = Block(settings);
+  if (!gSettingWindow || !job) return;
+  FSRef file{};
+  const bool haveFile = getNegProfileFavoritesSettingsFSRef(&file) == noErr;
+  const SInt16 chosen = control ? GetControlValue(control) : SInt16(0);
+  if (command == kChooseFilm) {
+    if (control) SetControlValue(control, SInt16(previousItem));
+    DeactivateFloatersAndFirstDocumentWindow();
+    const SInt16 profile = job->s16(uisb::kNegFilmType), item = job->s16(kFilmTypeItem);
+    auto dialog = std::make_unique<T3DLG_NegFilmType>(settings, SWFilmTypeProfilesXMLRep(), profile,
+                                                      haveFile ? &file : nullptr);
+    job = Block(settings);
+    if (dialog->acceptChanges()) {
+      const SInt16 picked = SInt16(dialog->getCurrentProfile());
+      for (SJDBJobID j = SJDB_FindNextSelectedJob(kSJDBBeforeFirst); j; j = SJDB_FindNextSelectedJob(j)) {
+        Handle other = nullptr;
+        SJDBGetUISB(j, nullptr, &other);
+        if (UISB* o = Block(other)) {
+          o->setS16(uisb::kNegFilmType, picked);
+          o->setS16(kFilmTypeItem, 0);
+        }
+      }
+      job->setS16(uisb::kNegFilmType, picked);
+      job->setS16(kFilmTypeItem, 0);
+    } else {
+      job->setS16(uisb::kNegFilmType, profile);
+      job->setS16(kFilmTypeItem, item);
+    }
+    dialog.reset();
+    ActivateFloatersAndFirstDocumentWindow();
+  } else if (command == kEditFavorites) {
+    if (control) SetControlValue(control, SInt16(previousItem));
+    DeactivateFloatersAndFirstDocumentWindow();
+    // The dialog starts from the film shown before: the job's film, or the
+    // favourite that was chosen.
+    SInt32 profile = job->s16(uisb::kNegFilmType), temperature = job->s16(uisb::kColorTemperature);
+    if (previousItem >= kFirstFavoriteItem && haveFile && control) {
+      Str255 text{};
+      GetMenuItemText(GetMenuFromControl(control), MenuItemIndex(previousItem), text);
+      CFStringRef name = CFStringCreateWithPascalString(nullptr, text, kCFStringEncodingMacRoman);
+      CCPF_FavSettings_XML_Rep(&file).getFavSetting(name, &profile, &temperature);
+      if (name) CFRelease(name);
+    }
+    auto dialog = std::make_unique<T3DLG_AddRmvFavorites>(profile, temperature, haveFile ? &file : nullptr);
+    SInt32 number = 0;
+    CFStringRef name = nullptr;
+    if (dialog->getSelectedSetting(&number, &name) == noErr && name) {
+      SInt32 favProfile = -1, favTemperature = 0;
+      if (dialog->store()) dialog->store()->getFavSetting(name, &favProfile, &favTemperature);
+      job->setS16(uisb::kNegFilmType, SInt16(favProfile));
+      job->setS16(uisb::kColorTemperature, SInt16(favTemperature));
+      job->setS16(kFilmTypeItem, SInt16(number + kFirstFavoriteItem - 1));
+      CFRelease(name);
+    } else {
+      int standard = 0;
+      NEGCFPM_GetFilmProfileInfo(0, nullptr, nullptr, nullptr, nullptr, &standard);
+      job->setS16(uisb::kColorTemperature, SInt16(standard));
+      job->setS16(kFilmTypeItem, 0);
+      if (control) SetControlValue(control, 1);
+    }
+    ActivateFloatersAndFirstDocumentWindow();
+  } else if (command == kFavorite && control && haveFile) {
+    Str255 text{};
+    GetMenuItemText(GetMenuFromControl(control), MenuItemIndex(chosen), text);
+    CFStringRef name = CFStringCreateWithPascalString(nullptr, text, kCFStringEncodingMacRoman);
+    SInt32 profile = job->s16(uisb::kNegFilmType), temperature = job->s16(uisb::kColorTemperature);
+    CCPF_FavSettings_XML_Rep(&file).getFavSetting(name, &profile, &temperature);
+    if (name) CFRelease(name);
+    job->setS16(uisb::kNegFilmType, SInt16(profile));
+    job->setS16(uisb::kColorTemperature, SInt16(temperature));
+    job->setS16(kFilmTypeItem, chosen);
+  }
+  SWSMRebuildFilmTypeMenu();
+}
+
+void HandleFilmTypeMenu(ControlRef control, SInt16 previousItem) {
+  using namespace swfilm;
+  MenuRef menu = GetMenuFromControl(control);
+  MenuCommand command = 0;
+  if (menu) GetMenuItemCommandID(menu, MenuItemIndex(GetControlValue(control)), &command);
+  if (command == kChooseFilm || command == kEditFavorites || command == kFavorite)
+    HandleNegFilmTypeSelection(command, control, previousItem);
+  SWSMRebuildFilmTypeMenu();
+  UpdateSettingValue(0, 0, 0, kFilmTypeChange);
+  CIMEvent(kSettingsChangedMessage, kSettingsWindowTarget, kFilmTypeFlag, 0);
+}

@@ -1,0 +1,287 @@
+// Handlers of the settings window's upper part: the job popup, the image
+// type, the resolution, resolution-unit and measurement-unit popups, the
+// reset button, clicks in the edit fields and the cursor over them.
+#include <glimmerset/AutoFunctions.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/MultiEdit.h>
+#include <glimmerset/PreferenceDialogs.h>
+#include <glimmerset/SettingFlags.h>
+#include <glimmerset/SettingsMenus.h>
+#include <glimmerset/SettingsWindow.h>
+#include <glimmerset/UIRegistry.h>
+
+#include "InputUtils.h"
+#include "SettingTextFields.h"
+#include "SettingsMenuCommon.h"
+#include "WindowRecords.h"
+
+#include <servicore/EngineCalls.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+#include <servicore/WindowLayers.h>
+
+#include <toolbox/Menus.h>
+#include <toolbox/QuickDraw.h>
+
+namespace {
+namespace swhandle {
+
+using R = SettingWindowRecord;
+R& SW() { return *gSettingWindow; }
+
+constexpr SInt16 kDepthCapability = 65;
+constexpr SInt16 kRulerUnitMenuID = 16130;
+constexpr SInt16 kCustomScreenItem = 5;
+constexpr long kResetSelection = 0x1F019C1E;
+constexpr UInt32 kAICImageCategory = 0x1000000, kAICRestore = 0x4000000;
+// Image-type menu resource items with their own palette settings.
+constexpr SInt16 kIndexedDialogItem = 10, kIndexedDefaultItem = 9, kIndexedFixedItem = 8;
+
+UISB* Block(Handle h) { return h && *h ? reinterpret_cast<UISB*>(*h) : nullptr; }
+bool Multi() { return gMECB.active == 1; }
+
+SInt16 DeepestDepth() {
+  UInt16 depths = 0;
+  SInt16 status = 0;
+  SECapAvail(kDepthCapability, 0, std::uintptr_t(&depths), &status);
+  return SWFindMaxDepthFromBitmap(depths);
+}
+
+SInt16 JobTypeItem(const UISB* job) {
+  SInt16 item = 0;
+  SWUISBToImageType(&item, job->s16(uisb::kBitsPerChannel), job->s16(uisb::kImageType), 0,
+                    job->s16(uisb::kPaletteMethod));
+  return item;
+}
+
+void FollowAutoRange(UISB* job) {
+  const UInt16 flags = job->u16(uisb::kAutoFlags);
+  if (flags & 0x1) job->set16(uisb::kAutoFlags, UInt16(flags | 0x2));
+}
+
+}  // namespace swhandle
+}  // namespace
+
+void HandleSWJobSwitch(Point local) {
+  using namespace swhandle;
+  if (!gSettingWindow || !SW().jobMenu) return;
+  ControlRef popup = SW().jobMenu;
+  MenuRef menu = GetMenuFromControl(popup);
+  const SInt32 jobs = SJDBGetTotal();
+  if (menu && SInt32(CountMenuItems(menu)) > jobs) {
+    DeleteMenuItem(menu, CountMenuItems(menu));
+    SetControlMaximum(popup, SInt16(jobs));
+    SetControlValue(popup, SInt16(SJDBGetPos(SJDBGetCur()) + 1));
+  }
+  if (TrackControl(popup, local, nullptr) == kControlNoPart) return;
+  const SInt16 n = GetControlValue(popup);
+  SJDBJobID chosen = SJDBFirst();
+  for (SInt16 i = 1; i < n && chosen; ++i) chosen = SJDBNext(chosen, 1);
+  const SJDBJobID current = SJDBGetCur();
+  if (!chosen || (chosen == current && !Multi())) return;
+  CIMEvent(CIM_JobSwitch, kCIMSettings | kCIMPreview | kCIMScanJob, long(chosen), long(current));
+  WMSWInvalidateOutputWidthHeightLabels();
+  UpdateSettingValue(-1, -1, 0, 0);
+  InitCursor();
+}
+
+void HandleImageTypeChanged(Handle settings, ControlRef control) {
+  using namespace swhandle;
+  UISB* job = Block(settings);
+  if (!gSettingWindow || !job || !control) return;
+  const SInt16 v = GetControlValue(control);
+  const SInt16 deepest = DeepestDepth();
+  const SInt16 palette = job->s16(uisb::kPaletteMethod), dithering = job->s16(uisb::kDithering);
+  const SInt16 oldDepth = job->s16(uisb::kBitsPerChannel), oldType = job->s16(uisb::kImageType);
+  UIPB* pb = BaseGetUIPB();
+  bool go = true;
+  switch (SWImageTypeMenuToRsrc(v)) {
+    case kIndexedDialogItem: go = pb && IdxColorSetupDlg(job, pb) != 0; break;
+    case kIndexedDefaultItem:
+      if (pb) {
+        job->setS16(uisb::kPaletteMethod, pb->s16(uipb::kPaletteMethod));
+        job->setS16(uisb::kDithering, pb->s16(uipb::kDithering));
+      }
+      break;
+    case kIndexedFixedItem:
+      job->setS16(uisb::kPaletteMethod, 1);
+      job->setS16(uisb::kDithering, 103);
+      break;
+    default: break;
+  }
+  job = Block(settings);
+  if (!go) {
+    SetControlValue(control, JobTypeItem(job));
+  } else {
+    // The value update writes the new type and depth into the job.
+    SInt16 depth = oldDepth, type = oldType, sub = job->s16(uisb::kPaletteMethod);
+    SWImageTypeToUISB(v, deepest, &depth, &type, &sub);
+    FollowAutoRange(job);
+    AUTMResetAutoFlagsUisb(job, -1);
+    const bool changed = depth != oldDepth || type != oldType || job->s16(uisb::kPaletteMethod) != palette ||
+                         job->s16(uisb::kDithering) != dithering;
+    if (changed || Multi()) {
+      if (type == 2 && pb) pb->setS16(uipb::kToneChannel, 0);
+      if (type != 2 && type != 3) {
+        job->setS16(uisb::kDustRemoval, 0);
+        if (SW().diceMenu) SetControlValue(SW().diceMenu, 1);
+      }
+      // Line art has no colour to restore.
+      if (type <= 1) {
+        job->set16(uisb::kRestoreAuto, UInt16(job->u16(uisb::kRestoreAuto) & ~0x1F));
+        if (Multi()) WMSWMECopyChanges(0, kAICRestore);
+      }
+      UpdateSettingValue(0, 0, kSWImageType, 0);
+      CIMEvent(CIM_ImageTypeEdited, kCIMSettings, long(SJDBGetCur()), v);
+      WMSWHiliteControls(SW().hiliteState, 2);
+    }
+  }
+  if (UISB* now = Block(settings)) FollowAutoRange(now);
+}
+
+void HandleResMenuSwitch(Handle settings, ControlRef control) {
+  using namespace swhandle;
+  UISB* job = Block(settings);
+  MenuRef menu = GetMenuFromControl(control);
+  if (!job || !menu) return;
+  const SInt16 item = GetControlValue(control);
+  for (MenuItemIndex i = 1; i <= CountMenuItems(menu); ++i) CheckMenuItem(menu, i, i == item);
+  if (item < 1) return;
+  if (MenuItemToInteger(menu, item) != job->s32(uisb::kResolution) || Multi()) {
+    UpdateSettingValue(0, 0, kSWResolutionMenu, 0);
+    AcceptSettingText();
+  }
+}
+
+void HandleResUnitChanged(Handle settings, ControlRef control) {
+  using namespace swhandle;
+  UISB* job = Block(settings);
+  if (!job || !control) return;
+  const SInt16 n = GetControlValue(control);
+  if (n != (job->s16(uisb::kOutputResMode) & 7) + 1 || n == kCustomScreenItem || Multi())
+    UpdateSettingValue(0, 0, kSWResolutionUnit, 0);
+}
+
+void HandleRulerUnitChanged(Handle, ControlRef control) {
+  if (!gSettingWindow || !control || !IsControlActive(control)) return;
+  MenuRef units = GetMenuHandle(swhandle::kRulerUnitMenuID);
+  if (!units) return;
+  Rect r{};
+  GetControlBounds(control, &r);
+  Point corner{r.top, r.left};
+  LocalToGlobal(&corner);
+  const long picked = PopUpMenuSelect(units, corner.v, corner.h, 0);
+  const SInt16 n = SInt16(picked & 0xFFFF);
+  if ((picked >> 16) == 0 || n < 1) return;
+  SetControlValue(control, n);
+  for (MenuItemIndex i = 1; i <= CountMenuItems(units); ++i) CheckMenuItem(units, i, i == n);
+  Str255 text{};
+  GetMenuItemText(units, MenuItemIndex(n), text);
+  WMSWSetControlStatText(control, reinterpret_cast<const char*>(text + 1), text[0]);
+  InvalidateSWRects(kSWRulerUnit, 0);
+  SInt16 unit = 0;
+  SWRulerUnitToUIPB(n, &unit);
+  const UIPB* pb = BaseGetUIPB();
+  if (pb && unit != pb->s16(uipb::kRulerUnit)) {
+    UpdateSettingValue(0, 0, kSWRulerUnit, 0);
+    CIMEvent(CIM_DisplayOptionsChanged, kCIMSettings | kCIMPreview | kCIMScanJob, 1, unit);
+  }
+}
+
+void HandleResetButtonClick(Handle settings) {
+  using namespace swhandle;
+  UISB* job = Block(settings);
+  UIPB* pb = BaseGetUIPB();
+  if (!gSettingWindow || !job || !pb) return;
+  if (Multi()) WMSWMEBackupUISB();
+  long selection = kResetSelection;
+  DeactivateFloatersAndFirstDocumentWindow();
+  const SInt16 confirmed = doResetDialog(Block(settings), pb, &selection);
+  ActivateFloatersAndFirstDocumentWindow();
+  job = Block(settings);
+  if (confirmed) {
+    SetAutoFlagBy_UISBresetFlag(selection, 0);
+    const bool lch = pb->s16(uipb::kAutoCorrectionMode) == 1;
+    if (lch) {
+      pb->set32(uipb::kResetButtonWord, UInt32(selection));
+      SWResetImageCatForAICChanges(job);
+    } else {
+      pb->set32(uipb::kResetWord, UInt32(selection));
+    }
+    SWSMResetForDefaultValues(job);
+    const UInt32 flags = SWSMSMUISBFlagsToSWControlFlags(SInt32(selection));
+    if (Multi()) {
+      WMSWMECopyChanges(0, flags);
+      unsigned long sw = 0, aic = 0;
+      WMSWMEFindUpdateCtrlFlags(&sw, &aic);
+      InvalidateSWRects(UInt32(sw), UInt32(aic));
+    } else {
+      InvalidateSWRects(0, flags | swhandle::kAICImageCategory);
+    }
+    WMSWHiliteControls(SW().hiliteState, 2);
+  }
+  AUTMResetAutoFlagsUisb(job, -1);
+  CIMEvent(kSettingsChangedMessage, kSettingsWindowTarget, 0, 0);
+  DeactivateFloatersAndFirstDocumentWindow();
+  ActivateFloatersAndFirstDocumentWindow();
+}
+
+void HandleTextBoxClick(EventRecord* event, ControlRef control) {
+  using namespace swhandle;
+  if (!gSettingWindow || !control) return;
+  R& w = SW();
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  SetPortWindowPort(w.window);
+  const SInt16 font = GetPortTextFont(GetWindowPort(w.window)), size = GetPortTextSize(GetWindowPort(w.window));
+  SInt16 controlFont = font, controlSize = size;
+  WMSWGetFontForControl(control, &controlFont, &controlSize);
+  TextFont(controlFont);
+  TextSize(controlSize);
+  Point local = event ? event->where : Point{};
+  if (event) GlobalToLocal(&local);
+  const EventModifiers modifiers = event ? event->modifiers : 0;
+  if (w.textAreaActive) {
+    if (w.focusTextControl != control) SwitchToNewArea(w.window, control);
+    HandleControlClick(control, local, modifiers, kControlUseOwnAction);
+  } else {
+    CIMEvent(CIM_TextEditBegin, kCIMScanJob, reinterpret_cast<long>(w.window), reinterpret_cast<long>(control));
+    TurnOnTextArea(w.window, control);
+    w.textAreaActive = 1;
+    SwitchToNewArea(w.window, control);
+    HandleControlClick(control, local, modifiers, nullptr);
+  }
+  TextFont(font);
+  TextSize(size);
+  SetPort(saved);
+}
+
+void UpdateCurSorSW() {
+  using namespace swhandle;
+  if (!gSettingWindow || !SW().window) return;
+  R& w = SW();
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  SetPortWindowPort(w.window);
+  Point mouse{};
+  GetMouse(&mouse);
+  SetPort(saved);
+  const bool frameLocked = w.frameSizeLockButton && GetControlValue(w.frameSizeLockButton) != 0;
+  const bool outputLocked = w.outputSizeLockButton && GetControlValue(w.outputSizeLockButton) != 0;
+  const auto over = [&](ControlRef c) {
+    if (!c || !IsControlVisible(c)) return false;
+    Rect r{};
+    GetControlBounds(c, &r);
+    return PtInRect(mouse, &r) != 0;
+  };
+  const bool text = over(w.resolutionEdit) || over(w.scalingEdit) ||
+                    (!frameLocked && (over(w.frameWidthEdit) || over(w.frameHeightEdit))) ||
+                    (!outputLocked && (over(w.outputWidthEdit) || over(w.outputHeightEdit)));
+  if (text) {
+    if (CursHandle beam = GetCursor(iBeamCursor)) SetCursor(*beam);
+  } else {
+    InitCursor();
+  }
+}

@@ -1,0 +1,328 @@
+// The settings window's controls as the job, the tool mode, the material
+// and the preview's busy state allow them; automatic correction, the tool
+// window, the film type and the rotation chooser, driven by clicks at the
+// controls' places.
+#include "DialogSteps.h"
+#include "SettingWindowDriving.h"
+
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewThreads.h>
+#include <glimmerset/ToolDialog.h>
+
+#include <servicore/WindowLayers.h>
+
+namespace wmtest {
+namespace {
+
+using dialogtest::PlayDialog;
+
+constexpr SInt16 kRGB = 5, kGrey = 2, kLineArt = 0;
+
+class SettingControlsTest : public SettingWindowTest {
+ protected:
+  void TearDown() override {
+    gPrescanMT = nullptr;
+    SettingWindowTest::TearDown();
+  }
+  // The busy state as the preview posts it to the settings window.
+  static void Busy(SInt16 message, SInt16 state) { WM_SWCommand(message, 0, state, 0); }
+  static bool Active(ControlRef c) { return c && IsControlActive(c); }
+  // A step for the dialog in front (a plain modal dialog, not an
+  // application-modal window), once it is up.
+  static void WhenFront(std::function<void(DialogRef)> step) {
+    TBUITestWhenIdle([step] {
+      DialogRef dialog = GetDialogFromWindow(FrontWindow());
+      ASSERT_NE(dialog, nullptr);
+      step(dialog);
+    });
+  }
+  static SInt16 CustomItem(ControlRef popup) {
+    auto** info = reinterpret_cast<SettingsMenuInfo**>(GetControlReference(popup));
+    return info ? (*info)->customItem : SInt16(0);
+  }
+  static bool CustomEnabled(ControlRef popup) {
+    return IsMenuItemEnabled(GetMenuFromControl(popup), MenuItemIndex(CountMenuItems(GetMenuFromControl(popup)) - 3));
+  }
+};
+
+// Which tool buttons may be used follows the image type in each tool mode.
+TEST_F(SettingControlsTest, ToolButtonsFollowImageTypeAndToolMode) {
+  using R = SettingWindowRecord;
+  struct Case {
+    SInt16 mode, type;
+    std::vector<ControlRef R::*> on, off;
+    bool acr, category;
+  };
+  const Case cases[] = {
+      {0, kLineArt, {&R::thresholdButton}, {&R::densityRangeButton, &R::toneCurveButton, &R::colorCorrectionButton}, false, false},
+      {0, kGrey, {&R::densityRangeButton, &R::toneCurveButton}, {&R::colorCorrectionButton}, false, false},
+      {0, kRGB, {&R::densityRangeButton, &R::toneCurveButton}, {&R::brightnessContrastButton, &R::colorCorrectionButton}, true, false},
+      {1, kLineArt, {&R::thresholdButton}, {&R::lchGradationButton, &R::lchWhiteBlackPointsButton, &R::filterButton}, false, false},
+      {1, kGrey, {&R::lchGradationButton, &R::lchWhiteBlackPointsButton}, {&R::lchColorCastButton, &R::lchToneCurveButton}, false, true},
+      {1, kRGB, {&R::lchColorCastButton, &R::selectiveColorButton, &R::lchToneCurveButton}, {}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " type " << c.type);
+    Job().setS16(kImageType, c.type);
+    Job().setS16(kDustRemoval, 1);
+    Open(c.mode);
+    Redraw();
+    const R& w = *gSettingWindow;
+    for (auto f : c.on) EXPECT_TRUE(Active(w.*f));
+    for (auto f : c.off) EXPECT_FALSE(Active(w.*f));
+    EXPECT_EQ(Active(w.acrCheckBox), c.acr);
+    EXPECT_EQ(Active(w.imageCategoryMenu), c.category);
+    EXPECT_EQ(Job().s16(kDustRemoval), 1) << "the control states change no job";
+    if (c.type == kGrey) Save(c.mode ? "settings_grey_lch" : "settings_grey_classic");
+    Close();
+  }
+}
+
+TEST_F(SettingControlsTest, OverviewTurnsToolsOffAndKeepsSizes) {
+  Job().setS16(kImageType, kRGB);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  Busy(CIM_OverviewBusy, 1);
+  EXPECT_EQ(w.hiliteState, 1);
+  for (ControlRef b : {w.densityRangeButton, w.toneCurveButton, w.filterButton}) EXPECT_FALSE(Active(b));
+  EXPECT_TRUE(Active(w.toneCurveMenu)) << "the popups keep their state";
+  EXPECT_FALSE(CustomEnabled(w.toneCurveMenu));
+  EXPECT_TRUE(Active(w.scalingEdit));
+  EXPECT_FALSE(Active(w.filmTypeButton));
+  Redraw();
+  Save("settings_overview_running");
+  Busy(CIM_OverviewBusy, 0);
+  EXPECT_TRUE(Active(w.toneCurveButton));
+  EXPECT_TRUE(CustomEnabled(w.toneCurveMenu));
+}
+
+TEST_F(SettingControlsTest, PrescanOfTheCurrentJobTakesTheSizeControls) {
+  const SJDBJobID other = AddJob("Other");
+  SJDBSetCur(job_);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  MPrescanThread prescan;
+  gPrescanMT = &prescan;
+  for (SJDBJobID scanned : {job_, other}) {
+    SCOPED_TRACE(scanned == job_ ? "current job" : "other job");
+    prescan.fJob = scanned;
+    Busy(CIM_PrescanBusy, 2);
+    const bool usable = scanned != job_;
+    for (ControlRef c : {w.scalingEdit, w.frameWidthEdit, w.outputHeightEdit, w.scanFrameMenu, w.frameSizeLockButton,
+                         w.outputSizeLockButton})
+      EXPECT_EQ(Active(c), usable);
+    if (!usable) EXPECT_FALSE(Active(w.proportionLockButton));
+    EXPECT_TRUE(Active(w.toneCurveButton)) << "a prescan leaves the tools";
+  }
+}
+
+// Switching automatic correction on puts the automatic tools on their
+// automatic item; off leaves them on their custom item with the values.
+TEST_F(SettingControlsTest, AutomaticCorrectionCheckBoxInBothToolModes) {
+  struct Case {
+    SInt16 mode;
+    std::vector<std::pair<ControlRef SettingWindowRecord::*, std::size_t>> tools;
+  };
+  using R = SettingWindowRecord;
+  const Case cases[] = {
+      {0, {{&R::whiteBlackPointsMenu, kWhiteBlackAuto}, {&R::toneCurveMenu, kCurveAuto}}},
+      {1, {{&R::lchWhiteBlackPointsMenu, kLchWBAuto}, {&R::lchGradationMenu, kGradAuto}, {&R::lchColorCastMenu, kCastAuto}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Job().setS16(kImageType, kRGB);
+    Job().set16(kRestoreAuto, 0x1);
+    Open(c.mode);
+    const R& w = *gSettingWindow;
+    ClickOn(w.autoCorrectionCheckBox);
+    EXPECT_EQ(Job().s16(kAutoCorrection), 1);
+    for (const auto& [popup, bits] : c.tools) {
+      EXPECT_EQ(GetControlValue(w.*popup), 2) << "the automatic preset";
+      EXPECT_EQ(Job().u16(bits) & 0x1, 0x1);
+    }
+    EXPECT_EQ(Job().u16(kRestoreAuto) & 0x1F, 0) << "the restore is off";
+    EXPECT_EQ(GetControlValue(w.autoCorrectionCheckBox), 1);
+    EXPECT_FALSE(Active(w.acrCheckBox));
+    if (c.mode == 1) {
+      EXPECT_EQ(GetControlValue(w.imageCategoryMenu), 1);
+      EXPECT_EQ(Job().u16(kCurveAuto) & 0x1F, 0) << "the LCH tools have no automatic tone curve";
+    }
+    Redraw();
+    Save(c.mode ? "settings_auto_correction_lch" : "settings_auto_correction_classic");
+
+    ClickOn(w.autoCorrectionCheckBox);
+    EXPECT_EQ(Job().s16(kAutoCorrection), 0);
+    for (const auto& [popup, bits] : c.tools) {
+      EXPECT_EQ(GetControlValue(w.*popup), CustomItem(w.*popup)) << "kept as the job's own settings";
+      EXPECT_EQ(Job().u16(bits) & 0x1F, 0);
+    }
+    EXPECT_EQ(GetControlValue(w.autoCorrectionCheckBox), 0);
+    EXPECT_TRUE(Active(w.acrCheckBox));
+    Close();
+  }
+}
+
+// A tool popup moved by hand: its automatic item sets only its bit; any
+// other item ends automatic correction.
+TEST_F(SettingControlsTest, HandPicksInAnAutomaticToolPopup) {
+  Job().setS16(kImageType, kRGB);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  ChooseFrom(w.toneCurveMenu, 2);
+  EXPECT_EQ(GetControlValue(w.toneCurveMenu), 2);
+  EXPECT_EQ(Job().u16(kCurveAuto) & 0x1, 0x1);
+  EXPECT_EQ(Job().s16(kAutoCorrection), 0) << "not switched on by one tool";
+
+  ClickOn(w.autoCorrectionCheckBox);
+  ASSERT_EQ(Job().s16(kAutoCorrection), 1);
+  ChooseFrom(w.whiteBlackPointsMenu, 1);
+  EXPECT_EQ(GetControlValue(w.whiteBlackPointsMenu), 1);
+  EXPECT_EQ(Job().s16(kAutoCorrection), 0);
+  EXPECT_EQ(GetControlValue(w.autoCorrectionCheckBox), 0);
+  EXPECT_EQ(Job().u16(kWhiteBlackAuto) & 0x1F, 0);
+}
+
+TEST_F(SettingControlsTest, NegativeFilmAndLineArtTakeTheCorrectionBoxes) {
+  struct Case {
+    SInt16 material, type, correction, shown;
+  } cases[] = {{2, kRGB, 1, 0}, {0, kLineArt, 1, 1}, {0, kGrey, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.material << " " << c.type);
+    gAIM.uipb.setS16(uipb::kMaterial, c.material);
+    Job().setS16(kImageType, c.type);
+    Job().setS16(kAutoCorrection, c.correction);
+    Open(0);
+    const SettingWindowRecord& w = *gSettingWindow;
+    EXPECT_EQ(GetControlValue(w.autoCorrectionCheckBox), c.shown);
+    if (c.type != kGrey) EXPECT_FALSE(Active(w.autoCorrectionCheckBox));
+    if (c.material != 2) EXPECT_FALSE(Active(w.acrCheckBox)) << "no colour to restore";
+    Close();
+  }
+}
+
+// Without a preview the tool window cannot open: the window is as before.
+TEST_F(SettingControlsTest, AToolWindowThatCannotOpenLeavesNothingBehind) {
+  Job().setS16(kImageType, kRGB);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  const SInt16 before = GetControlValue(w.toneCurveMenu);
+  ClickOn(w.toneCurveButton);
+  EXPECT_EQ(gAIEDialogPtr, nullptr);
+  EXPECT_EQ(w.openToolMenuIndex, 0);
+  EXPECT_EQ(w.editedToolFlags, 0u);
+  EXPECT_EQ(GetControlValue(w.toneCurveMenu), before);
+  auto** info = reinterpret_cast<SettingsMenuInfo**>(GetControlReference(w.toneCurveMenu));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ((*info)->preToolWindowItem, 0) << "the remembered item dropped";
+}
+
+// The filter button does nothing while the filter popup is inactive.
+TEST_F(SettingControlsTest, ToolButtonsOfInactivePopupsDoNothing) {
+  Job().setS16(kImageType, kLineArt);
+  Open(0);
+  ASSERT_FALSE(Active(gSettingWindow->filterMenu));
+  ClickOn(gSettingWindow->filterButton);
+  EXPECT_EQ(gSettingWindow->openToolMenuIndex, 0);
+  EXPECT_EQ(gAIEDialogPtr, nullptr);
+}
+
+TEST_F(SettingControlsTest, DescreenButtonOpensTheCustomDescreenDialog) {
+  Job().setS16(kImageType, kRGB);
+  Job().setS16(kDustRemoval, 1);
+  Job().setS16(kDescreen, 0);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  // Cancelled: nothing changes.
+  PlayDialog({[](DialogRef dialog) { dialogtest::ClickItem(dialog, 2); }});
+  ClickOn(w.descreenButton);
+  EXPECT_EQ(Job().s16(kDescreen), 0);
+  EXPECT_EQ(Job().s16(kDustRemoval), 1);
+  EXPECT_EQ(w.openToolMenuIndex, 0) << "never the tool window";
+  // A ruling typed and confirmed: the custom item, dust removal off.
+  PlayDialog({[](DialogRef) {
+                dialogtest::SelectAllText();
+                TBUITestTypeText("133");
+              },
+              [](DialogRef dialog) { dialogtest::ClickItem(dialog, 1); }});
+  ClickOn(w.descreenButton);
+  EXPECT_EQ(Job().s16(kDescreen), 133);
+  EXPECT_EQ(Job().s16(kDustRemoval), 0);
+  EXPECT_EQ(GetControlValue(w.descreenMenu), CustomItem(w.descreenMenu));
+}
+
+TEST_F(SettingControlsTest, FilmTypePopupForNegativeFilm) {
+  gAIM.uipb.setS16(uipb::kMaterial, 2);
+  Job().setS16(kNegFilmType, -1);
+  Job().setS16(2892, 0);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  MenuRef menu = GetMenuFromControl(w.filmTypeMenu);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(CountMenuItems(menu), 4) << "no favourites";
+  Str255 text{};
+  GetMenuItemText(menu, 1, text);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), " ") << "no film yet";
+  MenuCommand command = 0;
+  GetMenuItemCommandID(menu, 3, &command);
+  EXPECT_EQ(command, FourCC("fsel"));
+  GetMenuItemCommandID(menu, 4, &command);
+  EXPECT_EQ(command, FourCC("acsv"));
+  EXPECT_EQ(GetControlValue(w.filmTypeMenu), 1);
+  EXPECT_EQ(GetControlMaximum(w.filmTypeMenu), 4);
+  EXPECT_FALSE(Active(w.profileMenu));
+  EXPECT_FALSE(Active(w.profileCaption));
+
+  gAIM.uipb.setS16(uipb::kMaterial, 0);
+  SWSMRebuildFilmTypeMenu();
+  EXPECT_EQ(CountMenuItems(menu), 4) << "left as it was";
+  EXPECT_TRUE(Active(w.profileMenu));
+}
+
+TEST_F(SettingControlsTest, RotationChooserBelowTheButton) {
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  // The last item: 270 degrees mirrored.
+  WhenFront([](DialogRef dialog) {
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), TBUITestPicturePath("settings_rotation_chooser").c_str()));
+    dialogtest::ClickItem(dialog, 8);
+  });
+  ClickOn(w.rotateButton);
+  EXPECT_EQ(Job().s16(kRotation), 270);
+  EXPECT_EQ(Job().s16(kMirror), 1);
+  EXPECT_EQ(GetControlValue(w.rotateButton), 8);
+  // Escape leaves the job as it is.
+  WhenFront([](DialogRef) { TBUITestPressKey(0x35, 0x1B); });
+  ClickOn(w.rotateButton);
+  EXPECT_EQ(Job().s16(kRotation), 270);
+  EXPECT_EQ(GetControlValue(w.rotateButton), 8);
+  // Item 2: 90 degrees, not mirrored.
+  WhenFront([](DialogRef dialog) { dialogtest::ClickItem(dialog, 2); });
+  ClickOn(w.rotateButton);
+  EXPECT_EQ(Job().s16(kRotation), 90);
+  EXPECT_EQ(Job().s16(kMirror), 0);
+}
+
+// Line art chosen in the image-type popup: no colour to restore, no dust
+// removal, and the threshold takes the brightness row.
+TEST_F(SettingControlsTest, LineArtChosenInTheImageTypePopup) {
+  Job().setS16(kImageType, kRGB);
+  Job().setS16(kBitsPerChannel, 8);
+  Job().set16(kRestoreAuto, 0x1);
+  Job().setS16(kDustRemoval, 1);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  SInt16 lineArt = 0;
+  SWUISBToImageType(&lineArt, 1, kLineArt, 0, 0);
+  ASSERT_GT(lineArt, 0);
+  ChooseFrom(w.imageTypeMenu, lineArt);
+  EXPECT_EQ(Job().s16(kImageType), kLineArt);
+  EXPECT_EQ(Job().u16(kRestoreAuto) & 0x1F, 0);
+  EXPECT_EQ(Job().s16(kDustRemoval), 0);
+  Redraw();
+  EXPECT_TRUE(IsControlVisible(w.thresholdButton));
+  EXPECT_TRUE(Active(w.thresholdButton));
+  EXPECT_FALSE(Active(w.toneCurveButton));
+}
+
+}  // namespace
+}  // namespace wmtest
