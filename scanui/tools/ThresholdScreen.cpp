@@ -145,7 +145,7 @@ int QThresholdScreen::SetupHistogramObj(short item, ThresholdHistogramControl256
 int QThresholdScreen::SetupIndicator(short item, ThresholdIndicator* indicator, short icon, short minimum,
                                      short maximum, short value) {
   ControlRef control = ItemControl(short(mItemBase + item));
-  CIcon** loaded = LoadColourIcon(icon);
+  CIcon** loaded = GetCIcon(icon);
   if (!control || !indicator || !loaded || !indicator->LinkControl(control) ||
       !indicator->Init(control, short(mItemBase + item), loaded, minimum, maximum, value)) {
     if (loaded) DisposeCIcon(loaded);
