@@ -10,6 +10,7 @@
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/SettingsContexts.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 #include <glimmerset/ToolDialog.h>
@@ -120,6 +121,7 @@ SInt16 CIMInitUI(UIPB* uipb) {
 SInt16 CIMSetUpUI(SInt16 mode, void* data, const UInt8* show) {
   WMSetFormatList(show);
   InstallSettingWindowBodies();
+  InstallContextBodies();
   InstallSettingsMenuBodies();
   AICRegisterBuiltinScreens();
   return WM_SetupUI(mode, data, WMGetFormatList(), 0);

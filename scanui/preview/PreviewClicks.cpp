@@ -16,6 +16,7 @@
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewMenus.h>
 #include <glimmerset/ScannerDialogs.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowBodies.h>
@@ -343,6 +344,8 @@ void PreviewMenuOwners(MenuOwners& o) {
   o.HandleZoomButtonClick = HandleZoomButtonClick;
   o.HandlePrefEffectChoice = HandlePrefEffectChoice;
   o.HandleCheckAuxLines = HandleCheckAuxLines;
+  o.UpdateCorrectionsMenu = UpdateCorrectionsMenu;
+  o.UpdateHelpMenu = UpdateHelpMenu;
   o.WMPWSetupToolsButton = [](SInt16 tool, SInt16 state) {
     if (!PWRec()) return;
     ControlRef button = ToolButton(tool);

@@ -11,6 +11,7 @@
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewMenus.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowBodies.h>
 
@@ -718,6 +719,8 @@ void PreviewWindowBodies(WindowBodies& b) {
   b.FindAutoFocusFrame = FindAutoFocusFrame;
   b.MoveResizeFrameByKeys = MoveResizeFrameByKeys;
   b.WMPWHiliteControlButtons = WMPWHiliteControlButtons;
+  b.WMPWHiliteMenuBarItems = [](long busy) { WMPWHiliteMenuBarItems(SInt16(busy)); };
+  b.UpdateCorrectionsMenu = UpdateCorrectionsMenu;
   b.PreviewPointToBuffer = [](Point local, SInt32* h, SInt32* v) -> SInt16 {
     Rect area{}, dst{}, image{};
     GetDisplayArea(&area);
