@@ -164,3 +164,121 @@ TEST_F(ContextDialogTest, BatchDialogHandsTheChosenFolderToTheHost) {
 
 }  // namespace
 }  // namespace capitest
+
+namespace capitest {
+namespace {
+
+std::string CustomText(SInt16 n, SInt16 customItems) {
+  DialogRef d = GetDialogFromWindow(FrontWindow());
+  ControlRef c = nullptr;
+  GetDialogItemAsControl(d, SInt16(CountDITL(d) - customItems + n), &c);
+  Str255 text{};
+  if (c) GetDialogItemText(reinterpret_cast<Handle>(c), text);
+  return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+ControlRef CustomOf(SInt16 n, SInt16 customItems) {
+  DialogRef d = GetDialogFromWindow(FrontWindow());
+  ControlRef c = nullptr;
+  GetDialogItemAsControl(d, SInt16(CountDITL(d) - customItems + n), &c);
+  return c;
+}
+
+MenuRef MenuOfPopup(ControlRef popup) {
+  MenuRef menu = nullptr;
+  GetControlData(popup, kControlEntireControl, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr);
+  return menu;
+}
+
+// The button pressed on the pop-up and released on its menu's item.
+void ChoosePopupItem(ControlRef popup, MenuItemIndex item) {
+  Rect r{};
+  GetControlBounds(popup, &r);
+  WindowRef window = GetControlOwner(popup);
+  const Point topLeft = TBUITestLocalToGlobal(window, Point{r.top, r.left});
+  Rect row{};
+  TBGetPopUpMenuItemRect(MenuOfPopup(popup), topLeft.v, topLeft.h, SInt16(GetControlValue(popup)), item, &row);
+  const Point centre{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+  TBUITestDragGlobal(TBUITestLocalToGlobal(window, centre),
+                     Point{SInt16((row.top + row.bottom) / 2), SInt16((row.left + row.right) / 2)});
+}
+
+void Picture(const char* name) {
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath(name).c_str()));
+}
+
+enum : SInt16 { kNewItemCount = 2, kSaveAsItemCount = 1, kTemplateItemCount = 17 };
+constexpr SInt16 kPositiveAndNegative = 0x6;
+
+class SaveContextDialogTest : public ContextDialogTest {
+ protected:
+  void SetUp() override {
+    ContextDialogTest::SetUp();
+    ASSERT_EQ(0, Open());
+  }
+  bool IsFolderAt(const char* relative) { return std::filesystem::is_directory(root_.Join(relative)); }
+};
+
+TEST_F(SaveContextDialogTest, SaveAsMakesTheNamedFolder) {
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestFileDialogTypeName("Studio");
+  TBUITestWhenIdle([] {
+    EXPECT_EQ(CustomText(1, kSaveAsItemCount),
+              "The settings and their scan jobs are saved into a new folder of this name.");
+    Picture("context_save_as_dialog");
+  });
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  FSSpec chosen{};
+  ASSERT_EQ(noErr, CXMSaveContextDialog(&chosen));
+  EXPECT_TRUE(IsFolderAt("Settings/Studio"));
+  EXPECT_EQ(PathOf(chosen), root_.Join("Settings/Studio"));
+
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  FSSpec untouched{};
+  EXPECT_EQ(kCXMDialogCancelled, CXMSaveContextDialog(&untouched));
+  EXPECT_EQ(0, untouched.name[0]);
+}
+
+TEST_F(SaveContextDialogTest, AFileOfTheChosenNameIsNeitherReplacedNorHandedBack) {
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestFileDialogTypeName("notes.txt");
+  TBUITestAnswerAlert(1);  // Replace
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  FSSpec chosen{};
+  EXPECT_EQ(dupFNErr, CXMSaveContextDialog(&chosen));
+  EXPECT_EQ(0, chosen.name[0]);
+  EXPECT_EQ(root_.ReadFile("Settings/notes.txt"), "n");
+}
+
+TEST_F(SaveContextDialogTest, NewContextOffersOnlyTheScannersMaterials) {
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestWhenIdle([] {
+    ControlRef popup = CustomOf(1, kNewItemCount);
+    ASSERT_NE(nullptr, popup);
+    // Reflective is not offered: the lowest offered material is shown.
+    EXPECT_EQ(2, GetControlValue(popup));
+    EXPECT_FALSE(IsMenuItemEnabled(MenuOfPopup(popup), 1));
+    EXPECT_TRUE(IsMenuItemEnabled(MenuOfPopup(popup), 3));
+    ChoosePopupItem(popup, 3);
+  });
+  TBUITestWhenIdle([] {
+    EXPECT_EQ(3, GetControlValue(CustomOf(1, kNewItemCount)));
+    Picture("context_new_dialog");
+  });
+  TBUITestFileDialogTypeName("Negatives");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  short material = kMaterialReflective;
+  FSSpec chosen{};
+  ASSERT_EQ(noErr, CXMSaveContextDialog(&chosen, &material, kPositiveAndNegative));
+  EXPECT_EQ(kMaterialNegative, material);
+  EXPECT_TRUE(IsFolderAt("Settings/Negatives"));
+
+  // Cancelled: the material stays as it came in.
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  material = kMaterialPositive;
+  EXPECT_EQ(kCXMDialogCancelled, CXMSaveContextDialog(&chosen, &material, kPositiveAndNegative));
+  EXPECT_EQ(kMaterialPositive, material);
+}
+
+}  // namespace
+}  // namespace capitest
