@@ -86,7 +86,7 @@ resource 'DITL' (1103, "Settings from a template") {
     { fill 4; rect {114, 0, 140, 56}; byte 136; pstring ""; align 2; }
     { fill 4; rect {150, 0, 166, 10}; byte 136; pstring ""; align 2; }
     { fill 4; rect {36, 0, 52, 250}; byte 136; pstring "Choose a template for the new settings:"; align 2; }
-    { fill 4; rect {36, 0, 50, 120}; byte 136; pstring "(x the frames a strip)"; align 2; }
+    { fill 4; rect {36, 0, 52, 140}; byte 136; pstring "(x rows of film)"; align 2; }
     { fill 4; rect {8, 0, 24, 60}; byte 136; pstring "Material:"; align 2; }
     { fill 4; rect {8, 0, 24, 40}; byte 136; pstring "Lines:"; align 2; }
     { fill 4; rect {6, 0, 26, 56}; byte 7; byte 2; word 11032; }
