@@ -259,14 +259,14 @@ struct NewContextRecord {
   SInt16 offered;   // bit 1 << material
 };
 
-bool Offered(SInt16 material, SInt16 offered) { return material >= 0 && (offered & (1 << material)); }
+bool MaterialOffered(SInt16 material, SInt16 offered) { return material >= 0 && (offered & (1 << material)); }
 
 // The material to show: m when the scanner offers it, else the lowest
 // material it offers (m when it offers none).
 SInt16 ShownMaterial(SInt16 m, SInt16 offered) {
-  if (Offered(m, offered)) return m;
+  if (MaterialOffered(m, offered)) return m;
   for (SInt16 k = 0; k <= kMaterialNegative; ++k)
-    if (Offered(k, offered)) return k;
+    if (MaterialOffered(k, offered)) return k;
   return m;
 }
 
@@ -288,7 +288,7 @@ void StartNewContext(NavCBRec* p, NewContextRecord* record) {
   if (!AddItems(p, kNewItems)) return;
   ControlRef popup = CustomItem(p, kMaterialPopup);
   MenuRef menu = PopupMenuOf(popup);
-  for (SInt16 m = 0; m <= kMaterialNegative; ++m) EnableItem(menu, MenuItemIndex(m + 1), Offered(m, record->offered));
+  for (SInt16 m = 0; m <= kMaterialNegative; ++m) EnableItem(menu, MenuItemIndex(m + 1), MaterialOffered(m, record->offered));
   record->material = ShownMaterial(record->material, record->offered);
   if (popup && record->material >= 0) SetControlValue(popup, SInt16(record->material + 1));
   SetItemFont(p, kMaterialPopup, kSmallSystemFont, 10);
@@ -454,7 +454,7 @@ void SetTemplateLabel(NavCBRec* p, SInt16 i, SInt16 lines) {
   SetControlTextItem(p, SInt16(kTplFirstLabel + i), label);
 }
 
-void SetActive(ControlRef c, bool on) {
+void SetItemActive(ControlRef c, bool on) {
   if (!c) return;
   if (on)
     ActivateControl(c);
@@ -470,8 +470,8 @@ void ShowTemplates(NavCBRec* p, SInt16 lines) {
   for (SInt16 i = 0; i < kTplButtons; ++i) {
     ControlRef button = CustomItem(p, SInt16(kTplFirstButton + i)), label = CustomItem(p, SInt16(kTplFirstLabel + i));
     const bool usable = haveLines && i < count;
-    SetActive(button, usable);
-    SetActive(label, usable);
+    SetItemActive(button, usable);
+    SetItemActive(label, usable);
     if (usable) {
       TMPLSetUpTemplateItemIcon(DialogOf(p), SInt16(FirstItem(p) + kTplFirstButton + i), SInt16(i + 1));
       SetTemplateLabel(p, i, lines);
@@ -483,39 +483,39 @@ void ShowTemplates(NavCBRec* p, SInt16 lines) {
 }
 
 // Horizontal moves keep an item's top.
-Rect Bounds(NavCBRec* p, SInt16 n) {
+Rect ItemBounds(NavCBRec* p, SInt16 n) {
   Rect r{};
   if (ControlRef c = CustomItem(p, n)) GetControlBounds(c, &r);
   return r;
 }
-void MoveTo(NavCBRec* p, SInt16 n, SInt16 left, SInt16 top) {
+void MoveItemTo(NavCBRec* p, SInt16 n, SInt16 left, SInt16 top) {
   if (ControlRef c = CustomItem(p, n)) MoveControl(c, left, top);
 }
-void MoveLeft(NavCBRec* p, SInt16 n, SInt16 left) { MoveTo(p, n, left, Bounds(p, n).top); }
+void MoveItemLeft(NavCBRec* p, SInt16 n, SInt16 left) { MoveItemTo(p, n, left, ItemBounds(p, n).top); }
 
 void PlaceCaption(NavCBRec* p) {
-  MoveLeft(p, kTplCaption, Bounds(p, kTplMaterialLabel).left);
-  const Rect caption = Bounds(p, kTplCaption);
-  MoveTo(p, kTplCaptionNote, SInt16(caption.right + 1), SInt16(caption.bottom - 4));
+  MoveItemLeft(p, kTplCaption, ItemBounds(p, kTplMaterialLabel).left);
+  const Rect caption = ItemBounds(p, kTplCaption);
+  MoveItemTo(p, kTplCaptionNote, SInt16(caption.right + 1), SInt16(caption.bottom - 4));
 }
 
 void HandleTemplateDlgUIItemsLayout(NavCBRec* p) {
   const SInt16 width = SInt16(p->customRect.right - p->customRect.left), left = p->customRect.left;
   PlaceCaption(p);
-  const SInt16 pair = SInt16(Bounds(p, kTplCaptionNote).right - Bounds(p, kTplCaption).left);
-  MoveLeft(p, kTplMaterialLabel, SInt16(left + std::abs(width - pair) / 2));
-  MoveLeft(p, kTplMaterialPopup, SInt16(Bounds(p, kTplMaterialLabel).right + 2));
-  MoveLeft(p, kTplLineLabel, SInt16(Bounds(p, kTplMaterialPopup).right + 7));
-  MoveLeft(p, kTplLinePopup, SInt16(Bounds(p, kTplLineLabel).right + 2));
+  const SInt16 pair = SInt16(ItemBounds(p, kTplCaptionNote).right - ItemBounds(p, kTplCaption).left);
+  MoveItemLeft(p, kTplMaterialLabel, SInt16(left + std::abs(width - pair) / 2));
+  MoveItemLeft(p, kTplMaterialPopup, SInt16(ItemBounds(p, kTplMaterialLabel).right + 2));
+  MoveItemLeft(p, kTplLineLabel, SInt16(ItemBounds(p, kTplMaterialPopup).right + 7));
+  MoveItemLeft(p, kTplLinePopup, SInt16(ItemBounds(p, kTplLineLabel).right + 2));
   PlaceCaption(p);
-  MoveLeft(p, kTplFirstButton, Bounds(p, kTplMaterialLabel).left);
+  MoveItemLeft(p, kTplFirstButton, ItemBounds(p, kTplMaterialLabel).left);
   const SInt16 count = TemplateCount();
-  const Rect first = Bounds(p, kTplFirstButton);
+  const Rect first = ItemBounds(p, kTplFirstButton);
   const SInt16 gap = count > 1 ? SInt16((pair - (first.right - first.left) * count) / (count - 1)) : SInt16(0);
   for (SInt16 n = kTplFirstButton + 1; n < kTplFirstButton + kTplButtons; ++n)
-    MoveLeft(p, n, SInt16(Bounds(p, SInt16(n - 1)).right + gap));
+    MoveItemLeft(p, n, SInt16(ItemBounds(p, SInt16(n - 1)).right + gap));
   for (SInt16 i = 0; i < kTplButtons; ++i)
-    MoveLeft(p, SInt16(kTplFirstLabel + i), SInt16(Bounds(p, SInt16(kTplFirstButton + i)).left - 4));
+    MoveItemLeft(p, SInt16(kTplFirstLabel + i), SInt16(ItemBounds(p, SInt16(kTplFirstButton + i)).left - 4));
 }
 
 // The popup's materials: 1 positive, 2 negative film.
@@ -530,8 +530,8 @@ void doTemplateDlgkNavCBStart(NavCBRec* p, TemplateRecord* record) {
   const SInt16 model = GetCurrentModelCode();
   ControlRef popup = CustomItem(p, kTplMaterialPopup);
   MenuRef menu = PopupMenuOf(popup);
-  const bool negative = Offered(kMaterialNegative, record->offered) && TMPLGetInfo(model, kMaterialNegative, nullptr);
-  const bool positive = Offered(kMaterialPositive, record->offered) && TMPLGetInfo(model, kMaterialPositive, nullptr);
+  const bool negative = MaterialOffered(kMaterialNegative, record->offered) && TMPLGetInfo(model, kMaterialNegative, nullptr);
+  const bool positive = MaterialOffered(kMaterialPositive, record->offered) && TMPLGetInfo(model, kMaterialPositive, nullptr);
   EnableItem(menu, 3, negative);
   EnableItem(menu, 2, positive);
   DeleteMenuItem(menu, 1);

@@ -16,6 +16,7 @@
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewContextCommands.h>
 #include <glimmerset/PreviewMenus.h>
 #include <glimmerset/ScannerDialogs.h>
 #include <glimmerset/UIRegistry.h>
@@ -346,6 +347,10 @@ void PreviewMenuOwners(MenuOwners& o) {
   o.HandleCheckAuxLines = HandleCheckAuxLines;
   o.UpdateCorrectionsMenu = UpdateCorrectionsMenu;
   o.UpdateHelpMenu = UpdateHelpMenu;
+  o.HandleNewContext = [] { HandleNewContext(); };
+  o.HandleLoadContext = HandleLoadContext;
+  o.HandleSaveContext = HandleSaveContext;
+  o.HandleTemplates = [] { HandleTemplates(); };
   o.WMPWSetupToolsButton = [](SInt16 tool, SInt16 state) {
     if (!PWRec()) return;
     ControlRef button = ToolButton(tool);

@@ -28,7 +28,7 @@
 
 #include <vector>
 
-namespace {
+namespace pw_menus {
 
 enum : MenuID {
   kScannerMenu = 16135,
@@ -110,7 +110,9 @@ std::vector<bool> CorrectionsEnabled(bool lch, SInt16 type, std::size_t count) {
   return on;
 }
 
-}  // namespace
+}  // namespace pw_menus
+
+using namespace pw_menus;
 
 SInt16 WMPWHandleJobSelect(short mode, unsigned long job, short p) {
   SJDB_JobSelect(mode, SJDBJobID(job));
