@@ -366,6 +366,7 @@ SInt16 InitPreviewWindow() {
   pw->laidOutFor = PWPortBounds();
   SetScrollValue();
   PrepareDisplayBuffer(nullptr, 0);
+  InitPreviewWindowYellowTags();
   return 0;
 }
 

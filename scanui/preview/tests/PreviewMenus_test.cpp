@@ -5,6 +5,7 @@
 
 #include <glimmerset/PreviewMenus.h>
 
+#include <toolbox/MacHelp.h>
 #include <toolbox/Menus.h>
 
 #include <string>
@@ -172,6 +173,11 @@ TEST_F(PreviewMenusTest, HelpTagIdsNameThePreviewsControls) {
   EXPECT_EQ(nullptr, controlID2Handle(145));
   EXPECT_EQ(nullptr, controlID2Handle(134));  // the simulated scanner does not focus
   EXPECT_EQ(GetPreviewWindowTagRef(), pw->tagWindowList);
+  // Set-up gave the buttons their tags.
+  HMHelpContentRec content{};
+  ASSERT_EQ(noErr, HMGetControlHelpContent(pw->prescanButton, &content));
+  EXPECT_EQ(16110, content.content[kHMMinimumContentIndex].u.tagStringRes.hmmResID);
+  EXPECT_EQ(2, content.content[kHMMinimumContentIndex].u.tagStringRes.hmmIndex);
 }
 
 TEST_F(PreviewMenusTest, SelectingAJobTellsThePreview) {
