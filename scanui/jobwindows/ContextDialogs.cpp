@@ -538,7 +538,7 @@ void doTemplateDlgkNavCBStart(NavCBRec* p, TemplateRecord* record) {
   if (popup) SetControlMaximum(popup, 2);
   SInt16 m = ShownMaterial(record->material, record->offered);
   if (m == kMaterialReflective || !(m == kMaterialPositive ? positive : negative))
-    m = positive ? kMaterialPositive : negative ? kMaterialNegative : m;
+    m = positive ? SInt16(kMaterialPositive) : negative ? SInt16(kMaterialNegative) : m;
   record->material = m;
   if (popup && m >= kMaterialPositive) SetControlValue(popup, m);
   LoadTemplates(m, 1);

@@ -139,7 +139,9 @@ TEST_F(SettingsContextTest, ALoadKeepsWhatTheSwitchRecordAndTheRunningStateAskFo
   EXPECT_NE(-1, Prefs()->rect(UIPB::previewFrameAt(kMaterialPositive)).left);
 }
 
-TEST_F(SettingsContextTest, UnusableProfilesAreOfferedInTheDialogAndCancelKeepsTheFlags) {
+// A load cannot go on without usable profiles: the dialog offers no Cancel
+// and its OK hands the options back as colour-management flags.
+TEST_F(SettingsContextTest, UnusableProfilesAreReplacedThroughTheProfileDialog) {
   MakeJobs(1, 0);
   Handle job = nullptr;
   ASSERT_EQ(1, SJDBGetUISB(SJDBGetCur(), nullptr, &job));
@@ -147,21 +149,19 @@ TEST_F(SettingsContextTest, UnusableProfilesAreOfferedInTheDialogAndCancelKeepsT
   Prefs()->set16(uipb::kCMSFlags, 0x0009);
   PlayDialog({[](DialogRef alert) { ClickItem(alert, kErrorAlertFirstButton); },
               [](DialogRef dialog) {
+                ControlRef cancel = nullptr;
+                GetDialogItemAsControl(dialog, kStdCancelItemIndex, &cancel);
+                EXPECT_FALSE(IsControlActive(cancel));
                 EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog),
                                                        TBUITestPicturePath("context_profile_check").c_str()));
-                ClickItem(dialog, kStdCancelItemIndex);
+                ClickItem(dialog, kStdOkItemIndex);
               }});
-  EXPECT_EQ(kCXMProfilesCancelled, cxm_validateUIPBProfiles(Prefs(), reinterpret_cast<UISB**>(job)));
-  EXPECT_EQ(0x0009, Prefs()->u16(uipb::kCMSFlags));
-  // The defaults were put in place of the missing profile.
-  EXPECT_NE(0, std::memcmp(Prefs()->fsspec(uipb::kCMYKProfile).name, "\x10Missing CMYK.icc", 17));
-
-  // Confirmed: the dialog's options come back as colour-management flags.
-  Prefs()->setFSSpec(uipb::kCMYKProfile, Named("Missing CMYK.icc"));
-  PlayDialog({[](DialogRef alert) { ClickItem(alert, kErrorAlertFirstButton); },
-              [](DialogRef dialog) { ClickItem(dialog, kStdOkItemIndex); }});
   EXPECT_EQ(1, cxm_validateUIPBProfiles(Prefs(), reinterpret_cast<UISB**>(job)));
-  EXPECT_EQ(0x0009, Prefs()->u16(uipb::kCMSFlags) & 0x0009);
+  EXPECT_EQ(0x0009, Prefs()->u16(uipb::kCMSFlags));
+  // The default took the missing profile's place.
+  FSSpec rgb{}, cmyk{};
+  ASSERT_EQ(1, CMSM_GetDefaultProfiles(&rgb, &cmyk, nullptr));
+  EXPECT_EQ(0, std::memcmp(Prefs()->fsspec(uipb::kCMYKProfile).name, cmyk.name, cmyk.name[0] + 1u));
 }
 
 TEST_F(SettingsContextTest, WithFlag0x80TheRGBProfileIsNotChecked) {
