@@ -88,7 +88,7 @@ resource 'STR#' (10000, "Interface strings") {
     "bits per channel",                 // 160: after the scanner's maximum depth
     "Density Range", "White/Black Points", "Curves", "Brightness/Contrast",  // 161-166: the tool dialog's screen menu
     "Color Correction", "Filter",
-    "",                                 // 167
+    "Descreening",                      // 167: the Corrections menu's reflective-only item
     "Threshold", "Gradation", "Color Cast", "Saturation", "Selective Color",  // 168-172
     "L", "C", "H",                      // 173-175: channel labels of LCH readouts
     "Picas",                            // 176

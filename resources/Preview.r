@@ -291,15 +291,38 @@ resource 'STR#' (18010, "Tool names") {
   };
 }
 
-// Help tags of the preview's buttons (1 overview, 2 prescan, 11 the batch
-// scan button).
+// Help tags of the preview's buttons (1 overview, 2 prescan, 3-6 the tools,
+// 7 scan, 8 material, 9-10 zoom, 11 the batch scan button).
 resource 'STR#' (16110, "Preview help tags") {
   strings {
     "Scan the whole bed at low resolution",
     "Scan the selected frames for a closer look",
-    "", "", "", "", "", "", "", "",
+    "Draw, move and resize scan frames",
+    "Click to enlarge the preview, Option-click to reduce it",
+    "Drag to move the enlarged preview",
+    "Pick black, white and neutral points from the preview",
+    "Scan the jobs marked for scanning",
+    "The material on the scanner",
+    "Reduce the preview",
+    "Enlarge the preview",
     "Scan the marked jobs of the batch"
   };
+}
+
+// The preview's controls by help-tag id (the scan button's text for the
+// ordinary scan button).
+resource 'ytmR' (16110, "Preview help tags") {
+  long 10;
+  word 0, 143; long 0, 0; word 16110, 1;
+  word 0, 144; long 0, 0; word 16110, 2;
+  word 0, 139; long 0, 0; word 16110, 3;
+  word 0, 140; long 0, 0; word 16110, 4;
+  word 0, 141; long 0, 0; word 16110, 5;
+  word 0, 142; long 0, 0; word 16110, 6;
+  word 0, 148; long 0, 0; word 16110, 7;
+  word 0, 201; long 0, 0; word 16110, 8;
+  word 0, 18013; long 0, 0; word 16110, 9;
+  word 0, 18014; long 0, 0; word 16110, 10;
 }
 
 // Errors of the preview's scan button: no job marked; a job too large.

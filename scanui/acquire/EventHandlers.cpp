@@ -39,6 +39,7 @@
 #include <widgetry/AlertSound.h>
 
 #include <toolbox/Memory.h>
+#include <toolbox/MoreFiles.h>
 
 #include <algorithm>
 #include <new>
@@ -204,18 +205,27 @@ SInt16 LoadContext(long p1) {
   auto* data = reinterpret_cast<CXSwitchData*>(p1);
   if (!data) return 0;
   return SwitchContext(
-      data->model, -1, false,
+      data->switchModelCode, -1, false,
       [data](const KeptWords&) -> SInt16 {
-        CXMSetCurrentContext(data->file);
-        const SInt16 r = BodyCall(&WindowBodies::CXMLoadContext, SInt16(0), data->file, data->model);
-        if (r == 0) BaseGetUIPB()->setFSSpec(uipb::kContext, *data->file);
+        CXMSetCurrentContext(data->contextFolder);
+        const SInt16 r = BodyCall(&WindowBodies::CXMLoadContext, SInt16(0), data->contextFolder, data->switchModelCode);
+        if (r == 0) BaseGetUIPB()->setFSSpec(uipb::kContext, *data->contextFolder);
         return r;
       },
       [data](const KeptWords& kept) {
         RefitFrame();
-        if (BaseGetUIPB()->s16(uipb::kMaterial) != kept.material) ReselectScannerFiles(data->model);
+        if (BaseGetUIPB()->s16(uipb::kMaterial) != kept.material) ReselectScannerFiles(data->switchModelCode);
         ClosingRebuild();
       });
+}
+
+// Both name the same folder once resolved.
+bool SameResolvedFolder(const FSSpec& a, const FSSpec& b) {
+  SInt32 first = 0, second = 0;
+  Boolean folder = false;
+  return GetDirectoryID(a.vRefNum, a.parID, a.name, &first, &folder) == noErr && folder &&
+         GetDirectoryID(b.vRefNum, b.parID, b.name, &second, &folder) == noErr && folder && first == second &&
+         a.vRefNum == b.vRefNum;
 }
 
 SInt16 SaveContextAs(long model, long p2) {
@@ -225,8 +235,12 @@ SInt16 SaveContextAs(long model, long p2) {
       [file](const KeptWords&) -> SInt16 {
         FSSpec old{};
         CXMGetCurrentContext(&old);
-        const OSErr copied = CXMCopyContext(&old, file);
-        if (copied != noErr) return copied;
+        // The context was stored a moment ago: saved as itself there is
+        // nothing to copy, and copying a folder onto itself loses its files.
+        if (!SameResolvedFolder(old, *file)) {
+          const OSErr copied = CXMCopyContext(&old, file);
+          if (copied != noErr) return copied;
+        }
         CXMSetCurrentContext(file);
         const SInt16 r = BodyCall(&WindowBodies::CXMLoadContext, SInt16(0), file, GetCurrentModelCode());
         if (r == 0) BaseGetUIPB()->setFSSpec(uipb::kContext, *file);

@@ -10,6 +10,7 @@
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/SettingsContexts.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/ScanJobWindow.h>
 #include <glimmerset/SettingsWindow.h>
@@ -121,6 +122,7 @@ SInt16 CIMInitUI(UIPB* uipb) {
 SInt16 CIMSetUpUI(SInt16 mode, void* data, const UInt8* show) {
   WMSetFormatList(show);
   InstallSettingWindowBodies();
+  InstallContextBodies();
   InstallSettingsMenuBodies();
   InstallScanJobWindowBodies();
   AICRegisterBuiltinScreens();

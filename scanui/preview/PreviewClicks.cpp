@@ -19,6 +19,8 @@
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewContextCommands.h>
+#include <glimmerset/PreviewMenus.h>
 #include <glimmerset/ScannerDialogs.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/UIRegistry.h>
@@ -355,6 +357,12 @@ void PreviewMenuOwners(MenuOwners& o) {
   o.HandlePrefEffectChoice = HandlePrefEffectChoice;
   o.HandleCheckAuxLines = HandleCheckAuxLines;
   o.WMPWInvalPWMarkerRects = WMPWInvalPWMarkerRects;
+  o.UpdateCorrectionsMenu = UpdateCorrectionsMenu;
+  o.UpdateHelpMenu = UpdateHelpMenu;
+  o.HandleNewContext = [] { HandleNewContext(); };
+  o.HandleLoadContext = HandleLoadContext;
+  o.HandleSaveContext = HandleSaveContext;
+  o.HandleTemplates = [] { HandleTemplates(); };
   o.WMPWSetupToolsButton = [](SInt16 tool, SInt16 state) {
     if (!PWRec()) return;
     ControlRef button = ToolButton(tool);

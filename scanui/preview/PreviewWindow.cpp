@@ -16,6 +16,7 @@
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewMarkers.h>
 #include <glimmerset/PreviewPrescan.h>
+#include <glimmerset/PreviewMenus.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowBodies.h>
 
@@ -368,6 +369,7 @@ SInt16 InitPreviewWindow() {
   WMPWLoadMarkerIcons();
   WMPWGetDarkestBrightest();
   PrepareDisplayBuffer(nullptr, 0);
+  InitPreviewWindowYellowTags();
   return 0;
 }
 
@@ -721,6 +723,8 @@ void PreviewWindowBodies(WindowBodies& b) {
   b.DrawAuxLine = DrawAuxLine;
   b.WMPWGetDarkestBrightest = []() { WMPWGetDarkestBrightest(); };
   b.WMPWHiliteControlButtons = WMPWHiliteControlButtons;
+  b.WMPWHiliteMenuBarItems = [](long busy) { WMPWHiliteMenuBarItems(SInt16(busy)); };
+  b.UpdateCorrectionsMenu = UpdateCorrectionsMenu;
   b.PreviewPointToBuffer = [](Point local, SInt32* h, SInt32* v) -> SInt16 {
     Rect area{}, dst{}, image{};
     GetDisplayArea(&area);

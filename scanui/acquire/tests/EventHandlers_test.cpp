@@ -46,7 +46,8 @@ TEST_F(EventHandlersTest, AContextThatFailsToLoadBringsThePreviousBackAndTheWind
     AddJob("Restored");
     return 0;
   };
-  CXSwitchData data{0, &broken, 0};
+  CXSwitchData data{};
+  data.contextFolder = &broken;
   EXPECT_EQ(-39, CIMEvent(CIM_LoadContext, kCIMPreview, long(&data), 0));
   EXPECT_EQ(Loads(), (Lines{"Broken", "Previous"}));
   FSSpec current{};
@@ -69,7 +70,8 @@ TEST_F(EventHandlersTest, WhenThePreviousContextFailsTooADefaultJobIsMade) {
   FSSpec previous = Folder("Previous"), broken = Folder("Broken");
   ASSERT_EQ(noErr, CXMSetCurrentContext(&previous));
   GetWindowBodies().CXMLoadContext = [](FSSpec*, SInt16) -> SInt16 { return -39; };
-  CXSwitchData data{0, &broken, 0};
+  CXSwitchData data{};
+  data.contextFolder = &broken;
   EXPECT_EQ(-39, CIMEvent(CIM_LoadContext, kCIMPreview, long(&data), 0));
   EXPECT_EQ(SJDBGetTotal(), 1) << "the windows never face an empty job list";
 }

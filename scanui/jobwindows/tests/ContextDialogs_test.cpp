@@ -8,9 +8,13 @@
 #include <glimmerset/ContextDialogs.h>
 
 #include <servicore/Contexts.h>
+#include <servicore/FolderUtils.h>
 #include <servicore/ScannerList.h>
 
+#include <testsupport/ResourceFiles.h>
+
 #include <toolbox/Dialogs.h>
+#include <toolbox/MoreFiles.h>
 #include <toolbox/QDOffscreen.h>
 
 #include <filesystem>
@@ -160,6 +164,255 @@ TEST_F(ContextDialogTest, BatchDialogHandsTheChosenFolderToTheHost) {
   EXPECT_EQ(0, Batch(kBatchErrorInfo, &info));
   EXPECT_EQ(0, info.s16(0));
   EXPECT_EQ(0, Batch(kBatchFinalize));
+}
+
+}  // namespace
+}  // namespace capitest
+
+namespace capitest {
+namespace {
+
+std::string CustomText(SInt16 n, SInt16 customItems) {
+  DialogRef d = GetDialogFromWindow(FrontWindow());
+  ControlRef c = nullptr;
+  GetDialogItemAsControl(d, SInt16(CountDITL(d) - customItems + n), &c);
+  Str255 text{};
+  if (c) GetDialogItemText(reinterpret_cast<Handle>(c), text);
+  return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+ControlRef CustomOf(SInt16 n, SInt16 customItems) {
+  DialogRef d = GetDialogFromWindow(FrontWindow());
+  ControlRef c = nullptr;
+  GetDialogItemAsControl(d, SInt16(CountDITL(d) - customItems + n), &c);
+  return c;
+}
+
+MenuRef MenuOfPopup(ControlRef popup) {
+  MenuRef menu = nullptr;
+  GetControlData(popup, kControlEntireControl, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr);
+  return menu;
+}
+
+// The button pressed on the pop-up and released on its menu's item.
+void ChoosePopupItem(ControlRef popup, MenuItemIndex item) {
+  Rect r{};
+  GetControlBounds(popup, &r);
+  WindowRef window = GetControlOwner(popup);
+  const Point topLeft = TBUITestLocalToGlobal(window, Point{r.top, r.left});
+  Rect row{};
+  TBGetPopUpMenuItemRect(MenuOfPopup(popup), topLeft.v, topLeft.h, SInt16(GetControlValue(popup)), item, &row);
+  const Point centre{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+  TBUITestDragGlobal(TBUITestLocalToGlobal(window, centre),
+                     Point{SInt16((row.top + row.bottom) / 2), SInt16((row.left + row.right) / 2)});
+}
+
+void Picture(const char* name) {
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath(name).c_str()));
+}
+
+enum : SInt16 { kNewItemCount = 2, kSaveAsItemCount = 1, kTemplateItemCount = 17 };
+constexpr SInt16 kPositiveAndNegative = 0x6;
+
+class SaveContextDialogTest : public ContextDialogTest {
+ protected:
+  void SetUp() override {
+    ContextDialogTest::SetUp();
+    ASSERT_EQ(0, Open());
+  }
+  bool IsFolderAt(const char* relative) { return std::filesystem::is_directory(root_.Join(relative)); }
+};
+
+TEST_F(SaveContextDialogTest, SaveAsMakesTheNamedFolder) {
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestFileDialogTypeName("Studio");
+  TBUITestWhenIdle([] {
+    EXPECT_EQ(CustomText(1, kSaveAsItemCount),
+              "The settings and their scan jobs are saved into a new folder of this name.");
+    Picture("context_save_as_dialog");
+  });
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  FSSpec chosen{};
+  ASSERT_EQ(noErr, CXMSaveContextDialog(&chosen));
+  EXPECT_TRUE(IsFolderAt("Settings/Studio"));
+  EXPECT_EQ(PathOf(chosen), root_.Join("Settings/Studio"));
+
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  FSSpec untouched{};
+  EXPECT_EQ(kCXMDialogCancelled, CXMSaveContextDialog(&untouched));
+  EXPECT_EQ(0, untouched.name[0]);
+}
+
+TEST_F(SaveContextDialogTest, AFileOfTheChosenNameIsNeitherReplacedNorHandedBack) {
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestFileDialogTypeName("notes.txt");
+  TBUITestAnswerAlert(1);  // Replace
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  FSSpec chosen{};
+  EXPECT_EQ(dupFNErr, CXMSaveContextDialog(&chosen));
+  EXPECT_EQ(0, chosen.name[0]);
+  EXPECT_EQ(root_.ReadFile("Settings/notes.txt"), "n");
+}
+
+TEST_F(SaveContextDialogTest, NewContextOffersOnlyTheScannersMaterials) {
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestWhenIdle([] {
+    ControlRef popup = CustomOf(1, kNewItemCount);
+    ASSERT_NE(nullptr, popup);
+    // Reflective is not offered: the lowest offered material is shown.
+    EXPECT_EQ(2, GetControlValue(popup));
+    EXPECT_FALSE(IsMenuItemEnabled(MenuOfPopup(popup), 1));
+    EXPECT_TRUE(IsMenuItemEnabled(MenuOfPopup(popup), 3));
+    ChoosePopupItem(popup, 3);
+  });
+  TBUITestWhenIdle([] {
+    EXPECT_EQ(3, GetControlValue(CustomOf(1, kNewItemCount)));
+    Picture("context_new_dialog");
+  });
+  TBUITestFileDialogTypeName("Negatives");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  short material = kMaterialReflective;
+  FSSpec chosen{};
+  ASSERT_EQ(noErr, CXMSaveContextDialog(&chosen, &material, kPositiveAndNegative));
+  EXPECT_EQ(kMaterialNegative, material);
+  EXPECT_TRUE(IsFolderAt("Settings/Negatives"));
+
+  // Cancelled: the material stays as it came in.
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  material = kMaterialPositive;
+  EXPECT_EQ(kCXMDialogCancelled, CXMSaveContextDialog(&chosen, &material, kPositiveAndNegative));
+  EXPECT_EQ(kMaterialPositive, material);
+}
+
+}  // namespace
+}  // namespace capitest
+
+namespace capitest {
+namespace {
+
+// Custom items of the template dialog.
+enum : SInt16 { kTplMaterial = 1, kTplButton = 2, kTplLabel = 7, kTplLines = 17, kTplLinesLabel = 16 };
+
+// Templates of the simulated scanner's model: positive film with two
+// templates in one line variant and one in the second, negative film with
+// one; the material's folder holds the model's preference file.
+class TemplateDialogTest : public SaveContextDialogTest {
+ protected:
+  void SetUp() override {
+    SaveContextDialogTest::SetUp();
+    FSSpec maker{};
+    ASSERT_EQ(1, SJFMGetKorvessaFolder(&maker, 0));
+    char code[8];
+    std::snprintf(code, sizeof code, "%04X", unsigned(UInt16(GetCurrentModelCode())));
+    model_ = PathOf(maker) + "/Templates/" + code + " Scanner";
+    // The model's own preference file, which contexts are known by.
+    ASSERT_EQ(noErr, CXMSavePreference(kPrefModel, GetCurrentModelCode(), &gAIM.uipb));
+    MakeTemplate("Positive/1");
+    MakeTemplate("Positive/2");
+    MakeTemplate("Positive 2/1");
+    MakeTemplate("Negative/1");
+    ASSERT_EQ(noErr, testsupport::WriteResourceFile(model_ + "/Template Names.rsrc",
+                                                    {{FourCC("STR#"), 17461, "", Names({"Strips", "Mounts"})}}));
+  }
+  void MakeTemplate(const std::string& relative) {
+    const std::string folder = model_ + "/" + relative;
+    std::filesystem::create_directories(folder);
+    Str255 name{};
+    ASSERT_EQ(noErr, getPrefFileInfo(kPrefModel, GetCurrentModelCode(), nullptr, nullptr, name));
+    ASSERT_NE(0, name[0]);
+    FSSpec file{};
+    FSSpec parent{};
+    ASSERT_EQ(noErr, PathToFSSpec(std::filesystem::path(folder).parent_path().c_str(), &parent));
+    SInt32 dir = 0;
+    Boolean isFolder = false;
+    ASSERT_EQ(noErr, GetDirectoryID(parent.vRefNum, parent.parID, parent.name, &dir, &isFolder));
+    FSMakeFSSpec(parent.vRefNum, dir, name, &file);
+    ASSERT_EQ(noErr, writePreferenceFile(&file, GetCurrentModelCode(), &gAIM.uipb));
+  }
+  static std::string Names(const std::vector<std::string>& items) {
+    std::string data{char(items.size() >> 8), char(items.size() & 0xFF)};
+    for (const std::string& s : items) data += char(s.size()) + s;
+    return data;
+  }
+  std::string model_;
+};
+
+bool Active(SInt16 n) { return IsControlActive(CustomOf(n, kTemplateItemCount)); }
+SInt16 ItemValue(SInt16 n) { return SInt16(GetControlValue(CustomOf(n, kTemplateItemCount))); }
+
+TEST_F(TemplateDialogTest, AChosenTemplateMakesTheNewContextAndStaysChosen) {
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestWhenIdle([] {
+    EXPECT_EQ(1, ItemValue(kTplMaterial));  // positive film
+    EXPECT_EQ(2, CountMenuItems(MenuOfPopup(CustomOf(kTplMaterial, kTemplateItemCount))));
+    EXPECT_EQ(2, CountMenuItems(MenuOfPopup(CustomOf(kTplLines, kTemplateItemCount))));
+    EXPECT_TRUE(IsControlVisible(CustomOf(kTplLines, kTemplateItemCount)));
+    EXPECT_EQ(CustomText(kTplLabel, kTemplateItemCount), "Strips x 1");
+    EXPECT_EQ(CustomText(kTplLabel + 1, kTemplateItemCount), "Mounts x 1");
+    for (SInt16 n : {2, 3}) EXPECT_TRUE(Active(n)) << n;
+    for (SInt16 n : {4, 5, 6}) EXPECT_FALSE(Active(n)) << n;
+    EXPECT_EQ(1, ItemValue(kTplButton));
+    // Two templates span the caption's width without a gap at the end.
+    Rect first{}, second{}, caption{}, note{};
+    GetControlBounds(CustomOf(kTplButton, kTemplateItemCount), &first);
+    GetControlBounds(CustomOf(kTplButton + 1, kTemplateItemCount), &second);
+    GetControlBounds(CustomOf(13, kTemplateItemCount), &caption);
+    GetControlBounds(CustomOf(14, kTemplateItemCount), &note);
+    EXPECT_EQ(first.left, caption.left);
+    EXPECT_EQ(second.right, note.right);
+  });
+  TBUITestFileDialogClickItem(kTplButton + 1);
+  TBUITestWhenIdle([] {
+    EXPECT_EQ(0, ItemValue(kTplButton));
+    EXPECT_EQ(1, ItemValue(kTplButton + 1));
+    Picture("context_template_dialog");
+  });
+  TBUITestFileDialogTypeName("Mounted Slides");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  short material = kMaterialPositive;
+  FSSpec made{};
+  ASSERT_EQ(noErr, CXMTemplateDialog(&made, &material, kPositiveAndNegative));
+  EXPECT_EQ(kMaterialPositive, material);
+  EXPECT_EQ(PathOf(made), root_.Join("Settings/Mounted Slides"));
+  EXPECT_EQ(1, CXMValidateContext(&made));
+
+  // Opened again, the same template is on; with the second line variant
+  // only one template is there, so the first is chosen.
+  TBUITestWhenIdle([] {
+    EXPECT_EQ(1, ItemValue(kTplButton + 1));
+    ChoosePopupItem(CustomOf(kTplLines, kTemplateItemCount), 2);
+  });
+  TBUITestWhenIdle([] {
+    EXPECT_TRUE(Active(kTplButton));
+    EXPECT_FALSE(Active(kTplButton + 1));
+    EXPECT_EQ(0, ItemValue(kTplButton + 1));
+    EXPECT_EQ(CustomText(kTplLabel, kTemplateItemCount), "Strips x 2");
+    Picture("context_template_lines");
+  });
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  material = kMaterialPositive;
+  EXPECT_EQ(userCanceledErr, CXMTemplateDialog(&made, &material, kPositiveAndNegative));
+  EXPECT_EQ(kMaterialPositive, material);
+}
+
+TEST_F(TemplateDialogTest, WithOneLineVariantTheLinesPopupIsHidden) {
+  TBUITestWhenIdle([] {
+    EXPECT_EQ(2, ItemValue(kTplMaterial));  // negative film asked for
+    EXPECT_FALSE(IsControlVisible(CustomOf(kTplLines, kTemplateItemCount)));
+    EXPECT_FALSE(IsControlVisible(CustomOf(kTplLinesLabel, kTemplateItemCount)));
+    EXPECT_TRUE(Active(kTplButton));
+    EXPECT_FALSE(Active(kTplButton + 1));
+    // A single template sits at the caption's left edge.
+    Rect button{}, caption{};
+    GetControlBounds(CustomOf(kTplButton, kTemplateItemCount), &button);
+    GetControlBounds(CustomOf(13, kTemplateItemCount), &caption);
+    EXPECT_EQ(button.left, caption.left);
+    Picture("context_template_negative");
+  });
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  short material = kMaterialNegative;
+  FSSpec made{};
+  EXPECT_EQ(userCanceledErr, CXMTemplateDialog(&made, &material, kPositiveAndNegative));
 }
 
 }  // namespace

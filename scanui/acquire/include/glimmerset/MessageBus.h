@@ -125,11 +125,17 @@ enum : SInt16 {
   CIM_FilmTypeSelect = 214,
 };
 
-// p1 of CIM_LoadContext: the context to load and the model it is for.
+// p1 of CIM_LoadContext: what a context load keeps or changes. Flag 1 puts
+// switchMaterial, flag 2 switchMedia into the UIPB (either reloads the
+// material's preview frame); model 0 is the current model. The folder is
+// made current by the caller, not by the load.
+enum : UInt16 { kCXSwitchMaterial = 0x1, kCXSwitchMedia = 0x2 };
 struct CXSwitchData {
-  UInt32 reserved;
-  FSSpec* file;
-  SInt16 model;
+  UInt16 switchFlags;
+  FSSpec* contextFolder;
+  SInt16 switchModelCode;
+  SInt16 switchMaterial;
+  SInt16 switchMedia;
 };
 
 // Posts a message to one target and answers its event handler's result

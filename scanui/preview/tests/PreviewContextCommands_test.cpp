@@ -1,0 +1,196 @@
+// The context menu's commands in an interface run on the simulated
+// scanner: the dialogs played as a person would, the switch done by the
+// preview's event handler, and what the command rebuilds afterwards.
+#include "CommandAPIFixture.h"
+
+#include "MenuOwners.h"
+
+#include <glimmerset/ContextDialogs.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewContextCommands.h>
+#include <glimmerset/WindowBodies.h>
+#include <glimmerset/SettingsContexts.h>
+
+#include <servicore/BaseGlobals.h>
+#include <servicore/ColorProfiles.h>
+#include <servicore/Contexts.h>
+#include <servicore/FolderUtils.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/JobFiles.h>
+#include <servicore/NewJobs.h>
+#include <servicore/ScannerList.h>
+
+#include <toolbox/Menus.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace capitest {
+namespace {
+
+constexpr MenuID kToolModeMenu = 188;
+
+std::vector<SInt16>& MaterialChoices() {
+  static std::vector<SInt16> choices;
+  return choices;
+}
+
+// Runs queue once a window titled title is in front: the scanner's waits
+// before a dialog take the driver's idle steps too, so steps meant for the
+// dialog are queued only when it is up.
+void WhenWindowUp(const std::string& title, std::function<void()> queue) {
+  TBUITestWhenIdle([title, queue] {
+    Str255 front{};
+    if (FrontWindow()) GetWTitle(FrontWindow(), front);
+    if (std::string(reinterpret_cast<char*>(front + 1), front[0]) == title)
+      queue();
+    else
+      WhenWindowUp(title, queue);
+  });
+}
+
+class ContextCommandsTest : public CommandAPITest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(0, Open());
+    ASSERT_EQ(1, CMSM_Init(nullptr));
+    FSSpec rgb{}, cmyk{};
+    ASSERT_EQ(1, CMSM_GetDefaultProfiles(&rgb, &cmyk, nullptr));
+    Prefs()->setFSSpec(uipb::kRGBProfile, rgb);
+    Prefs()->setFSSpec(uipb::kCMYKProfile, cmyk);
+    InstallContextBodies();
+    model_ = GetCurrentModelCode();
+    ASSERT_EQ(noErr, CXMSavePreference(kPrefModel, model_, Prefs()));
+    settings_ = Folder("Settings");
+    home_ = Folder("Settings/Home");
+    other_ = Folder("Settings/Other");
+    toolModes_ = GetMenu(kToolModeMenu);
+    ASSERT_NE(nullptr, toolModes_);
+    InsertMenu(toolModes_, kInsertHierarchicalMenu);
+    MaterialChoices().clear();
+  }
+  void TearDown() override {
+    DeleteMenu(kToolModeMenu);
+    DisposeMenu(toolModes_);
+    ResetWindowBodies();
+    ResetMenuOwners();
+    CMSM_Term();
+  }
+  static UIPB* Prefs() { return BaseGetUIPB(); }
+  FSSpec Folder(const char* relative) {
+    std::filesystem::create_directories(root_.Join(relative));
+    FSSpec spec{};
+    EXPECT_EQ(noErr, PathToFSSpec(root_.Join(relative).c_str(), &spec));
+    return spec;
+  }
+  // A context holding jobs default jobs of the current material, stored
+  // with the tool mode.
+  void MakeContext(FSSpec folder, int jobs, SInt16 toolMode) {
+    ASSERT_EQ(noErr, CXMSetCurrentContext(&folder));
+    SJDBFlush();
+    for (int i = 0; i < jobs; ++i) ASSERT_GT(CIMCreateOneJob(), 0);
+    SJDBSetCur(SJDBFirst());
+    Prefs()->setS16(uipb::kAutoCorrectionMode, toolMode);
+    ASSERT_EQ(0, CXMUpdateContext(model_, Prefs()));
+  }
+  // The reflective job files of a folder, known by their file type.
+  std::size_t JobFiles(const char* relative) {
+    const OSType type = MDUSetFileType(SJFMGetFileTypeForMaterial(kMaterialReflective, 1), model_);
+    std::size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root_.Join(relative))) {
+      FSSpec file{};
+      FInfo info{};
+      if (PathToFSSpec(entry.path().c_str(), &file) == noErr && FSpGetFInfo(&file, &info) == noErr &&
+          info.fdType == type)
+        ++n;
+    }
+    return n;
+  }
+  static std::string CurrentContextName() {
+    FSSpec current{};
+    CXMGetCurrentContext(&current);
+    return std::string(reinterpret_cast<const char*>(current.name + 1), current.name[0]);
+  }
+
+  SInt16 model_ = 0;
+  FSSpec settings_{}, home_{}, other_{};
+  MenuRef toolModes_ = nullptr;
+};
+
+TEST_F(ContextCommandsTest, LoadingAContextBringsItsJobsAndMovesTheToolModeMark) {
+  MakeContext(other_, 2, 1);
+  MakeContext(home_, 1, 0);
+  CheckMenuItem(toolModes_, 1, true);
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestFileDialogSelect("Other");
+  TBUITestFileDialogClickItem(1);  // Select
+  HandleLoadContext();
+  EXPECT_EQ("Other", CurrentContextName());
+  EXPECT_EQ(2, SJDBGetTotal());
+  EXPECT_EQ(1, Prefs()->s16(uipb::kAutoCorrectionMode));
+  CharParameter mark = 0;
+  GetItemMark(toolModes_, 2, &mark);
+  EXPECT_NE(0, mark);
+  GetItemMark(toolModes_, 1, &mark);
+  EXPECT_EQ(0, mark);
+  // The context left was stored first.
+  EXPECT_EQ(1u, JobFiles("Settings/Home"));
+}
+
+TEST_F(ContextCommandsTest, TheSaveDialogNeverNamesAnExistingFolder) {
+  MakeContext(home_, 2, 0);
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestFileDialogTypeName("Home");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  const size_t beeps = TBUITestCountEffects(kTBEffectBeep);
+  HandleSaveContext();
+  EXPECT_GT(TBUITestCountEffects(kTBEffectBeep), beeps);
+  EXPECT_EQ("Home", CurrentContextName());
+  EXPECT_EQ(2, SJDBGetTotal());
+}
+
+// The switch itself, asked to save the context into its own folder: the
+// state is stored there once and nothing is copied onto itself.
+TEST_F(ContextCommandsTest, AContextSavedAsItselfKeepsItsJobs) {
+  MakeContext(home_, 2, 0);
+  EXPECT_EQ(1, CIMEvent(CIM_SaveContextAs, kCIMPreview, model_, long(&home_)));
+  EXPECT_EQ("Home", CurrentContextName());
+  EXPECT_EQ(2, SJDBGetTotal());
+  EXPECT_EQ(2u, JobFiles("Settings/Home"));
+  EXPECT_EQ(1, CXMValidateContext(&home_));
+}
+
+TEST_F(ContextCommandsTest, SavingAsANewFolderCopiesTheContextThere) {
+  MakeContext(home_, 2, 0);
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestFileDialogTypeName("Copy");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  HandleSaveContext();
+  EXPECT_EQ("Copy", CurrentContextName());
+  EXPECT_EQ(2, SJDBGetTotal());
+  EXPECT_EQ(2u, JobFiles("Settings/Copy"));
+  EXPECT_EQ(2u, JobFiles("Settings/Home"));
+}
+
+TEST_F(ContextCommandsTest, CancelledTemplatesGiveTheReflectiveMaterialBack) {
+  GetMenuOwners().HandleMaterialMenuChanged = [](SInt16 item) { MaterialChoices().push_back(item); };
+  Prefs()->setS16(uipb::kMaterial, kMaterialReflective);
+  WhenWindowUp("New Settings from a Template", [] { TBUITestFileDialogPress(kTBFileDialogCancel); });
+  EXPECT_EQ(userCanceledErr, HandleTemplates());
+  // Positive film (item 2) for the dialog, reflective (item 1) again after.
+  EXPECT_EQ(MaterialChoices(), (std::vector<SInt16>{2, 1}));
+}
+
+TEST_F(ContextCommandsTest, ACancelledNewContextChangesNothing) {
+  MakeContext(home_, 1, 0);
+  WhenWindowUp("New Settings", [] { TBUITestFileDialogPress(kTBFileDialogCancel); });
+  EXPECT_EQ(kCXMDialogCancelled, HandleNewContext());
+  EXPECT_EQ("Home", CurrentContextName());
+  EXPECT_EQ(1, SJDBGetTotal());
+}
+
+}  // namespace
+}  // namespace capitest
