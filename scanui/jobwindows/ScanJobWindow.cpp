@@ -129,7 +129,7 @@ ControlRef WMSJWGetButtonControl(SInt16 id) {
   return c;
 }
 
-ControlRef controlID2Handle(SInt16 id) {
+ControlRef scanjobs::controlID2Handle(SInt16 id) {
   using namespace sjw;
   if (!gScanJobWindow) return nullptr;
   switch (id) {
@@ -145,7 +145,7 @@ ControlRef controlID2Handle(SInt16 id) {
 }
 
 void InitScanJobWindowYellowTags() {
-  YTMRegisterYellowTagsByResource(sjw::SJW().window, [](short key) { return controlID2Handle(key); }, sjw::kHelpTags);
+  YTMRegisterYellowTagsByResource(sjw::SJW().window, [](short key) { return scanjobs::controlID2Handle(key); }, sjw::kHelpTags);
 }
 
 void InitScanJobWindow() {

@@ -30,8 +30,8 @@ TEST_F(ScanJobWindowTest, SetUpPlacesTheButtonsAndSelectsTheCurrentJob) {
   EXPECT_FALSE(IsControlVisible(w.moveUpButton));
   EXPECT_FALSE(IsControlVisible(w.moveDownButton));
   EXPECT_EQ(w.formatButton, nullptr) << "no format button outside batch mode";
-  EXPECT_EQ(controlID2Handle(19005), w.deleteButton);
-  EXPECT_EQ(controlID2Handle(19010), nullptr);
+  EXPECT_EQ(scanjobs::controlID2Handle(19005), w.deleteButton);
+  EXPECT_EQ(scanjobs::controlID2Handle(19010), nullptr);
   Rect list{};
   GetControlBounds(gSJQWDataBrowser, &list);
   EXPECT_EQ(list.bottom, port.bottom - 35);

@@ -46,8 +46,11 @@ void TermScanJobWindow();
 // the distance above the window's bottom edge, its left from the left
 // edge) and shows it; null when it cannot be made.
 ControlRef WMSJWGetButtonControl(SInt16 id);
-// The record's button for control ids 19001 to 19007, else null.
+// The record's button for control ids 19001 to 19007, else null (the
+// preview window has a function of the same name for its own controls).
+namespace scanjobs {
 ControlRef controlID2Handle(SInt16 id);
+}
 void InitScanJobWindowYellowTags();
 void DrawScanJobWindow();
 // 1 (and the arrow cursor) when the mouse is over the visible window, else 0.
