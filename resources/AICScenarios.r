@@ -1,6 +1,7 @@
 // The tool dialog's scenario file: module tables of the thumbnails.
 // Identifiers are 0x6000 plus the sequence image type (bits 0-3), the
-// action (bits 4-6: 0 the buffers, 4 the second stage), the depth flag
+// action (bits 4-6: 0 the buffers, 3 the first stage, 4 the second), the
+// depth flag
 // (bit 7) and the screen code (bits 8-11).
 //
 // The dialog's buffers: 'tsrc' the job's area of the preview at the
@@ -293,4 +294,566 @@ resource 'ssqN' (26057, "Thumbnail, colour correction, type 9, high-depth previe
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// First stages on the classic screens: the source buffer as the screen's
+// second stage reads it. The colour and indexed jobs' copies are drawn as
+// they are (an indexed job's tone and palette come in the second stage), so
+// the stage reads the rows in place.
+
+resource 'ssqN' (24627, "Thumbnail, first stage, density range, type 3") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24755, "Thumbnail, first stage, density range, type 3, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24632, "Thumbnail, first stage, density range, type 8") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24760, "Thumbnail, first stage, density range, type 8, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24633, "Thumbnail, first stage, density range, type 9") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24761, "Thumbnail, first stage, density range, type 9, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24628, "Thumbnail, first stage, density range, indexed colour") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24756, "Thumbnail, first stage, density range, indexed colour, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24631, "Thumbnail, first stage, density range, indexed colour, second kind") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24759, "Thumbnail, first stage, density range, indexed colour, second kind, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24883, "Thumbnail, first stage, curves, type 3") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25011, "Thumbnail, first stage, curves, type 3, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24888, "Thumbnail, first stage, curves, type 8") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25016, "Thumbnail, first stage, curves, type 8, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24889, "Thumbnail, first stage, curves, type 9") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25017, "Thumbnail, first stage, curves, type 9, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24884, "Thumbnail, first stage, curves, indexed colour") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25012, "Thumbnail, first stage, curves, indexed colour, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24887, "Thumbnail, first stage, curves, indexed colour, second kind") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25015, "Thumbnail, first stage, curves, indexed colour, second kind, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25139, "Thumbnail, first stage, filter, type 3") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25267, "Thumbnail, first stage, filter, type 3, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25144, "Thumbnail, first stage, filter, type 8") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25272, "Thumbnail, first stage, filter, type 8, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25145, "Thumbnail, first stage, filter, type 9") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25273, "Thumbnail, first stage, filter, type 9, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25140, "Thumbnail, first stage, filter, indexed colour") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25268, "Thumbnail, first stage, filter, indexed colour, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25143, "Thumbnail, first stage, filter, indexed colour, second kind") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25271, "Thumbnail, first stage, filter, indexed colour, second kind, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25395, "Thumbnail, first stage, white and black points, type 3") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25523, "Thumbnail, first stage, white and black points, type 3, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25400, "Thumbnail, first stage, white and black points, type 8") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25528, "Thumbnail, first stage, white and black points, type 8, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25401, "Thumbnail, first stage, white and black points, type 9") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25529, "Thumbnail, first stage, white and black points, type 9, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25396, "Thumbnail, first stage, white and black points, indexed colour") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25524, "Thumbnail, first stage, white and black points, indexed colour, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25399, "Thumbnail, first stage, white and black points, indexed colour, second kind") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25527, "Thumbnail, first stage, white and black points, indexed colour, second kind, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25651, "Thumbnail, first stage, brightness and contrast, type 3") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25779, "Thumbnail, first stage, brightness and contrast, type 3, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25656, "Thumbnail, first stage, brightness and contrast, type 8") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25784, "Thumbnail, first stage, brightness and contrast, type 8, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25657, "Thumbnail, first stage, brightness and contrast, type 9") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25785, "Thumbnail, first stage, brightness and contrast, type 9, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25652, "Thumbnail, first stage, brightness and contrast, indexed colour") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25780, "Thumbnail, first stage, brightness and contrast, indexed colour, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25655, "Thumbnail, first stage, brightness and contrast, indexed colour, second kind") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25783, "Thumbnail, first stage, brightness and contrast, indexed colour, second kind, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25907, "Thumbnail, first stage, colour correction, type 3") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (26035, "Thumbnail, first stage, colour correction, type 3, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25912, "Thumbnail, first stage, colour correction, type 8") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (26040, "Thumbnail, first stage, colour correction, type 8, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25913, "Thumbnail, first stage, colour correction, type 9") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (26041, "Thumbnail, first stage, colour correction, type 9, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25908, "Thumbnail, first stage, colour correction, indexed colour") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (26036, "Thumbnail, first stage, colour correction, indexed colour, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25911, "Thumbnail, first stage, colour correction, indexed colour, second kind") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (26039, "Thumbnail, first stage, colour correction, indexed colour, second kind, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+// Second stages of indexed jobs (sequence image types 4 and 7): the tone,
+// then the job's palette, which the preview window made; the display module
+// shows the palette's colours. The dialog switches the palette module off
+// while an event is handled and on again for the redraw at its end.
+
+resource 'ssqN' (24644, "Thumbnail, density range, indexed colour") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24772, "Thumbnail, density range, indexed colour, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24647, "Thumbnail, density range, indexed colour, second kind") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24775, "Thumbnail, density range, indexed colour, second kind, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24900, "Thumbnail, curves, indexed colour") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25028, "Thumbnail, curves, indexed colour, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24903, "Thumbnail, curves, indexed colour, second kind") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25031, "Thumbnail, curves, indexed colour, second kind, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25156, "Thumbnail, filter, indexed colour") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25284, "Thumbnail, filter, indexed colour, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25159, "Thumbnail, filter, indexed colour, second kind") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25287, "Thumbnail, filter, indexed colour, second kind, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25412, "Thumbnail, white and black points, indexed colour") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25540, "Thumbnail, white and black points, indexed colour, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25415, "Thumbnail, white and black points, indexed colour, second kind") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25543, "Thumbnail, white and black points, indexed colour, second kind, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25668, "Thumbnail, brightness and contrast, indexed colour") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25796, "Thumbnail, brightness and contrast, indexed colour, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25671, "Thumbnail, brightness and contrast, indexed colour, second kind") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25799, "Thumbnail, brightness and contrast, indexed colour, second kind, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25924, "Thumbnail, colour correction, indexed colour") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (26052, "Thumbnail, colour correction, indexed colour, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25927, "Thumbnail, colour correction, indexed colour, second kind") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (26055, "Thumbnail, colour correction, indexed colour, second kind, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }

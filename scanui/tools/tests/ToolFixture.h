@@ -11,8 +11,13 @@
 #include <glimmerset/ToolDialog.h>
 #include <glimmerset/ToolMessages.h>
 
+#include <servicore/ColorModules.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
+
+#include <pixelmill/Palette.h>
 
 #include <utilkit/KeyFilters.h>
 
@@ -155,9 +160,22 @@ struct BusLog {
 };
 inline BusLog gBus;
 
+// What the preview window does for an indexed job without a palette when
+// told its settings changed: makes the uniform one into the job's settings.
+inline void MakeJobPalette() {
+  Handle h = nullptr;
+  SJDBGetUISB(SJDBGetCur(), nullptr, &h);
+  UISB* job = h ? reinterpret_cast<UISB*>(*h) : nullptr;
+  if (!job || job->blockHandle(kBlockPalette)) return;
+  Handle palette = NewHandleClear(768);
+  ICMCreatePalette(kPaletteUniform, nullptr, palette);
+  job->setBlock(kBlockPalette, palette, 768);  // the job owns it now
+}
+
 inline SInt16 PreviewCommand(SInt16 message, SInt16, long p1, long p2) {
   gBus.lines.push_back("PW " + std::to_string(message) + " " + std::to_string(p1));
   if (message == CIM_QueryPreviewUpdate && p2) *reinterpret_cast<SInt16*>(p2) = gBus.previewUpdating ? 1 : 0;
+  if (message == CIM_SettingsChanged && (p1 & 0x40000)) MakeJobPalette();
   return 1;
 }
 inline SInt16 SettingsCommand(SInt16 message, SInt16, long p1, long p2) {
