@@ -10,30 +10,46 @@
 // size when a screen starts.
 
 resource 'ssqN' (24579, "Thumbnail buffers, RGB") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (24707, "Thumbnail buffers, RGB, high-depth preview") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (24581, "Thumbnail buffers, CMYK") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (24709, "Thumbnail buffers, CMYK, high-depth preview") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -856,4 +872,494 @@ resource 'ssqN' (26055, "Thumbnail, colour correction, indexed colour, second ki
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The LCH tool set ('ssqL', the same identifiers) for colour jobs
+// (sequence image types 3 tagged, 8 matched) on its own screens: white
+// and black points (3), gradation (4), colour cast (5), saturation (6),
+// selective colour (7). The first stage takes the source buffer from the scanner's colours
+// to Lab ('cms ' kind 5) and to LCH ('lchc' 1) into 'tlch'; the second
+// runs the LCH tools from there into 'tlc2' (the first stage's copy stays
+// as it is for the next redraw), back to Lab and to the RGB destination
+// (kind 9) into the display pixels. Tools the job does not use stand aside
+// and copy.
+
+resource 'ssqL' (25395, "Thumbnail, LCH first stage, white and black points, type 3") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25411, "Thumbnail, LCH, white and black points, type 3") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25523, "Thumbnail, LCH first stage, white and black points, type 3, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25539, "Thumbnail, LCH, white and black points, type 3, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25400, "Thumbnail, LCH first stage, white and black points, type 8") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25416, "Thumbnail, LCH, white and black points, type 8") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25528, "Thumbnail, LCH first stage, white and black points, type 8, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25544, "Thumbnail, LCH, white and black points, type 8, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25651, "Thumbnail, LCH first stage, gradation, type 3") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25667, "Thumbnail, LCH, gradation, type 3") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25779, "Thumbnail, LCH first stage, gradation, type 3, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25795, "Thumbnail, LCH, gradation, type 3, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25656, "Thumbnail, LCH first stage, gradation, type 8") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25672, "Thumbnail, LCH, gradation, type 8") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25784, "Thumbnail, LCH first stage, gradation, type 8, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25800, "Thumbnail, LCH, gradation, type 8, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25907, "Thumbnail, LCH first stage, colour cast, type 3") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25923, "Thumbnail, LCH, colour cast, type 3") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26035, "Thumbnail, LCH first stage, colour cast, type 3, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26051, "Thumbnail, LCH, colour cast, type 3, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25912, "Thumbnail, LCH first stage, colour cast, type 8") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25928, "Thumbnail, LCH, colour cast, type 8") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26040, "Thumbnail, LCH first stage, colour cast, type 8, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26056, "Thumbnail, LCH, colour cast, type 8, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26163, "Thumbnail, LCH first stage, saturation, type 3") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26179, "Thumbnail, LCH, saturation, type 3") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26291, "Thumbnail, LCH first stage, saturation, type 3, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26307, "Thumbnail, LCH, saturation, type 3, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26168, "Thumbnail, LCH first stage, saturation, type 8") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26184, "Thumbnail, LCH, saturation, type 8") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26296, "Thumbnail, LCH first stage, saturation, type 8, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26312, "Thumbnail, LCH, saturation, type 8, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26419, "Thumbnail, LCH first stage, selective colour, type 3") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26435, "Thumbnail, LCH, selective colour, type 3") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26547, "Thumbnail, LCH first stage, selective colour, type 3, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26563, "Thumbnail, LCH, selective colour, type 3, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26424, "Thumbnail, LCH first stage, selective colour, type 8") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26440, "Thumbnail, LCH, selective colour, type 8") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26552, "Thumbnail, LCH first stage, selective colour, type 8, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26568, "Thumbnail, LCH, selective colour, type 8, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }

@@ -32,6 +32,10 @@
 namespace {
 
 constexpr BufferType kSourceBuffer = FourCC("tsrc"), kDisplayBuffer = FourCC("tdsp");
+// The LCH tool set's: the first stage's Lab and LCH copies, the LCH pixels
+// the second stage edits.
+constexpr BufferType kLabBuffer = FourCC("tlab"), kLchBuffer = FourCC("tlch"), kLchEditBuffer = FourCC("tlc2"),
+                     kLchRGBBuffer = FourCC("trgb");
 // Actions of the thumbnails' module tables.
 constexpr SInt16 kStageFirst = 3, kStageSecond = 4;
 // The density-range screen keeps the job's bit depth for its first stage.
@@ -44,6 +48,14 @@ BufferLayoutRec* LayoutOf(BufferListRef list, BufferType type) {
 }
 
 bool IsIndexedJob(SInt16 type) { return type == 4 || type == 7; }
+
+// The job's colour profile set and negative-film profile, which the colour
+// modules of a run need: false without a profile set.
+bool JobHasProfiles(UISB* job, UIPB* uipb) {
+  if (PFLM_SetProfileSet2Job(job, uipb) != 1) return false;
+  NEGCFPM_SetNegProfileRef2Job(job, uipb);
+  return true;
+}
 
 // Lays a buffer out for an image of width x height; false when it does not
 // hold one.
@@ -163,7 +175,9 @@ SInt16 AICMainDlg::SetUpAICOriginal() {
   const SInt32 w = mAfterThumbRect.right - mAfterThumbRect.left, h = mAfterThumbRect.bottom - mAfterThumbRect.top;
   if (w <= 0 || h <= 0 || mJobFrame.right <= mJobFrame.left || mJobFrame.bottom <= mJobFrame.top) return 0;
   if (!Layout(mBufferRef, kSourceBuffer, w, h, 3, kIBFormatcrgb) ||
-      !Layout(mBufferRef, kDisplayBuffer, w, h, 4, kIBFormat0rgb))
+      !Layout(mBufferRef, kDisplayBuffer, w, h, 4, kIBFormat0rgb) || !Layout(mBufferRef, kLabBuffer, w, h, 3, kIBFormatLAB) ||
+      !Layout(mBufferRef, kLchBuffer, w, h, 3, kIBFormatLCH) || !Layout(mBufferRef, kLchEditBuffer, w, h, 3, kIBFormatLCH) ||
+      !Layout(mBufferRef, kLchRGBBuffer, w, h, 3, kIBFormatcrgb))
     return -108;
   IMAGEBUF preview{};
   if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview)) return -1;
@@ -201,9 +215,10 @@ SInt16 AICMainDlg::SetUpAICFirstStage() {
   else if ((type == 4 || type == 7) && classicScreen) job->setS16(uisb::kImageType, 3);
   else if (type >= 0 && type <= 2) job->setS16(uisb::kImageType, 3);
   if (mScreenNumber != kDensityRangeScreen) job->setS16(uisb::kBitsPerChannel, 8);
-  SInt16 result = -108;
-  if (auto* sequence = new (std::nothrow) SSEQ(table)) {
-    result = sequence->constructResult();
+  SInt16 result = 0;  // without colour profiles the stage does not run
+  if (JobHasProfiles(job, mUIPB)) {
+    auto* sequence = new (std::nothrow) SSEQ(table);
+    result = sequence ? sequence->constructResult() : SInt16(-108);
     if (result >= 0) {
       LONGRECT rect{0, 0, mAfterThumbRect.right - mAfterThumbRect.left, mAfterThumbRect.bottom - mAfterThumbRect.top};
       ImageInfo info{};
@@ -317,9 +332,8 @@ SInt16 AICMainDlg::PreThumbnailDraw(short item) {
   const SInt8 state = HGetState(mUISB);
   HLock(mUISB);
   UISB* job = Job();
-  SInt16 result = PFLM_SetProfileSet2Job(job, mUIPB) == 1 ? SInt16(1) : SInt16(0);
+  SInt16 result = JobHasProfiles(job, mUIPB) ? SInt16(1) : SInt16(0);
   if (result == 1) {
-    NEGCFPM_SetNegProfileRef2Job(job, mUIPB);
     result = mSequence->parameters(job, mUIPB, mUIPB->s16(uipb::kModelCode));
     if (result >= 0) result = mSequence->updateParameters(job, -1, mUIPB, -1);
   }

@@ -5,6 +5,8 @@
 
 #include <glimmerset/PreviewBuffer.h>
 
+#include <servicore/LchBuffers.h>
+
 #include <pixelmill/IndexedColor.h>
 #include <pixelmill/ScaleBits.h>
 
@@ -194,6 +196,73 @@ TEST_F(ToolThumbnailsTest, AnIndexedJobIsDrawnInItsPalette) {
     if (type == 4) Save("tool_dialog_thumbnails_indexed_edited");
     Click(2);
   }
+}
+
+}  // namespace
+}  // namespace tooltest
+
+namespace tooltest {
+namespace {
+
+// The LCH conversion tables are cached for the run, as the suite does at
+// start.
+class ToolThumbnailsLCHTest : public ToolThumbnailsTest {
+ protected:
+  void SetUp() override {
+    ToolThumbnailsTest::SetUp();
+    ASSERT_EQ(1, T3_LCH2LABInit(nullptr));
+  }
+  void TearDown() override {
+    ToolThumbnailsTest::TearDown();
+    T3_LCH2LABTerm();
+  }
+};
+
+// The gradation screen of the LCH tool set: its record's value is the
+// lightness gamma (100 + the test screen's value).
+SInt16 GammaTo(void* record, UISB* job, UIPB*, AICMainDlg*) {
+  job->set16(uisb::kGradMode, 0);
+  job->set16(uisb::kGradGamma, UInt16(100 + static_cast<TestRecord*>(record)->brightness));
+  return 1;
+}
+SInt16 GammaFrom(void* record, UISB* job, UIPB*, AICMainDlg*) {
+  static_cast<TestRecord*>(record)->brightness = SInt32(job->u16(uisb::kGradGamma)) - 100;
+  return 1;
+}
+
+// The thumbnails of a colour job on the LCH tool set go through the LCH
+// space and back: the job's colours, near the preview's; each edit of the
+// gradation redraws the after-thumbnail from the first stage's copy, so two
+// edits draw what a dialog opened on the final gamma draws.
+TEST_F(ToolThumbnailsLCHTest, AnEditOnTheLCHToolSetRedrawsFromTheFirstStage) {
+  AICRegisterScreenClass(
+      AICScreenClass{23, 0xFF, MakeTestScreen<23>, sizeof(TestRecord), GammaFrom, GammaTo, 0});
+  WithPreview();
+  Job()->set16(uisb::kGradMode, 0);
+  Job()->set16(uisb::kGradGamma, 100);
+  ASSERT_EQ(1, OpenDialog(4, 1));
+  const std::vector<UInt8> source = ScaledPreview(), before = Pixels(10);
+  ASSERT_EQ(source.size(), before.size());
+  int far = 0;
+  for (size_t i = 0; i < before.size(); ++i) far += std::abs(int(before[i]) - int(source[i])) > 40;
+  EXPECT_EQ(0, far) << "the colours through the LCH space stay near the preview's";
+  EXPECT_EQ(before, Pixels(9));
+  Save("tool_dialog_thumbnails_lch");
+
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  const std::vector<UInt8> once = Pixels(10);
+  EXPECT_NE(before, once);
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  const std::vector<UInt8> twice = Pixels(10);
+  EXPECT_NE(once, twice);
+  EXPECT_EQ(before, Pixels(9)) << "the before-thumbnail keeps the settings the dialog opened with";
+  Save("tool_dialog_thumbnails_lch_edited");
+  Click(1);
+  ASSERT_EQ(140, Job()->u16(uisb::kGradGamma));
+
+  ASSERT_EQ(1, OpenDialog(4, 1));
+  EXPECT_EQ(twice, Pixels(10));
+  Click(2);
 }
 
 }  // namespace
