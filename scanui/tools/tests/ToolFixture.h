@@ -1,8 +1,9 @@
 // Fixture of the tool dialog's tests: an overview of the simulated
 // scanner's stripe page in the preview, a current job over part of it, the
-// dialog's scenario file in the maker's folder, the bus's window commands
-// answered here, and a simple screen registered for every screen number:
-// an edit field holding the job's brightness and a button that raises it.
+// dialog's scenario file in the maker's folder, the LCH conversion tables,
+// the bus's window commands answered here, and a simple screen registered
+// for every screen number: an edit field holding the job's brightness and a
+// button that raises it.
 #pragma once
 
 #include "PreviewFixture.h"
@@ -13,6 +14,7 @@
 
 #include <servicore/ColorModules.h>
 #include <servicore/JobDatabase.h>
+#include <servicore/LchBuffers.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -201,12 +203,16 @@ class ToolDialogTest : public previewtest::PreviewTest, public TBUITestSession {
     GetWindowCommands() = WindowCommands{PreviewCommand, SettingsCommand, OtherCommand, OtherCommand};
     RegisterTestScreens<10, 11, 12, 13, 14, 15, 16, 22, 23, 24, 25, 26>();
     gScreenInitResult = 1;
+    // The LCH conversion tables the LCH tool set's thumbnails borrow, cached
+    // as the suite does at start.
+    ASSERT_EQ(1, T3_LCH2LABInit(nullptr));
     gDeletedButtons = 0;
   }
   void TearDown() override {
     if (gAICDlgObj) AIETerm();
     AICClearScreenClasses();
     ResetWindowCommands();
+    T3_LCH2LABTerm();
     EXPECT_EQ(0, gLiveScreens);
     PreviewTest::TearDown();
   }

@@ -5,8 +5,6 @@
 
 #include <glimmerset/PreviewBuffer.h>
 
-#include <servicore/LchBuffers.h>
-
 #include <pixelmill/IndexedColor.h>
 #include <pixelmill/ScaleBits.h>
 
@@ -204,19 +202,7 @@ TEST_F(ToolThumbnailsTest, AnIndexedJobIsDrawnInItsPalette) {
 namespace tooltest {
 namespace {
 
-// The LCH conversion tables are cached for the run, as the suite does at
-// start.
-class ToolThumbnailsLCHTest : public ToolThumbnailsTest {
- protected:
-  void SetUp() override {
-    ToolThumbnailsTest::SetUp();
-    ASSERT_EQ(1, T3_LCH2LABInit(nullptr));
-  }
-  void TearDown() override {
-    ToolThumbnailsTest::TearDown();
-    T3_LCH2LABTerm();
-  }
-};
+using ToolThumbnailsLCHTest = ToolThumbnailsTest;
 
 // The gradation screen of the LCH tool set: its record's value is the
 // lightness gamma (100 + the test screen's value).
