@@ -338,6 +338,9 @@ SInt16 AICMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
   GrafPtr port = nullptr;
   GetPort(&port);
   SetPortWindowPort(window);
+  // An indexed job's thumbnails go without their palette while the event
+  // is handled, and get one redraw with it at the end.
+  SetAICModuleDisableRequestFlags(1);
   SInt16 result = 0;
   short item = 0;
   bool hit = false;
@@ -447,6 +450,10 @@ SInt16 AICMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
         else if (item <= mBaseItemCount) result &= ~kAICHandled;
         break;
     }
+  }
+  if ((mIndexedState & 0x8000) && mDialog && !(result & kAICClosed)) {
+    mIndexedState &= UInt16(~0x8000);
+    PostUpdateThumbnail(1, 1);
   }
   if (mDialog) SetPort(port);
   return result;

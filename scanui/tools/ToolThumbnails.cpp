@@ -7,12 +7,16 @@
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
 
+#include <servicore/ColorModules.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/JobProfiles.h>
+#include <servicore/MThread.h>
 #include <servicore/NegFilmProfiles.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/ScanSequence.h>
+#include <servicore/SequencePacket.h>
+#include <servicore/SettingsBlocks.h>
 #include <servicore/SequenceSelection.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -28,11 +32,29 @@
 namespace {
 
 constexpr BufferType kSourceBuffer = FourCC("tsrc"), kDisplayBuffer = FourCC("tdsp");
+// The LCH tool set's: the first stage's Lab and LCH copies, the LCH pixels
+// the second stage edits.
+constexpr BufferType kLabBuffer = FourCC("tlab"), kLchBuffer = FourCC("tlch"), kLchEditBuffer = FourCC("tlc2"),
+                     kLchRGBBuffer = FourCC("trgb");
+// Actions of the thumbnails' module tables.
+constexpr SInt16 kStageFirst = 3, kStageSecond = 4;
+// The density-range screen keeps the job's bit depth for its first stage.
+constexpr SInt16 kDensityRangeScreen = 11;
 
 BufferLayoutRec* LayoutOf(BufferListRef list, BufferType type) {
   long refCon = 0;
   if (!list || BUFMGetBufferInfo(list, type, nullptr, nullptr, nullptr, &refCon) != 0) return nullptr;
   return reinterpret_cast<BufferLayoutRec*>(refCon);
+}
+
+bool IsIndexedJob(SInt16 type) { return type == 4 || type == 7; }
+
+// The job's colour profile set and negative-film profile, which the colour
+// modules of a run need: false without a profile set.
+bool JobHasProfiles(UISB* job, UIPB* uipb) {
+  if (PFLM_SetProfileSet2Job(job, uipb) != 1) return false;
+  NEGCFPM_SetNegProfileRef2Job(job, uipb);
+  return true;
 }
 
 // Lays a buffer out for an image of width x height; false when it does not
@@ -118,10 +140,33 @@ SInt16 AICMainDlg::InitSequences() {
     delete mSequence;
     mSequence = nullptr;
   }
+  mIndexedState = 0;
   if (!PreviewHoldsImage()) return 0;
-  SInt16 result = SetUpAICOriginal();
-  if (result == 1) result = SetUpAICSecondStage();
+  return SetUpAICSSeqences(0xB);
+}
+
+SInt16 AICMainDlg::SetUpAICSSeqences(SInt16 stages) {
+  SInt16 result = 1;
+  if ((stages & 0x1) && result == 1) result = SetUpAICOriginal();
+  if ((stages & 0x2) && result == 1) result = SetUpAICFirstStage();
+  if ((stages & 0x4) && result == 1) result = SetUpAICHistogramSeq();
+  if ((stages & 0x8) && result == 1) result = SetUpAICSecondStage();
   return result;
+}
+
+// The first and second stages run in the LCH space on the LCH tool set
+// (but for line art and halftone), in the native one otherwise.
+ModuleTableHdl AICMainDlg::LoadStageTable(SInt16 action) const {
+  const SInt16 mode = ToolMode(), type = ImageType();
+  const SInt16 space = mode == 1 && type != 0 && type != 1 ? 1 : 0;
+  const SInt16 code = ScreenNumberToSCSQScreenNumber(type == 0 || type == 1 ? 0 : mode, mScreenNumber);
+  const SInt16 previous = CurResFile();
+  UseResFile(mScenarioResFile);
+  ModuleTableHdl table = SSEQ::getSequence(
+      GetSequenceResType(space),
+      SInt16(SQID_GetAICScreenID(space, GetSequenceImageType(Job(), mUIPB), code, mPreviewDepth > 8 ? 1 : 0, action)));
+  UseResFile(previous);
+  return table;
 }
 
 // The job's area of the preview image, at the after-thumbnail's size, into
@@ -130,7 +175,9 @@ SInt16 AICMainDlg::SetUpAICOriginal() {
   const SInt32 w = mAfterThumbRect.right - mAfterThumbRect.left, h = mAfterThumbRect.bottom - mAfterThumbRect.top;
   if (w <= 0 || h <= 0 || mJobFrame.right <= mJobFrame.left || mJobFrame.bottom <= mJobFrame.top) return 0;
   if (!Layout(mBufferRef, kSourceBuffer, w, h, 3, kIBFormatcrgb) ||
-      !Layout(mBufferRef, kDisplayBuffer, w, h, 4, kIBFormat0rgb))
+      !Layout(mBufferRef, kDisplayBuffer, w, h, 4, kIBFormat0rgb) || !Layout(mBufferRef, kLabBuffer, w, h, 3, kIBFormatLAB) ||
+      !Layout(mBufferRef, kLchBuffer, w, h, 3, kIBFormatLCH) || !Layout(mBufferRef, kLchEditBuffer, w, h, 3, kIBFormatLCH) ||
+      !Layout(mBufferRef, kLchRGBBuffer, w, h, 3, kIBFormatcrgb))
     return -108;
   IMAGEBUF preview{};
   if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview)) return -1;
@@ -153,26 +200,61 @@ SInt16 AICMainDlg::SetUpAICOriginal() {
   return copied ? 1 : -1;
 }
 
-// The screen's second stage, prepared over the dialog's buffers.
-SInt16 AICMainDlg::SetUpAICSecondStage() {
-  const SInt16 mode = ToolMode(), type = ImageType();
-  const SInt16 space = mode == 1 && type != 0 && type != 1 ? 1 : 0;
-  const SInt16 code = ScreenNumberToSCSQScreenNumber(type == 0 || type == 1 ? 0 : mode, mScreenNumber);
-  const SInt16 previous = CurResFile();
-  UseResFile(mScenarioResFile);
-  ModuleTableHdl table = SSEQ::getSequence(
-      GetSequenceResType(space),
-      SInt16(SQID_GetAICScreenID(space, GetSequenceImageType(Job(), mUIPB), code, mPreviewDepth > 8 ? 1 : 0, 4)));
-  UseResFile(previous);
+// The source buffer prepared for the screen, once per screen: the job's
+// image type as the screen's tables expect it for the run.
+SInt16 AICMainDlg::SetUpAICFirstStage() {
+  ModuleTableHdl table = LoadStageTable(kStageFirst);
   if (!table) return 0;  // a kind of job the thumbnails do not draw: the screen runs without them
+  const SInt8 state = HGetState(mUISB);
+  HLock(mUISB);
+  UISB* job = Job();
+  const SInt16 type = job->s16(uisb::kImageType), depth = job->s16(uisb::kBitsPerChannel);
+  const bool lchScreen = mScreenNumber >= 22 && mScreenNumber <= 26;
+  const bool classicScreen = mScreenNumber >= 11 && mScreenNumber <= 16;
+  if (type >= 3 && type <= 7 && lchScreen) job->setS16(uisb::kImageType, 8);
+  else if ((type == 4 || type == 7) && classicScreen) job->setS16(uisb::kImageType, 3);
+  else if (type >= 0 && type <= 2) job->setS16(uisb::kImageType, 3);
+  if (mScreenNumber != kDensityRangeScreen) job->setS16(uisb::kBitsPerChannel, 8);
+  SInt16 result = 0;  // without colour profiles the stage does not run
+  if (JobHasProfiles(job, mUIPB)) {
+    auto* sequence = new (std::nothrow) SSEQ(table);
+    result = sequence ? sequence->constructResult() : SInt16(-108);
+    if (result >= 0) {
+      LONGRECT rect{0, 0, mAfterThumbRect.right - mAfterThumbRect.left, mAfterThumbRect.bottom - mAfterThumbRect.top};
+      ImageInfo info{};
+      result = sequence->doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqBufferInfo | kSeqJobRect |
+                                        kSeqRun | kSeqTerm,
+                                    mBufferRef, job, mUIPB, 0, nullptr, &info, &rect, nullptr);
+    }
+    delete sequence;
+  }
+  job->setS16(uisb::kImageType, type);
+  job->setS16(uisb::kBitsPerChannel, depth);
+  HSetState(mUISB, state);
+  SSEQ::disposeSequence(table);
+  return result;
+}
+
+// The screen's second stage, prepared over the dialog's buffers and kept
+// for every redraw.
+SInt16 AICMainDlg::SetUpAICSecondStage() {
+  ModuleTableHdl table = LoadStageTable(kStageSecond);
+  if (!table) return 0;
   auto* sequence = new (std::nothrow) SSEQ(table);
   SInt16 result = sequence ? sequence->constructResult() : SInt16(-108);
-  if (result >= 0) result = sequence->init();
-  if (result >= 0) result = sequence->assignBuffers(mBufferRef);
   if (result >= 0) {
+    const SInt8 state = HGetState(mUISB);
+    HLock(mUISB);
+    LONGRECT rect{0, 0, mAfterThumbRect.right - mAfterThumbRect.left, mAfterThumbRect.bottom - mAfterThumbRect.top};
+    ImageInfo info{};
+    result = sequence->doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqBufferInfo | kSeqJobRect,
+                                  mBufferRef, Job(), mUIPB, 0, nullptr, &info, &rect, nullptr);
+    HSetState(mUISB, state);
+  }
+  if (result == 1) {
     mSequence = sequence;
-    result = 1;
   } else {
+    if (sequence && result != -108) sequence->term();
     delete sequence;
   }
   SSEQ::disposeSequence(table);
@@ -184,14 +266,52 @@ SInt16 AICMainDlg::SetUpAICSecondStage() {
 void AICMainDlg::UpdateThumbnail(SInt16 drawAfter, SInt16 notify) {
   if (!mDialog) return;
   if (PreviewHoldsImage() && drawAfter && !(mUIPB->u16(uipb::kPrefWord124) & kThumbnailsHidden)) {
-    if (PreThumbnailDraw(10)) {
-      SendCommand(10, qcmd_DrawSelf, nullptr);
-      PostThumbnailDraw(10);
+    if ((mIndexedState & 0x1) != (mIndexedRequest & 0x1)) {
+      mIndexedState = UInt16((mIndexedState & ~0x1) | (mIndexedRequest & 0x1));
+      const bool off = mIndexedState & 0x1;
+      if (mSequence) mSequence->setModule(nullptr, kIndexColorModuleType, kObjEnable, off ? 0 : 1, 0, 0, 0);
+      if (off) mIndexedState |= 0x8000;
+    }
+    if (!IsIndexedJob(ImageType()) || IsOKToDrawIndexedColor()) {
+      if (PreThumbnailDraw(10)) {
+        SendCommand(10, qcmd_DrawSelf, nullptr);
+        PostThumbnailDraw(10);
+      }
     }
   }
   if (notify && (mUIPB->u16(uipb::kPrefWord124) & kPreviewFollows))
     CIMEvent(CIM_SettingsEdited, kCIMToolDialog, long(mToolFlag), 0);
   InvalWholeWindow(GetDialogWindow(mDialog));
+}
+
+void AICMainDlg::SetAICModuleDisableRequestFlags(UInt32 flags) {
+  if (IsIndexedJob(ImageType()) && (flags & 0x1)) mIndexedRequest = 1;
+}
+
+Boolean AICMainDlg::IsOKToDrawIndexedColor() const {
+  return (mIndexedState & 0x1) || (Job() && Job()->blockHandle(kBlockPalette));
+}
+
+// The final redraw of an indexed job once an event is over: the preview
+// window makes the job's palette again from the edited settings, and the
+// thumbnail is drawn through it. A palette that does not come within the
+// wait's limit leaves the module off, so the thumbnail still shows the tone.
+void AICMainDlg::PostUpdateThumbnail(SInt16 redraw, UInt32 flags) {
+  if (IsIndexedJob(ImageType()) && (flags & 0x1)) {
+    mIndexedRequest &= UInt16(~0x1);
+    UISB* job = Job();
+    if (Handle palette = job->blockHandle(kBlockPalette)) DisposeHandle(palette);
+    job->clearBlock(kBlockPalette);
+    CIMEvent(CIM_ToolPreviewRefresh, kCIMToolDialog, 0x40000, 0);
+    const UInt32 start = TickCount();
+    while (!Job()->blockHandle(kBlockPalette) && TickCount() - start < kPreviewWaitTicks) {
+      MThreadYieldCPU();
+      Delay(1, nullptr);
+    }
+    if (!Job()->blockHandle(kBlockPalette)) mIndexedRequest |= 0x1;
+    else if (mSequence) mSequence->updateParameters(Job(), -1, mUIPB, -1);
+  }
+  if (redraw) UpdateThumbnail(1, 0);
 }
 
 SInt16 AICMainDlg::PreThumbnailDraw(short item) {
@@ -206,14 +326,14 @@ SInt16 AICMainDlg::PreThumbnailDraw(short item) {
     mUISB = SJDBGetBackupJob();
     mSavedSelColorWord = mUIPB->u16(kAICSelColorWord);
     mUIPB->set16(kAICSelColorWord, UInt16(mSavedSelColorWord & 0x7FFF));
+    SetUpAICSSeqences(3);
   }
   if (!mSequence || !Job()) return 0;
   const SInt8 state = HGetState(mUISB);
   HLock(mUISB);
   UISB* job = Job();
-  SInt16 result = PFLM_SetProfileSet2Job(job, mUIPB) == 1 ? SInt16(1) : SInt16(0);
+  SInt16 result = JobHasProfiles(job, mUIPB) ? SInt16(1) : SInt16(0);
   if (result == 1) {
-    NEGCFPM_SetNegProfileRef2Job(job, mUIPB);
     result = mSequence->parameters(job, mUIPB, mUIPB->s16(uipb::kModelCode));
     if (result >= 0) result = mSequence->updateParameters(job, -1, mUIPB, -1);
   }
@@ -281,6 +401,7 @@ SInt16 AICMainDlg::PostThumbnailDraw(short item) {
   mUISB = mSavedUISB;
   mSavedUISB = nullptr;
   mUIPB->set16(kAICSelColorWord, mSavedSelColorWord);
+  SetUpAICSSeqences(3);
   return 1;
 }
 

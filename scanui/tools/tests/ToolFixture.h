@@ -1,8 +1,9 @@
 // Fixture of the tool dialog's tests: an overview of the simulated
 // scanner's stripe page in the preview, a current job over part of it, the
-// dialog's scenario file in the maker's folder, the bus's window commands
-// answered here, and a simple screen registered for every screen number:
-// an edit field holding the job's brightness and a button that raises it.
+// dialog's scenario file in the maker's folder, the LCH conversion tables,
+// the bus's window commands answered here, and a simple screen registered
+// for every screen number: an edit field holding the job's brightness and a
+// button that raises it.
 #pragma once
 
 #include "PreviewFixture.h"
@@ -11,8 +12,14 @@
 #include <glimmerset/ToolDialog.h>
 #include <glimmerset/ToolMessages.h>
 
+#include <servicore/ColorModules.h>
+#include <servicore/JobDatabase.h>
+#include <servicore/LchBuffers.h>
+#include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
+
+#include <pixelmill/Palette.h>
 
 #include <utilkit/ControlAccess.h>
 #include <utilkit/KeyFilters.h>
@@ -157,9 +164,22 @@ struct BusLog {
 };
 inline BusLog gBus;
 
+// What the preview window does for an indexed job without a palette when
+// told its settings changed: makes the uniform one into the job's settings.
+inline void MakeJobPalette() {
+  Handle h = nullptr;
+  SJDBGetUISB(SJDBGetCur(), nullptr, &h);
+  UISB* job = h ? reinterpret_cast<UISB*>(*h) : nullptr;
+  if (!job || job->blockHandle(kBlockPalette)) return;
+  Handle palette = NewHandleClear(768);
+  ICMCreatePalette(kPaletteUniform, nullptr, palette);
+  job->setBlock(kBlockPalette, palette, 768);  // the job owns it now
+}
+
 inline SInt16 PreviewCommand(SInt16 message, SInt16, long p1, long p2) {
   gBus.lines.push_back("PW " + std::to_string(message) + " " + std::to_string(p1));
   if (message == CIM_QueryPreviewUpdate && p2) *reinterpret_cast<SInt16*>(p2) = gBus.previewUpdating ? 1 : 0;
+  if (message == CIM_SettingsChanged && (p1 & 0x40000)) MakeJobPalette();
   return 1;
 }
 inline SInt16 SettingsCommand(SInt16 message, SInt16, long p1, long p2) {
@@ -185,12 +205,16 @@ class ToolDialogTest : public previewtest::PreviewTest, public TBUITestSession {
     GetWindowCommands() = WindowCommands{PreviewCommand, SettingsCommand, OtherCommand, OtherCommand};
     RegisterTestScreens<10, 11, 12, 13, 14, 15, 16, 22, 23, 24, 25, 26>();
     gScreenInitResult = 1;
+    // The LCH conversion tables the LCH tool set's thumbnails borrow, cached
+    // as the suite does at start.
+    ASSERT_EQ(1, T3_LCH2LABInit(nullptr));
     gDeletedButtons = 0;
   }
   void TearDown() override {
     if (gAICDlgObj) AIETerm();
     AICClearScreenClasses();
     ResetWindowCommands();
+    T3_LCH2LABTerm();
     EXPECT_EQ(0, gLiveScreens);
     PreviewTest::TearDown();
   }

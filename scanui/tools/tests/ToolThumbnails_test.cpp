@@ -5,7 +5,10 @@
 
 #include <glimmerset/PreviewBuffer.h>
 
+#include <pixelmill/IndexedColor.h>
 #include <pixelmill/ScaleBits.h>
+
+#include <set>
 
 namespace tooltest {
 namespace {
@@ -46,6 +49,27 @@ class ToolThumbnailsTest : public ToolDialogTest {
     EXPECT_EQ(1, IPScaleBits(&preview, &out, &frame, &to));
     PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
     return pixels;
+  }
+  // The palette's colours of the pixels Pixelmill's indexed conversion
+  // (without dithering) gives for `rgb`.
+  static std::vector<UInt8> InPalette(std::vector<UInt8> rgb, SInt32 width, Handle palette) {
+    const auto* colours = reinterpret_cast<const unsigned char*>(*palette);
+    const SInt32 height = SInt32(rgb.size() / 3 / size_t(width));
+    Handle work = NewHandleClear(CH_Prepare(kDitherNone, kPaletteUniform, width));
+    EXPECT_EQ(1, CH_Start(work, kDitherNone, kPaletteUniform, 8, colours, 206));
+    std::vector<UInt8> indices(rgb.size() / 3);
+    IMAGEBUF src{}, dst{};
+    src.depth = 24, src.format = kIBFormatcrgb, src.width = width, src.height = height, src.rowBytes = width * 3;
+    src.planes[0] = reinterpret_cast<Ptr>(rgb.data());
+    dst = src;
+    dst.depth = 8, dst.rowBytes = width;
+    dst.planes[0] = reinterpret_cast<Ptr>(indices.data());
+    EXPECT_EQ(1, CH_Continue(work, colours, &src, &dst));
+    CH_Finish(work);
+    DisposeHandle(work);
+    std::vector<UInt8> out;
+    for (UInt8 k : indices) out.insert(out.end(), colours + 3 * k, colours + 3 * k + 3);
+    return out;
   }
   Rect& Bounds() {
     GetWindowPortBounds(Window(), &bounds_);
@@ -131,6 +155,100 @@ TEST_F(ToolThumbnailsTest, AJobTheThumbnailsDoNotDrawOpensWithoutThem) {
   IMAGEBUF image{};
   Thumbnail(10)->GetThumbnailBuffer(&image);
   EXPECT_EQ(nullptr, image.planes[0]);
+}
+
+// An indexed job's thumbnails show its palette's colours, as Pixelmill's
+// conversion gives them for the job's area; an edit draws the
+// after-thumbnail again through a palette the preview window made anew.
+TEST_F(ToolThumbnailsTest, AnIndexedJobIsDrawnInItsPalette) {
+  WithPreview();
+  for (const SInt16 type : {4, 7}) {
+    Job()->setS16(uisb::kImageType, type);
+    Job()->setS16(uisb::kPaletteMethod, kPaletteUniform);
+    Job()->setS16(uisb::kDithering, kDitherNone);
+    MakeJobPalette();
+    ASSERT_EQ(1, OpenDialog(4)) << type;
+    const SInt32 width = gAICDlgObj->AfterThumbRect().right - gAICDlgObj->AfterThumbRect().left;
+    const std::vector<UInt8> expected = InPalette(ScaledPreview(), width, Job()->blockHandle(kBlockPalette));
+    const std::vector<UInt8> before = Pixels(10);
+    EXPECT_EQ(expected, before) << type;
+    EXPECT_EQ(expected, Pixels(9)) << type;
+    std::set<UInt32> used;
+    for (size_t i = 0; i < before.size(); i += 3) used.insert(UInt32(before[i]) << 16 | before[i + 1] << 8 | before[i + 2]);
+    EXPECT_GT(used.size(), 2u) << "the stripes, not one colour";
+    if (type == 4) Save("tool_dialog_thumbnails_indexed");
+
+    gBus.lines.clear();
+    Click(SInt16(Screen()->ItemBaseForTest() + 1));
+    EXPECT_NE(gBus.lines.end(), std::find(gBus.lines.begin(), gBus.lines.end(), "PW " + std::to_string(CIM_SettingsChanged) + " 262144")) << type;
+    ASSERT_NE(nullptr, Job()->blockHandle(kBlockPalette));
+    const std::vector<UInt8> after = Pixels(10);
+    EXPECT_NE(before, after) << type;
+    // Every colour drawn after the edit is one of the palette's.
+    const auto* colours = reinterpret_cast<const UInt8*>(*Job()->blockHandle(kBlockPalette));
+    std::set<UInt32> inPalette;
+    for (int k = 0; k < 256; ++k) inPalette.insert(UInt32(colours[3 * k]) << 16 | colours[3 * k + 1] << 8 | colours[3 * k + 2]);
+    for (size_t i = 0; i < after.size(); i += 3)
+      ASSERT_TRUE(inPalette.count(UInt32(after[i]) << 16 | after[i + 1] << 8 | after[i + 2])) << i;
+    EXPECT_EQ(before, Pixels(9)) << type;
+    if (type == 4) Save("tool_dialog_thumbnails_indexed_edited");
+    Click(2);
+  }
+}
+
+}  // namespace
+}  // namespace tooltest
+
+namespace tooltest {
+namespace {
+
+using ToolThumbnailsLCHTest = ToolThumbnailsTest;
+
+// The gradation screen of the LCH tool set: its record's value is the
+// lightness gamma (100 + the test screen's value).
+SInt16 GammaTo(void* record, UISB* job, UIPB*, AICMainDlg*) {
+  job->set16(uisb::kGradMode, 0);
+  job->set16(uisb::kGradGamma, UInt16(100 + static_cast<TestRecord*>(record)->brightness));
+  return 1;
+}
+SInt16 GammaFrom(void* record, UISB* job, UIPB*, AICMainDlg*) {
+  static_cast<TestRecord*>(record)->brightness = SInt32(job->u16(uisb::kGradGamma)) - 100;
+  return 1;
+}
+
+// The thumbnails of a colour job on the LCH tool set go through the LCH
+// space and back: the job's colours, near the preview's; each edit of the
+// gradation redraws the after-thumbnail from the first stage's copy, so two
+// edits draw what a dialog opened on the final gamma draws.
+TEST_F(ToolThumbnailsLCHTest, AnEditOnTheLCHToolSetRedrawsFromTheFirstStage) {
+  AICRegisterScreenClass(
+      AICScreenClass{23, 0xFF, MakeTestScreen<23>, sizeof(TestRecord), GammaFrom, GammaTo, 0});
+  WithPreview();
+  Job()->set16(uisb::kGradMode, 0);
+  Job()->set16(uisb::kGradGamma, 100);
+  ASSERT_EQ(1, OpenDialog(4, 1));
+  const std::vector<UInt8> source = ScaledPreview(), before = Pixels(10);
+  ASSERT_EQ(source.size(), before.size());
+  int far = 0;
+  for (size_t i = 0; i < before.size(); ++i) far += std::abs(int(before[i]) - int(source[i])) > 40;
+  EXPECT_EQ(0, far) << "the colours through the LCH space stay near the preview's";
+  EXPECT_EQ(before, Pixels(9));
+  Save("tool_dialog_thumbnails_lch");
+
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  const std::vector<UInt8> once = Pixels(10);
+  EXPECT_NE(before, once);
+  Click(SInt16(Screen()->ItemBaseForTest() + 1));
+  const std::vector<UInt8> twice = Pixels(10);
+  EXPECT_NE(once, twice);
+  EXPECT_EQ(before, Pixels(9)) << "the before-thumbnail keeps the settings the dialog opened with";
+  Save("tool_dialog_thumbnails_lch_edited");
+  Click(1);
+  ASSERT_EQ(140, Job()->u16(uisb::kGradGamma));
+
+  ASSERT_EQ(1, OpenDialog(4, 1));
+  EXPECT_EQ(twice, Pixels(10));
+  Click(2);
 }
 
 }  // namespace

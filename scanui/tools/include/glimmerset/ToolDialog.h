@@ -191,6 +191,9 @@ class AICMainDlg : public LListener {
   // ---- Thumbnails ----
   SInt16 InitSequences();
   void UpdateThumbnail(SInt16 drawAfter, SInt16 notify);
+  void PostUpdateThumbnail(SInt16 redraw, UInt32 flags);
+  void SetAICModuleDisableRequestFlags(UInt32 flags);
+  Boolean IsOKToDrawIndexedColor() const;
   SInt16 PreThumbnailDraw(short item);
   SInt16 PostThumbnailDraw(short item);
   void ShowHideThumbnails(SInt16 oldHidden, SInt16 newHidden, SInt16 distance, short firstItem, short lastItem);
@@ -265,8 +268,14 @@ class AICMainDlg : public LListener {
   void SettingsMenuPick();
   void SetScreenIconsForModeAndImageType();
   void PutTitleOnScreen();
+  // Bits 0 the source stage, 1 the first, 2 the histogram, 3 the second;
+  // each only while the one before succeeded.
+  SInt16 SetUpAICSSeqences(SInt16 stages);
   SInt16 SetUpAICOriginal();
+  SInt16 SetUpAICFirstStage();
   SInt16 SetUpAICSecondStage();
+  // The module table of a thumbnail stage from the scenario file.
+  ModuleTableHdl LoadStageTable(SInt16 action) const;
   bool PreviewHoldsImage() const;
   // True when the preview check box is on; otherwise the alert errorNumber.
   bool CheckForPreviewChecked(SInt16 errorNumber);
@@ -294,6 +303,10 @@ class AICMainDlg : public LListener {
   long mPreviewBufferRef = 0;
   BufferListRef mBufferRef = nullptr;
   SSEQ* mSequence = nullptr;
+  // Bit 0: draw the thumbnails without the indexed-colour module.
+  UInt16 mIndexedRequest = 0;
+  // Bit 0: the module is off in mSequence; bit 15: the redraw with it is due.
+  UInt16 mIndexedState = 0;
   LONGRECT mJobFrame{};
   Rect mAfterThumbRect{};
   SInt16 mPreviewDepth = 8;
