@@ -19,3 +19,7 @@ bool XFrameExtents(unsigned long window, long extents[4]);
 // Where the window's frame lies in the stacking order of the root's
 // children (higher is nearer the front); -1 when it is not on the screen.
 int XStackingPosition(unsigned long window);
+
+// Where client window `window` lies on the root window (its content, the
+// window manager's frame left out); false when it is not there.
+bool XClientRect(unsigned long window, int* x, int* y, int* width, int* height);

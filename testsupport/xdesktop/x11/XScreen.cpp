@@ -1,13 +1,20 @@
 // Reads the root window's pixels through the X server (XGetImage), and what
 // the window manager announced about windows.
 
-#include "XScreen.h"
+#include <xdesktop/XScreen.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace {
+
+// The server's connection; a window that has gone meanwhile is an answer
+// (the call fails), not the end of the test program.
+::Display* Open() {
+  XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  return XOpenDisplay(nullptr);
+}
 
 std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
   if (!mask) return 0;
@@ -19,7 +26,7 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
 }  // namespace
 
 bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
-  ::Display* x = XOpenDisplay(nullptr);
+  ::Display* x = Open();
   if (!x) return false;
   const Window root = DefaultRootWindow(x);
   XWindowAttributes attrs;
@@ -66,7 +73,7 @@ std::vector<long> CardinalProperty(::Display* x, Window w, const char* name, Ato
 }  // namespace
 
 bool XWindowManagerRunning() {
-  ::Display* x = XOpenDisplay(nullptr);
+  ::Display* x = Open();
   if (!x) return false;
   const bool running = !CardinalProperty(x, DefaultRootWindow(x), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty();
   XCloseDisplay(x);
@@ -74,7 +81,7 @@ bool XWindowManagerRunning() {
 }
 
 bool XFrameExtents(unsigned long window, long extents[4]) {
-  ::Display* x = XOpenDisplay(nullptr);
+  ::Display* x = Open();
   if (!x) return false;
   const std::vector<long> v = CardinalProperty(x, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
   XCloseDisplay(x);
@@ -84,7 +91,7 @@ bool XFrameExtents(unsigned long window, long extents[4]) {
 }
 
 int XStackingPosition(unsigned long window) {
-  ::Display* x = XOpenDisplay(nullptr);
+  ::Display* x = Open();
   if (!x) return -1;
   // The window's ancestor that is a child of the root: the frame.
   Window w = window, root = 0, parent = 0, *children = nullptr;
@@ -104,4 +111,19 @@ int XStackingPosition(unsigned long window) {
   }
   XCloseDisplay(x);
   return position;
+}
+
+bool XClientRect(unsigned long window, int* x, int* y, int* width, int* height) {
+  ::Display* d = Open();
+  if (!d) return false;
+  XWindowAttributes attrs;
+  Window child = 0;
+  const bool found = XGetWindowAttributes(d, window, &attrs) &&
+                     XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, x, y, &child);
+  if (found) {
+    *width = attrs.width;
+    *height = attrs.height;
+  }
+  XCloseDisplay(d);
+  return found;
 }
