@@ -151,20 +151,18 @@ namespace {
 
 // The first visible window with that whole title; empty when none shows.
 std::string Search(const std::string& title) {
-  Child c = Start({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, environ);
-  std::string out;
-  char buf[256];
-  for (ssize_t n; (n = read(c.out, buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
-  Finish(c);  // 1 when nothing matched
-  return out.substr(0, out.find('\n'));
+  const unsigned long id = XFindWindow(title);
+  return id ? std::to_string(id) : std::string();
 }
 
 }  // namespace
 
 DesktopWindow::DesktopWindow(const std::string& title) {
-  // --sync waits until the window is mapped.
-  id = RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
-  id = id.substr(0, id.find('\n'));
+  for (int i = 0; i < 600 && !Found(); ++i) {
+    id = Search(title);
+    if (!Found()) usleep(100000);
+  }
+  EXPECT_TRUE(Found()) << "no window " << title;
 }
 
 void DesktopWindow::Click(const std::string& at) const {

@@ -127,3 +127,49 @@ bool XClientRect(unsigned long window, int* x, int* y, int* width, int* height) 
   XCloseDisplay(d);
   return found;
 }
+
+namespace {
+
+std::string TitleOf(::Display* x, Window w) {
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(x, "UTF8_STRING", False), &type, &format, &items, &after, &data) == Success &&
+      data && format == 8) {
+    title.assign(reinterpret_cast<const char*>(data), items);
+  } else {
+    char* name = nullptr;
+    if (XFetchName(x, w, &name) && name) title = name;
+    if (name) XFree(name);
+  }
+  if (data) XFree(data);
+  return title;
+}
+
+// Depth first below w: the window manager puts each client into a frame of its own.
+Window Find(::Display* x, Window w, const std::string& title, int depth) {
+  XWindowAttributes attrs;
+  if (!XGetWindowAttributes(x, w, &attrs) || attrs.map_state != IsViewable) return 0;
+  if (depth > 0 && TitleOf(x, w) == title) return w;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  Window found = 0;
+  if (depth < 3 && XQueryTree(x, w, &root, &parent, &children, &count)) {
+    for (unsigned int i = count; i-- > 0 && !found;) found = Find(x, children[i], title, depth + 1);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+unsigned long XFindWindow(const std::string& title) {
+  ::Display* x = Open();
+  if (!x) return 0;
+  const Window found = Find(x, DefaultRootWindow(x), title, 0);
+  XCloseDisplay(x);
+  return found;
+}

@@ -1,7 +1,7 @@
 // The real-window tests, run under a virtual X server with a window manager
 // (openbox): the probes open their windows on the desktop display, each a
 // window of the desktop with the window manager's frame, found by its title
-// (xdotool search --name); real pointer clicks inside them and typed keys go
+// (as the window manager shows it); real pointer clicks inside them and typed keys go
 // through the X server, the probes report what their controls saw, and the
 // X screen is read back through the server and kept as a picture.
 

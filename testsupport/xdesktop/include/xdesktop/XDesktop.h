@@ -1,6 +1,6 @@
 // What the real-window tests share: they run under a virtual X server with a
 // window manager (openbox), start programs on the desktop display, find
-// their windows by title (xdotool search --name), click and type into them
+// their windows by title, click and type into them
 // through the X server as a person would, and keep what the X screen shows
 // as pictures.
 #pragma once
@@ -50,7 +50,7 @@ bool SaveXScreen(const std::string& path);
 // A visible window found by its whole title.
 struct DesktopWindow {
   DesktopWindow() = default;
-  // Waits until the window is mapped.
+  // Waits until the window shows (a minute at most).
   explicit DesktopWindow(const std::string& title);
   // Clicks at "h v" or (h, v) in its content.
   void Click(const std::string& at) const;
