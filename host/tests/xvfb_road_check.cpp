@@ -103,23 +103,31 @@ class Layouts {
   SInt16 file_ = -1;
 };
 
-// Dark pixels (each channel below 80) among those of the window's content
-// from (left, top) to (right, bottom): the chart shows many, the empty bed none.
-double DarkShare(const DesktopWindow& w, int left, int top, int right, int bottom) {
+// The shares of dark pixels (each channel below 80) and light ones (each
+// above 200) among those of the window's content from (left, top) to
+// (right, bottom): the chart shows many of both, the empty bed and a window
+// not drawn yet show one kind only.
+struct Shares {
+  double dark = 0, light = 0;
+};
+Shares ContentShares(const DesktopWindow& w, int left, int top, int right, int bottom) {
   int x = 0, y = 0, width = 0, height = 0;
-  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return 0;
+  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return Shares{};
   int screenWidth = 0, screenHeight = 0;
   std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return 0;
-  long dark = 0, all = 0;
+  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return Shares{};
+  long dark = 0, light = 0, all = 0;
   for (int v = y + top; v < std::min(y + bottom, screenHeight); ++v) {
     for (int h = x + left; h < std::min(x + right, screenWidth); ++h) {
       const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
       ++all;
-      if (((p >> 16) & 0xFF) < 80 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80) ++dark;
+      const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (r < 80 && g < 80 && b < 80) ++dark;
+      if (r > 200 && g > 200 && b > 200) ++light;
     }
   }
-  return all ? double(dark) / double(all) : 0;
+  if (!all) return Shares{};
+  return Shares{double(dark) / double(all), double(light) / double(all)};
 }
 
 // Waits until the preview window shows the chart over the part the frame
@@ -127,7 +135,8 @@ double DarkShare(const DesktopWindow& w, int left, int top, int right, int botto
 bool WaitForChart(const DesktopWindow& preview, const Child& quasset, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end && Running(quasset)) {
-    if (DarkShare(preview, 20, kMenuBarRows + 90, 420, kMenuBarRows + 400) > 0.05) return true;
+    const Shares shares = ContentShares(preview, 20, kMenuBarRows + 90, 420, kMenuBarRows + 400);
+    if (shares.dark > 0.05 && shares.light > 0.2) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   return false;
@@ -240,7 +249,7 @@ TEST(XvfbRoad, APersonPreviewsFramesAndScansIntoAFile) {
   ASSERT_TRUE(gone && WindowShows("Preview")) << ReadAll(log);
   const DesktopWindow back = WaitForWindow("Preview", 10, quasset);
   ASSERT_TRUE(back.Found());
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  std::this_thread::sleep_for(std::chrono::seconds(3));
   Picture("xvfb-road-5-back");
 
   TIFF* tiff = TIFFOpen(file.c_str(), "r");
