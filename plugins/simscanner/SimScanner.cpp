@@ -185,9 +185,12 @@ std::array<UInt8, 9> Scanner::StatusLocked() const {
 
 void Scanner::WriteStatusLocked(const UInt8* data, size_t length) {
   const bool wasLit = (status_[0] & 0x03) != 0;
-  const UInt8 switchOff = status_[4];
+  const UInt8 switchOff = status_[4], shown = StatusLocked()[4];
+  const bool timeShown = (status_[1] & 0x10) != 0;
   std::memcpy(status_.data(), data, std::min(length, status_.size()));
-  if (status_[1] & 0x10) status_[4] = switchOff;
+  // Clearing bit 0x10 with the lamp's time written back as read switches
+  // what byte 4 shows; it sets nothing.
+  if ((status_[1] & 0x10) || (timeShown && length > 4 && data[4] == shown)) status_[4] = switchOff;
   if (!wasLit && (status_[0] & 0x03)) lampOnTick_ = TickCount();
 }
 std::vector<UInt8> Scanner::Window() const {

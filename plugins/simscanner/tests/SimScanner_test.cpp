@@ -139,10 +139,16 @@ TEST_F(SimScannerTest, StatusByteFourTellsTheLampTimeOrTheSwitchOff) {
   ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
   ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
   EXPECT_EQ(status[4], 0x80);
+  // Clearing the bit with the time given back as read shows the setting
+  // again, unchanged; a write with the bit clear changes it.
   status[1] &= ~0x10;
   ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
   ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
-  EXPECT_EQ(status[4], 0x80);  // the setting as the last write with the bit clear left it
+  EXPECT_EQ(status[4], 0x85);
+  status[4] = 0x02;
+  ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
+  ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
+  EXPECT_EQ(status[4], 0x02);
 }
 
 TEST_F(SimScannerTest, ColourLinesCarryTheirDelays) {

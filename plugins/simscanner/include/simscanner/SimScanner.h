@@ -221,7 +221,8 @@ class Scanner final : public TBUSBDevice {
 
   // State a test can read back: the status bytes as the device reads and
   // writes them (byte 4 is the lamp's minutes on while byte 1 bit 0x10 is
-  // set, the automatic switch-off setting otherwise).
+  // set, the automatic switch-off setting otherwise; a write that clears the
+  // bit and gives byte 4 back as it was read only switches what it shows).
   std::array<UInt8, 9> SystemStatus() const;
   void SetSystemStatus(const std::array<UInt8, 9>& status);
   std::vector<UInt8> Window() const;  // the last SET WINDOW data
