@@ -85,6 +85,22 @@ TEST_F(DoDeviceStateTest, LampSwitchesAndWarmsUp) {
   EXPECT_EQ(words[1], 180);
 }
 
+// A lamp that has been on for long is ready, also once the automatic
+// switch-off was set (which the status byte the lamp's time is read from
+// holds meanwhile) and the scanner information read again for a source.
+TEST_F(DoDeviceStateTest, ALampLongOnStaysReadyAfterTheSwitchOffIsSet) {
+  OpenDevice();
+  std::uint16_t off[2] = {0, 0};
+  EXPECT_EQ(Command(kSECmdAutoLamp, kSEOpSet, Words(off)), 1);
+  std::uint16_t words[2] = {};
+  EXPECT_EQ(Command(kSECmdLampControl, kSEOpGet, 0, words), 1);
+  EXPECT_EQ(words[1], 0);
+  EXPECT_EQ(Command(kSECmdSource, kSEOpSet, kSESourceFlatbed), 1);
+  EXPECT_EQ(Command(kSECmdLampControl, kSEOpGet, 0, words), 1);
+  EXPECT_EQ(words[0], 5);
+  EXPECT_EQ(words[1], 0);
+}
+
 TEST_F(DoDeviceStateTest, AutomaticSwitchOffIsKeptInWholeMinutes) {
   OpenDevice();
   std::uint16_t set[2] = {1, 125};

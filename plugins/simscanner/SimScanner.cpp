@@ -94,7 +94,10 @@ bool DeviceToHost(UInt8 type) { return (type & 0x80) != 0; }
 Scanner::Scanner(Config config) : config_(std::move(config)) {
   status_ = {1, 0x10, 0, 0, 15, UInt8((config_.feeder ? 1 : 0) | (config_.transparency ? 4 : 0)), 1, 0, 0};
   if (!config_.feederPages.empty()) LoadFeeder(config_.feederPages);
-  lampOnTick_ = SInt64(TickCount()) - SInt64((config_.warmUpSeconds - config_.warmUpLeft) * 60);
+  // A lamp still warming has been on for the part of the warm-up behind it;
+  // a warm one for a quarter of an hour.
+  const double onFor = config_.warmUpLeft > 0 ? config_.warmUpSeconds - config_.warmUpLeft : kWarmLampMinutes * 60;
+  lampOnTick_ = SInt64(TickCount()) - SInt64(onFor * 60);
 }
 
 Scanner::~Scanner() = default;
@@ -130,7 +133,7 @@ void Scanner::ClearRecording() {
 }
 std::array<UInt8, 9> Scanner::SystemStatus() const {
   std::lock_guard l(lock_);
-  return status_;
+  return StatusLocked();
 }
 void Scanner::PlaceOriginal(std::shared_ptr<const Original> original) {
   std::lock_guard l(lock_);
@@ -165,7 +168,30 @@ void Scanner::EjectPage() {
 }
 void Scanner::SetSystemStatus(const std::array<UInt8, 9>& status) {
   std::lock_guard l(lock_);
-  status_ = status;
+  WriteStatusLocked(status.data(), status.size());
+}
+
+// While byte 1 bit 0x10 is set, byte 4 tells how long the lamp has been on
+// (whole minutes, at most 127; bit 7 stays the lamp-timer flag) and a write
+// leaves the switch-off setting as it was.
+std::array<UInt8, 9> Scanner::StatusLocked() const {
+  std::array<UInt8, 9> s = status_;
+  if (s[1] & 0x10) {
+    const SInt64 minutes = (status_[0] & 0x03) ? (SInt64(TickCount()) - lampOnTick_) / 3600 : 0;
+    s[4] = UInt8((status_[4] & 0x80) | std::clamp<SInt64>(minutes, 0, 0x7F));
+  }
+  return s;
+}
+
+void Scanner::WriteStatusLocked(const UInt8* data, size_t length) {
+  const bool wasLit = (status_[0] & 0x03) != 0;
+  const UInt8 switchOff = status_[4], shown = StatusLocked()[4];
+  const bool timeShown = (status_[1] & 0x10) != 0;
+  std::memcpy(status_.data(), data, std::min(length, status_.size()));
+  // Clearing bit 0x10 with the lamp's time written back as read switches
+  // what byte 4 shows; it sets nothing.
+  if ((status_[1] & 0x10) || (timeShown && length > 4 && data[4] == shown)) status_[4] = switchOff;
+  if (!wasLit && (status_[0] & 0x03)) lampOnTick_ = TickCount();
 }
 std::vector<UInt8> Scanner::Window() const {
   std::lock_guard l(lock_);
@@ -617,9 +643,11 @@ UInt8 Scanner::Execute(USBDevRequest* q, bool* statusInData) {
           if (!scan_) return CheckCondition(0x2C, 0x00);
           replyBytes(ImageInfo(q->wLength));
           return kGood;
-        case 0x81:
-          replyBytes(std::vector<UInt8>(status_.begin(), status_.end()));
+        case 0x81: {
+          const std::array<UInt8, 9> status = StatusLocked();
+          replyBytes(std::vector<UInt8>(status.begin(), status.end()));
           return kGood;
+        }
         case 0x82:
           if ((q->wValue >> 8) > 2) return CheckCondition(0x24, 0x00);
           replyBytes(AttributeBlock(UInt8(q->wValue >> 8)));
@@ -636,9 +664,7 @@ UInt8 Scanner::Execute(USBDevRequest* q, bool* statusInData) {
       }
     default:  // 0x2A
       if (dataType == 0x81) {
-        const bool wasLit = (status_[0] & 0x03) != 0;
-        std::memcpy(status_.data(), data, std::min<size_t>(q->wLength, status_.size()));
-        if (!wasLit && (status_[0] & 0x03)) lampOnTick_ = TickCount();
+        WriteStatusLocked(data, q->wLength);
         q->count = std::min<UInt32>(q->wLength, 9);
         return kGood;
       }

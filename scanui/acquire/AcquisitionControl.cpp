@@ -106,7 +106,7 @@ void ApplyLampControl() {
   }
   pair[0] = pair[0] ? 1 : 0;
   pair[1] = value;
-  SESet(kLampControlCap, 0, std::uintptr_t(pair), &status);
+  SESet(kLampControlCap, std::uintptr_t(pair), 0, &status);
 }
 
 void DecideScanQuality(SInt16 model, UISB* job) {

@@ -135,13 +135,15 @@ void PRVMUnlockPreviewBuffer(BufferType type) {
   if (BufferRef buffer = gList ? BUFMGetBufferHandle(gList, type) : nullptr) BUFMUnlock(buffer);
 }
 
-SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution) {
-  if (!gList || width <= 0 || height <= 0) return 0;
+SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt32 imageRowBytes) {
+  if (!gList || width <= 0 || height <= 0 || (imageRowBytes != 0 && imageRowBytes < SInt64(width) * 3)) return 0;
   const UInt32 stamp = TickCount() | 0x80000000u;
   for (BufferType type : {kPreviewImageBuffer, kPreviewDisplayBuffer}) {
     BufferLayoutRec* layout = LayoutOf(type);
     if (!layout) return 0;
-    const SInt64 rowBytes = type == kPreviewDisplayBuffer ? SInt64(width) * 4 : (SInt64(width) * 3 + 3) / 4 * 4;
+    const SInt64 rowBytes = type == kPreviewDisplayBuffer ? SInt64(width) * 4
+                            : imageRowBytes        ? imageRowBytes
+                                                   : (SInt64(width) * 3 + 3) / 4 * 4;
     if (rowBytes * height > BUFMGetBufferSize(gList, type)) return 0;
     layout->bitsPerPixel = 24;
     layout->pixelFormat = type == kPreviewDisplayBuffer ? kIBFormat0rgb : kIBFormatcrgb;

@@ -212,6 +212,12 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
         s->setS16(kResolutionY, res);
       }
     }
+    // Into the preview's own buffers the image is laid out as this run
+    // writes it from the start (the display follows the strips as they
+    // come), its rows as long as the sequence makes them where they fit.
+    if (bufRef && reinterpret_cast<BufferListRef>(bufRef) == PRVMGetPreviewBuffers() &&
+        !PRVMSetPreviewLayout(info.width, info.height, s->s16(kResolutionY), std::max<SInt32>(info.rowBytes, 0)))
+      PRVMSetPreviewLayout(info.width, info.height, s->s16(kResolutionY));
     locked = seq->lockBuffers() == 1;
     ShowStatus(progress, PreparingText(model, prefs, o.background));
     status = seq->start(nullptr, progress);
@@ -319,8 +325,6 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
   if (image) image->flags = 0;
   if (status == 1 && image) {
     PRVMSetPVFlag(&image->flags, kPVStateMask, kPVStateScanned);
-    PRVMSetPreviewLayout(SInt32(image->bounds.right) - image->bounds.left,
-                         SInt32(image->bounds.bottom) - image->bounds.top, SInt16(image->resolution));
     if (jobFrame) {
       PRVMSetPVFlag(&image->flags, kPVKindMask, kPVKindPrescan);
       UInt32 reference = 0;

@@ -155,19 +155,27 @@ SDL_Rect DesktopRect(const DesktopWindow& d, const Rect& content, int bar) {
 }
 
 // `content` moved as little as needed to keep the desktop window, its frame
-// included, inside the work area of the monitor it is on.
+// included, inside the work area of the monitor it is on; a window the
+// person may resize is first made no larger than the work area (as far as
+// its minimum size allows), as it would be by hand.
 Rect InsideWorkArea(const DesktopWindow& d, const Rect& content, int bar) {
-  const SDL_Rect r = DesktopRect(d, content, bar);
+  SDL_Rect r = DesktopRect(d, content, bar);
   SDL_Rect area;
   if (SDL_GetDisplayUsableBounds(MonitorOf(r), &area) != 0) return content;
   int top = 0, left = 0, bottom = 0, right = 0;  // the frame; unknown before the window shows
   if (d.sdl) SDL_GetWindowBordersSize(d.sdl, &top, &left, &bottom, &right);
+  Rect moved = content;
+  if (d.window && (d.window->attributes & kWindowResizableAttribute)) {
+    const int width = int((area.w - left - right) / d.scale), height = int((area.h - top - bottom) / d.scale) - bar;
+    if (Width(moved) > width) moved.right = SInt16(moved.left + std::max<int>(width, d.window->minWidth));
+    if (Height(moved) > height) moved.bottom = SInt16(moved.top + std::max<int>(height, d.window->minHeight));
+    r = DesktopRect(d, moved, bar);
+  }
   auto fit = [](int at, int size, int from, int room, int before, int after) {
     if (before + size + after >= room) return from + before;
     return std::clamp(at, from + before, from + room - size - after);
   };
   const int x = fit(r.x, r.w, area.x, area.w, left, right), y = fit(r.y, r.h, area.y, area.h, top, bottom);
-  Rect moved = content;
   OffsetRect(&moved, SInt16(x - r.x), SInt16(y - r.y));
   return moved;
 }
@@ -651,9 +659,9 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
           (top || left) && e.data1 == asked.x + left && e.data2 == asked.y + top) {
         const Rect inside = InsideWorkArea(*d, d->placed, d->bar);
         const SDL_Rect at = DesktopRect(*d, inside, d->bar);
-        if (at.x != e.data1 || at.y != e.data2) {
+        if (at.x != e.data1 || at.y != e.data2 || !SameRect(inside, d->placed)) {
           MoveToolboxWindow(*d, inside, 0);
-          SDL_SetWindowPosition(d->sdl, at.x, at.y);
+          Place(*d, inside, d->bar, false);
           break;
         }
       }
@@ -798,9 +806,23 @@ bool Ready() {
   return s.kind == kTBDisplayDesktop && std::this_thread::get_id() == s.owner;
 }
 
+// Desktop windows whose toolbox window was disposed since they were last
+// brought in line go, before events queued for them could reach it.
+void ForgetDisposed() {
+  auto& v = S().windows;
+  for (std::size_t i = 0; i < v.size();) {
+    if (v[i]->window && !wm::IsWindow(v[i]->window)) {
+      Close(v[i].get());
+    } else {
+      ++i;
+    }
+  }
+}
+
 // Queues what arrived; the application goes inactive when no window of ours
 // has the keyboard any more.
 void Drain() {
+  ForgetDisposed();
   SDL_Event e;
   while (SDL_PollEvent(&e)) Translate(e);
   DisplayState& s = S();

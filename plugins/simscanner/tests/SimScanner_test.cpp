@@ -115,9 +115,40 @@ TEST_F(SimScannerTest, InquiryAndAttributes) {
   std::vector<UInt8> status(9);
   ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
   EXPECT_EQ(status[1] & 0x10, 0x10);  // lamp on
-  status[4] = 0x85;
+}
+
+// Status byte 4 is the automatic switch-off setting, written and read with
+// byte 1 bit 0x10 clear; with the bit set it reads how long the lamp has
+// been on, and a write leaves the setting.
+TEST_F(SimScannerTest, StatusByteFourTellsTheLampTimeOrTheSwitchOff) {
+  Start();  // the lamp is warm: on for a quarter of an hour
+  std::vector<UInt8> status(9);
+  ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
+  EXPECT_EQ(status[4], simscanner::kWarmLampMinutes);
+  status[1] &= ~0x10;
+  status[4] = 0x85;  // on after 5 minutes
   ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
-  EXPECT_EQ(scanner_->SystemStatus()[4], 0x85);
+  ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
+  EXPECT_EQ(status[4], 0x85);
+  status[1] |= 0x10;
+  ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
+  TBClockAdvanceTicks(2 * 3600);
+  ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
+  EXPECT_EQ(status[4], 0x80 | (simscanner::kWarmLampMinutes + 2));
+  status[0] &= ~0x03;  // the lamp goes off
+  ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
+  ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
+  EXPECT_EQ(status[4], 0x80);
+  // Clearing the bit with the time given back as read shows the setting
+  // again, unchanged; a write with the bit clear changes it.
+  status[1] &= ~0x10;
+  ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
+  ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
+  EXPECT_EQ(status[4], 0x85);
+  status[4] = 0x02;
+  ASSERT_EQ(Command(0x40, 0x2A, 0x81, &status), 0);
+  ASSERT_EQ(Command(0xC0, 0x28, 0x81, &status), 0);
+  EXPECT_EQ(status[4], 0x02);
 }
 
 TEST_F(SimScannerTest, ColourLinesCarryTheirDelays) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace acquiretest;
 using pipelinetest::FakeInput;
@@ -204,6 +205,33 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{"FeederAcceptedForColour", 3, true, true, true, 1, kAcqFeederColour},
                       CancelCase{"FeederAcceptedForGrey", 2, true, true, true, 1, kAcqJobCancelled}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Before each job the lamp gets the warm-up time of the preferences (here
+// 30 seconds): the pair {on, seconds} goes as the command's value, the
+// argument the engine reads it from.
+TEST_F(AcquireEntryTest, TheLampGetsTheWarmUpTimeOfThePreferences) {
+  using accessfixtures::Engine;
+  Engine(0).answers[{kSECmdLampControl, kSEOpAvailable}] = {kSEStatusOK, {}};
+  const UInt16 warming[2] = {3, 0};
+  const auto* bytes = reinterpret_cast<const UInt8*>(warming);
+  Engine(0).answers[{kSECmdLampControl, kSEOpGet}] = {kSEStatusOK, {bytes, bytes + sizeof warming}};
+  Engine(0).answers[{kSECmdLampControl, kSEOpSet}] = {kSEStatusOK, {}};
+  static std::vector<UInt16> sent;
+  sent.clear();
+  Engine(0).onCommand = [](const ECDB& b) {
+    if (b.code != kSECmdLampControl || b.operation != kSEOpSet) return;
+    const auto* words = reinterpret_cast<const UInt16*>(b.value);
+    sent = words ? std::vector<UInt16>{words[0], words[1]} : std::vector<UInt16>{};
+  };
+  GetAcquireHooks().showUI = [](SInt16, UIPB* uipb) -> SInt16 {
+    uipb->setS16(838, 30);  // the lamp's warm-up time in seconds
+    for (const JobSpec& j : Jobs()) AddJob(j, 1);
+    return 0;
+  };
+  host_.Call(kSelPrepare);
+  host_.Call(kSelStart);
+  EXPECT_EQ(sent, (std::vector<UInt16>{1, 30}));
+}
 
 TEST_F(AcquireEntryTest, UnknownSelectorsAreOfferedToTheOtherEntries) {
   EXPECT_EQ(kAcqBadSelector, host_.Call(5));

@@ -17,19 +17,24 @@ namespace {
 
 class PreviewRuns : public PreviewTest {};
 
+// Also at sizes whose rows the sequence pads otherwise than to whole
+// pixels: the preview reads the rows as they were written.
 TEST_F(PreviewRuns, AnOverviewOfTheStripePageFillsThePreview) {
   Open("stripes");
   ASSERT_EQ(1, PRVMAllocatePreviewBuffers(200 * 200));
-  const Rect display{0, 0, 100, 100};
-  PREVIEWIMAGE* image = PRVMGetPreviewImage();
-  ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, nullptr, image,
-                                    nullptr, 0));
-  EXPECT_EQ(kPVKindOverview | kPVStateScanned, image->flags);
-  const SInt32 w = image->bounds.right - image->bounds.left, h = image->bounds.bottom - image->bounds.top;
-  EXPECT_GT(w, 0);
-  EXPECT_LE(w, 100);
-  EXPECT_EQ(w, h);
-  EXPECT_EQ(simscanner::TestPage(UInt32(w), UInt32(h), 3, 8), PreviewPixels());
+  for (const SInt16 side : {100, 97, 91}) {
+    SCOPED_TRACE(side);
+    const Rect display{0, 0, side, side};
+    PREVIEWIMAGE* image = PRVMGetPreviewImage();
+    ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, nullptr, image,
+                                      nullptr, 0));
+    EXPECT_EQ(kPVKindOverview | kPVStateScanned, image->flags);
+    const SInt32 w = image->bounds.right - image->bounds.left, h = image->bounds.bottom - image->bounds.top;
+    EXPECT_GT(w, 0);
+    EXPECT_LE(w, side);
+    EXPECT_EQ(w, h);
+    EXPECT_EQ(simscanner::TestPage(UInt32(w), UInt32(h), 3, 8), PreviewPixels());
+  }
 }
 
 }  // namespace

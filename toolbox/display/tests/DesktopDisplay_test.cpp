@@ -331,6 +331,60 @@ TEST_F(DesktopDisplayTest, WindowsStayInsideTheWorkAreaOfTheirMonitor) {
   }
 }
 
+// A window larger than the work area is made to fit it when the person may
+// resize it (the toolbox hears of the new size), and keeps its size
+// otherwise.
+TEST_F(DesktopDisplayTest, AResizableWindowLargerThanTheWorkAreaIsMadeToFit) {
+  SDL_Rect area{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &area), 0);
+  const Rect large{10, 20, SInt16(area.h + 100), SInt16(area.w + 50)};
+  struct Case {
+    const char* title;
+    WindowAttributes attributes;
+    int width, height;  // of the desktop window
+  } const cases[] = {
+      {"Resizable", kWindowStandardDocumentAttributes, area.w, area.h},
+      {"Fixed", 0, area.w + 30, area.h + 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    WindowRef w = NewWindowOf(kDocumentWindowClass, c.attributes, large, c.title);
+    WindowEvents events;
+    events.Watch(w);
+    Settle();
+    SDL_Window* desk = ByTitle(c.title);
+    ASSERT_NE(desk, nullptr);
+    const SDL_Rect r = DesktopRectOf(desk);
+    EXPECT_EQ(r.x, area.x);
+    EXPECT_EQ(r.y, area.y);
+    EXPECT_EQ(r.w, c.width);
+    EXPECT_EQ(r.h, c.height);
+    const Rect content = ContentOf(w);
+    EXPECT_EQ(content.right - content.left, c.width);
+    EXPECT_EQ(content.bottom - content.top, c.height);
+    EXPECT_EQ(bool(events.boundsAttributes & kWindowBoundsChangeSizeChanged), c.attributes != 0);
+    DisposeWindow(w);
+    Settle();
+  }
+}
+
+// What the desktop still had queued for a window the program has disposed
+// of meanwhile reaches nothing, and its desktop window goes.
+TEST_F(DesktopDisplayTest, EventsQueuedForADisposedWindowReachNothing) {
+  WindowRef w = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{50, 50, 150, 250}, "Gone");
+  Settle();
+  SDL_Window* desk = ByTitle("Gone");
+  ASSERT_NE(desk, nullptr);
+  PushWindowEvent(desk, SDL_WINDOWEVENT_SIZE_CHANGED, 300, 200);
+  PushWindowEvent(desk, SDL_WINDOWEVENT_MOVED, 10, 10);
+  PushWindowEvent(desk, SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushWindowEvent(desk, SDL_WINDOWEVENT_CLOSE);
+  PushButton(desk, SDL_MOUSEBUTTONDOWN, 20, 20);
+  DisposeWindow(w);
+  Settle();
+  EXPECT_EQ(ByTitle("Gone"), nullptr);
+}
+
 TEST_F(DesktopDisplayTest, DialogsOpenCentredOnTheirParentAndKeepItsFocus) {
   WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 100, 400, 500}, "Preview");
   Settle();

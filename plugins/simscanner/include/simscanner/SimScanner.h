@@ -72,6 +72,8 @@ constexpr UInt16 kDefaultVendor = 0xF0E1;
 // tests and demonstrations (the default).
 constexpr double kLampWarmUpSeconds = 180;
 constexpr double kDemoWarmUpSeconds = 3;
+// How long a lamp that is warm when the device is attached has been on.
+constexpr int kWarmLampMinutes = 15;
 
 using Original = originals::Original;
 
@@ -217,7 +219,10 @@ class Scanner final : public TBUSBDevice {
   std::vector<Transfer> Recording() const;
   void ClearRecording();
 
-  // State a test can read back.
+  // State a test can read back: the status bytes as the device reads and
+  // writes them (byte 4 is the lamp's minutes on while byte 1 bit 0x10 is
+  // set, the automatic switch-off setting otherwise; a write that clears the
+  // bit and gives byte 4 back as it was read only switches what it shows).
   std::array<UInt8, 9> SystemStatus() const;
   void SetSystemStatus(const std::array<UInt8, 9>& status);
   std::vector<UInt8> Window() const;  // the last SET WINDOW data
@@ -281,6 +286,8 @@ class Scanner final : public TBUSBDevice {
   // Bytes of the compressed stream into out; false once it has ended.
   bool ReadCompressed(UInt8* out, UInt32 want, UInt32* got);
   double WarmUpLeftLocked() const;
+  std::array<UInt8, 9> StatusLocked() const;
+  void WriteStatusLocked(const UInt8* data, size_t length);
   void Record(Transfer t);
   bool BridgeChip() const { return (config_.product >> 8) == 0x30; }
   bool BridgeRequest(USBDevRequest* q);
@@ -300,7 +307,7 @@ class Scanner final : public TBUSBDevice {
 
   UInt8 lastStatus_ = 0;
   std::array<UInt8, 18> sense_{};
-  std::array<UInt8, 9> status_{};
+  std::array<UInt8, 9> status_{};  // byte 4: the automatic switch-off setting
   std::array<UInt8, 16> controlBits_{};
   std::vector<UInt8> window_;
   std::unique_ptr<Scan> scan_;

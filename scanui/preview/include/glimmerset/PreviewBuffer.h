@@ -42,5 +42,7 @@ void PRVMUnlockPreviewBuffer(BufferType type);
 
 // Records the layout of the image now in the image buffer (after a run that
 // filled it or changed its size) and lays the display buffer out alike.
+// imageRowBytes: the length of the image buffer's rows as the run that
+// fills it lays them out (0: rows of whole pixels padded to 4 bytes).
 // 1, or 0 without buffers or when the image does not fit them.
-SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution);
+SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt32 imageRowBytes = 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Reads the default screen of $DISPLAY: width, height and 0x00RRGGBB pixels
@@ -19,3 +20,12 @@ bool XFrameExtents(unsigned long window, long extents[4]);
 // Where the window's frame lies in the stacking order of the root's
 // children (higher is nearer the front); -1 when it is not on the screen.
 int XStackingPosition(unsigned long window);
+
+// Where client window `window` lies on the root window (its content, the
+// window manager's frame left out); false when it is not there.
+bool XClientRect(unsigned long window, int* x, int* y, int* width, int* height);
+
+// The first client window shown on the screen whose whole title (its
+// _NET_WM_NAME, else WM_NAME) is `title`; 0 when none is. Windows that go
+// while the tree is walked are passed over.
+unsigned long XFindWindow(const std::string& title);

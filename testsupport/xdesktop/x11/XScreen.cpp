@@ -1,13 +1,20 @@
 // Reads the root window's pixels through the X server (XGetImage), and what
 // the window manager announced about windows.
 
-#include "XScreen.h"
+#include <xdesktop/XScreen.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace {
+
+// The server's connection; a window that has gone meanwhile is an answer
+// (the call fails), not the end of the test program.
+::Display* Open() {
+  XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  return XOpenDisplay(nullptr);
+}
 
 std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
   if (!mask) return 0;
@@ -19,7 +26,7 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
 }  // namespace
 
 bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
-  ::Display* x = XOpenDisplay(nullptr);
+  ::Display* x = Open();
   if (!x) return false;
   const Window root = DefaultRootWindow(x);
   XWindowAttributes attrs;
@@ -66,7 +73,7 @@ std::vector<long> CardinalProperty(::Display* x, Window w, const char* name, Ato
 }  // namespace
 
 bool XWindowManagerRunning() {
-  ::Display* x = XOpenDisplay(nullptr);
+  ::Display* x = Open();
   if (!x) return false;
   const bool running = !CardinalProperty(x, DefaultRootWindow(x), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty();
   XCloseDisplay(x);
@@ -74,7 +81,7 @@ bool XWindowManagerRunning() {
 }
 
 bool XFrameExtents(unsigned long window, long extents[4]) {
-  ::Display* x = XOpenDisplay(nullptr);
+  ::Display* x = Open();
   if (!x) return false;
   const std::vector<long> v = CardinalProperty(x, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
   XCloseDisplay(x);
@@ -84,7 +91,7 @@ bool XFrameExtents(unsigned long window, long extents[4]) {
 }
 
 int XStackingPosition(unsigned long window) {
-  ::Display* x = XOpenDisplay(nullptr);
+  ::Display* x = Open();
   if (!x) return -1;
   // The window's ancestor that is a child of the root: the frame.
   Window w = window, root = 0, parent = 0, *children = nullptr;
@@ -104,4 +111,65 @@ int XStackingPosition(unsigned long window) {
   }
   XCloseDisplay(x);
   return position;
+}
+
+bool XClientRect(unsigned long window, int* x, int* y, int* width, int* height) {
+  ::Display* d = Open();
+  if (!d) return false;
+  XWindowAttributes attrs;
+  Window child = 0;
+  const bool found = XGetWindowAttributes(d, window, &attrs) &&
+                     XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, x, y, &child);
+  if (found) {
+    *width = attrs.width;
+    *height = attrs.height;
+  }
+  XCloseDisplay(d);
+  return found;
+}
+
+namespace {
+
+std::string TitleOf(::Display* x, Window w) {
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(x, "UTF8_STRING", False), &type, &format, &items, &after, &data) == Success &&
+      data && format == 8) {
+    title.assign(reinterpret_cast<const char*>(data), items);
+  } else {
+    char* name = nullptr;
+    if (XFetchName(x, w, &name) && name) title = name;
+    if (name) XFree(name);
+  }
+  if (data) XFree(data);
+  return title;
+}
+
+// Depth first below w: the window manager puts each client into a frame of its own.
+Window Find(::Display* x, Window w, const std::string& title, int depth) {
+  XWindowAttributes attrs;
+  if (!XGetWindowAttributes(x, w, &attrs) || attrs.map_state != IsViewable) return 0;
+  if (depth > 0 && TitleOf(x, w) == title) return w;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  Window found = 0;
+  if (depth < 3 && XQueryTree(x, w, &root, &parent, &children, &count)) {
+    for (unsigned int i = count; i-- > 0 && !found;) found = Find(x, children[i], title, depth + 1);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+unsigned long XFindWindow(const std::string& title) {
+  ::Display* x = Open();
+  if (!x) return 0;
+  const Window found = Find(x, DefaultRootWindow(x), title, 0);
+  XCloseDisplay(x);
+  return found;
 }

@@ -1,0 +1,264 @@
+// Programs on the desktop display and their windows under a virtual X
+// server, driven through the server with xdotool.
+
+#include <xdesktop/XDesktop.h>
+#include <xdesktop/XScreen.h>
+
+#include <toolbox/QDOffscreen.h>
+#include <toolbox/UITestDriver.h>
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+extern char** environ;
+
+namespace xdesktop {
+
+Child Start(const std::vector<std::string>& args, char** env, const std::string& errorLog) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  int fds[2];
+  Child c;
+  if (pipe(fds) != 0) return c;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  if (!errorLog.empty())
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (posix_spawnp(&c.pid, argv[0], &actions, nullptr, argv.data(), env) != 0) c.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  c.out = fds[0];
+  return c;
+}
+
+int Finish(Child& c) {
+  int status = -1;
+  if (c.pid > 0) waitpid(c.pid, &status, 0);
+  if (c.out >= 0) close(c.out);
+  c = Child{};
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool Running(const Child& c) {
+  // Left unreaped, so Finish still reads its exit status.
+  siginfo_t info{};
+  return c.pid > 0 && waitid(P_PID, id_t(c.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+std::string RunProgram(const std::vector<std::string>& args) {
+  Child c = Start(args, environ);
+  std::string out;
+  char buf[256];
+  for (ssize_t n; (n = read(c.out, buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
+  EXPECT_EQ(Finish(c), 0) << args[0] << " " << args[1];
+  return out;
+}
+
+bool ReadLine(const Child& c, std::string* line, double seconds) {
+  line->clear();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd p{c.out, POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0) return false;
+    char ch;
+    if (read(c.out, &ch, 1) != 1) return false;
+    if (ch == '\n') return true;
+    line->push_back(ch);
+  }
+}
+
+bool Expect(const Child& c, const std::string& prefix, std::string* rest) {
+  std::string line;
+  while (ReadLine(c, &line)) {
+    if (line.rfind(prefix, 0) == 0) {
+      *rest = line.substr(prefix.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> DesktopEnvironment() {
+  std::vector<std::string> env;
+  std::string asan = "ASAN_OPTIONS=";
+  for (char** e = environ; *e; ++e) {
+    if (std::strncmp(*e, "ASAN_OPTIONS=", 13) == 0) {
+      asan = std::string(*e) + ":";
+    } else if (std::strncmp(*e, "SUITE_DISPLAY=", 14) != 0) {
+      env.emplace_back(*e);
+    }
+  }
+  env.push_back(asan + "detect_leaks=0");
+  env.emplace_back("SUITE_DISPLAY=sdl");
+  return env;
+}
+
+Child StartOnDesktop(const std::vector<std::string>& args, const std::string& errorLog) {
+  std::vector<std::string> envStrings = DesktopEnvironment();
+  std::vector<char*> env;
+  for (std::string& s : envStrings) env.push_back(s.data());
+  env.push_back(nullptr);
+  return Start(args, env.data(), errorLog);
+}
+
+bool SaveXScreen(const std::string& path) {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  EXPECT_TRUE(GrabXScreen(&width, &height, &pixels));
+  if (pixels.empty()) return false;
+  const Rect bounds{0, 0, SInt16(height), SInt16(width)};
+  GWorldPtr world = nullptr;
+  EXPECT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+  if (!world) return false;
+  PixMapHandle pm = GetGWorldPixMap(world);
+  const long rowBytes = (**pm).rowBytes & 0x3FFF;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<UInt8*>((**pm).baseAddr) + y * rowBytes;
+    for (int h = 0; h < width; ++h) {
+      const std::uint32_t p = pixels[std::size_t(y) * std::size_t(width) + std::size_t(h)];
+      row[h * 4 + 1] = UInt8(p >> 16);
+      row[h * 4 + 2] = UInt8(p >> 8);
+      row[h * 4 + 3] = UInt8(p);
+    }
+  }
+  EXPECT_EQ(TBSavePortPNG(world, path.c_str()), noErr);
+  DisposeGWorld(world);
+  for (std::uint32_t p : pixels) {
+    if (p != pixels[0]) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The first visible window with that whole title; empty when none shows.
+std::string Search(const std::string& title) {
+  const unsigned long id = XFindWindow(title);
+  return id ? std::to_string(id) : std::string();
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(const std::string& title) {
+  for (int i = 0; i < 600 && !Found(); ++i) {
+    id = Search(title);
+    if (!Found()) usleep(100000);
+  }
+  EXPECT_TRUE(Found()) << "no window " << title;
+}
+
+void DesktopWindow::Click(const std::string& at) const {
+  std::istringstream in(at);
+  int h = 0, v = 0;
+  in >> h >> v;
+  Click(h, v);
+}
+
+void DesktopWindow::Click(int h, int v) const {
+  RunProgram({"xdotool", "mousemove", "--window", id, "--sync", std::to_string(h), std::to_string(v), "click", "1"});
+}
+
+void DesktopWindow::Drag(int fromH, int fromV, int toH, int toV) const {
+  std::vector<std::string> args{"xdotool", "mousemove", "--window", id, "--sync", std::to_string(fromH),
+                                std::to_string(fromV), "mousedown", "1"};
+  constexpr int kSteps = 4;
+  for (int i = 1; i <= kSteps; ++i) {
+    args.insert(args.end(), {"sleep", "0.2", "mousemove", "--window", id, "--sync",
+                             std::to_string(fromH + (toH - fromH) * i / kSteps),
+                             std::to_string(fromV + (toV - fromV) * i / kSteps)});
+  }
+  args.insert(args.end(), {"sleep", "0.2", "mouseup", "1"});
+  RunProgram(args);
+}
+
+long DesktopWindow::TitleBar() const {
+  long extents[4] = {};
+  for (int i = 0; i < 80; ++i) {
+    if (XFrameExtents(std::stoul(id), extents) && extents[2] > 0) return extents[2];
+    usleep(25000);
+  }
+  std::fprintf(stderr, "no frame on %s\n", id.c_str());
+  return 0;
+}
+
+int DesktopWindow::Stacking() const { return XStackingPosition(std::stoul(id)); }
+
+DesktopWindow WaitForWindow(const std::string& title, double seconds, const Child& program) {
+  DesktopWindow w;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end && Running(program)) {
+    w.id = Search(title);
+    if (w.Found()) break;
+    usleep(100000);
+  }
+  return w;
+}
+
+bool WindowShows(const std::string& title) { return !Search(title).empty(); }
+
+pid_t StartWindowManager() {
+  char log[] = "/tmp/window-manager-XXXXXX";
+  const int logFd = mkstemp(log);
+  if (logFd < 0) return -1;
+  close(logFd);
+  char openbox[] = "openbox", smDisable[] = "--sm-disable";
+  char* argv[] = {openbox, smDisable, nullptr};
+  pid_t running = -1;
+  for (int attempt = 0; attempt < 3 && running < 0; ++attempt) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log, O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    if (pid < 0) break;
+    bool exited = false;
+    for (int i = 0; i < 2400 && !XWindowManagerRunning(); ++i) {
+      if (waitpid(pid, nullptr, WNOHANG) == pid) {
+        exited = true;
+        break;
+      }
+      usleep(25000);
+    }
+    if (!exited && XWindowManagerRunning()) {
+      running = pid;
+    } else if (!exited) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  if (running < 0) {
+    std::ifstream said(log);
+    std::fprintf(stderr, "the window manager (openbox) did not start; it said:\n%s\n",
+                 std::string(std::istreambuf_iterator<char>(said), {}).c_str());
+  }
+  unlink(log);
+  return running;
+}
+
+void StopWindowManager(pid_t manager) {
+  if (manager <= 0) return;
+  kill(manager, SIGTERM);
+  waitpid(manager, nullptr, 0);
+}
+
+}  // namespace xdesktop

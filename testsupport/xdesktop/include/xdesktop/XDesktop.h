@@ -1,0 +1,84 @@
+// What the real-window tests share: they run under a virtual X server with a
+// window manager (openbox), start programs on the desktop display, find
+// their windows by title, click and type into them
+// through the X server as a person would, and keep what the X screen shows
+// as pictures.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace xdesktop {
+
+// A program started by the test, its standard output piped.
+struct Child {
+  pid_t pid = -1;
+  int out = -1;
+};
+
+// Starts a program from an argument vector (no shell) with the environment
+// `env` (null-ended, as environ); its standard error goes to `errorLog`
+// when one is named.
+Child Start(const std::vector<std::string>& args, char** env, const std::string& errorLog = "");
+// Waits for the program's end; its exit status, -1 when a signal ended it.
+int Finish(Child& c);
+// Whether the program is still running.
+bool Running(const Child& c);
+// Runs a program to its end (a failing exit is a test failure); its output.
+std::string RunProgram(const std::vector<std::string>& args);
+
+// Reads the child's next line, waiting at most `seconds`.
+bool ReadLine(const Child& c, std::string* line, double seconds = 30);
+// The rest of the first line the child writes that starts with prefix.
+bool Expect(const Child& c, const std::string& prefix, std::string* rest);
+
+// The environment of a program on the desktop display: this one's, with
+// the display on and no leak report at exit (the desktop's libraries keep
+// blocks for the life of the process that they allocate without frame
+// pointers, so their allocation stacks cannot be told apart from ours; the
+// display code's own leaks are checked on SDL's dummy driver).
+std::vector<std::string> DesktopEnvironment();
+// Starts a program on the desktop display.
+Child StartOnDesktop(const std::vector<std::string>& args, const std::string& errorLog = "");
+
+// The X screen as the server holds it, saved as a PNG picture; false when
+// the screen shows nothing but one colour.
+bool SaveXScreen(const std::string& path);
+
+// A visible window found by its whole title.
+struct DesktopWindow {
+  DesktopWindow() = default;
+  // Waits until the window shows (a minute at most).
+  explicit DesktopWindow(const std::string& title);
+  // Clicks at "h v" or (h, v) in its content.
+  void Click(const std::string& at) const;
+  void Click(int h, int v) const;
+  // Presses the button at `from`, moves the mouse to `to` in steps and
+  // lets go, as a hand drags.
+  void Drag(int fromH, int fromV, int toH, int toV) const;
+  // The window manager's frame: its title bar's height (0 when it drew
+  // none within two seconds).
+  long TitleBar() const;
+  // Where its frame lies in the stacking order (higher is nearer the front).
+  int Stacking() const;
+  bool Found() const { return !id.empty(); }
+  std::string id;
+};
+
+// The window with that whole title when one shows within `seconds`, an
+// empty one otherwise; gives up as soon as `program` has ended.
+DesktopWindow WaitForWindow(const std::string& title, double seconds, const Child& program);
+// Whether a window with that whole title shows now.
+bool WindowShows(const std::string& title);
+
+// Starts the window manager and waits until it has announced itself: up to
+// a minute, since on a small machine busy with other tests its start can
+// take many seconds. A manager that exits at once is started again (twice
+// at most); what it said is written to standard error when it never came
+// up, and -1 returned.
+pid_t StartWindowManager();
+void StopWindowManager(pid_t manager);
+
+}  // namespace xdesktop
