@@ -16,6 +16,7 @@
 #include <glimmerset/TagWindowList.h>
 #include <glimmerset/WindowBodies.h>
 
+#include <servicore/PreviewFiles.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/ScannerList.h>
 #include <servicore/UIPB.h>
@@ -443,6 +444,20 @@ void HandleIWPixelSize(EventRecord* event, Point where, ControlRef button) {
 
 // ---- Installation ----------------------------------------------------------------------------
 
+namespace {
+
+// The stored image file of the preview that `job` names (0: the overview of
+// the preview's material), beside which its tags are kept; false while the
+// image is not stored.
+bool StoredPreviewFile(long job, FSSpec* file) {
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const SInt16 material = image ? image->material : SInt16(0);
+  return SJFMOpenPreviewFSSp(SJDBJobID(job), file, 0, image ? image->model : SInt16(0), material) == noErr;
+}
+
+}  // namespace
+
+
 void ReadoutWindowBodies(WindowBodies& b) {
   b.InitInfoWindow = [] {
     T3_TAGW_Init(nullptr);
@@ -470,6 +485,15 @@ void ReadoutWindowBodies(WindowBodies& b) {
       T3_TAGW_HideAllTagWindows(list);
       T3_TAGW_HideAllTagWindowIndicators(list);
     }
+  };
+  b.T3_TAGW_DrawAllTagWindowIndicators = [](long list) { T3_TAGW_DrawAllTagWindowIndicators(list); };
+  b.T3_TAGW_WriteTagWindows = [](long list, long job, SInt16) {
+    FSSpec file{};
+    if (StoredPreviewFile(job, &file)) T3_TAGW_WriteAllTagWindowsToFile(list, &file);
+  };
+  b.T3_TAGW_ReadTagWindows = [](long list, long job, SInt16) {
+    FSSpec file{};
+    if (StoredPreviewFile(job, &file)) T3_TAGW_ReadAllTagWindowsFromFile(list, &file);
   };
   b.T3_TAGW_IsTagWindow = T3_TAGW_IsTagWindow;
   b.T3_TAGW_HandleEventTagWindow = T3_TAGW_HandleEventTagWindow;

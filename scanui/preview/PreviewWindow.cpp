@@ -524,8 +524,9 @@ void DrawPreviewWindow(SInt16 drawImage, SInt16 flags) {
 void DrawPreviewWindowNonImageItems(SInt16 flags) {
   if (!PWRec()) return;
   DrawFrame(nullptr);
-  // Bit 0x1 asks for the tag windows' indicators, which no tag window
-  // here draws yet.
+  const WindowBodies& bodies = GetWindowBodies();
+  if ((flags & 0x1) && PWRec()->tagWindowList && bodies.T3_TAGW_DrawAllTagWindowIndicators)
+    bodies.T3_TAGW_DrawAllTagWindowIndicators(PWRec()->tagWindowList);
   if (flags & 0x2) WMPWDrawDarkestBrightest();
 }
 

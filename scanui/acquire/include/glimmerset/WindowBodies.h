@@ -53,6 +53,7 @@ struct WindowBodies {
   void (*T3_TAGW_ReadTagWindows)(long list, long job, SInt16 model);
   void (*T3_TAGW_DisposeAllTagWindows)(long list);
   void (*T3_TAGW_ShowAll)(long list, Boolean show);
+  void (*T3_TAGW_DrawAllTagWindowIndicators)(long list);
   // A tag window's own events: 1 when the window is one of the list's.
   SInt16 (*T3_TAGW_IsTagWindow)(long list, WindowRef window);
   SInt16 (*T3_TAGW_HandleEventTagWindow)(long list, WindowRef window, EventRecord* event);

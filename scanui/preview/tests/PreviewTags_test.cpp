@@ -1,0 +1,154 @@
+// Tags over the preview of the simulated scanner's chart: their indicators
+// drawn on the image, and the tags kept beside the stored preview image by
+// the window manager's preview branches.
+#include "PreviewWindowFixture.h"
+
+#include <glimmerset/InfoWindow.h>
+#include <glimmerset/TagWindowList.h>
+
+#include <servicore/PreviewFiles.h>
+#include <servicore/SettingsFiles.h>
+#include <servicore/WindowLayers.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace previewtest;
+
+class PreviewTagsTest : public PreviewWindowTest {
+ protected:
+  void SetUp() override {
+    PreviewWindowTest::SetUp();
+    GetWindowBodies() = WindowBodies{};
+    PreviewWindowBodies(GetWindowBodies());
+    ReadoutWindowBodies(GetWindowBodies());
+    InitKVSAWindows();
+    T3_TAGW_Init(nullptr);
+    gPreviewWindow->tagWindowList = T3_TAGW_NewTagWindowList(gPreviewWindow->window, 0);
+    ForgetStoredPreview();
+  }
+  void TearDown() override {
+    ForgetStoredPreview();
+    T3_TAGW_DisposeTagWindowList(List());
+    gPreviewWindow->tagWindowList = 0;
+    T3_TAGW_Term();
+    TermKVSAWindows();
+    ResetWindowBodies();
+    PreviewWindowTest::TearDown();
+  }
+  static long List() { return gPreviewWindow->tagWindowList; }
+  // A shown tag with its indicator on the pixel under a window point.
+  WindowRef TagAt(Point local, LPoint* pixel) {
+    SInt32 h = 0, v = 0;
+    if (GetWindowBodies().PreviewPointToBuffer(local, &h, &v) != 1) return nullptr;
+    *pixel = LPoint{h, v};
+    const Point where{400, 700};
+    WindowRef tag = T3_TAGW_NewTagWindow(List(), &where, pixel, 0);
+    if (tag) {
+      T3_TAGW_ShowTagWindow(List(), tag);
+      T3_TAGW_ShowTagWindowIndicator(List(), tag);
+    }
+    return tag;
+  }
+  // The indicator is a dark plate: a row inside it, clear of its frame and
+  // its number, is black throughout.
+  bool DarkPlateAt(Point corner) {
+    for (SInt16 h = SInt16(corner.h + 3); h < corner.h + 20; ++h) {
+      const RGBColor c = PixelAt(Point{SInt16(corner.v + 3), h});
+      if (c.red > 0x0FFF || c.green > 0x0FFF || c.blue > 0x0FFF) return false;
+    }
+    return true;
+  }
+  static FSSpec PreviewImageFile(long job) {
+    FSSpec image{};
+    SJFMOpenPreviewFSSp(SJDBJobID(job), &image, 0, 0, PRVMGetPreviewImage()->material);
+    return image;
+  }
+  // The preview's image file in its place, as storing the preview leaves it.
+  static void StorePreviewImage(long job) {
+    const FSSpec image = PreviewImageFile(job);
+    ASSERT_EQ(noErr, FSpCreate(&image, FourCC("zrQ5"), FourCC("TIFF"), smSystemScript));
+  }
+  // No image and no tags of the preview from an earlier test.
+  static void ForgetStoredPreview() {
+    const FSSpec image = PreviewImageFile(long(PRVMGetPreviewImage()->job));
+    FSSpec tags{};
+    if (NSJGetTagWindowFileFromImageFile(&image, &tags, 0) == noErr) FSpDelete(&tags);
+    FSpDelete(&image);
+  }
+  std::vector<LPoint> Pixels() {
+    std::vector<LPoint> out(size_t(T3_TAGW_NumTagWindows(List())));
+    if (!out.empty()) T3_TAGW_GetAllTagWindowPixelLocations(List(), out.data());
+    return out;
+  }
+};
+
+TEST_F(PreviewTagsTest, IndicatorsAreDrawnWhenThePreviewToolWordAsksForThem) {
+  Rect area{};
+  GetDisplayArea(&area);
+  // A patch of the chart above the job's frame.
+  const Point spot{SInt16(area.top + 60), SInt16(area.left + 60)};
+  LPoint pixel{};
+  ASSERT_NE(nullptr, TagAt(spot, &pixel));
+
+  prefs_.setS16(uipb::kPreviewTool, 0);
+  Redraw();
+  EXPECT_FALSE(DarkPlateAt(spot)) << "without bit 0 the image shows through";
+  prefs_.setS16(uipb::kPreviewTool, 1);
+  Picture("tag_indicator");
+  EXPECT_TRUE(DarkPlateAt(spot));
+
+  // A hidden indicator is not drawn even when the word asks for indicators.
+  T3_TAGW_HideAllTagWindowIndicators(List());
+  Redraw();
+  EXPECT_FALSE(DarkPlateAt(spot));
+}
+
+TEST_F(PreviewTagsTest, TagsComeBackWithTheStoredPreview) {
+  Rect area{};
+  GetDisplayArea(&area);
+  LPoint first{}, second{};
+  ASSERT_NE(nullptr, TagAt(Point{SInt16(area.top + 30), SInt16(area.left + 40)}, &first));
+  ASSERT_NE(nullptr, TagAt(Point{SInt16(area.top + 90), SInt16(area.left + 150)}, &second));
+
+  const long job = long(PRVMGetPreviewImage()->job);
+  StorePreviewImage(job);
+  WM_PWCommand(CIM_SaveTagWindows, 0, job, prefs_.s16(uipb::kModelCode));
+
+  T3_TAGW_DisposeAllTagWindows(List());
+  ASSERT_EQ(0, T3_TAGW_NumTagWindows(List()));
+  WM_PWCommand(CIM_LoadTagWindows, 0, job, 0);
+  const std::vector<LPoint> back = Pixels();
+  ASSERT_EQ(2u, back.size());
+  EXPECT_EQ(first.h, back[0].h);
+  EXPECT_EQ(first.v, back[0].v);
+  EXPECT_EQ(second.h, back[1].h);
+  EXPECT_EQ(second.v, back[1].v);
+  EXPECT_EQ(0, T3_TAGW_IsTagWindowListDirty(List()));
+
+  // A clean list is not written again: a tag disposed without the list
+  // being marked leaves the stored pair as it was.
+  T3_TAGW_DisposeAllTagWindows(List());
+  WM_PWCommand(CIM_SaveTagWindows, 0, job, 0);
+  WM_PWCommand(CIM_LoadTagWindows, 0, job, 0);
+  EXPECT_EQ(2, T3_TAGW_NumTagWindows(List()));
+}
+
+TEST_F(PreviewTagsTest, APreviewNeverStoredBringsNoTagsAndTakesNone) {
+  LPoint pixel{};
+  Rect area{};
+  GetDisplayArea(&area);
+  ASSERT_NE(nullptr, TagAt(Point{SInt16(area.top + 30), SInt16(area.left + 40)}, &pixel));
+  const long job = long(PRVMGetPreviewImage()->job);
+  FSSpec image{};
+  ASSERT_EQ(fnfErr, SJFMOpenPreviewFSSp(SJDBJobID(job), &image, 0, 0, PRVMGetPreviewImage()->material));
+  WM_PWCommand(CIM_SaveTagWindows, 0, job, 0);
+  EXPECT_EQ(1, T3_TAGW_IsTagWindowListDirty(List())) << "nothing was stored";
+  WM_PWCommand(CIM_LoadTagWindows, 0, job, 0);
+  EXPECT_EQ(1, T3_TAGW_NumTagWindows(List()));
+}
+
+}  // namespace
