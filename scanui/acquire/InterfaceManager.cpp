@@ -3,6 +3,7 @@
 #include <glimmerset/InterfaceManager.h>
 
 #include "AcquireState.h"
+#include "BodyCalls.h"
 #include "WindowRecords.h"
 
 #include <glimmerset/FormatList.h>
@@ -10,6 +11,7 @@
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewRuns.h>
 #include <glimmerset/SettingsContexts.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/ScanJobWindow.h>
@@ -105,6 +107,10 @@ SInt16 CIMInitUI(UIPB* uipb) {
   // The preview manager's image record is the one every window reads: the
   // overview fills it, the display update maps its pieces through it.
   PRVMInitPreviewManager();
+  // The stored overview comes back into the preview (a blank page when
+  // there is none).
+  PRVMSetupOriginalBuffer(model, 0);
+  PRVMSetupDisplayBuffer(model);
   if (IsScanner()) T3_InitUIFEForScanner(uipb);
   const PREVIEWIMAGE* image = PRVMGetPreviewImage();
   CIMBroadcastToAll(CIM_LoadTagWindows, 0, image ? long(image->job) : -1, 0);
@@ -133,9 +139,11 @@ SInt16 CIMShowUI() { return WM_ShowUI(); }
 SInt16 CIMSetupEventHandler() { return WM_SetupEventHandler(); }
 SInt16 CIMProcessEvent(EventRecord* event) { return WM_ProcessEvent(event); }
 
-void CIMUnSetUpUI(UIPB*) {
+void CIMUnSetUpUI(UIPB* uipb) {
   PFLM_ResetPFRef2AllJobs();
-  CIMBroadcastToAll(CIM_SaveWindowPositions, 0, 0, 0);
+  // The settings context is stored: jobs, preferences, window positions and
+  // the overview the next run shows again.
+  BodyCall(&WindowBodies::CXMUpdateContext, SInt16(0), GetCurrentModelCode(), uipb, SInt16(-1));
   WM_UnSetupUI();
   WMDisposeFormatList();
 }
