@@ -11,7 +11,7 @@ resource 'DITL' (2001, "Scan-job manager") {
     { fill 4; rect {22, 0, 238, 300}; byte 136; pstring ""; align 2; }                    // 6: the list's place
     { fill 4; rect {244, 0, 262, 300}; byte 5; pstring "Rename when the name is taken"; align 2; }  // 7
     { fill 4; rect {0, 0, 16, 300}; byte 136; pstring "Jobs of the current settings:"; align 2; }  // 8
-    { fill 4; rect {196, 316, 262, 468}; byte 136; pstring "Add and Save work on the folder shown at the left."; align 2; }  // 9
+    { fill 4; rect {196, 316, 262, 468}; byte 136; pstring "Add and Save work on the folder shown above."; align 2; }  // 9
     { fill 4; rect {0, 316, 20, 468}; byte 4; pstring "New Folder"; align 2; }            // 10
   };
 }

@@ -68,6 +68,24 @@ void Picture(const char* name) {
   });
 }
 
+bool ManagerUp() {
+  Str255 title{};
+  if (FrontWindow()) GetWTitle(FrontWindow(), title);
+  return std::string(reinterpret_cast<const char*>(title + 1), title[0]) == "Scan Job Manager";
+}
+
+// Runs then once the dialog is up: the click on the button that opens it is
+// tracked first, until the hand's release.
+void WhenManagerUp(void (*then)(), int waits = 20) {
+  TBUITestWhenIdle([then, waits] {
+    if (ManagerUp()) return then();
+    Point at{};
+    GetGlobalMouse(&at);
+    TBUITestMouseUpGlobal(at);
+    if (waits > 0) WhenManagerUp(then, waits - 1);
+  });
+}
+
 class ScanJobManagerTest : public ScanJobWindowTest {
  protected:
   void SetUp() override {
@@ -120,7 +138,7 @@ TEST_F(ScanJobManagerTest, AddedFilesAreRenamedWhenTakenAndKeptOnConfirm) {
   TBUITestFileDialogSelect("Omega.rsj");
   TBUITestFileDialogClickItem(kAdd);
   TBUITestWhenIdle([] { EXPECT_EQ(RowCount(), 8u); });
-  Picture("job_manager_added.png");
+  Picture("job_manager_added");
   TBUITestFileDialogPress(kTBFileDialogDefault);
   Run();
   JobNames expected = kFive;
@@ -154,7 +172,7 @@ TEST_F(ScanJobManagerTest, TwoSelectedRowsAreRemovedOnConfirm) {
   ClickListRow(3, cmdKey);
   TBUITestFileDialogClickItem(kRemove);
   TBUITestWhenIdle([] { EXPECT_EQ(RowCount(), 3u); });
-  Picture("job_manager_removed.png");
+  Picture("job_manager_removed");
   TBUITestFileDialogSelect("Omega.rsj");  // the confirming button needs a file
   TBUITestFileDialogPress(kTBFileDialogDefault);
   Run();
@@ -199,7 +217,7 @@ TEST_F(ScanJobManagerTest, SavedTemplatesAreRenamedOrRefused) {
   TBUITestAnswerAlert(1);
   TBUITestFileDialogClickItem(kSave);  // taken, renaming off: refused
   TBUITestWhenIdle([] { EXPECT_FALSE(IsControlActive(Custom(kAdd))); });
-  Picture("job_manager_saved.png");
+  Picture("job_manager_saved");
   TBUITestFileDialogPress(kTBFileDialogCancel);
   Run();
   EXPECT_TRUE(Exists("Alpha.rsj"));
@@ -257,7 +275,7 @@ TEST_F(ScanJobManagerTest, NewFolderNamesStayInsideTheShownFolder) {
       [](DialogRef d) { dialogtest::ClickItem(d, 1); },  // refused: the dialog stays
       [](DialogRef d) {
         EXPECT_NE(nullptr, d);
-        EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(d), TBUITestPicturePath("job_manager_folder.png").c_str()));
+        EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(d), TBUITestPicturePath("job_manager_folder").c_str()));
         dialogtest::SelectAllText();
         TBUITestTypeText("Templates");
       },
@@ -271,9 +289,16 @@ TEST_F(ScanJobManagerTest, NewFolderNamesStayInsideTheShownFolder) {
 
 TEST_F(ScanJobManagerTest, TheJobManagerButtonOpensTheDialog) {
   Open();
-  TBUITestWhenIdle([] {});
-  TBUITestFileDialogPress(kTBFileDialogCancel);
+  static bool shown;
+  shown = false;
+  WhenManagerUp([] {
+    shown = true;
+    DrawControls(FrontWindow());
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("job_manager_open").c_str()));
+    TBUITestFileDialogPress(kTBFileDialogCancel);
+  });
   Press(gScanJobWindow->jobManagerButton);
+  EXPECT_TRUE(shown);
   EXPECT_EQ(Names(), kFive);
   EXPECT_EQ(SelectedFlags(), (std::vector<SInt16>{1, 0, 0, 0, 0}));
 }
