@@ -303,5 +303,24 @@ TEST_F(ScanJobManagerTest, TheJobManagerButtonOpensTheDialog) {
   EXPECT_EQ(SelectedFlags(), (std::vector<SInt16>{1, 0, 0, 0, 0}));
 }
 
+TEST_F(ScanJobManagerTest, ARemovedJobGoesWithItsJobFileOnConfirm) {
+  WriteJobFile("Omega.rsj");
+  Open();
+  static FSSpec incoming;
+  incoming = folder_;
+  WhenManagerUp([] {
+    TBUITestFileDialogGoTo(incoming);
+    ClickListRow(1);
+    TBUITestFileDialogClickItem(kRemove);
+    TBUITestFileDialogSelect("Omega.rsj");
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+  });
+  Press(gScanJobWindow->jobManagerButton);
+  EXPECT_EQ(Names(), (JobNames{"Beta 3.rsj", "Gamma.rsj", "Delta.rsj", "Epsilon.rsj"}));
+  EXPECT_FALSE(std::filesystem::exists(Working() + "/Alpha.rsj"));
+  EXPECT_TRUE(std::filesystem::exists(Working() + "/Gamma.rsj"));
+  ExpectNoMarks();
+}
+
 }  // namespace
 }  // namespace sjwtest
