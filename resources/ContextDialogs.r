@@ -7,7 +7,9 @@ resource 'STR#' (9601, "Context dialog titles") {
     "New Settings",
     "Save Settings As",
     "Choose a Settings Folder",
-    "New Settings from a Template"
+    "New Settings from a Template",
+    "Scan Job Manager",                 // 5-6: the scan-job manager's title and confirming button
+    "Done"
   };
 }
 

@@ -58,9 +58,13 @@ resource 'STR#' (18200, "Job list") {
     "The thumbnails cannot be made: there is not enough memory for their buffers."
   };
 }
-resource 'STR#' (18201, "Job thumbnail errors") {
+resource 'STR#' (18201, "Job thumbnail and job manager errors") {
   strings {
-    "", "", "", "", "",
+    "",
+    "The job cannot be added.++A job of this name is in the list already. Turn on renaming or rename the file.",
+    "The template cannot be saved.++A file of this name is in the folder already. Turn on renaming or choose another folder.",
+    "Every job would be removed.++At least one job must remain: a new job can take their place.",
+    "The folder cannot be created.++Check that the name is free and that the folder shown can be written.",
     "The thumbnails cannot be made: there is not enough memory for their buffers."
   };
 }

@@ -4,6 +4,7 @@
 // messages, which write and delete the job files; they rebuild the list
 // and choose the row selected afterwards.
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/ScanJobManager.h>
 #include <glimmerset/ScanJobWindow.h>
 
 #include "WindowRecords.h"
@@ -230,6 +231,9 @@ void SaveTemplate() {
   SJFMSaveCurrentPreview(nullptr);
   SaveAutoFiles(model);
   InitCursor();
+  WindowRef front = KVSAFrontNonFloatingWindow();
+  DLGScanJobMgr(model);
+  SelectReferencedWindow2(front, 1);
   SJDB_JobSelect(1, SJDBFirst());
   UpdateBulletRow(0, 1);
   WMSJWHandleJobSelect(0);
