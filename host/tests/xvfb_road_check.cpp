@@ -249,7 +249,8 @@ TEST(XvfbRoad, APersonPreviewsFramesAndScansIntoAFile) {
   ASSERT_TRUE(gone && WindowShows("Preview")) << ReadAll(log);
   const DesktopWindow back = WaitForWindow("Preview", 10, quasset);
   ASSERT_TRUE(back.Found());
-  std::this_thread::sleep_for(std::chrono::seconds(3));
+  // The windows come back with the overview they showed before the scan.
+  EXPECT_TRUE(WaitForChart(back, quasset, 10)) << ReadAll(log);
   Picture("xvfb-road-5-back");
 
   TIFF* tiff = TIFFOpen(file.c_str(), "r");

@@ -135,6 +135,11 @@ void PRVMUnlockPreviewBuffer(BufferType type) {
   if (BufferRef buffer = gList ? BUFMGetBufferHandle(gList, type) : nullptr) BUFMUnlock(buffer);
 }
 
+SInt32 PRVMImageRowBytes() {
+  const BufferLayoutRec* layout = gList ? LayoutOf(kPreviewImageBuffer) : nullptr;
+  return layout ? layout->rowBytes : 0;
+}
+
 SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt32 imageRowBytes) {
   if (!gList || width <= 0 || height <= 0 || (imageRowBytes != 0 && imageRowBytes < SInt64(width) * 3)) return 0;
   const UInt32 stamp = TickCount() | 0x80000000u;

@@ -410,11 +410,24 @@ SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGR
   return status;
 }
 
+namespace {
+
+// The layout laid again over the image the buffer holds: its rows stay as
+// long as the run that filled it made them, where they fit.
+SInt16 LayOutAgain(SInt32 width, SInt32 height, SInt16 resolution) {
+  return PRVMSetPreviewLayout(width, height, resolution, PRVMImageRowBytes()) ||
+                 PRVMSetPreviewLayout(width, height, resolution)
+             ? 1
+             : 0;
+}
+
+}  // namespace
+
 SInt16 PRVMSetupDisplayBuffer(SInt16) {
   const PREVIEWIMAGE* image = PRVMGetPreviewImage();
   if (!image) return 0;
-  return PRVMSetPreviewLayout(SInt32(image->bounds.right) - image->bounds.left,
-                              SInt32(image->bounds.bottom) - image->bounds.top, SInt16(image->resolution));
+  return LayOutAgain(SInt32(image->bounds.right) - image->bounds.left,
+                     SInt32(image->bounds.bottom) - image->bounds.top, SInt16(image->resolution));
 }
 
 SInt16 PRVMSetupOriginalBuffer(SInt16 model, UInt32 jobID) {
@@ -454,8 +467,8 @@ SInt16 PRVMSetupOriginalBuffer(SInt16 model, UInt32 jobID) {
     read.job = jobID;
     if (image) *image = read;
     PRVMSaveFullPagePreviewInfo(SInt16(read.resolution), &read.bounds);
-    PRVMSetPreviewLayout(SInt32(read.bounds.right) - read.bounds.left, SInt32(read.bounds.bottom) - read.bounds.top,
-                         SInt16(read.resolution));
+    LayOutAgain(SInt32(read.bounds.right) - read.bounds.left, SInt32(read.bounds.bottom) - read.bounds.top,
+                SInt16(read.resolution));
   } else {
     SysBeep(20);
   }

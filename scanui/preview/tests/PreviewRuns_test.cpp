@@ -34,6 +34,10 @@ TEST_F(PreviewRuns, AnOverviewOfTheStripePageFillsThePreview) {
     EXPECT_LE(w, side);
     EXPECT_EQ(w, h);
     EXPECT_EQ(simscanner::TestPage(UInt32(w), UInt32(h), 3, 8), PreviewPixels());
+    // The display laid out again over the image (as the windows coming up
+    // do) leaves its rows as they were written.
+    ASSERT_EQ(1, PRVMSetupDisplayBuffer(0));
+    EXPECT_EQ(simscanner::TestPage(UInt32(w), UInt32(h), 3, 8), PreviewPixels());
   }
 }
 

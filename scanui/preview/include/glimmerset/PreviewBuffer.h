@@ -46,3 +46,6 @@ void PRVMUnlockPreviewBuffer(BufferType type);
 // fills it lays them out (0: rows of whole pixels padded to 4 bytes).
 // 1, or 0 without buffers or when the image does not fit them.
 SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt32 imageRowBytes = 0);
+// The length of the image buffer's rows as laid out now (0 without buffers),
+// for a layout laid again over the image the buffer holds.
+SInt32 PRVMImageRowBytes();
