@@ -81,6 +81,9 @@ SInt64 AIMGetDiskSpace();
 SInt64 AIMSpaceAfterImage(SInt64 freeSpace, SInt32 height, SInt32 rowBytes);
 SInt16 AIMScanFrom(UISB* job, UIPB* uipb);
 SInt16 aimDoFindResidualJobs();
+// The lamp control of the preferences, or the engine's default, when the
+// engine offers it.
+void ApplyLampControl();
 SInt16 aquireStartAScanJob(AcquireRecord* record);
 SInt16 acquireFinishAScanJob(AcquireRecord* record);
 // Readers of the "CFGData" file, by scanner model.

@@ -88,26 +88,6 @@ SInt16 EndStart(SInt16 result) {
   return gResult = result;
 }
 
-void ApplyLampControl() {
-  SInt16 status = 0;
-  // The engine describes what it offers as a value range, not as the pair;
-  // whether it offers it is its status word (engines answer the call itself
-  // with their own result).
-  _ERANGE offered{};
-  SECapAvail(kLampControlCap, 0, std::uintptr_t(&offered), &status);
-  if (status != 1) return;
-  UInt16 pair[2]{};
-  SEGet(kLampControlCap, 0, std::uintptr_t(pair), &status);
-  UInt16 value = UInt16(PB().s16(aimfield::kLampControl));
-  if (!value) {
-    UInt16 def[2]{};
-    SEGetDefault(kLampControlCap, 0, std::uintptr_t(def), &status);
-    value = def[1];
-  }
-  pair[0] = pair[0] ? 1 : 0;
-  pair[1] = value;
-  SESet(kLampControlCap, std::uintptr_t(pair), 0, &status);
-}
 
 void DecideScanQuality(SInt16 model, UISB* job) {
   const SInt16 material = PB().s16(uipb::kMaterial);
@@ -143,6 +123,27 @@ SInt16 CheckFeeder() {
 }
 
 }  // namespace
+
+void ApplyLampControl() {
+  SInt16 status = 0;
+  // The engine describes what it offers as a value range, not as the pair;
+  // whether it offers it is its status word (engines answer the call itself
+  // with their own result).
+  _ERANGE offered{};
+  SECapAvail(kLampControlCap, 0, std::uintptr_t(&offered), &status);
+  if (status != 1) return;
+  UInt16 pair[2]{};
+  SEGet(kLampControlCap, 0, std::uintptr_t(pair), &status);
+  UInt16 value = UInt16(PB().s16(aimfield::kLampControl));
+  if (!value) {
+    UInt16 def[2]{};
+    SEGetDefault(kLampControlCap, 0, std::uintptr_t(def), &status);
+    value = def[1];
+  }
+  pair[0] = pair[0] ? 1 : 0;
+  pair[1] = value;
+  SESet(kLampControlCap, std::uintptr_t(pair), 0, &status);
+}
 
 SInt16 aimSetNegativeMultipleSamplingLines(SInt32 lines, SInt16 model) {
   return SInt16(std::max<SInt32>(lines, ReadConfigWord(FourCC("NmSL"), model, 0, 1)));

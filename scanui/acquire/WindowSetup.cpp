@@ -374,6 +374,11 @@ void InitUIForScanner() {
     options |= 0xC;
     SEMSetGoButton(10, 1);
   }
+  if (SECapAvail(kSECmdAutoLamp, 0, 0, &status) == 1 && status == kSEStatusOK) {
+    UInt16 lamp[2] = {UInt16(pb->s16(uipb::kLampSetting)), UInt16(pb->s16(uipb::kLampTime))};
+    SESet(kSECmdAutoLamp, std::uintptr_t(lamp), 0, &status);
+  }
+  ApplyLampControl();
   UInt32 quality = 0;
   SEGet(kSECmdScanQuality, 9, std::uintptr_t(&quality), &status);
   pb->set32(uipb::kScanQuality, (status == kSEStatusOK && (quality & 0x10)) ? 1 : 0);
