@@ -18,9 +18,12 @@
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/JobDatabase.h>
+#include <servicore/SequenceSelection.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 #include <servicore/WindowLayers.h>
+
+#include <utilkit/DisplayUtils.h>
 
 #include <toolbox/Menus.h>
 #include <toolbox/QuickDraw.h>
@@ -291,11 +294,10 @@ void UpdateCurSorSW() {
   const bool text = over(w.resolutionEdit) || over(w.scalingEdit) ||
                     (!frameLocked && (over(w.frameWidthEdit) || over(w.frameHeightEdit))) ||
                     (!outputLocked && (over(w.outputWidthEdit) || over(w.outputHeightEdit)));
-  if (text) {
-    if (CursHandle beam = GetCursor(iBeamCursor)) SetCursor(*beam);
-  } else {
+  if (text)
+    MySetCursor(iBeamCursor);
+  else
     InitCursor();
-  }
 }
 
 SInt16 SWApplyImageType(long jobRef, SInt16 item) {
