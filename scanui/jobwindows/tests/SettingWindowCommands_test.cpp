@@ -20,7 +20,8 @@ class SettingCommandsTest : public SettingWindowTest {
   void HoverAndIdle(ControlRef control) {
     Rect r{};
     GetControlBounds(control, &r);
-    TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(Window(), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}));
+    const Point middle{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+    TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(Window(), middle));
     TBUITestRunQueuedEvents();
     HandleIdle();
   }
@@ -58,7 +59,8 @@ TEST_F(SettingCommandsTest, IdleCursorOverTheEditFields) {
       {"output width", &SettingWindowRecord::outputWidthEdit, nullptr, true},
       {"frame height", &SettingWindowRecord::frameHeightEdit, nullptr, true},
       {"a lock button", &SettingWindowRecord::outputSizeLockButton, nullptr, false},
-      {"output width, locked", &SettingWindowRecord::outputWidthEdit, &SettingWindowRecord::outputSizeLockButton, false},
+      {"output width, locked", &SettingWindowRecord::outputWidthEdit, &SettingWindowRecord::outputSizeLockButton,
+       false},
       {"frame height, locked", &SettingWindowRecord::frameHeightEdit, &SettingWindowRecord::frameSizeLockButton, false},
   };
   for (const Case& c : cases) {

@@ -175,6 +175,8 @@ TEST_F(SettingToolWindowTest, CancelPutsTheJobAndThePopupBack) {
     ASSERT_NE(gAIEDialogPtr, nullptr);
     TypeIntoTool(ScreenItem(c.field), "1.5");
     ASSERT_EQ(Job().s16(c.gamma), kGammaTyped);
+    ASSERT_EQ(GetControlValue(w.*(c.popup)), CustomItemOf(w.*(c.popup))) << "marked custom while the tool edits";
+    ASSERT_NE(shown, CustomItemOf(w.*(c.popup)));
 
     ClickTool(kToolCancel);
     EXPECT_EQ(gAIEDialogPtr, nullptr);
