@@ -436,18 +436,21 @@ void HandleIdle() {
     gDone = SInt16(gDone | kWMLeaveLoop | kWMScanJobs);
     return;
   }
+  // A tag window or the information window under the mouse takes the cursor.
+  SInt16 cursorTaken = 0;
+  if (gHaveFocus) {
+    cursorTaken = SInt16(BodyCall(&WindowBodies::T3_TAGW_HandleIdle, SInt16(0), PreviewTagWindowList()) |
+                         BodyCall(&WindowBodies::InfoWindowIdle, SInt16(0)));
+  }
   if (gHaveFocus && gSettingWindow && IsSettings(front)) {
     SetPortWindowPort(front);
     TakeOverIdleField();
     IdleControls(front);
+    if (!cursorTaken) BodyCall(&WindowBodies::UpdateCurSorSW);
     BodyCall(&WindowBodies::WMSWHandleWebStyleControlIdle, SInt16(1));
   } else if (gHaveFocus && gPreviewWindow && IsPreview(front)) {
     SetPortWindowPort(front);
     UpdateCursorShape();
-  }
-  if (gHaveFocus) {
-    BodyCall(&WindowBodies::InfoWindowIdle, SInt16(0));
-    BodyCall(&WindowBodies::T3_TAGW_HandleIdle, SInt16(0), PreviewTagWindowList());
   }
   if (gHaveFocus && gPreviewWindow) {
     if (gPreviewWindow->window) IdleControls(gPreviewWindow->window);

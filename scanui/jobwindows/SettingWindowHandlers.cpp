@@ -18,9 +18,12 @@
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/JobDatabase.h>
+#include <servicore/SequenceSelection.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 #include <servicore/WindowLayers.h>
+
+#include <utilkit/DisplayUtils.h>
 
 #include <toolbox/Menus.h>
 #include <toolbox/QuickDraw.h>
@@ -54,6 +57,36 @@ SInt16 JobTypeItem(const UISB* job) {
   SWUISBToImageType(&item, job->s16(uisb::kBitsPerChannel), job->s16(uisb::kImageType), 0,
                     job->s16(uisb::kPaletteMethod));
   return item;
+}
+
+// The palette settings an image-type item brings into the job: the
+// indexed-colour set-up dialog (false when cancelled), the preferences'
+// defaults or the fixed palette.
+bool TakePaletteOfItem(UISB* job, UIPB* pb, SInt16 item) {
+  switch (SWImageTypeMenuToRsrc(item)) {
+    case kIndexedDialogItem: return pb && IdxColorSetupDlg(job, pb) != 0;
+    case kIndexedDefaultItem:
+      if (pb) {
+        job->setS16(uisb::kPaletteMethod, pb->s16(uipb::kPaletteMethod));
+        job->setS16(uisb::kDithering, pb->s16(uipb::kDithering));
+      }
+      return true;
+    case kIndexedFixedItem:
+      job->setS16(uisb::kPaletteMethod, 1);
+      job->setS16(uisb::kDithering, 103);
+      return true;
+    default: return true;
+  }
+}
+
+// The measurement-unit control shows item n: its value, the menu's check
+// mark and the item's text as its label.
+void ShowRulerItem(ControlRef control, MenuRef units, SInt16 n) {
+  SetControlValue(control, n);
+  for (MenuItemIndex i = 1; i <= CountMenuItems(units); ++i) CheckMenuItem(units, i, i == n);
+  Str255 text{};
+  GetMenuItemText(units, MenuItemIndex(n), text);
+  WMSWSetControlStatText(control, reinterpret_cast<const char*>(text + 1), text[0]);
 }
 
 void FollowAutoRange(UISB* job) {
@@ -96,21 +129,7 @@ void HandleImageTypeChanged(Handle settings, ControlRef control) {
   const SInt16 palette = job->s16(uisb::kPaletteMethod), dithering = job->s16(uisb::kDithering);
   const SInt16 oldDepth = job->s16(uisb::kBitsPerChannel), oldType = job->s16(uisb::kImageType);
   UIPB* pb = BaseGetUIPB();
-  bool go = true;
-  switch (SWImageTypeMenuToRsrc(v)) {
-    case kIndexedDialogItem: go = pb && IdxColorSetupDlg(job, pb) != 0; break;
-    case kIndexedDefaultItem:
-      if (pb) {
-        job->setS16(uisb::kPaletteMethod, pb->s16(uipb::kPaletteMethod));
-        job->setS16(uisb::kDithering, pb->s16(uipb::kDithering));
-      }
-      break;
-    case kIndexedFixedItem:
-      job->setS16(uisb::kPaletteMethod, 1);
-      job->setS16(uisb::kDithering, 103);
-      break;
-    default: break;
-  }
+  const bool go = TakePaletteOfItem(job, pb, v);
   job = Block(settings);
   if (!go) {
     SetControlValue(control, JobTypeItem(job));
@@ -175,11 +194,7 @@ void HandleRulerUnitChanged(Handle, ControlRef control) {
   const long picked = PopUpMenuSelect(units, corner.v, corner.h, 0);
   const SInt16 n = SInt16(picked & 0xFFFF);
   if ((picked >> 16) == 0 || n < 1) return;
-  SetControlValue(control, n);
-  for (MenuItemIndex i = 1; i <= CountMenuItems(units); ++i) CheckMenuItem(units, i, i == n);
-  Str255 text{};
-  GetMenuItemText(units, MenuItemIndex(n), text);
-  WMSWSetControlStatText(control, reinterpret_cast<const char*>(text + 1), text[0]);
+  swhandle::ShowRulerItem(control, units, n);
   InvalidateSWRects(kSWRulerUnit, 0);
   SInt16 unit = 0;
   SWRulerUnitToUIPB(n, &unit);
@@ -279,9 +294,53 @@ void UpdateCurSorSW() {
   const bool text = over(w.resolutionEdit) || over(w.scalingEdit) ||
                     (!frameLocked && (over(w.frameWidthEdit) || over(w.frameHeightEdit))) ||
                     (!outputLocked && (over(w.outputWidthEdit) || over(w.outputHeightEdit)));
-  if (text) {
-    if (CursHandle beam = GetCursor(iBeamCursor)) SetCursor(*beam);
-  } else {
+  if (text)
+    MySetCursor(iBeamCursor);
+  else
     InitCursor();
+}
+
+SInt16 SWApplyImageType(long jobRef, SInt16 item) {
+  const SJDBJobID jobID = SJDBJobID(jobRef);
+  using namespace swhandle;
+  Handle settings = nullptr;
+  if (SJDBGetUISB(jobID, nullptr, &settings) != 1 || !Block(settings)) return 0;
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  if (gSettingWindow && SW().window) SetPortWindowPort(SW().window);
+  UIPB* pb = BaseGetUIPB();
+  const SInt8 state = HGetState(settings);
+  HLock(settings);
+  UISB* job = Block(settings);
+  const bool ok = TakePaletteOfItem(job, pb, item);
+  if (ok) {
+    const SInt16 oldType = job->s16(uisb::kImageType);
+    SInt16 depth = job->s16(uisb::kBitsPerChannel), type = oldType, sub = job->s16(uisb::kPaletteMethod);
+    SWImageTypeToUISB(item, DeepestDepth(), &depth, &type, &sub);
+    job->setS16(uisb::kBitsPerChannel, depth);
+    // Line art trades the brightness row for the threshold.
+    if (gSettingWindow && type != oldType && (type == 0 || oldType == 0)) InvalidateSWRects(0, kAICBrightnessContrast);
+    Policy_ChangeUISBType(job, nullptr, type, nullptr);
   }
+  HSetState(settings, state);
+  if (ok && gSettingWindow && jobID == SJDBGetCur()) {
+    if (job->s16(uisb::kImageType) == 2 && pb) pb->setS16(uipb::kToneChannel, 0);
+    if (SW().imageTypeMenu) SetControlValue(SW().imageTypeMenu, item);
+    UpdateSettingValue(-1, -1, 0, 0);
+  }
+  SetPort(saved);
+  return ok ? 1 : 0;
+}
+
+void SWSetRulerUnit(SInt16 unit) {
+  using namespace swhandle;
+  if (!gSettingWindow || !SW().rulerUnitMenu) return;
+  MenuRef units = GetMenuHandle(kRulerUnitMenuID);
+  if (!units) return;
+  SInt16 n = 0;
+  SWUIPBToRulerUnit(&n, unit);
+  if (n < 1) return;
+  ShowRulerItem(SW().rulerUnitMenu, units, n);
+  Draw1Control(SW().rulerUnitMenu);
+  UpdateSettingValue(0, 0, kSWRulerUnit, 0);
 }

@@ -352,6 +352,9 @@ void InstallSettingWindowBodies() {
   bodies.WMSWMEFindUpdateCtrlFlags = WMSWMEFindUpdateCtrlFlags;
   bodies.WMSWInvalidateOutputWidthHeightLabels = WMSWInvalidateOutputWidthHeightLabels;
   bodies.WMSWHandleWebStyleControlIdle = WMSWHandleWebStyleControlIdle;
+  bodies.UpdateCurSorSW = UpdateCurSorSW;
+  bodies.SWApplyImageType = [](long job, long item) { return SWApplyImageType(job, SInt16(item)); };
+  bodies.SWSetRulerUnit = [](long unit) { SWSetRulerUnit(SInt16(unit)); };
   bodies.DrawSettingWindow = DrawSettingWindow;
   bodies.HandleSettingsWindowClick = HandleSettingsWindowClick;
   bodies.FillInSWJobMenu = []() { FillInSWJobMenu(); };

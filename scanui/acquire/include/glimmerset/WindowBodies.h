@@ -97,6 +97,9 @@ struct WindowBodies {
   SInt16 (*SWSMReloadAllSettingsMenus)(SInt16 loaded);
   // The hover pass of the window's web-style controls (idle, while in front).
   SInt16 (*WMSWHandleWebStyleControlIdle)();
+  // The cursor over the window's edit fields (idle, while in front and no
+  // other window took the cursor).
+  void (*UpdateCurSorSW)();
   // A preset chosen from the scan-frame, scaling or output text menu.
   void (*HandleGeneralMenuSwitch)(UISB** job, ControlRef control, SInt16 item);
   // Asks for a custom screen frequency (resolution unit item 5).

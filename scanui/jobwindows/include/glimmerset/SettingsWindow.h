@@ -113,6 +113,12 @@ void HandleResetButtonClick(Handle settings);
 void HandleTextBoxClick(EventRecord* event, ControlRef control);
 // The I-beam over an edit field that takes typing, else the arrow.
 void UpdateCurSorSW();
+// Another window changed a job's image type to an image-type menu item:
+// the job takes it (the popup and the window follow when it is the current
+// job); 0 when the indexed-colour set-up was cancelled.
+SInt16 SWApplyImageType(long job, SInt16 item);
+// The measurement unit changed elsewhere: the window shows it.
+void SWSetRulerUnit(SInt16 unit);
 // The three lock buttons from a job's lock flags (2 where they differ among
 // the jobs edited together); the proportion lock inactive while a size is.
 void SWFrameStateControlsFromUISB(SInt16 locks);
