@@ -436,6 +436,14 @@ void HandleIdle() {
     gDone = SInt16(gDone | kWMLeaveLoop | kWMScanJobs);
     return;
   }
+  // The tag windows, the information and scan-job windows set the cursor
+  // over themselves; the preview then leaves it alone.
+  bool taken = false;
+  if (gHaveFocus) {
+    taken = BodyCall(&WindowBodies::T3_TAGW_HandleIdle, SInt16(0), PreviewTagWindowList()) != 0;
+    taken = BodyCall(&WindowBodies::InfoWindowIdle, SInt16(0)) != 0 || taken;
+    taken = BodyCall(&WindowBodies::HandleScanJobWindowIdle, SInt16(0)) != 0 || taken;
+  }
   if (gHaveFocus && gSettingWindow && IsSettings(front)) {
     SetPortWindowPort(front);
     TakeOverIdleField();
@@ -443,11 +451,8 @@ void HandleIdle() {
     BodyCall(&WindowBodies::WMSWHandleWebStyleControlIdle, SInt16(1));
   } else if (gHaveFocus && gPreviewWindow && IsPreview(front)) {
     SetPortWindowPort(front);
-    UpdateCursorShape();
-  }
-  if (gHaveFocus) {
-    BodyCall(&WindowBodies::InfoWindowIdle, SInt16(0));
-    BodyCall(&WindowBodies::T3_TAGW_HandleIdle, SInt16(0), PreviewTagWindowList());
+    if (taken) gPWCurrentCursor = 0;
+    else UpdateCursorShape();
   }
   if (gHaveFocus && gPreviewWindow) {
     if (gPreviewWindow->window) IdleControls(gPreviewWindow->window);
