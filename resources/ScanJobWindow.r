@@ -211,12 +211,12 @@ resource 'ssqN' (128, "Job thumbnail") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'scal'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'sjth'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (129, "Job thumbnail, high-depth preview") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'scal'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'sjth'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;
 }

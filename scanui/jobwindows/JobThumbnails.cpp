@@ -177,8 +177,9 @@ SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out) {
   block->setS32(uisb::kOutputWidth, Pixels2InterUnits(UInt32(resolution), width));
   block->setS32(uisb::kOutputHeight, Pixels2InterUnits(UInt32(resolution), height));
   LONGRECT jobRect{0, 0, width, height};
+  ImageInfo info{};
   *out = IMAGEBUF{};
-  return run.seq->doSequence(kRunFlags, nullptr, block, prefs, 0, nullptr, nullptr, &jobRect, out);
+  return run.seq->doSequence(kRunFlags, nullptr, block, prefs, 0, nullptr, &info, &jobRect, out);
 }
 
 SInt16 WMSJWCreateJobPrescanThumbnail(SJDBJobID job) {
