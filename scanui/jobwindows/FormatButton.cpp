@@ -76,7 +76,7 @@ SInt16 WMSJWIsJobImageTypeSupported(SInt16 imageType, SInt16 bitDepth, unsigned 
 
 SInt16 WMSJWIsImageTypeOfChosenFormat(SInt16 imageType, SInt16 bitDepth) {
   using namespace fmtbutton;
-  if (!gScanJobWindow || !gScanJobWindow->formatButton) return 1;
+  if (!gScanJobWindow) return 1;
   const SInt16 item = gScanJobWindow->formatIndex;
   if (item < 1 || item > CountOf(List())) return 1;
   return WMSJWIsJobImageTypeSupported(imageType, bitDepth, At(List(), item - 1).mask);
