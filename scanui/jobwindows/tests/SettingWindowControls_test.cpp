@@ -332,7 +332,7 @@ TEST_F(SettingControlsTest, LineArtChosenInTheImageTypePopup) {
 TEST_F(SettingControlsTest, AnImageTypeTheChosenFormatCannotStoreIsRefused) {
   Job().setS16(kImageType, kRGB);
   Job().setS16(kBitsPerChannel, 8);
-  Handle list = NewHandleClear(Size(formatlist::kFirst + formatentry::kSize));
+  Handle list = NewHandleClear(Size(formatlist::kFirst) + Size(formatentry::kSize));
   be::Put32(*list + formatlist::kCount, 1);
   be::Put32(*list + formatlist::kFirst + formatentry::kFormat, FourCC("JPEG"));
   be::Put32(*list + formatlist::kFirst + formatentry::kModes, 0x5000);
