@@ -120,6 +120,34 @@ TEST_F(JobThumbnailScanTest, AfterAPrescanTheJobsRowShowsItsThumbnail) {
   EXPECT_GT(colours.size(), 8u);
 }
 
+// Grey jobs and line art get grey thumbnails, colour jobs colour ones.
+TEST_F(JobThumbnailScanTest, TheJobsImageTypeDecidesBetweenGreyAndColour) {
+  const struct {
+    SInt16 type;
+    bool grey;
+  } cases[] = {{0, true}, {2, true}, {5, false}, {3, false}, {2, true}};
+  for (const auto& c : cases) {
+    Handle h = nullptr;
+    SJDBGetUISB(job_, nullptr, &h);
+    reinterpret_cast<UISB*>(*h)->setS16(uisb::kImageType, c.type);
+    IMAGEBUF out{};
+    ASSERT_EQ(1, WMSJWDoThumbnailSSEQ(job_, &out)) << c.type;
+    ASSERT_EQ(out.depth, 24) << c.type;
+    // Display pixels, pad, red, green, blue: the chart's colour patches come
+    // through only for colour jobs.
+    bool tinted = false;
+    for (SInt32 y = 0; y < out.height; ++y)
+      for (SInt32 x = 0; x < out.width; ++x) {
+        const UInt8* p = reinterpret_cast<const UInt8*>(out.planes[0]) + Size(y) * out.rowBytes + x * 4;
+        tinted = tinted || p[1] != p[2] || p[2] != p[3];
+      }
+    EXPECT_EQ(tinted, !c.grey) << c.type;
+    CIMCallSelf(CIM_MakePrescanThumbnail, kCIMScanJob, long(job_), 0);
+    ASSERT_NE(nullptr, Thumbnail(job_)) << c.type;
+  }
+  SaveJobWindow("scan_job_window_grey_thumbnail");
+}
+
 TEST_F(JobThumbnailScanTest, AFailedRunKeepsTheJobsPicture) {
   // Without the preview's buffers the run has nothing to read.
   ASSERT_EQ(1, WMSJWSetPrescanThumbnail(job_, 0));
