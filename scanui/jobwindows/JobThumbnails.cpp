@@ -41,8 +41,7 @@ constexpr SInt32 kMaxWidth = 42, kMaxHeight = 28;
 constexpr SInt32 kWorkBytes = 6000;
 // The thumbnail sequences: their special ids by the preview's depth, the
 // bytes a share of their buffers, the run's steps (parameters, buffer
-// information, job rectangle, resolution, the pass) and what the memory
-// input answers with the preview's resolution.
+// information, job rectangle, resolution, the pass) and the tone of the run.
 constexpr SQSC_Action kThumbnailSeq = 0x80, kThumbnailDeepSeq = 0x81;
 constexpr long kShareBytes = 1500;
 constexpr long kRunFlags = kSeqParameters | kSeqBufferInfo | kSeqJobRect | kSeqResolution | kSeqRun;
@@ -154,7 +153,8 @@ SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out) {
   // The preview's list goes last: its image buffer is the one read.
   if (run.seq->assignBuffers(gScanJobWindow->thumbnailBuffers) != 1 ||
       run.seq->assignBuffers(PRVMGetPreviewBuffers()) != 1 ||
-      run.seq->getModule(nullptr, kMemInModuleType, kObjResolution, 0, 0, 0, reinterpret_cast<std::intptr_t>(&resolution)) != 1 ||
+      run.seq->getModule(nullptr, kMemInModuleType, kObjResolution, 0, 0, 0,
+                         reinterpret_cast<std::intptr_t>(&resolution)) != 1 ||
       resolution <= 0)
     return 0;
   // The whole preview, trimmed along the side scaled to the thumbnail's

@@ -381,7 +381,8 @@ TEST_F(ScanJobWindowTest, TheArrowShowsOverTheWindowAtIdle) {
   Rect port{};
   GetWindowPortBounds(gScanJobWindow->window, &port);
   const Point over = TBUITestLocalToGlobal(gScanJobWindow->window, Centre(port));
-  const Point beside = TBUITestLocalToGlobal(gScanJobWindow->window, Point{SInt16(port.bottom + 40), SInt16(port.right + 40)});
+  const Point beside =
+      TBUITestLocalToGlobal(gScanJobWindow->window, Point{SInt16(port.bottom + 40), SInt16(port.right + 40)});
   const struct {
     const char* where;
     Point mouse;
