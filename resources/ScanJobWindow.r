@@ -50,12 +50,14 @@ resource 'RECT' (19002, "Move down") { rect {27, 474, 7, 514}; }
 resource 'RECT' (19010, "Output format") { rect {27, 424, 7, 510}; }
 resource 'RECT' (19009, "Job list") { rect {10, 10, 35, 10}; }
 
-// Column titles (items 2 to 5) and, as item 7, error -18206 of the
-// thumbnail sequence.
+// Column titles (items 2 to 5), as item 7 error -18206 of the thumbnail
+// sequence and as item 8 error -18207 of an image type the chosen output
+// format cannot store.
 resource 'STR#' (18200, "Job list") {
   strings {
     "#", "Type", "Preview", "Name", "Size", "",
-    "The thumbnails cannot be made: there is not enough memory for their buffers."
+    "The thumbnails cannot be made: there is not enough memory for their buffers.",
+    "The chosen output file format cannot store this image type.++Choose another image type, or another format in the scan-job window first."
   };
 }
 resource 'STR#' (18201, "Job thumbnail and job manager errors") {
@@ -200,4 +202,29 @@ resource 'DITL' (16100, "Prescan progress") {
     { fill 4; rect {0, 0, 0, 0}; byte 128; pstring ""; align 2; }
     { fill 4; rect {28, 82, 46, 370}; byte 136; pstring ""; align 2; }
   };
+}
+
+// The thumbnail sequences of the job list (special ids 0x80, and 0x81 for
+// a preview deeper than 8 bits): the preview image buffer 'r8  ' read in
+// place and scaled to the thumbnail's size into 'sjts', then through the
+// run's tone (grey for line art and grey jobs) into display pixels, pad,
+// red, green, blue, in 'sjth'. Each buffer is a few shares of 1500 bytes:
+// a 42 x 28 thumbnail of four bytes a pixel fits. The window's buffer list
+// holds all three, but a run takes 'r8  ' from the preview's list, assigned
+// after the window's. The scale module takes its frame and output size from
+// the run's settings block.
+resource 'ssqN' (128, "Job thumbnail") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'scal'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'sjts'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (129, "Job thumbnail, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'scal'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'sjts'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;
 }

@@ -436,21 +436,24 @@ void HandleIdle() {
     gDone = SInt16(gDone | kWMLeaveLoop | kWMScanJobs);
     return;
   }
-  // A tag window or the information window under the mouse takes the cursor.
-  SInt16 cursorTaken = 0;
+  // The tag windows, the information and scan-job windows set the cursor
+  // over themselves; the preview then leaves it alone.
+  bool taken = false;
   if (gHaveFocus) {
-    cursorTaken = SInt16(BodyCall(&WindowBodies::T3_TAGW_HandleIdle, SInt16(0), PreviewTagWindowList()) |
-                         BodyCall(&WindowBodies::InfoWindowIdle, SInt16(0)));
+    taken = BodyCall(&WindowBodies::T3_TAGW_HandleIdle, SInt16(0), PreviewTagWindowList()) != 0;
+    taken = BodyCall(&WindowBodies::InfoWindowIdle, SInt16(0)) != 0 || taken;
+    taken = BodyCall(&WindowBodies::HandleScanJobWindowIdle, SInt16(0)) != 0 || taken;
   }
   if (gHaveFocus && gSettingWindow && IsSettings(front)) {
     SetPortWindowPort(front);
     TakeOverIdleField();
     IdleControls(front);
-    if (!cursorTaken) BodyCall(&WindowBodies::UpdateCurSorSW);
+    if (!taken) BodyCall(&WindowBodies::UpdateCurSorSW);
     BodyCall(&WindowBodies::WMSWHandleWebStyleControlIdle, SInt16(1));
   } else if (gHaveFocus && gPreviewWindow && IsPreview(front)) {
     SetPortWindowPort(front);
-    UpdateCursorShape();
+    if (taken) gPWCurrentCursor = 0;
+    else UpdateCursorShape();
   }
   if (gHaveFocus && gPreviewWindow) {
     if (gPreviewWindow->window) IdleControls(gPreviewWindow->window);

@@ -69,6 +69,8 @@ long WindowActivated(WindowRef window, Boolean active) {
     SetPortWindowPort(window);
     gHaveFocus = 1;
   }
+  if (gScanJobWindow && window && window == gScanJobWindow->window)
+    BodyCall(&WindowBodies::ScanJobWinActivateHandler, window, active);
   return 0;
 }
 

@@ -74,6 +74,14 @@ SInt16 WMSJWIsJobImageTypeSupported(SInt16 imageType, SInt16 bitDepth, unsigned 
   }
 }
 
+SInt16 WMSJWIsImageTypeOfChosenFormat(SInt16 imageType, SInt16 bitDepth) {
+  using namespace fmtbutton;
+  if (!gScanJobWindow) return 1;
+  const SInt16 item = gScanJobWindow->formatIndex;
+  if (item < 1 || item > CountOf(List())) return 1;
+  return WMSJWIsJobImageTypeSupported(imageType, bitDepth, At(List(), item - 1).mask);
+}
+
 SInt16 AreAllJobsSupported(unsigned long mask) {
   for (SJDBJobID job = SJDBFirst(), previous = kSJDBBeforeFirst; job && job != previous;
        previous = job, job = SJDBNext(job, 1)) {

@@ -2,6 +2,7 @@
 // into jobs, and the thumbnail of a running prescan built band by band in a
 // work handle of its own.
 #include <glimmerset/JobThumbnails.h>
+#include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewThreads.h>
 #include <glimmerset/ScanJobWindow.h>
 
@@ -11,6 +12,16 @@
 #include <pixelmill/Fill.h>
 #include <pixelmill/ScaleBits.h>
 
+#include <servicore/BaseGlobals.h>
+#include <servicore/BufferManager.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/PreviewImage.h>
+#include <servicore/ScanSequence.h>
+#include <servicore/SequenceSelection.h>
+#include <servicore/SequenceUtils.h>
+#include <servicore/SettingsBlocks.h>
+#include <servicore/SettingsDefaults.h>
+#include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
 #include <utilkit/DisplayUtils.h>
@@ -18,6 +29,7 @@
 #include <utilkit/Units.h>
 
 #include <toolbox/Memory.h>
+#include <toolbox/Sound.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +39,40 @@ namespace thumbs {
 
 constexpr SInt32 kMaxWidth = 42, kMaxHeight = 28;
 constexpr SInt32 kWorkBytes = 6000;
+// The thumbnail sequences: their special ids by the preview's depth, the
+// bytes a share of their buffers, the run's steps (parameters, buffer
+// information, job rectangle, resolution, the pass) and the tone of the run.
+constexpr SQSC_Action kThumbnailSeq = 0x80, kThumbnailDeepSeq = 0x81;
+constexpr long kShareBytes = 1500;
+constexpr long kRunFlags = kSeqParameters | kSeqBufferInfo | kSeqJobRect | kSeqResolution | kSeqRun;
+constexpr SInt16 kNoBuffersErr = -18206;
+constexpr SInt16 kGreyType = 2, kRGBType = 3;
+constexpr SInt16 kThumbnailCurveMethod = 3, kThumbnailGamma = 180;
+
+void ReportNoBuffers() {
+  SysBeep(10);
+  ErrorMessage(FourCC("SJW1"), 0, 1, kNoBuffersErr, 1);
+}
+
+// The thumbnail table for the preview's depth; null when there is none.
+ModuleTableHdl LoadTable() {
+  const SInt16 depth = Policy_PreviewDepth(nullptr, nullptr);
+  return SSEQ::getSequence(SInt16(SQID_GetSpecialID(depth > 8 ? kThumbnailDeepSeq : kThumbnailSeq)));
+}
+
+// One run's table, sequence and settings block, released in reverse.
+struct ThumbnailRun {
+  ModuleTableHdl table = nullptr;
+  SSEQ* seq = nullptr;
+  Handle block = nullptr;
+  bool initialised = false;
+  ~ThumbnailRun() {
+    if (seq && initialised) seq->term();
+    delete seq;
+    SSEQ::disposeSequence(table);
+    if (block) DisposeUISBHandle(block, kAllBlocksMask);
+  }
+};
 
 UISB* SettingsOf(SJDBJobID job) {
   Handle h = nullptr;
@@ -52,6 +98,95 @@ void SJWThumbnailSize(SInt32 w, SInt32 h, SInt32* width, SInt32* height) {
     *height = kMaxHeight;
     *width = SInt32(std::int64_t(w) * kMaxHeight / h);
   }
+}
+
+BufferListRef WMSJWNewThumbnailBuffer() {
+  using namespace thumbs;
+  if (!gScanJobWindow) return nullptr;
+  ModuleTableHdl table = LoadTable();
+  if (!table) return nullptr;  // no thumbnails, and nothing to say
+  BufferListRef list = BUFMAllocateBuffers(table, kShareBytes, 0, 0);
+  if (!list) {
+    ReportNoBuffers();
+    SSEQ::disposeSequence(table);
+    return nullptr;
+  }
+  gScanJobWindow->thumbnailSequence = table;
+  gScanJobWindow->thumbnailBuffers = list;
+  return list;
+}
+
+SInt16 WMSJWDisposeThumbnailBuffer() {
+  if (!gScanJobWindow) return 0;
+  if (ModuleTableHdl table = gScanJobWindow->thumbnailSequence) {
+    SQUTILUnsetUpBuffers(table);
+    SSEQ::disposeSequence(table);
+    gScanJobWindow->thumbnailSequence = nullptr;
+  }
+  if (BufferListRef list = gScanJobWindow->thumbnailBuffers) {
+    BUFMFreeBuffers(list);
+    gScanJobWindow->thumbnailBuffers = nullptr;
+  }
+  return 0;
+}
+
+SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out) {
+  using namespace thumbs;
+  UISB* settings = SettingsOf(job);
+  if (!settings || !out || !gScanJobWindow) return 0;
+  ThumbnailRun run;
+  run.block = NewUISBHandleClear();
+  if (!run.block) {
+    ReportNoBuffers();
+    return 0;
+  }
+  UIPB* prefs = BaseGetUIPB();
+  UISB* block = UISBFromHandle(run.block);
+  GetDefaultUISB(block, prefs->s16(uipb::kModelCode), prefs->s16(uipb::kMaterial));
+  run.table = LoadTable();
+  if (!run.table) return 0;
+  run.seq = new (std::nothrow) SSEQ(run.table);
+  if (!run.seq || run.seq->constructResult() != 1) return 0;
+  if (run.seq->init() != 1) return 0;
+  run.initialised = true;
+  SInt16 resolution = 0;
+  // The preview's list goes last: its image buffer is the one read.
+  if (run.seq->assignBuffers(gScanJobWindow->thumbnailBuffers) != 1 ||
+      run.seq->assignBuffers(PRVMGetPreviewBuffers()) != 1 ||
+      run.seq->getModule(nullptr, kMemInModuleType, kObjResolution, 0, 0, 0,
+                         reinterpret_cast<std::intptr_t>(&resolution)) != 1 ||
+      resolution <= 0)
+    return 0;
+  // The whole preview, trimmed along the side scaled to the thumbnail's
+  // full width or height to the whole thumbnail pixels it makes.
+  const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
+  const SInt32 w = preview->bounds.right - preview->bounds.left, h = preview->bounds.bottom - preview->bounds.top;
+  SInt32 width = 0, height = 0;
+  SJWThumbnailSize(w, h, &width, &height);
+  if (width <= 0 || height <= 0) return 0;
+  Rect source{0, 0, SInt16(h), SInt16(w)};
+  if (width == kMaxWidth) source.bottom = SInt16(std::int64_t(height) * w / kMaxWidth);
+  else source.right = SInt16(std::int64_t(width) * h / kMaxHeight);
+  block->setS16(uisb::kImageType, settings->s16(uisb::kImageType) > kGreyType ? kRGBType : kGreyType);
+  block->setS16(uisb::kCurveMethod, kThumbnailCurveMethod);
+  block->setS16(uisb::kGamma, kThumbnailGamma);
+  block->set32(uisb::kResolution, UInt32(resolution));
+  LONGRECT frame{};
+  Rect2IURect(UInt32(resolution), &source, &frame);
+  block->setRect(uisb::kScanFrame, frame);
+  block->setS32(uisb::kOutputWidth, Pixels2InterUnits(UInt32(resolution), width));
+  block->setS32(uisb::kOutputHeight, Pixels2InterUnits(UInt32(resolution), height));
+  LONGRECT jobRect{0, 0, width, height};
+  ImageInfo info{};
+  *out = IMAGEBUF{};
+  return run.seq->doSequence(kRunFlags, nullptr, block, prefs, 0, nullptr, &info, &jobRect, out);
+}
+
+SInt16 WMSJWCreateJobPrescanThumbnail(SJDBJobID job) {
+  IMAGEBUF image{};
+  const SInt16 result = WMSJWDoThumbnailSSEQ(job, &image);
+  if (result == 1) WMSJWDoThumbnailPICT(job, &image);
+  return result;
 }
 
 SInt16 WMSJWDoThumbnailPICT(SJDBJobID job, IMAGEBUF* image) {

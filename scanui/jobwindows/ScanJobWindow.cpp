@@ -186,6 +186,7 @@ void InitScanJobWindow() {
   w.altThumbnailPicture = GetPicture(kAltThumbnail);
   CreateList(&gSJQWDataBrowser);
   InitScanJobWindowYellowTags();
+  WMSJWNewThumbnailBuffer();
   WMSJWSetupCustomWindow(&w.window);
   SetPort(saved);
 }
@@ -200,6 +201,7 @@ void TermScanJobWindow() {
                    nullptr);
     if (menu) DisposeMenu(menu);
   }
+  WMSJWDisposeThumbnailBuffer();
   if (sjw::gResizeHandler) RemoveEventHandler(sjw::gResizeHandler);
   sjw::gResizeHandler = nullptr;
   // The stock pictures are resources of the framework's file: they go with it.
@@ -209,6 +211,20 @@ void TermScanJobWindow() {
 }
 
 void DrawScanJobWindow() { DrawControls(sjw::SJW().window); }
+
+SInt16 HandleScanJobWindowIdle() {
+  if (!gScanJobWindow || !sjw::SJW().window || !IsWindowVisible(sjw::SJW().window)) return 0;
+  Point mouse{};
+  GetGlobalMouse(&mouse);
+  WindowRef under = nullptr;
+  if (FindWindow(mouse, &under) == inDesk || under != sjw::SJW().window) return 0;
+  InitCursor();
+  return 1;
+}
+
+// Activation changes nothing in the window: its buttons keep the states the
+// selection gave them.
+void ScanJobWinActivateHandler(WindowRef, Boolean) {}
 
 SInt16 WMSJWGetGrowBoxRect(Rect* out) {
   const Rect port = sjw::PortBounds();
@@ -317,7 +333,12 @@ void InstallScanJobWindowBodies() {
   b.TermScanJobWindow = TermScanJobWindow;
   b.DrawScanJobWindow = DrawScanJobWindow;
   b.HandleScanJobWindowClick = HandleScanJobWindowClick;
+  b.HandleScanJobWindowIdle = HandleScanJobWindowIdle;
+  b.ScanJobWinActivateHandler = ScanJobWinActivateHandler;
   b.WMSJWRebuildRows = []() {
+    // The preview's depth may have changed: the thumbnail sequence follows.
+    WMSJWDisposeThumbnailBuffer();
+    WMSJWNewThumbnailBuffer();
     SJWRebuildRows();
     WMSJWHandleJobSelect(0);
     if (UIGetUIRunningMode() == kRunBatch) WMSJWUpdateFileFormatMenu();
@@ -331,5 +352,6 @@ void InstallScanJobWindowBodies() {
   b.WMSJWUpdateCell = [](long job, SInt16 property) { SJWUpdateCell(SJDBJobID(job), DataBrowserPropertyID(property)); };
   b.WMSJWAcceptJobEdit = []() { WMSJWAcceptJobEdit(); };
   b.WMSJWSetButtonsActive = [](Boolean active) { WMSJWSetBusyButtons(active ? 0 : 2); };
+  b.WMSJWCreateJobPrescanThumbnail = [](long job) { WMSJWCreateJobPrescanThumbnail(SJDBJobID(job)); };
   b.WMSJWSetPrescanThumbnail = [](long job, long kind) { WMSJWSetPrescanThumbnail(SJDBJobID(job), SInt16(kind)); };
 }

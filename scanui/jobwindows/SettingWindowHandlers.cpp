@@ -2,6 +2,7 @@
 // type, the resolution, resolution-unit and measurement-unit popups, the
 // reset button, clicks in the edit fields and the cursor over them.
 #include <glimmerset/AutoFunctions.h>
+#include <glimmerset/FormatButton.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/PreferenceDialogs.h>
@@ -40,6 +41,7 @@ constexpr SInt16 kCustomScreenItem = 5;
 constexpr long kResetSelection = 0x1F019C1E;
 constexpr UInt32 kAICImageCategory = 0x1000000, kAICRestore = 0x4000000;
 // Image-type menu resource items with their own palette settings.
+constexpr SInt16 kTypeNotInFormatErr = -18207;
 constexpr SInt16 kIndexedDialogItem = 10, kIndexedDefaultItem = 9, kIndexedFixedItem = 8;
 
 UISB* Block(Handle h) { return h && *h ? reinterpret_cast<UISB*>(*h) : nullptr; }
@@ -94,6 +96,12 @@ void FollowAutoRange(UISB* job) {
   if (flags & 0x1) job->set16(uisb::kAutoFlags, UInt16(flags | 0x2));
 }
 
+// What every image-type change ends with, taken or refused.
+void FinishImageTypeChange(Handle settings) {
+  if (UIGetUIRunningMode() == kRunBatch) WMSJWUpdateFileFormatMenu();
+  if (UISB* now = Block(settings)) FollowAutoRange(now);
+}
+
 }  // namespace swhandle
 }  // namespace
 
@@ -129,6 +137,17 @@ void HandleImageTypeChanged(Handle settings, ControlRef control) {
   const SInt16 palette = job->s16(uisb::kPaletteMethod), dithering = job->s16(uisb::kDithering);
   const SInt16 oldDepth = job->s16(uisb::kBitsPerChannel), oldType = job->s16(uisb::kImageType);
   UIPB* pb = BaseGetUIPB();
+  const bool batch = UIGetUIRunningMode() == kRunBatch;
+  if (batch) {
+    SInt16 depth = oldDepth, type = oldType, sub = palette;
+    SWImageTypeToUISB(v, deepest, &depth, &type, &sub);
+    if (!WMSJWIsImageTypeOfChosenFormat(type, depth)) {
+      ErrorMessage(FourCC("WMSW"), 2, 1, kTypeNotInFormatErr, 1);
+      SetControlValue(control, JobTypeItem(job));
+      FinishImageTypeChange(settings);
+      return;
+    }
+  }
   const bool go = TakePaletteOfItem(job, pb, v);
   job = Block(settings);
   if (!go) {
@@ -157,7 +176,7 @@ void HandleImageTypeChanged(Handle settings, ControlRef control) {
       WMSWHiliteControls(SW().hiliteState, 2);
     }
   }
-  if (UISB* now = Block(settings)) FollowAutoRange(now);
+  FinishImageTypeChange(settings);
 }
 
 void HandleResMenuSwitch(Handle settings, ControlRef control) {

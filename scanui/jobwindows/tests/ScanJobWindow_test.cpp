@@ -3,6 +3,7 @@
 #include "ScanJobDriving.h"
 
 #include <glimmerset/FormatButton.h>
+#include <glimmerset/WindowManager.h>
 
 #include <servicore/BaseGlobals.h>
 
@@ -370,6 +371,37 @@ TEST_F(ScanJobWindowTest, TheRenameDialogOfTheLastJobDimsNextAndKeepsAnUnchanged
   EXPECT_FALSE(previousDimmed);
   EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 0u);
   EXPECT_EQ(Names()[4], "Epsilon.rsj");
+}
+
+// The window manager's idle turn shows the arrow while the mouse rests
+// over the scan-job window, and leaves the cursor alone elsewhere or while
+// the window is hidden.
+TEST_F(ScanJobWindowTest, TheArrowShowsOverTheWindowAtIdle) {
+  Open();
+  Rect port{};
+  GetWindowPortBounds(gScanJobWindow->window, &port);
+  const Point over = TBUITestLocalToGlobal(gScanJobWindow->window, Centre(port));
+  const Point beside =
+      TBUITestLocalToGlobal(gScanJobWindow->window, Point{SInt16(port.bottom + 40), SInt16(port.right + 40)});
+  const struct {
+    const char* where;
+    Point mouse;
+    bool visible;
+    bool arrow;
+  } cases[] = {{"over the window", over, true, true},
+               {"beside it", beside, true, false},
+               {"over it, hidden", over, false, false}};
+  for (const auto& c : cases) {
+    if (c.visible) ShowReferencedWindow(gScanJobWindow->window);
+    else HideReferencedWindow(gScanJobWindow->window);
+    TBUITestMouseHoverGlobal(c.mouse);
+    TBUITestRunQueuedEvents();
+    SetThemeCursor(kThemeIBeamCursor);
+    HandleIdle();
+    TBCursorState shown{};
+    TBGetCursorState(&shown);
+    EXPECT_EQ(shown.isArrow, c.arrow) << c.where;
+  }
 }
 
 }  // namespace sjwtest

@@ -5,11 +5,14 @@
 #include "DialogSteps.h"
 #include "SettingWindowDriving.h"
 
+#include <glimmerset/FormatList.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewThreads.h>
 #include <glimmerset/ToolDialog.h>
 
 #include <servicore/WindowLayers.h>
+
+#include <toolbox/Endian.h>
 
 namespace wmtest {
 namespace {
@@ -322,6 +325,41 @@ TEST_F(SettingControlsTest, LineArtChosenInTheImageTypePopup) {
   EXPECT_TRUE(IsControlVisible(w.thresholdButton));
   EXPECT_TRUE(Active(w.thresholdButton));
   EXPECT_FALSE(Active(w.toneCurveButton));
+}
+
+// In batch acquisition a new image type must fit the output format chosen
+// in the scan-job window: JPEG takes 8-bit colour and grey, not line art.
+TEST_F(SettingControlsTest, AnImageTypeTheChosenFormatCannotStoreIsRefused) {
+  Job().setS16(kImageType, kRGB);
+  Job().setS16(kBitsPerChannel, 8);
+  Handle list = NewHandleClear(Size(formatlist::kFirst) + Size(formatentry::kSize));
+  be::Put32(*list + formatlist::kCount, 1);
+  be::Put32(*list + formatlist::kFirst + formatentry::kFormat, FourCC("JPEG"));
+  be::Put32(*list + formatlist::kFirst + formatentry::kModes, 0x5000);
+  gScanJobWindow = static_cast<ScanJobWindowRecord*>(std::calloc(1, sizeof(ScanJobWindowRecord)));
+  gScanJobWindow->formatList = list;
+  gScanJobWindow->formatIndex = 1;
+  UIsetUIRunningMode(kRunBatch);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  SInt16 colour = 0, lineArt = 0, grey = 0;
+  SWUISBToImageType(&colour, 8, kRGB, 0, 0);
+  SWUISBToImageType(&lineArt, 1, kLineArt, 0, 0);
+  SWUISBToImageType(&grey, 8, 2, 0, 0);
+  TBUITestAnswerAlert(1);
+  ChooseFrom(w.imageTypeMenu, lineArt);
+  EXPECT_TRUE(AlertSaid(-18207));
+  EXPECT_EQ(Job().s16(kImageType), kRGB);
+  EXPECT_EQ(GetControlValue(w.imageTypeMenu), colour);
+  // Grey fits: taken without a word.
+  const std::size_t alerts = TBUITestCountEffects(kTBEffectAlert);
+  ChooseFrom(w.imageTypeMenu, grey);
+  EXPECT_EQ(Job().s16(kImageType), 2);
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectAlert), alerts);
+  UIsetUIRunningMode(kRunInteractive);
+  std::free(gScanJobWindow);
+  gScanJobWindow = nullptr;
+  DisposeHandle(list);
 }
 
 }  // namespace

@@ -148,6 +148,9 @@ struct WindowBodies {
   void (*WMSJWSetPrescanThumbnail)(long job, long how);
   void (*DrawScanJobWindow)();
   void (*HandleScanJobWindowClick)(EventRecord* event, Point local);
+  // Idle: 1 when it set the cursor (the mouse over the visible window).
+  SInt16 (*HandleScanJobWindowIdle)();
+  void (*ScanJobWinActivateHandler)(WindowRef window, Boolean active);
   // ---- Information window ----------------------------------------------------
   // After the preview window: the readouts, the dropper and the preview's
   // tag-window list; taken down before the windows go.

@@ -20,3 +20,6 @@ SInt16 updateFileFormatMenu(ControlRef button);
 SInt16 AreAllJobsSupported(unsigned long mask);
 // 1 when the mask has the bit of that image type and depth.
 SInt16 WMSJWIsJobImageTypeSupported(SInt16 imageType, SInt16 bitDepth, unsigned long mask);
+// 1 when the output format chosen in the button can store that image type
+// and depth, or when no format is chosen (outside batch mode).
+SInt16 WMSJWIsImageTypeOfChosenFormat(SInt16 imageType, SInt16 bitDepth);

@@ -7,11 +7,23 @@
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/LongRectType.h>
 
+#include <servicore/BufferManager.h>
 #include <servicore/JobDatabase.h>
 
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
 
+// The thumbnail sequence for the preview's depth and its buffers, kept in
+// the window record: the buffer list, or null (no table: silently; no
+// memory: after the alert). Freed again by the second (0).
+BufferListRef WMSJWNewThumbnailBuffer();
+SInt16 WMSJWDisposeThumbnailBuffer();
+// Runs the thumbnail sequence over the preview image for the job; `out`
+// then describes the thumbnail in the window's buffers. 1, or 0 or an error.
+SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out);
+// The job's thumbnail from the preview image: the run's answer; the job
+// keeps its old picture unless it is 1.
+SInt16 WMSJWCreateJobPrescanThumbnail(SJDBJobID job);
 // The largest size within 42 x 28 with the proportions of w x h.
 void SJWThumbnailSize(SInt32 w, SInt32 h, SInt32* width, SInt32* height);
 // The image becomes the job's picture (framed, 72 dpi) and its cell is
