@@ -305,20 +305,27 @@ SInt16 DoPSWFrame(DialogRef dialog, Point where) {
     DRRID drag = DRRInit(window, e.coord, kind, kind == kDRRNewRect ? nullptr : &current, &limits, where, &e.area,
                          nullptr, 0, DrawAnts, 0, myUpdatePSWFrame2Text2, 0);
     if (drag) {
+      // The rubber band owns the ants until the mouse is released.
+      e.dragging = 1;
       const LONGRECT result = DRRDoDrag(drag);
+      e.dragging = 0;
       DRRTerm(drag);
       if (result.right > result.left && result.bottom > result.top) CMICRect2WCRect(e.coord, &result, &e.frame, 0, 0);
     }
   }
   e.antsShown = 0;
   updatePSWFrame2Text(dialog, &e.frame, &e.units);
-  drawPSWFrameRect(window, e.frame, 1);
+  // Over an overview the rubber band can leave traces of the old frame in
+  // the image: the pane is drawn anew, the ants with it.
+  ControlRef pane = e.overview ? Control(dialog, kPane) : nullptr;
+  if (pane) Draw1Control(pane);
+  else drawPSWFrameRect(window, e.frame, 1);
   return 1;
 }
 
 void EditorTick(DialogRef dialog) {
   FrameEditor& e = Editor();
-  if (!e.active) return;
+  if (!e.active || e.dragging) return;
   WindowRef window = GetDialogWindow(dialog);
   drawPSWFrameRect(window, e.frame, 0);
   const SInt16 unit = DisplayUnit(e.uipb);

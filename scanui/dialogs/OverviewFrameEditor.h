@@ -51,6 +51,7 @@ struct FrameEditor {
   SInt16 touched = kUntouched;
   UInt32 startTick = 0;
   SInt16 active = 1;
+  SInt16 dragging = 0;     // 1 while the mouse drags the frame
 };
 
 FrameEditor& Editor();

@@ -463,7 +463,10 @@ OSStatus OVSDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
   return eventNotHandledErr;
 }
 
-void OVSDlgIdleEventUPP(EventLoopTimerRef, void* data) { psw::EditorTick(static_cast<PSDlgInfo*>(data)->dialog); }
+void OVSDlgIdleEventUPP(EventLoopTimerRef, void* data) {
+  MThreadYieldCPU();
+  psw::EditorTick(static_cast<PSDlgInfo*>(data)->dialog);
+}
 
 void InitPSDlg(PSDlgInfo* info) {
   DialogRef dialog = info->dialog;
