@@ -6,11 +6,13 @@
 // fixed image buffer (4 bytes a pixel, room for 0rgb display rows) that the
 // windows fill and read; 'disp' is the display buffer of the preview.
 
-// The job's stored preview (or a blank page) shown as display pixels.
-resource 'ssqN' (130, "Stored preview to display") {
+// The overview the overview set-up dialog takes onto its own pane: the bed
+// read into a buffer of the dialog's (three bytes a pixel, red, green,
+// blue), four shares of the unit the dialog allocates.
+resource 'ssqN' (130, "Overview set-up") {
   long 2;
-  ostype 'fim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'disp'; word 4, 24, 2, 1; long 0; long 0;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'ovsb'; word 3, 24, 1, 4; long 0; long 0;
 }
 
 // The preview window's scenario (colour space any, RGB, 8 and deeper

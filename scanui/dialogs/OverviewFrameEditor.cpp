@@ -13,6 +13,7 @@
 #include <toolbox/Events.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Menus.h>
+#include <toolbox/QuickDraw.h>
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,24 @@ SInt16 myUpdatePSWFrame2Text2(WindowRef, CoordID coord, LONGRECT current, LONGRE
   return 0;
 }
 
+// The overview image on the bed, one pixel inside the pane's corner.
+void DrawOverviewImage(WindowRef window) {
+  const FrameEditor& e = Editor();
+  PixMap map{};
+  map.baseAddr = e.buf.planes[0];
+  map.rowBytes = SInt16(0x8000 | e.buf.rowBytes);
+  map.bounds = Rect{0, 0, SInt16(e.buf.height), SInt16(e.buf.width)};
+  map.pixelType = RGBDirect;
+  map.pixelSize = 32;
+  map.cmpCount = 3;
+  map.cmpSize = 8;
+  map.pixelFormat = k32ARGBPixelFormat;
+  const Rect to{e.area.top, e.area.left, SInt16(e.area.top + e.buf.height - 1), SInt16(e.area.left + e.buf.width - 1)};
+  const Rect from{0, 0, SInt16(e.buf.height - 1), SInt16(e.buf.width - 1)};
+  CopyBits(reinterpret_cast<const BitMap*>(&map), GetPortBitMapForCopyBits(GetWindowPort(window)), &from, &to,
+           srcCopy | ditherCopy, nullptr);
+}
+
 void DrawPane(ControlRef pane, SInt16) {
   FrameEditor& e = Editor();
   Rect r{};
@@ -105,6 +124,7 @@ void DrawPane(ControlRef pane, SInt16) {
   PaintRect(&e.area);
   const RGBColor black{0, 0, 0};
   RGBForeColor(&black);
+  if (e.overview) DrawOverviewImage(GetControlOwner(pane));
   drawPSWFrameRect(GetControlOwner(pane), e.frame, 1);
 }
 
@@ -285,20 +305,27 @@ SInt16 DoPSWFrame(DialogRef dialog, Point where) {
     DRRID drag = DRRInit(window, e.coord, kind, kind == kDRRNewRect ? nullptr : &current, &limits, where, &e.area,
                          nullptr, 0, DrawAnts, 0, myUpdatePSWFrame2Text2, 0);
     if (drag) {
+      // The rubber band owns the ants until the mouse is released.
+      e.dragging = 1;
       const LONGRECT result = DRRDoDrag(drag);
+      e.dragging = 0;
       DRRTerm(drag);
       if (result.right > result.left && result.bottom > result.top) CMICRect2WCRect(e.coord, &result, &e.frame, 0, 0);
     }
   }
   e.antsShown = 0;
   updatePSWFrame2Text(dialog, &e.frame, &e.units);
-  drawPSWFrameRect(window, e.frame, 1);
+  // Over an overview the rubber band can leave traces of the old frame in
+  // the image: the pane is drawn anew, the ants with it.
+  ControlRef pane = e.overview ? Control(dialog, kPane) : nullptr;
+  if (pane) Draw1Control(pane);
+  else drawPSWFrameRect(window, e.frame, 1);
   return 1;
 }
 
 void EditorTick(DialogRef dialog) {
   FrameEditor& e = Editor();
-  if (!e.active) return;
+  if (!e.active || e.dragging) return;
   WindowRef window = GetDialogWindow(dialog);
   drawPSWFrameRect(window, e.frame, 0);
   const SInt16 unit = DisplayUnit(e.uipb);

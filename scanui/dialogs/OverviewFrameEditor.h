@@ -44,12 +44,14 @@ struct FrameEditor {
   Rect frame{};            // the frame in window coordinates, inside the area
   LONGRECT units{};        // the frame in internal units from the bed's origin
   IMAGEBUF buf{};          // the pane's display image
+  SInt16 overview = 0;     // 1 once an overview was taken into the image
   CoordID coord = 0;
   SInt16 antsPhase = 0;
   SInt16 antsShown = 0;
   SInt16 touched = kUntouched;
   UInt32 startTick = 0;
   SInt16 active = 1;
+  SInt16 dragging = 0;     // 1 while the mouse drags the frame
 };
 
 FrameEditor& Editor();

@@ -10,18 +10,34 @@
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreferenceDialogs.h>
+#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewThreads.h>
 
+#include <servicore/BufferManager.h>
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/ModalDialogs.h>
+#include <servicore/ProgBar.h>
+#include <servicore/ScanSequence.h>
+#include <servicore/ScannerCapabilities.h>
+#include <servicore/ScannerList.h>
+#include <servicore/SequencePacket.h>
+#include <servicore/SequenceSelection.h>
+#include <servicore/SequenceUtils.h>
+#include <servicore/SettingsBlocks.h>
 #include <servicore/SettingsDefaults.h>
+
+#include <pixelmill/Fill.h>
+#include <pixelmill/ScaleBits.h>
 
 #include <utilkit/Units.h>
 
 #include <toolbox/Menus.h>
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 QKvsaHelpMgr gOVSHelpMgr(nullptr, kHelpButtons);
 
@@ -40,6 +56,8 @@ enum : SInt16 {
   kRulerButton = 23,
   kStopButton = 24,
   kProgressBar = 25,
+  kHiddenInOverview26 = 26,
+  kHiddenInOverview27 = 27,
   kAutoBox = 28,
   kAskBox = 29,
   kKeepBox = 30,
@@ -51,6 +69,11 @@ constexpr SInt16 kSizeMenu = 1000, kRulerMenu = 1001;
 constexpr SInt16 kFirstSizeString = 76;
 constexpr SInt16 kUnitStrings[5] = {125, 126, 127, 128, 176};
 constexpr SInt16 kBadFrameErr = -1004;
+constexpr SInt16 kNoOverviewMemoryErr = -9312;
+// The overview of the dialog: its sequence, the buffer the sequence reads
+// the bed into, and the engine's resolution capability.
+constexpr SQSC_Action kOverviewSetupAction = 130;
+constexpr BufferType kOverviewBuffer = FourCC("ovsb");
 constexpr EventTimerInterval kFirstTick = 1.0, kTickEvery = 0.2;
 
 // Standard sizes in thousandths of an inch, in the order of strings 76-78.
@@ -220,6 +243,205 @@ bool TryOK(PSDlgInfo* info) {
   return true;
 }
 
+// ---- The dialog's own overview ---------------------------------------------
+
+// The sequence and its buffers, kept from one overview to the next until
+// the dialog closes.
+ModuleTableHdl gHMT = nullptr;
+BufferListRef gBufRef = nullptr;
+// The running overview thread; the thread clears it when it is done.
+long gOverviewThread = 0;
+SInt16 gOverviewResult = 0;
+
+// The overview's progress shown in the dialog itself: the bar and the stop
+// button take the place of items 26 and 27 while it runs.
+class T3_OSDlgProgBar : public ProgBarFaceless {
+ public:
+  explicit T3_OSDlgProgBar(DialogRef dialog) : dialog_(dialog) {}
+  UInt32 update(UInt32 weight, LONGRECT* rect, IMAGEBUF* image) override {
+    fProcessedWeight = std::min(fProcessedWeight + weight, fTotalWeight);
+    drawProgressBar(fProcessedWeight, fTotalWeight, rect, image);
+    MThreadYieldCPU();
+    return fProcessedWeight;
+  }
+  OSErr openDialog(SInt16, ConstStr255Param, ConstStr255Param, ConstStr255Param, ConstStr255Param) override {
+    HideDialogItem(dialog_, kHiddenInOverview26);
+    HideDialogItem(dialog_, kHiddenInOverview27);
+    SetIndeterminate(true);
+    SetValue(dialog_, kProgressBar, 0);
+    ShowDialogItem(dialog_, kProgressBar);
+    Enable(dialog_, kStopButton, false);
+    ShowDialogItem(dialog_, kStopButton);
+    return 0;
+  }
+  OSErr closeDialog() override {
+    HideDialogItem(dialog_, kStopButton);
+    HideDialogItem(dialog_, kProgressBar);
+    ShowDialogItem(dialog_, kOverviewButton);
+    ShowDialogItem(dialog_, kHiddenInOverview26);
+    ShowDialogItem(dialog_, kHiddenInOverview27);
+    return 0;
+  }
+  void setFloaterStuff(SInt16) override {}
+  void unsetFloaterStuff() override {}
+  OSErr drawProgressBar(UInt32 done, UInt32 total, LONGRECT*, IMAGEBUF*) override {
+    const SInt32 percent = total ? SInt32(std::min<UInt64>(UInt64(done) * 100 / total, 100)) : 0;
+    if (indeterminate_) {
+      SetIndeterminate(false);
+      SetValue(dialog_, kProgressBar, 0);
+      HideDialogItem(dialog_, kOverviewButton);
+      Enable(dialog_, kStopButton, true);
+    }
+    SetValue(dialog_, kProgressBar, SInt16(percent));
+    return 0;
+  }
+
+ private:
+  void SetIndeterminate(bool on) {
+    indeterminate_ = on;
+    const Boolean value = on;
+    if (ControlRef bar = Control(dialog_, kProgressBar))
+      SetControlData(bar, kControlEntireControl, kControlProgressBarIndeterminateTag, sizeof value, &value);
+  }
+  DialogRef dialog_;
+  bool indeterminate_ = true;
+};
+
+void termOverviewImage() {
+  if (gHMT) {
+    SQUTILUnsetUpBuffers(gHMT);
+    SSEQ::disposeSequence(gHMT);
+  }
+  if (gBufRef) BUFMFreeBuffers(gBufRef);
+  gHMT = nullptr;
+  gBufRef = nullptr;
+  psw::Editor().overview = 0;
+}
+
+constexpr SInt16 kOffDuringOverview[] = {
+    kStdOkItemIndex, kStdCancelItemIndex, kOverviewButton, psw::kSizePopup, psw::kLeftBox, psw::kTopBox,
+    psw::kWidthBox, psw::kHeightBox,  kQualityBox,        kRulerButton,     kAutoBox,      kAskBox,
+    kKeepBox};
+
+void OverviewFailed(bool tell) {
+  SysBeep(10);
+  InitCursor();
+  if (tell) ErrorMessage(FourCC("PSW0"), 0, 1, kNoOverviewMemoryErr, 0);
+}
+
+// The scanned bed, as the sequence laid it out in its buffer, scaled into
+// the pane's display image at the frame's place.
+void TakeOverviewImage(const LONGRECT& frame) {
+  psw::FrameEditor& e = psw::Editor();
+  BufferRef node = BUFMGetBufferHandle(gBufRef, kOverviewBuffer);
+  long refCon = 0;
+  const auto* layout =
+      node && BUFMGetBufferRefCon(node, &refCon) == 0 ? reinterpret_cast<const BufferLayoutRec*>(refCon) : nullptr;
+  if (!layout || layout->width <= 0 || layout->height <= 0 || !e.buf.planes[0]) return;
+  Ptr base = BUFMLock(node);
+  if (!base) return;
+  IMAGEBUF scanned{24, kIBFormatcrgb, layout->rowBytes, layout->width, layout->height, {base}, {}};
+  const LONGRECT all{0, 0, e.buf.width, e.buf.height};
+  IP2_IPFillBuffer(255, 255, 255, 0, &e.buf, &all);
+  LONGRECT place{InterUnits2Pixels(e.resolution, frame.left), InterUnits2Pixels(e.resolution, frame.top),
+                 InterUnits2Pixels(e.resolution, frame.right), InterUnits2Pixels(e.resolution, frame.bottom)};
+  place.right = std::min(place.right, e.buf.width);
+  place.bottom = std::min(place.bottom, e.buf.height);
+  if (place.right > place.left && place.bottom > place.top && IPScaleBits(&scanned, &e.buf, nullptr, &place))
+    e.overview = 1;
+  BUFMUnlock(node);
+}
+
+// Runs the overview on a cooperative thread and waits for it, the controls
+// idling meanwhile.
+void GetPSWPrescanImage(PSDlgInfo* info) {
+  UIPB* pb = info->uipb;
+  psw::FrameEditor& e = psw::Editor();
+  const SInt16 material = MaterialIndex(pb->s16(uipb::kMaterial)), model = GetCurrentModelCode();
+  LONGRECT frame{};
+  GetDefaultPreviewFrame(&frame, material);
+  UInt16 res = e.resolution;
+  const Rect pane{0, 0, SInt16(e.area.bottom - e.area.top), SInt16(e.area.right - e.area.left)};
+  PRVMAdjustPreviewFrame(&res, &frame, &pane);
+  if (IsScanner()) res = UInt16(SEMAdjustValue(kSECmdResolution, res));
+  const SInt32 w = InterUnits2Pixels(res, frame.right - frame.left), h = InterUnits2Pixels(res, frame.bottom - frame.top);
+  if (res == 0 || w <= 0 || h <= 0) return;
+  const long bufferSize = long((w + 3) / 4) * h * 16;
+  if (!gHMT) gHMT = SSEQ::getSequence(SInt16(SQID_GetSpecialID(kOverviewSetupAction)));
+  if (!gHMT) return;
+  if (!gBufRef) gBufRef = BUFMAllocateBuffers(gHMT, bufferSize / 4, 0, 0, 1);
+  if (!gBufRef) {
+    OverviewFailed(false);
+    return;
+  }
+  if (SQUTILSetUpBuffers(gHMT, 8) != 0) {
+    termOverviewImage();
+    OverviewFailed(true);
+    return;
+  }
+  Handle settings = NewUISBHandleClear();
+  if (!settings) {
+    termOverviewImage();
+    OverviewFailed(true);
+    return;
+  }
+  UISB* s = reinterpret_cast<UISB*>(*settings);
+  GetDefaultUISB(s, model, material);
+  s->setS16(uisb::kDCRSwitch, 1);
+  s->setRect(uisb::kScanFrame, frame);
+  s->set32(uisb::kResolution, res);
+  s->setS32(uisb::kOutputWidth, frame.right - frame.left);
+  s->setS32(uisb::kOutputHeight, frame.bottom - frame.top);
+  s->setS16(uisb::kImageType, PRVMGetPrescanType(s, pb));
+  SInt16 source = 0;
+  if (Policy_ScanFrom(s, pb, &source) == 1) pb->setS16(uipb::kMediaCode, source);
+  auto* progress = new (std::nothrow) T3_OSDlgProgBar(info->dialog);
+  auto* thread = new (std::nothrow) MOverviewSetupThread();
+  bool started = false;
+  if (progress && thread) {
+    thread->fBufferRef = long(gBufRef);
+    thread->fSequenceID = SInt16(SQID_GetSpecialID(kOverviewSetupAction));
+    thread->fSettings = reinterpret_cast<UISB**>(settings);
+    thread->fPrefs = pb;
+    thread->fModel = model;
+    gOverviewThread = long(thread);
+    gOverviewResult = 0;
+    // The bar is up before the thread starts: the thread may run to its
+    // end, and delete the progress object, before the start returns.
+    progress->openDialog(0, nullptr, nullptr, nullptr, nullptr);
+    started = thread->makeThread(OverviewSetupThreadEntry, long(progress), &gOverviewThread, &gOverviewResult) == 0;
+    if (!started) progress->closeDialog();
+  }
+  if (started) {
+    WindowRef window = GetDialogWindow(info->dialog);
+    while (gOverviewThread) {
+      MThreadYieldCPU();
+      IdleControls(window);
+    }
+    if (gOverviewResult == 1) TakeOverviewImage(frame);
+  } else {
+    gOverviewThread = 0;
+    delete thread;
+    delete progress;
+    OverviewFailed(false);
+  }
+  DisposeUISBHandle(settings, kAllBlocksMask);
+  if (gOverviewResult != 1) termOverviewImage();
+}
+
+void DoOverView(PSDlgInfo* info) {
+  DialogRef dialog = info->dialog;
+  WindowRef window = GetDialogWindow(dialog);
+  psw::FrameEditor& e = psw::Editor();
+  psw::drawPSWFrameRect(window, e.frame, 0);
+  for (SInt16 item : kOffDuringOverview) Enable(dialog, item, false);
+  GetPSWPrescanImage(info);
+  for (SInt16 item : kOffDuringOverview) Enable(dialog, item, true);
+  Enable(dialog, kQualityBox, CapabilityOffered(kSECmdScanQuality));
+  if (ControlRef pane = Control(dialog, psw::kPane)) Draw1Control(pane);
+  psw::drawPSWFrameRect(window, e.frame, 1);
+}
+
 OSStatus OVSDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
   auto* info = static_cast<PSDlgInfo*>(data);
   DialogRef dialog = info->dialog;
@@ -235,12 +457,16 @@ OSStatus OVSDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
       if (TryOK(info)) QuitAppModalLoopForWindow(GetDialogWindow(dialog));
       break;
     case kHelpItem: gOVSHelpMgr.doBtnHelp(kHelpIndex, 0); break;
+    case kOverviewButton: DoOverView(info); break;
     default: break;
   }
   return eventNotHandledErr;
 }
 
-void OVSDlgIdleEventUPP(EventLoopTimerRef, void* data) { psw::EditorTick(static_cast<PSDlgInfo*>(data)->dialog); }
+void OVSDlgIdleEventUPP(EventLoopTimerRef, void* data) {
+  MThreadYieldCPU();
+  psw::EditorTick(static_cast<PSDlgInfo*>(data)->dialog);
+}
 
 void InitPSDlg(PSDlgInfo* info) {
   DialogRef dialog = info->dialog;
@@ -301,9 +527,6 @@ void RunOverviewSetup(UIPB* pb) {
   HideDialogItem(dialog, kHidden19);
   HideDialogItem(dialog, kStopButton);
   HideDialogItem(dialog, kProgressBar);
-  // Taking an overview into the dialog waits for the preview engine's
-  // overview run on a caller's buffer; until then the button is off.
-  Enable(dialog, kOverviewButton, false);
   info.keep = (pb->u16(uipb::kPrescanFlags) & 0x1) ? 1 : 0;
   info.highQuality = (pb->u16(uipb::kPreviewMode) & 0x1) ? 1 : 0;
   info.automatic = (pb->u32(uipb::kPrefFlags) & 0x10) ? 1 : 0;
@@ -325,6 +548,7 @@ void RunOverviewSetup(UIPB* pb) {
   RunDialogModally(dialog, OVSDlg_EventHandler, &info);
   if (timer) RemoveEventLoopTimer(timer);
   psw::drawPSWFrameRect(window, e.frame, 0);
+  termOverviewImage();
   psw::termPSW();
   DisposeDialog(dialog);
   DisposeMenus({kSizeMenu, kRulerMenu});

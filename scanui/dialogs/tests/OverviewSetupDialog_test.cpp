@@ -192,6 +192,66 @@ TEST_F(OverviewSetupTest, PixelsAreStoredAsSuchAndShownInInches) {
   EXPECT_EQ(1, pb_.s16(uipb::kRulerUnit));
 }
 
+// Pixels of the pane's display image that are not white.
+size_t Scanned(const psw::FrameEditor& e) {
+  size_t n = 0;
+  for (SInt32 y = 0; y < e.buf.height; ++y) {
+    const auto* row = reinterpret_cast<const UInt8*>(e.buf.planes[0]) + y * e.buf.rowBytes;
+    for (SInt32 x = 0; x < e.buf.width; ++x)
+      if (row[4 * x + 1] != 255 || row[4 * x + 2] != 255 || row[4 * x + 3] != 255) ++n;
+  }
+  return n;
+}
+
+TEST_F(OverviewSetupTest, TheOverviewFillsThePaneAndAFrameCanBeDrawnOnIt) {
+  Run({Press(3),
+       [](DialogRef dialog) {
+         const psw::FrameEditor& e = psw::Editor();
+         EXPECT_EQ(1, e.overview);
+         // The simulated original's stripes cover the bed.
+         EXPECT_GT(Scanned(e), size_t(e.buf.width) * size_t(e.buf.height) / 4);
+         for (SInt16 item : {1, 2, 3, 13, 23, 28}) EXPECT_TRUE(IsControlActive(ItemControl(dialog, item))) << item;
+         EXPECT_FALSE(IsControlVisible(ItemControl(dialog, 24)));
+         EXPECT_FALSE(IsControlVisible(ItemControl(dialog, 25)));
+         SavePicture(dialog, "overview_setup_scanned.png");
+         // A new frame drawn from a point of the bed outside the frame.
+         WindowRef w = GetDialogWindow(dialog);
+         const Point from{SInt16(e.area.bottom - 60), SInt16(e.area.left + 10)};
+         TBUITestDragGlobal(TBUITestLocalToGlobal(w, from),
+                            TBUITestLocalToGlobal(w, Point{SInt16(from.v + 40), SInt16(from.h + 50)}));
+       },
+       [](DialogRef dialog) {
+         const psw::FrameEditor& e = psw::Editor();
+         EXPECT_EQ(SInt16(e.area.left + 10), e.frame.left);
+         EXPECT_EQ(SInt16(e.area.left + 60), e.frame.right);
+         EXPECT_EQ(1, e.overview);
+         SavePicture(dialog, "overview_setup_framed.png");
+         ClickItem(dialog, 1);
+       }});
+  const LONGRECT f = pb_.rect(UIPB::previewFrameAt(0));
+  EXPECT_GT(f.top, 4 * kInch);
+  EXPECT_LT(f.left, kInch);
+}
+
+TEST_F(OverviewSetupTest, CancelAfterAnOverviewKeepsTheFrameAndTheNextOpeningStartsBlank) {
+  Run({Press(3),
+       [](DialogRef dialog) {
+         ASSERT_EQ(1, psw::Editor().overview);
+         const psw::FrameEditor& e = psw::Editor();
+         WindowRef w = GetDialogWindow(dialog);
+         TBUITestDragGlobal(TBUITestLocalToGlobal(w, Point{SInt16(e.area.bottom - 30), SInt16(e.area.left + 5)}),
+                            TBUITestLocalToGlobal(w, Point{SInt16(e.area.bottom - 10), SInt16(e.area.left + 30)}));
+       },
+       Press(2)});
+  EXPECT_EQ(3 * kInch, pb_.rect(UIPB::previewFrameAt(0)).right);
+  LONGRECT pending{};
+  EXPECT_EQ(0, PSDlgGetNewOVFrame(&pending, 0));
+  Run({[](DialogRef dialog) {
+    EXPECT_EQ(0, psw::Editor().overview);
+    ClickItem(dialog, 2);
+  }});
+}
+
 TEST(OverviewFrameEditorTest, EveryZoneOfASmallFrameCanBeReached) {
   const Rect area{0, 0, 200, 200};
   const Rect frame{50, 50, 56, 56};  // the inner rectangle is the pixel at (53, 53)
