@@ -43,7 +43,8 @@ resource 'STR#' (10000, "Interface strings") {
     "TIFF",                             // 79: the import/export module of preview images
     "", "",                             // 80-81
     "Scanner Preferences",              // 82: preference files, followed by the model code
-    "", "", "", "",                     // 83-86
+    "", "", "",                         // 83-85
+    "Prescan",                          // 86: view-menu items of prescanned jobs, before "-" and the job's name
     "Korvessa Preferences",             // 87: the maker's preferences folder
     "IEFM",                             // 88: import/export modules, in string 187's folder
     "",                                 // 89

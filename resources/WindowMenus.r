@@ -40,12 +40,13 @@ resource 'MENU' (16135, "Scanner") {
   byte 0;
 }
 
-// After the image views the preview lists at the top (N of them): N + 2 and N + 3 zoom, N + 5 fit, N + 7 to N + 11 windows and overlays, the last the about box.
+// Item 1 shows the overview; the preview inserts one item per prescanned job after it. After these N image items: N + 2 and N + 3 zoom, N + 5 fit, N + 7 to N + 11 windows and overlays, the last the about box.
 resource 'MENU' (16136, "View") {
   word 16136, 0, 0, 0;
   fill 2;
   long 0xFFFFFFFF;
   pstring "View";
+  pstring "Overview"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "Zoom In"; byte 0, 0, 0, 0;
   pstring "Zoom Out"; byte 0, 0, 0, 0;

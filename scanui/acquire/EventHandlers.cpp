@@ -25,6 +25,7 @@
 #include <servicore/JobProfiles.h>
 #include <servicore/NegFilmProfiles.h>
 #include <servicore/NewJobs.h>
+#include <servicore/PreviewFiles.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/ScannerList.h>
 #include <servicore/SequenceSelection.h>
@@ -433,15 +434,21 @@ SInt16 StartOverview(const Rect* display, ProgBase* bar) {
   return 0;
 }
 
-// A finished prescan re-arms the job's automatic functions (the density
-// range recomputed when on) and plays the sound the user chose.
-void PrescanDone(SJDBJobID job) {
+// A new prescan image of the job re-arms its automatic functions (the
+// density range recomputed when on).
+void RearmAutoFunctions(SJDBJobID job) {
   if (Handle h = nullptr; UISB* settings = SettingsOf(job, &h)) {
     const HandleStateLock lock(h);
     if (settings->s16(uisb::kAutoFlags) & kAutoDensityRangeOn)
       settings->setS16(uisb::kAutoFlags, SInt16(settings->s16(uisb::kAutoFlags) | kAutoDensityRangeRecompute));
     AUTMResetAutoFlagsUisb(settings, -1);
   }
+}
+
+// A finished prescan re-arms the job's automatic functions and plays the
+// sound the user chose.
+void PrescanDone(SJDBJobID job) {
+  RearmAutoFunctions(job);
   if (const SInt16 sound = BaseGetUIPB()->s16(uipb::kPrescanWords + 2); sound > 0) {
     QAlertSound player;
     player.playQAlert(sound);
@@ -500,6 +507,47 @@ SInt16 RotatePrescan(const long* record) {
   return 0;
 }
 
+// Whether the job's stored prescan can be shown: one was made and is not
+// outdated.
+bool HasUsablePrescan(SJDBJobID job) {
+  UInt32 reference = 0;
+  if (!SJDBGetJobRefCon(job, &reference)) return false;
+  const UInt32 state = reference & kPVStateMask;
+  return state != 0 && state != kPVStateDiscarded && SJDB_IsJobPrescaned(job);
+}
+
+// Shows the overview (job 0) or a job's stored prescan in the preview: the
+// image shown so far is stored first, with its tag windows, then the
+// wanted one is read back from its file. *wanted becomes 0 when the job has
+// no usable prescan and the overview is shown instead.
+SInt16 ViewJobPreview(long* wanted, long p2) {
+  if (!wanted) return 0;
+  SJDBJobID job = SJDBJobID(*wanted);
+  if (job != kSJDBNoJob && !HasUsablePrescan(job)) {
+    job = kSJDBNoJob;
+    *wanted = 0;
+  }
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  if (!image) return 0;
+  const SJDBJobID shown = SJDBJobID(image->job);
+  if (job == shown && p2 != -1) return 0;
+  if (shown == kSJDBNoJob || SJDB_IsJobPrescaned(shown)) {
+    SJFMSavePreviewImage(shown, nullptr);
+    PWCall(CIM_SaveTagWindows, 0, long(shown), 0);
+    PWCall(CIM_DisposeTagWindows, 0, 0, 0);
+  }
+  if (PRVMReadStoredPreview(GetCurrentModelCode(), job) != 1) return 0;
+  if (job != kSJDBNoJob) {
+    RearmAutoFunctions(job);
+    UInt32 reference = 0;
+    if (SJDBGetJobRefCon(job, &reference)) SJDBSetJobRefCon(job, reference | (image->flags & 0xFF));
+  }
+  PWCall(CIM_LoadTagWindows, 0, long(job), 0);
+  PWCall(CIM_PreviewImageChanged, 0, long(image), 0);
+  if (job != kSJDBNoJob) SJWCall(CIM_MakePrescanThumbnail, 0, long(job), 0);
+  return 0;
+}
+
 }  // namespace
 
 MPrescanThread* gPrescanMT = nullptr;
@@ -513,6 +561,7 @@ SInt16 PWEvent(SInt16 message, long p1, long p2) {
       SWCall(CIM_JobSwitch, 0, p1, p2);
       IWCall(CIM_JobSwitch, 0, p1, p2);
       return 0;
+    case CIM_ViewJobPreview: return ViewJobPreview(reinterpret_cast<long*>(p1), p2);
     case CIM_ScannerChanged: return ScannerChanged(p1);
     case CIM_LoadContext: return LoadContext(p1);
     case CIM_SaveContextAs: return SaveContextAs(p1, p2);

@@ -21,6 +21,7 @@
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewContextCommands.h>
 #include <glimmerset/PreviewMenus.h>
+#include <glimmerset/PreviewViewMenu.h>
 #include <glimmerset/ScannerDialogs.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/UIRegistry.h>
@@ -353,6 +354,7 @@ void HandleCheckAuxLines(MenuRef menu, SInt16 item) {
 }
 
 void PreviewMenuOwners(MenuOwners& o) {
+  PreviewViewMenuOwners(o);
   o.HandleZoomButtonClick = HandleZoomButtonClick;
   o.HandlePrefEffectChoice = HandlePrefEffectChoice;
   o.HandleCheckAuxLines = HandleCheckAuxLines;

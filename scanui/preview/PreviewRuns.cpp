@@ -431,9 +431,14 @@ SInt16 PRVMSetupDisplayBuffer(SInt16) {
 }
 
 SInt16 PRVMSetupOriginalBuffer(SInt16 model, UInt32 jobID) {
+  const UIPB* prefs = BaseGetUIPB();
+  if (!prefs || (prefs->s16(uipb::kPrescanFlags) & 1) == 0) SJFMDeleteOverview(model, Material(prefs), 1);
+  return PRVMReadStoredPreview(model, jobID);
+}
+
+SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
   UIPB* prefs = BaseGetUIPB();
   const SInt16 material = Material(prefs);
-  if (!prefs || (prefs->s16(uipb::kPrescanFlags) & 1) == 0) SJFMDeleteOverview(model, material, 1);
   RunBlock block;
   if (!block) return -108;
   GetDefaultUISB(block.operator->(), model, material);

@@ -18,6 +18,7 @@
 #include <glimmerset/PreviewPrescan.h>
 #include <glimmerset/PreviewMenus.h>
 #include <glimmerset/UIRegistry.h>
+#include <glimmerset/PreviewViewMenu.h>
 #include <glimmerset/WindowBodies.h>
 
 #include <servicore/BaseGlobals.h>
@@ -691,6 +692,8 @@ void InstallHooks() {
   hooks.WMPWSetupMaterialMenuButton = [](SInt16 material) {
     if (PWRec()) WMPWSetupMaterialMenuButton(&gPreviewWindow->materialButton, material, 0);
   };
+  hooks.ReBuildViewMenu = ReBuildViewMenu;
+  hooks.WMPWViewSwitch = [](UInt32 job, SInt16 previous) { WMPWViewSwitch(job, long(previous)); };
   hooks.NewPWProgBar = [](SInt16) { return NewPWProgBar(kPWStatusOverview); };
   hooks.NewPWProgBarNonBK = []() -> ProgBase* { return new (std::nothrow) T3_WMPWProgBar_NonBK(); };
   hooks.NewSJWProgBar = [](SInt16 mode) -> ProgBase* { return new (std::nothrow) T3_WMSJWProgBar(mode); };
@@ -726,6 +729,8 @@ void PreviewWindowBodies(WindowBodies& b) {
   b.WMPWHiliteControlButtons = WMPWHiliteControlButtons;
   b.WMPWHiliteMenuBarItems = [](long busy) { WMPWHiliteMenuBarItems(SInt16(busy)); };
   b.UpdateCorrectionsMenu = UpdateCorrectionsMenu;
+  b.ReBuildViewMenu = ReBuildViewMenu;
+  b.WMPWDoViewChanged = [](long job, long previous) { WMPWDoViewChanged(job, previous); };
   b.PreviewPointToBuffer = [](Point local, SInt32* h, SInt32* v) -> SInt16 {
     Rect area{}, dst{}, image{};
     GetDisplayArea(&area);

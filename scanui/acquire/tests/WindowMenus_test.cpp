@@ -69,7 +69,7 @@ class WindowMenusTest : public ::testing::Test {
       InsertMenuItem(m, testsupport::PStr("Scanner A;Scanner B"), 0);
       Calls().push_back("BuildScannerMenu");
     };
-    o.BuildViewMenu = [](MenuRef m, SInt16) { InsertMenuItem(m, testsupport::PStr("Layout;Job 1;Job 2"), 0); };
+    o.BuildViewMenu = [](MenuRef m, SInt16) { InsertMenuItem(m, testsupport::PStr("Job 1;Job 2"), 1); };
     o.T3WMPWGetVMImageItem = []() -> SInt16 { return 3; };
     o.HandleScannerChanged = [](MenuRef, SInt16 item, SInt16 count) {
       Calls().push_back("HandleScannerChanged " + std::to_string(item) + " of " + std::to_string(count));

@@ -116,9 +116,18 @@ TEST_F(PreviewPrescanTest, AFailedPrescanBringsBackTheJobWhoseImageThePreviewHel
   const UInt32 saved = image->job;
   image->job = job_;
   SJDBSetCur(b);
+  // The preview is asked to show the job it held again.
+  static long asked[2];
+  asked[0] = asked[1] = -2;
+  GetWindowBodies().WMPWDoViewChanged = [](long job, long previous) {
+    asked[0] = job;
+    asked[1] = previous;
+  };
   HandlePostPrescanClick(-1);
   EXPECT_EQ(job_, SJDBGetCur());
   EXPECT_EQ(b, image->job);
+  EXPECT_EQ(long(job_), asked[0]);
+  EXPECT_EQ(long(b), asked[1]);
   EXPECT_TRUE(SJDB_IsJobSelected(job_));
   image->job = saved;
 }

@@ -42,6 +42,10 @@ enum : SInt16 {
 // 1, a negative code, or -108 without memory.
 SInt16 PRVMSetupOriginalBuffer(SInt16 model, UInt32 jobID);
 SInt16 PRVMSetupOriginalBuffer(SInt16 model);
+// Reads the stored overview (job 0) or the job's stored prescan back into
+// the preview image; the stored overview is kept. 1 when read, a negative
+// code otherwise (the preview unchanged).
+SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID);
 // Lays the display buffer out like the preview image. 1, or 0 without an
 // image in the preview buffers.
 SInt16 PRVMSetupDisplayBuffer(SInt16 model);
