@@ -5,6 +5,7 @@
 #include "PreviewWindowFixture.h"
 
 #include <glimmerset/PreviewFrameEdit.h>
+#include <glimmerset/PreviewFrames.h>
 #include <glimmerset/PreviewGeometry.h>
 
 #include <servicore/JobFiles.h>
@@ -44,6 +45,7 @@ class FrameTool : public PreviewWindowTest {
   // The first job current and alone selected, the preview idle on its
   // overview, and no click remembered.
   void Reset() {
+    if (SJDBGetCur() != job_) SetNewCurrentJob(job_, SJDBGetCur());
     SJDBSetCur(job_);
     SJDB_JobSelect(1, job_);
     gPreviewWindow->busy = 0;
@@ -114,6 +116,7 @@ TEST_F(FrameTool, AClickOnAnotherFrameMakesItCurrentAndShiftTogglesIt) {
   Click(Point{SInt16(WindowFrame(c_).bottom + 20), SInt16(WindowFrame(b_).right + 20)});
   EXPECT_EQ('A', Current());
   EXPECT_EQ("A", Selection());
+  Update();
   Picture("frame_tool_other_frame");
 }
 
