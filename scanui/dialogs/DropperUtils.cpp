@@ -13,6 +13,7 @@
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewWindow.h>
 
+#include <servicore/BaseModule.h>
 #include <servicore/BufferManager.h>
 #include <servicore/DensityTables.h>
 #include <servicore/ErrorAlerts.h>
@@ -37,7 +38,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cstdio>
 
 namespace {
 
@@ -131,19 +131,27 @@ SInt16 TapAfter(long refCon, LONGRECT, LONGRECT, IMAGEBUF image) {
   return DropperGetGroupValues(Dropper(refCon), kAfter, image);
 }
 
-// The tap modules from the output end: the first found sees the image after
-// the corrections, the last found the image as scanned.
+// The sequence's tap modules from the output end (at most four): the first
+// sees the image after the corrections, the last the image as scanned.
+int DropperTaps(SSEQ* seq, BaseModule* (&taps)[kMaxTaps]) {
+  int found = 0;
+  DListID list = seq->moduleList();
+  KVsaNode** last = list ? DLGetLast(list) : nullptr;
+  for (KVsaNode** node = last; node && found < kMaxTaps;) {
+    BaseModule* module = reinterpret_cast<ModuleNode*>(*node)->module;
+    if (module && module->moduleType() == kImageDataModuleType) taps[found++] = module;
+    KVsaNode** next = DLGetNextNode(node, -1);
+    if (next == node || next == last) break;
+    node = next;
+  }
+  return found;
+}
+
+// Hands every tap its callback with the request's block as reference; 1
+// when the sequence has a tap.
 SInt16 SetDropperScenarioCallbacks(SSEQ* seq, DropperStruct* d) {
   BaseModule* taps[kMaxTaps] = {};
-  int found = 0;
-  for (BaseModule* previous = nullptr; found < kMaxTaps; ++found) {
-    BaseModule* next = nullptr;
-    const SInt32 query = previous ? kObjNextModuleID : kObjModuleID;
-    if (seq->getModule(previous, kImageDataModuleType, query, 0, 0, 0, reinterpret_cast<std::intptr_t>(&next)) != 1 ||
-        !next)
-      break;
-    taps[found] = previous = next;
-  }
+  const int found = DropperTaps(seq, taps);
   static constexpr ImageDataCallback kByDistance[kMaxTaps] = {TapInput, TapBefore, TapAfter, TapAfter};
   for (int i = found - 1; i >= 0; --i)
     seq->setModule(taps[i], kImageDataModuleType, kObjCallBacks, 0, 0,
@@ -397,8 +405,8 @@ SInt16 CollectFromPreviewBuffers(DropperStruct& d) {
 
 // The scenario over the patch, its taps collecting as it goes.
 SInt16 CollectFromScenario(SSEQ* seq, DropperStruct& d) {
-  if (SetDropperScenarioCallbacks(seq, &d) != 1) { fprintf(stderr,"DBG taps\n"); return kT3DUNoSettings; }
-  if (PFLM_SetProfileSet2Job(d.settings, d.params) != 1) { fprintf(stderr,"DBG pflm\n"); return kT3DUNoSettings; }
+  if (SetDropperScenarioCallbacks(seq, &d) != 1) return kT3DUNoSettings;
+  if (PFLM_SetProfileSet2Job(d.settings, d.params) != 1) return kT3DUNoSettings;
   NEGCFPM_SetNegProfileRef2Job(d.settings, d.params);
   IMAGEBUF output{};
   ImageInfo info{};
@@ -410,15 +418,9 @@ SInt16 CollectFromScenario(SSEQ* seq, DropperStruct& d) {
                            d.params, 0, nullptr, &info, &rect, &output);
   });
   // The callbacks point into this request's block: take them away again.
-  for (BaseModule* tap = nullptr;;) {
-    BaseModule* next = nullptr;
-    if (seq->getModule(tap, kImageDataModuleType, tap ? kObjNextModuleID : kObjModuleID, 0, 0, 0,
-                       reinterpret_cast<std::intptr_t>(&next)) != 1 || !next)
-      break;
-    seq->setModule(next, kImageDataModuleType, kObjCallBacks, 0, 0, 0, 0);
-    tap = next;
-  }
-  fprintf(stderr,"DBG run %d counts %d %d %d %d\n", result, d.counts[0], d.counts[1], d.counts[2], d.counts[3]);
+  BaseModule* taps[kMaxTaps] = {};
+  for (int i = DropperTaps(seq, taps) - 1; i >= 0; --i)
+    seq->setModule(taps[i], kImageDataModuleType, kObjCallBacks, 0, 0, 0, 0);
   if (result == 1 && d.counts[kDisplay] == 0) DropperGetDisplayValues(d, output);
   return result;
 }
@@ -471,7 +473,6 @@ SSEQ* T3DU_GetDropperScenario(SInt16 colourSpace, SInt16 imageType, SInt16 depth
   SSEQ* seq =
       SCListGetSC(gDropperScenarioList, kSQSCInfoWindow, colourSpace, imageType, depth, -1, action, screen, &status);
   UseResFile(previous);
-  fprintf(stderr,"DBG scen %p %d type %d depth %d action %d\n", (void*)seq, status, imageType, depth, action);
   if (!seq || status <= 0) return nullptr;
   // The preview's buffers may have been made again since the sequence was
   // cached; the request hands it the settings it asks with.

@@ -2,9 +2,10 @@
 // the information window, the tag windows, the preview's dropper and the
 // tool dialog's dropper. A request takes a 5 x 5 patch of the preview,
 // averages a square of 1 to 5 pixels inside it and hands back the input
-// densities, the values before the job's corrections (the preview image),
-// after them and as displayed (the preview's display buffer), each at the
-// depth and in the colour format the caller asks for.
+// densities, the values before the job's corrections, after them (in the
+// job's colour format, through the job kind's dropper scenario) and as
+// displayed, each at the depth and in the colour format the caller asks
+// for.
 #pragma once
 
 #include <pixelmill/ImageBuf.h>
