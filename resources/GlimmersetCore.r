@@ -94,7 +94,8 @@ resource 'STR#' (10000, "Interface strings") {
     "L", "C", "H",                      // 173-175: channel labels of LCH readouts
     "Picas",                            // 176
     "Help",                             // 177: the help folder's name
-    "Several Jobs", "", "",             // 178: the job popup while the selected jobs differ; 179-180
+    "Several Jobs",                     // 178: the job popup while the selected jobs differ
+    "Dropper Scenarios.rsrc", "",       // 179: the dropper's module tables, in string 106's folder; 180
     " GB",                              // 181: unit of job sizes above a gigabyte
     "",                                 // 182
     ".rsj", ".nsj", ".psj",             // 183-185: job-file extensions of materials 0, 2, 1

@@ -7,6 +7,7 @@
 #include "WindowRecords.h"
 
 #include <glimmerset/CalibrationAlert.h>
+#include <glimmerset/DropperUtils.h>
 #include <glimmerset/FormatList.h>
 #include <glimmerset/InterfaceManager.h>
 #include <glimmerset/Managers.h>
@@ -280,6 +281,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   BodyCall(&WindowBodies::InitSettingWindow);
   // The display update renders the preview through the list's sequences.
   InitPreviewScenarioList();
+  T3DU_InitDropperSequenceList();
   if (GetAcquireHooks().aboutString) GetAcquireHooks().aboutString(kUIStringPreviewSplash, nullptr, 0);
   BodyCall(&WindowBodies::InitPreviewWindow);
   BodyCall(&WindowBodies::InitInfoWindow);
@@ -359,6 +361,7 @@ void DisposeAllGlobals() {
   TermT3Menu();
   TermPreviewWindow();
   TermPreviewScenarioList();
+  T3DU_TermDropperSequenceList();
   delete gNegScanSettingWindow;
   DisposeWindows();
   FreeRecords();

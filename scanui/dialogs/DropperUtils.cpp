@@ -1,26 +1,40 @@
-// The dropper's readings. The values before the job's corrections are those
-// of the preview image buffer, the values after them and as displayed those
-// of the preview's display buffer, which the preview keeps filled with the
-// job's corrections; the input densities are the preview image's levels
-// through the scanner's density correction. Each group goes through the
-// same tap: channels chosen by image type, averaged over the square, then
-// converted to the depth and format asked for.
+// The dropper's readings. A dropper scenario (a small sequence of the
+// scenario file, cached by job kind) runs over the patch of the preview
+// image: its image-data taps see the image as scanned (input densities
+// through the scanner's density correction), before the job's corrections
+// and after them, in the job's own colour format (CMYK and Lab jobs too).
+// A job kind without a scenario reads the preview's two buffers instead:
+// the preview image before the corrections, the display buffer after them.
+// Each group goes through the same tap: channels chosen by image type,
+// averaged over the square, then converted to the depth and format asked
+// for.
 #include <glimmerset/DropperUtils.h>
 
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewWindow.h>
 
+#include <servicore/BaseModule.h>
+#include <servicore/BufferManager.h>
 #include <servicore/DensityTables.h>
+#include <servicore/ErrorAlerts.h>
+#include <servicore/FolderUtils.h>
+#include <servicore/JobProfiles.h>
 #include <servicore/LchBuffers.h>
+#include <servicore/NegFilmProfiles.h>
+#include <servicore/ScanSequence.h>
+#include <servicore/SequencePacket.h>
+#include <servicore/SequenceSelection.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+#include <widgetry/DialogResourceFiles.h>
 #include <widgetry/LabConverter.h>
 
 #include <pixelmill/DensityRange.h>
 #include <pixelmill/LabLch.h>
 
 #include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +42,19 @@
 namespace {
 
 SInt16 gDropperAICScreen = kT3DUNoScreen;
+DListID gDropperScenarioList = nullptr;
+BufferListRef gDropperBufRef = nullptr;
+SInt16 gT3DUScenarioRefNum = 0;
+
+// Interface strings: the settings folder and the scenario file in it.
+constexpr SInt16 kSettingsFolderString = 106, kScenarioFileString = 179;
+constexpr SInt16 kScenarioFileErr = -18301;
+// Actions of the scenario tables: the shared work buffers, the readout of
+// the information window and tag windows, the readout of a tool screen.
+constexpr SQSC_Action kBuffersAction = 0, kReadoutAction = 2, kScreenAction = 3;
+// The selective-colour word's flag that a readout run must not see.
+constexpr UInt16 kSelectiveColourFlag = 0x8000;
+constexpr int kMaxTaps = 4;
 
 // Everything one request collects: the caller's arrays, what each group
 // delivered, and where to average.
@@ -90,6 +117,82 @@ SInt16 DropperGetDisplayValues(DropperStruct& d, const IMAGEBUF& image) {
   d.depths[kDisplay] = 8;
   for (SInt16 c = 0; c < 3; ++c) d.values[kDisplay][c] = AveragePixelsInRect(&image, &d.avg, c);
   return 1;
+}
+
+// ---- The scenarios' taps ----------------------------------------------------------------
+
+DropperStruct& Dropper(long refCon) { return *reinterpret_cast<DropperStruct*>(refCon); }
+
+SInt16 TapInput(long refCon, LONGRECT, LONGRECT, IMAGEBUF image) { return DropperGetInputValues(Dropper(refCon), image); }
+SInt16 TapBefore(long refCon, LONGRECT, LONGRECT, IMAGEBUF image) {
+  return DropperGetGroupValues(Dropper(refCon), kBefore, image);
+}
+SInt16 TapAfter(long refCon, LONGRECT, LONGRECT, IMAGEBUF image) {
+  return DropperGetGroupValues(Dropper(refCon), kAfter, image);
+}
+
+// The sequence's tap modules from the output end (at most four): the first
+// sees the image after the corrections, the last the image as scanned.
+int DropperTaps(SSEQ* seq, BaseModule* (&taps)[kMaxTaps]) {
+  int found = 0;
+  DListID list = seq->moduleList();
+  KVsaNode** last = list ? DLGetLast(list) : nullptr;
+  for (KVsaNode** node = last; node && found < kMaxTaps;) {
+    BaseModule* module = reinterpret_cast<ModuleNode*>(*node)->module;
+    if (module && module->moduleType() == kImageDataModuleType) taps[found++] = module;
+    KVsaNode** next = DLGetNextNode(node, -1);
+    if (next == node || next == last) break;
+    node = next;
+  }
+  return found;
+}
+
+// Hands every tap its callback with the request's block as reference; 1
+// when the sequence has a tap.
+SInt16 SetDropperScenarioCallbacks(SSEQ* seq, DropperStruct* d) {
+  BaseModule* taps[kMaxTaps] = {};
+  const int found = DropperTaps(seq, taps);
+  static constexpr ImageDataCallback kByDistance[kMaxTaps] = {TapInput, TapBefore, TapAfter, TapAfter};
+  for (int i = found - 1; i >= 0; --i)
+    seq->setModule(taps[i], kImageDataModuleType, kObjCallBacks, 0, 0,
+                   reinterpret_cast<std::intptr_t>(kByDistance[found - 1 - i]), reinterpret_cast<std::intptr_t>(d));
+  return found > 0 ? 1 : 0;
+}
+
+// Runs `what` with the selective-colour flag of the parameters cleared.
+template <class F>
+auto WithoutSelectiveFlag(UIPB* params, F what) {
+  const UInt16 word = params->u16(uipb::kSelectiveColorWord);
+  params->set16(uipb::kSelectiveColorWord, UInt16(word & ~kSelectiveColourFlag));
+  auto result = what();
+  params->set16(uipb::kSelectiveColorWord, word);
+  return result;
+}
+
+SInt16 OpenT3DUScenarioResources() {
+  FSSpec folder{};
+  if (SJFMGetKorvessaFolder(&folder, 0) != 1) return fnfErr;
+  FSSpec settings{}, file{};
+  OSErr error = FSMakeFSSpec(folder.vRefNum, folder.parID, GetUIString(kSettingsFolderString, 0, nullptr, nullptr),
+                             &settings);
+  if (error == noErr) error = SJFMMakeDirFSSp(&settings);
+  if (error == noErr)
+    error = FSMakeFSSpec(settings.vRefNum, settings.parID, GetUIString(kScenarioFileString, 0, nullptr, nullptr), &file);
+  if (error == noErr) error = T3_DLG_OpenFlatResourceFile(&file, &gT3DUScenarioRefNum, fsRdPerm);
+  if (error != noErr) gT3DUScenarioRefNum = 0;
+  return error;
+}
+
+// The work buffers every scenario shares, from the buffers' table.
+SInt16 T3DU_DropperSequenceAllocation() {
+  const SInt16 depthFlag = Policy_PreviewDepth(nullptr, nullptr) != 8 ? 1 : 0;
+  ModuleTableHdl table =
+      SSEQ::getSequence(GetSequenceResType(0), SInt16(GetSequenceID(kSQSCInfoWindow, -1, 3, 0, depthFlag, -1,
+                                                                     kBuffersAction)));
+  if (!table) return 0;
+  gDropperBufRef = BUFMAllocateBuffers(table, -1, 0, 0);
+  SSEQ::disposeSequence(table);
+  return gDropperBufRef ? 1 : 0;
 }
 
 // Reads one preview buffer's patch through `tap`; false when the buffer
@@ -251,10 +354,13 @@ SInt16 T3DU_GetImageAndAveragingRect(Rect* image, Rect* avg, Point* windowPoint,
 
 // ---- Values --------------------------------------------------------------------------------
 
-SInt16 T3DU_GetValuesFromDropper(UISB* settings, UIPB* params, SInt16 modelCode, SInt16 screen, const Rect* image,
-                                 const Rect* avg, DropperRequest* request) {
-  if (!settings || !params || !image || !avg || !request) return kT3DUNoSettings;
-  (void)screen;  // every screen reads the same buffers
+namespace {
+
+// One request: the DropperStruct made, `collect` filling it (its result is
+// the request's), then every asked group handed out converted.
+template <class Collect>
+SInt16 DropperRequestRun(UISB* settings, UIPB* params, SInt16 modelCode, const Rect* image, const Rect* avg,
+                         DropperRequest* request, Collect collect) {
   Handle block = NewHandleClear(sizeof(DropperStruct));
   if (!block) return -108;
   HLock(block);
@@ -270,6 +376,20 @@ SInt16 T3DU_GetValuesFromDropper(UISB* settings, UIPB* params, SInt16 modelCode,
   d.image = LONGRECT{image->left, image->top, image->right, image->bottom};
   if (d.values[kInput]) d.densityRef = DCTMGetDensityCorrectionRef(modelCode, params->s16(uipb::kMaterial));
 
+  const SInt16 result = collect(d);
+
+  HandOut(request->input, d.counts[kInput], local[kInput], d.depths[kInput]);
+  HandOutConverted(request->before, d, kBefore);
+  HandOutConverted(request->after, d, kAfter);
+  HandOut(request->display, d.counts[kDisplay], local[kDisplay], d.depths[kDisplay]);
+  if (d.densityRef) DCTMReleaseDensityCorrectionRef(d.densityRef);
+  DisposeHandle(block);
+  return result;
+}
+
+// Without a scenario: the preview image before the corrections, the
+// display buffer after them.
+SInt16 CollectFromPreviewBuffers(DropperStruct& d) {
   SInt16 result = kT3DUNoSettings;
   if (ReadPatch(kPreviewImageBuffer, d.image, [&](const IMAGEBUF& patch) {
         DropperGetInputValues(d, patch);
@@ -280,14 +400,109 @@ SInt16 T3DU_GetValuesFromDropper(UISB* settings, UIPB* params, SInt16 modelCode,
     DropperGetGroupValues(d, kAfter, patch);
     DropperGetDisplayValues(d, patch);
   });
-
-  HandOut(request->input, d.counts[kInput], local[kInput], d.depths[kInput]);
-  HandOutConverted(request->before, d, kBefore);
-  HandOutConverted(request->after, d, kAfter);
-  HandOut(request->display, d.counts[kDisplay], local[kDisplay], d.depths[kDisplay]);
-  if (d.densityRef) DCTMReleaseDensityCorrectionRef(d.densityRef);
-  DisposeHandle(block);
   return result;
+}
+
+// The scenario over the patch, its taps collecting as it goes.
+SInt16 CollectFromScenario(SSEQ* seq, DropperStruct& d) {
+  if (SetDropperScenarioCallbacks(seq, &d) != 1) return kT3DUNoSettings;
+  if (PFLM_SetProfileSet2Job(d.settings, d.params) != 1) return kT3DUNoSettings;
+  NEGCFPM_SetNegProfileRef2Job(d.settings, d.params);
+  IMAGEBUF output{};
+  ImageInfo info{};
+  LONGRECT rect = d.image;
+  const SInt16 result = WithoutSelectiveFlag(d.params, [&] {
+    const SInt16 given = seq->parameters(d.settings, d.params, d.modelCode);
+    if (given < 0) return given;
+    return seq->doSequence(kSeqUpdateParameters | kSeqBufferInfo | kSeqJobRect | kSeqRun, nullptr, d.settings,
+                           d.params, 0, nullptr, &info, &rect, &output);
+  });
+  // The callbacks point into this request's block: take them away again.
+  BaseModule* taps[kMaxTaps] = {};
+  for (int i = DropperTaps(seq, taps) - 1; i >= 0; --i)
+    seq->setModule(taps[i], kImageDataModuleType, kObjCallBacks, 0, 0, 0, 0);
+  if (result == 1 && d.counts[kDisplay] == 0) DropperGetDisplayValues(d, output);
+  return result;
+}
+
+}  // namespace
+
+// ---- Scenarios -----------------------------------------------------------------------------
+
+SInt16 T3DU_InitDropperSequenceList() {
+  if (gDropperScenarioList) return 1;
+  gDropperScenarioList = NewSCList();
+  if (!gDropperScenarioList) return 0;
+  const SInt16 previous = CurResFile();
+  const SInt16 error = OpenT3DUScenarioResources();
+  SInt16 result = 0;
+  if (error != noErr) {
+    ErrorMessage(FourCC("IW  "), 0, 1, kScenarioFileErr, 0);
+    result = error;
+  } else {
+    result = T3DU_DropperSequenceAllocation();
+  }
+  UseResFile(previous);
+  return result;
+}
+
+SInt16 T3DU_TermDropperSequenceList() {
+  if (gDropperScenarioList) DisposeSCList(gDropperScenarioList);
+  gDropperScenarioList = nullptr;
+  if (gDropperBufRef) BUFMFreeBuffers(gDropperBufRef);
+  gDropperBufRef = nullptr;
+  gLCH2Lab = BorrowedTable{};
+  gLab2LCH = BorrowedTable{};
+  if (gT3DUScenarioRefNum > 0) CloseResFile(gT3DUScenarioRefNum);
+  gT3DUScenarioRefNum = 0;
+  return 1;
+}
+
+void T3DU_FlushDropperScenarios() {
+  if (gDropperScenarioList) FlushSCList(gDropperScenarioList);
+}
+
+SSEQ* T3DU_GetDropperScenario(SInt16 colourSpace, SInt16 imageType, SInt16 depth, SInt16 screen, SInt16 lchReadout) {
+  if (!gDropperScenarioList || gT3DUScenarioRefNum <= 0) return nullptr;
+  const bool lch = colourSpace == 1 && lchReadout == 1;
+  const SQSC_Action action = screen < 0 ? (lch ? 4 : kReadoutAction) : (lch ? 5 : kScreenAction);
+  if (screen < 0) screen = 0;
+  const SInt16 previous = CurResFile();
+  UseResFile(gT3DUScenarioRefNum);
+  SInt16 status = 0;
+  SSEQ* seq =
+      SCListGetSC(gDropperScenarioList, kSQSCInfoWindow, colourSpace, imageType, depth, -1, action, screen, &status);
+  UseResFile(previous);
+  if (!seq || status <= 0) return nullptr;
+  // The preview's buffers may have been made again since the sequence was
+  // cached; the request hands it the settings it asks with.
+  BufferListRef preview = PRVMGetPreviewBuffers();
+  if (!preview || !gDropperBufRef || seq->assignBuffers(preview) != 1 || seq->assignBuffers(gDropperBufRef) != 1)
+    return nullptr;
+  return seq;
+}
+
+// ---- Values --------------------------------------------------------------------------------
+
+SInt16 T3DU_GetValuesFromDropperSequence(SSEQ* seq, UISB* settings, UIPB* params, SInt16 modelCode,
+                                         const Rect* image, const Rect* avg, DropperRequest* request) {
+  if (!seq || !settings || !params || !image || !avg || !request) return kT3DUNoSettings;
+  return DropperRequestRun(settings, params, modelCode, image, avg, request,
+                           [&](DropperStruct& d) { return CollectFromScenario(seq, d); });
+}
+
+SInt16 T3DU_GetValuesFromDropper(UISB* settings, UIPB* params, SInt16 modelCode, SInt16 screen, const Rect* image,
+                                 const Rect* avg, DropperRequest* request) {
+  if (!settings || !params || !image || !avg || !request) return kT3DUNoSettings;
+  if (screen < 0) screen = gDropperAICScreen;
+  const SInt16 type = settings->s16(uisb::kImageType);
+  const SInt16 space = type == 0 || type == 1 ? 0 : params->s16(uipb::kAutoCorrectionMode) != 0 ? 1 : 0;
+  const SInt16 lch = (params->u16(uipb::kColorMeter) & 0xF0) != 0 ? 1 : 0;
+  const SInt16 depth = Policy_PreviewDepth(nullptr, nullptr) > 8 ? 1 : 0;
+  if (SSEQ* seq = T3DU_GetDropperScenario(space, GetSequenceImageType(settings, params), depth, screen, lch))
+    return T3DU_GetValuesFromDropperSequence(seq, settings, params, modelCode, image, avg, request);
+  // Job kinds the scenario file has no table for.
+  return DropperRequestRun(settings, params, modelCode, image, avg, request, CollectFromPreviewBuffers);
 }
 
 // ---- Arithmetic ------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <servicore/FolderUtils.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/UIPB.h>
+#include <servicore/UISB.h>
 
 #include <simscanner/originals/Chart.h>
 
@@ -79,6 +80,78 @@ TEST_F(DropperChartTest, TheWedgeStepsReadBackAsTheirDensities) {
     EXPECT_GT(densities[1], previous) << "denser step by step";
     previous = densities[1];
   }
+}
+
+// The readout scenarios on the chart's overview: a job's values after its
+// corrections come in the job's own colour format.
+class DropperScenarioTest : public DropperChartTest {
+ protected:
+  void SetUp() override {
+    Open("chart", {0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
+    Overview(800 * 200, Rect{0, 0, 150, 800});
+    const std::string settings = MakerFolder() + "/Settings";
+    std::filesystem::create_directories(settings);
+    std::filesystem::copy_file(testsupport::BuildPath(DROPPER_SCENARIOS), settings + "/Dropper Scenarios.rsrc",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(1, T3DU_InitDropperSequenceList());
+    job_ = AddJob({0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
+  }
+  void TearDown() override {
+    T3DU_TermDropperSequenceList();
+    DropperChartTest::TearDown();
+  }
+
+  struct Readout {
+    SInt16 result = 0;
+    SInt16 beforeCount = 0, afterCount = 0, displayCount = 0, afterFormat = -1, afterDepth = -1;
+    UInt16 before[4] = {}, after[4] = {}, display[4] = {};
+  };
+  // The readout inside the wedge's band for the job as `imageType`.
+  Readout Read(SInt16 imageType) {
+    Handle h = nullptr;
+    EXPECT_EQ(1, SJDBGetUISB(job_, nullptr, &h));
+    UISB* settings = reinterpret_cast<UISB*>(*h);
+    settings->setS16(uisb::kImageType, imageType);
+    T3DU_FlushDropperScenarios();
+    Readout r;
+    const Point p{40, 300};
+    Rect patch{}, avg{};
+    EXPECT_EQ(1, T3DU_GetImageAndAveragingRectForBufferPoint(nullptr, &patch, &avg, &p, 3));
+    SInt16 beforeDepth = -1, beforeFormat = -1, displayDepth = 0;
+    DropperRequest request;
+    request.before = DropperGroup{&r.beforeCount, r.before, &beforeDepth, &beforeFormat};
+    request.after = DropperGroup{&r.afterCount, r.after, &r.afterDepth, &r.afterFormat};
+    request.display = DropperGroup{&r.displayCount, r.display, &displayDepth, nullptr};
+    r.result = T3DU_GetValuesFromDropper(settings, &prefs_, prefs_.s16(uipb::kModelCode), -1, &patch, &avg, &request);
+    return r;
+  }
+
+  SJDBJobID job_ = kSJDBNoJob;
+};
+
+TEST_F(DropperScenarioTest, ColourJobsReadInTheirOwnFormat) {
+  struct Case {
+    SInt16 imageType, count, format;
+  };
+  for (const Case c : {Case{5, 4, kIBFormatCMYK}, Case{6, 3, kIBFormatLAB}}) {
+    const Readout r = Read(c.imageType);
+    ASSERT_EQ(1, r.result) << "image type " << c.imageType;
+    EXPECT_EQ(c.count, r.afterCount) << "image type " << c.imageType;
+    EXPECT_EQ(c.format, r.afterFormat) << "image type " << c.imageType;
+    EXPECT_EQ(8, r.afterDepth);
+    UInt32 sum = 0;
+    for (int k = 0; k < c.count; ++k) sum += r.after[k];
+    EXPECT_GT(sum, 0u) << "image type " << c.imageType << ": the values are the transform's, not zeros";
+  }
+}
+
+TEST_F(DropperScenarioTest, AnRGBJobShowsItsOutputAsItsDisplay) {
+  const Readout r = Read(3);
+  ASSERT_EQ(1, r.result);
+  ASSERT_EQ(3, r.afterCount);
+  ASSERT_EQ(3, r.displayCount);
+  EXPECT_EQ(3, r.beforeCount);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(r.after[k], r.display[k]) << "channel " << k;
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ enum : std::size_t {
   kFilterFlag2 = 1086,
   kPrescanWords = 1088,     // 2 x s16
   kResetButtonWord = 1092,  // u32
+  kSelectiveColorWord = 1096,  // u16, bit 15 kept clear while a readout runs
   kSelectiveValues = 1104,  // 3 x s16
   kWhiteBlackPrefs = 1110,  // 43 x u16, words 555 to 597
   kWBPanel = 1192,          // s16, white/black-point dialog panel 1-3

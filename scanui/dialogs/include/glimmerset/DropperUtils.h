@@ -2,9 +2,10 @@
 // the information window, the tag windows, the preview's dropper and the
 // tool dialog's dropper. A request takes a 5 x 5 patch of the preview,
 // averages a square of 1 to 5 pixels inside it and hands back the input
-// densities, the values before the job's corrections (the preview image),
-// after them and as displayed (the preview's display buffer), each at the
-// depth and in the colour format the caller asks for.
+// densities, the values before the job's corrections, after them (in the
+// job's colour format, through the job kind's dropper scenario) and as
+// displayed, each at the depth and in the colour format the caller asks
+// for.
 #pragma once
 
 #include <pixelmill/ImageBuf.h>
@@ -15,6 +16,7 @@
 
 struct UISB;
 struct UIPB;
+class SSEQ;
 
 // Error of a request without a settings block.
 inline constexpr SInt16 kT3DUNoSettings = -21603;
@@ -58,6 +60,23 @@ struct DropperRequest {
 // without memory.
 SInt16 T3DU_GetValuesFromDropper(UISB* settings, UIPB* params, SInt16 modelCode, SInt16 screen, const Rect* image,
                                  const Rect* avg, DropperRequest* request);
+
+// The dropper scenarios: the cache of small sequences built from the
+// scenario file, set up once when the windows are built. Init: 1 ready, 0
+// without memory or work buffers, or the file error (then shown once).
+SInt16 T3DU_InitDropperSequenceList();
+// Disposes the cache and the work buffers and closes the scenario file. 1.
+SInt16 T3DU_TermDropperSequenceList();
+// Empties the cache, for settings that shape the scenarios.
+void T3DU_FlushDropperScenarios();
+// The readout scenario of a job kind (screen below 0: the information
+// window's), with the preview's and the shared work buffers assigned; null
+// without the scenario file or a table for the kind.
+SSEQ* T3DU_GetDropperScenario(SInt16 colourSpace, SInt16 imageType, SInt16 depth, SInt16 screen,
+                              SInt16 lchReadout = 0);
+// The values through a given scenario; kT3DUNoSettings without one.
+SInt16 T3DU_GetValuesFromDropperSequence(SSEQ* seq, UISB* settings, UIPB* params, SInt16 modelCode,
+                                         const Rect* image, const Rect* avg, DropperRequest* request);
 
 // ---- The arithmetic, one place for every readout -----------------------------------
 
