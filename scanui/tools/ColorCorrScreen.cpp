@@ -238,16 +238,7 @@ int QColorCorrScreen::Init(void* record) {
 
 // The picker's right edge on the dialog's item 7's, its bottom 8 pixels
 // above that item's bottom.
-void QColorCorrScreen::PlacePicker() {
-  ControlRef area = ItemControl(7);
-  ControlRef button = ItemControl(short(mItemBase + kPicker));
-  if (!area || !button) return;
-  Rect bounds{}, now{};
-  GetControlBounds(area, &bounds);
-  GetControlBounds(button, &now);
-  OffsetScreenItems(short(mItemBase + kPicker), short(mItemBase + kPicker), short(bounds.right - now.right),
-                    short(bounds.bottom - 8 - now.bottom));
-}
+void QColorCorrScreen::PlacePicker() { PlaceInAreaCorner(kPicker); }
 
 void QColorCorrScreen::SetColorCorrectionControls() {
   ColorCorrRadiusAngle pair{mRecord.radius, mRecord.angle};

@@ -67,22 +67,13 @@ bool QPointPairScreen::ReplaceIcons(SInt16 lowId, SInt16 highId, QHTwoIndicator*
 }
 
 void QPointPairScreen::PlacePickers(short first) {
-  ControlRef area = ItemControl(7);
   ControlRef firstPicker = ItemControl(short(mItemBase + first));
-  if (!area || !firstPicker) return;
-  Rect bounds, size;
-  GetControlBounds(area, &bounds);
+  if (!firstPicker) return;
+  Rect size{};
   GetControlBounds(firstPicker, &size);
-  const short width = short(size.right - size.left), height = short(size.bottom - size.top);
-  const short top = short(bounds.bottom - height - 8);
-  const short lefts[2] = {short(bounds.right - 2 * width), short(bounds.right - width)};
-  for (short k = 0; k < 2; ++k) {
-    const short item = short(mItemBase + first + k);
-    if (!ItemControl(item)) continue;
-    Rect now;
-    GetControlBounds(ItemControl(item), &now);
-    OffsetScreenItems(item, item, short(lefts[k] - now.left), short(top - now.top));
-  }
+  const short width = short(size.right - size.left);
+  PlaceInAreaCorner(first, width);
+  PlaceInAreaCorner(short(first + 1));
 }
 
 bool QPointPairScreen::IsMinusKey(const EventRecord* event) {

@@ -81,6 +81,17 @@ void QScreenBase::OffsetScreenItems(short first, short last, short dh, short dv)
   OffsetDialogItems(mDialog, first, last, dh, dv);
 }
 
+void QScreenBase::PlaceInAreaCorner(short item, short fromRight) {
+  ControlRef area = ItemControl(7);
+  const short number = short(mItemBase + item);
+  ControlRef control = ItemControl(number);
+  if (!area || !control) return;
+  Rect bounds{}, now{};
+  GetControlBounds(area, &bounds);
+  GetControlBounds(control, &now);
+  OffsetScreenItems(number, number, short(bounds.right - fromRight - now.right), short(bounds.bottom - 8 - now.bottom));
+}
+
 int QScreenBase::SetupControlObj(short item, QMsgBase* object, long maximum, long minimum, long value,
                                  ControlActionUPP action, long userData) {
   ControlRef control = object ? ItemControl(short(mItemBase + item)) : nullptr;

@@ -225,17 +225,7 @@ int QThresholdScreen::Init(void* data) {
 }
 
 // The dropper at the bottom right of the dialog's item 7, 8 pixels up.
-void QThresholdScreen::PlaceDropper() {
-  ControlRef area = ItemControl(7);
-  ControlRef button = ItemControl(short(mItemBase + kDropper));
-  if (!area || !button) return;
-  Rect bounds{}, now{};
-  GetControlBounds(area, &bounds);
-  GetControlBounds(button, &now);
-  const short left = short(bounds.right - (now.right - now.left)), top = short(bounds.bottom - (now.bottom - now.top) - 8);
-  OffsetScreenItems(short(mItemBase + kDropper), short(mItemBase + kDropper), short(left - now.left),
-                    short(top - now.top));
-}
+void QThresholdScreen::PlaceDropper() { PlaceInAreaCorner(kDropper); }
 
 void QThresholdScreen::SetAllThresholdControls() {
   ThresholdIndicator::Setup setup{record_.level, icon_};

@@ -47,6 +47,11 @@ class QScreenBase : public QObject, public LListener, public LBroadcaster {
   // Moves dialog items first..last by (dh, dv) without drawing; the old and
   // new places are invalidated.
   virtual void OffsetScreenItems(short first, short last, short dh, short dv);
+  // Moves the screen's item `item` (counted from the screen's first item)
+  // into the bottom right corner of the dialog's screen area (item 7): its
+  // right edge `fromRight` pixels left of the area's, its bottom 8 pixels
+  // above the area's. Nothing happens when either is missing.
+  void PlaceInAreaCorner(short item, short fromRight = 0);
   // Binds object to screen item `item`: the action procedure, the link, the
   // user value, the item number (the offset), the range (maximum first) and
   // the value. The object is owned from here on: 0, object deleted, when it
