@@ -288,7 +288,8 @@ resource 'ssqN' (4113, "Final scan, halftone") {
 }
 
 // CMYK final scans (sequence image type 5) at 8 bits, from a high-depth
-// scan and at 16 bits: the colour transform of kind 1 asks the scan module
+// scan and at 16 bits: the descreen module reads and resamples as in the
+// colour tables; the colour transform of kind 1 asks the scan module
 // for RGB and converts it from the scanner's profile to the CMYK
 // destination, evaluated exactly (init flag bit 17: the precalculated table
 // misses CMYK by several levels; every CMYK final scan, the LCH ones too,
@@ -296,8 +297,9 @@ resource 'ssqN' (4113, "Final scan, halftone") {
 // table exists for the indexed kinds: their images are palette indices of
 // one byte, and the acquire protocol has no deeper indexed image.
 resource 'ssqN' (4117, "Final scan, CMYK") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -306,8 +308,9 @@ resource 'ssqN' (4117, "Final scan, CMYK") {
 }
 
 resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -316,8 +319,9 @@ resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
 }
 
 resource 'ssqN' (4501, "Final scan, CMYK, 16 bits") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
