@@ -238,12 +238,27 @@ TEST_F(TagWindowClickTest, TheFirstRowAndColumnShowTheirPlace) {
   }
 }
 
+// One channel row for grey, three for Lab, four for CMYK: the labels'
+// column (left of the values, under the separator) holds that many lines
+// of text (runs of rows with dark pixels, where glyphs' edges count).
 TEST_F(TagWindowClickTest, GreyAndCMYKJobsShowTheirChannels) {
-  for (SInt16 type : {2, 5, 6}) {
+  for (const auto [type, rows] : {std::pair{SInt16(2), 1}, {SInt16(6), 3}, {SInt16(5), 4}}) {
     SetImageType(type);
     WindowRef w = NewTag(10, 10);
     T3_TAGW_ShowTagWindow(list_, w);
     Picture(w, ("tag_window_type" + std::to_string(type)).c_str());
+    Rect port{};
+    GetWindowPortBounds(w, &port);
+    int lines = 0;
+    bool inLine = false;
+    for (SInt16 v = SInt16(port.top + 40); v < port.top + 105; ++v) {
+      bool dark = false;
+      for (SInt16 h = SInt16(port.left + 4); h < port.left + 22; ++h)
+        dark = dark || (testsupport::WindowPixel(w, h, v) & 0xFF) < 0xB0;  // glyph edges included
+      lines += dark && !inLine;
+      inLine = dark;
+    }
+    EXPECT_EQ(lines, rows) << "image type " << type;
     T3_TAGW_DisposeTagWindow(list_, w);
   }
 }
