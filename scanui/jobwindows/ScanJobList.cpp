@@ -293,7 +293,8 @@ void mySJQWCustomDraw(ControlRef, DataBrowserItemID item, DataBrowserPropertyID 
     RGBColor fore{}, hilite{};
     GetForeColor(&fore);
     LMGetHiliteRGB(&hilite);
-    const Rect painted{cell->top, SInt16(cell->left - 12), SInt16(cell->bottom + 1), SInt16(cell->right + 12)};
+    // The cell only: the list draws the rest of the row's selection.
+    const Rect painted{cell->top, cell->left, SInt16(cell->bottom + 1), cell->right};
     RGBForeColor(&hilite);
     PaintRect(&painted);
     RGBForeColor(&fore);
