@@ -7,49 +7,62 @@
 // The dialog's buffers: 'tsrc' the job's area of the preview at the
 // thumbnail's size (three bytes a pixel), 'tdsp' the display pixels the
 // thumbnails show (four bytes a pixel); each laid out at the thumbnail's
-// size when a screen starts.
+// size when a screen starts. 'tgry' holds the job's area as grey samples
+// for grey and bilevel jobs, 'tgr2' their tone before the one-bit step;
+// 'tcmy' a CMYK job's colours and 'tla2' a Lab job's, 'tcm2' the display
+// colours of either.
 
 resource 'ssqN' (24579, "Thumbnail buffers, RGB") {
-  long 7;
+  long 10;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (24707, "Thumbnail buffers, RGB, high-depth preview") {
-  long 7;
+  long 10;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (24581, "Thumbnail buffers, CMYK") {
-  long 7;
+  long 9;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (24709, "Thumbnail buffers, CMYK, high-depth preview") {
-  long 7;
+  long 9;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1363,3 +1376,950 @@ resource 'ssqL' (26568, "Thumbnail, LCH, selective colour, type 8, high-depth pr
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
+
+// Grey and line-art jobs (sequence image types 2 and 10 grey, 0 line art):
+// the source copy holds their area as grey samples in 'tgry', which the
+// first stage leaves as it is. The second stage applies the job's tone
+// into the display buffer, where the display module widens the grey
+// samples to display pixels; line art takes its threshold on the toned
+// samples ('tgr2') first, as bytes of 0 and 255 (display flag 0x2).
+resource 'ssqN' (24626, "Thumbnail, first stage, density range, grey") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (24642, "Thumbnail, density range, grey") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24754, "Thumbnail, first stage, density range, grey, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (24770, "Thumbnail, density range, grey, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24634, "Thumbnail, first stage, density range, grey, no colour management") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (24650, "Thumbnail, density range, grey, no colour management") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24762, "Thumbnail, first stage, density range, grey, no colour management, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (24778, "Thumbnail, density range, grey, no colour management, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24882, "Thumbnail, first stage, curves, grey") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (24898, "Thumbnail, curves, grey") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25010, "Thumbnail, first stage, curves, grey, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25026, "Thumbnail, curves, grey, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24890, "Thumbnail, first stage, curves, grey, no colour management") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (24906, "Thumbnail, curves, grey, no colour management") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25018, "Thumbnail, first stage, curves, grey, no colour management, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25034, "Thumbnail, curves, grey, no colour management, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25138, "Thumbnail, first stage, filter, grey") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25154, "Thumbnail, filter, grey") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25266, "Thumbnail, first stage, filter, grey, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25282, "Thumbnail, filter, grey, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25146, "Thumbnail, first stage, filter, grey, no colour management") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25162, "Thumbnail, filter, grey, no colour management") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25274, "Thumbnail, first stage, filter, grey, no colour management, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25290, "Thumbnail, filter, grey, no colour management, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25394, "Thumbnail, first stage, white and black points, grey") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25410, "Thumbnail, white and black points, grey") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25522, "Thumbnail, first stage, white and black points, grey, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25538, "Thumbnail, white and black points, grey, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25402, "Thumbnail, first stage, white and black points, grey, no colour management") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25418, "Thumbnail, white and black points, grey, no colour management") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25530, "Thumbnail, first stage, white and black points, grey, no colour management, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25546, "Thumbnail, white and black points, grey, no colour management, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25650, "Thumbnail, first stage, brightness and contrast, grey") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25666, "Thumbnail, brightness and contrast, grey") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25778, "Thumbnail, first stage, brightness and contrast, grey, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25794, "Thumbnail, brightness and contrast, grey, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25658, "Thumbnail, first stage, brightness and contrast, grey, no colour management") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25674, "Thumbnail, brightness and contrast, grey, no colour management") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25786, "Thumbnail, first stage, brightness and contrast, grey, no colour management, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25802, "Thumbnail, brightness and contrast, grey, no colour management, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25136, "Thumbnail, first stage, filter, line art") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25152, "Thumbnail, filter, line art") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'tshl'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000022; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25264, "Thumbnail, first stage, filter, line art, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25280, "Thumbnail, filter, line art, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'tshl'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000022; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25648, "Thumbnail, first stage, threshold, line art") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25664, "Thumbnail, threshold, line art") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'tshl'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000022; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25776, "Thumbnail, first stage, threshold, line art, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25792, "Thumbnail, threshold, line art, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'tshl'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000022; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// CMYK jobs (type 5) on the classic screens, as their scans are made: the
+// job's tone on the scanner's colours, then the transform to the CMYK
+// destination ('cms ' kind 1, evaluated exactly as a CMYK scan is) into
+// 'tcmy', shown through the transform from the CMYK destination to the
+// display (kind 3); the first stage leaves the source as it is.
+
+resource 'ssqN' (24629, "Thumbnail, first stage, density range, CMYK") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24645, "Thumbnail, density range, CMYK") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24757, "Thumbnail, first stage, density range, CMYK, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24773, "Thumbnail, density range, CMYK, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24885, "Thumbnail, first stage, curves, CMYK") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24901, "Thumbnail, curves, CMYK") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25013, "Thumbnail, first stage, curves, CMYK, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25029, "Thumbnail, curves, CMYK, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25141, "Thumbnail, first stage, filter, CMYK") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25157, "Thumbnail, filter, CMYK") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25269, "Thumbnail, first stage, filter, CMYK, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25285, "Thumbnail, filter, CMYK, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25397, "Thumbnail, first stage, white and black points, CMYK") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25413, "Thumbnail, white and black points, CMYK") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25525, "Thumbnail, first stage, white and black points, CMYK, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25541, "Thumbnail, white and black points, CMYK, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25653, "Thumbnail, first stage, brightness and contrast, CMYK") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25669, "Thumbnail, brightness and contrast, CMYK") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25781, "Thumbnail, first stage, brightness and contrast, CMYK, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25797, "Thumbnail, brightness and contrast, CMYK, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// Lab jobs (type 6), as their scans are made: the job's tone on the
+// scanner's colours, then the transform to Lab (kind 5) into 'tla2',
+// shown through the transform from Lab to the display (kind 6).
+
+resource 'ssqN' (24630, "Thumbnail, first stage, density range, Lab") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24646, "Thumbnail, density range, Lab") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24758, "Thumbnail, first stage, density range, Lab, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24774, "Thumbnail, density range, Lab, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (24886, "Thumbnail, first stage, curves, Lab") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24902, "Thumbnail, curves, Lab") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25014, "Thumbnail, first stage, curves, Lab, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25030, "Thumbnail, curves, Lab, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25142, "Thumbnail, first stage, filter, Lab") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25158, "Thumbnail, filter, Lab") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25270, "Thumbnail, first stage, filter, Lab, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25286, "Thumbnail, filter, Lab, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25398, "Thumbnail, first stage, white and black points, Lab") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25414, "Thumbnail, white and black points, Lab") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25526, "Thumbnail, first stage, white and black points, Lab, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25542, "Thumbnail, white and black points, Lab, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25654, "Thumbnail, first stage, brightness and contrast, Lab") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25670, "Thumbnail, brightness and contrast, Lab") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25782, "Thumbnail, first stage, brightness and contrast, Lab, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (25798, "Thumbnail, brightness and contrast, Lab, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The LCH tool set's density range and brightness and contrast (0), curves
+// (1) and filter (2) for colour jobs: their first stage runs on the job's
+// colours as they are, so it leaves the source as it is, and the second
+// takes it through the LCH space as the set's own screens do, so that the
+// thumbnails show the job as its LCH scan makes it.
+
+resource 'ssqL' (24627, "Thumbnail, LCH first stage, density range, type 3") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24643, "Thumbnail, LCH density range, type 3") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24755, "Thumbnail, LCH first stage, density range, type 3, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24771, "Thumbnail, LCH density range, type 3, high-depth preview") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24632, "Thumbnail, LCH first stage, density range, type 8") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24648, "Thumbnail, LCH density range, type 8") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24760, "Thumbnail, LCH first stage, density range, type 8, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24776, "Thumbnail, LCH density range, type 8, high-depth preview") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24883, "Thumbnail, LCH first stage, curves, type 3") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24899, "Thumbnail, LCH curves, type 3") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25011, "Thumbnail, LCH first stage, curves, type 3, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25027, "Thumbnail, LCH curves, type 3, high-depth preview") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24888, "Thumbnail, LCH first stage, curves, type 8") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24904, "Thumbnail, LCH curves, type 8") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25016, "Thumbnail, LCH first stage, curves, type 8, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25032, "Thumbnail, LCH curves, type 8, high-depth preview") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25139, "Thumbnail, LCH first stage, filter, type 3") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25155, "Thumbnail, LCH filter, type 3") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25267, "Thumbnail, LCH first stage, filter, type 3, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25283, "Thumbnail, LCH filter, type 3, high-depth preview") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25144, "Thumbnail, LCH first stage, filter, type 8") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25160, "Thumbnail, LCH filter, type 8") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25272, "Thumbnail, LCH first stage, filter, type 8, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25288, "Thumbnail, LCH filter, type 8, high-depth preview") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+

@@ -23,6 +23,7 @@
 
 #include <widgetry/DialogResourceFiles.h>
 
+#include <pixelmill/ImageMode.h>
 #include <pixelmill/ScaleBits.h>
 
 #include <toolbox/Resources.h>
@@ -36,6 +37,10 @@ constexpr BufferType kSourceBuffer = FourCC("tsrc"), kDisplayBuffer = FourCC("td
 // the second stage edits.
 constexpr BufferType kLabBuffer = FourCC("tlab"), kLchBuffer = FourCC("tlch"), kLchEditBuffer = FourCC("tlc2"),
                      kLchRGBBuffer = FourCC("trgb");
+// Grey and bilevel jobs' samples and their tone; a CMYK job's colours and
+// their tone; a Lab job's tone.
+constexpr BufferType kGreyBuffer = FourCC("tgry"), kGreyToneBuffer = FourCC("tgr2"), kCMYKBuffer = FourCC("tcmy"),
+                     kCMYKToneBuffer = FourCC("tcm2"), kLabToneBuffer = FourCC("tla2");
 // Actions of the thumbnails' module tables.
 constexpr SInt16 kStageFirst = 3, kStageSecond = 4;
 // The density-range screen keeps the job's bit depth for its first stage.
@@ -63,13 +68,51 @@ bool Layout(BufferListRef list, BufferType type, SInt32 width, SInt32 height, SI
   BufferLayoutRec* layout = LayoutOf(list, type);
   const SInt64 rowBytes = (SInt64(width) * bytes + 3) / 4 * 4;
   if (!layout || rowBytes * height > BUFMGetBufferSize(list, type)) return false;
-  layout->bitsPerPixel = 24;
+  layout->bitsPerPixel = format == kIBFormat0rgb ? SInt16(24) : SInt16(8 * bytes);
   layout->pixelFormat = format;
   layout->width = width;
   layout->height = height;
   layout->rowBytes = SInt32(rowBytes);
   layout->stamp = 0x80000000u | 1;
   return true;
+}
+
+// The dialog's buffers: those every job has, and those only some jobs'
+// tables name.
+struct ThumbnailBuffer {
+  BufferType type;
+  SInt16 bytes, format;
+  bool always;
+};
+constexpr ThumbnailBuffer kThumbnailBuffers[] = {
+    {kSourceBuffer, 3, kIBFormatcrgb, true},   {kDisplayBuffer, 4, kIBFormat0rgb, true},
+    {kLabBuffer, 3, kIBFormatLAB, true},       {kLchBuffer, 3, kIBFormatLCH, true},
+    {kLchEditBuffer, 3, kIBFormatLCH, true},   {kLchRGBBuffer, 3, kIBFormatcrgb, true},
+    {kGreyBuffer, 1, kIBFormatRGB, false},     {kGreyToneBuffer, 1, kIBFormatRGB, false},
+    {kCMYKBuffer, 4, kIBFormatCMYK, false},    {kCMYKToneBuffer, 4, kIBFormatCMYK, false},
+    {kLabToneBuffer, 3, kIBFormatLAB, false}};
+
+// Grey and bilevel jobs are shown from grey samples.
+bool IsGreyJob(SInt16 type) { return type >= 0 && type <= 2; }
+
+// The source copy as grey samples (the composite of its colours) in the
+// grey buffer; false when the buffers do not hold it.
+bool CopySourceAsGrey(BufferListRef list, const IMAGEBUF& source) {
+  const BufferLayoutRec* layout = LayoutOf(list, kGreyBuffer);
+  BufferRef node = BUFMGetBufferHandle(list, kGreyBuffer);
+  Ptr base = layout && node ? BUFMLock(node) : nullptr;
+  if (!base) return false;
+  IMAGEBUF grey{};
+  grey.depth = 8;
+  grey.format = kIBFormatRGB;
+  grey.width = source.width;
+  grey.height = source.height;
+  grey.rowBytes = layout->rowBytes;
+  grey.planes[0] = base;
+  IMAGEBUF from = source;
+  const bool done = IPImageMode(kIPModeCompositeGray, 0, 0, &from, &grey, nullptr, nullptr) == 1;
+  BUFMUnlock(node);
+  return done;
 }
 
 void InvalWholeWindow(WindowRef window) {
@@ -170,15 +213,15 @@ ModuleTableHdl AICMainDlg::LoadStageTable(SInt16 action) const {
 }
 
 // The job's area of the preview image, at the after-thumbnail's size, into
-// the source buffer; the display buffer laid out alike.
+// the source buffer, and as grey samples for grey and bilevel jobs; the
+// other buffers laid out alike.
 SInt16 AICMainDlg::SetUpAICOriginal() {
   const SInt32 w = mAfterThumbRect.right - mAfterThumbRect.left, h = mAfterThumbRect.bottom - mAfterThumbRect.top;
   if (w <= 0 || h <= 0 || mJobFrame.right <= mJobFrame.left || mJobFrame.bottom <= mJobFrame.top) return 0;
-  if (!Layout(mBufferRef, kSourceBuffer, w, h, 3, kIBFormatcrgb) ||
-      !Layout(mBufferRef, kDisplayBuffer, w, h, 4, kIBFormat0rgb) || !Layout(mBufferRef, kLabBuffer, w, h, 3, kIBFormatLAB) ||
-      !Layout(mBufferRef, kLchBuffer, w, h, 3, kIBFormatLCH) || !Layout(mBufferRef, kLchEditBuffer, w, h, 3, kIBFormatLCH) ||
-      !Layout(mBufferRef, kLchRGBBuffer, w, h, 3, kIBFormatcrgb))
-    return -108;
+  for (const ThumbnailBuffer& b : kThumbnailBuffers) {
+    const bool listed = BUFMGetBufferInfo(mBufferRef, b.type, nullptr, nullptr, nullptr, nullptr) == 0;
+    if ((listed || b.always) && !Layout(mBufferRef, b.type, w, h, b.bytes, b.format)) return -108;
+  }
   IMAGEBUF preview{};
   if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview)) return -1;
   BufferRef node = BUFMGetBufferHandle(mBufferRef, kSourceBuffer);
@@ -194,6 +237,7 @@ SInt16 AICMainDlg::SetUpAICOriginal() {
     source.planes[0] = base;
     LONGRECT to{0, 0, w, h};
     copied = IPScaleBits(&preview, &source, &mJobFrame, &to);
+    if (copied && IsGreyJob(ImageType())) copied = CopySourceAsGrey(mBufferRef, source);
     BUFMUnlock(node);
   }
   PRVMUnlockPreviewBuffer(kPreviewImageBuffer);

@@ -196,7 +196,7 @@ inline SInt16 OtherCommand(SInt16, SInt16, long, long) { return 1; }
 class ToolDialogTest : public previewtest::PreviewTest, public TBUITestSession {
  protected:
   void SetUp() override {
-    Open("stripes");
+    Open(original_.name, original_.frame);
     const std::string settings = MakerFolder() + "/Settings";
     std::filesystem::create_directories(settings);
     std::filesystem::copy_file(testsupport::BuildPath(SCENARIO_FILE), settings + "/Tool Scenarios.rsrc",
@@ -312,6 +312,12 @@ class ToolDialogTest : public previewtest::PreviewTest, public TBUITestSession {
   }
   void Save(const char* name) { EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Window(), TBUITestPicturePath(name).c_str())); }
 
+  // The simulated scanner's original and the preview frame over it.
+  struct Original {
+    const char* name;
+    LONGRECT frame;
+  };
+  Original original_{"stripes", {0, 0, kUnitsPerInch, kUnitsPerInch}};
   DialogRef dialog_ = nullptr;
 };
 

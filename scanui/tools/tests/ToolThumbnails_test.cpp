@@ -8,6 +8,7 @@
 #include <pixelmill/IndexedColor.h>
 #include <pixelmill/ScaleBits.h>
 
+#include <numeric>
 #include <set>
 
 namespace tooltest {
@@ -150,7 +151,7 @@ TEST_F(ToolThumbnailsTest, TheCheckBoxHidesTheThumbnailsAndMovesEverythingUp) {
 }
 
 TEST_F(ToolThumbnailsTest, AJobTheThumbnailsDoNotDrawOpensWithoutThem) {
-  WithPreview(5);  // CMYK: no second stage among the tables
+  WithPreview(1);  // halftone: no second stage among the tables
   ASSERT_EQ(1, OpenDialog(4));
   IMAGEBUF image{};
   Thumbnail(10)->GetThumbnailBuffer(&image);
@@ -249,6 +250,106 @@ TEST_F(ToolThumbnailsLCHTest, AnEditOnTheLCHToolSetRedrawsFromTheFirstStage) {
   ASSERT_EQ(1, OpenDialog(4, 1));
   EXPECT_EQ(twice, Pixels(10));
   Click(2);
+}
+
+}  // namespace
+}  // namespace tooltest
+
+namespace tooltest {
+namespace {
+
+// The thumbnails of every kind of job over an overview of the chart: the
+// current job over the grey wedge and the first rows of colour patches.
+class ToolThumbnailsChartTest : public ToolThumbnailsTest {
+ protected:
+  ToolThumbnailsChartTest() { original_ = {"chart", {0, 0, 4 * kUnitsPerInch, 3 * kUnitsPerInch}}; }
+  void WithChart(SInt16 imageType) {
+    Overview(400 * 300, Rect{0, 0, 300, 400});
+    SJDBSetCur(AddJob({kUnitsPerInch / 2, 7 * kUnitsPerInch / 10, 3 * kUnitsPerInch, 5 * kUnitsPerInch / 2}));
+    Job()->setS16(uisb::kImageType, imageType);
+  }
+  // The grey of each pixel of red, green, blue triples, as the source copy
+  // of a grey job weighs it.
+  static std::vector<UInt8> Grey(const std::vector<UInt8>& rgb) {
+    std::vector<UInt8> out;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+      out.push_back(UInt8((38 * rgb[i] + 75 * rgb[i + 1] + 15 * rgb[i + 2]) >> 7));
+    return out;
+  }
+  static long Sum(const std::vector<UInt8>& v) { return std::accumulate(v.begin(), v.end(), 0L); }
+};
+
+struct KindCase {
+  SInt16 imageType, tool;
+  const char* picture;
+};
+
+// Every thumbnail pixel of a grey job is the grey of the job's area; line
+// art shows it black below the threshold and white above; CMYK and Lab
+// jobs show the area's colours through their colour space. An edit
+// lightens the after-thumbnail alone.
+TEST_F(ToolThumbnailsChartTest, EveryKindOfJobShowsTheChartAndFollowsAnEdit) {
+  WithChart(3);
+  const KindCase cases[] = {{2, 4, "grey"}, {2, 3, nullptr}, {0, 4, "line_art"}, {5, 4, "cmyk"},
+                            {5, 1, nullptr}, {6, 4, "lab"},   {6, 2, nullptr}};
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "image type " << c.imageType << ", tool " << c.tool);
+    Job()->setS16(uisb::kImageType, c.imageType);
+    Job()->setS16(uisb::kBrightness, 0);
+    ASSERT_EQ(1, OpenDialog(c.tool));
+    const std::vector<UInt8> source = ScaledPreview(), grey = Grey(source), before = Pixels(10);
+    ASSERT_EQ(source.size(), before.size());
+    ASSERT_FALSE(before.empty());
+    switch (c.imageType) {
+      case 2:
+        for (size_t i = 0; i < grey.size(); ++i)
+          ASSERT_TRUE(before[3 * i] == grey[i] && before[3 * i + 1] == grey[i] && before[3 * i + 2] == grey[i]) << i;
+        break;
+      case 0: {
+        const SInt16 threshold = Job()->s16(uisb::kThreshold);
+        for (size_t i = 0; i < grey.size(); ++i) {
+          const UInt8 want = grey[i] < threshold ? 0 : 255;
+          ASSERT_TRUE(before[3 * i] == want && before[3 * i + 1] == want && before[3 * i + 2] == want) << i;
+        }
+        break;
+      }
+      default: {
+        // Through the colour space and back to the display: near the
+        // preview's colours, the wedge's greys too.
+        double off = 0;
+        for (size_t i = 0; i < source.size(); ++i) off += std::abs(int(before[i]) - int(source[i]));
+        EXPECT_LT(off / double(source.size()), 16.0);
+        break;
+      }
+    }
+    EXPECT_EQ(before, Pixels(9));
+    if (c.picture) Save((std::string("tool_dialog_thumbnails_chart_") + c.picture).c_str());
+
+    Click(SInt16(Screen()->ItemBaseForTest() + 1));
+    Click(SInt16(Screen()->ItemBaseForTest() + 1));
+    const std::vector<UInt8> after = Pixels(10);
+    EXPECT_NE(before, after);
+    EXPECT_GT(Sum(after), Sum(before)) << "brighter";
+    EXPECT_EQ(before, Pixels(9)) << "the before-thumbnail keeps the settings the dialog opened with";
+    if (c.picture) Save((std::string("tool_dialog_thumbnails_chart_") + c.picture + "_edited").c_str());
+    Click(2);
+  }
+}
+
+// The LCH tool set's density range, curves and filter draw their thumbnails
+// as its own screens do.
+TEST_F(ToolThumbnailsChartTest, TheLCHToolSetsClassicScreensDrawAsItsOwn) {
+  WithChart(3);
+  ASSERT_EQ(1, OpenDialog(10, 1));  // gradation
+  const std::vector<UInt8> lch = Pixels(10);
+  ASSERT_FALSE(lch.empty());
+  Click(2);
+  for (const SInt16 tool : {1, 3, 6}) {
+    ASSERT_EQ(1, OpenDialog(tool, 1)) << tool;
+    EXPECT_EQ(lch, Pixels(10)) << tool;
+    if (tool == 3) Save("tool_dialog_thumbnails_chart_lch_curves");
+    Click(2);
+  }
 }
 
 }  // namespace
