@@ -348,15 +348,13 @@ SInt16 AICMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
     case nullEvent: {
       if (mScreen) mScreen->Idle();
       Idle(event);
-      // The cursor: the picker's over a thumbnail while a picker is on, a
+      // The cursor: the picker's over an image while a picker is on, a
       // drawn control's own, else the arrow.
+      if (AICDropperEventFilter(event)) break;
       Point local = event->where;
       GlobalToLocal(&local);
-      ControlRef control = FindControlUnderMouse(local, window, nullptr);
-      const bool overThumbnail = control && (control == ItemControl(9) || control == ItemControl(10));
-      KVSACustomControl* drawn = KVSACustomControl::FromControl(control);
-      if (mDropperItem && mDropperCursor && overThumbnail) SetCursor(*mDropperCursor);
-      else if (!drawn || !drawn->SetTheCursor(event)) InitCursor();
+      KVSACustomControl* drawn = KVSACustomControl::FromControl(FindControlUnderMouse(local, window, nullptr));
+      if (!drawn || !drawn->SetTheCursor(event)) InitCursor();
       break;
     }
     case keyDown:
@@ -372,6 +370,11 @@ SInt16 AICMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
       break;
     }
     case mouseDown: {
+      if (AICDropperEventFilter(event) == kAICDropperPicked) {
+        HandleDropperClick(event);
+        result |= kAICHandled;
+        break;
+      }
       Point local = event->where;
       GlobalToLocal(&local);
       ControlRef control = FindControlUnderMouse(local, window, nullptr);

@@ -4,6 +4,9 @@
 
 #include "FilterUI.h"
 
+#include <glimmerset/DropperUtils.h>
+#include <glimmerset/InfoWindow.h>
+#include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewDisplay.h>
 
 #include <servicore/DensityTables.h>
@@ -75,6 +78,78 @@ SInt16 AICMainDlg::SetupAICDropperCursor() {
     mDropperCursorID = id;
   }
   return mDropperCursor ? 1 : 0;
+}
+
+// The preview-buffer point under the mouse of a null event or a click:
+// over the preview window's image (the preview window answers), or over
+// either thumbnail's image. False elsewhere.
+bool AICMainDlg::DropperPointUnderMouse(const EventRecord& event, LPoint* point) const {
+  WindowRef under = nullptr;
+  FindWindow(event.where, &under);
+  WindowRef window = GetDialogWindow(mDialog);
+  if (under != window) {
+    if (!under) return false;
+    Point global = event.where;
+    long answer[2] = {-1, -1};
+    if (CIMEvent(CIM_GetPreviewPoint, kCIMToolDialog, long(&global), long(answer)) == 0 || answer[0] < 0 ||
+        answer[1] < 0)
+      return false;
+    *point = LPoint{SInt32(answer[0]), SInt32(answer[1])};
+    return true;
+  }
+  Point local = event.where;
+  GlobalToLocal(&local);
+  Rect port{};
+  GetWindowPortBounds(window, &port);
+  if (!PtInRect(local, &port)) return false;
+  ControlRef control = FindControlUnderMouse(local, window, nullptr);
+  if (!control || (control != ItemControl(9) && control != ItemControl(10))) return false;
+  auto* thumbnail = dynamic_cast<AICThumbnail*>(QMsgBase::FromControl(control));
+  return thumbnail && thumbnail->ThumbPoint2OrigPoint(&local, point) != 0;
+}
+
+SInt16 AICMainDlg::AICDropperEventFilter(EventRecord* event) {
+  if (!event || !mDialog || (event->what != nullEvent && event->what != mouseDown)) return 0;
+  GrafPtr port = nullptr;
+  GetPort(&port);
+  SetPortWindowPort(GetDialogWindow(mDialog));
+  LPoint point{-1, -1};
+  const bool inside = DropperPointUnderMouse(*event, &point);
+  SInt16 result = 0;
+  if (event->what == nullEvent) {
+    if (!inside) {
+      DrawColorMeterBufferPoint(LPoint{-1, -1});
+    } else {
+      if (mDropperItem) {
+        // The selective colour's wedge picker removes while Option is held.
+        if (mDropperItem == qmsg_SCSColorWedgeDropper || mDropperItem == qmsg_SCSColorWedgeDropperRemove)
+          mDropperItem = (event->modifiers & optionKey) ? qmsg_SCSColorWedgeDropperRemove : qmsg_SCSColorWedgeDropper;
+        if (SetupAICDropperCursor()) SetCursor(*mDropperCursor);
+        result = 1;
+      }
+      if (!IsPreviewUpdateActive()) DrawColorMeterBufferPoint(point);
+    }
+  } else if (inside && mDropperItem && mUISB) {
+    const SInt8 state = HGetState(mUISB);
+    HLock(mUISB);
+    const Point at{SInt16(point.v), SInt16(point.h)};
+    Rect image{}, averaging{};
+    if (T3DU_GetImageAndAveragingRectForBufferPoint(nullptr, &image, &averaging, &at,
+                                                    mUIPB->s16(uipb::kDropperSize)) == 1) {
+      mLevelPick.depth = -1;
+      mLevelPick.format = -1;
+      DropperRequest request;
+      request.input = DropperGroup{&mDensityPick.channels, mDensityPick.values, &mDensityPick.depth, nullptr};
+      request.before = DropperGroup{&mLevelPick.channels, mLevelPick.values, &mLevelPick.depth, &mLevelPick.format};
+      if (T3DU_GetValuesFromDropper(Job(), mUIPB, mUIPB->s16(uipb::kModelCode),
+                                    ScreenNumberToSCSQScreenNumber(ToolMode(), mScreenNumber), &image, &averaging,
+                                    &request) == 1)
+        result = kAICDropperPicked;
+    }
+    HSetState(mUISB, state);
+  }
+  SetPort(port);
+  return result;
 }
 
 SInt16 AICMainDlg::HandleDropperClick(EventRecord* event) {

@@ -354,3 +354,82 @@ TEST_F(ToolThumbnailsChartTest, TheLCHToolSetsClassicScreensDrawAsItsOwn) {
 
 }  // namespace
 }  // namespace tooltest
+
+#include <glimmerset/ThresholdScreen.h>
+
+namespace tooltest {
+namespace {
+
+// The picker on the threshold screen of a line-art job: a click on the
+// after-thumbnail measures the preview there, the level becomes the
+// green of the chart's wedge step under the mouse, and the thumbnail is
+// thresholded at it. A click on the thumbnail's frame, off its image,
+// measures nothing.
+TEST_F(ToolThumbnailsChartTest, APickerClickOnTheThumbnailMeasuresThePreviewThere) {
+  AICRegisterScreenClass(AICScreenClass{kAICThresholdScreen, 0xFF, nullptr, 0, nullptr, nullptr, 0});
+  AICRegisterThresholdScreen();
+  WithChart(0);
+  Job()->setS16(uisb::kThreshold, 128);
+  ASSERT_EQ(1, OpenDialog(4));
+  ASSERT_EQ(kAICThresholdScreen, gAICDlgObj->ScreenNumber());
+  Click(ScreenItem(QThresholdScreen::kDropper));
+  ASSERT_EQ(qmsg_ThresholdScreenDropper, gAICDlgObj->GetAICDropperItem());
+
+  // Off the image: the thumbnail's frame.
+  Rect bounds{};
+  GetControlBounds(Item(10), &bounds);
+  TBUITestClick(Window(), Point{bounds.top, bounds.left});
+  Route();
+  EXPECT_EQ(128, Job()->s16(uisb::kThreshold));
+
+  // The middle of the wedge's fifth step: 2 inches across, 1 inch down; the
+  // job's frame starts at half an inch and 0.7 inch and is 2.5 by 1.8
+  // inches.
+  const Rect r = gAICDlgObj->AfterThumbRect();
+  Point at{SInt16(r.top + (r.bottom - r.top) * 3 / 18), SInt16(r.left + (r.right - r.left) * 3 / 5)};
+  LPoint buffer{};
+  ASSERT_EQ(1, Thumbnail(10)->ThumbPoint2OrigPoint(&at, &buffer));
+  IMAGEBUF preview{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview));
+  auto green = [&](SInt32 h, SInt32 v) {
+    return reinterpret_cast<const UInt8*>(preview.planes[0])[Size(v) * preview.rowBytes + 3 * h + 1];
+  };
+  const UInt8 expected = green(buffer.h, buffer.v);
+  for (SInt32 dv = -2; dv <= 2; ++dv)
+    for (SInt32 dh = -2; dh <= 2; ++dh) ASSERT_EQ(expected, green(buffer.h + dh, buffer.v + dv)) << "a uniform step";
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  ASSERT_NE(128, expected);
+
+  TBUITestClick(Window(), at);
+  Route();
+  EXPECT_EQ(expected, Job()->s16(uisb::kThreshold));
+  const std::vector<UInt8> grey = Grey(ScaledPreview()), shown = Pixels(10);
+  for (size_t i = 0; i < grey.size(); ++i) ASSERT_EQ(grey[i] < expected ? 0 : 255, shown[3 * i]) << i;
+  Save("tool_dialog_thumbnails_chart_picked");
+}
+
+// The selective colour's wedge picker follows the Option key over the
+// image, without a click; off the image it stays as it was.
+TEST_F(ToolThumbnailsChartTest, TheWedgePickerFollowsTheOptionKeyOverTheImage) {
+  WithChart(3);
+  ASSERT_EQ(1, OpenDialog(4));
+  gAICDlgObj->SetAICDropperItem(qmsg_SCSColorWedgeDropper);
+  const Rect r = gAICDlgObj->AfterThumbRect();
+  auto idleAt = [&](Point local, EventModifiers modifiers) {
+    EventRecord e{};
+    e.what = nullEvent;
+    e.where = TBUITestLocalToGlobal(Window(), local);
+    e.modifiers = modifiers;
+    return AIEProcessEvent(dialog_, &e);
+  };
+  const Point over{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+  idleAt(over, optionKey);
+  EXPECT_EQ(qmsg_SCSColorWedgeDropperRemove, gAICDlgObj->GetAICDropperItem());
+  idleAt(over, 0);
+  EXPECT_EQ(qmsg_SCSColorWedgeDropper, gAICDlgObj->GetAICDropperItem());
+  idleAt(Centre(1), optionKey);  // the OK button
+  EXPECT_EQ(qmsg_SCSColorWedgeDropper, gAICDlgObj->GetAICDropperItem());
+}
+
+}  // namespace
+}  // namespace tooltest

@@ -143,6 +143,8 @@ std::pair<UInt16, UInt16> ThumbnailFilterResolutions(UInt32 previewResolution, S
 
 // Result word of ProcessEvent.
 enum : SInt16 { kAICHandled = 1, kAICClosed = 2, kAICClosedOK = 4 };
+// The picker filter's answer to a click it measured.
+constexpr SInt16 kAICDropperPicked = -99;
 
 enum : SInt16 { kAICDialogID = 16500, kAICNoSettingsErr = -504, kAICNoScenarioErr = -517 };
 
@@ -205,6 +207,11 @@ class AICMainDlg : public LListener {
   SInt16 SetAICDropperItem(long item) { mDropperItem = item; return 1; }
   long GetAICDropperItem() const { return mDropperItem; }
   SInt16 SetupAICDropperCursor();
+  // Null events and clicks over the preview's image or a thumbnail's: the
+  // picker's cursor and the colour meter, and the measurement of a click
+  // while a picker is on. 0 not handled, 1 handled, kAICDropperPicked when
+  // a measurement is ready for HandleDropperClick.
+  SInt16 AICDropperEventFilter(EventRecord* event);
   SInt16 HandleDropperClick(EventRecord* event);
   SInt16 DoAutoDynamicRange();
   SInt16 GetDMinRanges(UInt16 out[4]) const;
@@ -277,6 +284,7 @@ class AICMainDlg : public LListener {
   // The module table of a thumbnail stage from the scenario file.
   ModuleTableHdl LoadStageTable(SInt16 action) const;
   bool PreviewHoldsImage() const;
+  bool DropperPointUnderMouse(const EventRecord& event, LPoint* point) const;
   // True when the preview check box is on; otherwise the alert errorNumber.
   bool CheckForPreviewChecked(SInt16 errorNumber);
   void WaitForPreviewUpdate(bool askBus) const;
