@@ -2323,3 +2323,945 @@ resource 'ssqL' (25288, "Thumbnail, LCH filter, type 8, high-depth preview") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
+
+// Grey, CMYK and Lab jobs on the LCH tool set, as their LCH scans are made.
+// Grey takes the lightness tools on its grey samples. CMYK and Lab go
+// through the LCH space as colour does (from the source on the set's
+// classic screens, from the first stage's LCH copy on its own), then CMYK
+// to the CMYK destination ('cms ' kind 10) and through it to the display
+// (kind 3), Lab from Lab to the display (kind 6).
+
+resource 'ssqL' (24626, "Thumbnail, LCH first stage, density range, grey") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqL' (24642, "Thumbnail, LCH, density range, grey") {
+  long 5;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24754, "Thumbnail, LCH first stage, density range, grey, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqL' (24770, "Thumbnail, LCH, density range, grey, high-depth preview") {
+  long 5;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24882, "Thumbnail, LCH first stage, curves, grey") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqL' (24898, "Thumbnail, LCH, curves, grey") {
+  long 5;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25010, "Thumbnail, LCH first stage, curves, grey, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqL' (25026, "Thumbnail, LCH, curves, grey, high-depth preview") {
+  long 5;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25138, "Thumbnail, LCH first stage, filter, grey") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqL' (25154, "Thumbnail, LCH, filter, grey") {
+  long 5;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25266, "Thumbnail, LCH first stage, filter, grey, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqL' (25282, "Thumbnail, LCH, filter, grey, high-depth preview") {
+  long 5;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25394, "Thumbnail, LCH first stage, white and black points, grey") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqL' (25410, "Thumbnail, LCH, white and black points, grey") {
+  long 5;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25522, "Thumbnail, LCH first stage, white and black points, grey, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqL' (25538, "Thumbnail, LCH, white and black points, grey, high-depth preview") {
+  long 5;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25650, "Thumbnail, LCH first stage, gradation, grey") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqL' (25666, "Thumbnail, LCH, gradation, grey") {
+  long 5;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25778, "Thumbnail, LCH first stage, gradation, grey, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqL' (25794, "Thumbnail, LCH, gradation, grey, high-depth preview") {
+  long 5;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24629, "Thumbnail, LCH first stage, density range, CMYK") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24645, "Thumbnail, LCH, density range, CMYK") {
+  long 15;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24757, "Thumbnail, LCH first stage, density range, CMYK, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24773, "Thumbnail, LCH, density range, CMYK, high-depth preview") {
+  long 15;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24885, "Thumbnail, LCH first stage, curves, CMYK") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24901, "Thumbnail, LCH, curves, CMYK") {
+  long 15;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25013, "Thumbnail, LCH first stage, curves, CMYK, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25029, "Thumbnail, LCH, curves, CMYK, high-depth preview") {
+  long 15;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25141, "Thumbnail, LCH first stage, filter, CMYK") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25157, "Thumbnail, LCH, filter, CMYK") {
+  long 15;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25269, "Thumbnail, LCH first stage, filter, CMYK, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25285, "Thumbnail, LCH, filter, CMYK, high-depth preview") {
+  long 15;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25397, "Thumbnail, LCH first stage, white and black points, CMYK") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25413, "Thumbnail, LCH, white and black points, CMYK") {
+  long 13;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25525, "Thumbnail, LCH first stage, white and black points, CMYK, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25541, "Thumbnail, LCH, white and black points, CMYK, high-depth preview") {
+  long 13;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25653, "Thumbnail, LCH first stage, gradation, CMYK") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25669, "Thumbnail, LCH, gradation, CMYK") {
+  long 13;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25781, "Thumbnail, LCH first stage, gradation, CMYK, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25797, "Thumbnail, LCH, gradation, CMYK, high-depth preview") {
+  long 13;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25909, "Thumbnail, LCH first stage, colour cast, CMYK") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25925, "Thumbnail, LCH, colour cast, CMYK") {
+  long 13;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26037, "Thumbnail, LCH first stage, colour cast, CMYK, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26053, "Thumbnail, LCH, colour cast, CMYK, high-depth preview") {
+  long 13;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26165, "Thumbnail, LCH first stage, saturation, CMYK") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26181, "Thumbnail, LCH, saturation, CMYK") {
+  long 13;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26293, "Thumbnail, LCH first stage, saturation, CMYK, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26309, "Thumbnail, LCH, saturation, CMYK, high-depth preview") {
+  long 13;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26421, "Thumbnail, LCH first stage, selective colour, CMYK") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26437, "Thumbnail, LCH, selective colour, CMYK") {
+  long 13;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26549, "Thumbnail, LCH first stage, selective colour, CMYK, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26565, "Thumbnail, LCH, selective colour, CMYK, high-depth preview") {
+  long 13;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24630, "Thumbnail, LCH first stage, density range, Lab") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24646, "Thumbnail, LCH, density range, Lab") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24758, "Thumbnail, LCH first stage, density range, Lab, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24774, "Thumbnail, LCH, density range, Lab, high-depth preview") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (24886, "Thumbnail, LCH first stage, curves, Lab") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (24902, "Thumbnail, LCH, curves, Lab") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25014, "Thumbnail, LCH first stage, curves, Lab, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25030, "Thumbnail, LCH, curves, Lab, high-depth preview") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25142, "Thumbnail, LCH first stage, filter, Lab") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25158, "Thumbnail, LCH, filter, Lab") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25270, "Thumbnail, LCH first stage, filter, Lab, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25286, "Thumbnail, LCH, filter, Lab, high-depth preview") {
+  long 14;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25398, "Thumbnail, LCH first stage, white and black points, Lab") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25414, "Thumbnail, LCH, white and black points, Lab") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25526, "Thumbnail, LCH first stage, white and black points, Lab, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25542, "Thumbnail, LCH, white and black points, Lab, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25654, "Thumbnail, LCH first stage, gradation, Lab") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25670, "Thumbnail, LCH, gradation, Lab") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25782, "Thumbnail, LCH first stage, gradation, Lab, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25798, "Thumbnail, LCH, gradation, Lab, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (25910, "Thumbnail, LCH first stage, colour cast, Lab") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (25926, "Thumbnail, LCH, colour cast, Lab") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26038, "Thumbnail, LCH first stage, colour cast, Lab, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26054, "Thumbnail, LCH, colour cast, Lab, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26166, "Thumbnail, LCH first stage, saturation, Lab") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26182, "Thumbnail, LCH, saturation, Lab") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26294, "Thumbnail, LCH first stage, saturation, Lab, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26310, "Thumbnail, LCH, saturation, Lab, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26422, "Thumbnail, LCH first stage, selective colour, Lab") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26438, "Thumbnail, LCH, selective colour, Lab") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (26550, "Thumbnail, LCH first stage, selective colour, Lab, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+}
+
+resource 'ssqL' (26566, "Thumbnail, LCH, selective colour, Lab, high-depth preview") {
+  long 12;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+

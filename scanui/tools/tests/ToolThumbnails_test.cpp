@@ -336,11 +336,48 @@ TEST_F(ToolThumbnailsChartTest, EveryKindOfJobShowsTheChartAndFollowsAnEdit) {
   }
 }
 
+// Grey, CMYK and Lab jobs on the LCH tool set: the gradation screen shows
+// the chart in the job's kind, follows an edit of the lightness gamma, and
+// the set's curves screen draws as its own screens do.
+TEST_F(ToolThumbnailsChartTest, OtherKindsOfJobOnTheLCHToolSetFollowTheGradation) {
+  AICRegisterScreenClass(AICScreenClass{23, 0xFF, MakeTestScreen<23>, sizeof(TestRecord), GammaFrom, GammaTo, 0});
+  WithChart(3);
+  for (const SInt16 type : {2, 5, 6}) {
+    SCOPED_TRACE(testing::Message() << "image type " << type);
+    Job()->setS16(uisb::kImageType, type);
+    Job()->set16(uisb::kGradMode, 0);
+    Job()->set16(uisb::kGradGamma, 100);
+    ASSERT_EQ(1, OpenDialog(4, 1));  // gradation
+    const std::vector<UInt8> source = ScaledPreview(), grey = Grey(source), before = Pixels(10);
+    ASSERT_EQ(source.size(), before.size());
+    if (type == 2) {
+      for (size_t i = 0; i < grey.size(); ++i) {
+        ASSERT_TRUE(before[3 * i] == before[3 * i + 1] && before[3 * i] == before[3 * i + 2]) << i;
+        ASSERT_NEAR(grey[i], before[3 * i], 2) << i;
+      }
+    } else {
+      double off = 0;
+      for (size_t i = 0; i < source.size(); ++i) off += std::abs(int(before[i]) - int(source[i]));
+      EXPECT_LT(off / double(source.size()), 16.0);
+    }
+    Save(type == 2 ? "tool_dialog_thumbnails_chart_lch_grey" : type == 5 ? "tool_dialog_thumbnails_chart_lch_cmyk"
+                                                                           : "tool_dialog_thumbnails_chart_lch_lab");
+    Click(SInt16(Screen()->ItemBaseForTest() + 1));
+    const std::vector<UInt8> after = Pixels(10);
+    EXPECT_NE(before, after);
+    EXPECT_EQ(before, Pixels(9));
+    Click(2);
+    ASSERT_EQ(1, OpenDialog(3, 1));  // curves
+    EXPECT_EQ(before, Pixels(10));
+    Click(2);
+  }
+}
+
 // The LCH tool set's density range, curves and filter draw their thumbnails
 // as its own screens do.
 TEST_F(ToolThumbnailsChartTest, TheLCHToolSetsClassicScreensDrawAsItsOwn) {
   WithChart(3);
-  ASSERT_EQ(1, OpenDialog(10, 1));  // gradation
+  ASSERT_EQ(1, OpenDialog(4, 1));  // gradation
   const std::vector<UInt8> lch = Pixels(10);
   ASSERT_FALSE(lch.empty());
   Click(2);
