@@ -77,6 +77,12 @@ class BenchPreview {
     return job;
   }
 
+  // The settings of the job over the whole preview.
+  UISB* Current() const {
+    Handle h = nullptr;
+    return SJDBGetUISB(job_, nullptr, &h) == 1 && h ? reinterpret_cast<UISB*>(*h) : nullptr;
+  }
+
   // A tone edit: the job's brightness.
   void Edit(SInt16 brightness) {
     Handle h = nullptr;

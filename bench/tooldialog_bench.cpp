@@ -3,17 +3,25 @@
 // brightness and redraws the after-thumbnail through the screen's second
 // stage, on the dialog's own buffers at its full thumbnail size (250 x 160:
 // the dialog opens over a 1000 x 640 preview with one job over all of it).
-// After the timed passes no pixel of the thumbnail may be darker than
-// before any edit, and nearly all must be brighter (black stays black).
+// One case per kind of job (the argument is its image type: 3 colour, 2
+// grey, 0 line art, 5 CMYK, 6 Lab; the last two through the colour
+// management of the installed profiles). After the timed passes no pixel
+// of the thumbnail may be darker than before any edit, and nearly all
+// must be brighter (black stays black); of line art, some pixels turn
+// white and none black.
 #include "PreviewBench.h"
 
 #include <glimmerset/ToolDialog.h>
 
+#include <servicore/BaseGlobals.h>
+#include <servicore/ColorProfiles.h>
+#include <servicore/JobProfiles.h>
 #include <servicore/SequenceSelection.h>
 #include <servicore/UIPB.h>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,16 +45,56 @@ class BareScreen : public QScreenBase {
 
 SInt16 NoConversion(void*, UISB*, UIPB*, AICMainDlg*) { return 1; }
 
-// A preview with a job over all of it and the dialog open on brightness
-// and contrast.
+// Colour management over the installed profiles, for the jobs whose
+// thumbnails go through colour transforms.
+class ColourManagement {
+ public:
+  explicit ColourManagement(UIPB& prefs) {
+    if (CMSM_Init(nullptr) != 1 || PFLM_Init(nullptr) != 1) return;
+    group_ = CMSM_Setup(0);
+    GetDefaultUIPB(&prefs);  // the output profiles the colour management names
+    prefs.set32(uipb::kGroupManager, group_);
+    BaseModule_UpdateGlobals(nullptr, &prefs, 0, 0, nullptr);
+  }
+  ~ColourManagement() {
+    if (!group_) return;
+    PFLM_Term();
+    CMSM_Unsetup(group_);
+    CMSM_Term();
+  }
+  ColourManagement(const ColourManagement&) = delete;
+  ColourManagement& operator=(const ColourManagement&) = delete;
+
+ private:
+  PSGroupRef group_ = 0;
+};
+
+bool Transformed(SInt16 imageType) { return imageType == 5 || imageType == 6; }
+
+// A preview with a job of this image type over all of it and the dialog
+// open on brightness and contrast (threshold for line art).
 class OpenDialog {
  public:
-  OpenDialog() : prefs_(Prefs()), preview_(kWidth, kHeight, kResolution, prefs_) {
+  explicit OpenDialog(SInt16 imageType)
+      : prefs_(Prefs()), preview_(kWidth, kHeight, kResolution, prefs_),
+        colour_(Transformed(imageType) ? new ColourManagement(prefs_) : nullptr) {
     SQID_InstallScanPolicy();
-    AICRegisterScreenClass(AICScreenClass{
-        kAICBCScreen, 0xFF,
-        [](DialogRef dialog, short placement, AICMainDlg*) -> QScreenBase* { return new BareScreen(dialog, placement); },
-        4, NoConversion, NoConversion, 0});
+    if (UISB* job = preview_.Current()) {
+      job->setS16(uisb::kImageType, imageType);
+      // The transforms need the job's own profile set, made on the first
+      // run from the default scanner profile the colour management names.
+      if (colour_) {
+        auto defaults = std::make_unique<UISB>();
+        GetDefaultUISB(defaults.get(), 0, 0);
+        job->setFSSpec(uisb::kScannerProfile, defaults->fsspec(uisb::kScannerProfile));
+        job->set32(uisb::kProfileSetRef, 0);
+      }
+    }
+    for (SInt16 screen : {kAICBCScreen, kAICThresholdScreen})
+      AICRegisterScreenClass(AICScreenClass{
+          screen, 0xFF,
+          [](DialogRef dialog, short placement, AICMainDlg*) -> QScreenBase* { return new BareScreen(dialog, placement); },
+          4, NoConversion, NoConversion, 0});
     DialogRef dialog = nullptr;
     opened_ = AIEInit(&dialog, 4, &prefs_, reinterpret_cast<long>(PRVMGetPreviewBuffers()), nullptr) == 1;
   }
@@ -81,11 +129,13 @@ class OpenDialog {
   }
   UIPB prefs_;
   BenchPreview preview_;
+  std::unique_ptr<ColourManagement> colour_;
   bool opened_ = false;
 };
 
 void AfterThumbnail(benchmark::State& state) {
-  OpenDialog dialog;
+  const SInt16 imageType = SInt16(state.range(0));
+  OpenDialog dialog(imageType);
   if (!dialog.opened()) {
     state.SkipWithError("the tool dialog did not open");
     return;
@@ -99,14 +149,18 @@ void AfterThumbnail(benchmark::State& state) {
     gAICDlgObj->UpdateThumbnail(1, 0);
   }
   const std::vector<UInt8> edited = OpenDialog::After();
-  // No pixel darker, and all but the blackest brighter.
-  bool brighter = !edited.empty() && edited.size() == unedited.size();
-  std::size_t raised = 0;
-  for (std::size_t i = 0; brighter && i < edited.size(); ++i) {
-    brighter = edited[i] >= unedited[i];
+  // No pixel darker, and all but the blackest brighter. Through a colour
+  // space and back (CMYK, Lab) the display's gamut bends some colours: there
+  // only one sample in a hundred may come out darker.
+  const bool transformed = Transformed(imageType);
+  std::size_t raised = 0, darker = 0;
+  const bool sized = !edited.empty() && edited.size() == unedited.size();
+  for (std::size_t i = 0; sized && i < edited.size(); ++i) {
     raised += edited[i] > unedited[i];
+    darker += edited[i] < unedited[i];
   }
-  brighter = brighter && raised > edited.size() * 3 / 4 * 9 / 10;
+  const bool brighter = sized && darker <= (transformed ? edited.size() / 100 : 0) &&
+                        raised > (imageType == 0 ? 0 : edited.size() * 3 / 4 * (transformed ? 6 : 9) / 10);
   if (!brighter) {
     state.SkipWithError("the after-thumbnail does not show the edit");
     return;
@@ -115,7 +169,7 @@ void AfterThumbnail(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * SInt64(r.right - r.left) * (r.bottom - r.top));
 }
 
-BENCHMARK(AfterThumbnail)->Unit(benchmark::kMillisecond);
+BENCHMARK(AfterThumbnail)->Arg(3)->Arg(2)->Arg(0)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

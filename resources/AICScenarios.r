@@ -9,11 +9,10 @@
 // thumbnails show (four bytes a pixel); each laid out at the thumbnail's
 // size when a screen starts. 'tgry' holds the job's area as grey samples
 // for grey and bilevel jobs, 'tgr2' their tone before the one-bit step;
-// 'tcmy' a CMYK job's colours and 'tla2' a Lab job's, 'tcm2' the display
-// colours of either.
+// 'tcmy' a CMYK job's colours and 'tcm2' their display colours.
 
 resource 'ssqN' (24579, "Thumbnail buffers, RGB") {
-  long 10;
+  long 9;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
@@ -22,12 +21,11 @@ resource 'ssqN' (24579, "Thumbnail buffers, RGB") {
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (24707, "Thumbnail buffers, RGB, high-depth preview") {
-  long 10;
+  long 9;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
@@ -36,7 +34,6 @@ resource 'ssqN' (24707, "Thumbnail buffers, RGB, high-depth preview") {
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -49,7 +46,7 @@ resource 'ssqN' (24581, "Thumbnail buffers, CMYK") {
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -62,7 +59,7 @@ resource 'ssqN' (24709, "Thumbnail buffers, CMYK, high-depth preview") {
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1865,9 +1862,10 @@ resource 'ssqN' (25797, "Thumbnail, brightness and contrast, CMYK, high-depth pr
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-// Lab jobs (type 6), as their scans are made: the job's tone on the
-// scanner's colours, then the transform to Lab (kind 5) into 'tla2',
-// shown through the transform from Lab to the display (kind 6).
+// Lab jobs (type 6): the job's tone on the scanner's colours, as their
+// scans take it before the transform to Lab, shown as colour jobs are (the
+// transform to Lab and back to the display changes no colour the preview
+// shows, and would cost two transforms a redraw).
 
 resource 'ssqN' (24630, "Thumbnail, first stage, density range, Lab") {
   long 2;
@@ -1876,12 +1874,9 @@ resource 'ssqN' (24630, "Thumbnail, first stage, density range, Lab") {
 }
 
 resource 'ssqN' (24646, "Thumbnail, density range, Lab") {
-  long 6;
+  long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1892,12 +1887,9 @@ resource 'ssqN' (24758, "Thumbnail, first stage, density range, Lab, high-depth 
 }
 
 resource 'ssqN' (24774, "Thumbnail, density range, Lab, high-depth preview") {
-  long 6;
+  long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1908,12 +1900,9 @@ resource 'ssqN' (24886, "Thumbnail, first stage, curves, Lab") {
 }
 
 resource 'ssqN' (24902, "Thumbnail, curves, Lab") {
-  long 6;
+  long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1924,12 +1913,9 @@ resource 'ssqN' (25014, "Thumbnail, first stage, curves, Lab, high-depth preview
 }
 
 resource 'ssqN' (25030, "Thumbnail, curves, Lab, high-depth preview") {
-  long 6;
+  long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1940,12 +1926,9 @@ resource 'ssqN' (25142, "Thumbnail, first stage, filter, Lab") {
 }
 
 resource 'ssqN' (25158, "Thumbnail, filter, Lab") {
-  long 6;
+  long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1956,12 +1939,9 @@ resource 'ssqN' (25270, "Thumbnail, first stage, filter, Lab, high-depth preview
 }
 
 resource 'ssqN' (25286, "Thumbnail, filter, Lab, high-depth preview") {
-  long 6;
+  long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1972,12 +1952,9 @@ resource 'ssqN' (25398, "Thumbnail, first stage, white and black points, Lab") {
 }
 
 resource 'ssqN' (25414, "Thumbnail, white and black points, Lab") {
-  long 6;
+  long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1988,12 +1965,9 @@ resource 'ssqN' (25526, "Thumbnail, first stage, white and black points, Lab, hi
 }
 
 resource 'ssqN' (25542, "Thumbnail, white and black points, Lab, high-depth preview") {
-  long 6;
+  long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -2004,12 +1978,9 @@ resource 'ssqN' (25654, "Thumbnail, first stage, brightness and contrast, Lab") 
 }
 
 resource 'ssqN' (25670, "Thumbnail, brightness and contrast, Lab") {
-  long 6;
+  long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -2020,12 +1991,9 @@ resource 'ssqN' (25782, "Thumbnail, first stage, brightness and contrast, Lab, h
 }
 
 resource 'ssqN' (25798, "Thumbnail, brightness and contrast, Lab, high-depth preview") {
-  long 6;
+  long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000006; long 0; ostype 'tla2'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'tlab'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 

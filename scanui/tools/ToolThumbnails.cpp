@@ -38,9 +38,9 @@ constexpr BufferType kSourceBuffer = FourCC("tsrc"), kDisplayBuffer = FourCC("td
 constexpr BufferType kLabBuffer = FourCC("tlab"), kLchBuffer = FourCC("tlch"), kLchEditBuffer = FourCC("tlc2"),
                      kLchRGBBuffer = FourCC("trgb");
 // Grey and bilevel jobs' samples and their tone; a CMYK job's colours and
-// their tone; a Lab job's tone.
+// their display colours.
 constexpr BufferType kGreyBuffer = FourCC("tgry"), kGreyToneBuffer = FourCC("tgr2"), kCMYKBuffer = FourCC("tcmy"),
-                     kCMYKToneBuffer = FourCC("tcm2"), kLabToneBuffer = FourCC("tla2");
+                     kCMYKDisplayBuffer = FourCC("tcm2");
 // Actions of the thumbnails' module tables.
 constexpr SInt16 kStageFirst = 3, kStageSecond = 4;
 // The density-range screen keeps the job's bit depth for its first stage.
@@ -89,8 +89,7 @@ constexpr ThumbnailBuffer kThumbnailBuffers[] = {
     {kLabBuffer, 3, kIBFormatLAB, true},       {kLchBuffer, 3, kIBFormatLCH, true},
     {kLchEditBuffer, 3, kIBFormatLCH, true},   {kLchRGBBuffer, 3, kIBFormatcrgb, true},
     {kGreyBuffer, 1, kIBFormatRGB, false},     {kGreyToneBuffer, 1, kIBFormatRGB, false},
-    {kCMYKBuffer, 4, kIBFormatCMYK, false},    {kCMYKToneBuffer, 4, kIBFormatCMYK, false},
-    {kLabToneBuffer, 3, kIBFormatLAB, false}};
+    {kCMYKBuffer, 4, kIBFormatCMYK, false},    {kCMYKDisplayBuffer, 3, kIBFormatcrgb, false}};
 
 // Grey and bilevel jobs are shown from grey samples.
 bool IsGreyJob(SInt16 type) { return type >= 0 && type <= 2; }

@@ -285,9 +285,9 @@ struct KindCase {
 };
 
 // Every thumbnail pixel of a grey job is the grey of the job's area; line
-// art shows it black below the threshold and white above; CMYK and Lab
-// jobs show the area's colours through their colour space. An edit
-// lightens the after-thumbnail alone.
+// art shows it black below the threshold and white above; CMYK jobs show
+// the area's colours through the CMYK destination, Lab jobs as colour jobs
+// are shown. An edit lightens the after-thumbnail alone.
 TEST_F(ToolThumbnailsChartTest, EveryKindOfJobShowsTheChartAndFollowsAnEdit) {
   WithChart(3);
   const KindCase cases[] = {{2, 4, "grey"}, {2, 3, nullptr}, {0, 4, "line_art"}, {5, 4, "cmyk"},
@@ -313,9 +313,10 @@ TEST_F(ToolThumbnailsChartTest, EveryKindOfJobShowsTheChartAndFollowsAnEdit) {
         }
         break;
       }
+      case 6: EXPECT_EQ(source, before); break;
       default: {
-        // Through the colour space and back to the display: near the
-        // preview's colours, the wedge's greys too.
+        // Through the CMYK destination to the display: near the preview's
+        // colours, the wedge's greys too.
         double off = 0;
         for (size_t i = 0; i < source.size(); ++i) off += std::abs(int(before[i]) - int(source[i]));
         EXPECT_LT(off / double(source.size()), 16.0);
