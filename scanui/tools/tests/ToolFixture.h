@@ -161,6 +161,9 @@ struct BusLog {
   bool previewUpdating = false;
   ControlRef settingsMenu = nullptr;
   SInt16 customItem = 0;
+  // The preview-buffer point the preview window finds under the mouse; none
+  // while h is negative.
+  LPoint previewPoint{-1, -1};
 };
 inline BusLog gBus;
 
@@ -180,6 +183,11 @@ inline SInt16 PreviewCommand(SInt16 message, SInt16, long p1, long p2) {
   gBus.lines.push_back("PW " + std::to_string(message) + " " + std::to_string(p1));
   if (message == CIM_QueryPreviewUpdate && p2) *reinterpret_cast<SInt16*>(p2) = gBus.previewUpdating ? 1 : 0;
   if (message == CIM_SettingsChanged && (p1 & 0x40000)) MakeJobPalette();
+  if (message == CIM_PreviewPointAt) {
+    if (gBus.previewPoint.h < 0 || !p2) return 0;
+    reinterpret_cast<long*>(p2)[0] = gBus.previewPoint.h;
+    reinterpret_cast<long*>(p2)[1] = gBus.previewPoint.v;
+  }
   return 1;
 }
 inline SInt16 SettingsCommand(SInt16 message, SInt16, long p1, long p2) {

@@ -446,6 +446,40 @@ TEST_F(ToolThumbnailsChartTest, APickerClickOnTheThumbnailMeasuresThePreviewTher
   Save("tool_dialog_thumbnails_chart_picked");
 }
 
+// A picker click over the preview window's image measures the preview at
+// the point the preview window finds there.
+TEST_F(ToolThumbnailsChartTest, APickerClickOnThePreviewMeasuresThePreviewThere) {
+  AICRegisterScreenClass(AICScreenClass{kAICThresholdScreen, 0xFF, nullptr, 0, nullptr, nullptr, 0});
+  AICRegisterThresholdScreen();
+  WithChart(0);
+  Job()->setS16(uisb::kThreshold, 128);
+  ASSERT_EQ(1, OpenDialog(4));
+  Click(ScreenItem(QThresholdScreen::kDropper));
+  Rect dialog{};
+  GetWindowBounds(Window(), kWindowStructureRgn, &dialog);
+  Rect bounds{dialog.top, SInt16(dialog.right + 20), SInt16(dialog.top + 200), SInt16(dialog.right + 320)};
+  WindowRef preview = NewCWindow(nullptr, &bounds, reinterpret_cast<ConstStr255Param>("\007Preview"), true,
+                                 documentProc, WindowRef(-1), false, 0);
+  ASSERT_NE(nullptr, preview);
+  // The middle of the wedge's fifth step at the overview's 100 dpi.
+  const LPoint at{200, 100};
+  IMAGEBUF image{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &image));
+  const UInt8 expected = reinterpret_cast<const UInt8*>(image.planes[0])[Size(at.v) * image.rowBytes + 3 * at.h + 1];
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  ASSERT_NE(128, expected);
+
+  gBus.previewPoint = LPoint{-1, -1};  // off the preview's image
+  TBUITestClick(preview, Point{50, 50});
+  Route();
+  EXPECT_EQ(128, Job()->s16(uisb::kThreshold));
+  gBus.previewPoint = at;
+  TBUITestClick(preview, Point{50, 50});
+  Route();
+  EXPECT_EQ(expected, Job()->s16(uisb::kThreshold));
+  DisposeWindow(preview);
+}
+
 // The selective colour's wedge picker follows the Option key over the
 // image, without a click; off the image it stays as it was.
 TEST_F(ToolThumbnailsChartTest, TheWedgePickerFollowsTheOptionKeyOverTheImage) {
