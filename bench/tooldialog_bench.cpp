@@ -4,11 +4,11 @@
 // stage, on the dialog's own buffers at its full thumbnail size (250 x 160:
 // the dialog opens over a 1000 x 640 preview with one job over all of it).
 // One case per kind of job (the argument is its image type: 3 colour, 2
-// grey, 0 line art, 5 CMYK, 6 Lab; the last two through the colour
-// management of the installed profiles). After the timed passes no pixel
+// grey, 0 line art, 1 halftone, 5 CMYK, 6 Lab; the last two with the
+// colour management of the installed profiles). After the timed passes no pixel
 // of the thumbnail may be darker than before any edit, and nearly all
-// must be brighter (black stays black); of line art, some pixels turn
-// white and none black.
+// must be brighter (black stays black); of line art some pixels turn white
+// and none black, of halftone more white than black.
 #include "PreviewBench.h"
 
 #include <glimmerset/ToolDialog.h>
@@ -151,7 +151,8 @@ void AfterThumbnail(benchmark::State& state) {
   const std::vector<UInt8> edited = OpenDialog::After();
   // No pixel darker, and all but the blackest brighter. Through a colour
   // space and back (CMYK, Lab) the display's gamut bends some colours: there
-  // only one sample in a hundred may come out darker.
+  // only one sample in a hundred may come out darker. Halftone dots move:
+  // more turn white than black.
   const bool transformed = Transformed(imageType);
   std::size_t raised = 0, darker = 0;
   const bool sized = !edited.empty() && edited.size() == unedited.size();
@@ -159,8 +160,12 @@ void AfterThumbnail(benchmark::State& state) {
     raised += edited[i] > unedited[i];
     darker += edited[i] < unedited[i];
   }
-  const bool brighter = sized && darker <= (transformed ? edited.size() / 100 : 0) &&
-                        raised > (imageType == 0 ? 0 : edited.size() * 3 / 4 * (transformed ? 6 : 9) / 10);
+  bool brighter = sized;
+  if (imageType == 1) brighter = brighter && raised > 2 * darker;
+  else if (imageType == 0) brighter = brighter && raised > 0 && darker == 0;
+  else
+    brighter = brighter && darker <= (transformed ? edited.size() / 100 : 0) &&
+               raised > edited.size() * 3 / 4 * (transformed ? 6 : 9) / 10;
   if (!brighter) {
     state.SkipWithError("the after-thumbnail does not show the edit");
     return;
@@ -169,7 +174,7 @@ void AfterThumbnail(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * SInt64(r.right - r.left) * (r.bottom - r.top));
 }
 
-BENCHMARK(AfterThumbnail)->Arg(3)->Arg(2)->Arg(0)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(AfterThumbnail)->Arg(3)->Arg(2)->Arg(0)->Arg(1)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1374,12 +1374,13 @@ resource 'ssqL' (26568, "Thumbnail, LCH, selective colour, type 8, high-depth pr
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-// Grey and line-art jobs (sequence image types 2 and 10 grey, 0 line art):
-// the source copy holds their area as grey samples in 'tgry', which the
-// first stage leaves as it is. The second stage applies the job's tone
-// into the display buffer, where the display module widens the grey
-// samples to display pixels; line art takes its threshold on the toned
-// samples ('tgr2') first, as bytes of 0 and 255 (display flag 0x2).
+// Grey and bilevel jobs (sequence image types 2 and 10 grey, 0 line art, 1
+// halftone): the source copy holds their area as grey samples in 'tgry',
+// which the first stage leaves as it is. The second stage applies the
+// job's tone into the display buffer, where the display module widens the
+// grey samples to display pixels; line art takes its threshold and
+// halftone its error diffusion on the toned samples ('tgr2') first, as
+// bytes of black and white (display flag 0x2).
 resource 'ssqN' (24626, "Thumbnail, first stage, density range, grey") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
@@ -1693,6 +1694,62 @@ resource 'ssqN' (25792, "Thumbnail, threshold, line art, high-depth preview") {
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'tshl'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000022; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25137, "Thumbnail, first stage, filter, halftone") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25153, "Thumbnail, filter, halftone") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dffs'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000022; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25265, "Thumbnail, first stage, filter, halftone, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25281, "Thumbnail, filter, halftone, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dffs'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000022; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25649, "Thumbnail, first stage, brightness and contrast, halftone") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25665, "Thumbnail, brightness and contrast, halftone") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dffs'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dom '; long 0x80000022; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (25777, "Thumbnail, first stage, brightness and contrast, halftone, high-depth preview") {
+  long 2;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+}
+
+resource 'ssqN' (25793, "Thumbnail, brightness and contrast, halftone, high-depth preview") {
+  long 4;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'dffs'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000022; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 

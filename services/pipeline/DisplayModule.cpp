@@ -106,10 +106,11 @@ SInt16 DispOutModule::doPostContinue(SSEQPacket* p) {
   auto convert = [&](const LONGRECT* rect) -> SInt32 {
     if (fDispDepth > 31) return IPExtractBits(&input, &shown, rect, rect);
     if (palette) return IPImageModeBack(0, 0, reinterpret_cast<std::intptr_t>(*palette), &input, &shown, rect, rect);
-    // A bilevel job shown as bytes (init flag 0x2) widens them as grey.
-    const bool greyBytes = input.depth == 8 && input.format == kIBFormatRGB;
-    if ((fJobDepth == 1 && !greyBytes) || fJobDepth > 16 || fJobFormat != 0)
-      return IPExtractBitsBack(&input, &shown, rect, rect);
+    // Grey bytes widen as grey, also those a bilevel job is shown as (init
+    // flag 0x2).
+    if (input.depth == 8 && input.format == kIBFormatRGB)
+      return IPImageModeBack(kIPModeGray, channel, 0, &input, &shown, rect, rect);
+    if (fJobDepth == 1 || fJobDepth > 16 || fJobFormat != 0) return IPExtractBitsBack(&input, &shown, rect, rect);
     return IPImageModeBack(kIPModeGray, channel, 0, &input, &shown, rect, rect);
   };
   SInt32 status = 1;

@@ -151,8 +151,8 @@ TEST_F(ToolThumbnailsTest, TheCheckBoxHidesTheThumbnailsAndMovesEverythingUp) {
 }
 
 TEST_F(ToolThumbnailsTest, AJobTheThumbnailsDoNotDrawOpensWithoutThem) {
-  WithPreview(1);  // halftone: no second stage among the tables
-  ASSERT_EQ(1, OpenDialog(4));
+  WithPreview(4);  // indexed colour on the LCH tool set: no stages among the tables
+  ASSERT_EQ(1, OpenDialog(4, 1));
   IMAGEBUF image{};
   Thumbnail(10)->GetThumbnailBuffer(&image);
   EXPECT_EQ(nullptr, image.planes[0]);
@@ -285,13 +285,14 @@ struct KindCase {
 };
 
 // Every thumbnail pixel of a grey job is the grey of the job's area; line
-// art shows it black below the threshold and white above; CMYK jobs show
+// art shows it black below the threshold and white above, halftone in
+// black and white dots of the area's mean; CMYK jobs show
 // the area's colours through the CMYK destination, Lab jobs as colour jobs
 // are shown. An edit lightens the after-thumbnail alone.
 TEST_F(ToolThumbnailsChartTest, EveryKindOfJobShowsTheChartAndFollowsAnEdit) {
   WithChart(3);
-  const KindCase cases[] = {{2, 4, "grey"}, {2, 3, nullptr}, {0, 4, "line_art"}, {5, 4, "cmyk"},
-                            {5, 1, nullptr}, {6, 4, "lab"},   {6, 2, nullptr}};
+  const KindCase cases[] = {{2, 4, "grey"}, {2, 3, nullptr}, {0, 4, "line_art"}, {1, 4, "halftone"},
+                            {5, 4, "cmyk"}, {5, 1, nullptr}, {6, 4, "lab"},       {6, 2, nullptr}};
   for (const KindCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "image type " << c.imageType << ", tool " << c.tool);
     Job()->setS16(uisb::kImageType, c.imageType);
@@ -313,6 +314,12 @@ TEST_F(ToolThumbnailsChartTest, EveryKindOfJobShowsTheChartAndFollowsAnEdit) {
         }
         break;
       }
+      case 1:
+        // Black and white dots with the area's mean.
+        for (size_t i = 0; i < grey.size(); ++i)
+          ASSERT_TRUE(before[3 * i] == before[3 * i + 2] && (before[3 * i] == 0 || before[3 * i] == 255)) << i;
+        EXPECT_NEAR(double(Sum(before)) / 3, double(Sum(grey)), 0.05 * double(Sum(grey)));
+        break;
       case 6: EXPECT_EQ(source, before); break;
       default: {
         // Through the CMYK destination to the display: near the preview's
