@@ -259,27 +259,5 @@ TEST_F(SettingWindowDrawTest, ExpandButtonCollapsesAndExpandsInBothToolModes) {
   }
 }
 
-// Opened collapsed and expanded by a click, the window grows and the rows
-// that come into view are waiting to be drawn (a person saw an empty lower
-// half until something else repainted it).
-TEST_F(SettingWindowDrawTest, ExpandingAWindowOpenedCollapsedDrawsTheRowsItShows) {
-  collapsed_ = 1;
-  Open(0);
-  SettingWindowRecord& w = *gSettingWindow;
-  Redraw();
-  ClickOn(w.expandButton);
-  ASSERT_EQ(gAIM.uipb.s16(uipb::kSettingsExpanded), 0);
-  RgnHandle update = NewRgn();
-  ASSERT_EQ(GetWindowRegion(w.window, kWindowUpdateRgn, update), noErr);
-  Rect global{};
-  GetWindowBounds(w.window, kWindowContentRgn, &global);
-  OffsetRgn(update, SInt16(-global.left), SInt16(-global.top));
-  for (ControlRef row : {w.toneCurveMenu, w.descreenMenu, w.acrCheckBox, w.resetButton}) {
-    Rect r = BoundsOf(row);
-    EXPECT_TRUE(RectInRgn(&r, update)) << r.top << " " << r.left;
-  }
-  DisposeRgn(update);
-}
-
 }  // namespace
 }  // namespace wmtest

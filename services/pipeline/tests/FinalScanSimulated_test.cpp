@@ -1,6 +1,8 @@
 // A final-scan sequence from the framework's module table, driving the real
 // engine bundle over the simulated scanner (SUITE_USB=simulated) into
-// memory: the whole test page in blocks, in chunks and in one read.
+// memory: the whole test page in blocks, in chunks and in one read, in 8-
+// and in 16-bit samples (the scanner sends deeper samples as big-endian
+// words; the pipeline's modules read them in host order).
 #include "AccessTest.h"
 #include "PipelineFixtures.h"
 
@@ -12,10 +14,12 @@
 #include <simscanner/SimScanner.h>
 #include <testsupport/BuildTree.h>
 
+#include <toolbox/Endian.h>
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace pipelinetest {
 namespace {
@@ -36,20 +40,32 @@ struct Case {
   SInt32 pixels;
   SInt32 chunk;  // -1: none
   bool progress;
+  SInt16 bits = 8;
 };
+
+// The test page as the pipeline holds it: deeper samples in host order.
+std::vector<UInt8> HostOrderPage(UInt32 pixels, UInt32 lines, SInt16 bits) {
+  std::vector<UInt8> page = simscanner::TestPage(pixels, lines, 3, bits);
+  if (bits > 8)
+    for (std::size_t i = 0; i + 1 < page.size(); i += 2) {
+      const UInt16 v = be::Get16(&page[i]);
+      std::memcpy(&page[i], &v, 2);
+    }
+  return page;
+}
 
 class FinalScan : public FinalScanSimulatedTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(FinalScan, TheTestPageArrivesWhole) {
   const Case& c = GetParam();
   constexpr SInt32 kLines = 40;
-  Settings job(8, 3);
+  Settings job(c.bits, 3);
   // A job's tone at rest, with the default output highlights (red, green,
   // blue and master): the tone module stands aside.
   GetDefaultUISB(job.uisb, 0, 0);
   for (int word : {579, 580, 581, 586}) job.uipb->set16(UIPB::whiteBlackWordAt(word), 65535);
   job.uisb->setS16(uisb::kImageType, 3);
-  job.uisb->setS16(uisb::kBitsPerChannel, 8);
+  job.uisb->setS16(uisb::kBitsPerChannel, c.bits);
   job.uisb->set32(uisb::kResolution, kDpi);
   job.uisb->setRect(uisb::kScanFrame, LONGRECT{0, 0, c.pixels * kUnitsPerPixel, kLines * kUnitsPerPixel});
   job.uisb->setS32(uisb::kOutputWidth, c.pixels * kUnitsPerPixel);
@@ -81,13 +97,13 @@ TEST_P(FinalScan, TheTestPageArrivesWhole) {
     ASSERT_EQ(1, seq->cont(&want, &rows, &strip, p));
     for (SInt32 y = 0; y < rows.bottom - rows.top; ++y) {
       const UInt8* row = reinterpret_cast<UInt8*>(strip.planes[0]) + std::size_t(y) * std::size_t(strip.rowBytes);
-      got.insert(got.end(), row, row + 3 * c.pixels);
+      got.insert(got.end(), row, row + 3 * c.pixels * (c.bits / 8));
     }
     top = rows.bottom;
   }
   EXPECT_EQ(1, seq->finish());
   seq->unlockBuffers();
-  EXPECT_EQ(simscanner::TestPage(UInt32(c.pixels), kLines, 3, 8), got);
+  EXPECT_EQ(HostOrderPage(UInt32(c.pixels), kLines, c.bits), got);
   if (c.progress) {
     EXPECT_EQ(progress.total, progress.done);
   }
@@ -99,7 +115,9 @@ TEST_P(FinalScan, TheTestPageArrivesWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, FinalScan,
                          ::testing::Values(Case{"Blocks", 10, -1, true}, Case{"Chunks", 10, 0, true},
-                                           Case{"OneRead", 10, -1, false}, Case{"OddWidthBlocks", 7, -1, true}),
+                                           Case{"OneRead", 10, -1, false}, Case{"OddWidthBlocks", 7, -1, true},
+                                           Case{"Blocks16", 10, -1, true, 16}, Case{"Chunks16", 10, 0, true, 16},
+                                           Case{"OneRead16", 10, -1, false, 16}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
