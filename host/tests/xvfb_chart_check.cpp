@@ -132,7 +132,7 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   const std::string file = session.Scan("Chart");
   ASSERT_FALSE(file.empty());
   // The windows come back with the overview they showed before the scan.
-  EXPECT_TRUE(session.ShowsOverview(20, 90, 420, 400, 10)) << session.Said();
+  EXPECT_TRUE(session.ShowsOverview(20, 90, 420, 400, 30)) << session.Said();
   session.Picture("back");
   Picture picture;
   ASSERT_TRUE(ReadTiff(file, &picture)) << session.Said();

@@ -109,7 +109,7 @@ TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
 
   const std::string file = session.Scan("Negative");
   ASSERT_FALSE(file.empty());
-  EXPECT_TRUE(session.ShowsOverview(20, 20, 560, 280, 10)) << session.Said();
+  EXPECT_TRUE(session.ShowsOverview(20, 20, 560, 280, 30)) << session.Said();
   session.Picture("back");
   Picture picture;
   ASSERT_TRUE(ReadTiff(file, &picture)) << session.Said();

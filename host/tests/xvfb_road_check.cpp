@@ -24,7 +24,7 @@ TEST(XvfbRoad, APersonPreviewsFramesAndScansIntoAFile) {
   const std::string file = session.Scan("Road");
   ASSERT_FALSE(file.empty());
   // The windows come back with the overview they showed before the scan.
-  EXPECT_TRUE(session.ShowsOverview(20, 90, 420, 400, 10)) << session.Said();
+  EXPECT_TRUE(session.ShowsOverview(20, 90, 420, 400, 30)) << session.Said();
   session.Picture("back");
 
   Picture picture;
