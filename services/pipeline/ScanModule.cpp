@@ -18,9 +18,12 @@
 #include <pixelmill/ExtractBits.h>
 #include <pixelmill/Lut.h>
 
+#include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <new>
 
 UInt16 gFirstScanFlag = 3;
@@ -65,6 +68,23 @@ class Region {
  private:
   MPCriticalRegionID r_;
 };
+
+// The scanner sends samples deeper than a byte as big-endian words; the
+// pipeline's modules read them in host order. Turns the first `rows` rows
+// of a 16-bit grey, 48-bit colour or 64-bit CMYK image round in place.
+void WordsToHostOrder(const IMAGEBUF& image, SInt32 rows) {
+  if constexpr (std::endian::native == std::endian::big) return;
+  const int channels = image.depth == 16 ? 1 : image.depth == 48 ? 3 : image.depth == 64 ? 4 : 0;
+  if (!channels || !image.planes[0] || image.width <= 0) return;
+  const std::size_t words = std::size_t(image.width) * std::size_t(channels);
+  for (SInt32 y = 0; y < rows; ++y) {
+    auto* row = reinterpret_cast<UInt8*>(image.planes[0]) + std::size_t(y) * std::size_t(image.rowBytes);
+    for (std::size_t i = 0; i < words; ++i) {
+      const UInt16 v = be::Get16(row + 2 * i);
+      std::memcpy(row + 2 * i, &v, 2);
+    }
+  }
+}
 
 }  // namespace
 
@@ -592,6 +612,7 @@ SSEQPacket* ScanModule::doPreContinue(SSEQPacket* p, SSEQPacket*, SInt16& result
   o->image.width = image.width;
   o->image.height = count;
   o->image.rowBytes = fInput.rowBytes;
+  if (result == 1) WordsToHostOrder(o->image, count);
   fLinesDone.bottom += count;
   info->returned = info->requested;
   info->returned.bottom = std::min(info->requested.top + count, fInput.height);

@@ -1,0 +1,388 @@
+// The shared steps of the real-window roads, and their program's main: the
+// Quasset to run comes as the first argument, the window manager is started
+// once for every road of the run.
+#include "XvfbSession.h"
+
+#include <toolbox/Endian.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
+#include <toolbox/UITestDriver.h>
+#include <xdesktop/XScreen.h>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <tiffio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace xvfbroad {
+
+namespace {
+
+using namespace xdesktop;
+
+const char* gQuassetProgram = nullptr;
+
+// The calibration reminder's layout and its Later button; the preview
+// window's buttons.
+constexpr SInt16 kCalibrationAlert = 6300, kLaterItem = 5;
+constexpr SInt16 kOverviewButton = 143, kScanButton = 148;
+
+Point2 RectCentre(const UInt8* rect) {
+  const int top = be::GetS16(rect), left = be::GetS16(rect + 2);
+  const int bottom = be::GetS16(rect + 4), right = be::GetS16(rect + 6);
+  return Point2{(left + right) / 2, (top + bottom) / 2};
+}
+
+// Whether the window's frame, title bar included, lies on the screen.
+bool OnScreen(const DesktopWindow& w) {
+  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels) || !XClientRect(std::stoul(w.id), &x, &y, &width, &height))
+    return false;
+  return y - w.TitleBar() >= 0 && x >= 0 && y + height <= screenHeight && x + width <= screenWidth;
+}
+
+// The window comes to lie on the screen once the window manager has framed
+// and placed it (within ten seconds).
+void ExpectOnScreen(const DesktopWindow& w, const std::string& title) {
+  bool on = false;
+  for (int i = 0; i < 40 && !(on = OnScreen(w)); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  EXPECT_TRUE(on) << title;
+}
+
+}  // namespace
+
+Layouts::Layouts() {
+  const char* stage = std::getenv("SUITE_STAGE");
+  const std::string path = std::string(stage ? stage : ".") + "/share/scanner-suite/GlimmersetCore.rsrc";
+  file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
+}
+
+Layouts::~Layouts() {
+  if (file_ > 0) CloseResFile(file_);
+}
+
+Point2 Layouts::Control(SInt16 id) const {
+  Handle h = Get1Resource(FourCC("CNTL"), id);
+  EXPECT_TRUE(h && GetHandleSize(h) >= 8) << "CNTL " << id;
+  return h && GetHandleSize(h) >= 8 ? RectCentre(reinterpret_cast<const UInt8*>(*h)) : Point2{};
+}
+
+Point2 Layouts::Item(SInt16 list, int item) const {
+  Handle h = Get1Resource(FourCC("DITL"), list);
+  if (!h || GetHandleSize(h) < 2) {
+    ADD_FAILURE() << "DITL " << list;
+    return Point2{};
+  }
+  const auto* p = reinterpret_cast<const UInt8*>(*h);
+  const long size = GetHandleSize(h);
+  const int count = be::GetS16(p) + 1;
+  long at = 2;
+  for (int i = 1; i <= count && at + 14 <= size; ++i) {
+    if (i == item) return RectCentre(p + at + 4);
+    const long data = p[at + 13];
+    at += 14 + data + (data & 1);
+  }
+  ADD_FAILURE() << "DITL " << list << " has no item " << item;
+  return Point2{};
+}
+
+Shares ContentShares(const DesktopWindow& w, int left, int top, int right, int bottom) {
+  int x = 0, y = 0, width = 0, height = 0;
+  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return Shares{};
+  int screenWidth = 0, screenHeight = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return Shares{};
+  long dark = 0, light = 0, all = 0;
+  for (int v = y + top; v < std::min(y + bottom, screenHeight); ++v) {
+    for (int h = x + left; h < std::min(x + right, screenWidth); ++h) {
+      const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
+      ++all;
+      const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (r < 80 && g < 80 && b < 80) ++dark;
+      if (r > 200 && g > 200 && b > 200) ++light;
+    }
+  }
+  if (!all) return Shares{};
+  return Shares{double(dark) / double(all), double(light) / double(all)};
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Home::Home(const char* original) {
+  char folder[] = "/tmp/quasset-road-XXXXXX";
+  if (!mkdtemp(folder)) return;
+  path = folder;
+  std::filesystem::create_directories(path + "/Documents");
+  unsetenv("SUITE_HOME");
+  setenv("HOME", path.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (path + "/cache").c_str(), 1);
+  setenv("XDG_DOCUMENTS_DIR", (path + "/Documents").c_str(), 1);
+  setenv("SUITE_USB", "simulated", 1);
+  setenv("SUITE_SIM_ORIGINAL", original, 1);
+}
+
+Home::~Home() {
+  if (!path.empty()) std::filesystem::remove_all(path);
+}
+
+Session::Session(const char* original, const char* prefix) : home_(original), prefix_(prefix) {
+  log_ = home_.path + "/quasset.log";
+}
+
+Session::~Session() {
+  if (Running()) {
+    kill(quasset_.pid, SIGKILL);
+    Finish(quasset_);
+  }
+}
+
+bool Session::Running() const { return xdesktop::Running(quasset_); }
+
+bool Session::Start() {
+  EXPECT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  EXPECT_TRUE(layouts_.Open());
+  EXPECT_FALSE(home_.path.empty());
+  if (!layouts_.Open() || home_.path.empty() || !gQuassetProgram) return false;
+  quasset_ = StartOnDesktop({gQuassetProgram}, log_);
+  EXPECT_GT(quasset_.pid, 0);
+  const DesktopWindow reminder = Window("Calibration", 120);
+  if (!reminder.Found()) return false;
+  const Point2 later = layouts_.Item(kCalibrationAlert, kLaterItem);
+  reminder.Click(later.h, later.v);
+  preview_ = Window("Preview", 120);
+  if (!preview_.Found()) return false;
+  for (const char* title : {"Preview", "Settings", "Information", "Scan Jobs"}) {
+    const DesktopWindow w = Window(title);
+    if (!w.Found()) return false;
+    ExpectOnScreen(w, title);
+  }
+  Picture("windows");
+  return true;
+}
+
+void Session::Picture(const char* what) {
+  const std::string name = prefix_ + "-" + std::to_string(++step_) + "-" + what;
+  EXPECT_TRUE(SaveXScreen(TBUITestPicturePath(name.c_str()))) << name;
+}
+
+DesktopWindow Session::Window(const std::string& title, double seconds) const {
+  const DesktopWindow w = WaitForWindow(title, seconds, quasset_);
+  EXPECT_TRUE(w.Found()) << title << "\n" << Said();
+  return w;
+}
+
+bool Session::Overview(int left, int top, int right, int bottom, double seconds) {
+  const Point2 overview = layouts_.Control(kOverviewButton);
+  preview_.Click(overview.h, overview.v + kMenuBarRows);
+  if (!ShowsOverview(left, top, right, bottom, seconds)) {
+    ADD_FAILURE() << "no overview\n" << Said();
+    return false;
+  }
+  Picture("overview");
+  return true;
+}
+
+bool Session::ShowsOverview(int left, int top, int right, int bottom, double seconds) const {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end && Running()) {
+    const Shares shares = ContentShares(preview_, left, top + kMenuBarRows, right, bottom + kMenuBarRows);
+    if (shares.dark > 0.05 && shares.light > 0.2) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  return false;
+}
+
+void Session::DrawFrame(int fromH, int fromV, int toH, int toV) {
+  preview_.Drag(fromH, fromV + kMenuBarRows, toH, toV + kMenuBarRows);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  Picture("frame");
+}
+
+std::string Session::Scan(const char* name, const char* extension) {
+  const Point2 scan = layouts_.Control(kScanButton);
+  preview_.Click(scan.h, scan.v + kMenuBarRows);
+  const DesktopWindow save = Window("Save scanned images as", 60);
+  if (!save.Found()) return {};
+  Picture("save-dialog");
+  // The name field has the keyboard with its base name selected.
+  RunProgram({"xdotool", "type", "--delay", "30", name});
+  RunProgram({"xdotool", "key", "Return"});
+
+  // The windows go while the scan runs and come back when it is done; the
+  // lamp is warm, so no warm-up wait comes between.
+  bool warmUpAsked = false, gone = false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+  while (std::chrono::steady_clock::now() < end && Running()) {
+    if (WindowShows("Scanner Warm-Up")) {
+      warmUpAsked = true;
+      RunProgram({"xdotool", "key", "Return"});  // Ignore
+    }
+    const bool shows = WindowShows("Preview");
+    if (!shows) gone = true;
+    if (gone && shows) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  EXPECT_FALSE(warmUpAsked);
+  if (!gone || !WindowShows("Preview")) {
+    ADD_FAILURE() << "the scan did not end\n" << Said();
+    return {};
+  }
+  preview_ = Window("Preview", 10);
+  return home_.path + "/Documents/" + name + extension;
+}
+
+void Session::Quit() {
+  // A click on the preview's menu bar's empty end gives it the keyboard.
+  preview_.Click(700, kMenuBarRows / 2);
+  RunProgram({"xdotool", "key", "ctrl+q"});
+  for (int i = 0; i < 600 && Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (Running()) {
+    ADD_FAILURE() << "Quasset did not end";
+    kill(quasset_.pid, SIGKILL);
+  }
+  EXPECT_EQ(Finish(quasset_), 0);
+  const std::string said = Said();
+  EXPECT_EQ(said.find("X Error"), std::string::npos) << said;
+}
+
+double Picture::Mean(UInt32 x0, UInt32 y0, UInt32 x1, UInt32 y1, UInt16 sample) const {
+  double sum = 0;
+  long n = 0;
+  for (UInt32 y = y0; y < std::min(y1, height); ++y)
+    for (UInt32 x = x0; x < std::min(x1, width); ++x, ++n) sum += At(x, y, sample);
+  return n ? sum / double(n) : 0;
+}
+
+bool ReadTiff(const std::string& path, Picture* picture) {
+  TIFF* tiff = TIFFOpen(path.c_str(), "r");
+  if (!tiff) {
+    ADD_FAILURE() << "no TIFF " << path;
+    return false;
+  }
+  Picture& p = *picture;
+  float xres = 0;
+  TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &p.width);
+  TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &p.height);
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &p.samples);
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &p.bits);
+  if (TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &xres)) p.dpi = xres;
+  bool good = p.width > 0 && p.height > 0 && p.samples > 0 && (p.bits == 8 || p.bits == 16);
+  EXPECT_TRUE(good) << p.width << " x " << p.height << ", " << p.samples << " samples of " << p.bits << " bits";
+  if (good) {
+    std::vector<UInt8> row(std::size_t(TIFFScanlineSize(tiff)));
+    p.values.resize(std::size_t(p.width) * p.height * p.samples);
+    const std::size_t perRow = std::size_t(p.width) * p.samples;
+    for (UInt32 y = 0; y < p.height && good; ++y) {
+      good = TIFFReadScanline(tiff, row.data(), y, 0) == 1;
+      float* out = p.values.data() + y * perRow;
+      for (std::size_t i = 0; i < perRow && good; ++i) {
+        // Deeper samples come in the machine's order once read.
+        std::uint16_t deep = 0;
+        if (p.bits == 16) std::memcpy(&deep, row.data() + 2 * i, 2);
+        out[i] = p.bits == 8 ? float(row[i]) / 255.0f : float(deep) / 65535.0f;
+      }
+    }
+    EXPECT_TRUE(good) << "a row could not be read";
+  }
+  TIFFClose(tiff);
+  return good;
+}
+
+namespace {
+
+// Luminance of a picture, averaged over cells of `cell` by `cell` pixels.
+std::vector<float> Coarse(const std::vector<float>& values, int width, int height, int cell, int* outWidth,
+                          int* outHeight) {
+  const int w = width / cell, h = height / cell;
+  std::vector<float> out(std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0)));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      double sum = 0;
+      for (int j = 0; j < cell; ++j)
+        for (int i = 0; i < cell; ++i) sum += values[std::size_t(y * cell + j) * std::size_t(width) + std::size_t(x * cell + i)];
+      out[std::size_t(y) * std::size_t(w) + std::size_t(x)] = float(sum / (cell * cell));
+    }
+  *outWidth = w;
+  *outHeight = h;
+  return out;
+}
+
+// The correlation of the picture (w by h) with the reference at (x, y),
+// over every `stride`th pixel each way.
+double Correlation(const std::vector<float>& pic, int w, int h, const std::vector<float>& ref, int refWidth, int x, int y,
+                   int stride) {
+  double sp = 0, sr = 0, spp = 0, srr = 0, spr = 0;
+  long n = 0;
+  for (int j = 0; j < h; j += stride)
+    for (int i = 0; i < w; i += stride, ++n) {
+      const double p = pic[std::size_t(j) * std::size_t(w) + std::size_t(i)];
+      const double r = ref[std::size_t(y + j) * std::size_t(refWidth) + std::size_t(x + i)];
+      sp += p, sr += r, spp += p * p, srr += r * r, spr += p * r;
+    }
+  if (n < 2) return -1;
+  const double cov = spr - sp * sr / double(n), vp = spp - sp * sp / double(n), vr = srr - sr * sr / double(n);
+  return vp > 0 && vr > 0 ? cov / std::sqrt(vp * vr) : -1;
+}
+
+}  // namespace
+
+Placement Place(const Picture& picture, const std::vector<float>& reference, int referenceWidth) {
+  const int width = int(picture.width), height = int(picture.height);
+  const int refHeight = referenceWidth ? int(reference.size()) / referenceWidth : 0;
+  if (width > referenceWidth || height > refHeight || picture.samples < 3) return Placement{};
+  std::vector<float> luma(std::size_t(width) * std::size_t(height));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      luma[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+          0.25f * picture.At(UInt32(x), UInt32(y), 0) + 0.5f * picture.At(UInt32(x), UInt32(y), 1) +
+          0.25f * picture.At(UInt32(x), UInt32(y), 2);
+  // Every place on cells of eight pixels, then the best one to the pixel.
+  constexpr int kCell = 8;
+  int cw = 0, ch = 0, rw = 0, rh = 0;
+  const std::vector<float> pic = Coarse(luma, width, height, kCell, &cw, &ch);
+  const std::vector<float> ref = Coarse(reference, referenceWidth, refHeight, kCell, &rw, &rh);
+  Placement best;
+  for (int y = 0; y + ch <= rh; ++y)
+    for (int x = 0; x + cw <= rw; ++x)
+      if (const double c = Correlation(pic, cw, ch, ref, rw, x, y, 1); c > best.correlation) best = {x, y, c};
+  const int cx = best.x * kCell, cy = best.y * kCell;
+  best.correlation = -1;
+  for (int y = std::max(0, cy - kCell); y <= std::min(refHeight - height, cy + kCell); ++y)
+    for (int x = std::max(0, cx - kCell); x <= std::min(referenceWidth - width, cx + kCell); ++x)
+      if (const double c = Correlation(luma, width, height, reference, referenceWidth, x, y, 3); c > best.correlation)
+        best = {x, y, c};
+  return best;
+}
+
+}  // namespace xvfbroad
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <Quasset>\n", argv[0]);
+    return 2;
+  }
+  xvfbroad::gQuassetProgram = argv[1];
+  const pid_t wm = xdesktop::StartWindowManager();
+  if (wm < 0) return 2;
+  const int result = RUN_ALL_TESTS();
+  xdesktop::StopWindowManager(wm);
+  return result;
+}

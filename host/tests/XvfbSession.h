@@ -1,0 +1,139 @@
+// The steps a person's roads through Quasset share, on a virtual X server
+// with a window manager (openbox): Quasset started in a throw-away home on
+// the simulated scanner, the calibration reminder answered with Later, the
+// windows waited for, the overview taken, a frame dragged, a scan named in
+// the save dialog and waited for, Quasset ended with Control-Q; clicks and
+// keys go through the X server at the controls' places (read from the
+// layouts Quasset shows where they are fixed), and each step leaves a
+// picture of the screen. The files written are read back as a person's
+// image program would read them.
+#pragma once
+
+#include <toolbox/MacTypes.h>
+#include <xdesktop/XDesktop.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace xvfbroad {
+
+// Rows of the host's menu bar that ride on top of the preview window's
+// content (it is the backmost document window, which carries the bar).
+constexpr int kMenuBarRows = 20;
+
+struct Point2 {
+  int h = 0, v = 0;
+};
+
+// The framework's resources as Quasset reads them.
+class Layouts {
+ public:
+  Layouts();
+  ~Layouts();
+  Layouts(const Layouts&) = delete;
+  Layouts& operator=(const Layouts&) = delete;
+  bool Open() const { return file_ > 0; }
+  // The centre of a control in its window's content.
+  Point2 Control(SInt16 id) const;
+  // The centre of a dialog item (1 first) in its dialog's content.
+  Point2 Item(SInt16 list, int item) const;
+
+ private:
+  SInt16 file_ = -1;
+};
+
+// The shares of dark pixels (each channel below 80) and light ones (each
+// above 200) among those of the window's content from (left, top) to
+// (right, bottom).
+struct Shares {
+  double dark = 0, light = 0;
+};
+Shares ContentShares(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
+
+std::string ReadAll(const std::string& path);
+
+// A throw-away home for Quasset's files, with the folder the save dialog
+// opens in, and the simulated scanner carrying `original`.
+struct Home {
+  explicit Home(const char* original);
+  ~Home();
+  std::string path;
+};
+
+// Quasset on the desktop, from its start to its end.
+class Session {
+ public:
+  // `prefix` names the pictures: <prefix>-<step>-<what>.
+  Session(const char* original, const char* prefix);
+  ~Session();
+  // Starts Quasset, answers the calibration reminder with Later and waits
+  // for its four windows, each on the screen. False (with a test failure)
+  // when one never comes.
+  bool Start();
+  // Keeps a picture of the screen as the next step.
+  void Picture(const char* what);
+  // Presses Preview and waits (at most `seconds`) until the preview window
+  // shows the overview over its content from (left, top) to (right,
+  // bottom): many dark and many light pixels.
+  bool Overview(int left, int top, int right, int bottom, double seconds = 180);
+  // Whether the preview window shows an overview there within `seconds`.
+  bool ShowsOverview(int left, int top, int right, int bottom, double seconds) const;
+  // Drags a frame in the preview window's content, as drawn on the screen
+  // (the menu bar's rows not counted).
+  void DrawFrame(int fromH, int fromV, int toH, int toV);
+  // Presses Scan, types `name` into the save dialog and waits until the
+  // windows have gone and come back. The path of the file written (empty
+  // when the scan never ended).
+  std::string Scan(const char* name, const char* extension = ".tif");
+  // Control-Q in the preview window; checks that Quasset ended cleanly.
+  void Quit();
+
+  // A window of Quasset by its whole title, waited for at most `seconds`.
+  xdesktop::DesktopWindow Window(const std::string& title, double seconds = 30) const;
+  const xdesktop::DesktopWindow& Preview() const { return preview_; }
+  const Layouts& Layout() const { return layouts_; }
+  const std::string& Log() const { return log_; }
+  std::string Said() const { return ReadAll(log_); }
+  bool Running() const;
+
+ private:
+  Layouts layouts_;
+  Home home_;
+  std::string prefix_, log_;
+  int step_ = 0;
+  xdesktop::Child quasset_;
+  xdesktop::DesktopWindow preview_;
+  bool ended_ = false;
+};
+
+// An image file as a reader takes it: its size, samples a pixel, bits a
+// sample, resolution, and each sample scaled to 0..1, pixel by pixel.
+struct Picture {
+  UInt32 width = 0, height = 0;
+  UInt16 samples = 0, bits = 0;
+  double dpi = 0;
+  std::vector<float> values;
+  float At(UInt32 x, UInt32 y, UInt16 sample) const {
+    return values[(std::size_t(y) * width + x) * samples + sample];
+  }
+  // The mean of one sample over the pixels [x0, x1) x [y0, y1).
+  double Mean(UInt32 x0, UInt32 y0, UInt32 x1, UInt32 y1, UInt16 sample) const;
+};
+// False (and a test failure) when the file is not a TIFF of 8- or 16-bit
+// samples.
+bool ReadTiff(const std::string& path, Picture* picture);
+
+// Where the picture lies on the original: the top left corner, in pixels of
+// the picture's resolution, of the place on the reference (one value a
+// pixel, `referenceWidth` across) whose pattern matches the picture's
+// luminance best, searched over the whole reference. `correlation` is the
+// match (1 perfect, of the picture's luminance against the reference's
+// values).
+struct Placement {
+  int x = 0, y = 0;
+  double correlation = -1;
+};
+Placement Place(const Picture& picture, const std::vector<float>& reference, int referenceWidth);
+
+}  // namespace xvfbroad

@@ -1,0 +1,187 @@
+// A person's correction road on the chart: Preview, a frame drawn over the
+// grey wedge, the settings window opened out and its Tone Curve button
+// pressed; in the tool dialog the master curve's middle is dragged up, the
+// White/Black Points screen chosen and its shadow and highlight typed in,
+// OK; the image type set to 16 bits a channel, Scan into a TIFF. The TIFF
+// has 16-bit samples and the wedge's steps come out as the points and the
+// curve send them: the lightest white, those under the shadow black, the
+// middle ones lifted above the straight line between the points.
+#include "XvfbSession.h"
+
+#include <simscanner/originals/Chart.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace xvfbroad;
+using simscanner::originals::Chart;
+
+// The overview shows the glass at about 71 pixels an inch from about
+// (40, 72) of the preview's content (the menu bar's rows not counted) on a
+// 1280 x 1024 screen; where the frame lands is read back from the file.
+constexpr double kPreviewDpi = 71, kPreviewLeft = 40, kPreviewTop = 72;
+int PreviewH(double inches) { return int(std::lround(kPreviewLeft + inches * kPreviewDpi)); }
+int PreviewV(double inches) { return int(std::lround(kPreviewTop + inches * kPreviewDpi)); }
+
+// The frame, in inches on the glass: across the wedge from its lightest
+// step to the seventeenth, clear of the scan-job window, which the window
+// manager lays over the preview's right part.
+constexpr double kFrameLeft = 0.35, kFrameTop = 0.5, kFrameRight = 6.1, kFrameBottom = 1.45;
+
+// Places in the settings window's content: the button that opens the tool
+// rows out (the window starts folded), the Tone Curve button of the rows,
+// the image type's pop-up and its second item, "Colour, 16 bits a
+// channel".
+constexpr Point2 kExpandButton{15, 387}, kToneCurveButton{57, 471};
+constexpr Point2 kImageTypePopup{157, 42}, kSixteenBitItem{147, 56};
+// Places in the tool dialog's content: the curve's square (0 at the bottom
+// left, the largest value at the top right), the screen pop-up and its item
+// above the current one (White/Black Points above Curves), the shadow and
+// highlight fields of the White/Black Points screen, OK.
+constexpr int kCurveLeft = 80, kCurveTop = 230, kCurveSize = 194;
+constexpr Point2 kScreenPopup{138, 210}, kWhiteBlackItem{88, 191};
+constexpr Point2 kShadowField{403, 277}, kHighlightField{403, 308}, kOKButton{498, 469};
+// What the person sets: the curve's middle raised to three quarters, the
+// shadow and highlight on the 0 to 255 scale the screen shows.
+constexpr double kCurveMiddle = 0.75;
+constexpr int kShadow = 50, kHighlight = 200;
+
+void Type(const std::string& keys) { xdesktop::RunProgram({"xdotool", "type", "--delay", "40", keys}); }
+void Key(const char* key) { xdesktop::RunProgram({"xdotool", "key", key}); }
+void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// Presses on a pop-up, moves to one of its items and lets go there.
+void Choose(const xdesktop::DesktopWindow& w, Point2 popup, Point2 item) { w.Drag(popup.h, popup.v, item.h, item.v); }
+
+// A first click on a window behind others only brings it to the front: a
+// click on its empty top left corner.
+void Activate(const xdesktop::DesktopWindow& w) {
+  w.Click(5, 5);
+  Pause(0.5);
+}
+
+// Selects a field's text and types over it.
+void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, int value) {
+  w.Click(field.h, field.v);
+  Key("ctrl+a");
+  Type(std::to_string(value));
+  Key("Tab");
+}
+
+// The chart as the scanner reads it at `dpi`: its green samples scaled to
+// 0..1, one a pixel.
+std::vector<float> ChartAt(double dpi, int* width) {
+  const Chart chart;
+  const auto w = std::uint32_t(Chart::kWidth * dpi), h = std::uint32_t(Chart::kHeight * dpi);
+  std::vector<std::uint16_t> rgb(std::size_t(w) * h * 3);
+  simscanner::originals::Strip strip;
+  strip.count = h;
+  strip.rgb = rgb.data();
+  EXPECT_TRUE(chart.Render({0, 0, dpi, dpi, w, h}, strip));
+  std::vector<float> green(std::size_t(w) * h);
+  for (std::size_t i = 0; i < green.size(); ++i) green[i] = float(rgb[3 * i + 1]) / 65535.0f;
+  *width = int(w);
+  return green;
+}
+
+TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
+  Session session("chart", "xvfb-chart");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(session.Overview(20, 90, 420, 400));
+  session.DrawFrame(PreviewH(kFrameLeft), PreviewV(kFrameTop), PreviewH(kFrameRight), PreviewV(kFrameBottom));
+
+  const xdesktop::DesktopWindow settings = session.Window("Settings");
+  ASSERT_TRUE(settings.Found());
+  Activate(settings);
+  settings.Click(kExpandButton.h, kExpandButton.v);
+  Pause(1);
+  session.Picture("settings-open");
+  settings.Click(kToneCurveButton.h, kToneCurveButton.v);
+  const xdesktop::DesktopWindow curves = session.Window("Tools: Curves");
+  ASSERT_TRUE(curves.Found());
+  Pause(1);
+  session.Picture("curves");
+  const int middleH = kCurveLeft + kCurveSize / 2, bottom = kCurveTop + kCurveSize;
+  curves.Drag(middleH, bottom - kCurveSize / 2, middleH, bottom - int(std::lround(kCurveMiddle * kCurveSize)));
+  Pause(1);
+  session.Picture("curve-raised");
+
+  Choose(curves, kScreenPopup, kWhiteBlackItem);
+  const xdesktop::DesktopWindow points = session.Window("Tools: White and Black Points");
+  ASSERT_TRUE(points.Found());
+  TypeInto(points, kShadowField, kShadow);
+  TypeInto(points, kHighlightField, kHighlight);
+  Pause(1);
+  session.Picture("points-set");
+  points.Click(kOKButton.h, kOKButton.v);
+  for (int i = 0; i < 40 && xdesktop::WindowShows("Tools: White and Black Points"); ++i) Pause(0.25);
+  ASSERT_FALSE(xdesktop::WindowShows("Tools: White and Black Points"));
+  session.Picture("tools-done");
+
+  Activate(settings);
+  Choose(settings, kImageTypePopup, kSixteenBitItem);
+  Pause(1);
+  session.Picture("sixteen-bits");
+
+  const std::string file = session.Scan("Chart");
+  ASSERT_FALSE(file.empty());
+  // The windows come back with the overview they showed before the scan.
+  EXPECT_TRUE(session.ShowsOverview(20, 90, 420, 400, 30)) << session.Said();
+  session.Picture("back");
+  Picture picture;
+  ASSERT_TRUE(ReadTiff(file, &picture)) << session.Said();
+  EXPECT_EQ(picture.samples, 3);
+  EXPECT_EQ(picture.bits, 16);
+  ASSERT_GT(picture.dpi, 0);
+  session.Quit();
+
+  // The frame as drawn: the same shape on the glass as on the screen.
+  const double drawn = (kFrameRight - kFrameLeft) / (kFrameBottom - kFrameTop);
+  EXPECT_NEAR(double(picture.width) / double(picture.height) / drawn, 1, 0.1) << picture.width << " x " << picture.height;
+  // Where the frame lies on the chart.
+  int chartWidth = 0;
+  const std::vector<float> chart = ChartAt(picture.dpi, &chartWidth);
+  const Placement at = Place(picture, chart, chartWidth);
+  ASSERT_GT(at.correlation, 0.8) << "the file does not show the chart";
+
+  // Each whole step of the wedge in the file, read over its middle, against
+  // what the scanner reads there before any correction (the colour
+  // management to the output space moves that a little, so the bounds leave
+  // room).
+  std::ostringstream table;
+  double previous = 2;
+  int clipped = 0, lifted = 0;
+  for (int k = 0; k < Chart::kWedgeSteps; ++k) {
+    const auto step = Chart::WedgeStep(k);
+    const double x0 = (step.left + step.width * 0.25) * picture.dpi - at.x;
+    const double x1 = (step.right() - step.width * 0.25) * picture.dpi - at.x;
+    const double y0 = (step.top + step.height * 0.25) * picture.dpi - at.y;
+    const double y1 = (step.bottom() - step.height * 0.25) * picture.dpi - at.y;
+    if (x0 < 0 || y0 < 0 || x1 > picture.width || y1 > picture.height) continue;
+    const double read = Chart::Encode(std::pow(10.0, -Chart::WedgeDensity(k))) / 65535.0;
+    const double pointed = std::clamp((read * 255 - kShadow) / (kHighlight - kShadow), 0.0, 1.0);
+    const double got = picture.Mean(UInt32(x0), UInt32(y0), UInt32(x1), UInt32(y1), 1);
+    table << k << ": read " << read << ", between the points " << pointed << ", in the file " << got << "\n";
+    EXPECT_LE(got, previous + 0.01) << "step " << k << " lighter than the one before";
+    if (k == 0) EXPECT_GT(got, 0.95) << "the lightest step is not white";
+    previous = got;
+    if (read * 255 <= kShadow - 5) {
+      EXPECT_LT(got, 0.02) << "step " << k << " below the shadow";
+      ++clipped;
+    } else if (pointed > 0.3 && pointed < 0.7) {
+      EXPECT_GT(got, pointed + 0.05) << "step " << k << " not lifted by the curve";
+      ++lifted;
+    }
+  }
+  EXPECT_GT(clipped, 0);
+  EXPECT_GE(lifted, 3);
+  if (HasFailure()) ADD_FAILURE() << table.str();
+}
+
+}  // namespace

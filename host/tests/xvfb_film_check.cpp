@@ -1,0 +1,156 @@
+// A person's road with a colour negative in the film holder: the material
+// button set to Negative Film (the negative scan settings window comes up),
+// the settings window opened out, Preview (the holder check finds the
+// frames), one frame chosen with a click in the preview, a film type chosen
+// in the negative scan settings window, dust removal switched on in the
+// settings window, Scan into a TIFF. The TIFF shows that frame's scene,
+// positive (its light and dark go the scene's way, not the film's), and
+// without the dust specks and hairs on the film.
+#include "XvfbSession.h"
+
+#include <simscanner/originals/Film.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+using namespace xvfbroad;
+using simscanner::originals::Film;
+using simscanner::originals::FilmKind;
+
+constexpr SInt16 kMaterialButton = 18005;
+constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
+// The negative scan settings window's layout and its film-type pop-up.
+constexpr SInt16 kNegativeSettings = 16700;
+constexpr int kFilmTypeItem = 3;
+// Places in the settings window's content: the button that opens the tool
+// rows out (the window starts folded) and the dust-removal pop-up of the
+// rows, whose second item is "Normal".
+constexpr Point2 kExpandButton{15, 387}, kDustRemovalPopup{190, 600};
+// The overview shows the glass at 71 pixels an inch from (40, 72) of the
+// preview's content (the menu bar's rows not counted) on a 1280 x 1024
+// screen.
+constexpr double kPreviewDpi = 71, kPreviewLeft = 40, kPreviewTop = 72;
+// The frame chosen: the second of the top strip.
+constexpr int kChosenFrame = 1;
+
+void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// The luminance of the film's scene (its linear reflectance brought to a
+// display's gamma) and the share of each pixel defects cover, over the
+// holder at `dpi`.
+struct FilmPlanes {
+  int width = 0;
+  std::vector<float> scene, defects;
+};
+FilmPlanes HolderAt(double dpi) {
+  const Film film(FilmKind::ColourNegative);
+  const auto bounds = film.Bounds();
+  const auto w = std::uint32_t(bounds.right() * dpi), h = std::uint32_t(bounds.bottom() * dpi);
+  std::vector<std::uint16_t> scene(std::size_t(w) * h * 3), defects(std::size_t(w) * h);
+  simscanner::originals::Strip strip;
+  strip.count = h;
+  strip.scene = scene.data();
+  strip.defects = defects.data();
+  EXPECT_TRUE(film.Render({0, 0, dpi, dpi, w, h}, strip));
+  FilmPlanes planes;
+  planes.width = int(w);
+  planes.scene.resize(defects.size());
+  planes.defects.resize(defects.size());
+  for (std::size_t i = 0; i < defects.size(); ++i) {
+    const double y = (0.25 * scene[3 * i] + 0.5 * scene[3 * i + 1] + 0.25 * scene[3 * i + 2]) / 65535.0;
+    planes.scene[i] = float(std::pow(y, 1 / 2.2));
+    planes.defects[i] = float(defects[i]) / 65535.0f;
+  }
+  return planes;
+}
+
+TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
+  Session session("negative", "xvfb-film");
+  ASSERT_TRUE(session.Start());
+  const xdesktop::DesktopWindow settings = session.Window("Settings");
+  ASSERT_TRUE(settings.Found());
+  settings.Click(5, 5);  // a first click only brings it to the front
+  Pause(0.5);
+  settings.Click(kExpandButton.h, kExpandButton.v);
+
+  // The material button's menu drops below it, Reflective first.
+  const Point2 material = session.Layout().Control(kMaterialButton);
+  const int menuTop = material.v + kMenuBarRows + 10;
+  session.Preview().Drag(material.h, material.v + kMenuBarRows, material.h - 10,
+                         menuTop + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2);
+  const xdesktop::DesktopWindow negative = session.Window("Negative Scan Settings");
+  ASSERT_TRUE(negative.Found()) << "the material stayed as it was";
+  Pause(1);
+  session.Picture("negative-film");
+
+  // The holder: dark around the strips, the film lighter.
+  ASSERT_TRUE(session.Overview(20, 20, 560, 280));
+  const auto frame = Film::Frame(kChosenFrame);
+  session.Preview().Click(int(kPreviewLeft + (frame.left + frame.width / 2) * kPreviewDpi),
+                          int(kPreviewTop + (frame.top + frame.height / 2) * kPreviewDpi) + kMenuBarRows);
+  Pause(1);
+  session.Picture("frame-chosen");
+
+  // Another film type: the item under the one shown.
+  const Point2 filmType = session.Layout().Item(kNegativeSettings, kFilmTypeItem);
+  negative.Drag(filmType.h, filmType.v, filmType.h, filmType.v + kMenuItemHeight);
+  Pause(1);
+  session.Picture("film-type");
+  settings.Click(5, 5);
+  Pause(0.5);
+  settings.Drag(kDustRemovalPopup.h, kDustRemovalPopup.v, kDustRemovalPopup.h, kDustRemovalPopup.v + kMenuItemHeight);
+  Pause(1);
+  session.Picture("dust-removal");
+
+  const std::string file = session.Scan("Negative");
+  ASSERT_FALSE(file.empty());
+  EXPECT_TRUE(session.ShowsOverview(20, 20, 560, 280, 30)) << session.Said();
+  session.Picture("back");
+  Picture picture;
+  ASSERT_TRUE(ReadTiff(file, &picture)) << session.Said();
+  ASSERT_EQ(picture.samples, 3);
+  ASSERT_GT(picture.dpi, 0);
+  session.Quit();
+
+  // The frame's scene, the right way round: the file's luminance rises with
+  // the scene's (a negative's would fall).
+  const FilmPlanes holder = HolderAt(picture.dpi);
+  const Placement at = Place(picture, holder.scene, holder.width);
+  ASSERT_GT(at.correlation, 0.8) << "the file does not show the scene positive";
+  EXPECT_NEAR(at.x / picture.dpi, frame.left, frame.width / 4);
+  EXPECT_NEAR(at.y / picture.dpi, frame.top, frame.height / 4);
+
+  // Without the specks: where defects lie on the film the file follows the
+  // scene as it does elsewhere. The file's luminance against the scene's is
+  // fitted over the clean pixels; dust left in would stand out light above
+  // that line (it blocks light, and the negative turns that to white).
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  long clean = 0;
+  std::vector<std::pair<double, double>> covered;
+  for (UInt32 y = 0; y < picture.height; ++y)
+    for (UInt32 x = 0; x < picture.width; ++x) {
+      const std::size_t i = std::size_t(at.y + int(y)) * std::size_t(holder.width) + std::size_t(at.x + int(x));
+      const double s = holder.scene[i];
+      const double f = 0.25 * picture.At(x, y, 0) + 0.5 * picture.At(x, y, 1) + 0.25 * picture.At(x, y, 2);
+      if (holder.defects[i] > 0.5) {
+        covered.emplace_back(s, f);
+      } else if (holder.defects[i] == 0) {
+        sx += s, sy += f, sxx += s * s, sxy += s * f;
+        ++clean;
+      }
+    }
+  ASSERT_GT(clean, 1000);
+  ASSERT_GT(covered.size(), 20u) << "the frame carries specks";
+  const double slope = (sxy - sx * sy / double(clean)) / (sxx - sx * sx / double(clean));
+  const double offset = (sy - slope * sx) / double(clean);
+  double above = 0;
+  for (const auto& [s, f] : covered) above += f - (slope * s + offset);
+  EXPECT_LT(above / double(covered.size()), 0.05) << "the specks are left in the file";
+}
+
+}  // namespace
