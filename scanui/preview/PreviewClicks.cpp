@@ -110,6 +110,7 @@ bool MarkedJobsFit() {
   for (SJDBJobID job = SJDBFirst(), last = kSJDBNoJob; job != kSJDBNoJob && job != last;
        last = job, job = SJDBNext(job, 1)) {
     Handle h = nullptr;
+    if (!SJDBGetUISB(job, nullptr, &h) || !h || !*h) continue;
     const auto* s = reinterpret_cast<const UISB*>(*h);
     if (s->s16(uisb::kMarked) == 0) continue;
     const UInt32 res = FECalOutputRes(s->u32(uisb::kResolution), s->s16(uisb::kOutputResMode));
@@ -125,7 +126,9 @@ bool MarkedJobsFit() {
 // The dropper's black or white point: the average of the dropper's square
 // of the preview image, 16 bits a component.
 void PickPoint(Point where, bool white) {
+  const SJDBJobID job = SJDBGetCur();
   Handle h = nullptr;
+  if (job == kSJDBNoJob || !SJDBGetUISB(job, nullptr, &h) || !h || !*h) return;
   const SInt16 size = std::max<SInt16>(1, PWPrefWord(uipb::kDropperSize));
   Rect r{};
   if (!GetPreviewImageDropperRect(&where, nullptr, size, size, &r)) return;
@@ -268,6 +271,7 @@ void HandleScanButtonClick() {
   UIPB* prefs = PWPrefs();
   // The resolution scanned joins the recent resolutions of the settings window.
   Handle current = nullptr;
+  SJDBGetUISB(SJDBGetCur(), nullptr, &current);
   if (current) SWIMAddNewValueToImageSizeMenu(current, prefs, kImageSizeResolution);
   if (prefs && (prefs->u16(uipb::kScanButtonWord) & 0xFF) == 1 && IsPressed(kTestScanKeys[0]) &&
       IsPressed(kTestScanKeys[1])) {
@@ -406,6 +410,8 @@ void PreviewMenuOwners(MenuOwners& o) {
 namespace pw_clicks {
 
 UISB* CurrentSettings(Handle* handle) {
+  const SJDBJobID job = SJDBGetCur();
+  if (job == kSJDBNoJob || !SJDBGetUISB(job, nullptr, handle) || !*handle || !**handle) return nullptr;
   return reinterpret_cast<UISB*>(**handle);
 }
 
