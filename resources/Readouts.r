@@ -113,3 +113,39 @@ resource 'CURS' (149, "Dropper, neutral point", purgeable) {
   word 0x1FF0, 0x3FFC, 0x7FFE, 0x7FFE, 0xFFFE, 0xFE7C, 0xFC38, 0xE000;
   point {15, 0};
 }
+
+// The tag indicator over the preview: a dark plate, ringed in white and
+// black, its top-left corner on the tagged pixel; the window draws "#" and
+// the tag number on it in white.
+resource 'cicn' (26000, "Tag indicator") {
+  long 0; word 0x800E; rect {0, 0, 16, 28}; word 0, 0; long 0, 0x00480000, 0x00480000;
+  word 0, 4, 1, 4; long 0, 0, 0;            // pixel map: 14 bytes a row, 4 bits a pixel
+  long 0; word 4; rect {0, 0, 16, 28};      // mask
+  long 0; word 4; rect {0, 0, 16, 28};      // bit map
+  long 0;
+  long 0xFFFFFFC0, 0xFFFFFFE0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0,
+       0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0x7FFFFFE0, 0x3FFFFFC0;  // mask
+  long 0xFFFFFFC0, 0xFFFFFFE0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0,
+       0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0x7FFFFFE0, 0x3FFFFFC0;  // bit map
+  long 0; word 0, 3;                         // colour table: 4 entries
+  word 0, 65535, 65535, 65535;
+  word 1, 1024, 1024, 3072;
+  word 2, 65535, 65535, 65535;
+  word 3, 0, 0, 0;
+  hex "33 33 33 33 33 33 33 33 33 33 33 33 33 00";
+  hex "32 22 22 22 22 22 22 22 22 22 22 22 23 30";
+  hex "32 11 11 11 11 11 11 11 11 11 11 11 22 33";
+  hex "32 11 11 11 11 11 11 11 11 11 11 11 12 23";
+  hex "32 11 11 11 11 11 11 11 11 11 11 11 11 23";
+  hex "32 11 11 11 11 11 11 11 11 11 11 11 11 23";
+  hex "32 11 11 11 11 11 11 11 11 11 11 11 11 23";
+  hex "32 11 11 11 11 11 11 11 11 11 11 11 11 23";
+  hex "32 11 11 11 11 11 11 11 11 11 11 11 11 23";
+  hex "32 11 11 11 11 11 11 11 11 11 11 11 11 23";
+  hex "32 11 11 11 11 11 11 11 11 11 11 11 11 23";
+  hex "32 11 11 11 11 11 11 11 11 11 11 11 11 23";
+  hex "32 21 11 11 11 11 11 11 11 11 11 11 12 23";
+  hex "33 22 11 11 11 11 11 11 11 11 11 11 22 33";
+  hex "03 32 22 22 22 22 22 22 22 22 22 22 23 30";
+  hex "00 33 33 33 33 33 33 33 33 33 33 33 33 00";
+}

@@ -135,14 +135,14 @@ SInt16 TapAfter(long refCon, LONGRECT, LONGRECT, IMAGEBUF image) {
 // sees the image after the corrections, the last the image as scanned.
 int DropperTaps(SSEQ* seq, BaseModule* (&taps)[kMaxTaps]) {
   int found = 0;
-  DListID list = seq->moduleList();
-  KVsaNode** last = list ? DLGetLast(list) : nullptr;
-  for (KVsaNode** node = last; node && found < kMaxTaps;) {
-    BaseModule* module = reinterpret_cast<ModuleNode*>(*node)->module;
-    if (module && module->moduleType() == kImageDataModuleType) taps[found++] = module;
-    KVsaNode** next = DLGetNextNode(node, -1);
-    if (next == node || next == last) break;
-    node = next;
+  BaseModule* tap = nullptr;
+  const auto answer = reinterpret_cast<std::intptr_t>(&tap);
+  SInt16 asked = seq->getModule(nullptr, kImageDataModuleType, kObjModuleID, 0, 0, 0, answer);
+  while (asked == 1 && tap && found < kMaxTaps) {
+    taps[found++] = tap;
+    BaseModule* from = tap;
+    tap = nullptr;
+    asked = seq->getModule(from, kImageDataModuleType, kObjNextModuleID, 0, 0, 0, answer);
   }
   return found;
 }

@@ -505,6 +505,9 @@ void ReadoutWindowBodies(WindowBodies& b) {
     T3_TAGW_MarkTagWindowListDirty(list);
   };
   b.T3_TAGW_MarkTagWindowListDirty = [](long list) { T3_TAGW_MarkTagWindowListDirty(list); };
+  b.T3_TAGW_NewTagWindow = T3_TAGW_NewTagWindow;
+  b.T3_TAGW_ShowTagWindow = T3_TAGW_ShowTagWindow;
+  b.T3_TAGW_ShowTagWindowIndicator = T3_TAGW_ShowTagWindowIndicator;
 }
 
 void ReadoutMenuOwners(MenuOwners& o) {

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr SInt16 kValidMark = 9876;
-constexpr SInt16 kTagWindowResID = 132, kTagLayoutBase = 26000;
+constexpr SInt16 kTagWindowResID = 132, kTagLayoutBase = 26000, kTagIndicatorIcon = 26000;
 
 struct TagWindowList {
   SInt16 valid;
@@ -106,10 +106,15 @@ void Hide(T3_TagWindow& t) {
 
 SInt16 T3_TAGW_Init(long* ref) {
   if (ref) *ref = 0;
+  if (!T3_TagWindow::tagCIcon) T3_TagWindow::tagCIcon = GetCIcon(kTagIndicatorIcon);
   return 1;
 }
 
-SInt16 T3_TAGW_Term() { return 0; }
+SInt16 T3_TAGW_Term() {
+  DisposeCIcon(T3_TagWindow::tagCIcon);
+  T3_TagWindow::tagCIcon = nullptr;
+  return 0;
+}
 
 long T3_TAGW_NewTagWindowList(WindowRef owner, long ref) {
   Handle h = NewHandleClear(sizeof(TagWindowList));

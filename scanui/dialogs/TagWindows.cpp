@@ -431,17 +431,23 @@ void T3_TagWindow::imagePtToOwnerWindowPt(const LPoint* in, Point* out) {
 
 // ---- The indicator in the preview ----------------------------------------------------------
 
+CIconHandle T3_TagWindow::tagCIcon = nullptr;
+
 void T3_TagWindow::getIndicatorRect(Rect* r) {
   if (!r) return;
   Point p{};
   imagePtToOwnerWindowPt(&mPixel, &p);
   const SInt16 half = SInt16(WMPWGetPWPixelSize() / 2);
   if (half > 0) p.h = SInt16(p.h + half), p.v = SInt16(p.v + half);
-  *r = Rect{p.v, p.h, SInt16(p.v + 16), SInt16(p.h + 24)};
+  *r = Rect{p.v, p.h, p.v, p.h};
+  if (!tagCIcon) return;
+  const Rect& icon = (*tagCIcon)->iconPMap.bounds;
+  r->bottom = SInt16(p.v + icon.bottom - icon.top);
+  r->right = SInt16(p.h + icon.right - icon.left);
 }
 
 void T3_TagWindow::drawIndicator() {
-  if (!(mIndicatorFlags & 1) || !mOwner) return;
+  if (!tagCIcon || !(mIndicatorFlags & 1) || !mOwner) return;
   ReadoutPortScope port(mOwner);
   Rect area{}, r{};
   GetDisplayArea(&area);
@@ -449,11 +455,17 @@ void T3_TagWindow::drawIndicator() {
   RgnHandle savedClip = NewRgn();
   if (savedClip) GetClip(savedClip);
   ClipRect(&area);
-  const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, black{0, 0, 0};
-  RGBForeColor(&black);
-  PaintRect(&r);
+  RGBColor savedFore{}, savedBack{};
+  GetForeColor(&savedFore);
+  GetBackColor(&savedBack);
+  const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
   RGBForeColor(&white);
-  FrameRect(&r);
+  PlotCIcon(&r, tagCIcon);
+  // The number is laid over the plate: the plate's own colour is the
+  // background of its text.
+  RGBColor plate{};
+  GetCPixel(SInt16((r.left + r.right) / 2), SInt16((r.top + r.bottom) / 2), &plate);
+  RGBBackColor(&plate);
   char c[16];
   std::snprintf(c, sizeof c, "#%d", int(mNumber));
   Str255 text{};
@@ -464,7 +476,8 @@ void T3_TagWindow::drawIndicator() {
   MoveTo(SInt16((r.left + r.right - StringWidth(text)) / 2), SInt16((r.top + r.bottom + info.ascent) / 2));
   TextMode(srcOr);
   DrawString(text);
-  RGBForeColor(&black);
+  RGBForeColor(&savedFore);
+  RGBBackColor(&savedBack);
   if (savedClip) {
     SetClip(savedClip);
     DisposeRgn(savedClip);
@@ -482,7 +495,7 @@ void T3_TagWindow::hideIndicator() {
 }
 
 void T3_TagWindow::invalIndicatorRect() {
-  if (!mOwner) return;
+  if (!tagCIcon || !mOwner) return;
   Rect port{};
   GetWindowPortBounds(mOwner, &port);
   InvalWindowRect(mOwner, &port);

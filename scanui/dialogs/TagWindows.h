@@ -4,6 +4,8 @@
 // highlight and neutral droppers.
 #pragma once
 
+#include <toolbox/Icons.h>
+
 #include <pixelmill/LPointType.h>
 
 #include <servicore/WindowLayers.h>
@@ -99,6 +101,10 @@ class T3_TagWindow : public InfoWindowBase {
   SInt16 number() const { return mNumber; }
   void setNumber(SInt16 number) { mNumber = number; }
   UInt32 indicatorFlags() const { return mIndicatorFlags; }
+
+  // The indicator drawn in the preview ('cicn' 26000), loaded by
+  // T3_TAGW_Init and disposed of by T3_TAGW_Term; null disables indicators.
+  static CIconHandle tagCIcon;
 
  private:
   void RefreshReferences();

@@ -388,7 +388,8 @@ SInt16 SWResetImageCatForAICChanges(UISB* settings) {
 SInt16 WMSWInitIcons() {
   using namespace swopt;
   FSSpec folder{};
-  if (GetBundleResourceFolderFSSpec(&folder) != noErr || SJFMMakeDirFSSp(&folder) != noErr) return 1;
+  // The folder comes as a directory specification (1 when found).
+  if (GetBundleResourceFolderFSSpec(&folder) != 1) return 1;
   for (std::size_t i = 0; i < std::size(kIcons); ++i) {
     Str255 name;
     ToPascal(kIcons[i].name, name);
@@ -401,10 +402,12 @@ SInt16 WMSWInitIcons() {
 
 SInt16 WMSWTermIcons() {
   using namespace swopt;
+  // Each slot holds the one reference its registration handed out; the
+  // registration's own goes with the unregistering. Releasing every owner
+  // here would free the icon under the registry and under the buttons that
+  // still hold theirs.
   for (IconRef& ref : gSWIconsRef) {
-    UInt16 owners = 0;
-    if (ref && GetIconRefOwners(ref, &owners) == noErr)
-      while (owners-- > 0) ReleaseIconRef(ref);
+    if (ref) ReleaseIconRef(ref);
     ref = nullptr;
   }
   for (const IconFile& icon : kIcons) UnregisterIconRef(kCreator, icon.type);

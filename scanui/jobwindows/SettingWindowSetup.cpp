@@ -331,6 +331,14 @@ void InitSettingWindow() {
 
 void TermSettingWindow() {
   SetDescreenMenuAddProc(nullptr);
+  // The references the set-up took for the lock buttons' faces and the
+  // dust-removal icon (the controls hold their own).
+  if (gSettingWindow)
+    for (IconRef* face :
+         {&SW().frameSizeLockIcon, &SW().outputSizeLockIcon, &SW().proportionLockIcon, &SW().diceIconRef}) {
+      if (*face) ReleaseIconRef(*face);
+      *face = nullptr;
+    }
   WMSWTermIcons();
   if (gSettingWindow && SW().profileListHandle) {
     DisposeHandle(SW().profileListHandle);

@@ -10,6 +10,7 @@
 #include <glimmerset/PreviewAutoFocus.h>
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewFrames.h>
+#include <glimmerset/PreviewGeometry.h>
 #include <glimmerset/PreviewMarkers.h>
 
 #include <glimmerset/CommandAPI.h>
@@ -54,6 +55,9 @@ constexpr SInt16 kMaterialMenu = 128;
 constexpr std::size_t kEffectMenuOffset = 1236;
 // The test-scan chord: Control and Option held with the scan button.
 constexpr UInt16 kTestScanKeys[2] = {0x3B, 0x3A};
+// The View menu, and its tag-window item's distance from the image items.
+constexpr MenuID kViewMenuID = 16136;
+constexpr SInt16 kTagWindowsViewItem = 10;
 
 bool IsToolButton(ControlRef c, SInt16* tool) {
   PreviewWindowRecord* pw = gPreviewWindow;
@@ -145,6 +149,29 @@ void PickPoint(Point where, bool white) {
   for (int i = 0; i < 3; ++i) values[i] = UInt16(sum[i] / n * 257);
   HandleStateLock lock(h);
   SetShadowHighlightValuesToJob(reinterpret_cast<UISB*>(*h), white ? 1 : 0, 1, 16, 3, values);
+}
+
+// The sampler's click: a tag on the clicked pixel, its window at the
+// click's place on the screen. The tags are switched on first (through the
+// View menu, as the user would) when they are hidden.
+void NewTagAt(Point where) {
+  PreviewWindowRecord* pw = PWRec();
+  const WindowBodies& bodies = GetWindowBodies();
+  if (!pw || !pw->tagWindowList || !bodies.T3_TAGW_NewTagWindow) return;
+  if (bodies.DrawAuxLine) bodies.DrawAuxLine(1);
+  auto shown = [] { return (UInt16(PWPrefWord(uipb::kPreviewTool)) & 1) != 0; };
+  if (!shown())
+    HandleHideShowPreviewWindowItem(1, 1, SInt16(T3WMPWGetVMImageItem() + kTagWindowsViewItem),
+                                    GetMenuHandle(kViewMenuID));
+  Point global = where;
+  LocalToGlobal(&global);
+  Point buffer = where;
+  UI2BufferPoint(&buffer, 0, gPWZoomLevel, 1);
+  const LPoint pixel{buffer.h, buffer.v};
+  WindowRef tag = bodies.T3_TAGW_NewTagWindow(pw->tagWindowList, &global, &pixel, 0);
+  if (!tag || !shown()) return;
+  if (bodies.T3_TAGW_ShowTagWindow) bodies.T3_TAGW_ShowTagWindow(pw->tagWindowList, tag);
+  if (bodies.T3_TAGW_ShowTagWindowIndicator) bodies.T3_TAGW_ShowTagWindowIndicator(pw->tagWindowList, tag);
 }
 
 }  // namespace pw_clicks
@@ -321,6 +348,8 @@ void DoPaneTool(Point where) {
 void HandleDropperToolClick(EventRecord*, Point where) {
   if (gPWCurrentCursor == kPWCursorBlackPoint || gPWCurrentCursor == kPWCursorWhitePoint)
     PickPoint(where, gPWCurrentCursor == kPWCursorWhitePoint);
+  else if (gPWCurrentCursor == kPWCursorSampler)
+    NewTagAt(where);
 }
 
 // ---- The preview's menus ---------------------------------------------------------------

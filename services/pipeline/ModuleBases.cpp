@@ -121,6 +121,7 @@ InfoModule::InfoModule(const ModuleDesc* entry, KVsaNode** node) : BaseModule(en
 
 void InfoModule::prepareEntry(SSEQPacket* p, PreHandler* pre, PostHandler* forward, PostHandler* post) {
   BaseModule::prepareEntry(p, pre, forward, post);
+  const bool stops = !*forward;
   *forward = &BaseModule::callModule;
   switch (p->action) {
     case kActInit:
@@ -129,6 +130,12 @@ void InfoModule::prepareEntry(SSEQPacket* p, PreHandler* pre, PostHandler* forwa
       if ((p->objectType >= kObjScanParams && p->objectType <= kObjUnlockBuffer) ||
           (p->objectType >= kObjBypassBuffer && p->objectType <= 14))
         *pre = nullptr;
+      // An untyped request passes an info module whatever it answered, so a
+      // neighbour asking who follows finds the next module that processes.
+      // One addressed to its type that stops at any module stops here too:
+      // otherwise every later module of the type answers over it, and an
+      // identity query over several taps finds only the farthest.
+      if (stops && *pre && p->moduleType != 0) *forward = nullptr;
       break;
     default:
       *pre = nullptr;

@@ -49,8 +49,17 @@ void PlotCIcon(const Rect* r, CIcon** icon) {
     OffsetRgn(mask, SInt16(r->left - b.left), SInt16(r->top - b.top));
     GrafPtr port;
     GetPort(&port);
+    // An icon shows its own colours whatever the port's pen colours are.
+    RGBColor fore{}, back{};
+    GetForeColor(&fore);
+    GetBackColor(&back);
+    const RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBForeColor(&black);
+    RGBBackColor(&white);
     CopyBits(reinterpret_cast<const BitMap*>(&ic.iconPMap), GetPortBitMapForCopyBits(port), &ic.iconPMap.bounds, r,
              srcCopy, mask);
+    RGBForeColor(&fore);
+    RGBBackColor(&back);
   }
   DisposeRgn(mask);
 }

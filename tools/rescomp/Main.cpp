@@ -1,4 +1,7 @@
 // rescomp -o OUTPUT [-d DEPFILE] SOURCE...   compiles sources into one resource file
+// rescomp --data -o OUTPUT [-d DEPFILE] SOURCE...
+//                                             writes the data of the one resource
+//                                             the sources define as a plain file
 // rescomp --dump FILE                         prints a resource file as source
 #include "Rescomp.h"
 
@@ -9,7 +12,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: rescomp -o OUTPUT [-d DEPFILE] SOURCE...\n"
+  std::cerr << "usage: rescomp [--data] -o OUTPUT [-d DEPFILE] SOURCE...\n"
                "       rescomp --dump FILE\n";
   return 2;
 }
@@ -28,6 +31,7 @@ std::string DepName(const std::string& path) {
 
 int main(int argc, char** argv) {
   std::string output, depfile, dump;
+  bool dataOnly = false;
   std::vector<std::string> sources;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
@@ -37,6 +41,8 @@ int main(int argc, char** argv) {
       depfile = argv[++i];
     else if (!std::strcmp(argv[i], "--dump") && hasValue)
       dump = argv[++i];
+    else if (!std::strcmp(argv[i], "--data"))
+      dataOnly = true;
     else if (argv[i][0] == '-')
       return Usage();
     else
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
 
   std::string error;
   if (!dump.empty()) {
-    if (!output.empty() || !sources.empty()) return Usage();
+    if (!output.empty() || !sources.empty() || dataOnly) return Usage();
     if (!rescomp::DumpResources(dump, std::cout, &error)) {
       std::cerr << error << "\n";
       return 1;
@@ -62,7 +68,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!rescomp::WriteResources(output, resources, &error)) {
+  if (dataOnly ? !rescomp::WriteData(output, resources, &error)
+               : !rescomp::WriteResources(output, resources, &error)) {
     std::cerr << error << "\n";
     return 1;
   }

@@ -31,6 +31,11 @@ bool CompileSource(const std::string& path, std::vector<CompiledResource>* out,
 bool WriteResources(const std::string& path, const std::vector<CompiledResource>& resources,
                     std::string* error);
 
+// Writes the data of the only resource given as a plain file (a file the
+// system reads as it is, such as an icon family), replacing `path` only
+// once it is complete; false unless exactly one resource is given.
+bool WriteData(const std::string& path, const std::vector<CompiledResource>& resources, std::string* error);
+
 // Prints a resource file in the source format; compiling the print gives
 // the same file again.
 bool DumpResources(const std::string& path, std::ostream& out, std::string* error);

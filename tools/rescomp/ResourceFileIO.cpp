@@ -128,6 +128,25 @@ bool WriteResources(const std::string& path, const std::vector<CompiledResource>
   return true;
 }
 
+bool WriteData(const std::string& path, const std::vector<CompiledResource>& resources, std::string* error) {
+  if (resources.size() != 1) {
+    *error = path + ": a plain file takes exactly one resource, the sources define " +
+             std::to_string(resources.size());
+    return false;
+  }
+  const std::string temp = path + ".rescomp-new";
+  const std::string& data = resources.front().data;
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  bool ok = f && std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  if (f && std::fclose(f) != 0) ok = false;
+  if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) {
+    unlink(temp.c_str());
+    *error = path + ": cannot write the file";
+  }
+  return ok;
+}
+
 bool DumpResources(const std::string& path, std::ostream& out, std::string* error) {
   const SInt16 ref = TBOpenResFilePath(path.c_str(), fsRdPerm);
   if (ref < 0) {

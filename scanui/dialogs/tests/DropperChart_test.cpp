@@ -3,6 +3,7 @@
 // delivers for them. The suite's density table is the identity, so a step
 // reads as the density of its level through the scanner's curve (gamma
 // 1.8), not as the chart's density.
+#include "DropperScenarioFile.h"
 #include "PreviewFixture.h"
 
 #include <glimmerset/DropperUtils.h>
@@ -32,6 +33,10 @@ using simscanner::originals::Chart;
 class DropperChartTest : public PreviewTest {
  protected:
   ~DropperChartTest() override { DCTMTerm(); }
+  void TearDown() override {
+    T3DU_TermDropperSequenceList();
+    PreviewTest::TearDown();
+  }
   // The model's reflective density table as the suite installs it.
   void InstallDensityTable(SInt16 model) {
     FSSpec maker{};
@@ -58,6 +63,7 @@ TEST_F(DropperChartTest, TheWedgeStepsReadBackAsTheirDensities) {
   Handle h = nullptr;
   ASSERT_EQ(1, SJDBGetUISB(job, nullptr, &h));
   InstallDensityTable(prefs_.s16(uipb::kModelCode));
+  readouttest::InstallDropperScenarios();
   double previous = -1;
   for (int step = 0; step < Chart::kWedgeSteps; step += 4) {
     const auto r = Chart::WedgeStep(step);
@@ -89,16 +95,8 @@ class DropperScenarioTest : public DropperChartTest {
   void SetUp() override {
     Open("chart", {0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
     Overview(800 * 200, Rect{0, 0, 150, 800});
-    const std::string settings = MakerFolder() + "/Settings";
-    std::filesystem::create_directories(settings);
-    std::filesystem::copy_file(testsupport::BuildPath(DROPPER_SCENARIOS), settings + "/Dropper Scenarios.rsrc",
-                               std::filesystem::copy_options::overwrite_existing);
-    ASSERT_EQ(1, T3DU_InitDropperSequenceList());
+    readouttest::InstallDropperScenarios();
     job_ = AddJob({0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
-  }
-  void TearDown() override {
-    T3DU_TermDropperSequenceList();
-    DropperChartTest::TearDown();
   }
 
   struct Readout {
@@ -152,6 +150,44 @@ TEST_F(DropperScenarioTest, AnRGBJobShowsItsOutputAsItsDisplay) {
   ASSERT_EQ(3, r.displayCount);
   EXPECT_EQ(3, r.beforeCount);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(r.after[k], r.display[k]) << "channel " << k;
+}
+
+// The colour, CMYK and Lab jobs have their readouts at either preview
+// depth, and colour jobs a readout for each tool screen.
+TEST_F(DropperScenarioTest, TheColourKindsHaveTheirScenarios) {
+  for (SInt16 depth : {0, 1}) {
+    for (SInt16 type : {3, 8, 9, 5, 6})
+      EXPECT_NE(nullptr, T3DU_GetDropperScenario(0, type, depth, -1)) << "type " << type << " depth " << depth;
+    for (SInt16 type : {3, 8, 9})
+      for (SInt16 screen = 0; screen <= 5; ++screen)
+        EXPECT_NE(nullptr, T3DU_GetDropperScenario(0, type, depth, screen))
+            << "type " << type << " depth " << depth << " screen " << screen;
+  }
+}
+
+// A tool screen's dropper reads before the screen's own tool: the white and
+// black points after the brightness, the density range before it.
+TEST_F(DropperScenarioTest, AToolScreenReadsBeforeItsOwnTool) {
+  Handle h = nullptr;
+  ASSERT_EQ(1, SJDBGetUISB(job_, nullptr, &h));
+  reinterpret_cast<UISB*>(*h)->setS16(uisb::kBrightness, 40);
+  struct Case {
+    SInt16 screen;
+    bool brightened;
+  };
+  const Readout plain = Read(3);
+  for (const Case c : {Case{0, false}, Case{3, true}, Case{1, true}}) {
+    ASSERT_EQ(1, T3DU_SetAICScreen(c.screen));
+    const Readout r = Read(3);
+    ASSERT_EQ(1, r.result) << "screen " << c.screen;
+    EXPECT_EQ(plain.after[1], r.after[1]) << "screen " << c.screen << ": after the whole tone";
+    if (c.brightened)
+      EXPECT_GT(r.before[1], plain.before[1]) << "screen " << c.screen;
+    else
+      EXPECT_EQ(plain.before[1], r.before[1]) << "screen " << c.screen;
+  }
+  T3DU_SetAICScreen(kT3DUNoScreen);
+  EXPECT_GT(plain.after[1], plain.before[1]) << "the brightness shows after";
 }
 
 }  // namespace

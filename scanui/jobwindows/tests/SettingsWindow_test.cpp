@@ -50,6 +50,35 @@ TEST_F(SettingWindowTest, BuildsEveryControlForTheClassicTools) {
   Save("settings_window_classic");
 }
 
+// The lock buttons wear the padlock faces of the framework's icon files:
+// open and closed show the padlock's gold body, mixed a grey one.
+TEST_F(SettingWindowTest, TheLockButtonsShowTheirFaces) {
+  Open(0);
+  SettingWindowRecord& w = *gSettingWindow;
+  struct Case {
+    SInt16 state;
+    bool gold;
+  };
+  for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+    WMSWSetupFrameLockButton(w.frameSizeLockButton, 135, c.state, &w.frameSizeLockIcon);
+    DrawControls(w.window);
+    Rect r{};
+    GetControlBounds(w.frameSizeLockButton, &r);
+    SetPortWindowPort(w.window);
+    RGBColor body{};
+    // Left of the keyhole, in the padlock's body.
+    GetCPixel(SInt16((r.left + r.right) / 2 - 4), SInt16((r.top + r.bottom) / 2 + 2), &body);
+    if (c.gold) {
+      EXPECT_GT(body.red, 0xC000) << "state " << c.state;
+      EXPECT_LT(body.blue, 0x4000) << "state " << c.state;
+    } else {
+      EXPECT_EQ(body.red, body.blue) << "state " << c.state;
+      EXPECT_LT(body.red, 0xC000) << "state " << c.state;
+    }
+    Save(c.state == 0 ? "settings_lock_open" : c.state == 1 ? "settings_lock_closed" : "settings_lock_mixed");
+  }
+}
+
 TEST_F(SettingWindowTest, SizesInPixelsAreWholeNumbers) {
   gAIM.uipb.setS16(uipb::kRulerUnit, -1);
   Open(0);
@@ -90,6 +119,15 @@ TEST_F(SettingWindowTest, ScannerWithDigitalICEGetsItsControls) {
   EXPECT_NE(gSettingWindow->diceIcon, nullptr);
   EXPECT_EQ(GetControlValue(gSettingWindow->diceMenu), 2);
   EXPECT_EQ(GetControlValue(gSettingWindow->acrCheckBox), 1);
+  // The icon wears the ice crystal of its icon file: blue at its centre.
+  DrawControls(gSettingWindow->window);
+  Rect r{};
+  GetControlBounds(gSettingWindow->diceIcon, &r);
+  SetPortWindowPort(gSettingWindow->window);
+  RGBColor centre{};
+  GetCPixel(SInt16((r.left + r.right) / 2 - 1), SInt16((r.top + r.bottom) / 2 - 1), &centre);
+  EXPECT_GT(centre.blue, centre.red);
+  Save("settings_window_dust_removal");
 }
 
 TEST_F(SettingWindowTest, ASixteenthCharacterIsRefused) {

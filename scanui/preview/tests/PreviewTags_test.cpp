@@ -151,4 +151,54 @@ TEST_F(PreviewTagsTest, APreviewNeverStoredBringsNoTagsAndTakesNone) {
   EXPECT_EQ(1, T3_TAGW_NumTagWindows(List()));
 }
 
+// The dropper's sampler: a click on the preview tags the pixel under it,
+// switching the tags on when they were hidden; the next click takes the
+// next number.
+TEST_F(PreviewTagsTest, ASamplerClickTagsThePixelUnderIt) {
+  PreviewWindowRecord* pw = gPreviewWindow;
+  ClickControl(pw->dropperButton);
+  ASSERT_EQ(kPWToolDropper, gPWCurrentTool);
+  gPWCurrentCursor = kPWCursorSampler;  // the dropper's cursor without a modifier
+  prefs_.setS16(uipb::kPreviewTool, 0);
+  Rect area{};
+  GetDisplayArea(&area);
+  const Point spots[2] = {{SInt16(area.top + 60), SInt16(area.left + 60)},
+                          {SInt16(area.top + 120), SInt16(area.left + 200)}};
+  for (int k = 0; k < 2; ++k) {
+    Click(spots[k]);
+    ASSERT_EQ(k + 1, T3_TAGW_NumTagWindows(List())) << "click " << k;
+    EXPECT_EQ(1, prefs_.s16(uipb::kPreviewTool) & 1) << "the tags are shown";
+    SInt32 h = 0, v = 0;
+    ASSERT_EQ(1, GetWindowBodies().PreviewPointToBuffer(spots[k], &h, &v));
+    const std::vector<LPoint> pixels = Pixels();
+    EXPECT_EQ(h, pixels[size_t(k)].h) << "click " << k;
+    EXPECT_EQ(v, pixels[size_t(k)].v) << "click " << k;
+  }
+  // The windows stand where the clicks were, numbered 1 and 2.
+  WindowRef front = FrontWindow();
+  ASSERT_NE(nullptr, front);
+  ASSERT_EQ(1, T3_TAGW_IsTagWindow(List(), front));
+  EXPECT_TRUE(IsWindowVisible(front));
+  Str255 title{};
+  GetWTitle(front, title);
+  const std::string text(reinterpret_cast<const char*>(title + 1), title[0]);
+  EXPECT_EQ(" #2", text.substr(text.size() >= 3 ? text.size() - 3 : 0));
+  Rect bounds{};
+  GetWindowBounds(front, kWindowContentRgn, &bounds);
+  Point global = spots[1];
+  SetPortWindowPort(pw->window);
+  LocalToGlobal(&global);
+  EXPECT_EQ(global.h, bounds.left);
+  EXPECT_EQ(global.v, bounds.top);
+  T3_TAGW_DrawAllTagWindows(List());
+  TBUITestSaveWindowPNG(front, TBUITestPicturePath("tag_window_sampler").c_str());
+  // Each window covers its own indicator until it is moved aside.
+  for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w))
+    if (T3_TAGW_IsTagWindow(List(), w)) MoveWindow(w, 700, SInt16(bounds.top), false);
+  Update();
+  for (const Point spot : spots) EXPECT_TRUE(DarkPlateAt(spot)) << "the indicator is on the pixel";
+  Picture("sampler_tags");
+  gPWCurrentCursor = 0;
+}
+
 }  // namespace

@@ -118,4 +118,38 @@ TEST_F(ModuleBasesTest, AnInfoModuleTakesNoPartInBufferNegotiation) {
   DisposeHandle(reinterpret_cast<Handle>(table));
 }
 
+// Taps are found one by one from the output end: the identity query by type
+// names the nearest, the next-identity query the one upstream of a given
+// tap, and 0 past the last. An untyped query still sees past the taps.
+TEST_F(ModuleBasesTest, IdentityQueriesWalkTheTapsFromTheOutputEnd) {
+  ModuleTableHdl table =
+      MakeTable({{"fkin"}, {"idat", "b"}, {"fkxf", "b", 1}, {"idat", "c"}, {"idat", "c"}, {"mom ", "c", 1}});
+  {
+    TestSequence seq(table);
+    ASSERT_EQ(seq.init(), 1);
+    auto at = [&](int i) {
+      return reinterpret_cast<ModuleNode*>(*DLGetNextNode(DLGetFirst(seq.moduleList()), SInt16(i)))->module;
+    };
+    BaseModule* found = nullptr;
+    const auto answer = reinterpret_cast<std::intptr_t>(&found);
+    ASSERT_EQ(seq.getModule(nullptr, kImageDataModuleType, kObjModuleID, 0, 0, 0, answer), 1);
+    EXPECT_EQ(found, at(4));
+    for (int expected : {3, 1}) {
+      BaseModule* from = found;
+      found = nullptr;
+      ASSERT_EQ(seq.getModule(from, kImageDataModuleType, kObjNextModuleID, 0, 0, 0, answer), 1) << expected;
+      EXPECT_EQ(found, at(expected));
+    }
+    BaseModule* last = found;
+    found = nullptr;
+    EXPECT_EQ(seq.getModule(last, kImageDataModuleType, kObjNextModuleID, 0, 0, 0, answer), 0);
+    EXPECT_EQ(found, nullptr);
+
+    SSEQPacket who{0, 0, nullptr, kActObject, kObjGet, kObjModuleID, 0, 0, 0, answer};
+    EXPECT_EQ(at(3)->entry(&who), 1);  // as the transfer module asks its downstream neighbour
+    EXPECT_EQ(found, at(5));
+  }
+  DisposeHandle(reinterpret_cast<Handle>(table));
+}
+
 }  // namespace

@@ -133,6 +133,20 @@ TEST_F(RescompTest, SeveralSourcesMakeOneFileAndADependencyList) {
   for (const char* dep : {"a.r", "b.r", "raw.bin"}) EXPECT_NE(deps.find(root_.Join(dep)), std::string::npos) << dep;
 }
 
+// A plain file is the data of the one resource its sources define; more
+// or fewer resources are refused and leave no file.
+TEST_F(RescompTest, DataWritesTheOneResourceAsAPlainFile) {
+  root_.WriteFile("one.r", "resource 'icns' (1) { ostype 'icns'; long 8; }\n");
+  root_.WriteFile("two.r", "resource 'TEXT' (2) { cstring \"2\"; }\n");
+  const std::string out = root_.Join("one.icns");
+  ASSERT_EQ(Run({"--data", "-o", out, root_.Join("one.r")}), 0) << err_;
+  EXPECT_EQ(Hex(root_.ReadFile("one.icns")), Hex(std::string("icns\0\0\0\x08", 8)));
+  const std::string refused = root_.Join("two.bin");
+  EXPECT_EQ(Run({"--data", "-o", refused, root_.Join("one.r"), root_.Join("two.r")}), 1);
+  EXPECT_NE(err_.find("exactly one resource"), std::string::npos) << err_;
+  EXPECT_NE(0, access(refused.c_str(), F_OK));
+}
+
 // Alignment counts from the resource's start, also inside array elements,
 // which follow whatever came before them and their count.
 TEST_F(RescompTest, AlignInsideArraysCountsFromTheResourceStart) {

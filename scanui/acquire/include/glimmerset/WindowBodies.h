@@ -8,6 +8,7 @@
 // given at it. Tests put recorders here.
 #pragma once
 
+#include <pixelmill/LPointType.h>
 #include <pixelmill/LongRectType.h>
 
 #include <toolbox/Controls.h>
@@ -63,6 +64,11 @@ struct WindowBodies {
   // as after a drag.
   void (*T3_TAGW_CloseTagWindow)(long list, WindowRef window, Boolean all);
   void (*T3_TAGW_MarkTagWindowListDirty)(long list);
+  // A new tag (number 0: the next free one) of its window's global place
+  // and its preview-buffer pixel; its window, or null.
+  WindowRef (*T3_TAGW_NewTagWindow)(long list, const Point* where, const LPoint* pixel, SInt16 number);
+  SInt16 (*T3_TAGW_ShowTagWindow)(long list, WindowRef window);
+  SInt16 (*T3_TAGW_ShowTagWindowIndicator)(long list, WindowRef window);
   void (*InitPreviewWindow)();
   void (*DrawPreviewWindow)(SInt16 mode);
   void (*HandlePreviewWindowClick)(EventRecord* event, Point local);

@@ -31,7 +31,8 @@ CIconHandle GetCIcon(SInt16 id);
 // Frees an icon made by TBNewCIcon: its data handle and its record.
 void DisposeCIcon(CIconHandle icon);
 
-// Draws the icon's opaque pixels into r of the current port; r is expected
+// Draws the icon's opaque pixels into r of the current port, in the icon's
+// own colours whatever the port's foreground and background; r is expected
 // to have the icon's size (the mask is placed at r's top-left corner).
 // Nothing for a null icon or rectangle.
 void PlotCIcon(const Rect* r, CIcon** icon);
