@@ -1,17 +1,16 @@
 // The display buffer recomputed piece by piece: the cache of preview
 // sequences, the update lists and the one update thread.
 #include <glimmerset/AutoFunctions.h>
-#include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 
 #include "FilterUI.h"
+#include "PreviewPalette.h"
 
 #include <servicore/AutoDensityRange.h>
 #include <servicore/BaseGlobals.h>
-#include <servicore/ColorModules.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FilterModule.h>
 #include <servicore/JobDatabase.h>
@@ -40,8 +39,6 @@ constexpr long kDefaultDelay = 15;
 constexpr int kFourthBlock = 3;
 // The job's automatic density range is still to be found.
 constexpr UInt16 kADRRequest = 0x2;
-// The palette procedure's answer without its record.
-constexpr SInt16 kPaletteProcErr = -21626;
 
 DListID gScenarioList = nullptr;
 MUpdatePWThread* gUpdateThread = nullptr;
@@ -196,48 +193,6 @@ class FilterDisplay {
   bool switchedOff_ = false;
 };
 
-// The indexed-colour module's palette procedure for a display run: the
-// palette is made from the job's area of the preview. The module reads the
-// one made from the record's first field.
-struct PreviewPalette {
-  ICMPaletteRecord record;
-  ICMPaletteContext context;
-};
-
-SInt16 PreviewPaletteProc(long refCon, LONGRECT* area, LONGRECT* secondArea, IMAGEBUF* image) {
-  auto* p = reinterpret_cast<PreviewPalette*>(refCon);
-  if (!p) return kPaletteProcErr;
-  const SInt16 result = ICM256ColorPalettePreview(long(&p->context), area, secondArea, image);
-  p->record.palette = result == 1 && p->context.palette ? HandleToID(p->context.palette) : 0;
-  return result;
-}
-
-// Indexed jobs (types 4 and 7) get the palette procedure for the length of
-// a run; the cached sequence keeps no pointer to the record afterwards.
-class PaletteProc {
- public:
-  PaletteProc(SSEQ* seq, Handle job) : seq_(seq) {
-    const SInt16 type = reinterpret_cast<UISB*>(*job)->s16(uisb::kImageType);
-    if (type != 4 && type != 7) return;
-    // The job keeps a copy of the palette; the one made goes to the module,
-    // which keeps it with the sequence's own settings.
-    palette_.context = ICMPaletteContext{nullptr, reinterpret_cast<UISB**>(job), 0};
-    set_ = seq->setModule(nullptr, kIndexColorModuleType, kObjCallBacks, 0, 0,
-                          reinterpret_cast<std::intptr_t>(&PreviewPaletteProc),
-                          reinterpret_cast<std::intptr_t>(&palette_)) >= 0;
-  }
-  ~PaletteProc() {
-    if (set_) seq_->setModule(nullptr, kIndexColorModuleType, kObjCallBacks, 0, 0, 0, 0);
-  }
-  PaletteProc(const PaletteProc&) = delete;
-  PaletteProc& operator=(const PaletteProc&) = delete;
-
- private:
-  SSEQ* seq_;
-  PreviewPalette palette_{};
-  bool set_ = false;
-};
-
 // One job's piece through its preview sequence.
 SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   UISB* s = reinterpret_cast<UISB*>(*job);
@@ -246,7 +201,7 @@ SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   const AutoCallbacks callbacks(seq, s, prefs);
   SInt16 result = callbacks.result();
   if (result < 0) return result;
-  const PaletteProc palette(seq, job);
+  const PreviewPaletteProc palette(seq, reinterpret_cast<UISB**>(job));
   seq->setModule(nullptr, kLutModuleType, kObjNoiseRemovalParams, NegativeDisplay(prefs), 0, 0, 0);
   if (PFLM_SetProfileSet2Job(s, prefs) == 0) return -1;
   NEGCFPM_SetNegProfileRef2Job(s, prefs);
