@@ -5,9 +5,11 @@
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/WindowBodies.h>
 
 #include "FilterUI.h"
 #include "PreviewPalette.h"
+#include "PreviewWindowParts.h"
 
 #include <servicore/AutoDensityRange.h>
 #include <servicore/BaseGlobals.h>
@@ -505,6 +507,57 @@ SInt16 WMPWDoRotationCheck() {
   return (turned != s->s16(uisb::kRotation) || mirrored != s->s16(uisb::kMirror)) ? 1 : 0;
 }
 
+namespace {
+
+// The preview's tags through a turn of its image: their pixels read as
+// pixels of the unturned image before the turn and laid on the turned
+// image after it, so each tag stays on what it marked. Without memory for
+// the pixels the tags stay where they were.
+class TagsAcrossTurn {
+ public:
+  TagsAcrossTurn() {
+    const WindowBodies& bodies = GetWindowBodies();
+    const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+    list_ = PWRec() ? gPreviewWindow->tagWindowList : 0;
+    if (!list_ || !image || !bodies.T3_TAGW_GetAllTagWindowPixelLocations || !bodies.T3_TAGW_SetAllTagWindowPixelLocations)
+      return;
+    const SInt16 count = bodies.T3_TAGW_GetAllTagWindowPixelLocations(list_, nullptr, 0);
+    if (count <= 0) return;
+    pixels_ = reinterpret_cast<LPoint*>(NewPtrClear(Size(count) * Size(sizeof(LPoint))));
+    if (!pixels_) return;
+    count_ = bodies.T3_TAGW_GetAllTagWindowPixelLocations(list_, pixels_, count);
+    for (SInt16 i = 0; i < count_; ++i) Map(&pixels_[i], image, PRVMRotatedBufferPoint2OrigBufferPoint);
+  }
+  ~TagsAcrossTurn() {
+    if (pixels_) DisposePtr(reinterpret_cast<Ptr>(pixels_));
+  }
+  TagsAcrossTurn(const TagsAcrossTurn&) = delete;
+  TagsAcrossTurn& operator=(const TagsAcrossTurn&) = delete;
+  void Lay() {
+    const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+    if (!pixels_ || !image) return;
+    for (SInt16 i = 0; i < count_; ++i) Map(&pixels_[i], image, PRVMOrigBufferPoint2RotatedBufferPoint);
+    const WindowBodies& bodies = GetWindowBodies();
+    bodies.T3_TAGW_SetAllTagWindowPixelLocations(list_, pixels_);
+    if (bodies.T3_TAGW_MarkTagWindowListDirty) bodies.T3_TAGW_MarkTagWindowListDirty(list_);
+  }
+
+ private:
+  using PointMap = SInt16 (*)(const PREVIEWIMAGE*, const Point*, Point*);
+  static void Map(LPoint* p, const PREVIEWIMAGE* image, PointMap map) {
+    const Point in{SInt16(p->v), SInt16(p->h)};
+    Point out{};
+    if (map(image, &in, &out) != 1) return;
+    p->h = out.h;
+    p->v = out.v;
+  }
+  long list_ = 0;
+  LPoint* pixels_ = nullptr;
+  SInt16 count_ = 0;
+};
+
+}  // namespace
+
 SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long delay, long start) {
   const PreviewHooks& hooks = GetPreviewHooks();
   if (hooks.WMPWIsBusy()) {
@@ -527,8 +580,10 @@ SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long 
     const SInt16 stopped = StopPreviewUpdateThread();
     if (stopped != 1) return stopped;
     gLeftover = Leftover{};
+    TagsAcrossTurn tags;
     const long record[2] = {0, long(current)};
     hooks.CIMEvent(kCIMRotatePrescan, kCIMTargetPreview, reinterpret_cast<long>(record), 0);
+    tags.Lay();
     return 1;
   }
   const bool wasRunning = gUpdateThread != nullptr;

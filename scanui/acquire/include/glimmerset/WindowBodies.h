@@ -8,6 +8,7 @@
 // given at it. Tests put recorders here.
 #pragma once
 
+#include <pixelmill/LPointType.h>
 #include <pixelmill/LongRectType.h>
 
 #include <toolbox/Controls.h>
@@ -63,6 +64,10 @@ struct WindowBodies {
   // as after a drag.
   void (*T3_TAGW_CloseTagWindow)(long list, WindowRef window, Boolean all);
   void (*T3_TAGW_MarkTagWindowListDirty)(long list);
+  // The tags' image pixels in list order (count entries at most; the
+  // number of tags), and laid again from such an array.
+  SInt16 (*T3_TAGW_GetAllTagWindowPixelLocations)(long list, LPoint* pixels, SInt16 count);
+  void (*T3_TAGW_SetAllTagWindowPixelLocations)(long list, const LPoint* pixels);
   void (*InitPreviewWindow)();
   void (*DrawPreviewWindow)(SInt16 mode);
   void (*HandlePreviewWindowClick)(EventRecord* event, Point local);
