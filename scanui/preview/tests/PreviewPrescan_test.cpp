@@ -114,8 +114,13 @@ TEST_F(PreviewPrescanTest, TheWindowGrowsAfterAPrescanByItsSizeMode) {
   SInt16 lastHeight = 0x7FFF;
   for (const Case c : {Case{1, 100}, Case{2, 85}, Case{3, 70}, Case{4, 0}}) {
     SCOPED_TRACE(c.mode);
+    // Each mode from the same window, cleared of the last mode's larger one.
     SizeWindow(gPreviewWindow->window, 640, 560, true);
     MoveWindow(gPreviewWindow->window, 10, SInt16(bar.bottom + 30), false);
+    SetPortWindowPort(gPreviewWindow->window);
+    Rect all{};
+    GetWindowPortBounds(gPreviewWindow->window, &all);
+    EraseRect(&all);
     Redraw();
     Rect area{};
     GetDisplayArea(&area);
