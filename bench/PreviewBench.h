@@ -89,6 +89,15 @@ class BenchPreview {
     if (SJDBGetUISB(job_, nullptr, &h)) reinterpret_cast<UISB*>(*h)->setS16(uisb::kBrightness, brightness);
   }
 
+  // Colour restoration levels on the job (highlights at 240 of 255, every
+  // channel), so its display runs the restoration pass too.
+  void Restore() {
+    Handle h = nullptr;
+    if (!SJDBGetUISB(job_, nullptr, &h)) return;
+    auto* s = reinterpret_cast<UISB*>(*h);
+    for (std::size_t c = 0; c < 4; ++c) s->set16(uisb::kRestoreValues + 8 + 2 * c, 240 * 257);
+  }
+
  private:
   SInt16 resFile_ = 0;
   SJDBJobID job_ = 0;

@@ -5,6 +5,7 @@
 // changed rectangle, on a 2000 x 3000 and a 600 x 900 preview. After the
 // timed passes the display is compared, pixel for pixel, with one pass over
 // a cleared display: a pass that skipped part of the area fails the run.
+// One case gives the job colour restoration levels as well (one more pass).
 // RecomputeAndDraw adds what the window then shows after a frame edit: the
 // image at its zoom level, the job frames over it (the edited job's and a
 // row of others), the darkest and brightest markers and one step of the
@@ -47,6 +48,7 @@ class Preview {
   }
   ~Preview() { TermPreviewScenarioList(); }
   void Edit(SInt16 brightness) { preview_.Edit(brightness); }
+  void Restore() { preview_.Restore(); }
   SJDBJobID AddJob(const LONGRECT& frame) { return preview_.AddJob(frame); }
 
  private:
@@ -112,6 +114,7 @@ void Recompute(benchmark::State& state) {
   const SInt32 width = SInt32(state.range(0)), height = SInt32(state.range(1));
   const bool small = state.range(2) != 0;
   Preview preview(width, height, small);
+  if (state.range(3) != 0) preview.Restore();
   const SInt32 left = small ? width / 2 : 0, top = small ? height / 2 : 0;
   const SInt32 right = small ? left + kSmallSide : width, bottom = small ? top + kSmallSide : height;
   const LONGRECT changed{Pixels2InterUnits(kResolution, left), Pixels2InterUnits(kResolution, top),
@@ -237,11 +240,12 @@ BENCHMARK(RecomputeAndDraw)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Recompute)
-    ->ArgNames({"width", "height", "small"})
-    ->Args({2000, 3000, 0})
-    ->Args({2000, 3000, 1})
-    ->Args({600, 900, 0})
-    ->Args({600, 900, 1})
+    ->ArgNames({"width", "height", "small", "restored"})
+    ->Args({2000, 3000, 0, 0})
+    ->Args({2000, 3000, 0, 1})
+    ->Args({2000, 3000, 1, 0})
+    ->Args({600, 900, 0, 0})
+    ->Args({600, 900, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

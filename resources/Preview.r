@@ -1,17 +1,19 @@
 // Module tables of the preview. The preview image buffer 'r8  ' (three
-// bytes a pixel, red, green, blue) and the display buffer 'd2  ' (four
-// bytes a pixel, pad, red, green, blue) are fixed buffers shared by every
-// sequence of the preview: each row of an image sits at its place in them,
-// so a sequence run over a rectangle reads and writes that rectangle only.
-// The preview keeps them in one buffer list, allocated from table 139 with
-// a share per byte of a pixel (3 and 4) and the unit the preview's size
-// needs; the sequences below find them there by type.
+// bytes a pixel, red, green, blue), the restored image 'r8r ' (the same
+// layout) and the display buffer 'd2  ' (four bytes a pixel, pad, red,
+// green, blue) are fixed buffers shared by every sequence of the preview:
+// each row of an image sits at its place in them, so a sequence run over a
+// rectangle reads and writes that rectangle only. The preview keeps them in
+// one buffer list, allocated from table 139 with a share per byte of a
+// pixel (3, 3 and 4) and the unit the preview's size needs; the sequences
+// below find them there by type.
 
 // The preview buffers (the display chain over the whole preview).
 resource 'ssqN' (139, "Preview buffers") {
-  long 3;
+  long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -64,52 +66,61 @@ resource 'ssqN' (132, "Stored preview into the preview buffer, high-depth previe
 // matched, 9 without colour management) at either depth; the tone module
 // stands aside when every table is the identity. The automatic shadow,
 // highlight and midtone read the preview image through their tap ahead of
-// the tone module, which shows what they found in the same run.
+// the tone module, which shows what they found in the same run. The colour
+// restoration ('acrl', its levels only) reads the preview image too, finds
+// the automatic restoration there, and writes the restored image that the
+// tone module reads; at the identity it stands aside as well.
 resource 'ssqN' (8227, "Preview display, colour") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8355, "Preview display, colour, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8232, "Preview display, colour, matched") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8360, "Preview display, colour, matched, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8233, "Preview display, colour, no colour management") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8361, "Preview display, colour, no colour management, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -117,37 +128,41 @@ resource 'ssqN' (8361, "Preview display, colour, no colour management, high-dept
 // then the job's palette (made from the job's area of the preview when the
 // job has none yet); the display module shows the palette's colours.
 resource 'ssqN' (8228, "Preview display, indexed colour") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8356, "Preview display, indexed colour, high-depth preview") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8231, "Preview display, indexed colour, second kind") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8359, "Preview display, indexed colour, second kind, high-depth preview") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }

@@ -495,6 +495,14 @@ void ReadoutWindowBodies(WindowBodies& b) {
     FSSpec file{};
     if (StoredPreviewFile(job, &file)) T3_TAGW_ReadAllTagWindowsFromFile(list, &file);
   };
+  b.T3_TAGW_GetAllTagWindowPixelLocations = [](long list, LPoint* pixels, SInt16 count) -> SInt16 {
+    const SInt16 n = T3_TAGW_NumTagWindows(list);
+    if (n > 0 && pixels && count >= n) T3_TAGW_GetAllTagWindowPixelLocations(list, pixels);
+    return n;
+  };
+  b.T3_TAGW_SetAllTagWindowPixelLocations = [](long list, const LPoint* pixels) {
+    T3_TAGW_SetAllTagWindowPixelLocations(list, pixels);
+  };
   b.T3_TAGW_IsTagWindow = T3_TAGW_IsTagWindow;
   b.T3_TAGW_HandleEventTagWindow = T3_TAGW_HandleEventTagWindow;
   b.T3_TAGW_DrawTagWindow = [](long list, WindowRef window) { T3_TAGW_DrawTagWindow(list, window); };

@@ -1,5 +1,5 @@
-// The preview buffers: one list from table 139 ('r8  ' three bytes a
-// pixel, 'd2  ' four), registered as the preview scenario's buffer
+// The preview buffers: one list from table 139 ('r8  ' and 'r8r ' three
+// bytes a pixel, 'd2  ' four), registered as the preview scenario's buffer
 // reference and as the buffers the preview files save from.
 #include <glimmerset/PreviewBuffer.h>
 
@@ -59,6 +59,7 @@ SInt16 PRVMAllocatePreviewBuffers(SInt64 pixels) {
   if (!table) return kSSEQNoTableErr;
   BufferListRef list = BUFMAllocateBuffers(table, long(pixels), 0, 0, 1);
   const bool whole = list && BUFMGetBufferSize(list, kPreviewImageBuffer) >= Size(pixels) * 3 &&
+                     BUFMGetBufferSize(list, kPreviewRestoredBuffer) >= Size(pixels) * 3 &&
                      BUFMGetBufferSize(list, kPreviewDisplayBuffer) >= Size(pixels) * 4;
   Handle imageBuf = whole ? NewHandleClear(sizeof(IMAGEBUF)) : nullptr;
   auto scenario = reinterpret_cast<ScenarioHandle>(imageBuf ? NewHandleClear(sizeof(ScenarioInfo)) : nullptr);
@@ -143,7 +144,7 @@ SInt32 PRVMImageRowBytes() {
 SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt32 imageRowBytes) {
   if (!gList || width <= 0 || height <= 0 || (imageRowBytes != 0 && imageRowBytes < SInt64(width) * 3)) return 0;
   const UInt32 stamp = TickCount() | 0x80000000u;
-  for (BufferType type : {kPreviewImageBuffer, kPreviewDisplayBuffer}) {
+  for (BufferType type : {kPreviewImageBuffer, kPreviewRestoredBuffer, kPreviewDisplayBuffer}) {
     BufferLayoutRec* layout = LayoutOf(type);
     if (!layout) return 0;
     const SInt64 rowBytes = type == kPreviewDisplayBuffer ? SInt64(width) * 4

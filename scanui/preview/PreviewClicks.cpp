@@ -384,6 +384,7 @@ void HandleCheckAuxLines(MenuRef menu, SInt16 item) {
 
 void PreviewMenuOwners(MenuOwners& o) {
   PreviewViewMenuOwners(o);
+  o.DoResizeToFit = DoResizeToFit;
   o.HandleZoomButtonClick = HandleZoomButtonClick;
   o.HandlePrefEffectChoice = HandlePrefEffectChoice;
   o.HandleCheckAuxLines = HandleCheckAuxLines;

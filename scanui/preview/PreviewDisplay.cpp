@@ -1,17 +1,18 @@
 // The display buffer recomputed piece by piece: the cache of preview
 // sequences, the update lists and the one update thread.
 #include <glimmerset/AutoFunctions.h>
-#include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/WindowBodies.h>
 
 #include "FilterUI.h"
+#include "PreviewPalette.h"
+#include "PreviewWindowParts.h"
 
 #include <servicore/AutoDensityRange.h>
 #include <servicore/BaseGlobals.h>
-#include <servicore/ColorModules.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FilterModule.h>
 #include <servicore/JobDatabase.h>
@@ -40,8 +41,6 @@ constexpr long kDefaultDelay = 15;
 constexpr int kFourthBlock = 3;
 // The job's automatic density range is still to be found.
 constexpr UInt16 kADRRequest = 0x2;
-// The palette procedure's answer without its record.
-constexpr SInt16 kPaletteProcErr = -21626;
 
 DListID gScenarioList = nullptr;
 MUpdatePWThread* gUpdateThread = nullptr;
@@ -196,48 +195,6 @@ class FilterDisplay {
   bool switchedOff_ = false;
 };
 
-// The indexed-colour module's palette procedure for a display run: the
-// palette is made from the job's area of the preview. The module reads the
-// one made from the record's first field.
-struct PreviewPalette {
-  ICMPaletteRecord record;
-  ICMPaletteContext context;
-};
-
-SInt16 PreviewPaletteProc(long refCon, LONGRECT* area, LONGRECT* secondArea, IMAGEBUF* image) {
-  auto* p = reinterpret_cast<PreviewPalette*>(refCon);
-  if (!p) return kPaletteProcErr;
-  const SInt16 result = ICM256ColorPalettePreview(long(&p->context), area, secondArea, image);
-  p->record.palette = result == 1 && p->context.palette ? HandleToID(p->context.palette) : 0;
-  return result;
-}
-
-// Indexed jobs (types 4 and 7) get the palette procedure for the length of
-// a run; the cached sequence keeps no pointer to the record afterwards.
-class PaletteProc {
- public:
-  PaletteProc(SSEQ* seq, Handle job) : seq_(seq) {
-    const SInt16 type = reinterpret_cast<UISB*>(*job)->s16(uisb::kImageType);
-    if (type != 4 && type != 7) return;
-    // The job keeps a copy of the palette; the one made goes to the module,
-    // which keeps it with the sequence's own settings.
-    palette_.context = ICMPaletteContext{nullptr, reinterpret_cast<UISB**>(job), 0};
-    set_ = seq->setModule(nullptr, kIndexColorModuleType, kObjCallBacks, 0, 0,
-                          reinterpret_cast<std::intptr_t>(&PreviewPaletteProc),
-                          reinterpret_cast<std::intptr_t>(&palette_)) >= 0;
-  }
-  ~PaletteProc() {
-    if (set_) seq_->setModule(nullptr, kIndexColorModuleType, kObjCallBacks, 0, 0, 0, 0);
-  }
-  PaletteProc(const PaletteProc&) = delete;
-  PaletteProc& operator=(const PaletteProc&) = delete;
-
- private:
-  SSEQ* seq_;
-  PreviewPalette palette_{};
-  bool set_ = false;
-};
-
 // One job's piece through its preview sequence.
 SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   UISB* s = reinterpret_cast<UISB*>(*job);
@@ -246,7 +203,7 @@ SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   const AutoCallbacks callbacks(seq, s, prefs);
   SInt16 result = callbacks.result();
   if (result < 0) return result;
-  const PaletteProc palette(seq, job);
+  const PreviewPaletteProc palette(seq, reinterpret_cast<UISB**>(job));
   seq->setModule(nullptr, kLutModuleType, kObjNoiseRemovalParams, NegativeDisplay(prefs), 0, 0, 0);
   if (PFLM_SetProfileSet2Job(s, prefs) == 0) return -1;
   NEGCFPM_SetNegProfileRef2Job(s, prefs);
@@ -550,6 +507,57 @@ SInt16 WMPWDoRotationCheck() {
   return (turned != s->s16(uisb::kRotation) || mirrored != s->s16(uisb::kMirror)) ? 1 : 0;
 }
 
+namespace {
+
+// The preview's tags through a turn of its image: their pixels read as
+// pixels of the unturned image before the turn and laid on the turned
+// image after it, so each tag stays on what it marked. Without memory for
+// the pixels the tags stay where they were.
+class TagsAcrossTurn {
+ public:
+  TagsAcrossTurn() {
+    const WindowBodies& bodies = GetWindowBodies();
+    const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+    list_ = PWRec() ? gPreviewWindow->tagWindowList : 0;
+    if (!list_ || !image || !bodies.T3_TAGW_GetAllTagWindowPixelLocations || !bodies.T3_TAGW_SetAllTagWindowPixelLocations)
+      return;
+    const SInt16 count = bodies.T3_TAGW_GetAllTagWindowPixelLocations(list_, nullptr, 0);
+    if (count <= 0) return;
+    pixels_ = reinterpret_cast<LPoint*>(NewPtrClear(Size(count) * Size(sizeof(LPoint))));
+    if (!pixels_) return;
+    count_ = bodies.T3_TAGW_GetAllTagWindowPixelLocations(list_, pixels_, count);
+    for (SInt16 i = 0; i < count_; ++i) Map(&pixels_[i], image, PRVMRotatedBufferPoint2OrigBufferPoint);
+  }
+  ~TagsAcrossTurn() {
+    if (pixels_) DisposePtr(reinterpret_cast<Ptr>(pixels_));
+  }
+  TagsAcrossTurn(const TagsAcrossTurn&) = delete;
+  TagsAcrossTurn& operator=(const TagsAcrossTurn&) = delete;
+  void Lay() {
+    const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+    if (!pixels_ || !image) return;
+    for (SInt16 i = 0; i < count_; ++i) Map(&pixels_[i], image, PRVMOrigBufferPoint2RotatedBufferPoint);
+    const WindowBodies& bodies = GetWindowBodies();
+    bodies.T3_TAGW_SetAllTagWindowPixelLocations(list_, pixels_);
+    if (bodies.T3_TAGW_MarkTagWindowListDirty) bodies.T3_TAGW_MarkTagWindowListDirty(list_);
+  }
+
+ private:
+  using PointMap = SInt16 (*)(const PREVIEWIMAGE*, const Point*, Point*);
+  static void Map(LPoint* p, const PREVIEWIMAGE* image, PointMap map) {
+    const Point in{SInt16(p->v), SInt16(p->h)};
+    Point out{};
+    if (map(image, &in, &out) != 1) return;
+    p->h = out.h;
+    p->v = out.v;
+  }
+  long list_ = 0;
+  LPoint* pixels_ = nullptr;
+  SInt16 count_ = 0;
+};
+
+}  // namespace
+
 SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long delay, long start) {
   const PreviewHooks& hooks = GetPreviewHooks();
   if (hooks.WMPWIsBusy()) {
@@ -572,8 +580,10 @@ SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long 
     const SInt16 stopped = StopPreviewUpdateThread();
     if (stopped != 1) return stopped;
     gLeftover = Leftover{};
+    TagsAcrossTurn tags;
     const long record[2] = {0, long(current)};
     hooks.CIMEvent(kCIMRotatePrescan, kCIMTargetPreview, reinterpret_cast<long>(record), 0);
+    tags.Lay();
     return 1;
   }
   const bool wasRunning = gUpdateThread != nullptr;

@@ -19,6 +19,7 @@
 
 #include <toolbox/Memory.h>
 
+#include <algorithm>
 #include <new>
 
 namespace pw_prescan {
@@ -56,7 +57,8 @@ void HandlePrescanClick() {
   const PreviewHooks& hooks = GetPreviewHooks();
   if (hooks.WMPWIsBusy()) return;
   UIPB* prefs = PWPrefs();
-  if (!prefs) return;
+  PreviewWindowRecord* pw = PWRec();
+  if (!prefs || !pw) return;
   if (SEMTestFuncReady(kPrescanReadyTicks, nullptr, 0, 0, 0) != 1) {
     hooks.WMPWSetupMaterialMenuButton(prefs->s16(uipb::kMaterial));
     ErrorMessage(FourCC("PW02"), 2, 1, kPWEngineNotReadyErr, 1);
@@ -71,8 +73,14 @@ void HandlePrescanClick() {
     return;
   }
   hooks.ReBuildViewMenu();
+  // The prescan is made for the display of the window it will be shown in.
+  Rect port{};
+  GetWindowPortBounds(pw->window, &port);
+  long width = port.right - port.left, height = port.bottom - port.top;
+  WMPWGetPWPostPrescanSize(pw->window, prefs->s16(uipb::kPrefWord104), &width, &height);
+  const Rect sized{0, 0, SInt16(std::min<long>(height, 0x7FFF)), SInt16(std::min<long>(width, 0x7FFF))};
   Rect display{};
-  hooks.WM_GetPWDisplayRect(&display);
+  WMPWGetRect(&display, kPWPartImage, &sized);
   SInt16 fullPageResolution = 0;
   Rect fullPage{};
   PRVMGetFullPagePreviewInfo(&fullPageResolution, &fullPage);
@@ -105,6 +113,7 @@ void HandlePostPrescanClick(long result) {
   if (!pw) return;
   PWPortScope port;
   if (result == 1) {
+    DoAutoMaxWindow(pw->window, PWPrefs() ? PWPrefs()->s16(uipb::kPrefWord104) : 0);
     SetScrollValue();
     PrepareDisplayBufferWithThread(nullptr, 0, kAtOnce, kAtOnce);
     DrawRuler();

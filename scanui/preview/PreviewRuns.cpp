@@ -6,6 +6,8 @@
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewRuns.h>
 
+#include "PreviewPalette.h"
+
 #include <servicore/BaseGlobals.h>
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
@@ -30,6 +32,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -169,7 +172,8 @@ SInt16 Build(Sequence* s, SInt16 id) {
 
 // The steps both runs share, from the image information to the finish.
 struct RunOptions {
-  bool scratch;
+  bool scratch;  // the scan module gets the list's scratch buffer
+  bool palette;  // indexed settings get the palette procedure
   bool resolutionQuery;
   bool background;
 };
@@ -201,6 +205,8 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
     else
       scratch = nullptr;
   }
+  std::optional<PreviewPaletteProc> palette;
+  if (o.palette) palette.emplace(seq, settings);
   ImageInfo info{-1, -1, SInt32(0x80000004)};
   status = seq->imageInfo(&info);
   bool locked = false;
@@ -276,7 +282,7 @@ void prvmSetProgressBarStatus(ProgBase* progress, ConstStr255Param text) {
 SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
                         ProgBase* progress, FILEREADRESULT* result, SInt16, SInt16, long option) {
   return RunSteps(bufRef, id, settings, prefs, model, image, progress, result, (option & 1) == 0,
-                  RunOptions{true, true, false});
+                  RunOptions{true, true, true, false});
 }
 
 SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
@@ -291,7 +297,7 @@ SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SI
 
 SInt16 PRVMDoBKPreviewSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
                            ProgBase* progress, FILEREADRESULT* result) {
-  return RunSteps(bufRef, id, settings, prefs, model, image, progress, result, true, RunOptions{false, false, true});
+  return RunSteps(bufRef, id, settings, prefs, model, image, progress, result, true, RunOptions{false, false, false, true});
 }
 
 SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT* jobFrame, PREVIEWIMAGE* image,

@@ -451,6 +451,48 @@ TEST_F(ChartDisplay, AutomaticShadowAndHighlightAreComputedWhenTheJobsPieceIsRec
   EXPECT_EQ(Settings(job)->u16(uisb::kShadow), 1234);
 }
 
+// Automatic colour restoration switched on: the recomputed piece clips the
+// wedge's histograms into the job's restoration levels (combined and per
+// channel), records the overview's stage, and the display shows the wedge
+// stretched by them; the classic levels stay as they were.
+TEST_F(ChartDisplay, AutomaticColourRestorationIsComputedWhenTheJobsPieceIsRecomputed) {
+  const SJDBJobID job = WedgeJob();
+  UISB* s = Settings(job);
+  s->set16(uisb::kRestoreAuto, 0x0001);
+  const UInt16 shadow = s->u16(uisb::kShadow), highlight = s->u16(uisb::kHighlight);
+  const auto [low, high] = Ends(job, kPreviewImageBuffer);
+  ASSERT_LT(low + 100, high) << "the wedge is in the preview";
+  Update();
+  s = Settings(job);
+  for (std::size_t c = 0; c < 4; ++c) {
+    EXPECT_NEAR(s->u16(uisb::kRestoreValues + 2 * c), low * 257, 3 * 257) << "shadow " << c;
+    EXPECT_NEAR(s->u16(uisb::kRestoreValues + 8 + 2 * c), high * 257, 3 * 257) << "highlight " << c;
+  }
+  EXPECT_EQ(s->u16(uisb::kRestoreAuto), 0x0001 | (kAutoStageOverview << 1));
+  EXPECT_EQ(shadow, s->u16(uisb::kShadow));
+  EXPECT_EQ(highlight, s->u16(uisb::kHighlight));
+  const auto [shownLow, shownHigh] = Ends(job, kPreviewDisplayBuffer);
+  EXPECT_LE(shownLow, 3);
+  EXPECT_GE(shownHigh, 252);
+}
+
+// Restoration levels the user set (automatic off) are shown too.
+TEST_F(ChartDisplay, RestorationLevelsOfTheJobAreShown) {
+  const SJDBJobID job = WedgeJob();
+  const auto [low, high] = Ends(job, kPreviewImageBuffer);
+  Update();
+  EXPECT_EQ(Ends(job, kPreviewDisplayBuffer), std::make_pair(low, high)) << "identity levels change nothing";
+  UISB* s = Settings(job);
+  for (std::size_t c = 0; c < 4; ++c) {
+    s->set16(uisb::kRestoreValues + 2 * c, UInt16(low * 257));
+    s->set16(uisb::kRestoreValues + 8 + 2 * c, UInt16(high * 257));
+  }
+  Update();
+  const auto [shownLow, shownHigh] = Ends(job, kPreviewDisplayBuffer);
+  EXPECT_LE(shownLow, 3);
+  EXPECT_GE(shownHigh, 252);
+}
+
 // A job waiting for its automatic density range gets it on the way.
 TEST_F(ChartDisplay, APendingDensityRangeIsFoundWhenTheJobsPieceIsRecomputed) {
   const SJDBJobID job = WedgeJob();

@@ -14,6 +14,7 @@
 #include <toolbox/Time.h>
 
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -92,6 +93,78 @@ TEST_F(PreviewPrescanTest, ThePrescanButtonPrescansEverySelectedJobInTurn) {
   EXPECT_FALSE(Prescanned(unselected));
   EXPECT_EQ(kPWToolFrame, gPWCurrentTool);
   Picture("after_prescan");
+}
+
+// After a prescan the window grows by the size mode of the parameter block
+// (byte 104): to the screen less its margins (1), 85 % of that (2), 70 % (3),
+// or not at all (4). The prescan is made for the image area of a window of
+// that size; shown, it is whole, the window never larger than the mode
+// allows, and on its screen.
+TEST_F(PreviewPrescanTest, TheWindowGrowsAfterAPrescanByItsSizeMode) {
+  const Rect screen = (*GetMainDevice())->gdRect;
+  Rect bar{};
+  TBGetMenuBarRect(&bar);
+  const long across = screen.right - screen.left - 40, down = screen.bottom - screen.top - (bar.bottom - bar.top) - 40;
+  // The image area's margins in the window ('RECT' 18010).
+  constexpr long kAcross = 24 + 16, kDown = 70 + 36;
+  struct Case {
+    SInt16 mode;
+    long percent;  // of the screen less its margins; 0: the window as it is
+  };
+  SInt16 lastHeight = 0x7FFF;
+  for (const Case c : {Case{1, 100}, Case{2, 85}, Case{3, 70}, Case{4, 0}}) {
+    SCOPED_TRACE(c.mode);
+    // Each mode from the same window, cleared of the last mode's larger one.
+    SizeWindow(gPreviewWindow->window, 640, 560, true);
+    MoveWindow(gPreviewWindow->window, 10, SInt16(bar.bottom + 30), false);
+    SetPortWindowPort(gPreviewWindow->window);
+    Rect all{};
+    GetWindowPortBounds(gPreviewWindow->window, &all);
+    EraseRect(&all);
+    Redraw();
+    Rect area{};
+    GetDisplayArea(&area);
+    Overview(1800 * 1800, area);  // room for a prescan as large as the screen
+    gTogglePWZoomInOut = 1;
+    prefs_.setS16(uipb::kPrefWord104, c.mode);
+    SJDB_SetJobSelection(job_, 1);
+    ClickControl(gPreviewWindow->prescanButton);
+    ASSERT_NE(nullptr, gPrescanMT);
+    const long allowedW = c.percent ? across * c.percent / 100 : 640, allowedH = c.percent ? down * c.percent / 100 : 560;
+    const Rect display = gPrescanMT->fDisplayRect;
+    EXPECT_EQ(allowedW - kAcross, display.right - display.left);
+    EXPECT_EQ(allowedH - kDown, display.bottom - display.top);
+    Finish();
+    ASSERT_TRUE(Prescanned(job_));
+    // The prescan shown in the preview, then the step after a prescan.
+    const LONGRECT frame = Job()->rect(uisb::kScanFrame);
+    PREVIEWIMAGE* image = PRVMGetPreviewImage();
+    ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, &frame, image,
+                                      nullptr, job_));
+    HandlePostPrescanClick(1);
+    Rect port{}, structure{};
+    GetWindowPortBounds(gPreviewWindow->window, &port);
+    GetWindowBounds(gPreviewWindow->window, kWindowStructureRgn, &structure);
+    const SInt16 w = SInt16(port.right - port.left), h = SInt16(port.bottom - port.top);
+    Update();
+    Picture("after_prescan_mode_" + std::to_string(c.mode));
+    if (c.percent == 0) {
+      EXPECT_EQ(640, w);
+      EXPECT_EQ(560, h);
+      continue;
+    }
+    EXPECT_LE(w, allowedW);
+    EXPECT_LE(h, allowedH);
+    // The job is square: its prescan takes the height the mode allows.
+    EXPECT_GE(h, allowedH * 9 / 10);
+    EXPECT_LT(h, lastHeight) << "a smaller mode, a smaller window";
+    lastHeight = h;
+    EXPECT_GE(w - kAcross, image->bounds.right - image->bounds.left) << "the image is shown whole";
+    EXPECT_GE(h - kDown, image->bounds.bottom - image->bounds.top);
+    EXPECT_GE(structure.top, screen.top);
+    EXPECT_LE(structure.bottom, screen.bottom);
+    EXPECT_LE(structure.right, screen.right);
+  }
 }
 
 TEST_F(PreviewPrescanTest, NothingStartsWhileBusyOrWithoutASelectedJob) {

@@ -107,6 +107,63 @@ TEST_F(PreviewTagsTest, IndicatorsAreDrawnWhenThePreviewToolWordAsksForThem) {
   EXPECT_FALSE(DarkPlateAt(spot));
 }
 
+// A job's turn or mirror turns the prescan the preview shows; every tag
+// stays on the spot of the chart it marked, its indicator drawn there.
+TEST_F(PreviewTagsTest, TagsFollowTheImageWhenItIsTurnedOrMirrored) {
+  Rect area{};
+  GetDisplayArea(&area);
+  LPoint first{}, second{};
+  ASSERT_NE(nullptr, TagAt(Point{SInt16(area.top + 60), SInt16(area.left + 60)}, &first));
+  ASSERT_NE(nullptr, TagAt(Point{SInt16(area.top + 200), SInt16(area.left + 130)}, &second));
+  // The preview shows the job's prescan, and the bus turns it as the
+  // preview's handler does.
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  image->flags = kPVKindPrescan;
+  image->job = UInt32(job_);
+  gPreviewWindow->viewMode = 2;
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.WMPWGetViewMode = []() -> SInt16 { return gPreviewWindow->viewMode; };
+  hooks.CIMEvent = [](SInt16 message, SInt16, long, long) -> SInt16 {
+    Handle h = nullptr;
+    if (message != kCIMRotatePrescan || !SJDBGetUISB(SJDBGetCur(), nullptr, &h)) return 0;
+    const UISB* s = reinterpret_cast<const UISB*>(*h);
+    return PRVMRotatePrescan(reinterpret_cast<long>(PRVMGetPreviewBuffers()), nullptr, nullptr,
+                             s->s16(uisb::kRotation), s->s16(uisb::kMirror));
+  };
+  SetPreviewHooks(&hooks);
+  auto colourAt = [](const LPoint& p) {
+    const auto pixels = PreviewPixels();
+    const PREVIEWIMAGE* i = PRVMGetPreviewImage();
+    const std::size_t at = (std::size_t(p.v) * std::size_t(i->bounds.right - i->bounds.left) + std::size_t(p.h)) * 3;
+    return std::vector<UInt8>(pixels.begin() + long(at), pixels.begin() + long(at) + 3);
+  };
+  const std::vector<UInt8> firstColour = colourAt(first), secondColour = colourAt(second);
+  ASSERT_NE(firstColour, secondColour) << "two different patches";
+  struct Turn {
+    SInt16 rotation, mirror;
+  };
+  for (const Turn t : {Turn{90, 0}, Turn{180, 1}, Turn{270, 0}, Turn{0, 1}, Turn{0, 0}}) {
+    SCOPED_TRACE(std::to_string(t.rotation) + (t.mirror ? " mirrored" : ""));
+    Job()->setS16(uisb::kRotation, t.rotation);
+    Job()->setS16(uisb::kMirror, t.mirror);
+    ASSERT_EQ(1, PrepareDisplayBuffer(nullptr, 0));
+    ASSERT_EQ(UInt32(t.rotation / 90), (image->flags & kPVRotationMask) >> kPVRotationShift) << "the image turned";
+    const std::vector<LPoint> now = Pixels();
+    ASSERT_EQ(2u, now.size());
+    EXPECT_EQ(firstColour, colourAt(now[0]));
+    EXPECT_EQ(secondColour, colourAt(now[1]));
+    EXPECT_EQ(1, T3_TAGW_IsTagWindowListDirty(List()));
+    if (t.rotation == 90) {
+      Update();
+      prefs_.setS16(uipb::kPreviewTool, 1);
+      Picture("tags_turned_90");
+    }
+  }
+  const std::vector<LPoint> back = Pixels();
+  EXPECT_EQ(first.h, back[0].h);
+  EXPECT_EQ(first.v, back[0].v);
+}
+
 TEST_F(PreviewTagsTest, TagsComeBackWithTheStoredPreview) {
   Rect area{};
   GetDisplayArea(&area);

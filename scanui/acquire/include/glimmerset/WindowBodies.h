@@ -69,6 +69,10 @@ struct WindowBodies {
   WindowRef (*T3_TAGW_NewTagWindow)(long list, const Point* where, const LPoint* pixel, SInt16 number);
   SInt16 (*T3_TAGW_ShowTagWindow)(long list, WindowRef window);
   SInt16 (*T3_TAGW_ShowTagWindowIndicator)(long list, WindowRef window);
+  // The tags' image pixels in list order (count entries at most; the
+  // number of tags), and laid again from such an array.
+  SInt16 (*T3_TAGW_GetAllTagWindowPixelLocations)(long list, LPoint* pixels, SInt16 count);
+  void (*T3_TAGW_SetAllTagWindowPixelLocations)(long list, const LPoint* pixels);
   void (*InitPreviewWindow)();
   void (*DrawPreviewWindow)(SInt16 mode);
   void (*HandlePreviewWindowClick)(EventRecord* event, Point local);

@@ -3,8 +3,10 @@
 // prescan read it, turned and mirrored as the preview image's flags say)
 // and the display buffer ('d2  ', four bytes a pixel, 0RGB: each job's
 // frame area with that job's settings applied, the bed outside the frames
-// as scanned). Both are laid out alike: same width, height and pixel
-// positions, so a rectangle of one is the same rectangle of the other.
+// as scanned). Between the two, a job's colour restoration writes the
+// restored image ('r8r ', laid out as the preview image) that its tone
+// then reads. All are laid out alike: same width, height and pixel
+// positions, so a rectangle of one is the same rectangle of the others.
 //
 // The list is also the preview scenario's buffer reference
 // (BaseGetPreviewBufRef), which is how the pipeline's preview sequences and
@@ -18,8 +20,9 @@
 
 constexpr BufferType kPreviewImageBuffer = FourCC("r8  ");
 constexpr BufferType kPreviewDisplayBuffer = FourCC("d2  ");
+constexpr BufferType kPreviewRestoredBuffer = FourCC("r8r ");
 
-// Allocates both buffers for images of up to `pixels` pixels (at least one
+// Allocates the buffers for images of up to `pixels` pixels (at least one
 // row of 16 pixels) and registers the list as the preview scenario's buffer
 // reference. 1, or -108 when memory runs out (nothing is kept then). Buffers
 // allocated before are freed first.

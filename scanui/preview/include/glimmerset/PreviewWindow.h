@@ -98,6 +98,22 @@ CGrafPtr WMPWGetPWPort();
 // Installs the preview window's entries in the window bodies.
 void PreviewWindowBodies(WindowBodies& bodies);
 
+// ---- Window size -----------------------------------------------------------------
+// The zoom box: with the fit toggle set, the window takes the size that
+// shows the whole preview image (at least 560 wide; with keepLarger, no
+// side shrinks, and a window already that large stays); the size it had is
+// kept and the toggle cleared. With the toggle clear, the window goes back
+// to the kept size and the toggle is set.
+void DoResizeToFit(SInt16 keepLarger);
+// After a prescan, size modes 1 to 3: the window fits its image without
+// shrinking and is moved back onto its screen when it went past an edge.
+// Every mode redraws the window without the image. 1.
+SInt16 DoAutoMaxWindow(WindowRef window, SInt16 mode);
+// The window's size after a prescan: its screen less 40 pixels across and
+// less the menu bar and 40 pixels down (mode 1), 85 % of that (2), 70 % (3),
+// or its port's size now (4); any other mode leaves the outputs alone.
+void WMPWGetPWPostPrescanSize(WindowRef window, SInt16 mode, long* width, long* height);
+
 // ---- Drawing ---------------------------------------------------------------------
 // The whole window with the parameter block's display flags; the image
 // and the items over it only when drawImage is non-zero.
