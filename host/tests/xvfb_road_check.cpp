@@ -2,12 +2,15 @@
 // manager (openbox): Quasset runs on the desktop display on the simulated
 // scanner; the test answers the calibration reminder with Later, presses
 // Preview, waits for the chart in the preview window, draws a frame on it
-// with the Frame tool, presses Scan, names the file in the save dialog and
-// waits until the windows come back, all with real pointer clicks, drags and
-// keys at the controls' places (read from the layouts Quasset shows), then
-// quits with Control-Q. It checks the TIFF written, that the windows fit the
-// screen, that no warm-up wait comes between and that Quasset ended
-// cleanly, and keeps a picture of the screen at each step.
+// with the Frame tool, raises the job's brightness in the brightness tool
+// opened from the settings window, presses Scan, names the file in the save
+// dialog and waits until the windows come back, all with real pointer
+// clicks, drags and keys at the controls' places (read from the layouts
+// Quasset shows), then quits with Control-Q. It checks the TIFF written (the
+// frame's part of the chart, brighter than the screen showed it before the
+// change), that the windows fit the screen, that no warm-up wait comes
+// between and that Quasset ended cleanly, and keeps a picture of the screen
+// at each step.
 
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
@@ -48,15 +51,32 @@ constexpr SInt16 kCalibrationAlert = 6300, kLaterItem = 5;
 // The frame drawn: from and to, in the preview window's content, over the
 // chart's top left part.
 constexpr int kFrameFromH = 60, kFrameFromV = 110, kFrameToH = 260, kFrameToV = 280;
+// The settings window shows the expand button at its left margin 17 pixels
+// below the top of the category caption; its first tool row (density
+// range) 39 pixels below its resource's place and the next rows 24 pixels
+// apart, the brightness row third after it.
+constexpr SInt16 kCategoryCaption = 187, kExpandButton = 16158, kDensityRangeButton = 128;
+constexpr int kExpandLeft = 10, kExpandBelowCaption = 17, kToolRowOffset = 39, kToolRowHeight = 24;
+constexpr int kBrightnessRow = 3;
+// The tool dialog places its screen's items from the top
+// left corner of its anchor item; OK is its first item.
+constexpr SInt16 kToolDialog = 16500, kScreenAnchorItem = 28, kOKItem = 1;
+constexpr SInt16 kBrightnessScreen = 16560, kBrightnessField = 3;
+constexpr const char* kBrightnessTool = "Tools: Brightness and Contrast";
+// The brightness typed, of -100 to 100.
+constexpr const char* kBrightness = "60";
 
 struct Point2 {
   int h = 0, v = 0;
 };
 
-Point2 Centre(const UInt8* rect) {
-  const int top = be::GetS16(rect), left = be::GetS16(rect + 2);
-  const int bottom = be::GetS16(rect + 4), right = be::GetS16(rect + 6);
-  return Point2{(left + right) / 2, (top + bottom) / 2};
+struct Box {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  Point2 Centre() const { return Point2{(left + right) / 2, (top + bottom) / 2}; }
+};
+
+Box ReadBox(const UInt8* rect) {
+  return Box{be::GetS16(rect), be::GetS16(rect + 2), be::GetS16(rect + 4), be::GetS16(rect + 6)};
 }
 
 // The framework's resources as Quasset reads them.
@@ -72,71 +92,128 @@ class Layouts {
   }
   bool Open() const { return file_ > 0; }
 
-  // The centre of a control in its window's content.
-  Point2 Control(SInt16 id) const {
+  // A control's place in its window's content, as its resource gives it.
+  Box ControlBox(SInt16 id) const {
     Handle h = Get1Resource(FourCC("CNTL"), id);
     EXPECT_TRUE(h && GetHandleSize(h) >= 8) << "CNTL " << id;
-    return h && GetHandleSize(h) >= 8 ? Centre(reinterpret_cast<const UInt8*>(*h)) : Point2{};
+    return h && GetHandleSize(h) >= 8 ? ReadBox(reinterpret_cast<const UInt8*>(*h)) : Box{};
   }
+  Point2 Control(SInt16 id) const { return ControlBox(id).Centre(); }
 
-  // The centre of a dialog item (1 first) in its dialog's content.
-  Point2 Item(SInt16 list, int item) const {
+  // A dialog item's (1 first) place in its dialog's content.
+  Box ItemBox(SInt16 list, int item) const {
     Handle h = Get1Resource(FourCC("DITL"), list);
     if (!h || GetHandleSize(h) < 2) {
       ADD_FAILURE() << "DITL " << list;
-      return Point2{};
+      return Box{};
     }
     const auto* p = reinterpret_cast<const UInt8*>(*h);
     const long size = GetHandleSize(h);
     const int count = be::GetS16(p) + 1;
     long at = 2;
     for (int i = 1; i <= count && at + 14 <= size; ++i) {
-      if (i == item) return Centre(p + at + 4);
+      if (i == item) return ReadBox(p + at + 4);
       const long data = p[at + 13];
       at += 14 + data + (data & 1);
     }
     ADD_FAILURE() << "DITL " << list << " has no item " << item;
-    return Point2{};
+    return Box{};
+  }
+  Point2 Item(SInt16 list, int item) const { return ItemBox(list, item).Centre(); }
+
+  // The settings window's expand button and the button of a tool row (0
+  // the first).
+  Point2 SettingsExpandButton() const {
+    const Box button = ControlBox(kExpandButton);
+    const int top = ControlBox(kCategoryCaption).top + kExpandBelowCaption;
+    return Point2{kExpandLeft + (button.right - button.left) / 2, top + (button.bottom - button.top) / 2};
+  }
+  Point2 SettingsToolButton(int row) const {
+    const Point2 first = Control(kDensityRangeButton);
+    return Point2{first.h, first.v + kToolRowOffset + row * kToolRowHeight};
+  }
+
+  // An item of a tool screen in the tool dialog's content.
+  Point2 ToolScreenItem(SInt16 list, int item) const {
+    const Box anchor = ItemBox(kToolDialog, kScreenAnchorItem);
+    const Point2 c = Item(list, item);
+    return Point2{anchor.left + c.h, anchor.top + c.v};
   }
 
  private:
   SInt16 file_ = -1;
 };
 
-// The shares of dark pixels (each channel below 80) and light ones (each
-// above 200) among those of the window's content from (left, top) to
+// Hands each pixel's channels of the window's content from (left, top) to
+// (right, bottom) to `visit`; false when the screen cannot be read.
+template <typename Visit>
+bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bottom, Visit visit) {
+  int x = 0, y = 0, width = 0, height = 0;
+  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return false;
+  int screenWidth = 0, screenHeight = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return false;
+  for (int v = y + top; v < std::min(y + bottom, screenHeight); ++v) {
+    for (int h = x + left; h < std::min(x + right, screenWidth); ++h) {
+      const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
+      visit(unsigned((p >> 16) & 0xFF), unsigned((p >> 8) & 0xFF), unsigned(p & 0xFF));
+    }
+  }
+  return true;
+}
+
+// The shares of dark pixels (each channel below `darkBelow`) and light ones
+// (each above 200) among those of the window's content from (left, top) to
 // (right, bottom): the chart shows many of both, the empty bed and a window
 // not drawn yet show one kind only.
 struct Shares {
   double dark = 0, light = 0;
 };
-Shares ContentShares(const DesktopWindow& w, int left, int top, int right, int bottom) {
-  int x = 0, y = 0, width = 0, height = 0;
-  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return Shares{};
-  int screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return Shares{};
+Shares ContentShares(const DesktopWindow& w, int left, int top, int right, int bottom, unsigned darkBelow) {
   long dark = 0, light = 0, all = 0;
-  for (int v = y + top; v < std::min(y + bottom, screenHeight); ++v) {
-    for (int h = x + left; h < std::min(x + right, screenWidth); ++h) {
-      const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
-      ++all;
-      const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (r < 80 && g < 80 && b < 80) ++dark;
-      if (r > 200 && g > 200 && b > 200) ++light;
-    }
-  }
-  if (!all) return Shares{};
+  const bool read = VisitContent(w, left, top, right, bottom, [&](unsigned r, unsigned g, unsigned b) {
+    ++all;
+    if (r < darkBelow && g < darkBelow && b < darkBelow) ++dark;
+    if (r > 200 && g > 200 && b > 200) ++light;
+  });
+  if (!read || !all) return Shares{};
   return Shares{double(dark) / double(all), double(light) / double(all)};
 }
 
+// The mean level of all channels of the window's content from (left, top)
+// to (right, bottom); -1 when the screen cannot be read.
+double ContentMean(const DesktopWindow& w, int left, int top, int right, int bottom) {
+  double sum = 0;
+  long count = 0;
+  const bool read = VisitContent(w, left, top, right, bottom, [&](unsigned r, unsigned g, unsigned b) {
+    sum += double(r) + double(g) + double(b);
+    count += 3;
+  });
+  return read && count ? sum / double(count) : -1;
+}
+
+// The chart's dark patches as the screen shows them: below 80, or below 160
+// with the job's brightness raised.
+constexpr unsigned kChartDark = 80, kBrightenedChartDark = 160;
+
 // Waits until the preview window shows the chart over the part the frame
 // is drawn on; false when it does not within `seconds`.
-bool WaitForChart(const DesktopWindow& preview, const Child& quasset, double seconds) {
+bool WaitForChart(const DesktopWindow& preview, const Child& quasset, double seconds, unsigned darkBelow) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end && Running(quasset)) {
-    const Shares shares = ContentShares(preview, 20, kMenuBarRows + 90, 420, kMenuBarRows + 400);
+    const Shares shares = ContentShares(preview, 20, kMenuBarRows + 90, 420, kMenuBarRows + 400, darkBelow);
     if (shares.dark > 0.05 && shares.light > 0.2) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  return false;
+}
+
+// Waits until the window's content is at least `height` pixels tall (ten
+// seconds at most).
+bool WaitForHeight(const DesktopWindow& w, int height) {
+  for (int i = 0; i < 40; ++i) {
+    int x = 0, y = 0, width = 0, now = 0;
+    if (XClientRect(std::stoul(w.id), &x, &y, &width, &now) && now >= height) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   return false;
@@ -157,6 +234,27 @@ void ExpectOnScreen(const DesktopWindow& w, const char* title) {
   bool on = false;
   for (int i = 0; i < 40 && !(on = OnScreen(w)); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(250));
   EXPECT_TRUE(on) << title;
+}
+
+// Waits until no window of that title shows; false when one still does
+// after `seconds`.
+bool WaitUntilGone(const char* title, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (WindowShows(title)) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  return true;
+}
+
+// Keys into the edit field that has the keyboard: all its text selected
+// (Control-A, the PC keyboard's Command-A), `text` typed over it, and Tab to
+// the next field; then a moment for the windows to follow.
+void TypeOverField(const char* text) {
+  RunProgram({"xdotool", "key", "ctrl+a"});
+  RunProgram({"xdotool", "type", "--delay", "30", text});
+  RunProgram({"xdotool", "key", "Tab"});
+  std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
 std::string ReadAll(const std::string& path) {
@@ -214,18 +312,44 @@ TEST(XvfbRoad, APersonPreviewsFramesAndScansIntoAFile) {
 
   const Point2 overview = layouts.Control(kOverviewButton);
   preview.Click(overview.h, overview.v + kMenuBarRows);
-  ASSERT_TRUE(WaitForChart(preview, quasset, 180)) << ReadAll(log);
+  ASSERT_TRUE(WaitForChart(preview, quasset, 180, kChartDark)) << ReadAll(log);
   Picture("xvfb-road-2-overview");
 
+  // The chart as the screen shows it inside the frame about to be drawn
+  // (clear of its border), before any setting changes.
+  const double shownMean = ContentMean(preview, kFrameFromH + 4, kFrameFromV + kMenuBarRows + 4, kFrameToH - 4,
+                                       kFrameToV + kMenuBarRows - 4);
+  ASSERT_GT(shownMean, 0);
   preview.Drag(kFrameFromH, kFrameFromV + kMenuBarRows, kFrameToH, kFrameToV + kMenuBarRows);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   Picture("xvfb-road-3-frame");
+
+  // The settings window's lower part opened and its brightness tool
+  // pressed: the tool dialog comes with the brightness screen.
+  const DesktopWindow settings = WaitForWindow("Settings", 10, quasset);
+  ASSERT_TRUE(settings.Found());
+  const Point2 expand = layouts.SettingsExpandButton();
+  settings.Click(expand.h, expand.v);
+  const Point2 tool = layouts.SettingsToolButton(kBrightnessRow);
+  ASSERT_TRUE(WaitForHeight(settings, tool.v + kToolRowHeight)) << "the settings window did not open its tool rows";
+  settings.Click(tool.h, tool.v);
+  const DesktopWindow tools = WaitForWindow(kBrightnessTool, 60, quasset);
+  ASSERT_TRUE(tools.Found()) << ReadAll(log);
+
+  // A brightness typed into its field, then OK.
+  const Point2 field = layouts.ToolScreenItem(kBrightnessScreen, kBrightnessField);
+  tools.Click(field.h, field.v);
+  TypeOverField(kBrightness);
+  Picture("xvfb-road-4-brightness");
+  const Point2 ok = layouts.Item(kToolDialog, kOKItem);
+  tools.Click(ok.h, ok.v);
+  ASSERT_TRUE(WaitUntilGone(kBrightnessTool, 10));
 
   const Point2 scan = layouts.Control(kScanButton);
   preview.Click(scan.h, scan.v + kMenuBarRows);
   const DesktopWindow save = WaitForWindow("Save scanned images as", 60, quasset);
   ASSERT_TRUE(save.Found()) << ReadAll(log);
-  Picture("xvfb-road-4-save-dialog");
+  Picture("xvfb-road-5-save-dialog");
   // The name field has the keyboard with its base name selected.
   RunProgram({"xdotool", "type", "--delay", "30", "Road"});
   RunProgram({"xdotool", "key", "Return"});
@@ -249,9 +373,10 @@ TEST(XvfbRoad, APersonPreviewsFramesAndScansIntoAFile) {
   ASSERT_TRUE(gone && WindowShows("Preview")) << ReadAll(log);
   const DesktopWindow back = WaitForWindow("Preview", 10, quasset);
   ASSERT_TRUE(back.Found());
-  // The windows come back with the overview they showed before the scan.
-  EXPECT_TRUE(WaitForChart(back, quasset, 10)) << ReadAll(log);
-  Picture("xvfb-road-5-back");
+  // The windows come back with the overview they showed before the scan,
+  // shown with the job's raised brightness.
+  EXPECT_TRUE(WaitForChart(back, quasset, 10, kBrightenedChartDark)) << ReadAll(log);
+  Picture("xvfb-road-6-back");
 
   TIFF* tiff = TIFFOpen(file.c_str(), "r");
   ASSERT_NE(tiff, nullptr) << ReadAll(log);
@@ -271,13 +396,20 @@ TEST(XvfbRoad, APersonPreviewsFramesAndScansIntoAFile) {
   // What it holds is the chart's part under the frame, not an empty bed.
   std::vector<UInt8> row(std::size_t(TIFFScanlineSize(tiff)));
   int darkest = 255, lightest = 0;
+  double sum = 0;
   for (UInt32 y = 0; y < length; ++y) {
     ASSERT_EQ(TIFFReadScanline(tiff, row.data(), y, 0), 1);
-    for (UInt8 b : row) darkest = std::min<int>(darkest, b), lightest = std::max<int>(lightest, b);
+    for (UInt8 b : row) darkest = std::min<int>(darkest, b), lightest = std::max<int>(lightest, b), sum += b;
   }
   TIFFClose(tiff);
-  EXPECT_LT(darkest, 64);
+  EXPECT_LT(darkest, int(kBrightenedChartDark));
   EXPECT_GT(lightest, 192);
+  // The brightness raised: the scan is clearly lighter than the same part
+  // of the chart on the screen before the change. Unchanged, the job scans
+  // about 14 levels above what the screen shows (156 there); at a
+  // brightness of 60 about 54 above.
+  const double scannedMean = sum / (double(row.size()) * double(length));
+  EXPECT_GT(scannedMean, shownMean + 34) << "shown " << shownMean;
 
   // Control-Q in the preview window (a click on its menu bar's empty end
   // gives it the keyboard) ends Quasset.
@@ -285,6 +417,7 @@ TEST(XvfbRoad, APersonPreviewsFramesAndScansIntoAFile) {
   RunProgram({"xdotool", "key", "ctrl+q"});
   for (int i = 0; i < 600 && Running(quasset); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   if (Running(quasset)) {
+    Picture("xvfb-road-quit-failed");
     ADD_FAILURE() << "Quasset did not end";
     kill(quasset.pid, SIGKILL);
   }
