@@ -121,6 +121,8 @@ TEST_F(FrameTool, TheTrackedCursorOverTheChartLeadsThePress) {
   EXPECT_NEAR(beside.v, drawn.top, 1);
   EXPECT_NEAR(beside.h + 80, drawn.right, 1);
   EXPECT_EQ('A', Current());
+  Update();
+  Picture("frame_tool_tracked_frame");
 }
 
 TEST_F(FrameTool, AClickOnAnotherFrameMakesItCurrentAndShiftTogglesIt) {
