@@ -311,7 +311,9 @@ void InstallCursorLinks() {
     return PRVM_IURect2PWRect(units, outLong, outRect, clip);
   };
   links.Buffer2UIRect = Buffer2UIRect;
-  links.SetNewCurrentFrame = [](Point where, Boolean apply) -> SInt16 { return SetNewCurrentFrame(where, apply ? 1 : 0); };
+  links.SetNewCurrentFrame = [](Point where, Boolean apply) -> SInt16 {
+    return SetNewCurrentFrame(where, apply ? 1 : 0);
+  };
   links.PrescanThreadJob = []() -> SJDBJobID { return gPrescanMT ? SJDBJobID(gPrescanMT->fJob) : kSJDBNoJob; };
 }
 
