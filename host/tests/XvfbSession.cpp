@@ -98,24 +98,72 @@ Point2 Layouts::Item(SInt16 list, int item) const {
   return Point2{};
 }
 
-Shares ContentShares(const DesktopWindow& w, int left, int top, int right, int bottom) {
+namespace {
+
+// Hands each pixel's channels of the window's content from (left, top) to
+// (right, bottom) to `visit`; false when the screen cannot be read.
+template <typename Visit>
+bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bottom, Visit visit) {
   int x = 0, y = 0, width = 0, height = 0;
-  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return Shares{};
+  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return false;
   int screenWidth = 0, screenHeight = 0;
   std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return Shares{};
-  long dark = 0, light = 0, all = 0;
+  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return false;
   for (int v = y + top; v < std::min(y + bottom, screenHeight); ++v) {
     for (int h = x + left; h < std::min(x + right, screenWidth); ++h) {
       const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
-      ++all;
-      const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (r < 80 && g < 80 && b < 80) ++dark;
-      if (r > 200 && g > 200 && b > 200) ++light;
+      visit(unsigned((p >> 16) & 0xFF), unsigned((p >> 8) & 0xFF), unsigned(p & 0xFF));
     }
   }
-  if (!all) return Shares{};
+  return true;
+}
+
+}  // namespace
+
+Shares ContentShares(const DesktopWindow& w, int left, int top, int right, int bottom, unsigned darkBelow) {
+  long dark = 0, light = 0, all = 0;
+  const bool read = VisitContent(w, left, top, right, bottom, [&](unsigned r, unsigned g, unsigned b) {
+    ++all;
+    if (r < darkBelow && g < darkBelow && b < darkBelow) ++dark;
+    if (r > 200 && g > 200 && b > 200) ++light;
+  });
+  if (!read || !all) return Shares{};
   return Shares{double(dark) / double(all), double(light) / double(all)};
+}
+
+double ContentMean(const DesktopWindow& w, int left, int top, int right, int bottom) {
+  double sum = 0;
+  long count = 0;
+  const bool read = VisitContent(w, left, top, right, bottom, [&](unsigned r, unsigned g, unsigned b) {
+    sum += double(r) + double(g) + double(b);
+    count += 3;
+  });
+  return read && count ? sum / double(count) : -1;
+}
+
+void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void Key(const char* key) { RunProgram({"xdotool", "key", key}); }
+void Type(const std::string& text) { RunProgram({"xdotool", "type", "--delay", "40", text}); }
+
+void Activate(const DesktopWindow& w) {
+  w.Click(5, 5);
+  Pause(0.5);
+}
+
+void TypeInto(const DesktopWindow& w, Point2 field, const std::string& text) {
+  w.Click(field.h, field.v);
+  Key("ctrl+a");
+  Type(text);
+  Key("Tab");
+}
+
+bool WaitUntilGone(const char* title, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (WindowShows(title)) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Pause(0.25);
+  }
+  return true;
 }
 
 std::string ReadAll(const std::string& path) {
@@ -199,10 +247,10 @@ bool Session::Overview(int left, int top, int right, int bottom, double seconds)
   return true;
 }
 
-bool Session::ShowsOverview(int left, int top, int right, int bottom, double seconds) const {
+bool Session::ShowsOverview(int left, int top, int right, int bottom, double seconds, unsigned darkBelow) const {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end && Running()) {
-    const Shares shares = ContentShares(preview_, left, top + kMenuBarRows, right, bottom + kMenuBarRows);
+    const Shares shares = ContentShares(preview_, left, top + kMenuBarRows, right, bottom + kMenuBarRows, darkBelow);
     if (shares.dark > 0.05 && shares.light > 0.2) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
@@ -254,6 +302,7 @@ void Session::Quit() {
   RunProgram({"xdotool", "key", "ctrl+q"});
   for (int i = 0; i < 600 && Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   if (Running()) {
+    Picture("quit-failed");
     ADD_FAILURE() << "Quasset did not end";
     kill(quasset_.pid, SIGKILL);
   }

@@ -26,6 +26,25 @@ struct Point2 {
   int h = 0, v = 0;
 };
 
+// Places in the settings window's content: the button that opens its tool
+// rows out (the window starts folded) and the button of a tool row (0 the
+// density range, 2 the tone curve, 3 brightness and contrast).
+constexpr Point2 kSettingsExpandButton{15, 387};
+constexpr Point2 SettingsToolButton(int row) { return Point2{57, 423 + 24 * row}; }
+
+void Pause(double seconds);
+// An xdotool key (as "ctrl+a") or text typed, as a person does.
+void Key(const char* key);
+void Type(const std::string& text);
+// A first click on a window behind others only brings it to the front: a
+// click on its empty top left corner.
+void Activate(const xdesktop::DesktopWindow& w);
+// Selects a field's text and types over it, then Tab to the next field.
+void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, const std::string& text);
+// Waits until no window of that title shows; false when one still does
+// after `seconds`.
+bool WaitUntilGone(const char* title, double seconds);
+
 // The framework's resources as Quasset reads them.
 class Layouts {
  public:
@@ -43,13 +62,16 @@ class Layouts {
   SInt16 file_ = -1;
 };
 
-// The shares of dark pixels (each channel below 80) and light ones (each
-// above 200) among those of the window's content from (left, top) to
+// The shares of dark pixels (each channel below `darkBelow`) and light ones
+// (each above 200) among those of the window's content from (left, top) to
 // (right, bottom).
 struct Shares {
   double dark = 0, light = 0;
 };
-Shares ContentShares(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
+Shares ContentShares(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom,
+                     unsigned darkBelow = 80);
+// The mean level of all channels there; -1 when the screen cannot be read.
+double ContentMean(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
 
 std::string ReadAll(const std::string& path);
 
@@ -77,8 +99,9 @@ class Session {
   // shows the overview over its content from (left, top) to (right,
   // bottom): many dark and many light pixels.
   bool Overview(int left, int top, int right, int bottom, double seconds = 180);
-  // Whether the preview window shows an overview there within `seconds`.
-  bool ShowsOverview(int left, int top, int right, int bottom, double seconds) const;
+  // Whether the preview window shows an overview there within `seconds`
+  // (its dark parts below `darkBelow`: higher for a brightened job).
+  bool ShowsOverview(int left, int top, int right, int bottom, double seconds, unsigned darkBelow = 80) const;
   // Drags a frame in the preview window's content, as drawn on the screen
   // (the menu bar's rows not counted).
   void DrawFrame(int fromH, int fromV, int toH, int toV);

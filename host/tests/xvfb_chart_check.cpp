@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -34,11 +33,10 @@ int PreviewV(double inches) { return int(std::lround(kPreviewTop + inches * kPre
 // manager lays over the preview's right part.
 constexpr double kFrameLeft = 0.35, kFrameTop = 0.5, kFrameRight = 6.1, kFrameBottom = 1.45;
 
-// Places in the settings window's content: the button that opens the tool
-// rows out (the window starts folded), the Tone Curve button of the rows,
-// the image type's pop-up and its second item, "Colour, 16 bits a
-// channel".
-constexpr Point2 kExpandButton{15, 387}, kToneCurveButton{57, 471};
+// Places in the settings window's content: the Tone Curve button of its
+// tool rows, the image type's pop-up and its second item, "Colour, 16 bits
+// a channel".
+constexpr Point2 kToneCurveButton = SettingsToolButton(2);
 constexpr Point2 kImageTypePopup{157, 42}, kSixteenBitItem{147, 56};
 // Places in the tool dialog's content: the curve's square (0 at the bottom
 // left, the largest value at the top right), the screen pop-up and its item
@@ -52,27 +50,8 @@ constexpr Point2 kShadowField{403, 277}, kHighlightField{403, 308}, kOKButton{49
 constexpr double kCurveMiddle = 0.75;
 constexpr int kShadow = 50, kHighlight = 200;
 
-void Type(const std::string& keys) { xdesktop::RunProgram({"xdotool", "type", "--delay", "40", keys}); }
-void Key(const char* key) { xdesktop::RunProgram({"xdotool", "key", key}); }
-void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-
 // Presses on a pop-up, moves to one of its items and lets go there.
 void Choose(const xdesktop::DesktopWindow& w, Point2 popup, Point2 item) { w.Drag(popup.h, popup.v, item.h, item.v); }
-
-// A first click on a window behind others only brings it to the front: a
-// click on its empty top left corner.
-void Activate(const xdesktop::DesktopWindow& w) {
-  w.Click(5, 5);
-  Pause(0.5);
-}
-
-// Selects a field's text and types over it.
-void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, int value) {
-  w.Click(field.h, field.v);
-  Key("ctrl+a");
-  Type(std::to_string(value));
-  Key("Tab");
-}
 
 // The chart as the scanner reads it at `dpi`: its green samples scaled to
 // 0..1, one a pixel.
@@ -99,7 +78,7 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   const xdesktop::DesktopWindow settings = session.Window("Settings");
   ASSERT_TRUE(settings.Found());
   Activate(settings);
-  settings.Click(kExpandButton.h, kExpandButton.v);
+  settings.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
   Pause(1);
   session.Picture("settings-open");
   settings.Click(kToneCurveButton.h, kToneCurveButton.v);
@@ -115,13 +94,12 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Choose(curves, kScreenPopup, kWhiteBlackItem);
   const xdesktop::DesktopWindow points = session.Window("Tools: White and Black Points");
   ASSERT_TRUE(points.Found());
-  TypeInto(points, kShadowField, kShadow);
-  TypeInto(points, kHighlightField, kHighlight);
+  TypeInto(points, kShadowField, std::to_string(kShadow));
+  TypeInto(points, kHighlightField, std::to_string(kHighlight));
   Pause(1);
   session.Picture("points-set");
   points.Click(kOKButton.h, kOKButton.v);
-  for (int i = 0; i < 40 && xdesktop::WindowShows("Tools: White and Black Points"); ++i) Pause(0.25);
-  ASSERT_FALSE(xdesktop::WindowShows("Tools: White and Black Points"));
+  ASSERT_TRUE(WaitUntilGone("Tools: White and Black Points", 10));
   session.Picture("tools-done");
 
   Activate(settings);

@@ -1,9 +1,11 @@
-// The built-in table: the message bus and the window manager's event
-// processing; the preview's entries stay empty until the preview window's
-// body installs them.
+// The built-in table: the message bus, the window manager's event
+// processing and the negative scan settings window's colour picker; the
+// preview's entries stay empty until the preview window's set-up installs
+// them.
 #include "WindowLinks.h"
 
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/NegScanSettings.h>
 #include <glimmerset/WindowManager.h>
 
 namespace {
@@ -12,6 +14,10 @@ WindowLinks BuiltinLinks() {
   WindowLinks links{};
   links.CIMEvent = CIMEvent;
   links.WM_ProcessEvent = WM_ProcessEvent;
+  links.IsUsingPicker = []() -> Boolean { return gNegScanSettingWindow && gNegScanSettingWindow->IsUsingPicker(); };
+  links.SetPickerStatus = [](SInt16 status) {
+    if (gNegScanSettingWindow) gNegScanSettingWindow->SetPickerStatus(status);
+  };
   return links;
 }
 

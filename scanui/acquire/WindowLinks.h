@@ -3,7 +3,9 @@
 // update and geometry. Each entry is named after the call it stands for; an entry
 // left null is skipped (the call then does nothing and answers 0). Tests
 // install recording fakes; ResetWindowLinks puts back the built-in table,
-// which holds the bus and the event processing of the window manager.
+// which holds the bus, the event processing of the window manager and the
+// negative-film colour picker. The preview window's set-up installs the
+// preview's entries.
 #pragma once
 
 #include <servicore/JobDatabase.h>

@@ -13,12 +13,15 @@
 
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewMenus.h>
+#include <glimmerset/WindowManager.h>
 
 #include <servicore/JobDatabase.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/UISB.h>
 
 #include <toolbox/Sound.h>
+#include <utilkit/DisplayUtils.h>
 
 #include <cstdlib>
 
@@ -333,19 +336,23 @@ void DrawAutoFocusMarker() {
   DisposeRgn(saved);
 }
 
-void HandleAutoFocusToolClick(Point where, EventRecord*) {
-  switch (gPWCurrentCursor) {
-    case kPWCursorTopLeft:
-    case kPWCursorTopRight:
-    case kPWCursorBottomRight:
-    case kPWCursorBottomLeft:
-    case kPWCursorLeftEdge:
-    case kPWCursorTopEdge:
-    case kPWCursorRightEdge:
-    case kPWCursorBottomEdge: AdjustAutoFocusFrameSize(where); break;
-    default: {
-      EditedJob job;
-      if (!job) break;
+void HandleAutoFocusToolClick(Point where, EventRecord* event) {
+  static PWClickMemory last;
+  PreviewWindowRecord* pw = PWRec();
+  const bool twice = PWIsDoubleClick(&last, where, event);
+  if (PWIsHandleCursor(gPWCurrentCursor)) {
+    AdjustAutoFocusFrameSize(where);
+  } else if (gPWCurrentCursor == kPWCursorAutoFocus) {
+    EditedJob job;
+    if (job && twice) {
+      // A double click gives the focus the whole frame.
+      NewDrawImage(2, 0);
+      DrawPreviewWindowNonImageItems(PWPrefWord(uipb::kPreviewTool));
+      job->setRect(uisb::kSecondFrame, job->rect(uisb::kScanFrame));
+      PWTellEdited(kPWAutoFocusChanged, pw ? pw->viewMode : 0);
+    } else if (job && pw && pw->busy == 2) {
+      SysBeep(50);
+    } else if (job) {
       Rect area = AreaInBuffer(job.get());
       Buffer2UIRect(&area);
       const bool inside = !EmptyRect(&area) && PtInRect(where, &area);
@@ -355,8 +362,12 @@ void HandleAutoFocusToolClick(Point where, EventRecord*) {
         MoveAutoFocusFrame(where, 1);
       else
         AutoFocusFrameRect(where, 0, 1);
-      break;
     }
+  } else if (pw && pw->viewMode != 2) {
+    KDSP_SetWatchCursor();
+    SetNewCurrentFrame(where, 1);
+    if (const SJDBJobID job = WMFindClickedJob(where); job != kSJDBNoJob) WMPWHandleJobSelect(1, job, 0);
+    InitCursor();
   }
   gPWEraseAlready = 1;
 }

@@ -23,6 +23,9 @@
 #include <glimmerset/PreviewContextCommands.h>
 #include <glimmerset/PreviewMenus.h>
 #include <glimmerset/PreviewViewMenu.h>
+#include <glimmerset/PreviewPrescan.h>
+#include <glimmerset/PreviewThreads.h>
+#include <glimmerset/ScanJobWindow.h>
 #include <glimmerset/ScannerDialogs.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/UIRegistry.h>
@@ -33,18 +36,21 @@
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FrameEngine.h>
 #include <servicore/JobDatabase.h>
+#include <servicore/PreviewImage.h>
 #include <utilkit/HandleStateLock.h>
 #include <utilkit/Units.h>
 #include <servicore/UISB.h>
 
 #include <widgetry/WindowMenuBar.h>
 
+#include <toolbox/DataBrowser.h>
 #include <toolbox/Events.h>
 #include <toolbox/Menus.h>
 #include <utilkit/DisplayUtils.h>
 #include <toolbox/Sound.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace pw_clicks {
 
@@ -52,6 +58,7 @@ namespace pw_clicks {
 // that shifts the preference items by one.
 constexpr SInt16 kEffectItem = 11;
 constexpr SInt16 kMaterialMenu = 128;
+constexpr SInt16 kShowPrescanMenu = 16136;  // the View menu
 constexpr std::size_t kEffectMenuOffset = 1236;
 // The test-scan chord: Control and Option held with the scan button.
 constexpr UInt16 kTestScanKeys[2] = {0x3B, 0x3A};
@@ -295,13 +302,75 @@ void HandleScanButtonClick() {
   }
 }
 
-void HandleFrameToolClick(Point where, EventRecord* event) {
-  PreviewWindowRecord* pw = PWRec();
-  if (!pw) return;
-  const EventModifiers modifiers = event ? event->modifiers : 0;
-  // Drawing and moving wait while the current job is being prescanned.
-  const bool prescanning = pw->busy == 2;
-  switch (gPWCurrentCursor) {
+bool PWIsDoubleClick(PWClickMemory* last, Point where, const EventRecord* event) {
+  const UInt32 now = event ? event->when : TickCount();
+  const bool twice = now - last->ticks < GetDblTime() && std::abs(where.h - last->where.h) <= 4 &&
+                     std::abs(where.v - last->where.v) <= 4;
+  *last = PWClickMemory{now, where};
+  return twice;
+}
+
+namespace pw_clicks {
+
+// The job's menu item in the View menu (the top byte of its reference
+// word) when it holds a prescan that can be shown; 0 otherwise.
+SInt16 ShownPrescanItem(SJDBJobID job) {
+  UInt32 reference = 0;
+  if (job == kSJDBNoJob || !SJDBGetJobRefCon(job, &reference)) return 0;
+  const SInt16 item = SInt16(reference >> 24);
+  const bool stored = (reference & (kPVStateStored | kPVStateScanned)) != 0;
+  return item != 0 && stored && (reference & kPVKindPrescan) ? item : 0;
+}
+
+// The selected jobs prescanned, or a beep while the preview is busy.
+void PrescanSelectedJobs(const PreviewWindowRecord* pw) {
+  if (pw->busy == 0)
+    HandlePrescanClick();
+  else
+    SysBeep(50);
+}
+
+// A double click in the current job's frame: the selected jobs prescanned,
+// or the current job's prescan shown when it has one, else prescanned.
+void PrescanOrShowCurrent(const PreviewWindowRecord* pw) {
+  if (SJDB_SelectedJobNum() > 1) {
+    PrescanSelectedJobs(pw);
+    return;
+  }
+  const SJDBJobID job = SJDBGetCur();
+  if (const SInt16 item = ShownPrescanItem(job)) {
+    HandleMenuChoice(long(kShowPrescanMenu) << 16 | item);
+  } else if (pw->busy == 0) {
+    if (SJDB_IsJobSelected(job)) SJDB_JobSelect(1, job);
+    HandlePrescanClick();
+  } else {
+    SysBeep(50);
+  }
+}
+
+// While a prescan runs, the frame of the job it works on (or any frame when
+// the thread is not known) is neither moved nor drawn anew.
+bool PrescanHoldsFrames(const PreviewWindowRecord* pw) {
+  return pw->busy == 2 && (!gPrescanMT || gPrescanMT->fJob == SJDBGetCur());
+}
+
+void SelectCurrentJob() { WMPWHandleJobSelect(1, SJDBGetCur(), 0); }
+
+// Shift on a frame that is not current: its job and its row in the scan-job
+// list join the selection, or leave it.
+void ToggleClickedJob(Point where) {
+  const SJDBJobID job = WMFindClickedJob(where);
+  if (job == kSJDBNoJob) return;
+  WMPWHandleJobSelect(2, job, 1);
+  if (!gSJQWDataBrowser) return;
+  const DataBrowserItemID row = DataBrowserItemID(SJDBGetPos(job) + 1);
+  SetDataBrowserSelectedItems(gSJQWDataBrowser, 1, &row, kDataBrowserItemsToggle);
+}
+
+}  // namespace pw_clicks
+
+bool PWIsHandleCursor(SInt16 cursor) {
+  switch (cursor) {
     case kPWCursorTopLeft:
     case kPWCursorTopRight:
     case kPWCursorBottomRight:
@@ -309,18 +378,53 @@ void HandleFrameToolClick(Point where, EventRecord* event) {
     case kPWCursorLeftEdge:
     case kPWCursorTopEdge:
     case kPWCursorRightEdge:
-    case kPWCursorBottomEdge: AdjustFrameSize(where); break;
-    case kPWCursorMoveFrame:
-      if (modifiers & optionKey)
-        MoveFrame(where, 1);
-      else if (!prescanning)
-        MoveFrame(where, 0);
-      break;
-    default:
-      // A click on another job's frame makes that job current.
-      if (!(modifiers & shiftKey) && SetNewCurrentFrame(where, 1)) break;
-      if (!prescanning) DoMarchingAnts(where, 0, (modifiers & shiftKey) ? 1 : 0);
-      break;
+    case kPWCursorBottomEdge: return true;
+    default: return false;
+  }
+}
+
+void HandleFrameToolClick(Point where, EventRecord* event) {
+  static PWClickMemory last;
+  PreviewWindowRecord* pw = PWRec();
+  if (!pw) return;
+  const bool twice = PWIsDoubleClick(&last, where, event);
+  const EventModifiers modifiers = event ? event->modifiers : 0;
+  const bool shift = (modifiers & shiftKey) != 0;
+  // With one job's prescan shown only that job's own frame can be edited.
+  const bool prescanShown = pw->viewMode == 2;
+  if (PWIsHandleCursor(gPWCurrentCursor)) {
+    AdjustFrameSize(where);
+    SelectCurrentJob();
+  } else if (gPWCurrentCursor == kPWCursorMoveFrame) {
+    if (shift) {
+      WMPWHandleJobSelect(2, SJDBGetCur(), 1);
+    } else if (modifiers & optionKey) {
+      MoveFrame(where, 1);
+    } else if (twice) {
+      if (!prescanShown) PrescanOrShowCurrent(pw);
+    } else if (!PrescanHoldsFrames(pw)) {
+      MoveFrame(where, 0);
+      SelectCurrentJob();
+    }
+  } else if (gPWCurrentCursor == kPWCursorNewFrame) {
+    if (shift) {
+      if (!prescanShown) DoMarchingAnts(where, 0, 1);
+    } else if (!PrescanHoldsFrames(pw)) {
+      DoMarchingAnts(where, 0, 0);
+      SelectCurrentJob();
+      FindAutoFocusFrame();
+    }
+  } else if (!prescanShown) {
+    if (shift) {
+      ToggleClickedJob(where);
+    } else if (twice) {
+      if (SJDB_SelectedJobNum() > 1) PrescanSelectedJobs(pw);
+    } else if (SetNewCurrentFrame(where, 0)) {
+      KDSP_SetWatchCursor();
+      SetNewCurrentFrame(where, 1);
+      SelectCurrentJob();
+      InitCursor();
+    }
   }
   gPWEraseAlready = 1;
 }

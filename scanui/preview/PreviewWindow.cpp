@@ -12,10 +12,12 @@
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewFrames.h>
+#include <glimmerset/PreviewGeometry.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewMarkers.h>
 #include <glimmerset/PreviewPrescan.h>
+#include <glimmerset/PreviewThreads.h>
 #include <glimmerset/PreviewMenus.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/PreviewViewMenu.h>
@@ -297,6 +299,26 @@ ControlRef WMPWSetupMaterialMenuButton(ControlRef* slot, SInt16 material, SInt16
   return button;
 }
 
+namespace pw_window {
+
+// The cursor tracking over the window reads the image's place, the frames'
+// places and the prescan's job through these; without them it sees no
+// image and shows the arrow everywhere.
+void InstallCursorLinks() {
+  WindowLinks& links = GetWindowLinks();
+  links.GetSrcDestRect = [](Rect* destination) { *destination = PWImageRect(); };
+  links.PRVM_IURect2PWRect = [](LONGRECT* units, LONGRECT* outLong, Rect* outRect, SInt16 clip) -> SInt16 {
+    return PRVM_IURect2PWRect(units, outLong, outRect, clip);
+  };
+  links.Buffer2UIRect = Buffer2UIRect;
+  links.SetNewCurrentFrame = [](Point where, Boolean apply) -> SInt16 {
+    return SetNewCurrentFrame(where, apply ? 1 : 0);
+  };
+  links.PrescanThreadJob = []() -> SJDBJobID { return gPrescanMT ? SJDBJobID(gPrescanMT->fJob) : kSJDBNoJob; };
+}
+
+}  // namespace pw_window
+
 SInt16 InitPreviewWindow() {
   PreviewWindowRecord* pw = PWRec();
   if (!pw) return 0;
@@ -371,6 +393,7 @@ SInt16 InitPreviewWindow() {
   WMPWGetDarkestBrightest();
   PrepareDisplayBuffer(nullptr, 0);
   InitPreviewWindowYellowTags();
+  InstallCursorLinks();
   return 0;
 }
 
@@ -698,10 +721,6 @@ void InstallHooks() {
   hooks.NewPWProgBarNonBK = []() -> ProgBase* { return new (std::nothrow) T3_WMPWProgBar_NonBK(); };
   hooks.NewSJWProgBar = [](SInt16 mode) -> ProgBase* { return new (std::nothrow) T3_WMSJWProgBar(mode); };
   SetPreviewHooks(&hooks);
-  // The cursor over the image asks whether it lies on another job's frame.
-  GetWindowLinks().SetNewCurrentFrame = [](Point where, Boolean apply) -> SInt16 {
-    return SetNewCurrentFrame(where, apply ? 1 : 0);
-  };
 }
 
 }  // namespace pw_window

@@ -160,6 +160,16 @@ void PWHandleCorners(const Rect& r, SInt16 cursor, Point* fixed, Point* moving);
 // auto-focus area.
 enum : UInt32 { kPWFrameChanged = 0x40, kPWAutoFocusChanged = 0x40000000 };
 inline void PWTellEdited(UInt32 what, long p2 = 0) { CIMEvent(CIM_SettingsEdited, kCIMPreview, long(what), p2); }
+// A tool's last press, to tell a double click: a press within the
+// double-click time of the last one and at most 4 pixels from it each way.
+// Every press overwrites it.
+struct PWClickMemory {
+  UInt32 ticks = 0;
+  Point where{-32768, -32768};
+};
+bool PWIsDoubleClick(PWClickMemory* last, Point where, const EventRecord* event);
+// Whether the cursor is one of the eight handles of the current frame.
+bool PWIsHandleCursor(SInt16 cursor);
 // The image's window rectangle (GetSrcDestRect), not cut to the display area.
 Rect PWImageRect();
 // A window point as the buffer pixel under it.

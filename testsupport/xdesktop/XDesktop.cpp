@@ -177,8 +177,11 @@ void DesktopWindow::Click(int h, int v) const {
 }
 
 void DesktopWindow::Drag(int fromH, int fromV, int toH, int toV) const {
+  // The pointer rests a moment where it lands before the press, as a
+  // person's does: the window's cursor tracking (a few times a second)
+  // tells the press what lies under it.
   std::vector<std::string> args{"xdotool", "mousemove", "--window", id, "--sync", std::to_string(fromH),
-                                std::to_string(fromV), "mousedown", "1"};
+                                std::to_string(fromV), "sleep", "0.2", "mousedown", "1"};
   constexpr int kSteps = 4;
   for (int i = 1; i <= kSteps; ++i) {
     args.insert(args.end(), {"sleep", "0.2", "mousemove", "--window", id, "--sync",

@@ -7,7 +7,11 @@
 #include "WindowLinks.h"
 #include "WindowRecords.h"
 
+#include <glimmerset/NegScanSettings.h>
 #include <glimmerset/WindowBodies.h>
+
+#include <servicore/BaseGlobals.h>
+#include <servicore/UIPB.h>
 
 #include <servicore/JobDatabase.h>
 #include <servicore/SettingsBlocks.h>
@@ -230,6 +234,25 @@ TEST_F(CursorShapeTest, AutoFocusTool) {
       {"its bottom-right", {120, 160}, 162}, {"outside the frame", {190, 280}, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Hover(c.p), c.code) << c.where;
+}
+
+// The negative scan settings window's colour picker, reached through the
+// built-in links the fixture keeps, takes over the cursor over the image while
+// the material is negative film.
+TEST_F(CursorShapeTest, TheNegativeFilmPickerTakesOverTheImage) {
+  static UIPB params{};  // the base keeps pointing at it
+  params.setS16(uipb::kMaterial, kMaterialNegative);
+  BaseModule_Init(nullptr, &params, 0, 0, nullptr);
+  CWMNegScanSettings window(nullptr, nullptr);
+  gNegScanSettingWindow = &window;
+  EXPECT_EQ(Hover(Point{110, 150}), 131) << "picker off: the frame tool's code";
+  window.SetPickerStatus(1);
+  EXPECT_EQ(Hover(Point{110, 150}), 146);
+  EXPECT_FALSE(ArrowShown());
+  EXPECT_EQ(Hover(Point{10, 150}), 0) << "off the image the arrow";
+  params.setS16(uipb::kMaterial, kMaterialPositive);
+  EXPECT_EQ(Hover(Point{110, 150}), 131) << "only over negative film";
+  gNegScanSettingWindow = nullptr;
 }
 
 // Holding Control with the frame tool turns the lock over once; letting go

@@ -365,9 +365,10 @@ TEST_F(WindowsTest, ClosingTheInformationWindowHidesItAndKeepsItsPlace) {
 
 TEST_F(WindowsTest, IdleWorkRunsOnTheTimer) {
   // The cursor shape asks for the preview image's place on every tick the
-  // mouse rests over the preview.
-  GetWindowLinks().GetSrcDestRect = [](Rect*) { Note("cursor"); };
+  // mouse rests over the preview (the link the window's set-up installed,
+  // watched from then on).
   ASSERT_EQ(0, Up());
+  GetWindowLinks().GetSrcDestRect = [](Rect*) { Note("cursor"); };
   SelectReferencedWindow(gPreviewWindow->window);
   TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(gPreviewWindow->window, ContentCentre(gPreviewWindow->window)));
   TBUITestRunQueuedEvents();

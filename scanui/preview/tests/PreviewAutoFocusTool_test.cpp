@@ -1,6 +1,7 @@
 // The auto-focus tool on the preview window over the chart, through the
 // test driver: an area drawn inside the job's frame, a click that leaves a
-// point, an area resized by its edge (and to nothing), and one moved.
+// point, an area resized by its edge (and to nothing), one moved, a double
+// click that gives the whole frame, and a click on another job's frame.
 #include "PreviewWindowFixture.h"
 
 #include <glimmerset/PreviewAutoFocus.h>
@@ -123,6 +124,56 @@ TEST_F(AutoFocusTool, AnAreaMovesWithTheMouseInsideTheFrameKeepingItsSize) {
   // Far past the frame's left edge it stops there.
   Drag(ToWindow(SInt16(moved.left + 5), SInt16(moved.top + 5)), ToWindow(SInt16(f.left - 60), SInt16(moved.top + 5)));
   EXPECT_EQ(f.left, Area().left) << Show(Area());
+}
+
+TEST_F(AutoFocusTool, ADoubleClickMakesTheWholeFrameTheArea) {
+  const Rect f = Frame();
+  const Point at = ToWindow(SInt16(f.left + 50), SInt16(f.top + 40));
+  // Two clicks further apart than 4 pixels leave a point.
+  Click(at);
+  Click(Point{at.v, SInt16(at.h + 5)});
+  const Rect point = Area();
+  EXPECT_TRUE(EmptyRect(&point)) << Show(point);
+  TBUITestAdvanceTicks(GetDblTime() + 1);
+  Click(at);
+  Click(Point{SInt16(at.v + 4), SInt16(at.h - 4)});
+  const LONGRECT frame = Job()->rect(uisb::kScanFrame), area = Job()->rect(uisb::kSecondFrame);
+  EXPECT_EQ(0, std::memcmp(&frame, &area, sizeof frame)) << Show(Area());
+  SJDB_SetJobSelection(job_, 1);
+  for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+  Redraw();
+  DrawAutoFocusMarker();
+  Save("whole_frame");
+}
+
+TEST_F(AutoFocusTool, WhileAPrescanRunsAClickOnlyBeeps) {
+  const Rect f = Frame();
+  const LONGRECT before = Job()->rect(uisb::kSecondFrame);
+  gPreviewWindow->busy = 2;
+  TBUITestClearEffects();
+  Click(ToWindow(SInt16(f.left + 50), SInt16(f.top + 40)));
+  gPreviewWindow->busy = 0;
+  const LONGRECT after = Job()->rect(uisb::kSecondFrame);
+  EXPECT_EQ(0, std::memcmp(&before, &after, sizeof before));
+  EXPECT_EQ(1u, TBUITestCountEffects(kTBEffectBeep));
+}
+
+TEST_F(AutoFocusTool, AClickOnAnotherFrameMakesItsJobCurrentAndSelected) {
+  const SJDBJobID other = AddJob(LONGRECT{4 * kUnitsPerInch, kUnitsPerInch, 5 * kUnitsPerInch, 2 * kUnitsPerInch});
+  SJDBSetCur(job_);
+  SJDB_JobSelect(1, job_);
+  const Rect o = InBuffer(LONGRECT{4 * kUnitsPerInch, kUnitsPerInch, 5 * kUnitsPerInch, 2 * kUnitsPerInch});
+  const Point at = ToWindow(SInt16((o.left + o.right) / 2), SInt16((o.top + o.bottom) / 2));
+  gPWCurrentCursor = kPWCursorArrow;
+  gPreviewWindow->viewMode = 2;
+  Click(at);
+  EXPECT_EQ(job_, SJDBGetCur()) << "not while a prescan is shown";
+  gPreviewWindow->viewMode = 1;
+  TBUITestAdvanceTicks(GetDblTime() + 1);
+  Click(at);
+  EXPECT_EQ(other, SJDBGetCur());
+  EXPECT_TRUE(SJDB_IsJobSelected(other));
+  EXPECT_FALSE(SJDB_IsJobSelected(job_));
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST_F(PreviewFrameEditTest, ALockedFrameKeepsTheOutputsShape) {
   Job()->setS32(uisb::kOutputHeight, kUnitsPerInch);
   Rect area{};
   GetDisplayArea(&area);
+  gPWCurrentCursor = kPWCursorNewFrame;
   Drag(Point{SInt16(area.top + 20), SInt16(area.left + 30)}, Point{SInt16(area.top + 150), SInt16(area.left + 190)});
   const LONGRECT f = Job()->rect(uisb::kScanFrame);
   ASSERT_GT(f.bottom, f.top);

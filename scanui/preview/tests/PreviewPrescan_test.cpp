@@ -205,4 +205,32 @@ TEST_F(PreviewPrescanTest, AFailedPrescanBringsBackTheJobWhoseImageThePreviewHel
   image->job = saved;
 }
 
+TEST_F(PreviewPrescanTest, ADoubleClickInTheCurrentFramePrescansIt) {
+  SJDB_JobSelect(1, job_);
+  const LONGRECT frame = Job()->rect(uisb::kScanFrame);
+  Rect r{};
+  PRVM_IURect2PWRect(&frame, nullptr, &r, 0);
+  Buffer2UIRect(&r);
+  const Point at{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+  gPWCurrentCursor = kPWCursorMoveFrame;
+  Click(at);
+  EXPECT_EQ(nullptr, gPrescanMT) << "one click only moves";
+  Click(at);
+  EXPECT_NE(nullptr, gPrescanMT);
+  Finish();
+  EXPECT_TRUE(Prescanned(job_));
+  // Once the job's prescan is kept under its View-menu item, a double
+  // click shows it instead of prescanning again.
+  UInt32 reference = 0;
+  SJDBGetJobRefCon(job_, &reference);
+  SJDBSetJobRefCon(job_, (reference & 0xFFFFFF) | 1u << 24 | kPVStateStored | kPVKindPrescan);
+  TBUITestClearEffects();
+  TBUITestAdvanceTicks(GetDblTime() + 1);
+  Click(at);
+  Click(at);
+  EXPECT_EQ(nullptr, gPrescanMT);
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
+  gPWCurrentCursor = 0;
+}
+
 }  // namespace

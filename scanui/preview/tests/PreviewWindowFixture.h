@@ -60,6 +60,8 @@ class PreviewWindowTest : public PreviewTest, public TBUITestSession {
     gPreviewWindow->viewMode = 1;
     SetScrollValue();
     Update();
+    // The tools' double-click memory forgets the clicks of earlier tests.
+    TBUITestAdvanceTicks(GetDblTime() + 1);
   }
   void TearDown() override {
     for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();

@@ -225,7 +225,10 @@ TEST_F(PreviewWindowTest, DraggingWithTheFrameToolGivesTheCurrentJobItsFrame) {
   Rect area{};
   GetDisplayArea(&area);
   const Point from{SInt16(area.top + 20), SInt16(area.left + 30)}, to{SInt16(area.top + 120), SInt16(area.left + 200)};
+  // Away from every frame the cursor offers a new one.
+  gPWCurrentCursor = kPWCursorNewFrame;
   Drag(from, to);
+  gPWCurrentCursor = kPWCursorArrow;
   const LONGRECT frame = Job()->rect(uisb::kScanFrame);
   Rect shown{};
   ASSERT_EQ(1, PRVM_IURect2PWRect(&frame, nullptr, &shown, 1));

@@ -66,6 +66,7 @@ enum : SInt16 { kPWStatusIdle = 1, kPWStatusOverview = 2, kPWStatusPrescan = 3, 
 // preview).
 enum : SInt16 {
   kPWCursorArrow = 0,
+  kPWCursorAutoFocus = 127,  // auto-focus tool inside the current frame
   kPWCursorNewFrame = 129,
   kPWCursorMoveFrame = 131,
   kPWCursorBlackPoint = 146,
