@@ -210,10 +210,10 @@ TEST_F(ContextCommandsTest, ANewContextOfAnotherMaterialLeavesTheOldMaterialsJob
       ASSERT_NE(nullptr, popup);
       popuptest::ChoosePopupItem(popup, 2);  // positive film
     });
+    TBUITestFileDialogTypeName("Slides");
     TBUITestWhenIdle([] {
       EXPECT_EQ(noErr, TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("context_new_positive").c_str()));
     });
-    TBUITestFileDialogTypeName("Slides");
     TBUITestFileDialogPress(kTBFileDialogDefault);
   });
   EXPECT_EQ(1, HandleNewContext());
