@@ -242,7 +242,7 @@ void HandleScanJobWindowClick(EventRecord* event, Point where) {
   // The list ends its own edit; the edit field keeps it.
   ControlRef field = nullptr;
   GetKeyboardFocus(sjw::SJW().window, &field);
-  if (hit != gSJQWDataBrowser && (!hit || hit != field)) WMSJWAcceptJobEdit();
+  if (hit != gSJQWDataBrowser && hit != field) WMSJWAcceptJobEdit();
   if (hit && IsControlActive(hit)) {
     const EventModifiers modifiers = event ? event->modifiers : 0;
     if (hit == gSJQWDataBrowser) {
