@@ -354,6 +354,9 @@ void DoGrowWindow(EventRecord* event) {
 }
 
 void HandleKeyDown(EventRecord* event) {
+  // A job name being edited in the scan-job list takes the keys first,
+  // whichever window is in front (the scan-job window floats).
+  if (BodyCall(&WindowBodies::HandleScanJobWindowKey, SInt16(0), static_cast<const EventRecord*>(event))) return;
   const long choice = MenuEvent(event);
   // Command-Q ends the loop; a Q typed without Command is text.
   if ((event->modifiers & cmdKey) && ((event->message & keyCodeMask) >> 8) == kQKeyCode) {

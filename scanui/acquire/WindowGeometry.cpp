@@ -170,7 +170,9 @@ SInt16 GetWindowColor(RGBColor* out, SInt16 resourceId, SInt16 part) {
 }
 
 SInt16 GetScannerAttached() {
-  SEMTestSEReady(1200);
+  // The open device's own readiness: a test of the engine itself would load
+  // it afresh and close the device the windows work with.
+  SEMTestFuncReady(1200, nullptr, 0, 0, 0);
   UInt32 sources = 0;
   SInt16 status = 0;
   if (SECapAvail(kSECmdSource, 0, std::uintptr_t(&sources), &status) != 1 || status != kSEStatusOK) return 0;

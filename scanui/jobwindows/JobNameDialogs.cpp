@@ -1,6 +1,7 @@
 // The dialogs that name scan jobs: the rename dialog opened by a double
 // click on a row, which steps through the jobs with Previous and Next, and
-// the name dialog of a new job; and the rule that strips a trailing number
+// the name dialog of a new job; the check every renamed name passes, in the
+// dialog or edited in the list; and the rule that strips a trailing number
 // before a fresh numbered name is made.
 #include <glimmerset/HelpManager.h>
 #include <glimmerset/MessageBus.h>
@@ -80,39 +81,15 @@ void DimSteps(const RenameRecord& r) {
   if (next) HiliteControl(next, SInt32(r.position) >= SJDBGetTotal() - 1 ? kControlInactivePart : kControlNoPart);
 }
 
-// Takes the typed name for the job; false (and the dialog stays) when it
-// was empty or another job has it.
+// Takes the typed name for the job; false (and the dialog stays, offering
+// what the check proposes) when it was refused.
 bool Accept(RenameRecord& r) {
-  Str255 typed{}, shown{};
+  Str255 typed{};
   GetDialogItemText(FieldOf(r.dialog), typed);
-  Displayed(r.stored, shown);
-  if (typed[0] == 0) {
-    SysBeep(10);
-    ShowName(r.dialog, shown);
-    return false;
-  }
-  SetDialogItemText(FieldOf(r.dialog), shown);
-  if (typed[0] == shown[0] && std::memcmp(typed + 1, shown + 1, typed[0]) == 0) return true;
-  // Typed or pasted, a name longer than the field allows is refused: the
-  // field offers it cut to that length.
-  if (typed[0] > kMaxTyped) {
-    SysBeep(10);
-    typed[0] = kMaxTyped;
+  if (SJWRenameJob(r.job, typed) == kSJWNameRefused) {
     ShowName(r.dialog, typed);
     return false;
   }
-  if (SJDBNameExist(typed)) {
-    SysBeep(10);
-    SInt16 counter = 1;
-    RemoveDigitsFromName(typed);
-    if (typed[0] > 19) typed[0] = 19;  // the longest name the job database makes unique
-    SJDBUniqName(typed, &counter);
-    ShowName(r.dialog, typed);
-    return false;
-  }
-  SJDB_AppendSuffixToJobName(GetCurrentMaterial(), typed);
-  CIMEvent(CIM_RenameJob, kCIMScanJob, long(typed), long(r.job));
-  SJWUpdateCell(r.job, kSJWNameColumn);
   Str255 now{};
   if (SJDBGetUISB(r.job, now, nullptr) == 1) {
     r.stored[0] = std::min<UInt8>(now[0], 63);
@@ -245,6 +222,40 @@ SInt16 GetFileName(SInt16, Str255 name) {
   SetPort(saved);
   if (r.result == 1) std::memcpy(name, r.name, std::size_t(r.name[0]) + 1);
   return r.result;
+}
+
+SJWNameCheck SJWRenameJob(SJDBJobID job, Str255 typed) {
+  using namespace jobnames;
+  Str255 stored{}, shown{};
+  if (!typed || SJDBGetUISB(job, stored, nullptr) != 1) return kSJWNameRefused;
+  Displayed(stored, shown);
+  if (typed[0] == 0) {
+    SysBeep(10);
+    std::memcpy(typed, shown, std::size_t(shown[0]) + 1);
+    return kSJWNameRefused;
+  }
+  if (typed[0] == shown[0] && std::memcmp(typed + 1, shown + 1, typed[0]) == 0) return kSJWNameUnchanged;
+  // Typed or pasted, a name longer than the field allows is refused: the
+  // editor offers it cut to that length.
+  if (typed[0] > kMaxTyped) {
+    SysBeep(10);
+    typed[0] = kMaxTyped;
+    return kSJWNameRefused;
+  }
+  if (SJDBNameExist(typed)) {
+    SysBeep(10);
+    SInt16 counter = 1;
+    RemoveDigitsFromName(typed);
+    if (typed[0] > 19) typed[0] = 19;  // the longest name the job database makes unique
+    SJDBUniqName(typed, &counter);
+    return kSJWNameRefused;
+  }
+  Str255 name{};
+  std::memcpy(name, typed, std::size_t(typed[0]) + 1);
+  SJDB_AppendSuffixToJobName(GetCurrentMaterial(), name);
+  CIMEvent(CIM_RenameJob, kCIMScanJob, long(name), long(job));
+  SJWUpdateCell(job, kSJWNameColumn);
+  return kSJWNameRenamed;
 }
 
 void RemoveDigitsFromName(Str255 name) {

@@ -77,7 +77,10 @@ void RebuildAndSelect(DataBrowserItemID row) {
 }  // namespace sjcmd
 }  // namespace
 
-SInt16 WMSJWAcceptJobEdit() { return 1; }  // names are edited in dialogs only
+SInt16 WMSJWAcceptJobEdit() {
+  if (gSJQWDataBrowser) SetDataBrowserEditItem(gSJQWDataBrowser, kDataBrowserNoItem, kDataBrowserItemNoProperty);
+  return 1;
+}
 
 SInt16 SJWDuplicateName(Str255 name, SInt16* counter) {
   using namespace sjcmd;

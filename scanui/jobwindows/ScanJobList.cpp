@@ -86,6 +86,20 @@ void AddRows(ControlRef list, SInt32 count) {
   if (!rows.empty()) AddDataBrowserItems(list, kDataBrowserNoItem, UInt32(rows.size()), rows.data(), kDataBrowserItemNoProperty);
 }
 
+// A name edited in the job's name cell: renamed, or refused with the name
+// the cell's field offers instead.
+OSStatus RenameInPlace(SJDBJobID job, DataBrowserItemDataRef itemData) {
+  CFStringRef text = nullptr;
+  if (OSStatus err = GetDataBrowserItemDataText(itemData, &text); err != noErr) return err;
+  Str255 typed{};
+  const bool read = CFStringGetPascalString(text, typed, sizeof typed, kCFStringEncodingMacRoman);
+  CFRelease(text);
+  if (!read) return errDataBrowserInvalidPropertyData;
+  if (SJWRenameJob(job, typed) != kSJWNameRefused) return noErr;
+  GiveText(itemData, typed);
+  return errDataBrowserInvalidPropertyData;
+}
+
 // Every job's selected flag becomes whether its row is selected.
 void MirrorSelection() {
   DataBrowserItemID row = 1;
@@ -194,11 +208,19 @@ OSStatus MyGetSetItemData(ControlRef, DataBrowserItemID item, DataBrowserPropert
   UISB* settings = SettingsOf(job);
   if (!settings) return noErr;
   if (setValue) {
-    if (property != kSJWMarkColumn) return noErr;
-    // Only the clicked row's job changes, whatever else is selected.
-    const SInt16 mark = settings->s16(uisb::kMarked) == 0 ? 1 : 0;
-    settings->setS16(uisb::kMarked, mark);
-    return SetDataBrowserItemDataButtonValue(itemData, ThemeButtonValue(mark));
+    switch (property) {
+      case kSJWMarkColumn: {
+        // Only the clicked row's job changes, whatever else is selected.
+        const SInt16 mark = settings->s16(uisb::kMarked) == 0 ? 1 : 0;
+        settings->setS16(uisb::kMarked, mark);
+        return SetDataBrowserItemDataButtonValue(itemData, ThemeButtonValue(mark));
+      }
+      case kSJWNameColumn: return RenameInPlace(job, itemData);
+      case kSJWSizeColumn:
+        // The cell keeps showing the job's size, whatever was typed.
+        return gSettingWindow ? GiveCText(itemData, gSettingWindow->jobSizeString) : noErr;
+      default: return noErr;
+    }
   }
   switch (property) {
     case kSJWNumberColumn: {

@@ -680,7 +680,9 @@ SInt16 Navi_DLGScanJobMgr(short modelCode) {
   NavDialogOptions options;
   NavGetDefaultDialogOptions(&options);
   options.dialogOptionFlags &= ~kNavAllowPreviews;
-  options.dialogOptionFlags |= kNavDontAutoTranslate | kNavNoTypePopup | kNavAllowMultipleFiles;
+  // The confirming button ends the dialog whatever the browser shows
+  // selected: the files are brought in by the Add buttons.
+  options.dialogOptionFlags |= kNavDontAutoTranslate | kNavNoTypePopup | kNavAllowMultipleFiles | kTBNavAcceptWithoutFile;
   GetIndString(options.windowTitle, kDialogTitles, kTitle);
   GetIndString(options.actionButtonLabel, kDialogTitles, kConfirmTitle);
   Handle types = TypeList(modelCode);

@@ -239,6 +239,10 @@ void HandleScanJobWindowClick(EventRecord* event, Point where) {
   Rect grow{};
   WMSJWGetGrowBoxRect(&grow);
   ControlRef hit = PtInRect(where, &grow) ? nullptr : FindControlUnderMouse(where, sjw::SJW().window, nullptr);
+  // The list ends its own edit; the edit field keeps it.
+  ControlRef field = nullptr;
+  GetKeyboardFocus(sjw::SJW().window, &field);
+  if (hit != gSJQWDataBrowser && hit != field) WMSJWAcceptJobEdit();
   if (hit && IsControlActive(hit)) {
     const EventModifiers modifiers = event ? event->modifiers : 0;
     if (hit == gSJQWDataBrowser) {
@@ -248,6 +252,19 @@ void HandleScanJobWindowClick(EventRecord* event, Point where) {
     }
   }
   SetPort(saved);
+}
+
+SInt16 HandleScanJobWindowKey(const EventRecord* event) {
+  DataBrowserItemID item = kDataBrowserNoItem;
+  if (!event || !gScanJobWindow || !gSJQWDataBrowser ||
+      GetDataBrowserEditItem(gSJQWDataBrowser, &item, nullptr) != noErr || item == kDataBrowserNoItem)
+    return 0;
+  ControlRef field = nullptr;
+  GetKeyboardFocus(sjw::SJW().window, &field);
+  if (!field) return 0;
+  const bool took = HandleControlKey(field, SInt16((event->message & keyCodeMask) >> 8),
+                                     SInt16(event->message & charCodeMask), event->modifiers) != kControlNoPart;
+  return took || !(event->modifiers & cmdKey) ? 1 : 0;
 }
 
 void WMSJWHiliteControls() {
@@ -333,6 +350,7 @@ void InstallScanJobWindowBodies() {
   b.TermScanJobWindow = TermScanJobWindow;
   b.DrawScanJobWindow = DrawScanJobWindow;
   b.HandleScanJobWindowClick = HandleScanJobWindowClick;
+  b.HandleScanJobWindowKey = HandleScanJobWindowKey;
   b.HandleScanJobWindowIdle = HandleScanJobWindowIdle;
   b.ScanJobWinActivateHandler = ScanJobWinActivateHandler;
   b.WMSJWRebuildRows = []() {

@@ -20,6 +20,14 @@ namespace {
 constexpr long kTicksPerSecond = 60;
 constexpr long kPollInterval = 60;
 
+// Between two looks at the engine the other threads run and the clock moves
+// on by a tick: a loop that only yielded would spin, and on the toolbox's
+// test clock, which moves only when someone waits, never reach its deadline.
+void PauseBetweenPolls() {
+  YieldToAnyThread();
+  Delay(1, nullptr);
+}
+
 SInt16 Wait(SInt16 seconds) {
   return seconds ? SEMTestFuncReady(seconds * kTicksPerSecond, nullptr, 0, 0, 0) : SInt16(1);
 }
@@ -108,7 +116,7 @@ SInt16 SEMTestFuncReady(long ticks, SETestProc test, SInt16 code, std::uintptr_t
       nextTest = now + kPollInterval;
     }
     if (SInt32(TickCount() - deadline) >= 0) return status;
-    YieldToAnyThread();
+    PauseBetweenPolls();
   }
 }
 
@@ -126,7 +134,7 @@ SInt16 SEMTestSEReadyOnScanner(long ticks, const SEM2_SCANNER* list, SInt16 inde
     const SInt16 status = AskEngineAboutEntry(entry, &info);
     if (status == kSEStatusOK && (info.scsiBitmap != 0 || info.deviceCount > 0)) return 1;
     if (SInt32(TickCount() - deadline) >= 0) return 0;
-    YieldToAnyThread();
+    PauseBetweenPolls();
   }
 }
 

@@ -94,6 +94,9 @@ ControlRef LiveControl(ControlRef c);
 ControlRef WindowRoot(WindowRef window);
 // The control and the controls it embeds, in drawing order.
 std::vector<ControlRef> Subtree(ControlRef c);
+// Takes a control that is not a root from its embedder into container, as
+// its last sub-control; no check that container embeds.
+void MoveIntoContainer(ControlRef c, ControlRef container);
 // Every control of the window in drawing order (the root first).
 std::vector<ControlRef> ControlsInDrawingOrder(WindowRef window);
 // Erases the area the visible control draws in and invalidates it.

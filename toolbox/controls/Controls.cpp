@@ -226,16 +226,20 @@ OSStatus GetControlFeatures(ControlRef inControl, UInt32* outFeatures) {
 
 // ---- Embedding ----------------------------------------------------------------
 
+void MoveIntoContainer(ControlRef c, ControlRef container) {
+  auto& siblings = c->super->subs;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), c), siblings.end());
+  c->super = container;
+  container->subs.push_back(c);
+}
+
 OSStatus EmbedControl(ControlRef inControl, ControlRef inContainer) {
   ControlRef c = LiveControl(inControl), container = LiveControl(inContainer);
   if (!c || !container || c->window != container->window) return errUnknownControl;
   if (!c->super) return errCantEmbedRoot;
   if (!(container->def->Features(container) & kControlSupportsEmbedding)) return errControlIsNotEmbedder;
   if (IsWithin(container, c)) return errCantEmbedIntoSelf;
-  auto& siblings = c->super->subs;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), c), siblings.end());
-  c->super = container;
-  container->subs.push_back(c);
+  MoveIntoContainer(c, container);
   return noErr;
 }
 

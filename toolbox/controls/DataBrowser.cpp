@@ -1,10 +1,11 @@
 // The Data Browser's list view: rows of items in columns (texts, check
 // boxes, cells the program draws), asked of the program's item-data callback
-// as they are drawn, with selection by click, check boxes toggled by click
-// and the item notifications.
+// as they are drawn, with selection by click, check boxes toggled by click,
+// texts edited in place and the item notifications.
 #include "ControlDrawing.h"
 #include "ControlKinds.h"
 
+#include <toolbox/CarbonEvents.h>
 #include <toolbox/DataBrowser.h>
 #include <toolbox/Events.h>
 #include <toolbox/Icons.h>
@@ -26,6 +27,17 @@ namespace {
 constexpr UInt16 kDefaultRowHeight = 18;
 constexpr SInt16 kHeaderHeight = 17;
 constexpr SInt16 kCheckBoxSize = 12;
+constexpr Size kMaxCellText = 255;  // what a cell's text can hold (a Str255)
+constexpr SInt16 kEditFieldHeight = 20;
+enum : SInt16 { kCellEnterChar = 3, kCellReturnChar = 13, kCellEscapeChar = 27 };
+
+bool IsTextColumnType(DataBrowserPropertyType type) {
+  return type == kDataBrowserTextType || type == kDataBrowserIconAndTextType;
+}
+
+ControlKeyFilterResult EditFieldKeyFilter(ControlRef field, SInt16* keyCode, SInt16* charCode,
+                                          EventModifiers* modifiers);
+void EditTimerFired(EventLoopTimerRef timer, void* browser);
 
 std::string PascalText(CFStringRef s) {
   Str255 text{};
@@ -149,12 +161,25 @@ class ListView : public ControlDefinition {
     return PtInRect(where, &c->bounds) ? ControlPartCode(kControlLabelPart) : ControlPartCode(kControlNoPart);
   }
 
-  // A press selects the row under it, toggles a mutable check box, or
-  // selects the row only when a custom cell's hit test agrees; the press is
-  // followed to its end.
+  ~ListView() override {
+    if (editTimer) RemoveEventLoopTimer(editTimer);
+  }
+
+  // A press first commits an open edit; then it selects the row under it,
+  // toggles a mutable check box, or selects the row only when a custom
+  // cell's hit test agrees; a plain click on a mutable text in the row that
+  // was the only selected one asks for an edit; the press is followed to
+  // its end.
   ControlPartCode Track(ControlRef c, Point start, ControlPartCode, ControlActionUPP) override {
+    pendingItem = kDataBrowserNoItem;
+    const bool endedEdit = editItem != kDataBrowserNoItem;
+    if (endedEdit) {
+      EndEdit(c, true, false);
+      if (!LiveControl(c)) return kControlNoPart;
+    }
     DataBrowserItemID item = ItemAt(c, start);
     const Column* column = item != kDataBrowserNoItem ? ColumnAt(c, start) : nullptr;
+    const bool wasOnlySelected = selection.size() == 1 && selection.front() == item;
     if (column && column->type == kDataBrowserCheckboxType) {
       if (column->flags & kDataBrowserPropertyIsMutable) ToggleCheckBox(c, item, column->property);
       item = kDataBrowserNoItem;
@@ -167,16 +192,131 @@ class ListView : public ControlDefinition {
     const bool twice = item != kDataBrowserNoItem && item == lastClicked && now - lastClickTicks <= GetDblTime();
     lastClicked = item;
     lastClickTicks = now;
+    const UInt32 modifiers = GetCurrentKeyModifiers();
     if (item != kDataBrowserNoItem) {
-      const bool toggle = cmdToggles && (GetCurrentKeyModifiers() & cmdKey);
+      const bool toggle = cmdToggles && (modifiers & cmdKey);
       Select(c, {item}, toggle ? kDataBrowserItemsToggle : kDataBrowserItemsAssign);
+      if (!LiveControl(c)) return kControlNoPart;
     }
-    if (twice) Notify(c, item, kDataBrowserItemDoubleClicked);
+    if (twice) {
+      Notify(c, item, kDataBrowserItemDoubleClicked);
+    } else if (wasOnlySelected && !endedEdit && !(modifiers & (cmdKey | shiftKey | optionKey | controlKey)) &&
+               column && IsTextColumnType(column->type) && (column->flags & kDataBrowserPropertyIsMutable)) {
+      AskForEdit(c, item, column->property);
+    }
     Point where;
     bool cancelled = false;
     while (LiveControl(c) && NextTrackingPoint(c, &where, &cancelled)) {
     }
     return kControlNoPart;
+  }
+
+  // ---- In-place editing ----
+
+  // The edit opens when the double-click time has passed with no other
+  // click (EditTimerFired).
+  void AskForEdit(ControlRef c, DataBrowserItemID item, DataBrowserPropertyID property) {
+    const EventTime delay = GetDblTime() / 60.0;
+    if (!editTimer && InstallEventLoopTimer(GetMainEventLoop(), delay, 0, EditTimerFired, c, &editTimer) != noErr) return;
+    SetEventLoopTimerNextFireTime(editTimer, delay);
+    pendingItem = item;
+    pendingProperty = property;
+  }
+
+  bool CanEdit(DataBrowserItemID item, DataBrowserPropertyID property) const {
+    const Column* column = FindColumn(property);
+    return column && IsTextColumnType(column->type) && (column->flags & kDataBrowserPropertyIsMutable) &&
+           item != kDataBrowserNoItem && RowOf(item) < items.size();
+  }
+
+  // The field over the cell, vertically centred in it.
+  Rect FieldPlace(ControlRef c, DataBrowserItemID item, const Column& column) const {
+    Rect cell = CellRect(c, RowRect(c, RowOf(item)), column);
+    const SInt16 height = std::min<SInt16>(kEditFieldHeight, SInt16(cell.bottom - cell.top));
+    cell.top = SInt16(cell.top + (cell.bottom - cell.top - height) / 2);
+    cell.bottom = SInt16(cell.top + height);
+    return cell;
+  }
+
+  void OpenEdit(ControlRef c, DataBrowserItemID item, DataBrowserPropertyID property) {
+    const Rect place = FieldPlace(c, item, *FindColumn(property));
+    if (!LiveControl(field)) {
+      field = NewControl(c->window, &place, reinterpret_cast<ConstStr255Param>(""), false, 0, 0, 0,
+                         kControlEditTextProc, 0);
+      if (!field) return;
+      MoveIntoContainer(field, c);
+      ControlKeyFilterUPP filter = EditFieldKeyFilter;
+      SetControlData(field, kControlEntireControl, kControlKeyFilterTag, sizeof filter, &filter);
+    }
+    SetControlBounds(field, &place);
+    field->style = c->style;
+    const std::string text = DataOf(c, item, property).text;
+    SetControlData(field, kControlEntireControl, kControlEditTextTextTag, Size(text.size()), text.data());
+    editItem = item;
+    editProperty = property;
+    ShowControl(field);
+    SetKeyboardFocus(c->window, field, kControlEditTextPart);
+    SelectAllOfField();
+    Draw1Control(c);
+  }
+
+  void SelectAllOfField() {
+    const ControlEditTextSelectionRec all{0, SInt16(kMaxCellText)};
+    SetControlData(field, kControlEntireControl, kControlEditTextSelectionTag, sizeof all, &all);
+  }
+
+  std::string FieldText() const {
+    char text[kMaxCellText];
+    Size length = 0;
+    GetControlData(field, kControlEntireControl, kControlEditTextTextTag, sizeof text, text, &length);
+    return std::string(text, std::size_t(std::min(length, kMaxCellText)));
+  }
+
+  // Commits (commit true: the callback is told the text) or cancels the
+  // open edit. A text refused after a key stays in the field.
+  void EndEdit(ControlRef c, bool commit, bool byKey) {
+    if (editItem == kDataBrowserNoItem) return;
+    const DataBrowserItemID item = editItem;
+    if (commit && callbacks.u.v1.itemDataCallback) {
+      OpaqueDataBrowserItemDataRef data;
+      data.text = FieldText();
+      const OSStatus status = callbacks.u.v1.itemDataCallback(c, item, editProperty, &data, true);
+      // The callback may have changed the list, even taken it away.
+      if (!LiveControl(c) || editItem != item) return;
+      if (status != noErr && byKey) {
+        SetControlData(field, kControlEntireControl, kControlEditTextTextTag,
+                       Size(std::min<std::size_t>(data.text.size(), kMaxCellText)), data.text.data());
+        SelectAllOfField();
+        Draw1Control(field);
+        return;
+      }
+    }
+    CloseEdit(c);
+  }
+
+  void CloseEdit(ControlRef c) {
+    editItem = kDataBrowserNoItem;
+    editProperty = kDataBrowserItemNoProperty;
+    if (!LiveControl(field)) return;
+    SetKeyboardFocus(c->window, field, kControlFocusNoPart);
+    HideControl(field);
+    Draw1Control(c);
+  }
+
+  // Return and Enter commit, Escape cancels; printable keys pass while the
+  // text has room.
+  ControlKeyFilterResult FieldKey(ControlRef c, SInt16 charCode) {
+    switch (charCode) {
+      case kCellReturnChar:
+      case kCellEnterChar: EndEdit(c, true, true); return kControlKeyFilterBlockKey;
+      case kCellEscapeChar: EndEdit(c, false, true); return kControlKeyFilterBlockKey;
+      default: break;
+    }
+    if (charCode < 0x20 || charCode == 0x7F) return kControlKeyFilterPassKey;
+    ControlEditTextSelectionRec selection{};
+    GetControlData(field, kControlEntireControl, kControlEditTextSelectionTag, sizeof selection, &selection, nullptr);
+    const bool full = Size(FieldText().size()) - (selection.selEnd - selection.selStart) >= kMaxCellText;
+    return full ? kControlKeyFilterBlockKey : kControlKeyFilterPassKey;
   }
 
   // The callback is told the value the click gives (on becomes off, off or
@@ -271,6 +411,7 @@ class ListView : public ControlDefinition {
     }
     if (next.empty() && neverEmpty && !selection.empty()) return;
     if (next == selection) return;
+    pendingItem = kDataBrowserNoItem;
     const std::vector<DataBrowserItemID> before = selection;
     selection = next;
     if (LiveControl(c)) Draw1Control(c);
@@ -293,11 +434,39 @@ class ListView : public ControlDefinition {
   bool fillHilite = true;
   DataBrowserItemID lastClicked = kDataBrowserNoItem;
   UInt32 lastClickTicks = 0;
+  // The edit field (made at the first edit, embedded in the browser, hidden
+  // between edits), the cell it edits, and the cell a click asked to edit.
+  ControlRef field = nullptr;
+  DataBrowserItemID editItem = kDataBrowserNoItem;
+  DataBrowserPropertyID editProperty = kDataBrowserItemNoProperty;
+  DataBrowserItemID pendingItem = kDataBrowserNoItem;
+  DataBrowserPropertyID pendingProperty = kDataBrowserItemNoProperty;
+  EventLoopTimerRef editTimer = nullptr;
 };
 
 ListView* ViewOf(ControlRef browser) {
   ControlRef c = LiveControl(browser);
   return c ? dynamic_cast<ListView*>(c->def.get()) : nullptr;
+}
+
+ControlKeyFilterResult EditFieldKeyFilter(ControlRef field, SInt16*, SInt16* charCode, EventModifiers*) {
+  ControlRef browser = LiveControl(field) ? field->super : nullptr;
+  ListView* v = ViewOf(browser);
+  if (!v || !charCode || v->field != field) return kControlKeyFilterPassKey;
+  return v->FieldKey(browser, SInt16(*charCode & 0xFF));
+}
+
+// The click that asked for the edit was not the first of a double click:
+// the edit opens when its row is still the only one selected.
+void EditTimerFired(EventLoopTimerRef, void* browser) {
+  auto c = static_cast<ControlRef>(browser);
+  ListView* v = ViewOf(c);
+  if (!v || v->pendingItem == kDataBrowserNoItem) return;
+  const DataBrowserItemID item = v->pendingItem;
+  v->pendingItem = kDataBrowserNoItem;
+  if (v->editItem == kDataBrowserNoItem && v->CanEdit(item, v->pendingProperty) && v->selection.size() == 1 &&
+      v->selection.front() == item && IsControlVisible(c) && IsControlActive(c))
+    v->OpenEdit(c, item, v->pendingProperty);
 }
 
 }  // namespace
@@ -408,6 +577,8 @@ OSStatus RemoveDataBrowserItems(ControlRef browser, DataBrowserItemID container,
     if (at == v->items.end()) continue;
     v->items.erase(at);
     v->selection.erase(std::remove(v->selection.begin(), v->selection.end(), item), v->selection.end());
+    if (v->pendingItem == item) v->pendingItem = kDataBrowserNoItem;
+    if (v->editItem == item) v->CloseEdit(browser);
     v->Notify(browser, item, kDataBrowserItemRemoved);
   }
   Draw1Control(browser);
@@ -470,6 +641,13 @@ OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef
   return noErr;
 }
 
+OSStatus GetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef* theData) {
+  if (!itemData || !theData) return paramErr;
+  *theData = CFStringCreateWithBytes(nullptr, reinterpret_cast<const UInt8*>(itemData->text.data()),
+                                     CFIndex(itemData->text.size()), kCFStringEncodingMacRoman, false);
+  return *theData ? OSStatus(noErr) : OSStatus(memFullErr);
+}
+
 OSStatus SetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, ThemeButtonValue theData) {
   if (!itemData) return paramErr;
   itemData->button = theData;
@@ -507,4 +685,28 @@ void TBGetDataBrowserCellRect(ControlRef browser, DataBrowserItemID item, DataBr
   Rect row;
   TBGetDataBrowserItemRect(browser, item, &row);
   if (row.bottom > row.top) *cellRect = v->CellRect(browser, row, *column);
+}
+
+OSStatus SetDataBrowserEditItem(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property) {
+  ListView* v = ViewOf(browser);
+  if (!v) return paramErr;
+  v->pendingItem = kDataBrowserNoItem;
+  if (item == kDataBrowserNoItem) {
+    v->EndEdit(browser, true, false);
+    return noErr;
+  }
+  if (!v->CanEdit(item, property)) return paramErr;
+  v->EndEdit(browser, true, false);
+  v = ViewOf(browser);
+  if (!v || !v->CanEdit(item, property)) return paramErr;
+  v->OpenEdit(browser, item, property);
+  return v->editItem == item ? OSStatus(noErr) : OSStatus(memFullErr);
+}
+
+OSStatus GetDataBrowserEditItem(ControlRef browser, DataBrowserItemID* item, DataBrowserPropertyID* property) {
+  ListView* v = ViewOf(browser);
+  if (!v) return paramErr;
+  if (item) *item = v->editItem;
+  if (property) *property = v->editProperty;
+  return noErr;
 }

@@ -153,7 +153,10 @@ void OpenEntry(NavContext ctx, int index) {
 void PressDefault(NavContext ctx) {
   switch (ctx->kind) {
     case nav::Kind::kOpen:
-      if (ctx->selected >= 0) OpenEntry(ctx, ctx->selected);
+      if (ctx->options.dialogOptionFlags & kTBNavAcceptWithoutFile)
+        End(ctx, kNavUserActionOpen);
+      else if (ctx->selected >= 0)
+        OpenEntry(ctx, ctx->selected);
       break;
     case nav::Kind::kChooseFolder:
       End(ctx, kNavUserActionChoose);
@@ -304,6 +307,12 @@ OSErr FillReply(NavContext ctx, NavReplyRecord* reply) {
   FSSpec spec{};
   switch (ctx->kind) {
     case nav::Kind::kOpen:
+      if (ctx->selected < 0 || ctx->entries[size_t(ctx->selected)].folder) {
+        // Accepted without a file (kTBNavAcceptWithoutFile): an empty list.
+        if (OSErr err = AECreateList(nullptr, 0, false, &reply->selection); err != noErr) return err;
+        reply->validRecord = true;
+        return noErr;
+      }
       spec = ctx->entries[size_t(ctx->selected)].spec;
       break;
     case nav::Kind::kChooseFolder:
@@ -429,7 +438,7 @@ void UpdateDefaultButton(NavContext ctx) {
   ControlRef button = nullptr;
   if (GetDialogItemAsControl(ctx->dialog, kItemDefault, &button) != noErr) return;
   bool active = true;
-  if (ctx->kind == Kind::kOpen) active = ctx->selected >= 0;
+  if (ctx->kind == Kind::kOpen) active = ctx->selected >= 0 || (ctx->options.dialogOptionFlags & kTBNavAcceptWithoutFile);
   if (ctx->kind == Kind::kSave) active = !NameField(ctx).empty();
   if (active) {
     ActivateControl(button);

@@ -8,6 +8,7 @@
 #include "WindowRecords.h"
 
 #include <glimmerset/PreviewHooks.h>
+#include <glimmerset/ScanJobWindow.h>
 
 #include <servicore/UIPB.h>
 
@@ -310,6 +311,35 @@ TEST_F(WindowsTest, LettersInThePreviewChooseToolsAndButtons) {
   TBUITestRunQueuedEvents();
   EXPECT_EQ(Log(), (Lines{"tool 139", "tool 140", "scan", "overview", "arrow 123"}));
   EXPECT_EQ(gDone, 0);
+}
+
+// The scan-job window floats: keys go to the front document window, yet a
+// job name being edited in the scan-job list takes them first.
+TEST_F(WindowsTest, AJobNameEditedInTheScanJobListTakesTheKeysFromTheWindowInFront) {
+  InstallScanJobWindowBodies();
+  GetWindowBodies().HandlePWToolClick = [](SInt16 tool) { Note("tool " + std::to_string(tool)); };
+  ShowAll();
+  ASSERT_EQ(0, Up());
+  SelectReferencedWindow(gPreviewWindow->window);
+  Rect cell{};
+  TBGetDataBrowserCellRect(gSJQWDataBrowser, 1, kSJWNameColumn, &cell);
+  TBUITestClick(gScanJobWindow->window, Centre(cell));  // the current job's row is selected
+  TBUITestRunQueuedEvents();
+  TBUITestAdvanceTicks(GetDblTime() + 1);
+  TBUITestRunQueuedEvents();
+  TBUITestTypeText("mz");
+  TBUITestRunQueuedEvents();
+  Save("wm_scan_job_name_editing");
+  TBUITestPressKey(kVK_Return, '\r');
+  TBUITestRunQueuedEvents();
+  EXPECT_TRUE(Log().empty()) << "the letters chose no preview tool";
+  Str255 name{};
+  SJDBGetUISB(job_, name, nullptr);
+  EXPECT_EQ(testsupport::FromPStr(name), "mz.rsj");
+  // Without an edit the letters are the preview's again.
+  TBUITestTypeText("m");
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log(), Lines{"tool 139"});
 }
 
 TEST_F(WindowsTest, ClicksReachTheWindowUnderThemAndTheFirstOnlyActivates) {

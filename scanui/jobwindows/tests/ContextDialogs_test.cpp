@@ -4,6 +4,7 @@
 // folder choice (selector 16004) chosen and cancelled.
 #include "AcquireState.h"
 #include "CommandAPIFixture.h"
+#include "PopupDriving.h"
 
 #include <glimmerset/ContextDialogs.h>
 
@@ -188,24 +189,8 @@ ControlRef CustomOf(SInt16 n, SInt16 customItems) {
   return c;
 }
 
-MenuRef MenuOfPopup(ControlRef popup) {
-  MenuRef menu = nullptr;
-  GetControlData(popup, kControlEntireControl, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr);
-  return menu;
-}
-
-// The button pressed on the pop-up and released on its menu's item.
-void ChoosePopupItem(ControlRef popup, MenuItemIndex item) {
-  Rect r{};
-  GetControlBounds(popup, &r);
-  WindowRef window = GetControlOwner(popup);
-  const Point topLeft = TBUITestLocalToGlobal(window, Point{r.top, r.left});
-  Rect row{};
-  TBGetPopUpMenuItemRect(MenuOfPopup(popup), topLeft.v, topLeft.h, SInt16(GetControlValue(popup)), item, &row);
-  const Point centre{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
-  TBUITestDragGlobal(TBUITestLocalToGlobal(window, centre),
-                     Point{SInt16((row.top + row.bottom) / 2), SInt16((row.left + row.right) / 2)});
-}
+using popuptest::ChoosePopupItem;
+using popuptest::MenuOfPopup;
 
 void Picture(const char* name) {
   EXPECT_EQ(noErr, TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath(name).c_str()));

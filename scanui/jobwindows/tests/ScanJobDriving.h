@@ -77,10 +77,12 @@ class ScanJobWindowTest : public wmtest::WindowTest {
     EXPECT_EQ(noErr, TBUITestSaveWindowPNG(gScanJobWindow->window, TBUITestPicturePath(name).c_str()));
   }
 
-  // Plays the queued events as the window manager routes clicks: the
-  // window is brought forward, then handles the click.
+  // Plays the queued events as the window manager routes clicks and keys:
+  // the window is brought forward, then handles the click; a key goes to a
+  // name being edited in the list.
   void Route() {
     for (EventRecord& e : TBUITestRunQueuedEvents()) {
+      if (e.what == keyDown || e.what == autoKey) HandleScanJobWindowKey(&e);
       if (e.what != mouseDown) continue;
       SelectReferencedWindow(gScanJobWindow->window);
       Point local = e.where;
@@ -104,6 +106,39 @@ class ScanJobWindowTest : public wmtest::WindowTest {
     TBUITestAdvanceTicks(120);
     TBUITestClick(gScanJobWindow->window, Centre(Cell(row, kSJWNameColumn)));
     TBUITestClick(gScanJobWindow->window, Centre(Cell(row, kSJWNameColumn)));
+    Route();
+  }
+  // A click on the selected row's name, then the hand rests past the
+  // double-click time: the name's edit field opens.
+  void EditName(DataBrowserItemID row) {
+    ClickRow(row);
+    TBUITestAdvanceTicks(120);
+    TBUITestClick(gScanJobWindow->window, Centre(Cell(row, kSJWNameColumn)));
+    Route();
+    TBUITestAdvanceTicks(GetDblTime() + 1);
+    Route();
+  }
+  static DataBrowserItemID EditedRow() {
+    DataBrowserItemID row = kDataBrowserNoItem;
+    GetDataBrowserEditItem(gSJQWDataBrowser, &row, nullptr);
+    return row;
+  }
+  // The text of the name's edit field.
+  static std::string FieldText() {
+    ControlRef field = nullptr;
+    GetKeyboardFocus(gScanJobWindow->window, &field);
+    char text[256];
+    Size length = 0;
+    if (!field || GetControlData(field, kControlEntireControl, kControlEditTextTextTag, sizeof text, text, &length))
+      return "<no field>";
+    return std::string(text, std::size_t(length));
+  }
+  void Key(UInt16 keyCode, UInt8 charCode, EventModifiers modifiers = 0) {
+    TBUITestPressKey(keyCode, charCode, modifiers);
+    Route();
+  }
+  void Type(const char* text) {
+    TBUITestTypeText(text);
     Route();
   }
   void Press(ControlRef button) {

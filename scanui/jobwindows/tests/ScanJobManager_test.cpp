@@ -38,6 +38,12 @@ ControlRef Custom(SInt16 n) {
   return c;
 }
 
+ControlRef DefaultButton() {
+  ControlRef c = nullptr;
+  GetDialogItemAsControl(GetDialogFromWindow(FrontWindow()), 1, &c);
+  return c;
+}
+
 // The job list: the control over the list's place.
 ControlRef JobList() {
   Rect place{};
@@ -166,14 +172,13 @@ TEST_F(ScanJobManagerTest, CancelTakesAddedJobsBackAndKeepsRemovedOnes) {
 }
 
 TEST_F(ScanJobManagerTest, TwoSelectedRowsAreRemovedOnConfirm) {
-  WriteJobFile("Omega.rsj");
   TBUITestFileDialogGoTo(folder_);
   ClickListRow(2);
   ClickListRow(3, cmdKey);
   TBUITestFileDialogClickItem(kRemove);
   TBUITestWhenIdle([] { EXPECT_EQ(RowCount(), 3u); });
   Picture("job_manager_removed");
-  TBUITestFileDialogSelect("Omega.rsj");  // the confirming button needs a file
+  TBUITestWhenIdle([] { EXPECT_TRUE(IsControlActive(DefaultButton())) << "with no file selected"; });
   TBUITestFileDialogPress(kTBFileDialogDefault);
   Run();
   EXPECT_EQ(Names(), (JobNames{"Alpha.rsj", "Delta.rsj", "Epsilon.rsj"}));
@@ -186,14 +191,12 @@ TEST_F(ScanJobManagerTest, RemovingEveryJobAsksFirst) {
     JobNames left;
   };
   for (const Case& c : {Case{2, kFive}, Case{1, JobNames{}}}) {
-    WriteJobFile("Omega.rsj");
     TBUITestFileDialogGoTo(folder_);
     TBUITestFileDialogClickItem(kRemoveAll);
     TBUITestWhenIdle([] {
       EXPECT_EQ(RowCount(), 0u);
       EXPECT_FALSE(IsControlActive(Custom(kRemoveAll)));
     });
-    TBUITestFileDialogSelect("Omega.rsj");
     TBUITestAnswerAlert(c.answer);
     TBUITestFileDialogPress(kTBFileDialogDefault);
     Run();
@@ -304,7 +307,6 @@ TEST_F(ScanJobManagerTest, TheJobManagerButtonOpensTheDialog) {
 }
 
 TEST_F(ScanJobManagerTest, ARemovedJobGoesWithItsJobFileOnConfirm) {
-  WriteJobFile("Omega.rsj");
   Open();
   static FSSpec incoming;
   incoming = folder_;
@@ -312,7 +314,6 @@ TEST_F(ScanJobManagerTest, ARemovedJobGoesWithItsJobFileOnConfirm) {
     TBUITestFileDialogGoTo(incoming);
     ClickListRow(1);
     TBUITestFileDialogClickItem(kRemove);
-    TBUITestFileDialogSelect("Omega.rsj");
     TBUITestFileDialogPress(kTBFileDialogDefault);
   });
   Press(gScanJobWindow->jobManagerButton);

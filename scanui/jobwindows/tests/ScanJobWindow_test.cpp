@@ -7,7 +7,11 @@
 
 #include <servicore/BaseGlobals.h>
 
+#include <toolbox/Scrap.h>
 #include <toolbox/Sound.h>
+
+#include <filesystem>
+#include <functional>
 
 namespace sjwtest {
 
@@ -269,6 +273,84 @@ TEST_F(ScanJobWindowTest, TheRenameFieldTakesTwentyOneTypedCharacters) {
               }});
   DoubleClickRow(1);
   EXPECT_EQ(typed, "abcdefghijklmnopqrstu");
+}
+
+constexpr UInt16 kReturnKey = 0x24, kEscapeKey = 0x35, kDeleteKey = 0x33;
+
+TEST_F(ScanJobWindowTest, ANameEditedInTheListRenamesTheJobAndItsFile) {
+  Open();
+  EditName(2);
+  ASSERT_EQ(EditedRow(), 2u);
+  EXPECT_EQ(FieldText(), "Beta 3") << "the name without its suffix, all selected";
+  Type("Zeta");
+  Save("scan_job_window_name_editing");
+  EXPECT_EQ(Names()[1], "Beta 3.rsj") << "nothing changes before Return";
+  TBUITestClearEffects();
+  Key(kReturnKey, '\r');
+  EXPECT_EQ(EditedRow(), kDataBrowserNoItem);
+  EXPECT_EQ(Names()[1], "Zeta.rsj");
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 0u);
+  EXPECT_TRUE(std::filesystem::exists(Working() + "/Zeta.rsj"));
+  Save("scan_job_window_name_edited");
+}
+
+TEST_F(ScanJobWindowTest, ARefusedNameStaysInTheFieldWithWhatTheWindowOffers) {
+  struct Case {
+    const char* what;
+    std::function<void()> type;
+    const char* offered;
+  };
+  const Case cases[] = {
+      {"nothing", [] { TBUITestPressKey(kDeleteKey, 8); }, "Beta 3"},
+      {"another job's name", [] { TBUITestTypeText("Gamma"); }, "Gamma 1"},
+      {"another job's name in capitals", [] { TBUITestTypeText("GAMMA"); }, "GAMMA 1"},
+      {"22 characters typed", [] { TBUITestTypeText("A name of twenty-two c"); }, "A name of twenty-two "},
+      {"a long name pasted",
+       [] {
+         TBPutScrapText("Pasted names are checked too");
+         TBUITestPressKey(TBUITestKeyCodeOf('v'), 'v', cmdKey);
+       },
+       "Pasted names are chec"},
+  };
+  Open();
+  for (const Case& c : cases) {
+    EditName(2);
+    c.type();
+    Route();
+    TBUITestClearEffects();
+    Key(kReturnKey, '\r');
+    EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 1u) << c.what;
+    EXPECT_EQ(EditedRow(), 2u) << c.what;
+    EXPECT_EQ(FieldText(), c.offered) << c.what;
+    if (std::string(c.what) == "another job's name") Save("scan_job_window_name_refused");
+    Key(kEscapeKey, 27);
+    EXPECT_EQ(EditedRow(), kDataBrowserNoItem) << c.what;
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha.rsj", "Beta 3.rsj", "Gamma.rsj", "Delta.rsj", "Epsilon.rsj"}))
+        << c.what;
+  }
+}
+
+TEST_F(ScanJobWindowTest, AClickOutsideTheNameCommitsItAndARefusedOneIsDropped) {
+  Open();
+  for (SInt16 i = 0; i < 5; ++i) Settings(JobAt(i)).setS16(uisb::kMarked, 0);
+  EditName(3);
+  Type("Omega");
+  Press(gScanJobWindow->checkButton);
+  EXPECT_EQ(Names()[2], "Omega.rsj");
+  EXPECT_EQ(Settings(JobAt(2)).s16(uisb::kMarked), 1) << "the button's command ran too";
+  EditName(4);
+  Type("Alpha");
+  TBUITestClearEffects();
+  ClickRow(1);
+  EXPECT_EQ(EditedRow(), kDataBrowserNoItem);
+  EXPECT_EQ(Names()[3], "Delta.rsj");
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 1u);
+  EXPECT_EQ(SelectedRows(), std::vector<DataBrowserItemID>{1});
+  // The window manager commits before clicks in other windows and menus.
+  EditName(1);
+  Type("Prime");
+  WMSJWAcceptJobEdit();
+  EXPECT_EQ(Names()[0], "Prime.rsj");
 }
 
 TEST(RemoveDigitsFromNameTest, DropsATrailingNumberAndItsSpace) {

@@ -2,6 +2,7 @@
 // scanner: the dialogs played as a person would, the switch done by the
 // preview's event handler, and what the command rebuilds afterwards.
 #include "CommandAPIFixture.h"
+#include "PopupDriving.h"
 
 #include "MenuOwners.h"
 
@@ -13,6 +14,7 @@
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/EngineCalls.h>
 #include <servicore/Contexts.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/JobDatabase.h>
@@ -190,6 +192,42 @@ TEST_F(ContextCommandsTest, ACancelledNewContextChangesNothing) {
   EXPECT_EQ(kCXMDialogCancelled, HandleNewContext());
   EXPECT_EQ("Home", CurrentContextName());
   EXPECT_EQ(1, SJDBGetTotal());
+}
+
+// A new context for another material: the new folder keeps no job files of
+// the material left, the scanner reads the new one.
+TEST_F(ContextCommandsTest, ANewContextOfAnotherMaterialLeavesTheOldMaterialsJobsBehind) {
+  MakeContext(home_, 2, 0);
+  ASSERT_EQ(kMaterialReflective, Prefs()->s16(uipb::kMaterial));
+  static FSSpec settings;
+  settings = settings_;
+  WhenWindowUp("New Settings", [] {
+    TBUITestFileDialogGoTo(settings);
+    TBUITestWhenIdle([] {
+      DialogRef d = GetDialogFromWindow(FrontWindow());
+      ControlRef popup = nullptr;
+      GetDialogItemAsControl(d, SInt16(CountDITL(d) - 1), &popup);  // custom item 1 of 2
+      ASSERT_NE(nullptr, popup);
+      popuptest::ChoosePopupItem(popup, 2);  // positive film
+    });
+    TBUITestFileDialogTypeName("Slides");
+    TBUITestWhenIdle([] {
+      EXPECT_EQ(noErr, TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("context_new_positive").c_str()));
+    });
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+  });
+  EXPECT_EQ(1, HandleNewContext());
+  EXPECT_EQ("Slides", CurrentContextName());
+  EXPECT_EQ(kMaterialPositive, Prefs()->s16(uipb::kMaterial));
+  EXPECT_EQ(0u, JobFiles("Settings/Slides")) << "no reflective jobs in the new context";
+  EXPECT_EQ(2u, JobFiles("Settings/Home")) << "the context left keeps its own";
+  // The scanner stayed open through the command and reads from its
+  // transparency unit now.
+  ESOURCEWORDS sources{};
+  SInt16 status = 0;
+  SEGet(kSECmdSource, 0, SEData(&sources), &status);
+  EXPECT_EQ(kSEStatusOK, status);
+  EXPECT_EQ(kSESourceTransparency, sources.current & kSESourceTransparency);
 }
 
 }  // namespace

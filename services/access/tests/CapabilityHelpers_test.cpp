@@ -7,12 +7,15 @@
 
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
+#include <toolbox/Time.h>
 
 #include <cstring>
 #include <vector>
 
 namespace accesstest {
 namespace {
+
+constexpr std::int16_t kEBusyStatus = -100;
 
 template <class T>
 accessfixtures::Answer Bytes(const T& value, std::int16_t status = kSEStatusOK) {
@@ -169,6 +172,22 @@ TEST_F(CapabilityHelpersTest, ReadinessIsTestedOnceWithoutTime) {
   Engine(0).answers.erase({kSECmdTestReady, kSEOpAvailable});
   EXPECT_EQ(0, SEMTestFuncReady(0, nullptr, 0, 0, 0));
   EXPECT_EQ(1u, Engine(0).calls.size());
+}
+
+// An engine that never gets ready: the wait ends at its deadline with the
+// last answer, having asked at once and then once a second. On the test
+// clock, which moves only while someone waits, a wait that merely yielded
+// would never end.
+TEST_F(CapabilityHelpersTest, AReadinessWaitEndsAtItsDeadlineOnTheTestClock) {
+  Answer(kSECmdTestReady, kSEOpAvailable) = {kEBusyStatus, {}};
+  TBClockSetManual(true);
+  const UInt32 start = TickCount();
+  EXPECT_EQ(kEBusyStatus, SEMTestFuncReady(150, nullptr, 0, 0, 0));
+  const UInt32 waited = TickCount() - start;
+  TBClockSetManual(false);
+  EXPECT_GE(waited, 150u);
+  EXPECT_LT(waited, 160u);
+  EXPECT_EQ(3u, Engine(0).calls.size());
 }
 
 TEST_F(CapabilityHelpersTest, ScanExposureOfAGreyJobUsesTheChosenChannel) {

@@ -6,7 +6,11 @@
 #include <toolbox/DataBrowser.h>
 #include <toolbox/Memory.h>
 
+#include <toolbox/Scrap.h>
+
+#include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -335,3 +339,257 @@ TEST_F(DataBrowserColumnsTest, ACustomCellSelectsOnlyWhereItsHitTestSaysSo) {
 }
 
 }  // namespace databrowser_columns
+
+namespace databrowser_editing {
+
+constexpr DataBrowserPropertyID kLabel = 1, kNote = 2;
+constexpr UInt16 kEscapeKey = 0x35, kReturnKey = 0x24, kEnterKey = 0x4C;
+
+// Rows 1 to 3 with a fixed label and a note that may be edited in place.
+// The program refuses a note holding "bad" and offers "good" instead.
+struct Notes {
+  std::map<DataBrowserItemID, std::string> text{{1, "First"}, {2, "Second"}, {3, "Third"}};
+  std::vector<std::pair<DataBrowserItemID, std::string>> told;
+  std::vector<DataBrowserItemID> doubleClicked;
+};
+Notes* gNotes = nullptr;
+
+OSStatus NoteData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserItemDataRef data,
+                  Boolean setValue) {
+  if (setValue) {
+    CFStringRef s = nullptr;
+    if (GetDataBrowserItemDataText(data, &s) != noErr) return memFullErr;
+    Str255 p{};
+    CFStringGetPascalString(s, p, sizeof p, kCFStringEncodingMacRoman);
+    CFRelease(s);
+    const std::string typed = ctltest::FromPStr(p);
+    gNotes->told.emplace_back(item, typed);
+    if (typed.find("bad") != std::string::npos) {
+      CFStringRef good = CFStringCreateWithCString(nullptr, "good", kCFStringEncodingMacRoman);
+      SetDataBrowserItemDataText(data, good);
+      CFRelease(good);
+      return errDataBrowserInvalidPropertyData;
+    }
+    gNotes->text[item] = typed;
+    return noErr;
+  }
+  const std::string text = property == kNote ? gNotes->text[item] : "Label " + std::to_string(item);
+  CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingMacRoman);
+  SetDataBrowserItemDataText(data, s);
+  CFRelease(s);
+  return noErr;
+}
+
+void DoubleClicks(ControlRef, DataBrowserItemID item, DataBrowserItemNotification message) {
+  if (message == kDataBrowserItemDoubleClicked) gNotes->doubleClicked.push_back(item);
+}
+
+class DataBrowserEditTest : public ctltest::ControlWindowTest {
+ protected:
+  void SetUp() override {
+    ControlWindowTest::SetUp();
+    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+    gNotes = &notes_;
+    const Rect bounds{20, 20, 120, 260};
+    ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list_), noErr);
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = NoteData;
+    callbacks.u.v1.itemNotificationCallback = DoubleClicks;
+    SetDataBrowserCallbacks(list_, &callbacks);
+    for (auto [property, flags] : {std::pair{kLabel, DataBrowserPropertyFlags(kDataBrowserDefaultPropertyFlags)},
+                                   std::pair{kNote, DataBrowserPropertyFlags(kDataBrowserPropertyIsMutable)}}) {
+      DataBrowserListViewColumnDesc column{};
+      column.propertyDesc = {property, kDataBrowserTextType, flags};
+      column.headerBtnDesc.minimumWidth = column.headerBtnDesc.maximumWidth = 110;
+      ASSERT_EQ(AddDataBrowserListViewColumn(list_, &column, kDataBrowserListViewAppendColumn), noErr);
+    }
+    SetDataBrowserTableViewRowHeight(list_, 24);
+    const DataBrowserItemID items[] = {1, 2, 3};
+    AddDataBrowserItems(list_, kDataBrowserNoItem, 3, items, kDataBrowserItemNoProperty);
+  }
+  void TearDown() override {
+    ControlWindowTest::TearDown();
+    gNotes = nullptr;
+  }
+  Point CellCentre(DataBrowserItemID item, DataBrowserPropertyID property) {
+    Rect r;
+    TBGetDataBrowserCellRect(list_, item, property, &r);
+    return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+  }
+  // A fresh click (never the second of a double click).
+  void Click(DataBrowserItemID item, DataBrowserPropertyID property) {
+    TBUITestAdvanceTicks(120);
+    TBUITestClick(window_, CellCentre(item, property));
+    TBUITestRunQueuedEvents();
+  }
+  // The hand rests past the double-click time.
+  void Rest() {
+    TBUITestAdvanceTicks(GetDblTime() + 1);
+    TBUITestRunQueuedEvents();
+  }
+  DataBrowserItemID Editing() {
+    DataBrowserItemID item = 0;
+    EXPECT_EQ(GetDataBrowserEditItem(list_, &item, nullptr), noErr);
+    return item;
+  }
+  ControlRef Focus() {
+    ControlRef focus = nullptr;
+    GetKeyboardFocus(window_, &focus);
+    return focus;
+  }
+  std::string FieldText() {
+    char text[300];
+    Size length = 0;
+    if (!Focus() ||
+        GetControlData(Focus(), kControlEntireControl, kControlEditTextTextTag, sizeof text, text, &length) != noErr)
+      return "<no field>";
+    return std::string(text, std::size_t(length));
+  }
+  // Selects the row with one click, then opens its note's field with another.
+  void OpenNote(DataBrowserItemID item) {
+    Click(item, kLabel);
+    Click(item, kNote);
+    Rest();
+    ASSERT_EQ(Editing(), item);
+  }
+
+  Notes notes_;
+  ControlRef list_ = nullptr;
+};
+
+TEST_F(DataBrowserEditTest, AClickOnTheSelectedRowsTextOpensAFieldOnceNoSecondClickCame) {
+  Click(2, kNote);  // selects the row only
+  Rest();
+  EXPECT_EQ(Editing(), kDataBrowserNoItem);
+  Click(2, kLabel);  // a column that is not mutable
+  Rest();
+  EXPECT_EQ(Editing(), kDataBrowserNoItem);
+  Click(2, kNote);
+  EXPECT_EQ(Editing(), kDataBrowserNoItem) << "not before the double-click time";
+  Rest();
+  EXPECT_EQ(Editing(), 2u);
+  EXPECT_EQ(FieldText(), "Second");
+  // The field lies over the cell, its text all selected: typing replaces it.
+  Rect field{}, cell{};
+  GetControlBounds(Focus(), &field);
+  TBGetDataBrowserCellRect(list_, 2, kNote, &cell);
+  EXPECT_EQ(field.left, cell.left);
+  EXPECT_EQ(field.right, cell.right);
+  EXPECT_GE(field.top, cell.top);
+  EXPECT_LE(field.bottom, cell.bottom);
+  TBUITestTypeText("Changed");
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(FieldText(), "Changed");
+  TBUITestSaveWindowPNG(window_, TBUITestPicturePath("data_browser_editing").c_str());
+  EXPECT_TRUE(notes_.told.empty()) << "nothing is told before the commit";
+}
+
+TEST_F(DataBrowserEditTest, ADoubleClickOnTheSelectedRowOpensNoField) {
+  Click(3, kNote);
+  TBUITestAdvanceTicks(120);
+  TBUITestClick(window_, CellCentre(3, kNote));
+  TBUITestClick(window_, CellCentre(3, kNote));
+  TBUITestRunQueuedEvents();
+  Rest();
+  EXPECT_EQ(notes_.doubleClicked, std::vector<DataBrowserItemID>{3});
+  EXPECT_EQ(Editing(), kDataBrowserNoItem);
+}
+
+TEST_F(DataBrowserEditTest, EachWayOfEndingAnEditCommitsOrCancelsIt) {
+  struct Case {
+    const char* how;
+    std::function<void()> end;
+    bool committed;
+  };
+  const auto key = [](UInt16 code, UInt8 ch) {
+    return [code, ch] {
+      TBUITestPressKey(code, ch);
+      TBUITestRunQueuedEvents();
+    };
+  };
+  const Case cases[] = {
+      {"Return", key(kReturnKey, 13), true},
+      {"Enter", key(kEnterKey, 3), true},
+      {"Escape", key(kEscapeKey, 27), false},
+      {"a click on another row", [this] { Click(3, kLabel); }, true},
+      {"the program", [this] { SetDataBrowserEditItem(list_, kDataBrowserNoItem, kDataBrowserItemNoProperty); }, true},
+      {"the row removed", [this] {
+         const DataBrowserItemID one = 1;
+         RemoveDataBrowserItems(list_, kDataBrowserNoItem, 1, &one, kDataBrowserItemNoProperty);
+       }, false},
+  };
+  for (const Case& c : cases) {
+    notes_ = Notes{};
+    const DataBrowserItemID all[] = {1, 2, 3};
+    AddDataBrowserItems(list_, kDataBrowserNoItem, 3, all, kDataBrowserItemNoProperty);
+    OpenNote(1);
+    TBUITestTypeText("New");
+    TBUITestRunQueuedEvents();
+    c.end();
+    EXPECT_EQ(Editing(), kDataBrowserNoItem) << c.how;
+    EXPECT_EQ(Focus(), nullptr) << c.how;
+    using Told = std::pair<DataBrowserItemID, std::string>;
+    const std::vector<Told> told = c.committed ? std::vector<Told>{{1, "New"}} : std::vector<Told>{};
+    EXPECT_EQ(notes_.told, told) << c.how;
+    EXPECT_EQ(notes_.text[1], c.committed ? "New" : "First") << c.how;
+  }
+}
+
+TEST_F(DataBrowserEditTest, AClickInTheEditedCellBesideTheFieldCommitsAndOpensNoNewField) {
+  OpenNote(2);
+  TBUITestTypeText("Kept");
+  Rect cell;
+  TBGetDataBrowserCellRect(list_, 2, kNote, &cell);
+  TBUITestAdvanceTicks(120);
+  TBUITestClick(window_, Point{SInt16(cell.top + 1), SInt16(cell.left + 20)});
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(notes_.text[2], "Kept");
+  Rest();
+  EXPECT_EQ(Editing(), kDataBrowserNoItem);
+}
+
+TEST_F(DataBrowserEditTest, PastedTextGoesInAsItsFirstLine) {
+  OpenNote(2);
+  TBPutScrapText("Pasted\rsecond line");
+  TBUITestPressKey(0x09, 'v', cmdKey);
+  TBUITestPressKey(kReturnKey, 13);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(notes_.text[2], "Pasted");
+  // A field holds what a cell can show, 255 bytes: a longer paste is refused.
+  OpenNote(2);
+  TBPutScrapText(std::string(300, 'x'));
+  TBUITestPressKey(0x09, 'v', cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(FieldText(), "Pasted");
+}
+
+TEST_F(DataBrowserEditTest, ARefusedTextStaysInTheFieldAfterAKeyAndIsDroppedAfterAClick) {
+  OpenNote(2);
+  TBUITestTypeText("bad");
+  TBUITestPressKey(kReturnKey, 13);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Editing(), 2u) << "the field stays open";
+  EXPECT_EQ(FieldText(), "good");
+  TBUITestTypeText("bad again");  // the offer is selected: typing replaces it
+  TBUITestRunQueuedEvents();
+  Click(1, kLabel);
+  EXPECT_EQ(Editing(), kDataBrowserNoItem);
+  EXPECT_EQ(notes_.text[2], "Second");
+  EXPECT_EQ(notes_.told.size(), 2u);
+}
+
+TEST_F(DataBrowserEditTest, OnlyMutableTextCellsOfListedItemsCanBeEdited) {
+  EXPECT_EQ(SetDataBrowserEditItem(list_, 1, kLabel), paramErr);
+  EXPECT_EQ(SetDataBrowserEditItem(list_, 9, kNote), paramErr);
+  EXPECT_EQ(SetDataBrowserEditItem(list_, 3, kNote), noErr);
+  EXPECT_EQ(FieldText(), "Third");
+  // Opening another cell commits the first.
+  TBUITestTypeText("Last");
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(SetDataBrowserEditItem(list_, 1, kNote), noErr);
+  EXPECT_EQ(notes_.text[3], "Last");
+  EXPECT_EQ(Editing(), 1u);
+}
+
+}  // namespace databrowser_editing

@@ -178,6 +178,46 @@ TEST_F(NavDialogsTest, DoubleClickOpensAFolderAndCancelHandsBackNothing) {
   NavDisposeReply(&reply_);
 }
 
+// A dialog whose default button confirms what the caller's own items did
+// accepts whatever the browser has selected; a plain open dialog needs a
+// file.
+TEST_F(NavDialogsTest, AnOpenDialogCanBeAcceptedWithoutAFile) {
+  struct Case {
+    const char* selected;  // "": nothing
+    NavDialogOptionFlags flags;
+    OSErr want;
+    std::vector<std::string> reply;
+  };
+  const Case cases[] = {
+      {"", kTBNavAcceptWithoutFile, noErr, {}},
+      {"Alpha", kTBNavAcceptWithoutFile, noErr, {}},
+      {"beta.txt", kTBNavAcceptWithoutFile, noErr, {"beta.txt"}},
+      {"", 0, userCanceledErr, {}},  // the button stays dimmed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selected);
+    TBUITestFileDialogGoTo(pick_);
+    if (*c.selected) TBUITestFileDialogSelect(c.selected);
+    TBUITestWhenIdle([&c] {
+      DialogRef d = GetDialogFromWindow(FrontWindow());
+      ControlRef button = nullptr;
+      ASSERT_EQ(GetDialogItemAsControl(d, 1, &button), noErr);
+      EXPECT_EQ(IsControlActive(button), c.flags != 0);
+    });
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    NavDialogOptions o = Options(c.flags);
+    ASSERT_EQ(NavGetFile(nullptr, &reply_, &o, nullptr, nullptr, nullptr, nullptr, nullptr), c.want);
+    long count = 0;
+    if (c.want == noErr) {
+      EXPECT_TRUE(reply_.validRecord);
+      ASSERT_EQ(AECountItems(&reply_.selection, &count), noErr);
+      EXPECT_EQ(std::size_t(count), c.reply.size());
+      if (count == 1) EXPECT_EQ(FromPStr(Spec(reply_).name), c.reply[0]);
+    }
+    NavDisposeReply(&reply_);
+  }
+}
+
 TEST_F(NavDialogsTest, NothingLeftToDoEndsTheDialogAsCancelled) {
   NavDialogOptions o = Options();
   EXPECT_EQ(NavGetFile(nullptr, &reply_, &o, nullptr, nullptr, nullptr, nullptr, nullptr), userCanceledErr);

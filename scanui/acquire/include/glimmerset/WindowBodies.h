@@ -158,6 +158,8 @@ struct WindowBodies {
   void (*WMSJWSetPrescanThumbnail)(long job, long how);
   void (*DrawScanJobWindow)();
   void (*HandleScanJobWindowClick)(EventRecord* event, Point local);
+  // A key for a name being edited in the list: 1 when taken.
+  SInt16 (*HandleScanJobWindowKey)(const EventRecord* event);
   // Idle: 1 when it set the cursor (the mouse over the visible window).
   SInt16 (*HandleScanJobWindowIdle)();
   void (*ScanJobWinActivateHandler)(WindowRef window, Boolean active);

@@ -57,8 +57,12 @@ void DrawScanJobWindow();
 SInt16 HandleScanJobWindowIdle();
 void ScanJobWinActivateHandler(WindowRef window, Boolean activate);
 // A click at a window-local point: a button's command, or the list's own
-// tracking.
+// tracking; a click outside the list commits a name being edited there.
 void HandleScanJobWindowClick(EventRecord* event, Point where);
+// A key for the name being edited in the list: 1 when the edit took it
+// (every key but the Command keys the field has no use for), 0 when no
+// name is being edited.
+SInt16 HandleScanJobWindowKey(const EventRecord* event);
 // The 15-pixel grow box at the window's bottom-right corner; 1.
 SInt16 WMSJWGetGrowBoxRect(Rect* out);
 // The buttons' active states from the number of selected rows (nothing
@@ -113,6 +117,7 @@ void SelectAll();
 void SaveTemplate();
 void MoveUpJob();
 void MoveDownJob();
+// Commits a name being edited in the list (see SJWRenameJob); 1.
 SInt16 WMSJWAcceptJobEdit();
 // The name of a duplicate of a job named `name` (without its suffix), made
 // unique with the shared counter; shortened so that it stays unique once
@@ -125,6 +130,15 @@ void WMSJWEditJobTitleDialog2(unsigned long row);
 // 0 after Cancel (name unchanged).
 SInt16 GetFileName(SInt16 unused, Str255 name);
 void RemoveDigitsFromName(Str255 name);
+// A name typed for a job (shown without the material's suffix), checked as
+// the rename dialog and the list's name cells check it. Refused with a
+// beep when it is empty, longer than 21 characters or the name of another
+// job (letter case aside): `typed` then becomes what the editor offers
+// instead (the job's own name, the name cut to 21 characters, a free
+// numbered name). A new name gets the current material's suffix and the
+// job is renamed (message 174) and its name cell redrawn.
+enum SJWNameCheck : SInt16 { kSJWNameUnchanged, kSJWNameRenamed, kSJWNameRefused };
+SJWNameCheck SJWRenameJob(SJDBJobID job, Str255 typed);
 // The rename field's key filter: a printable key is blocked once the field
 // holds more than 20 characters and nothing is selected.
 ControlKeyFilterResult editKeyFilter(ControlRef control, SInt16* keyCode, SInt16* charCode,

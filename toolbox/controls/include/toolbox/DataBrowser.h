@@ -17,6 +17,25 @@
 // header row above the rows when any column has one. Scroll bars are
 // accepted and not drawn: the rows that do not fit are not shown.
 //
+// Texts of a mutable column are edited in place. A plain click on such a
+// cell in the row that was already the only selected one opens an edit
+// field over the cell once the double-click time has passed without another
+// click (a second click in time makes a double click instead);
+// SetDataBrowserEditItem opens one at once. The field starts with the
+// cell's text, all selected, and holds its window's keyboard focus: typed
+// keys and pasted text (Command-V) edit it, at most 255 bytes of it; Return
+// and Enter commit it, Escape cancels it, and a click in the list outside
+// the field commits it before the click does its own work. A
+// commit hands the text to the item-data callback as a set request (read
+// with GetDataBrowserItemDataText); a callback that refuses the text
+// answers a status other than noErr and may hand back the text to show
+// instead (SetDataBrowserItemDataText). After Return or Enter a refused
+// text leaves the field open, showing that text all selected;
+// after a click, or when the program ends the edit, the field closes and
+// the cell keeps its value. Clicks elsewhere are the program's to see: it
+// ends the edit with SetDataBrowserEditItem(browser, kDataBrowserNoItem, ...).
+// Removing the edited item closes the field without a commit.
+//
 // All calls belong to the main thread; a browser is a control (Controls.h)
 // and goes with its window.
 #pragma once
@@ -84,6 +103,8 @@ enum : DataBrowserPropertyFlags {
 using ThemeButtonValue = UInt16;
 enum : ThemeButtonValue { kThemeButtonOff = 0, kThemeButtonOn = 1, kThemeButtonMixed = 2 };
 enum : DataBrowserPropertyID { kDataBrowserItemNoProperty = 0 };
+// A set request's answer refusing the value it was told.
+enum : OSStatus { errDataBrowserInvalidPropertyData = -4971 };
 enum : DataBrowserTableViewColumnIndex { kDataBrowserListViewAppendColumn = UInt32(-1) };
 enum : UInt32 { kDataBrowserLatestCallbacks = 0, kDataBrowserListViewLatestHeaderDesc = 0 };
 
@@ -202,6 +223,9 @@ OSStatus SetDataBrowserSelectedItems(ControlRef browser, UInt32 numItems, const 
 Boolean IsDataBrowserItemSelected(ControlRef browser, DataBrowserItemID item);
 // The answer of the item-data callback.
 OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef theData);
+// The text a set request tells (an edited cell's new text), as a new string
+// the caller releases.
+OSStatus GetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef* theData);
 // A check box's value: set by the callback when asked; read by it when told
 // a new one (the value the user's click gives).
 OSStatus SetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, ThemeButtonValue theData);
@@ -209,6 +233,15 @@ OSStatus GetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, Them
 // The icon drawn before the item's text, at its own size (this port: a
 // colour icon, Icons.h); the program keeps it alive while the row shows.
 OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, CIcon** theData);
+
+// Opens the edit field on the cell of the item's property (a text column
+// whose property is mutable, an item in the list: else paramErr), ending
+// an edit open elsewhere as a click would; kDataBrowserNoItem ends the open
+// edit, committing it (see above).
+OSStatus SetDataBrowserEditItem(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property);
+// The cell being edited; kDataBrowserNoItem and kDataBrowserItemNoProperty
+// when no field is open.
+OSStatus GetDataBrowserEditItem(ControlRef browser, DataBrowserItemID* item, DataBrowserPropertyID* property);
 
 // This port: the local rectangle of the row of an item (empty when the
 // item is not in the list), and of its cell in the column of a property

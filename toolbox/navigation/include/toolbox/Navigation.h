@@ -102,6 +102,12 @@ enum : NavDialogOptionFlags {
   kNavDontResolveAliases = 0x0200,
   kNavSelectDefaultLocation = 0x0400,
   kNavSupportPackages = 0x1000,
+  // This port, open dialog: the default button is always active and accepts
+  // the dialog whatever the browser has selected. The reply holds the
+  // selected file, or no entry when nothing or a folder is selected (a
+  // folder opens by a double click). For a dialog whose default button
+  // confirms what was done in its custom area.
+  kTBNavAcceptWithoutFile = 0x00100000,
   // What NavGetDefaultDialogOptions sets.
   kNavDefaultNavDlogOptions = kNavDontAddTranslateItems | kNavAllowStationery | kNavAllowPreviews |
                               kNavAllowMultipleFiles,
