@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 namespace xvfbscenario {
 
@@ -32,10 +33,11 @@ namespace {
 // The calibration reminder and its Later button.
 constexpr SInt16 kCalibrationAlert = 6300, kLaterItem = 5;
 // A job file holds the job's settings block from this byte; the block
-// keeps five (size, handle identifier) pairs of its external blocks from
-// its byte 1904.
-constexpr std::size_t kJobSettingsAt = 336, kJobBlockHandles = 1904 + 4;
+// keeps the identifier of the job that owns it at its byte 80 and five
+// (size, handle identifier) pairs of its external blocks from its byte 1904.
+constexpr std::size_t kJobSettingsAt = 336, kJobOwner = 80, kJobBlockHandles = 1904 + 4;
 constexpr int kJobBlocks = 5;
+const auto gStarted = std::chrono::steady_clock::now();
 // The scan-job window's buttons lie this far above its bottom edge.
 constexpr int kJobButtonRise = 27;
 // A menu opens this far below its title, in rows of this height.
@@ -133,6 +135,12 @@ Rect Layouts::ItemRect(SInt16 list, int item) const {
 
 Point2 Layouts::Item(SInt16 list, int item) const { return Centre(ItemRect(list, item)); }
 
+const Layouts& FrameworkLayouts() {
+  // Read once: the framework's resource file is large.
+  static const Layouts* framework = new Layouts(Layouts::Framework());
+  return *framework;
+}
+
 Home::Home() {
   char folder[] = "/tmp/quasset-scenario-XXXXXX";
   if (!mkdtemp(folder)) return;
@@ -161,12 +169,18 @@ std::map<std::string, std::string> JobFiles(const std::string& folder) {
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
     const std::string name = e.path().filename().string();
-    if (!e.is_regular_file() || name.size() <= 5 || name.compare(name.size() - 5, 5, " Scan") != 0) continue;
+    // A job's file is named after the job with its material's extension;
+    // the first job of a new context is named after the material.
+    const auto endsIn = [&name](const std::string& end) {
+      return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    if (!e.is_regular_file() || !(endsIn(".rsj") || endsIn(".psj") || endsIn(".nsj") || endsIn(" Scan"))) continue;
     std::string bytes = ReadAll(e.path().string());
-    for (int block = 0; block < kJobBlocks; ++block) {
-      const std::size_t at = kJobSettingsAt + kJobBlockHandles + std::size_t(block) * 8;
+    std::vector<std::size_t> runTime{kJobSettingsAt + kJobOwner};
+    for (int block = 0; block < kJobBlocks; ++block)
+      runTime.push_back(kJobSettingsAt + kJobBlockHandles + std::size_t(block) * 8);
+    for (const std::size_t at : runTime)
       if (at + 4 <= bytes.size()) bytes.replace(at, 4, 4, '\0');
-    }
     files[name] = bytes;
   }
   return files;
@@ -196,7 +210,12 @@ std::string Differences(const std::string& was, const std::string& is) {
   return said;
 }
 
-void Picture(const std::string& name) { EXPECT_TRUE(SaveXScreen(TBUITestPicturePath(name.c_str()))) << name; }
+void Picture(const std::string& name) {
+  // When each step was reached, for the scenario's time.
+  std::fprintf(stderr, "%s at %.1f s\n", name.c_str(),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - gStarted).count());
+  EXPECT_TRUE(SaveXScreen(TBUITestPicturePath(name.c_str()))) << name;
+}
 
 Quasset::Quasset(const std::string& program, const Home& home) : log_(home.path + "/quasset.log") {
   child = StartOnDesktop({program}, log_);
@@ -206,8 +225,7 @@ Quasset::Quasset(const std::string& program, const Home& home) : log_(home.path 
   while (std::chrono::steady_clock::now() < end && Running() && !WindowShows("Preview")) {
     if (WindowShows("Calibration")) {
       const DesktopWindow reminder = Wait("Calibration");
-      const Layouts framework(Layouts::Framework());
-      const Point2 later = framework.Item(kCalibrationAlert, kLaterItem);
+      const Point2 later = FrameworkLayouts().Item(kCalibrationAlert, kLaterItem);
       reminder.Click(later.h, later.v);
       break;
     }
@@ -258,7 +276,7 @@ int Quasset::Quit() {
   return Finish(child);
 }
 
-void Quasset::ChooseMenu(int title, int item) {
+void Quasset::ChooseMenu(int title, int item) const {
   SInt16 barHeight = 0;
   GetThemeMenuBarHeight(&barHeight);
   const std::vector<Point2> titles = MenuTitles(preview, kHostBarRows, kHostBarRows + barHeight);
@@ -269,7 +287,7 @@ void Quasset::ChooseMenu(int title, int item) {
   preview.Click(h + 8, kHostBarRows + barHeight + kMenuDrop + (item - 1) * kMenuItemRows + kMenuItemRows / 2);
 }
 
-void Quasset::ChooseHostMenu(int title, int item) {
+void Quasset::ChooseHostMenu(int title, int item) const {
   const std::vector<Point2> titles = MenuTitles(preview, 0, kHostBarRows);
   ASSERT_GT(int(titles.size()), title) << "host menu titles shown: " << titles.size();
   const int h = titles[std::size_t(title)].h;
@@ -280,8 +298,10 @@ void Quasset::ChooseHostMenu(int title, int item) {
 }
 
 void Quasset::PressJobButton(SInt16 id) const {
-  const Layouts framework(Layouts::Framework());
-  const Point2 across = framework.Control(id);
+  const Point2 across = FrameworkLayouts().Control(id);
+  // A synchronous move waits for the pointer to move: it must not be there
+  // already when the same button is pressed twice.
+  RunProgram({"xdotool", "mousemove", "0", "0"});
   jobs.Click(across.h, ContentSize(jobs).v - kJobButtonRise + 10);
   Pause(700);
 }

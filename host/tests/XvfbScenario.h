@@ -52,6 +52,9 @@ class Layouts {
   SInt16 file_ = -1;
 };
 
+// The framework's resources, read once for the program.
+const Layouts& FrameworkLayouts();
+
 // A throw-away home for Quasset's files, with the folder the save dialog
 // opens in; Quasset is told to use the simulated scanner.
 struct Home {
@@ -67,8 +70,8 @@ struct Home {
 
 std::string ReadAll(const std::string& path);
 // The job files of a settings context folder, by name, with their bytes;
-// the handle identifiers a job file keeps of its blocks (which name blocks
-// of the run that wrote it) read as 0.
+// the identifiers a job file keeps of its job and of its blocks (which name
+// memory of the run that wrote it) read as 0.
 std::map<std::string, std::string> JobFiles(const std::string& folder);
 // The byte ranges where two files differ, "offset+length: old>new ..." a
 // line each; empty when they are the same.
@@ -98,9 +101,9 @@ class Quasset {
 
   // Clicks the title of menu `title` (0 first) of the preview window's own
   // menu bar and then item `item` of the menu that opens.
-  void ChooseMenu(int title, int item);
+  void ChooseMenu(int title, int item) const;
   // The same in the host's menu bar above it (Quasset, File, Edit).
-  void ChooseHostMenu(int title, int item);
+  void ChooseHostMenu(int title, int item) const;
   // Clicks a button of the scan-job window (by its control resource): across
   // from its layout, up from the window's bottom edge.
   void PressJobButton(SInt16 id) const;

@@ -100,11 +100,25 @@ bool ScanDone(const Quasset& quasset, double seconds) {
   return false;
 }
 
+// Saves the settings as a context folder of that name (the save dialog
+// opens in the documents folder); the folder.
+std::string SaveSettingsAs(const Quasset& quasset, const Home& home, const std::string& name) {
+  quasset.ChooseMenu(kSettingsMenu, kSaveSettingsItem);
+  const DesktopWindow saveAs = quasset.Wait("Save Settings As");
+  EXPECT_TRUE(saveAs.Found()) << quasset.Log();
+  Retype(name);
+  Picture("xvfb-batch-7-save-settings-" + name);
+  Key("Return");
+  EXPECT_TRUE(quasset.WaitGone("Save Settings As"));
+  Pause(1000);
+  return home.Documents() + "/" + name;
+}
+
 TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContext) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   const Home home;
   ASSERT_FALSE(home.path.empty());
-  const Layouts framework(Layouts::Framework());
+  const Layouts& framework = FrameworkLayouts();
   ASSERT_TRUE(framework.Open());
   Quasset quasset(gQuassetProgram, home);
   ASSERT_TRUE(quasset.Up()) << quasset.Log();
@@ -166,32 +180,23 @@ TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContex
     EXPECT_GT(s.lightest, 192) << name;
   }
 
-  // The settings kept as a context of their own.
-  quasset.ChooseMenu(kSettingsMenu, kSaveSettingsItem);
-  const DesktopWindow saveAs = quasset.Wait("Save Settings As");
-  ASSERT_TRUE(saveAs.Found()) << quasset.Log();
-  Retype("Batch Settings");
-  Picture("xvfb-batch-7-save-settings");
-  Key("Return");
-  ASSERT_TRUE(quasset.WaitGone("Save Settings As"));
-  Pause(1000);
-  std::string context;
-  for (const auto& e : fs::recursive_directory_iterator(home.path))
-    if (e.is_directory() && e.path().filename() == "Batch Settings") context = e.path().string();
-  ASSERT_FALSE(context.empty());
+  // The settings kept as a context of their own, then saved once more as
+  // the working context (which becomes the current one) and changed there:
+  // the third job deleted.
+  const std::string context = SaveSettingsAs(quasset, home, "Batch Settings");
   const std::map<std::string, std::string> saved = JobFiles(context);
-  const std::vector<std::string> savedNames{"Batch 1 Scan", "Batch 2 Scan", "Batch 3 Scan"};
+  const std::vector<std::string> savedNames{"Batch 1.rsj", "Batch 2.rsj", "Batch 3.rsj"};
   ASSERT_EQ(Names(saved), savedNames) << Listing(context);
-
-  // Changed: the third job deleted.
+  const std::string working = SaveSettingsAs(quasset, home, "Working");
   const Point2 third = Row(3);
   quasset.jobs.Click(third.h, third.v);
   Pause(500);
   quasset.PressJobButton(kDeleteButton);
   Picture("xvfb-batch-8-deleted");
 
-  // Loaded again: the folder chosen in the load dialog's list (its first
-  // row: the dialog opens where the context was saved) and taken with the
+  // The first context loaded again: the folder chosen in the load
+  // dialog's list (its first row: the dialog opens where the contexts were
+  // saved) and taken with the
   // Select button of the dialog's own area.
   quasset.ChooseMenu(kSettingsMenu, kOpenSettingsItem);
   const DesktopWindow open = quasset.Wait("Choose a Settings Folder");
@@ -207,10 +212,10 @@ TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContex
   Picture("xvfb-batch-10-loaded");
   EXPECT_EQ(quasset.Quit(), 0) << quasset.Log();
 
-  // The switch kept the changed jobs in the first context, and the loaded
-  // context, current until the end, holds its three jobs as they were saved.
-  const std::vector<std::string> changedNames{"Batch 1 Scan", "Batch 2 Scan"};
-  EXPECT_EQ(Names(JobFiles(home.ScannerContext())), changedNames) << Listing(home.ScannerContext());
+  // The working context keeps the change, and the loaded context, current
+  // until the end, holds its three jobs as they were saved.
+  const std::vector<std::string> changedNames{"Batch 1.rsj", "Batch 2.rsj"};
+  EXPECT_EQ(Names(JobFiles(working)), changedNames) << Listing(working);
   const std::map<std::string, std::string> loaded = JobFiles(context);
   ASSERT_EQ(Names(loaded), savedNames) << Listing(context);
   for (const auto& [name, bytes] : saved) EXPECT_EQ(Differences(bytes, loaded.at(name)), "") << name;
