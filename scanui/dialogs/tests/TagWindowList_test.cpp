@@ -242,7 +242,7 @@ TEST_F(TagWindowClickTest, TheFirstRowAndColumnShowTheirPlace) {
 // column (left of the values, under the separator) holds that many lines
 // of text (runs of rows with dark pixels, where glyphs' edges count).
 TEST_F(TagWindowClickTest, GreyAndCMYKJobsShowTheirChannels) {
-  for (const auto [type, rows] : {std::pair{SInt16(2), 1}, {SInt16(6), 3}, {SInt16(5), 4}}) {
+  for (const auto& [type, rows] : {std::pair{SInt16(2), 1}, {SInt16(6), 3}, {SInt16(5), 4}}) {
     SetImageType(type);
     WindowRef w = NewTag(10, 10);
     T3_TAGW_ShowTagWindow(list_, w);
