@@ -51,8 +51,6 @@ Rect ReadRect(const UInt8* p) {
 
 Point2 Centre(const Rect& r) { return Point2{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-
 // The columns (first, last) of the titles in a menu bar across a window's
 // rows from `top` to `bottom`, as the screen shows them: runs of columns
 // holding dark text pixels.
@@ -327,6 +325,8 @@ void Settle(const DesktopWindow& w) {
   // What it shows is drawn in the turn after it was placed.
   Pause(300);
 }
+
+void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 void DoubleClick(const DesktopWindow& w, int h, int v) {
   RunProgram({"xdotool", "mousemove", "--window", w.id, "--sync", std::to_string(h), std::to_string(v), "click",

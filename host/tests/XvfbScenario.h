@@ -123,6 +123,9 @@ class Quasset {
 // Waits until the window manager has placed the window and it is drawn.
 void Settle(const xdesktop::DesktopWindow& w);
 
+// Lets the program draw what a step changed.
+void Pause(int milliseconds);
+
 // Clicks at a point of a window's content twice in quick succession.
 void DoubleClick(const xdesktop::DesktopWindow& w, int h, int v);
 // Types text, or presses keys ("Return", "ctrl+a"), into the window that

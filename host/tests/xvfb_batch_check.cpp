@@ -3,8 +3,9 @@
 // real clicks and keys on a virtual X server: the first job is renamed in
 // the rename dialog and given a low resolution, duplicated twice (the copies
 // number themselves), all three are marked and scanned into three numbered
-// files; the settings are saved as a context, a job is deleted, and loading
-// the context brings the three jobs back as they were saved.
+// files; the settings are saved as a context, then as a second, working
+// context (saving makes it the current one) where a job is deleted, and
+// loading the first context brings the three jobs back as they were saved.
 
 #include "XvfbScenario.h"
 
@@ -17,7 +18,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -26,7 +26,7 @@ using namespace xvfbscenario;
 namespace fs = std::filesystem;
 
 // The scan-job list: its inset in the window, the height of its header and
-// of a row, and the middle of the mark and name columns.
+// of a row, and the middle of the name column.
 constexpr int kListTop = 10, kHeaderRows = 17, kRowHeight = 30;
 constexpr int kNameColumn = 349;
 // The scan-job window's buttons.
@@ -44,8 +44,6 @@ constexpr int kLoadAreaTop = 228, kLoadAreaWidth = 469;
 constexpr SInt16 kLoadItems = 1213;
 // The scan: 75 dots an inch over the job's frame of 4.25 by 5.85 inches.
 constexpr UInt32 kScanWidth = 319, kScanLength = 439;
-
-void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 Point2 Row(int row) { return Point2{kNameColumn, kListTop + 1 + kHeaderRows + (row - 1) * kRowHeight + kRowHeight / 2}; }
 
