@@ -557,7 +557,10 @@ UInt16 AveragePixelsInRect(const IMAGEBUF* buffer, const Rect* rect, SInt16 chan
     SInt32 x = left;
     for (SInt32 col = 0; col < w; ++col) {
       const Size at = Size(x) * step + sample;
-      sum += bytes ? line[at] : reinterpret_cast<const UInt16*>(line)[at];
+      // Bands of 16-bit samples may start at any byte of a work buffer.
+      UInt16 word = 0;
+      if (!bytes) std::memcpy(&word, line + at * 2, sizeof word);
+      sum += bytes ? line[at] : word;
       if (col >= cutL && col < w - cutR - 1) ++x;
     }
     if (row >= cutT && row < h - cutB - 1) ++y;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace readouttest {
@@ -105,6 +106,22 @@ TEST(DropperAverage, CutColumnsRepeatTheEdgePixelAtEveryDepth) {
   Row padded(24, kIBFormat0rgb, {7, 1, 2, 3, 7, 5, 6, 9}, 2);
   EXPECT_EQ(3, AveragePixelsInRect(&padded.image, nullptr, 0));
   EXPECT_EQ(6, AveragePixelsInRect(&padded.image, nullptr, 2));
+}
+
+// A band of 16-bit samples that starts at an odd byte of its buffer (the
+// preview's work buffers hand out such bands) is read sample by sample.
+TEST(DropperAverage, SixteenBitSamplesAtAnOddAddressAreRead) {
+  const std::vector<UInt16> samples{1000, 2000, 3000, 60000};
+  std::vector<UInt8> store(samples.size() * 2 + 1);
+  std::memcpy(store.data() + 1, samples.data(), samples.size() * 2);
+  IMAGEBUF odd{};
+  odd.depth = 16;
+  odd.width = 4;
+  odd.height = 1;
+  odd.rowBytes = 8;
+  odd.planes[0] = reinterpret_cast<Ptr>(store.data() + 1);
+  const Rect all{0, 0, 1, 4};
+  EXPECT_EQ((1000 + 2000 + 3000 + 60000) / 4, AveragePixelsInRect(&odd, &all, 0));
 }
 
 // An empty square or one wholly off the buffer has nothing to average.
