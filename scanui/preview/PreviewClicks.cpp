@@ -50,7 +50,6 @@ namespace pw_clicks {
 // The preferences menu's preview-effect item, and the parameter-block word
 // that shifts the preference items by one.
 constexpr SInt16 kEffectItem = 11;
-constexpr SInt16 kMaterialMenu = 128;
 constexpr std::size_t kEffectMenuOffset = 1236;
 // The test-scan chord: Control and Option held with the scan button.
 constexpr UInt16 kTestScanKeys[2] = {0x3B, 0x3A};
@@ -174,18 +173,8 @@ void HandlePreviewWindowClick(EventRecord* event, Point where) {
       }
       return;
     }
-    if (control == pw->materialButton || control == pw->rulerPopup) {
-      HandleControlClick(control, where, event ? event->modifiers : 0, nullptr);
-      if (control == pw->materialButton) {
-        // The choice goes to the material menu's command; the button then
-        // shows the material in force.
-        SInt16 item = 0;
-        GetControlData(control, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof item, &item, nullptr);
-        if (item >= 1) HandleMenuChoice(long(kMaterialMenu) << 16 | item);
-        WMPWSetupMaterialMenuButton(&pw->materialButton, PWPrefWord(uipb::kMaterial), 0);
-      }
-      return;
-    }
+    if (control == pw->materialButton) return HandleMaterialButtonClick(event, where, control);
+    if (control == pw->rulerPopup) return HandleRulerButtonSelect(event, where, control);
     if (TrackControl(control, where, nullptr) == kControlNoPart) return;
     SInt16 tool = 0;
     if (IsToolButton(control, &tool)) {
@@ -355,6 +344,7 @@ void HandleCheckAuxLines(MenuRef menu, SInt16 item) {
 
 void PreviewMenuOwners(MenuOwners& o) {
   PreviewViewMenuOwners(o);
+  PreviewScannerMenuOwners(o);
   o.HandleZoomButtonClick = HandleZoomButtonClick;
   o.HandlePrefEffectChoice = HandlePrefEffectChoice;
   o.HandleCheckAuxLines = HandleCheckAuxLines;
