@@ -357,6 +357,26 @@ TEST_F(MenuChangesTest, TheScrollBarsAreDimmedWhileThePreviewIsInactive) {
   EXPECT_EQ(0, GetControlHilite(gPreviewWindow->horizontalBar));
 }
 
+// A menu popped up below an area of the window carries out the choice as
+// the same item chosen anywhere else.
+TEST_F(MenuChangesTest, AMenuPoppedUpBelowAnAreaCarriesOutTheChoice) {
+  ShowWindows();
+  Rect area{};
+  GetControlBounds(gPreviewWindow->materialButton, &area);
+  const Point corner = TBUITestLocalToGlobal(Preview(), Point{area.bottom, area.left});
+  Rect row{};
+  TBGetPopUpMenuItemRect(GetMenuHandle(kMaterialMenu), corner.v, corner.h, 0, 3, &row);
+  ASSERT_FALSE(EmptyRect(&row));
+  const Point onItem = MiddleOfRect(row);
+  LaterWhenReminded();
+  TBUITestWhenIdle([onItem] { TBUITestMouseMoveGlobal(onItem); });
+  TBUITestAfter(kHandRest, [onItem] { TBUITestMouseUpGlobal(onItem); });
+  TBUITestMouseDownGlobal(onItem);
+  EXPECT_EQ((long(kMaterialMenu) << 16) | 3, HandleMenuAreaClick(area, kMaterialMenu));
+  ForgetIdleActions();
+  EXPECT_EQ(kMaterialNegative, Pref(uipb::kMaterial));
+}
+
 // When an overview of negative film ends, the next idle tick clears the
 // pending film-type selection and fires its timer: the settings window
 // offers the film-type dialog for a job that has no film type.
