@@ -49,9 +49,10 @@ resource 'ssqN' (138, "Filter dialog") {
 // the scanner reads at and resamples to the job's size when the job asks
 // for descreening, dust removal or interpolation (otherwise it stands
 // aside); the tone module applies the job's contrast, brightness, levels
-// and curves or gamma (init flags 0x1F8; at the job's defaults every table
-// is the identity and the module stands aside), the filter module runs the job's image
-// filter on the scanner's colours (it stands aside when the job names no
+// and curves or gamma (init flags 0x1F8, split for CMYK and Lab below; at
+// the job's defaults every table is the identity and the module stands
+// aside), the filter module runs the job's image filter on the scanner's
+// colours (it stands aside when the job names no
 // filter), the rotation module turns the finished image by the job's quarter
 // turns (it stands aside at 0 degrees) and the memory output hands each strip
 // to the caller. Every native final scan below starts with the scan and
@@ -293,71 +294,85 @@ resource 'ssqN' (4113, "Final scan, halftone") {
 // for RGB and converts it from the scanner's profile to the CMYK
 // destination, evaluated exactly (init flag bit 17: the precalculated table
 // misses CMYK by several levels; every CMYK final scan, the LCH ones too,
-// sets it); a 16-bit job reaches the host as 16-bit CMYK. No 16-bit
+// sets it); a 16-bit job reaches the host as 16-bit CMYK. The job's tone
+// is split about the colour transform: contrast and brightness (0x18) on
+// the scanner's colours, and the CMYK set's levels and curves or gamma
+// (0x1E0), which the CMYK white/black-point and curve screens write, on
+// the converted inks with the CMYK output range of the preferences (the
+// RGB set's points, which the automatic white and black points also write,
+// would otherwise act twice). No 16-bit
 // table exists for the indexed kinds: their images are palette indices of
 // one byte, and the acquire protocol has no deeper indexed image.
 resource 'ssqN' (4117, "Final scan, CMYK") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqN' (4501, "Final scan, CMYK, 16 bits") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 // Lab final scans (sequence image type 6) at 8 bits and from a high-depth
 // scan: the colour transform of kind 5 converts from the scanner's profile
-// to Lab. Lab, like CMYK, is told to the host at 8 bits a sample.
+// to Lab. Lab, like CMYK, is told to the host at 8 bits a sample. The tone
+// is split as for CMYK: the Lab set's lightness levels and curve or gamma
+// act on the converted image (the table leaves its a and b as they are).
 resource 'ssqN' (4118, "Final scan, Lab") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4246, "Final scan, Lab, high-depth scan") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4502, "Final scan, Lab, 16 bits") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
