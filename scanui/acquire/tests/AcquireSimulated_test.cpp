@@ -520,10 +520,10 @@ std::vector<UInt8> CMYKPage(const SetTone& tone, const Profiles& p) {
 // At rest the output range the interface left still shapes every ink.
 std::vector<UInt8> CMYKPage(const Profiles& p) { return CMYKPage(SetTone{}, p); }
 
-std::vector<UInt8> LabPage(const Profiles& p) {
-  const std::vector<UInt8> rgb = Page(3);
+std::vector<UInt8> LabOf(const std::vector<UInt8>& rgb, const Profiles& p) {
   return testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, "", TYPE_Lab_8, rgb.data(), rgb.size() / 3);
 }
+std::vector<UInt8> LabPage(const Profiles& p) { return LabOf(Page(3), p); }
 
 // The white/black-point and curve screens' edits of CMYK and Lab jobs,
 // written to the job's own channel set. The automatic white and black
@@ -582,8 +582,8 @@ void LightnessGamma(UISB* s) {
 
 // Scanner to Lab, to LCH, the lightness gamma, back to Lab and to the RGB
 // destination.
-std::vector<UInt8> LightnessGammaPage(const Profiles& p) {
-  std::vector<UInt8> lab = LabPage(p), lch, back;
+std::vector<UInt8> LightnessGammaOf(const std::vector<UInt8>& rgb, const Profiles& p) {
+  std::vector<UInt8> lab = LabOf(rgb, p), lch, back;
   IMAGEBUF labBuf{24, kIBFormatLAB, 3 * kPageWidth, kPageWidth, kPageHeight, {reinterpret_cast<Ptr>(lab.data())}, {}};
   IMAGEBUF lchBuf = Buffer(24, kIBFormatLCH, lch);
   IMAGEBUF backBuf = Buffer(24, kIBFormatLAB, back);
@@ -598,6 +598,7 @@ std::vector<UInt8> LightnessGammaPage(const Profiles& p) {
   EXPECT_EQ(1, LCH_LCH2Lab(&lchBuf, &backBuf, toLab.data()));
   return testsupport::LcmsConvert("", TYPE_Lab_8, p.rgb, TYPE_RGB_8, back.data(), back.size() / 3);
 }
+std::vector<UInt8> LightnessGammaPage(const Profiles& p) { return LightnessGammaOf(Page(3), p); }
 
 // The job's tone: brightness and contrast (the settings the command API's
 // brightness and contrast commands write). The tone module after the scan
@@ -622,6 +623,14 @@ std::vector<UInt8> TonedPage(int channels) {
 }
 std::vector<UInt8> TonedGreyPage(const Profiles&) { return TonedPage(1); }
 std::vector<UInt8> TonedColourPage(const Profiles&) { return TonedPage(3); }
+
+// On the LCH tool set the classic tone still acts on the scanner's colours,
+// before the LCH tools.
+void ToneAndLightnessGamma(UISB* s) {
+  Tone(s);
+  LightnessGamma(s);
+}
+std::vector<UInt8> TonedLightnessGammaPage(const Profiles& p) { return LightnessGammaOf(TonedPage(3), p); }
 
 // A quarter turn clockwise: the page's last row becomes the first column.
 void QuarterTurn(UISB* s) { s->setS16(uisb::kRotation, 90); }
@@ -786,7 +795,9 @@ INSTANTIATE_TEST_SUITE_P(
                  kPageHeight, kPageWidth},
         KindCase{"ColourSharpened", 3, 0, 0, Sharpen, 3, 3, 3 * kPageWidth, SharpenedColourPage},
         KindCase{"LineArtThroughTheLchTools", 0, 0, 1, LineArtLevel, 0, 1, (kPageWidth + 7) / 8, ThresholdedPage},
-        KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage}),
+        KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage},
+        KindCase{"LchColourTone", 3, 0, 1, ToneAndLightnessGamma, 3, 3, 3 * kPageWidth, TonedLightnessGammaPage},
+        KindCase{"LchGreyTone", 2, 0, 1, Tone, 1, 1, kPageWidth, TonedGreyPage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chart's top left corner (an inch across, 0.8 inch down) scanned grey
