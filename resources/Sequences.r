@@ -49,9 +49,10 @@ resource 'ssqN' (138, "Filter dialog") {
 // the scanner reads at and resamples to the job's size when the job asks
 // for descreening, dust removal or interpolation (otherwise it stands
 // aside); the tone module applies the job's contrast, brightness, levels
-// and curves or gamma (init flags 0x1F8; at the job's defaults every table
-// is the identity and the module stands aside), the filter module runs the job's image
-// filter on the scanner's colours (it stands aside when the job names no
+// and curves or gamma (init flags 0x1F8, split for CMYK and Lab below; at
+// the job's defaults every table is the identity and the module stands
+// aside), the filter module runs the job's image filter on the scanner's
+// colours (it stands aside when the job names no
 // filter), the rotation module turns the finished image by the job's quarter
 // turns (it stands aside at 0 degrees) and the memory output hands each strip
 // to the caller. Every native final scan below starts with the scan and
@@ -293,71 +294,85 @@ resource 'ssqN' (4113, "Final scan, halftone") {
 // for RGB and converts it from the scanner's profile to the CMYK
 // destination, evaluated exactly (init flag bit 17: the precalculated table
 // misses CMYK by several levels; every CMYK final scan, the LCH ones too,
-// sets it); a 16-bit job reaches the host as 16-bit CMYK. No 16-bit
+// sets it); a 16-bit job reaches the host as 16-bit CMYK. The job's tone
+// is split about the colour transform: contrast and brightness (0x18) on
+// the scanner's colours, and the CMYK set's levels and curves or gamma
+// (0x1E0), which the CMYK white/black-point and curve screens write, on
+// the converted inks with the CMYK output range of the preferences (the
+// RGB set's points, which the automatic white and black points also write,
+// would otherwise act twice). No 16-bit
 // table exists for the indexed kinds: their images are palette indices of
 // one byte, and the acquire protocol has no deeper indexed image.
 resource 'ssqN' (4117, "Final scan, CMYK") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqN' (4501, "Final scan, CMYK, 16 bits") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 // Lab final scans (sequence image type 6) at 8 bits and from a high-depth
 // scan: the colour transform of kind 5 converts from the scanner's profile
-// to Lab. Lab, like CMYK, is told to the host at 8 bits a sample.
+// to Lab. Lab, like CMYK, is told to the host at 8 bits a sample. The tone
+// is split as for CMYK: the Lab set's lightness levels and curve or gamma
+// act on the converted image (the table leaves its a and b as they are).
 resource 'ssqN' (4118, "Final scan, Lab") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4246, "Final scan, Lab, high-depth scan") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqN' (4502, "Final scan, Lab, 16 bits") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
@@ -371,10 +386,16 @@ resource 'ssqN' (4502, "Final scan, Lab, 16 bits") {
 // Lab. With the image filter asked to work in the LCH space (sequence image
 // types 9 to 13) the filter runs on the Lab image before the destination
 // transform. Grey, line art and halftone take the lightness tools on the
-// grey samples. Tools the job does not use stand aside and copy.
+// grey samples. Tools the job does not use stand aside and copy. The
+// classic screens the LCH tool set keeps (curves, brightness and contrast)
+// reach the scan through a tone module after the scan module (0x198: no
+// levels, the LCH white and black points take their place); CMYK and Lab
+// jobs keep only contrast and brightness there and take their own set's
+// curve or gamma after the last transform (0x180), as their native scans do.
 resource 'ssqL' (4112, "Final scan, LCH, line art") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
@@ -383,8 +404,9 @@ resource 'ssqL' (4112, "Final scan, LCH, line art") {
 }
 
 resource 'ssqL' (4113, "Final scan, LCH, halftone") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
@@ -393,8 +415,9 @@ resource 'ssqL' (4113, "Final scan, LCH, halftone") {
 }
 
 resource 'ssqL' (4114, "Final scan, LCH, grey") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
@@ -402,8 +425,9 @@ resource 'ssqL' (4114, "Final scan, LCH, grey") {
 }
 
 resource 'ssqL' (4242, "Final scan, LCH, grey, high-depth scan") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
@@ -411,8 +435,9 @@ resource 'ssqL' (4242, "Final scan, LCH, grey, high-depth scan") {
 }
 
 resource 'ssqL' (4498, "Final scan, LCH, grey, 16 bits") {
-  long 5;
+  long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
@@ -420,8 +445,9 @@ resource 'ssqL' (4498, "Final scan, LCH, grey, 16 bits") {
 }
 
 resource 'ssqL' (4115, "Final scan, LCH, colour, tagged") {
-  long 13;
+  long 14;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -437,8 +463,9 @@ resource 'ssqL' (4115, "Final scan, LCH, colour, tagged") {
 }
 
 resource 'ssqL' (4243, "Final scan, LCH, colour, tagged, high-depth scan") {
-  long 13;
+  long 14;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -454,8 +481,9 @@ resource 'ssqL' (4243, "Final scan, LCH, colour, tagged, high-depth scan") {
 }
 
 resource 'ssqL' (4499, "Final scan, LCH, colour, tagged, 16 bits") {
-  long 13;
+  long 14;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -471,8 +499,9 @@ resource 'ssqL' (4499, "Final scan, LCH, colour, tagged, 16 bits") {
 }
 
 resource 'ssqL' (4120, "Final scan, LCH, colour, matched") {
-  long 13;
+  long 14;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -488,8 +517,9 @@ resource 'ssqL' (4120, "Final scan, LCH, colour, matched") {
 }
 
 resource 'ssqL' (4248, "Final scan, LCH, colour, matched, high-depth scan") {
-  long 13;
+  long 14;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -505,8 +535,9 @@ resource 'ssqL' (4248, "Final scan, LCH, colour, matched, high-depth scan") {
 }
 
 resource 'ssqL' (4504, "Final scan, LCH, colour, matched, 16 bits") {
-  long 13;
+  long 14;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -522,8 +553,9 @@ resource 'ssqL' (4504, "Final scan, LCH, colour, matched, 16 bits") {
 }
 
 resource 'ssqL' (4121, "Final scan, LCH, colour, filtered in Lab") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -540,8 +572,9 @@ resource 'ssqL' (4121, "Final scan, LCH, colour, filtered in Lab") {
 }
 
 resource 'ssqL' (4249, "Final scan, LCH, colour, filtered in Lab, high-depth scan") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -558,8 +591,9 @@ resource 'ssqL' (4249, "Final scan, LCH, colour, filtered in Lab, high-depth sca
 }
 
 resource 'ssqL' (4505, "Final scan, LCH, colour, filtered in Lab, 16 bits") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -576,8 +610,9 @@ resource 'ssqL' (4505, "Final scan, LCH, colour, filtered in Lab, 16 bits") {
 }
 
 resource 'ssqL' (4125, "Final scan, LCH, colour, matched, filtered in Lab") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -594,8 +629,9 @@ resource 'ssqL' (4125, "Final scan, LCH, colour, matched, filtered in Lab") {
 }
 
 resource 'ssqL' (4253, "Final scan, LCH, colour, matched, filtered in Lab, high-depth scan") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -612,8 +648,9 @@ resource 'ssqL' (4253, "Final scan, LCH, colour, matched, filtered in Lab, high-
 }
 
 resource 'ssqL' (4509, "Final scan, LCH, colour, matched, filtered in Lab, 16 bits") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -630,8 +667,9 @@ resource 'ssqL' (4509, "Final scan, LCH, colour, matched, filtered in Lab, 16 bi
 }
 
 resource 'ssqL' (4116, "Final scan, LCH, indexed colour") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -648,8 +686,9 @@ resource 'ssqL' (4116, "Final scan, LCH, indexed colour") {
 }
 
 resource 'ssqL' (4244, "Final scan, LCH, indexed colour, high-depth scan") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -666,8 +705,9 @@ resource 'ssqL' (4244, "Final scan, LCH, indexed colour, high-depth scan") {
 }
 
 resource 'ssqL' (4119, "Final scan, LCH, indexed colour, second kind") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -684,8 +724,9 @@ resource 'ssqL' (4119, "Final scan, LCH, indexed colour, second kind") {
 }
 
 resource 'ssqL' (4247, "Final scan, LCH, indexed colour, second kind, high-depth scan") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -702,8 +743,9 @@ resource 'ssqL' (4247, "Final scan, LCH, indexed colour, second kind, high-depth
 }
 
 resource 'ssqL' (4122, "Final scan, LCH, indexed colour, filtered in Lab") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -721,8 +763,9 @@ resource 'ssqL' (4122, "Final scan, LCH, indexed colour, filtered in Lab") {
 }
 
 resource 'ssqL' (4250, "Final scan, LCH, indexed colour, filtered in Lab, high-depth scan") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -740,8 +783,9 @@ resource 'ssqL' (4250, "Final scan, LCH, indexed colour, filtered in Lab, high-d
 }
 
 resource 'ssqL' (4124, "Final scan, LCH, indexed colour, second kind, filtered in Lab") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -759,8 +803,9 @@ resource 'ssqL' (4124, "Final scan, LCH, indexed colour, second kind, filtered i
 }
 
 resource 'ssqL' (4252, "Final scan, LCH, indexed colour, second kind, filtered in Lab, high-depth scan") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -778,8 +823,9 @@ resource 'ssqL' (4252, "Final scan, LCH, indexed colour, second kind, filtered i
 }
 
 resource 'ssqL' (4117, "Final scan, LCH, CMYK") {
-  long 13;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -791,12 +837,14 @@ resource 'ssqL' (4117, "Final scan, LCH, CMYK") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4245, "Final scan, LCH, CMYK, high-depth scan") {
-  long 13;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -808,12 +856,14 @@ resource 'ssqL' (4245, "Final scan, LCH, CMYK, high-depth scan") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4501, "Final scan, LCH, CMYK, 16 bits") {
-  long 13;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -825,12 +875,14 @@ resource 'ssqL' (4501, "Final scan, LCH, CMYK, 16 bits") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4123, "Final scan, LCH, CMYK, filtered in Lab") {
-  long 14;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -843,12 +895,14 @@ resource 'ssqL' (4123, "Final scan, LCH, CMYK, filtered in Lab") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4251, "Final scan, LCH, CMYK, filtered in Lab, high-depth scan") {
-  long 14;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -861,12 +915,14 @@ resource 'ssqL' (4251, "Final scan, LCH, CMYK, filtered in Lab, high-depth scan"
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4507, "Final scan, LCH, CMYK, filtered in Lab, 16 bits") {
-  long 14;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -879,13 +935,15 @@ resource 'ssqL' (4507, "Final scan, LCH, CMYK, filtered in Lab, 16 bits") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 
 resource 'ssqL' (4118, "Final scan, LCH, Lab") {
-  long 12;
+  long 14;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -896,12 +954,14 @@ resource 'ssqL' (4118, "Final scan, LCH, Lab") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4246, "Final scan, LCH, Lab, high-depth scan") {
-  long 12;
+  long 14;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -912,12 +972,14 @@ resource 'ssqL' (4246, "Final scan, LCH, Lab, high-depth scan") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4502, "Final scan, LCH, Lab, 16 bits") {
-  long 12;
+  long 14;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -928,6 +990,7 @@ resource 'ssqL' (4502, "Final scan, LCH, Lab, 16 bits") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 

@@ -23,6 +23,7 @@
 
 #include <pixelmill/BrightnessContrast.h>
 #include <pixelmill/Diffusion.h>
+#include <pixelmill/GammaTables.h>
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/ImageMode.h>
 #include <pixelmill/IndexedColor.h>
@@ -30,6 +31,7 @@
 #include <pixelmill/LabLch.h>
 #include <pixelmill/LchTables.h>
 #include <pixelmill/Lut.h>
+#include <pixelmill/ShadowHighlight.h>
 
 #include <lcms2.h>
 
@@ -39,6 +41,7 @@
 #include <toolbox/USB.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -69,6 +72,18 @@ std::vector<SimJob>& SimJobs() {
 UInt16& CMSOptions() {
   static UInt16 options = 0;
   return options;
+}
+// The output levels the interface leaves in the parameter block (the
+// white/black-point preferences): master, then cyan to black; shadows,
+// then highlights.
+constexpr std::size_t kCMYKOutShadows = 1148, kCMYKOutHighlights = 1164, kMasterOutShadow = 1156,
+                      kMasterOutHighlight = 1172;
+struct OutputRange {
+  std::array<UInt16, 5> shadow, highlight;
+};
+OutputRange& OutputLevels() {
+  static OutputRange range{};
+  return range;
 }
 // The colour-tool mode word (1: the LCH tools).
 SInt16& ColourTools() {
@@ -119,6 +134,13 @@ class AcquireSimulatedTest : public ::testing::Test {
     h.showUI = [](SInt16, UIPB* uipb) -> SInt16 {
       uipb->set16(uipb::kCMSFlags, CMSOptions());
       uipb->setS16(uipb::kAutoCorrectionMode, ColourTools());
+      OutputRange& out = OutputLevels();
+      out.shadow[0] = uipb->u16(kMasterOutShadow);
+      out.highlight[0] = uipb->u16(kMasterOutHighlight);
+      for (std::size_t k = 1; k < 5; ++k) {
+        out.shadow[k] = uipb->u16(kCMYKOutShadows + 2 * (k - 1));
+        out.highlight[k] = uipb->u16(kCMYKOutHighlights + 2 * (k - 1));
+      }
       for (const SimJob& j : SimJobs()) AddSimJob(j);
       return 0;
     };
@@ -430,17 +452,125 @@ std::vector<UInt8> DiffusedPage(const Profiles&) {
   return Inverted(out, bytes);
 }
 
-// A final scan to CMYK is evaluated exactly: LittleCMS without its
-// precalculated table.
-std::vector<UInt8> CMYKPage(const Profiles& p) {
-  const std::vector<UInt8> rgb = Page(3);
-  return testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, p.cmyk, TYPE_CMYK_8, rgb.data(), rgb.size() / 3, true);
+// The tone of a CMYK or Lab job in its own channel set: input levels and
+// gamma, master first (for Lab only the master, the lightness, counts).
+struct SetTone {
+  std::array<UInt16, 5> shadow{0, 0, 0, 0, 0}, highlight{65535, 65535, 65535, 65535, 65535};
+  std::array<SInt16, 5> gamma{100, 100, 100, 100, 100};
+};
+
+// The tables of the tone module after the colour transform, in the order
+// it composes them: per-channel levels (to the output range the interface
+// left), master levels, per-channel gamma, master gamma. Deep samples take
+// 65536-entry tables of two-byte values.
+std::array<LUT*, 4> SetToneTables(const SetTone& t, bool cmyk, bool deep) {
+  const SInt16 flags = cmyk ? 15 : 1;  // Lab: the lightness alone
+  const SInt32 entries = deep ? 65536 : 256;
+  const SInt16 width = deep ? 2 : 1;
+  const OutputRange& out = OutputLevels();
+  const SInt16 clip = cmyk ? 0 : 1;
+  std::array<LUT*, 4> luts{};
+  for (LUT*& l : luts) l = NewLut(flags, entries, width);
+  if (cmyk) {
+    EXPECT_EQ(1, IP2_IPSH2Lut(t.shadow[1], 100, t.highlight[1], out.shadow[1], out.highlight[1], t.shadow[2], 100,
+                              t.highlight[2], out.shadow[2], out.highlight[2], t.shadow[3], 100, t.highlight[3],
+                              out.shadow[3], out.highlight[3], t.shadow[4], 100, t.highlight[4], out.shadow[4],
+                              out.highlight[4], flags, clip, luts[0]));
+  } else {
+    EXPECT_EQ(1, IP2_IPBrightness2Lut(0, 0, 0, 0, flags, luts[0]));
+  }
+  const UInt16 masterLow = cmyk ? 0 : out.shadow[0], masterHigh = cmyk ? 65535 : out.highlight[0];
+  EXPECT_EQ(1, IP2_IPSH2Lut(t.shadow[0], 100, t.highlight[0], masterLow, masterHigh, t.shadow[0], 100,
+                            t.highlight[0], masterLow, masterHigh, t.shadow[0], 100, t.highlight[0], masterLow,
+                            masterHigh, t.shadow[0], 100, t.highlight[0], masterLow, masterHigh, flags, clip, luts[1]));
+  auto gamma = deep ? IP2_IPGamma2Lut : IP2_IPGamma2LutFast;
+  if (cmyk) EXPECT_EQ(1, gamma(t.gamma[1], t.gamma[2], t.gamma[3], t.gamma[4], flags, luts[2]));
+  else EXPECT_EQ(1, IP2_IPBrightness2Lut(0, 0, 0, 0, flags, luts[2]));
+  EXPECT_EQ(1, gamma(t.gamma[0], t.gamma[0], t.gamma[0], t.gamma[0], flags, luts[3]));
+  return luts;
 }
 
-std::vector<UInt8> LabPage(const Profiles& p) {
+// One sample of channel c through the tables.
+UInt16 Toned(const std::array<LUT*, 4>& luts, int c, UInt16 v) {
+  for (const LUT* l : luts)
+    v = l->outBytes == 2 ? reinterpret_cast<const UInt16*>(l->tables[c])[v] : UInt16(UInt8(l->tables[c][v]));
+  return v;
+}
+
+template <class T>
+std::vector<T> ToneSamples(std::vector<T> samples, int channels, const SetTone& t, bool deep) {
+  const bool cmyk = channels == 4;
+  const std::array<LUT*, 4> luts = SetToneTables(t, cmyk, deep);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const int c = int(i % std::size_t(channels));
+    if (cmyk || c == 0) samples[i] = T(Toned(luts, c, samples[i]));
+  }
+  for (LUT* l : luts) DisposLut(l);
+  return samples;
+}
+
+// A final scan to CMYK is evaluated exactly: LittleCMS without its
+// precalculated table.
+std::vector<UInt8> CMYKPage(const SetTone& tone, const Profiles& p) {
   const std::vector<UInt8> rgb = Page(3);
+  return ToneSamples(
+      testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, p.cmyk, TYPE_CMYK_8, rgb.data(), rgb.size() / 3, true), 4,
+      tone, false);
+}
+// At rest the output range the interface left still shapes every ink.
+std::vector<UInt8> CMYKPage(const Profiles& p) { return CMYKPage(SetTone{}, p); }
+
+std::vector<UInt8> LabOf(const std::vector<UInt8>& rgb, const Profiles& p) {
   return testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, "", TYPE_Lab_8, rgb.data(), rgb.size() / 3);
 }
+std::vector<UInt8> LabPage(const Profiles& p) { return LabOf(Page(3), p); }
+
+// The white/black-point and curve screens' edits of CMYK and Lab jobs,
+// written to the job's own channel set. The automatic white and black
+// points also write the RGB set's combined points (as they do for every
+// job); the colour transform must see the scanner's colours untouched by
+// them, and the job's set must act on the converted image alone.
+constexpr UInt16 kWhitePoint = 52428, kBlackPoint = 9000, kCyanWhitePoint = 45000;
+constexpr SInt16 kCyanGamma = 150, kLightGamma = 70;
+SetTone CMYKEdits() {
+  SetTone t;
+  t.shadow[0] = kBlackPoint;
+  t.highlight[0] = kWhitePoint;
+  t.highlight[1] = kCyanWhitePoint;
+  t.gamma[1] = kCyanGamma;
+  return t;
+}
+SetTone LabEdits() {
+  SetTone t;
+  t.shadow[0] = kBlackPoint;
+  t.highlight[0] = kWhitePoint;
+  t.gamma[0] = kLightGamma;
+  return t;
+}
+void RGBSetPoints(UISB* s) {
+  s->set16(uisb::kShadow, kBlackPoint);
+  s->set16(uisb::kHighlight, kWhitePoint);
+}
+void CMYKTone(UISB* s) {
+  RGBSetPoints(s);
+  const SetTone t = CMYKEdits();
+  s->setS16(uisb::kCurveMethod, 0);  // gamma values
+  for (std::size_t i = 0; i < 5; ++i) {
+    s->set16(uisb::kCMYKShadow + 2 * i, t.shadow[i]);
+    s->set16(uisb::kCMYKHighlight + 2 * i, t.highlight[i]);
+    s->setS16(uisb::kCMYKGamma + 2 * i, t.gamma[i]);
+  }
+}
+void LabTone(UISB* s) {
+  RGBSetPoints(s);
+  const SetTone t = LabEdits();
+  s->setS16(uisb::kCurveMethod, 0);
+  s->set16(uisb::kLabShadow, t.shadow[0]);
+  s->set16(uisb::kLabHighlight, t.highlight[0]);
+  s->setS16(uisb::kLabGamma, t.gamma[0]);
+}
+std::vector<UInt8> TonedCMYKPage(const Profiles& p) { return CMYKPage(CMYKEdits(), p); }
+std::vector<UInt8> TonedLabPage(const Profiles& p) { return ToneSamples(LabPage(p), 3, LabEdits(), false); }
 
 // The LCH job's tools: a lightness gamma of 1.5, every other tool at rest.
 constexpr SInt16 kLightnessGamma = 150;
@@ -452,8 +582,8 @@ void LightnessGamma(UISB* s) {
 
 // Scanner to Lab, to LCH, the lightness gamma, back to Lab and to the RGB
 // destination.
-std::vector<UInt8> LightnessGammaPage(const Profiles& p) {
-  std::vector<UInt8> lab = LabPage(p), lch, back;
+std::vector<UInt8> LightnessGammaOf(const std::vector<UInt8>& rgb, const Profiles& p) {
+  std::vector<UInt8> lab = LabOf(rgb, p), lch, back;
   IMAGEBUF labBuf{24, kIBFormatLAB, 3 * kPageWidth, kPageWidth, kPageHeight, {reinterpret_cast<Ptr>(lab.data())}, {}};
   IMAGEBUF lchBuf = Buffer(24, kIBFormatLCH, lch);
   IMAGEBUF backBuf = Buffer(24, kIBFormatLAB, back);
@@ -468,6 +598,7 @@ std::vector<UInt8> LightnessGammaPage(const Profiles& p) {
   EXPECT_EQ(1, LCH_LCH2Lab(&lchBuf, &backBuf, toLab.data()));
   return testsupport::LcmsConvert("", TYPE_Lab_8, p.rgb, TYPE_RGB_8, back.data(), back.size() / 3);
 }
+std::vector<UInt8> LightnessGammaPage(const Profiles& p) { return LightnessGammaOf(Page(3), p); }
 
 // The job's tone: brightness and contrast (the settings the command API's
 // brightness and contrast commands write). The tone module after the scan
@@ -492,6 +623,14 @@ std::vector<UInt8> TonedPage(int channels) {
 }
 std::vector<UInt8> TonedGreyPage(const Profiles&) { return TonedPage(1); }
 std::vector<UInt8> TonedColourPage(const Profiles&) { return TonedPage(3); }
+
+// On the LCH tool set the classic tone still acts on the scanner's colours,
+// before the LCH tools.
+void ToneAndLightnessGamma(UISB* s) {
+  Tone(s);
+  LightnessGamma(s);
+}
+std::vector<UInt8> TonedLightnessGammaPage(const Profiles& p) { return LightnessGammaOf(TonedPage(3), p); }
 
 // A quarter turn clockwise: the page's last row becomes the first column.
 void QuarterTurn(UISB* s) { s->setS16(uisb::kRotation, 90); }
@@ -646,6 +785,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Halftone", 1, 0, 0, nullptr, 0, 1, (kPageWidth + 7) / 8, DiffusedPage},
         KindCase{"CMYK", 5, 0x40, 0, nullptr, 4, 4, 4 * kPageWidth, CMYKPage},
         KindCase{"Lab", 6, 0, 0, nullptr, 9, 3, 3 * kPageWidth, LabPage},
+        KindCase{"CMYKTone", 5, 0x40, 0, CMYKTone, 4, 4, 4 * kPageWidth, TonedCMYKPage},
+        KindCase{"LabTone", 6, 0, 0, LabTone, 9, 3, 3 * kPageWidth, TonedLabPage},
         KindCase{"GreyTone", 2, 0, 0, Tone, 1, 1, kPageWidth, TonedGreyPage},
         KindCase{"ColourTone", 3, 0, 0, Tone, 3, 3, 3 * kPageWidth, TonedColourPage},
         KindCase{"ColourQuarterTurn", 3, 0, 0, QuarterTurn, 3, 3, 3 * kPageHeight, TurnedColourPage, kPageHeight,
@@ -654,7 +795,9 @@ INSTANTIATE_TEST_SUITE_P(
                  kPageHeight, kPageWidth},
         KindCase{"ColourSharpened", 3, 0, 0, Sharpen, 3, 3, 3 * kPageWidth, SharpenedColourPage},
         KindCase{"LineArtThroughTheLchTools", 0, 0, 1, LineArtLevel, 0, 1, (kPageWidth + 7) / 8, ThresholdedPage},
-        KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage}),
+        KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage},
+        KindCase{"LchColourTone", 3, 0, 1, ToneAndLightnessGamma, 3, 3, 3 * kPageWidth, TonedLightnessGammaPage},
+        KindCase{"LchGreyTone", 2, 0, 1, Tone, 1, 1, kPageWidth, TonedGreyPage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chart's top left corner (an inch across, 0.8 inch down) scanned grey
@@ -755,7 +898,8 @@ TEST_F(ChartTest, EveryJobOfOneAcquisitionTakesItsOwnTurn) {
 
 // 16-bit CMYK and Lab jobs: the host is told a 16-bit image of four or three
 // planes and gets 16-bit samples of the page converted from the scanner's
-// profile (the 8-bit page widened, as the scanner reads it at 16 bits).
+// profile (the 8-bit page widened, as the scanner reads it at 16 bits),
+// within the output range the interface left.
 struct DeepCase {
   const char* name;
   SInt16 type, mode, planes;
@@ -795,6 +939,7 @@ TEST_P(DeepColourTest, JobsScanIntoSixteenBitImages) {
       profiles.scanner, TYPE_RGB_16, c.type == 5 ? profiles.cmyk : "", c.lcmsFormat, rgb.data(), rgb.size() / 3);
   std::vector<UInt16> want(bytes.size() / 2);
   std::memcpy(want.data(), bytes.data(), bytes.size());
+  want = ToneSamples(want, c.planes, SetTone{}, true);
   ASSERT_EQ(want.size(), got.size());
   int worst = 0;
   for (std::size_t i = 0; i < got.size(); ++i) worst = std::max(worst, std::abs(int(got[i]) - int(want[i])));
