@@ -416,13 +416,16 @@ TEST_F(WindowsTest, IdleWorkRunsOnTheTimer) {
   EXPECT_EQ(Log().size(), 5u) << "then twenty times a second";
 }
 
-TEST_F(WindowsTest, AnArmedTestScanFiresOnceAfterThreeHundredTicks) {
+TEST_F(WindowsTest, AnArmedTestScanFiresOnceOnTheFirstIdleTickPastItsDelay) {
+  // The delay counts from the set-up's start. Here the set-up itself waits
+  // twenty seconds for a scanner to be ready (the fixture has none), past
+  // the delay, so the idle timer's first tick, a second later, fires it.
   gTestScanMode = 1;
+  const UInt32 setUp = TickCount();
   ASSERT_EQ(0, Up());
-  TBUITestAdvanceTicks(290);
-  TBUITestRunQueuedEvents();
+  ASSERT_GT(TickCount() - setUp, 300u);
   EXPECT_EQ(gDone, 0);
-  TBUITestAdvanceTicks(15);
+  TBUITestAdvanceTicks(61);
   TBUITestRunQueuedEvents();
   EXPECT_EQ(gDone, kWMLeaveLoop | kWMScanJobs);
   EXPECT_EQ(gTestScanMode, 0u) << "disarmed";
