@@ -33,6 +33,9 @@ struct DialogStep {
 
 // The scan-job window's button that opens the job manager.
 constexpr SInt16 kJobManagerButton = 19006;
+// The scanner menu lists the scanners found (the simulated one) above its
+// commands.
+constexpr int kScannersListed = 1;
 
 // Each dialog the preferences and scanner menus offer, closed alternately
 // with OK and Cancel where it has both.
@@ -44,10 +47,10 @@ const DialogStep kDialogs[] = {
     {"prescan-setup-cancel", kPreferencesMenu, 9, "Prescan Options", "T3_DLGPrescanSetup", 1002, 2},
     {"more-preferences-ok", kPreferencesMenu, 13, "More Preferences", "T3_DLGMorePrefs", 1100, 1},
     {"default-preferences-cancel", kPreferencesMenu, 15, "Default Preferences", "T3_DLGDefaultPref", 6401, 2},
-    {"scanner-information-ok", kScannerMenu, 2, "Scanner Information", "T3_DLGScannerInfoDlg", 1400, 1},
-    {"scanner-probe-done", kScannerMenu, 3, "Scanner Probe", "T3_DLGScannerProbeDialog", 1320, 1},
-    {"scanner-driver-manager-close", kScannerMenu, 5, "Scanner Driver Manager", "SEM2_ScannerDriverMgr", 1350, 1},
-    {"scanner-control-cancel", kScannerMenu, 7, "Scanner Control", "T3_DLGScannerControl", 3500, 2},
+    {"scanner-information-ok", kScannerMenu, kScannersListed + 2, "Scanner Information", "T3_DLGScannerInfoDlg", 1400, 1},
+    {"scanner-probe-done", kScannerMenu, kScannersListed + 3, "Scanner Probe", "T3_DLGScannerProbeDialog", 1320, 1},
+    {"scanner-driver-manager-close", kScannerMenu, kScannersListed + 5, "Scanner Driver Manager", "SEM2_ScannerDriverMgr", 1350, 1},
+    {"scanner-control-cancel", kScannerMenu, kScannersListed + 7, "Scanner Control", "T3_DLGScannerControl", 3500, 2},
     {"host-preferences-ok", kQuassetMenu, 3, "Quasset Preferences", "", 24204, 1},
 };
 
