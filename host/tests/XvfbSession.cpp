@@ -45,6 +45,8 @@ constexpr int kJobButtonRise = 27;
 constexpr int kMenuDrop = 4, kMenuItemRows = 16;
 // Columns of a title's text further apart than this belong to two titles.
 constexpr int kTitleGap = 6;
+// Seconds a menu bar may take to show its titles again.
+constexpr double kTitlesShown = 10;
 // A job file holds the job's settings block from this byte; the block
 // keeps the identifier of the job that owns it at its byte 80 and five
 // (size, handle identifier) pairs of its external blocks from its byte 1904.
@@ -116,6 +118,19 @@ std::vector<Point2> MenuTitles(const DesktopWindow& w, int top, int bottom) {
   // A frame's or a separator's line is no title.
   titles.erase(std::remove_if(titles.begin(), titles.end(), [](const Point2& t) { return t.v - t.h < kTitleGap; }),
                titles.end());
+  return titles;
+}
+
+// The titles of a menu bar once at least `count` show (a bar covered a
+// moment ago is drawn again in a later turn), or those shown after
+// `seconds`.
+std::vector<Point2> ShownTitles(const DesktopWindow& w, int top, int bottom, std::size_t count, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::vector<Point2> titles = MenuTitles(w, top, bottom);
+  while (titles.size() < count && std::chrono::steady_clock::now() < end) {
+    Pause(0.1);
+    titles = MenuTitles(w, top, bottom);
+  }
   return titles;
 }
 
@@ -355,9 +370,7 @@ bool Session::FindWindows() {
     if (!w->Found()) return false;
   }
   // The windows are drawn once the preview's menu bar shows its titles.
-  const int barHeight = PreviewBarHeight();
-  for (int i = 0; i < 300 && Running() && MenuTitles(preview_, kMenuBarRows, kMenuBarRows + barHeight).size() < 4; ++i)
-    Pause(0.1);
+  ShownTitles(preview_, kMenuBarRows, kMenuBarRows + PreviewBarHeight(), 4, 30);
   // The windows made while the suite started may have been made anew.
   for (const auto& [title, w] : windows) {
     *w = Window(title, 10);
@@ -443,7 +456,8 @@ std::string Session::Scan(const char* name, const char* extension) {
 
 void Session::ChooseMenu(int title, int item) const {
   const int barHeight = PreviewBarHeight();
-  const std::vector<Point2> titles = MenuTitles(preview_, kMenuBarRows, kMenuBarRows + barHeight);
+  const std::vector<Point2> titles =
+      ShownTitles(preview_, kMenuBarRows, kMenuBarRows + barHeight, std::size_t(title) + 1, kTitlesShown);
   ASSERT_GT(int(titles.size()), title) << "menu titles shown: " << titles.size();
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows + barHeight / 2);
@@ -452,7 +466,7 @@ void Session::ChooseMenu(int title, int item) const {
 }
 
 void Session::ChooseHostMenu(int title, int item) const {
-  const std::vector<Point2> titles = MenuTitles(preview_, 0, kMenuBarRows);
+  const std::vector<Point2> titles = ShownTitles(preview_, 0, kMenuBarRows, std::size_t(title) + 1, kTitlesShown);
   ASSERT_GT(int(titles.size()), title) << "host menu titles shown: " << titles.size();
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows / 2);
