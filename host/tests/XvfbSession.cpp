@@ -3,6 +3,7 @@
 // once for every road of the run.
 #include "XvfbSession.h"
 
+#include <toolbox/Appearance.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
@@ -32,17 +33,31 @@ namespace {
 using namespace xdesktop;
 
 const char* gQuassetProgram = nullptr;
+const auto gStarted = std::chrono::steady_clock::now();
 
 // The calibration reminder's layout and its Later button; the preview
 // window's buttons.
 constexpr SInt16 kCalibrationAlert = 6300, kLaterItem = 5;
 constexpr SInt16 kOverviewButton = 143, kScanButton = 148;
+// The scan-job window's buttons lie this far above its bottom edge.
+constexpr int kJobButtonRise = 27;
+// A menu opens this far below its title, in rows of this height.
+constexpr int kMenuDrop = 4, kMenuItemRows = 16;
+// Columns of a title's text further apart than this belong to two titles.
+constexpr int kTitleGap = 6;
+// Seconds a menu bar may take to show its titles again.
+constexpr double kTitlesShown = 10;
+// A job file holds the job's settings block from this byte; the block
+// keeps the identifier of the job that owns it at its byte 80 and five
+// (size, handle identifier) pairs of its external blocks from its byte 1904.
+constexpr std::size_t kJobSettingsAt = 336, kJobOwner = 80, kJobBlockHandles = 1904 + 4;
+constexpr int kJobBlocks = 5;
 
-Point2 RectCentre(const UInt8* rect) {
-  const int top = be::GetS16(rect), left = be::GetS16(rect + 2);
-  const int bottom = be::GetS16(rect + 4), right = be::GetS16(rect + 6);
-  return Point2{(left + right) / 2, (top + bottom) / 2};
+Rect ReadRect(const UInt8* p) {
+  return Rect{be::GetS16(p), be::GetS16(p + 2), be::GetS16(p + 4), be::GetS16(p + 6)};
 }
+
+Point2 Centre(const Rect& r) { return Point2{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 // Whether the window's frame, title bar included, lies on the screen.
 bool OnScreen(const DesktopWindow& w) {
@@ -57,48 +72,73 @@ bool OnScreen(const DesktopWindow& w) {
 // and placed it (within ten seconds).
 void ExpectOnScreen(const DesktopWindow& w, const std::string& title) {
   bool on = false;
-  for (int i = 0; i < 40 && !(on = OnScreen(w)); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  for (int i = 0; i < 40 && !(on = OnScreen(w)); ++i) Pause(0.25);
   EXPECT_TRUE(on) << title;
 }
 
-}  // namespace
-
-Layouts::Layouts() {
-  const char* stage = std::getenv("SUITE_STAGE");
-  const std::string path = std::string(stage ? stage : ".") + "/share/scanner-suite/GlimmersetCore.rsrc";
-  file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
+// Whether the window's top left corner, title bar included, lies on the
+// screen where it lay a moment ago: the window manager has placed it.
+bool Settled(const DesktopWindow& w) {
+  int x = 0, y = 0, width = 0, height = 0, x2 = 0, y2 = 0, width2 = 0, height2 = 0;
+  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return false;
+  Pause(0.15);
+  if (!XClientRect(std::stoul(w.id), &x2, &y2, &width2, &height2)) return false;
+  return x == x2 && y == y2 && width == width2 && height == height2 && y - w.TitleBar() >= 0 && x >= 0;
 }
 
-Layouts::~Layouts() {
-  if (file_ > 0) CloseResFile(file_);
+// Waits until the window manager has placed the window and it is drawn.
+void Settle(const DesktopWindow& w) {
+  int tries = 60;
+  while (tries-- > 0 && !Settled(w)) continue;
+  // What it shows is drawn in the turn after it was placed.
+  Pause(0.3);
 }
 
-Point2 Layouts::Control(SInt16 id) const {
-  Handle h = Get1Resource(FourCC("CNTL"), id);
-  EXPECT_TRUE(h && GetHandleSize(h) >= 8) << "CNTL " << id;
-  return h && GetHandleSize(h) >= 8 ? RectCentre(reinterpret_cast<const UInt8*>(*h)) : Point2{};
-}
-
-Point2 Layouts::Item(SInt16 list, int item) const {
-  Handle h = Get1Resource(FourCC("DITL"), list);
-  if (!h || GetHandleSize(h) < 2) {
-    ADD_FAILURE() << "DITL " << list;
-    return Point2{};
+// The columns (first, last) of the titles in a menu bar across a window's
+// rows from `top` to `bottom`, as the screen shows them: runs of columns
+// holding dark text pixels.
+std::vector<Point2> MenuTitles(const DesktopWindow& w, int top, int bottom) {
+  std::vector<Point2> titles;
+  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height) || !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+    return titles;
+  int last = -1000;
+  for (int h = 0; h < width && x + h < screenWidth; ++h) {
+    bool text = false;
+    for (int v = top + 2; v < bottom - 2 && y + v < screenHeight && !text; ++v) {
+      const std::uint32_t p = pixels[std::size_t(y + v) * std::size_t(screenWidth) + std::size_t(x + h)];
+      text = ((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110;
+    }
+    if (!text) continue;
+    if (h - last > kTitleGap) titles.push_back(Point2{h, h});
+    titles.back().v = h;
+    last = h;
   }
-  const auto* p = reinterpret_cast<const UInt8*>(*h);
-  const long size = GetHandleSize(h);
-  const int count = be::GetS16(p) + 1;
-  long at = 2;
-  for (int i = 1; i <= count && at + 14 <= size; ++i) {
-    if (i == item) return RectCentre(p + at + 4);
-    const long data = p[at + 13];
-    at += 14 + data + (data & 1);
-  }
-  ADD_FAILURE() << "DITL " << list << " has no item " << item;
-  return Point2{};
+  // A frame's or a separator's line is no title.
+  titles.erase(std::remove_if(titles.begin(), titles.end(), [](const Point2& t) { return t.v - t.h < kTitleGap; }),
+               titles.end());
+  return titles;
 }
 
-namespace {
+// The titles of a menu bar once at least `count` show (a bar covered a
+// moment ago is drawn again in a later turn), or those shown after
+// `seconds`.
+std::vector<Point2> ShownTitles(const DesktopWindow& w, int top, int bottom, std::size_t count, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::vector<Point2> titles = MenuTitles(w, top, bottom);
+  while (titles.size() < count && std::chrono::steady_clock::now() < end) {
+    Pause(0.1);
+    titles = MenuTitles(w, top, bottom);
+  }
+  return titles;
+}
+
+SInt16 PreviewBarHeight() {
+  SInt16 barHeight = 0;
+  GetThemeMenuBarHeight(&barHeight);
+  return barHeight;
+}
 
 // Hands each pixel's channels of the window's content from (left, top) to
 // (right, bottom) to `visit`; false when the screen cannot be read.
@@ -119,6 +159,49 @@ bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bott
 }
 
 }  // namespace
+
+Layouts::Layouts(const std::string& path) {
+  const char* stage = std::getenv("SUITE_STAGE");
+  file_ = TBOpenResFilePath((std::string(stage ? stage : ".") + "/" + path).c_str(), fsRdPerm);
+  EXPECT_GT(file_, 0) << path;
+}
+
+Layouts::~Layouts() {
+  if (file_ > 0) CloseResFile(file_);
+}
+
+Point2 Layouts::Control(SInt16 id) const {
+  const SInt16 saved = CurResFile();
+  UseResFile(file_);
+  Handle h = Get1Resource(FourCC("CNTL"), id);
+  UseResFile(saved);
+  EXPECT_TRUE(h && GetHandleSize(h) >= 8) << "CNTL " << id;
+  return h && GetHandleSize(h) >= 8 ? Centre(ReadRect(reinterpret_cast<const UInt8*>(*h))) : Point2{};
+}
+
+Rect Layouts::ItemRect(SInt16 list, int item) const {
+  const SInt16 saved = CurResFile();
+  UseResFile(file_);
+  Handle h = Get1Resource(FourCC("DITL"), list);
+  UseResFile(saved);
+  if (!h || GetHandleSize(h) < 2) {
+    ADD_FAILURE() << "DITL " << list;
+    return Rect{};
+  }
+  const auto* p = reinterpret_cast<const UInt8*>(*h);
+  const long size = GetHandleSize(h);
+  const int count = be::GetS16(p) + 1;
+  long at = 2;
+  for (int i = 1; i <= count && at + 14 <= size; ++i) {
+    if (i == item) return ReadRect(p + at + 4);
+    const long data = p[at + 13];
+    at += 14 + data + (data & 1);
+  }
+  ADD_FAILURE() << "DITL " << list << " has no item " << item;
+  return Rect{};
+}
+
+Point2 Layouts::Item(SInt16 list, int item) const { return Centre(ItemRect(list, item)); }
 
 Shares ContentShares(const DesktopWindow& w, int left, int top, int right, int bottom, unsigned darkBelow) {
   long dark = 0, light = 0, all = 0;
@@ -142,8 +225,13 @@ double ContentMean(const DesktopWindow& w, int left, int top, int right, int bot
 }
 
 void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-void Key(const char* key) { RunProgram({"xdotool", "key", key}); }
-void Type(const std::string& text) { RunProgram({"xdotool", "type", "--delay", "40", text}); }
+void Key(const std::string& keys) { RunProgram({"xdotool", "key", keys}); }
+void Type(const std::string& text) { RunProgram({"xdotool", "type", "--delay", "30", text}); }
+
+void Retype(const std::string& text) {
+  Key("ctrl+a");
+  Type(text);
+}
 
 void Activate(const DesktopWindow& w) {
   w.Click(5, 5);
@@ -152,36 +240,92 @@ void Activate(const DesktopWindow& w) {
 
 void TypeInto(const DesktopWindow& w, Point2 field, const std::string& text) {
   w.Click(field.h, field.v);
-  Key("ctrl+a");
-  Type(text);
+  Retype(text);
   Key("Tab");
 }
 
-bool WaitUntilGone(const char* title, double seconds) {
+void DoubleClick(const DesktopWindow& w, int h, int v) {
+  RunProgram({"xdotool", "mousemove", "--window", w.id, "--sync", std::to_string(h), std::to_string(v), "click",
+              "--repeat", "2", "--delay", "80", "1"});
+}
+
+bool WaitUntilGone(const std::string& title, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (WindowShows(title)) {
     if (std::chrono::steady_clock::now() >= end) return false;
-    Pause(0.25);
+    Pause(0.1);
   }
   return true;
 }
 
+Point2 ContentSize(const DesktopWindow& w) {
+  int x = 0, y = 0, width = 0, height = 0;
+  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return Point2{};
+  return Point2{width, height};
+}
+
 std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+std::map<std::string, std::string> JobFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    // A job's file is named after the job with its material's extension;
+    // the first job of a new context is named after the material.
+    const auto endsIn = [&name](const std::string& end) {
+      return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    if (!e.is_regular_file() || !(endsIn(".rsj") || endsIn(".psj") || endsIn(".nsj") || endsIn(" Scan"))) continue;
+    std::string bytes = ReadAll(e.path().string());
+    std::vector<std::size_t> runTime{kJobSettingsAt + kJobOwner};
+    for (int block = 0; block < kJobBlocks; ++block)
+      runTime.push_back(kJobSettingsAt + kJobBlockHandles + std::size_t(block) * 8);
+    for (const std::size_t at : runTime)
+      if (at + 4 <= bytes.size()) bytes.replace(at, 4, 4, '\0');
+    files[name] = bytes;
+  }
+  return files;
+}
+
+std::string Differences(const std::string& was, const std::string& is) {
+  std::string said;
+  const std::size_t n = std::min(was.size(), is.size());
+  for (std::size_t i = 0; i < n;) {
+    if (was[i] == is[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < n && was[end] != is[end]) ++end;
+    char line[96];
+    std::snprintf(line, sizeof line, "%zu+%zu:", i, end - i);
+    said += line;
+    for (std::size_t k = i; k < std::min(end, i + 8); ++k) {
+      std::snprintf(line, sizeof line, " %02X>%02X", unsigned(UInt8(was[k])), unsigned(UInt8(is[k])));
+      said += line;
+    }
+    said += "\n";
+    i = end;
+  }
+  if (was.size() != is.size()) said += "sizes " + std::to_string(was.size()) + ">" + std::to_string(is.size()) + "\n";
+  return said;
+}
+
 Home::Home(const char* original) {
-  char folder[] = "/tmp/quasset-road-XXXXXX";
+  char folder[] = "/tmp/quasset-xvfb-XXXXXX";
   if (!mkdtemp(folder)) return;
   path = folder;
-  std::filesystem::create_directories(path + "/Documents");
+  std::filesystem::create_directories(Documents());
   unsetenv("SUITE_HOME");
   setenv("HOME", path.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
   setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
   setenv("XDG_CACHE_HOME", (path + "/cache").c_str(), 1);
-  setenv("XDG_DOCUMENTS_DIR", (path + "/Documents").c_str(), 1);
+  setenv("XDG_DOCUMENTS_DIR", Documents().c_str(), 1);
   setenv("SUITE_USB", "simulated", 1);
   setenv("SUITE_SIM_ORIGINAL", original, 1);
 }
@@ -205,7 +349,6 @@ bool Session::Running() const { return xdesktop::Running(quasset_); }
 
 bool Session::Start() {
   EXPECT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
-  EXPECT_TRUE(layouts_.Open());
   EXPECT_FALSE(home_.path.empty());
   if (!layouts_.Open() || home_.path.empty() || !gQuassetProgram) return false;
   quasset_ = StartOnDesktop({gQuassetProgram}, log_);
@@ -214,25 +357,41 @@ bool Session::Start() {
   if (!reminder.Found()) return false;
   const Point2 later = layouts_.Item(kCalibrationAlert, kLaterItem);
   reminder.Click(later.h, later.v);
-  preview_ = Window("Preview", 120);
-  if (!preview_.Found()) return false;
-  for (const char* title : {"Preview", "Settings", "Information", "Scan Jobs"}) {
-    const DesktopWindow w = Window(title);
-    if (!w.Found()) return false;
-    ExpectOnScreen(w, title);
-  }
+  if (!FindWindows()) return false;
   Picture("windows");
+  return true;
+}
+
+bool Session::FindWindows() {
+  const std::pair<const char*, DesktopWindow*> windows[] = {
+      {"Preview", &preview_}, {"Settings", &settings_}, {"Information", &information_}, {"Scan Jobs", &jobs_}};
+  for (const auto& [title, w] : windows) {
+    *w = Window(title, w == &preview_ ? 120 : 30);
+    if (!w->Found()) return false;
+  }
+  // The windows are drawn once the preview's menu bar shows its titles.
+  ShownTitles(preview_, kMenuBarRows, kMenuBarRows + PreviewBarHeight(), 4, 30);
+  // The windows made while the suite started may have been made anew.
+  for (const auto& [title, w] : windows) {
+    *w = Window(title, 10);
+    if (!w->Found()) return false;
+    ExpectOnScreen(*w, title);
+  }
   return true;
 }
 
 void Session::Picture(const char* what) {
   const std::string name = prefix_ + "-" + std::to_string(++step_) + "-" + what;
+  // When each step was reached, for the scenario's time.
+  std::fprintf(stderr, "%s at %.1f s\n", name.c_str(),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - gStarted).count());
   EXPECT_TRUE(SaveXScreen(TBUITestPicturePath(name.c_str()))) << name;
 }
 
 DesktopWindow Session::Window(const std::string& title, double seconds) const {
   const DesktopWindow w = WaitForWindow(title, seconds, quasset_);
   EXPECT_TRUE(w.Found()) << title << "\n" << Said();
+  if (w.Found()) Settle(w);
   return w;
 }
 
@@ -252,14 +411,14 @@ bool Session::ShowsOverview(int left, int top, int right, int bottom, double sec
   while (std::chrono::steady_clock::now() < end && Running()) {
     const Shares shares = ContentShares(preview_, left, top + kMenuBarRows, right, bottom + kMenuBarRows, darkBelow);
     if (shares.dark > 0.05 && shares.light > 0.2) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    Pause(0.25);
   }
   return false;
 }
 
 void Session::DrawFrame(int fromH, int fromV, int toH, int toV) {
   preview_.Drag(fromH, fromV + kMenuBarRows, toH, toV + kMenuBarRows);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  Pause(1);
   Picture("frame");
 }
 
@@ -270,8 +429,8 @@ std::string Session::Scan(const char* name, const char* extension) {
   if (!save.Found()) return {};
   Picture("save-dialog");
   // The name field has the keyboard with its base name selected.
-  RunProgram({"xdotool", "type", "--delay", "30", name});
-  RunProgram({"xdotool", "key", "Return"});
+  Type(name);
+  Key("Return");
 
   // The windows go while the scan runs and come back when it is done; the
   // lamp is warm, so no warm-up wait comes between.
@@ -280,34 +439,64 @@ std::string Session::Scan(const char* name, const char* extension) {
   while (std::chrono::steady_clock::now() < end && Running()) {
     if (WindowShows("Scanner Warm-Up")) {
       warmUpAsked = true;
-      RunProgram({"xdotool", "key", "Return"});  // Ignore
+      Key("Return");  // Ignore
     }
     const bool shows = WindowShows("Preview");
     if (!shows) gone = true;
     if (gone && shows) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    Pause(0.25);
   }
   EXPECT_FALSE(warmUpAsked);
-  if (!gone || !WindowShows("Preview")) {
+  if (!gone || !WindowShows("Preview") || !FindWindows()) {
     ADD_FAILURE() << "the scan did not end\n" << Said();
     return {};
   }
-  preview_ = Window("Preview", 10);
-  return home_.path + "/Documents/" + name + extension;
+  return home_.Documents() + "/" + name + extension;
+}
+
+void Session::ChooseMenu(int title, int item) const {
+  const int barHeight = PreviewBarHeight();
+  const std::vector<Point2> titles =
+      ShownTitles(preview_, kMenuBarRows, kMenuBarRows + barHeight, std::size_t(title) + 1, kTitlesShown);
+  ASSERT_GT(int(titles.size()), title) << "menu titles shown: " << titles.size();
+  const int h = titles[std::size_t(title)].h;
+  preview_.Click(h + 2, kMenuBarRows + barHeight / 2);
+  Pause(0.4);
+  preview_.Click(h + 8, kMenuBarRows + barHeight + kMenuDrop + (item - 1) * kMenuItemRows + kMenuItemRows / 2);
+}
+
+void Session::ChooseHostMenu(int title, int item) const {
+  const std::vector<Point2> titles = ShownTitles(preview_, 0, kMenuBarRows, std::size_t(title) + 1, kTitlesShown);
+  ASSERT_GT(int(titles.size()), title) << "host menu titles shown: " << titles.size();
+  const int h = titles[std::size_t(title)].h;
+  preview_.Click(h + 2, kMenuBarRows / 2);
+  Pause(0.4);
+  // The host's menus open with their first item just below the bar.
+  preview_.Click(h + 8, kMenuBarRows + 1 + (item - 1) * kMenuItemRows + kMenuItemRows / 2);
+}
+
+void Session::PressJobButton(SInt16 id) const {
+  const Point2 across = layouts_.Control(id);
+  // A synchronous move waits for the pointer to move: it must not be there
+  // already when the same button is pressed twice.
+  RunProgram({"xdotool", "mousemove", "0", "0"});
+  jobs_.Click(across.h, ContentSize(jobs_).v - kJobButtonRise + 10);
+  Pause(0.7);
 }
 
 void Session::Quit() {
   // A click on the preview's menu bar's empty end gives it the keyboard.
   preview_.Click(700, kMenuBarRows / 2);
-  RunProgram({"xdotool", "key", "ctrl+q"});
-  for (int i = 0; i < 600 && Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Key("ctrl+q");
+  for (int i = 0; i < 600 && Running(); ++i) Pause(0.1);
   if (Running()) {
     Picture("quit-failed");
     ADD_FAILURE() << "Quasset did not end";
     kill(quasset_.pid, SIGKILL);
   }
-  EXPECT_EQ(Finish(quasset_), 0);
+  const int status = Finish(quasset_);
   const std::string said = Said();
+  EXPECT_EQ(status, 0) << said;
   EXPECT_EQ(said.find("X Error"), std::string::npos) << said;
 }
 

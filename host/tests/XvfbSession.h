@@ -1,18 +1,21 @@
 // The steps a person's roads through Quasset share, on a virtual X server
 // with a window manager (openbox): Quasset started in a throw-away home on
 // the simulated scanner, the calibration reminder answered with Later, the
-// windows waited for, the overview taken, a frame dragged, a scan named in
+// windows waited for, the overview taken, a frame dragged, menus chosen
+// with the pointer, buttons of the scan-job window pressed, a scan named in
 // the save dialog and waited for, Quasset ended with Control-Q; clicks and
 // keys go through the X server at the controls' places (read from the
 // layouts Quasset shows where they are fixed), and each step leaves a
 // picture of the screen. The files written are read back as a person's
-// image program would read them.
+// image program would read them, a settings context's job files byte for
+// byte.
 #pragma once
 
 #include <toolbox/MacTypes.h>
 #include <xdesktop/XDesktop.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,30 +36,47 @@ constexpr Point2 kSettingsExpandButton{15, 387};
 constexpr Point2 SettingsToolButton(int row) { return Point2{57, 423 + 24 * row}; }
 
 void Pause(double seconds);
-// An xdotool key (as "ctrl+a") or text typed, as a person does.
-void Key(const char* key);
+// An xdotool key (as "ctrl+a", "Return") or text typed, as a person does,
+// into the window that has the keyboard.
+void Key(const std::string& keys);
 void Type(const std::string& text);
+// Selects everything in the focused text field and types `text` over it.
+void Retype(const std::string& text);
 // A first click on a window behind others only brings it to the front: a
 // click on its empty top left corner.
 void Activate(const xdesktop::DesktopWindow& w);
 // Selects a field's text and types over it, then Tab to the next field.
 void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, const std::string& text);
+// Clicks at a point of a window's content twice in quick succession.
+void DoubleClick(const xdesktop::DesktopWindow& w, int h, int v);
 // Waits until no window of that title shows; false when one still does
 // after `seconds`.
-bool WaitUntilGone(const char* title, double seconds);
+bool WaitUntilGone(const std::string& title, double seconds = 30);
+// The size of a window's content on the screen.
+Point2 ContentSize(const xdesktop::DesktopWindow& w);
 
-// The framework's resources as Quasset reads them.
+// The resources of one of the suite's resource files as Quasset reads them,
+// by its path in the stage.
 class Layouts {
  public:
-  Layouts();
+  explicit Layouts(const std::string& path = Framework());
+  // The framework's and the host's resources, and the resource file of one
+  // of the framework's dialogs ("T3_DLGMorePrefs").
+  static std::string Framework() { return "share/scanner-suite/GlimmersetCore.rsrc"; }
+  static std::string Host() { return "share/scanner-suite/Quasset.rsrc"; }
+  static std::string FrameworkDialog(const std::string& name) {
+    return "lib/GlimmersetCore.framework/Contents/Resources/" + name + ".rsrc";
+  }
   ~Layouts();
   Layouts(const Layouts&) = delete;
   Layouts& operator=(const Layouts&) = delete;
   bool Open() const { return file_ > 0; }
   // The centre of a control in its window's content.
   Point2 Control(SInt16 id) const;
-  // The centre of a dialog item (1 first) in its dialog's content.
+  // The centre of a dialog item (1 first) in its dialog's content, and its
+  // rectangle (top, left, bottom, right).
   Point2 Item(SInt16 list, int item) const;
+  Rect ItemRect(SInt16 list, int item) const;
 
  private:
   SInt16 file_ = -1;
@@ -74,13 +94,25 @@ Shares ContentShares(const xdesktop::DesktopWindow& w, int left, int top, int ri
 double ContentMean(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
 
 std::string ReadAll(const std::string& path);
+// The job files of a settings context folder, by name, with their bytes;
+// the identifiers a job file keeps of its job and of its blocks (which name
+// memory of the run that wrote it) read as 0.
+std::map<std::string, std::string> JobFiles(const std::string& folder);
+// The byte ranges where two files differ, "offset+length: old>new ..." a
+// line each; empty when they are the same.
+std::string Differences(const std::string& was, const std::string& is);
 
 // A throw-away home for Quasset's files, with the folder the save dialog
 // opens in, and the simulated scanner carrying `original`.
 struct Home {
   explicit Home(const char* original);
   ~Home();
+  Home(const Home&) = delete;
+  Home& operator=(const Home&) = delete;
   std::string path;
+  std::string Documents() const { return path + "/Documents"; }
+  // The settings context the simulated scanner's jobs live in at first.
+  std::string ScannerContext() const { return path + "/data/Korvessa/Scanner Engine R26QT"; }
 };
 
 // Quasset on the desktop, from its start to its end.
@@ -89,12 +121,15 @@ class Session {
   // `prefix` names the pictures: <prefix>-<step>-<what>.
   Session(const char* original, const char* prefix);
   ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
   // Starts Quasset, answers the calibration reminder with Later and waits
   // for its four windows, each on the screen. False (with a test failure)
   // when one never comes.
   bool Start();
   // Keeps a picture of the screen as the next step.
   void Picture(const char* what);
+  void Picture(const std::string& what) { Picture(what.c_str()); }
   // Presses Preview and waits (at most `seconds`) until the preview window
   // shows the overview over its content from (left, top) to (right,
   // bottom): many dark and many light pixels.
@@ -107,27 +142,42 @@ class Session {
   void DrawFrame(int fromH, int fromV, int toH, int toV);
   // Presses Scan, types `name` into the save dialog and waits until the
   // windows have gone and come back. The path of the file written (empty
-  // when the scan never ended).
+  // when the scan never ended); a batch of jobs writes numbered files
+  // beside it instead.
   std::string Scan(const char* name, const char* extension = ".tif");
+  // Clicks the title of menu `title` (0 first) of the preview window's own
+  // menu bar and then item `item` (1 first) of the menu that opens.
+  void ChooseMenu(int title, int item) const;
+  // The same in the host's menu bar above it (Quasset, File, Edit).
+  void ChooseHostMenu(int title, int item) const;
+  // Clicks a button of the scan-job window (by its control resource):
+  // across from its layout, up from the window's bottom edge.
+  void PressJobButton(SInt16 id) const;
   // Control-Q in the preview window; checks that Quasset ended cleanly.
   void Quit();
 
-  // A window of Quasset by its whole title, waited for at most `seconds`.
+  // A window of Quasset by its whole title, waited for at most `seconds`
+  // and until the window manager has placed it.
   xdesktop::DesktopWindow Window(const std::string& title, double seconds = 30) const;
   const xdesktop::DesktopWindow& Preview() const { return preview_; }
+  const xdesktop::DesktopWindow& Settings() const { return settings_; }
+  const xdesktop::DesktopWindow& Jobs() const { return jobs_; }
   const Layouts& Layout() const { return layouts_; }
-  const std::string& Log() const { return log_; }
+  const Home& Folders() const { return home_; }
+  // What Quasset said on its output.
   std::string Said() const { return ReadAll(log_); }
   bool Running() const;
 
  private:
+  // Waits for the four windows, drawn and placed on the screen.
+  bool FindWindows();
+
   Layouts layouts_;
   Home home_;
   std::string prefix_, log_;
   int step_ = 0;
   xdesktop::Child quasset_;
-  xdesktop::DesktopWindow preview_;
-  bool ended_ = false;
+  xdesktop::DesktopWindow preview_, settings_, information_, jobs_;
 };
 
 // An image file as a reader takes it: its size, samples a pixel, bits a

@@ -7,13 +7,11 @@
 // context (saving makes it the current one) where a job is deleted, and
 // loading the first context brings the three jobs back as they were saved.
 
-#include "XvfbScenario.h"
+#include "XvfbSession.h"
 
 #include <gtest/gtest.h>
-#include <tiffio.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -22,7 +20,7 @@
 namespace {
 
 using namespace xdesktop;
-using namespace xvfbscenario;
+using namespace xvfbroad;
 namespace fs = std::filesystem;
 
 // The scan-job list: its inset in the window, the height of its header and
@@ -32,8 +30,8 @@ constexpr int kNameColumn = 349;
 // The scan-job window's buttons.
 constexpr SInt16 kDuplicateButton = 19004, kDeleteButton = 19005, kMarkButton = 19007, kSelectAllButton = 19008;
 // The rename dialog and its OK button; the settings window's resolution
-// field; the preview window's Scan button.
-constexpr SInt16 kRenameDialog = 2700, kResolutionField = 16128, kScanButton = 148;
+// field.
+constexpr SInt16 kRenameDialog = 2700, kResolutionField = 16128;
 // The settings context menu: Open Settings... and Save Settings....
 constexpr int kSettingsMenu = 0, kOpenSettingsItem = 2, kSaveSettingsItem = 3;
 // The load dialog: its list of folders (from its top left, rows of 18),
@@ -61,154 +59,106 @@ std::vector<std::string> Names(const std::map<std::string, std::string>& files) 
   return names;
 }
 
-// What a scanned file holds: its size, its samples and the darkest and
-// lightest sample in it.
-struct Scanned {
-  UInt32 width = 0, length = 0;
-  UInt16 samples = 0, bits = 0;
-  int darkest = 255, lightest = 0;
-};
-Scanned ReadScan(const std::string& path) {
-  Scanned s;
-  TIFF* tiff = TIFFOpen(path.c_str(), "r");
-  if (!tiff) return s;
-  TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &s.width);
-  TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &s.length);
-  TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &s.samples);
-  TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &s.bits);
-  std::vector<UInt8> row(std::size_t(TIFFScanlineSize(tiff)));
-  for (UInt32 y = 0; y < s.length; ++y) {
-    if (TIFFReadScanline(tiff, row.data(), y, 0) != 1) break;
-    for (UInt8 b : row) s.darkest = std::min<int>(s.darkest, b), s.lightest = std::max<int>(s.lightest, b);
-  }
-  TIFFClose(tiff);
-  return s;
-}
-
-// Waits until the windows went for the scan and came back.
-bool ScanDone(const Quasset& quasset, double seconds) {
-  bool gone = false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end && quasset.Running()) {
-    const bool shows = WindowShows("Preview");
-    if (!shows) gone = true;
-    if (gone && shows) return true;
-    Pause(250);
-  }
-  return false;
-}
-
 // Saves the settings as a context folder of that name (the save dialog
 // opens in the documents folder); the folder.
-std::string SaveSettingsAs(const Quasset& quasset, const Home& home, const std::string& name) {
-  quasset.ChooseMenu(kSettingsMenu, kSaveSettingsItem);
-  const DesktopWindow saveAs = quasset.Wait("Save Settings As");
-  EXPECT_TRUE(saveAs.Found()) << quasset.Log();
+std::string SaveSettingsAs(Session& session, const std::string& name) {
+  session.ChooseMenu(kSettingsMenu, kSaveSettingsItem);
+  EXPECT_TRUE(session.Window("Save Settings As").Found());
   Retype(name);
-  Picture("xvfb-batch-7-save-settings-" + name);
+  session.Picture("save-settings-" + name);
   Key("Return");
-  EXPECT_TRUE(quasset.WaitGone("Save Settings As"));
-  Pause(1000);
-  return home.Documents() + "/" + name;
+  EXPECT_TRUE(WaitUntilGone("Save Settings As"));
+  Pause(1);
+  return session.Folders().Documents() + "/" + name;
 }
 
 TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContext) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
-  const Home home;
-  ASSERT_FALSE(home.path.empty());
-  const Layouts& framework = FrameworkLayouts();
-  ASSERT_TRUE(framework.Open());
-  Quasset quasset(gQuassetProgram, home);
-  ASSERT_TRUE(quasset.Up()) << quasset.Log();
+  Session session("chart", "xvfb-batch");
+  ASSERT_TRUE(session.Start());
+  const Layouts& framework = session.Layout();
+  const Home& home = session.Folders();
 
   // The first job: renamed in its rename dialog (double click on its row;
   // the name is selected), then given 75 dots an inch.
   const Point2 first = Row(1);
-  DoubleClick(quasset.jobs, first.h, first.v);
-  const DesktopWindow rename = quasset.Wait("Rename Scan Job");
-  ASSERT_TRUE(rename.Found()) << quasset.Log();
+  DoubleClick(session.Jobs(), first.h, first.v);
+  const DesktopWindow rename = session.Window("Rename Scan Job");
+  ASSERT_TRUE(rename.Found());
   Type("Batch 1");
-  Picture("xvfb-batch-1-rename");
+  session.Picture("rename");
   const Point2 ok = framework.Item(kRenameDialog, 1);
   rename.Click(ok.h, ok.v);
-  ASSERT_TRUE(quasset.WaitGone("Rename Scan Job"));
+  ASSERT_TRUE(WaitUntilGone("Rename Scan Job"));
   const Point2 resolution = framework.Control(kResolutionField);
-  quasset.settings.Click(resolution.h, resolution.v);
+  session.Settings().Click(resolution.h, resolution.v);
   Retype("75");
   Key("Return");
-  Pause(700);
+  Pause(0.7);
 
   // Two copies, each named with the next free number.
-  quasset.PressJobButton(kDuplicateButton);
-  quasset.PressJobButton(kDuplicateButton);
-  Picture("xvfb-batch-2-duplicated");
+  session.PressJobButton(kDuplicateButton);
+  session.PressJobButton(kDuplicateButton);
+  session.Picture("duplicated");
 
   // Every job marked: the copies carry the first job's mark, so Mark over
   // all three takes it off them and a second Mark puts it on again.
-  quasset.PressJobButton(kSelectAllButton);
-  quasset.PressJobButton(kMarkButton);
-  Picture("xvfb-batch-3-unmarked");
-  quasset.PressJobButton(kMarkButton);
-  Picture("xvfb-batch-4-marked");
+  session.PressJobButton(kSelectAllButton);
+  session.PressJobButton(kMarkButton);
+  session.Picture("unmarked");
+  session.PressJobButton(kMarkButton);
+  session.Picture("marked");
 
   // One scan for the batch: the save dialog numbers the files.
-  const Point2 scan = framework.Control(kScanButton);
-  quasset.preview.Click(scan.h, scan.v + kHostBarRows);
-  const DesktopWindow save = quasset.Wait("Save scanned images as", 60);
-  ASSERT_TRUE(save.Found()) << quasset.Log();
-  Picture("xvfb-batch-5-save-dialog");
-  Type("Batch");
-  Key("Return");
-  ASSERT_TRUE(ScanDone(quasset, 240)) << quasset.Log();
-  quasset.FindWindows();
-  ASSERT_TRUE(quasset.Up()) << quasset.Log();
-  Picture("xvfb-batch-6-scanned");
+  ASSERT_FALSE(session.Scan("Batch").empty());
+  session.Picture("scanned");
   std::vector<std::string> written;
   for (const auto& e : fs::directory_iterator(home.Documents())) written.push_back(e.path().filename().string());
   std::sort(written.begin(), written.end());
   const std::vector<std::string> numbered{"Batch_1.tif", "Batch_2.tif", "Batch_3.tif"};
   ASSERT_EQ(written, numbered);
   for (const std::string& name : numbered) {
-    const Scanned s = ReadScan(home.Documents() + "/" + name);
-    EXPECT_EQ(s.samples, 3) << name;
-    EXPECT_EQ(s.bits, 8) << name;
-    EXPECT_NEAR(double(s.width), double(kScanWidth), 1) << name;
-    EXPECT_NEAR(double(s.length), double(kScanLength), 1) << name;
-    EXPECT_LT(s.darkest, 64) << name;
-    EXPECT_GT(s.lightest, 192) << name;
+    Picture scanned;
+    ASSERT_TRUE(ReadTiff(home.Documents() + "/" + name, &scanned)) << name;
+    EXPECT_EQ(scanned.samples, 3) << name;
+    EXPECT_EQ(scanned.bits, 8) << name;
+    EXPECT_NEAR(double(scanned.width), double(kScanWidth), 1) << name;
+    EXPECT_NEAR(double(scanned.height), double(kScanLength), 1) << name;
+    const auto [darkest, lightest] = std::minmax_element(scanned.values.begin(), scanned.values.end());
+    EXPECT_LT(*darkest * 255, 64) << name;
+    EXPECT_GT(*lightest * 255, 192) << name;
   }
 
   // The settings kept as a context of their own, then saved once more as
   // the working context (which becomes the current one) and changed there:
   // the third job deleted.
-  const std::string context = SaveSettingsAs(quasset, home, "Batch Settings");
+  const std::string context = SaveSettingsAs(session, "Batch Settings");
   const std::map<std::string, std::string> saved = JobFiles(context);
   const std::vector<std::string> savedNames{"Batch 1.rsj", "Batch 2.rsj", "Batch 3.rsj"};
   ASSERT_EQ(Names(saved), savedNames) << Listing(context);
-  const std::string working = SaveSettingsAs(quasset, home, "Working");
+  const std::string working = SaveSettingsAs(session, "Working");
   const Point2 third = Row(3);
-  quasset.jobs.Click(third.h, third.v);
-  Pause(500);
-  quasset.PressJobButton(kDeleteButton);
-  Picture("xvfb-batch-8-deleted");
+  session.Jobs().Click(third.h, third.v);
+  Pause(0.5);
+  session.PressJobButton(kDeleteButton);
+  session.Picture("deleted");
 
   // The first context loaded again: the folder chosen in the load
   // dialog's list (its first row: the dialog opens where the contexts were
   // saved) and taken with the
   // Select button of the dialog's own area.
-  quasset.ChooseMenu(kSettingsMenu, kOpenSettingsItem);
-  const DesktopWindow open = quasset.Wait("Choose a Settings Folder");
-  ASSERT_TRUE(open.Found()) << quasset.Log();
+  session.ChooseMenu(kSettingsMenu, kOpenSettingsItem);
+  const DesktopWindow open = session.Window("Choose a Settings Folder");
+  ASSERT_TRUE(open.Found());
   open.Click(kBrowserLeft + 60, kBrowserTop + kBrowserRowHeight / 2 + 1);
-  Pause(500);
-  Picture("xvfb-batch-9-open-settings");
+  Pause(0.5);
+  session.Picture("open-settings");
   const Rect select = framework.ItemRect(kLoadItems, 1);
   const int selectLeft = kBrowserLeft + std::abs(kLoadAreaWidth - (select.right - select.left)) / 2;
   open.Click(selectLeft + (select.right - select.left) / 2, kLoadAreaTop + (select.top + select.bottom) / 2);
-  ASSERT_TRUE(quasset.WaitGone("Choose a Settings Folder"));
-  Pause(2000);
-  Picture("xvfb-batch-10-loaded");
-  EXPECT_EQ(quasset.Quit(), 0) << quasset.Log();
+  ASSERT_TRUE(WaitUntilGone("Choose a Settings Folder"));
+  Pause(2);
+  session.Picture("loaded");
+  session.Quit();
 
   // The working context keeps the change, and the loaded context, current
   // until the end, holds its three jobs as they were saved.

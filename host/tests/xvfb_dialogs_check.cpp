@@ -4,19 +4,17 @@
 // None of them may change the job: the job files Quasset keeps are the same,
 // byte for byte, when it ends after them as before the first.
 
-#include "XvfbScenario.h"
+#include "XvfbSession.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
 namespace {
 
 using namespace xdesktop;
-using namespace xvfbscenario;
-namespace fs = std::filesystem;
+using namespace xvfbroad;
 
 // The menus, by their place in their menu bar: the host's (Quasset, File,
 // Edit) and the preview window's own (Settings, Scanner, View, Preferences).
@@ -35,6 +33,9 @@ struct DialogStep {
 
 // The scan-job window's button that opens the job manager.
 constexpr SInt16 kJobManagerButton = 19006;
+// The scanner menu lists the scanners found (the simulated one) above its
+// commands.
+constexpr int kScannersListed = 1;
 
 // Each dialog the preferences and scanner menus offer, closed alternately
 // with OK and Cancel where it has both.
@@ -46,47 +47,43 @@ const DialogStep kDialogs[] = {
     {"prescan-setup-cancel", kPreferencesMenu, 9, "Prescan Options", "T3_DLGPrescanSetup", 1002, 2},
     {"more-preferences-ok", kPreferencesMenu, 13, "More Preferences", "T3_DLGMorePrefs", 1100, 1},
     {"default-preferences-cancel", kPreferencesMenu, 15, "Default Preferences", "T3_DLGDefaultPref", 6401, 2},
-    {"scanner-information-ok", kScannerMenu, 2, "Scanner Information", "T3_DLGScannerInfoDlg", 1400, 1},
-    {"scanner-probe-done", kScannerMenu, 3, "Scanner Probe", "T3_DLGScannerProbeDialog", 1320, 1},
-    {"scanner-driver-manager-close", kScannerMenu, 5, "Scanner Driver Manager", "SEM2_ScannerDriverMgr", 1350, 1},
-    {"scanner-control-cancel", kScannerMenu, 7, "Scanner Control", "T3_DLGScannerControl", 3500, 2},
+    {"scanner-information-ok", kScannerMenu, kScannersListed + 2, "Scanner Information", "T3_DLGScannerInfoDlg", 1400, 1},
+    {"scanner-probe-done", kScannerMenu, kScannersListed + 3, "Scanner Probe", "T3_DLGScannerProbeDialog", 1320, 1},
+    {"scanner-driver-manager-close", kScannerMenu, kScannersListed + 5, "Scanner Driver Manager", "SEM2_ScannerDriverMgr", 1350, 1},
+    {"scanner-control-cancel", kScannerMenu, kScannersListed + 7, "Scanner Control", "T3_DLGScannerControl", 3500, 2},
     {"host-preferences-ok", kQuassetMenu, 3, "Quasset Preferences", "", 24204, 1},
 };
 
 TEST(XvfbDialogs, MenuDialogsOpenedAndClosedLeaveTheJobAsItWas) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
-  const Home home;
-  ASSERT_FALSE(home.path.empty());
-
-  Quasset quasset(gQuassetProgram, home);
-  ASSERT_TRUE(quasset.Up()) << quasset.Log();
-  Picture("xvfb-dialogs-0-windows");
+  Session session("chart", "xvfb-dialogs");
+  ASSERT_TRUE(session.Start());
+  const std::string context = session.Folders().ScannerContext();
   // The job as it stands: the job manager's button saves every job's file
   // before its dialog opens; Escape closes the dialog.
-  quasset.PressJobButton(kJobManagerButton);
-  ASSERT_TRUE(quasset.Wait("Scan Job Manager").Found()) << quasset.Log();
-  const std::map<std::string, std::string> before = JobFiles(home.ScannerContext());
+  session.PressJobButton(kJobManagerButton);
+  ASSERT_TRUE(session.Window("Scan Job Manager").Found());
+  const std::map<std::string, std::string> before = JobFiles(context);
   ASSERT_FALSE(before.empty());
-  Picture("xvfb-dialogs-1-job-manager");
+  session.Picture("job-manager");
   Key("Escape");
-  ASSERT_TRUE(quasset.WaitGone("Scan Job Manager"));
+  ASSERT_TRUE(WaitUntilGone("Scan Job Manager"));
 
   for (const DialogStep& step : kDialogs) {
-    if (step.menu == kQuassetMenu) quasset.ChooseHostMenu(kPlaceInBar[step.menu], step.item);
-    else quasset.ChooseMenu(kPlaceInBar[step.menu], step.item);
-    const DesktopWindow dialog = quasset.Wait(step.title, 20);
-    Picture(std::string("xvfb-dialogs-") + step.name);
-    ASSERT_TRUE(dialog.Found()) << step.title << "\n" << quasset.Log();
+    if (step.menu == kQuassetMenu) session.ChooseHostMenu(kPlaceInBar[step.menu], step.item);
+    else session.ChooseMenu(kPlaceInBar[step.menu], step.item);
+    const DesktopWindow dialog = session.Window(step.title, 20);
+    session.Picture(step.name);
+    ASSERT_TRUE(dialog.Found()) << step.title;
     const Layouts layout(*step.resources ? Layouts::FrameworkDialog(step.resources) : Layouts::Host());
     const Point2 button = layout.Item(step.items, step.button);
     dialog.Click(button.h, button.v);
-    ASSERT_TRUE(quasset.WaitGone(step.title, 20)) << step.title;
+    ASSERT_TRUE(WaitUntilGone(step.title, 20)) << step.title;
   }
-  Picture("xvfb-dialogs-z-closed");
-  EXPECT_EQ(quasset.Quit(), 0) << quasset.Log();
+  session.Picture("closed");
+  session.Quit();
   // Byte for byte: the settings, the frame, the name and the mark (the
   // identifiers of the run's own memory blocks apart).
-  const std::map<std::string, std::string> after = JobFiles(home.ScannerContext());
+  const std::map<std::string, std::string> after = JobFiles(context);
   ASSERT_EQ(after.size(), before.size());
   for (const auto& [name, bytes] : before) {
     ASSERT_EQ(after.count(name), 1u) << name;
