@@ -194,12 +194,7 @@ class PreviewPrescanningTest : public PreviewJobFilesTest {
       return true;
     };
     SetPreviewHooks(&hooks);
-    files_ = pipelinetest::NoPreviews();
-    files_.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
-    files_.SJFMWriteImageStart = files_.SJFMWriteImageInfo;
-    files_.SJFMWriteImageContinue = [](Ptr, const Rect*, IMAGEBUF*, Handle) -> SInt16 { return 0; };
-    files_.SJFMWriteImageFinish = [](Handle) -> SInt16 { return 0; };
-    files_.SJFMWritePreviewHeader = [](const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) -> SInt16 { return 0; };
+    files_ = pipelinetest::PreviewWritesTaken();
     SetPreviewFiles(&files_);
   }
   void TearDown() override {
