@@ -9,6 +9,7 @@
 #include <toolbox/Scrap.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -50,6 +51,20 @@ OSStatus AddColumn(ControlRef list, DataBrowserPropertyID property, DataBrowserP
   return err;
 }
 
+// A test window that leaves its events to the tests, for a list view.
+class ListViewTest : public ctltest::ControlWindowTest {
+ protected:
+  void SetUp() override {
+    ControlWindowTest::SetUp();
+    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+  }
+  void AddItems(std::initializer_list<DataBrowserItemID> items) {
+    AddDataBrowserItems(list_, kDataBrowserNoItem, UInt32(items.size()), items.begin(), kDataBrowserItemNoProperty);
+  }
+
+  ControlRef list_ = nullptr;
+};
+
 }  // namespace listviewtest
 
 namespace databrowser {
@@ -75,19 +90,17 @@ void Notification(ControlRef, DataBrowserItemID item, DataBrowserItemNotificatio
   if (message != kDataBrowserItemAdded) gSeen->notes.emplace_back(item, message);
 }
 
-class DataBrowserTest : public ctltest::ControlWindowTest {
+class DataBrowserTest : public ListViewTest {
  protected:
   void SetUp() override {
-    ControlWindowTest::SetUp();
-    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+    ListViewTest::SetUp();
     gSeen = &seen_;
     ASSERT_EQ(NewListView(window_, Rect{20, 20, 120, 220}, ItemData, Notification, &list_), noErr);
     ASSERT_EQ(AddColumn(list_, kName, kDataBrowserTextType, kDataBrowserDefaultPropertyFlags, 200), noErr);
     EXPECT_EQ(AddColumn(list_, kName, kDataBrowserTextType, kDataBrowserDefaultPropertyFlags, 200), paramErr);
     SetDataBrowserTableViewRowHeight(list_, 18);
     SetDataBrowserSelectionFlags(list_, kDataBrowserSelectOnlyOne);
-    const DataBrowserItemID items[] = {1000, 1001, 1002, 1001};
-    AddDataBrowserItems(list_, kDataBrowserNoItem, 4, items, kDataBrowserItemNoProperty);
+    AddItems({1000, 1001, 1002, 1001});
   }
   void TearDown() override {
     gSeen = nullptr;
@@ -106,7 +119,6 @@ class DataBrowserTest : public ctltest::ControlWindowTest {
   }
 
   Seen seen_;
-  ControlRef list_ = nullptr;
 };
 
 TEST_F(DataBrowserTest, ClicksSelectOneRowAndTwoClicksMakeADoubleClick) {
@@ -242,11 +254,10 @@ Boolean LeftHalf(ControlRef, DataBrowserItemID, DataBrowserPropertyID property, 
   return property == kSwatch && mouse->right <= (cell->left + cell->right) / 2;
 }
 
-class DataBrowserColumnsTest : public ctltest::ControlWindowTest {
+class DataBrowserColumnsTest : public ListViewTest {
  protected:
   void SetUp() override {
-    ControlWindowTest::SetUp();
-    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+    ListViewTest::SetUp();
     gRows = &rows_;
     ASSERT_EQ(NewListView(window_, Rect{20, 20, 120, 220}, CheckData, Selections, &list_), noErr);
     DataBrowserCustomCallbacks custom;
@@ -258,8 +269,7 @@ class DataBrowserColumnsTest : public ctltest::ControlWindowTest {
     AddColumn(list_, kSwatch, kDataBrowserCustomType, 0, 60, "From");
     AddColumn(list_, kOther, kDataBrowserCustomType, 0, 60, "To");
     SetDataBrowserSelectionFlags(list_, kDataBrowserSelectOnlyOne);
-    const DataBrowserItemID items[] = {1, 2, 3};
-    AddDataBrowserItems(list_, kDataBrowserNoItem, 3, items, kDataBrowserItemNoProperty);
+    AddItems({1, 2, 3});
   }
   void TearDown() override {
     ControlWindowTest::TearDown();  // the window may draw the rows on its way out
@@ -277,7 +287,6 @@ class DataBrowserColumnsTest : public ctltest::ControlWindowTest {
   static Point Centre(const Rect& r) { return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}; }
 
   Rows rows_;
-  ControlRef list_ = nullptr;
 };
 
 TEST_F(DataBrowserColumnsTest, ColumnsSitSideBySideBelowTheTitles) {
@@ -386,18 +395,16 @@ void DoubleClicks(ControlRef, DataBrowserItemID item, DataBrowserItemNotificatio
   if (message == kDataBrowserItemDoubleClicked) gNotes->doubleClicked.push_back(item);
 }
 
-class DataBrowserEditTest : public ctltest::ControlWindowTest {
+class DataBrowserEditTest : public ListViewTest {
  protected:
   void SetUp() override {
-    ControlWindowTest::SetUp();
-    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+    ListViewTest::SetUp();
     gNotes = &notes_;
     ASSERT_EQ(NewListView(window_, Rect{20, 20, 120, 260}, NoteData, DoubleClicks, &list_), noErr);
     ASSERT_EQ(AddColumn(list_, kLabel, kDataBrowserTextType, kDataBrowserDefaultPropertyFlags, 110), noErr);
     ASSERT_EQ(AddColumn(list_, kNote, kDataBrowserTextType, kDataBrowserPropertyIsMutable, 110), noErr);
     SetDataBrowserTableViewRowHeight(list_, 24);
-    const DataBrowserItemID items[] = {1, 2, 3};
-    AddDataBrowserItems(list_, kDataBrowserNoItem, 3, items, kDataBrowserItemNoProperty);
+    AddItems({1, 2, 3});
   }
   void TearDown() override {
     ControlWindowTest::TearDown();
@@ -446,7 +453,6 @@ class DataBrowserEditTest : public ctltest::ControlWindowTest {
   }
 
   Notes notes_;
-  ControlRef list_ = nullptr;
 };
 
 TEST_F(DataBrowserEditTest, AClickOnTheSelectedRowsTextOpensAFieldOnceNoSecondClickCame) {
