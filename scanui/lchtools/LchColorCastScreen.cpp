@@ -245,12 +245,8 @@ void QLCHColorCastScreen::Term() {
 int QLCHColorCastScreen::Init(void* record) {
   if (!record) return 0;
   mRecord = *static_cast<const LCHColorCastData*>(record);
-  mItemBase = CountDITL(mDialog);
   mThumbnailSwitch = QMsgBase::FromControl(ItemControl(kThumbnailSwitchItem));
-  Handle items = GetResource(FourCC("DITL"), kItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, DITLMethod(mItemPlacement));
-  ReleaseResource(items);
+  if (!AppendScreenItems(kItemList, 0)) return 0;
 
   auto* menu = new QMsgMenu;
   auto* pane = new LCHColorCastControl;

@@ -98,16 +98,8 @@ void QLCHGradScreen::SetupCurveForMethod() {
 int QLCHGradScreen::Init(void* data) {
   if (!data) return 0;
   mRecord = *static_cast<const GradationsData*>(data);
-  mItemBase = CountDITL(mDialog);
   QMsgBase* thumbnails = QMsgBase::FromControl(ItemControl(18));
-  Handle items = GetResource(FourCC("DITL"), kItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, DITLMethod(mItemPlacement));
-  ReleaseResource(items);
-  if (CountDITL(mDialog) < mItemBase + kLastItem) {
-    QScreenBase::Term();
-    return 0;
-  }
+  if (!AppendScreenItems(kItemList, kLastItem)) return 0;
   const GradationsData& r = mRecord;
   int failures = 0;
   auto* curve = new LCHGradCurveControl;
@@ -274,13 +266,7 @@ void QLCHGradScreen::ListenToMessage(long message, void* param) {
     case qmsg_SatLoDropper:
     case qmsg_SatHiDropper: {
       const bool low = message == qmsg_SatLoDropper;
-      if (param && GradLong(param)) {
-        SInt32 off = 0;
-        SendCommand(low ? kHighDropper : kLowDropper, qcmd_SetValue, &off);
-        mActivePicker = low ? kLowDropper : kHighDropper;
-      } else {
-        mActivePicker = 0;
-      }
+      SwitchPickerOfPair(low ? kLowDropper : kHighDropper, low ? kHighDropper : kLowDropper, param);
       BroadcastMessage(low ? qmsg_GradSatLoDropper : qmsg_GradSatHiDropper, param);
       break;
     }

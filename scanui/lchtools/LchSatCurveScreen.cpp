@@ -116,11 +116,7 @@ int QLCHSatCurveScreen::SetupCurveObject(short item, LCHSatCurveControl* curve, 
 int QLCHSatCurveScreen::Init(void* record) {
   if (!record) return 0;
   mRecord = *static_cast<const SatCurveData*>(record);
-  mItemBase = CountDITL(mDialog);
-  Handle items = GetResource(FourCC("DITL"), kItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, DITLMethod(mItemPlacement));
-  ReleaseResource(items);
+  if (!AppendScreenItems(kItemList, 0)) return 0;
 
   auto* methodMenu = new QMsgMenu;
   auto* rangeMenu = new QMsgMenu;

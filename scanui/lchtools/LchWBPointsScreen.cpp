@@ -143,16 +143,8 @@ void QLCHWBPointsScreen::SetupObjects(int* failures) {
 int QLCHWBPointsScreen::Init(void* data) {
   if (!data) return 0;
   mRecord = *static_cast<const LCHWBPointsData*>(data);
-  mItemBase = CountDITL(mDialog);
   QMsgBase* thumbnails = QMsgBase::FromControl(ItemControl(18));
-  Handle items = GetResource(FourCC("DITL"), kItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, DITLMethod(mItemPlacement));
-  ReleaseResource(items);
-  if (CountDITL(mDialog) < mItemBase + kLastItem) {
-    QScreenBase::Term();
-    return 0;
-  }
+  if (!AppendScreenItems(kItemList, kLastItem)) return 0;
   if (!mRecord.histogram) return 0;
   int failures = 0;
   SetupObjects(&failures);
@@ -301,13 +293,7 @@ void QLCHWBPointsScreen::ListenToMessage(long message, void* param) {
     case qmsg_ShadowDropper:
     case qmsg_HiliteDropper: {
       const bool shadow = message == qmsg_ShadowDropper;
-      if (param && LCHWBLong(param)) {
-        SInt32 off = 0;
-        SendCommand(shadow ? kHighlightDropper : kShadowDropper, qcmd_SetValue, &off);
-        mActivePicker = shadow ? kShadowDropper : kHighlightDropper;
-      } else {
-        mActivePicker = 0;
-      }
+      SwitchPickerOfPair(shadow ? kShadowDropper : kHighlightDropper, shadow ? kHighlightDropper : kShadowDropper, param);
       BroadcastMessage(shadow ? qmsg_LCHWBPointsShadowDropper : qmsg_LCHWBPointsHiliteDropper, param);
       break;
     }

@@ -112,12 +112,8 @@ int QSelClrScreen::Init(void* record) {
   const bool loaded = data->settingCount > 0 && SetCurrentSetting(data);
   if (!loaded) GetDefSCSSettings(&mSetting);
 
-  mItemBase = CountDITL(mDialog);
   mThumbnailSwitch = QMsgBase::FromControl(ItemControl(kSCSThumbSwitch));
-  Handle items = GetResource(FourCC("DITL"), kItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, DITLMethod(mItemPlacement));
-  ReleaseResource(items);
+  if (!AppendScreenItems(kItemList, 0)) return 0;
   mIcons = new Icons;
 
   SetupColorWheel();

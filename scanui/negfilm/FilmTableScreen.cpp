@@ -40,12 +40,7 @@ void QFT_CurveScreen::Activate(short item, bool on) {
 int QFT_CurveScreen::Init(void* data) {
   if (!data) return 0;
   mData = *static_cast<FTB_CurveData*>(data);
-  mItemBase = CountDITL(mDialog);
-  Handle items = GetResource(FourCC("DITL"), kFTScreenItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, DITLMethod(mItemPlacement));
-  ReleaseResource(items);
-  if (CountDITL(mDialog) <= mItemBase) return 0;
+  if (!AppendScreenItems(kFTScreenItemList, 1)) return 0;
   ShowHideChannelItems();
 
   mCurve = GetNewCurveObject(mData.depth);

@@ -67,12 +67,7 @@ QBCScreen::~QBCScreen() { QScreenBase::Term(); }
 int QBCScreen::Init(void* record) {
   if (!record) return 0;
   mRecord = *static_cast<BCData*>(record);
-  mItemBase = CountDITL(mDialog);
-  Handle items = GetResource(FourCC("DITL"), kBCItemListID);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, mItemPlacement);
-  ReleaseResource(items);
-  if (CountDITL(mDialog) <= mItemBase) return 0;
+  if (!AppendScreenItems(kBCItemListID, 1)) return 0;
 
   auto* brightSlider = new BCBrightnessIndicator;
   auto* contrastSlider = new BCContrastIndicator;

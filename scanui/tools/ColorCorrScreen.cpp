@@ -187,16 +187,8 @@ int QColorCorrScreen::SetupColorWheelObject(short item, ColorCorrWheelControl* w
 int QColorCorrScreen::Init(void* record) {
   if (!record) return 0;
   mRecord = *static_cast<const ColorCorrData*>(record);
-  mItemBase = CountDITL(mDialog);
   QMsgBase* thumbnails = QMsgBase::FromControl(ItemControl(18));
-  Handle items = GetResource(FourCC("DITL"), kItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, DITLMethod(mItemPlacement));
-  ReleaseResource(items);
-  if (CountDITL(mDialog) < mItemBase + kLastItem) {
-    QScreenBase::Term();
-    return 0;
-  }
+  if (!AppendScreenItems(kItemList, kLastItem)) return 0;
   auto* menu = new QMsgMenu;
   auto* wheel = new ColorCorrWheelControl(kWheelPicture);
   auto* radius = new ColorCorrRadiusEditControl;

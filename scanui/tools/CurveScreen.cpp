@@ -103,13 +103,8 @@ QMsgBase* QCurveScreen::GetNewOutputHighTextControl() {
 int QCurveScreen::Init(void* record) {
   if (!record) return 0;
   mRecord = *static_cast<CurveData*>(record);
-  mItemBase = CountDITL(mDialog);
   QMsgBase* thumbnails = QMsgBase::FromControl(ItemControl(18));
-  Handle items = GetResource(FourCC("DITL"), kCurveItemListID);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, mItemPlacement);
-  ReleaseResource(items);
-  if (CountDITL(mDialog) <= mItemBase) return 0;
+  if (!AppendScreenItems(kCurveItemListID, 1)) return 0;
 
   ShowHideChannelItems();
   mRecord.channel = std::clamp<SInt16>(mRecord.channel, 0, SInt16(ChannelCount() - 1));

@@ -169,15 +169,7 @@ int QDRangeScreen::Init(void* data) {
   if (!record_.histogram) return 0;
   record_.channel = std::clamp<SInt16>(record_.channel, 0, 3);
   if (record_.dmaxLimit <= record_.dminLimit) return 0;
-  mItemBase = CountDITL(mDialog);
-  Handle items = GetResource(FourCC("DITL"), kItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, mItemPlacement);
-  ReleaseResource(items);
-  if (CountDITL(mDialog) < mItemBase + kLastItem) {
-    QScreenBase::Term();
-    return 0;
-  }
+  if (!AppendScreenItems(kItemList, kLastItem)) return 0;
   SetupForAdrFlags();
   converter_ = new DRangeDensToDispConverter256(record_.dmaxLimit, record_.dminLimit);
   const short c = record_.channel;

@@ -88,15 +88,7 @@ int QFilterScreen::SetupFilterMenu(short item, QMsgMenu* menu) {
 int QFilterScreen::Init(void* record) {
   if (!record) return 0;
   mRecord = *static_cast<const FilterScreenData*>(record);
-  mItemBase = CountDITL(mDialog);
-  Handle items = GetResource(FourCC("DITL"), kItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, DITLMethod(mItemPlacement));
-  ReleaseResource(items);
-  if (CountDITL(mDialog) < mItemBase + kLastItem) {
-    QScreenBase::Term();
-    return 0;
-  }
+  if (!AppendScreenItems(kItemList, kLastItem)) return 0;
   auto* menu = new QMsgMenu;
   const bool first = mRecord.flags & kFilterShowFirst, second = mRecord.flags & kFilterShowSecond;
   int failures = SetupFilterMenu(kFilterMenu, menu) ? 0 : 1;

@@ -191,6 +191,27 @@ void QScreenBase::LeaveFocusedField(ControlRef clicked) {
   if (window) GetKeyboardFocus(window, &mFocusControl);
 }
 
+bool QScreenBase::AppendScreenItems(short listID, short count) {
+  mItemBase = CountDITL(mDialog);
+  Handle items = GetResource(FourCC("DITL"), listID);
+  if (!items) return false;
+  AppendDITL(mDialog, items, DITLMethod(mItemPlacement));
+  ReleaseResource(items);
+  if (CountDITL(mDialog) >= mItemBase + count) return true;
+  QScreenBase::Term();
+  return false;
+}
+
+void QScreenBase::SwitchPickerOfPair(short picker, short other, const void* param) {
+  if (param && *static_cast<const SInt32*>(param)) {
+    SInt32 off = 0;
+    SendCommand(other, qcmd_SetValue, &off);
+    mActivePicker = picker;
+  } else {
+    mActivePicker = 0;
+  }
+}
+
 void QScreenBase::Term() {
   if (mActivePicker != 0) BroadcastMessage(qmsg_CancelDropper, nullptr);
   const short count = CountDITL(mDialog);

@@ -163,16 +163,8 @@ int QThresholdScreen::SetupIndicator(short item, ThresholdIndicator* indicator, 
 int QThresholdScreen::Init(void* data) {
   if (!data) return 0;
   record_ = *static_cast<const ThresholdData*>(data);
-  mItemBase = CountDITL(mDialog);
   QMsgBase* thumbnails = QMsgBase::FromControl(ItemControl(18));
-  Handle items = GetResource(FourCC("DITL"), kItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, DITLMethod(mItemPlacement));
-  ReleaseResource(items);
-  if (CountDITL(mDialog) < mItemBase + kLastItem) {
-    QScreenBase::Term();
-    return 0;
-  }
+  if (!AppendScreenItems(kItemList, kLastItem)) return 0;
   if (!record_.histogram) return 0;
   record_.level = std::clamp<SInt16>(record_.level, 0, 255);
 

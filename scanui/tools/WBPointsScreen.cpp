@@ -235,17 +235,9 @@ void QWBPointsScreen::SetupObjects(int* failures) {
 int QWBPointsScreen::Init(void* data) {
   if (!data) return 0;
   record_ = *static_cast<WBPointsData*>(data);
-  mItemBase = CountDITL(mDialog);
   if (mode_ == kCMYK) converter_ = new ShadowHiliteToDispConverter256(1000, 0);
   if (mode_ == kLab) converter_ = new ShadowHiliteToDispConverter256(0, 1000);
-  Handle items = GetResource(FourCC("DITL"), kWBItemList);
-  if (!items) return 0;
-  AppendDITL(mDialog, items, mItemPlacement);
-  ReleaseResource(items);
-  if (CountDITL(mDialog) < mItemBase + kWBLastItem) {
-    QScreenBase::Term();
-    return 0;
-  }
+  if (!AppendScreenItems(kWBItemList, kWBLastItem)) return 0;
   if (!record_.histogram) return 0;
   // Every per-channel array is indexed by the channel: it stays in the mode's range.
   record_.channel = std::clamp<SInt16>(record_.channel, 0, LastChannel());
@@ -408,13 +400,7 @@ void QWBPointsScreen::ListenToMessage(long message, void* param) {
     case qmsg_ShadowDropper:
     case qmsg_HiliteDropper: {
       const bool shadow = message == qmsg_ShadowDropper;
-      if (param && *static_cast<SInt32*>(param)) {
-        SInt32 off = 0;
-        SendCommand(shadow ? kWBHilitePickerItem : kWBShadowPickerItem, qcmd_SetValue, &off);
-        mActivePicker = shadow ? kWBShadowPickerItem : kWBHilitePickerItem;
-      } else {
-        mActivePicker = 0;
-      }
+      SwitchPickerOfPair(shadow ? kWBShadowPickerItem : kWBHilitePickerItem, shadow ? kWBHilitePickerItem : kWBShadowPickerItem, param);
       BroadcastMessage(shadow ? qmsg_WBPointsShadowDropper : qmsg_WBPointsHiliteDropper, param);
       break;
     }

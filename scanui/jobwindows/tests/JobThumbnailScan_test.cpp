@@ -5,14 +5,11 @@
 #include "PreviewWindowFixture.h"
 
 #include <glimmerset/JobThumbnails.h>
-#include <glimmerset/PreviewThreads.h>
 #include <glimmerset/ScanJobWindow.h>
 
-#include <servicore/PreviewFileCalls.h>
 #include <servicore/UISB.h>
 
 #include <toolbox/Endian.h>
-#include <toolbox/Time.h>
 
 #include <cstdlib>
 #include <set>
@@ -21,29 +18,11 @@ namespace {
 
 using namespace previewtest;
 
-class JobThumbnailScanTest : public PreviewWindowTest {
+class JobThumbnailScanTest : public PreviewPrescanningTest {
  protected:
   void SetUp() override {
-    PreviewWindowTest::SetUp();
-    GetWindowBodies() = WindowBodies{};
-    PreviewWindowBodies(GetWindowBodies());
+    PreviewPrescanningTest::SetUp();
     InstallScanJobWindowBodies();
-    PreviewHooks hooks = GetPreviewHooks();
-    hooks.CIMEvent = CIMEvent;
-    hooks.PWCall = PWCall;
-    hooks.WMPWIsBusy = []() -> SInt16 { return gPreviewWindow ? gPreviewWindow->busy : SInt16(0); };
-    hooks.WM_GetPWDisplayRect = [](Rect* r) -> Boolean {
-      GetDisplayArea(r);
-      return true;
-    };
-    SetPreviewHooks(&hooks);
-    files_ = pipelinetest::NoPreviews();
-    files_.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
-    files_.SJFMWriteImageStart = files_.SJFMWriteImageInfo;
-    files_.SJFMWriteImageContinue = [](Ptr, const Rect*, IMAGEBUF*, Handle) -> SInt16 { return 0; };
-    files_.SJFMWriteImageFinish = [](Handle) -> SInt16 { return 0; };
-    files_.SJFMWritePreviewHeader = [](const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) -> SInt16 { return 0; };
-    SetPreviewFiles(&files_);
     gScanJobWindow = static_cast<ScanJobWindowRecord*>(std::calloc(1, sizeof(ScanJobWindowRecord)));
     gScanJobWindow->window = GetNewCWindow(131, nullptr, reinterpret_cast<WindowRef>(-1));
     ASSERT_NE(nullptr, gScanJobWindow->window);
@@ -51,25 +30,14 @@ class JobThumbnailScanTest : public PreviewWindowTest {
     ShowWindow(gScanJobWindow->window);
   }
   void TearDown() override {
-    for (int i = 0; i < 200000 && (gPrescanMT || IsPreviewUpdateActive()); ++i) {
-      TBClockAdvanceTicks(1);
-      MThreadYieldCPU();
-    }
+    Finish();
     if (gScanJobWindow) {
       TermScanJobWindow();
       DisposeWindow(gScanJobWindow->window);
       std::free(gScanJobWindow);
       gScanJobWindow = nullptr;
     }
-    SetPreviewFiles(nullptr);
-    ResetWindowBodies();
-    PreviewWindowTest::TearDown();
-  }
-  void Finish() {
-    for (int i = 0; i < 200000 && (gPrescanMT || IsPreviewUpdateActive()); ++i) {
-      TBClockAdvanceTicks(1);
-      MThreadYieldCPU();
-    }
+    PreviewPrescanningTest::TearDown();
   }
   void SaveJobWindow(const char* name) {
     SetPortWindowPort(gScanJobWindow->window);
@@ -86,7 +54,6 @@ class JobThumbnailScanTest : public PreviewWindowTest {
     QDGetPictureBounds(reinterpret_cast<PicHandle>(picture), &r);
     return r;
   }
-  PreviewFiles files_{};
 };
 
 TEST_F(JobThumbnailScanTest, AfterAPrescanTheJobsRowShowsItsThumbnail) {

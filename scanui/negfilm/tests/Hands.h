@@ -2,6 +2,8 @@
 // slider dragged to a value, a list row clicked, text typed over a field's.
 #pragma once
 
+#include "PopupDriving.h"
+
 #include <glimmerset/FilmMenus.h>
 
 #include <toolbox/DataBrowser.h>
@@ -20,17 +22,7 @@ inline void ClickControl(ControlRef control) {
   TBUITestClick(GetControlOwner(control), Centre(r));
 }
 
-// The button pressed on the pop-up opens its menu and released on the item
-// chooses it.
-inline void ChoosePopupItem(ControlRef popup, MenuItemIndex item) {
-  Rect r{};
-  GetControlBounds(popup, &r);
-  WindowRef window = GetControlOwner(popup);
-  const Point topLeft = TBUITestLocalToGlobal(window, Point{r.top, r.left});
-  Rect row{};
-  TBGetPopUpMenuItemRect(PopupMenuOf(popup), topLeft.v, topLeft.h, SInt16(GetControl32BitValue(popup)), item, &row);
-  TBUITestDragGlobal(TBUITestLocalToGlobal(window, Centre(r)), Centre(row));
-}
+using popuptest::ChoosePopupItem;
 
 inline MenuItemIndex ItemNamed(ControlRef popup, const std::string& text) {
   MenuRef menu = PopupMenuOf(popup);

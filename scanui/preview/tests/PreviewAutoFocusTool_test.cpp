@@ -14,20 +14,17 @@ namespace {
 
 using namespace previewtest;
 
-class AutoFocusTool : public PreviewWindowTest {
+class AutoFocusTool : public PreviewBodiesTest {
  protected:
   void SetUp() override {
-    PreviewWindowTest::SetUp();
-    GetWindowBodies() = WindowBodies{};
-    PreviewWindowBodies(GetWindowBodies());
+    PreviewBodiesTest::SetUp();
     gPWCurrentTool = kPWToolAutoFocus;
     gPWCurrentCursor = 127;
   }
   void TearDown() override {
     gPWCurrentCursor = 0;
     gPWCurrentTool = kPWToolFrame;
-    ResetWindowBodies();
-    PreviewWindowTest::TearDown();
+    PreviewBodiesTest::TearDown();
   }
   static Rect InBuffer(const LONGRECT& units) {
     Rect r{};

@@ -6,33 +6,15 @@
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewGeometry.h>
 
-#include <servicore/JobFiles.h>
-
-#include <filesystem>
-
 namespace {
 
 using namespace previewtest;
 
-class PreviewFrameEditTest : public PreviewWindowTest {
+class PreviewFrameEditTest : public PreviewJobFilesTest {
  protected:
-  void SetUp() override {
-    PreviewWindowTest::SetUp();
-    GetWindowBodies() = WindowBodies{};
-    PreviewWindowBodies(GetWindowBodies());
-    // Jobs added through the bus get their files in a working folder.
-    SJFMInit();
-    const std::string working = root_.Join("Context");
-    std::filesystem::create_directories(working);
-    FSSpec folder{};
-    PathToFSSpec(working.c_str(), &folder);
-    SJFSetWDir(&folder);
-  }
   void TearDown() override {
     gPWCurrentCursor = 0;
-    ResetWindowBodies();
-    PreviewWindowTest::TearDown();
-    SJFMTerm();
+    PreviewJobFilesTest::TearDown();
   }
   void Key(UInt16 code, EventModifiers modifiers) {
     TBUITestPressKey(code, 0x1C, modifiers);

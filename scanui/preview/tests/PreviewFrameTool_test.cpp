@@ -10,28 +10,16 @@
 #include <glimmerset/PreviewFrames.h>
 #include <glimmerset/PreviewGeometry.h>
 
-#include <servicore/JobFiles.h>
-
-#include <filesystem>
 #include <string>
 
 namespace {
 
 using namespace previewtest;
 
-class FrameTool : public PreviewWindowTest {
+class FrameTool : public PreviewJobFilesTest {
  protected:
   void SetUp() override {
-    PreviewWindowTest::SetUp();
-    GetWindowBodies() = WindowBodies{};
-    PreviewWindowBodies(GetWindowBodies());
-    // Jobs added by a drag get their files in a working folder.
-    SJFMInit();
-    const std::string working = root_.Join("Context");
-    std::filesystem::create_directories(working);
-    FSSpec folder{};
-    PathToFSSpec(working.c_str(), &folder);
-    SJFSetWDir(&folder);
+    PreviewJobFilesTest::SetUp();
     b_ = AddJob(LONGRECT{kUnitsPerInch * 7 / 2, kUnitsPerInch, 5 * kUnitsPerInch, kUnitsPerInch * 5 / 2});
     c_ = AddJob(LONGRECT{kUnitsPerInch, 4 * kUnitsPerInch, 2 * kUnitsPerInch, 5 * kUnitsPerInch});
     Reset();
@@ -40,9 +28,7 @@ class FrameTool : public PreviewWindowTest {
     gPWCurrentCursor = 0;
     gPreviewWindow->busy = 0;
     gPreviewWindow->viewMode = 1;
-    ResetWindowBodies();
-    PreviewWindowTest::TearDown();
-    SJFMTerm();
+    PreviewJobFilesTest::TearDown();
   }
   // The first job current and alone selected, the preview idle on its
   // overview, and no click remembered.

@@ -20,20 +20,17 @@ bool Same(const RGBColor& a, const RGBColor& b) {
   return a.red >> 8 == b.red >> 8 && a.green >> 8 == b.green >> 8 && a.blue >> 8 == b.blue >> 8;
 }
 
-class PreviewFramesTest : public PreviewWindowTest {
+class PreviewFramesTest : public PreviewBodiesTest {
  protected:
   void SetUp() override {
-    PreviewWindowTest::SetUp();
-    GetWindowBodies() = WindowBodies{};
-    PreviewWindowBodies(GetWindowBodies());
+    PreviewBodiesTest::SetUp();
     LMGetHiliteRGB(&savedHilite_);
   }
   void TearDown() override {
     LMSetHiliteRGB(&savedHilite_);
     gPWCurrentCursor = 0;
     gOldMouse = Point{-1, -1};
-    ResetWindowBodies();
-    PreviewWindowTest::TearDown();
+    PreviewBodiesTest::TearDown();
   }
   static Rect WindowFrame(SJDBJobID job) {
     Handle h = nullptr;

@@ -105,18 +105,8 @@ class MenuChangesTest : public WindowTest {
     ASSERT_NE(nullptr, menu);
     Rect title{};
     ASSERT_EQ(1, WMBMGetMenuTitleRect(gPreviewWindow->windowMenuBar, menu, &title));
-    const Point below = TBUITestLocalToGlobal(Preview(), Point{SInt16(title.bottom + 4), SInt16(title.left + 1)});
-    Rect row{};
-    TBGetPopUpMenuItemRect(menu, below.v, below.h, 0, item, &row);
-    ASSERT_FALSE(EmptyRect(&row));
-    const Point onItem = MiddleOfRect(row);
-    TBUITestMouseDownGlobal(TBUITestLocalToGlobal(Preview(), MiddleOfRect(title)));
-    TBUITestAfter(kHandRest, [onItem] { TBUITestMouseMoveGlobal(onItem); });
-    TBUITestAfter(kHandRest, [onItem, picture, this] {
-      if (picture) SaveAround(picture);
-      TBUITestMouseUpGlobal(onItem);
-    });
-    TBUITestRunQueuedEvents();
+    PressAndChoose(MiddleOfRect(title), menu, Point{SInt16(title.bottom + 4), SInt16(title.left + 1)}, 0, item,
+                   picture);
   }
   // Pressed on a button with a menu, dragged to the item and let go there.
   void ChooseFromButton(ControlRef button, MenuItemIndex item, const char* picture = nullptr) {
@@ -126,12 +116,18 @@ class MenuChangesTest : public WindowTest {
     ASSERT_NE(nullptr, menu);
     Rect b{};
     GetControlBounds(button, &b);
-    const Point below = TBUITestLocalToGlobal(Preview(), Point{b.bottom, b.left});
+    PressAndChoose(MiddleOfRect(b), menu, Point{b.bottom, b.left}, 1, item, picture);
+  }
+  // Pressed at `press`, moved to the item of the menu that pops up at
+  // `at` (both in the preview window) with `marked` checked, and let go
+  // there; with a picture name the open menu is saved first.
+  void PressAndChoose(Point press, MenuRef menu, Point at, SInt16 marked, MenuItemIndex item, const char* picture) {
+    const Point below = TBUITestLocalToGlobal(Preview(), at);
     Rect row{};
-    TBGetPopUpMenuItemRect(menu, below.v, below.h, 1, item, &row);
+    TBGetPopUpMenuItemRect(menu, below.v, below.h, marked, item, &row);
     ASSERT_FALSE(EmptyRect(&row));
     const Point onItem = MiddleOfRect(row);
-    TBUITestMouseDownGlobal(TBUITestLocalToGlobal(Preview(), MiddleOfRect(b)));
+    TBUITestMouseDownGlobal(TBUITestLocalToGlobal(Preview(), press));
     TBUITestAfter(kHandRest, [onItem] { TBUITestMouseMoveGlobal(onItem); });
     TBUITestAfter(kHandRest, [onItem, picture, this] {
       if (picture) SaveAround(picture);

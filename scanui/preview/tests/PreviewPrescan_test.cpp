@@ -2,76 +2,24 @@
 // test driver and the message bus: the selected jobs prescanned in turn on
 // the simulated scanner, the preview after a prescan, and the clicks that
 // start nothing.
-#include "PipelineFixtures.h"
 #include "PreviewWindowFixture.h"
 
 #include <glimmerset/PreviewPrescan.h>
 #include <glimmerset/PreviewThreads.h>
 
-#include <servicore/JobFiles.h>
-#include <servicore/PreviewFileCalls.h>
-
-#include <toolbox/Time.h>
-
-#include <filesystem>
 #include <string>
 
 namespace {
 
 using namespace previewtest;
 
-
-class PreviewPrescanTest : public PreviewWindowTest {
+class PreviewPrescanTest : public PreviewPrescanningTest {
  protected:
-  void SetUp() override {
-    PreviewWindowTest::SetUp();
-    GetWindowBodies() = WindowBodies{};
-    PreviewWindowBodies(GetWindowBodies());
-    // The bus and the busy flag as the window manager gives them.
-    PreviewHooks hooks = GetPreviewHooks();
-    hooks.CIMEvent = CIMEvent;
-    hooks.PWCall = PWCall;
-    hooks.WMPWIsBusy = []() -> SInt16 { return gPreviewWindow ? gPreviewWindow->busy : SInt16(0); };
-    hooks.WM_GetPWDisplayRect = [](Rect* r) -> Boolean {
-      GetDisplayArea(r);
-      return true;
-    };
-    SetPreviewHooks(&hooks);
-    // Prescanned images are kept by a file layer that takes every write.
-    files_ = pipelinetest::NoPreviews();
-    files_.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
-    files_.SJFMWriteImageStart = files_.SJFMWriteImageInfo;
-    files_.SJFMWriteImageContinue = [](Ptr, const Rect*, IMAGEBUF*, Handle) -> SInt16 { return 0; };
-    files_.SJFMWriteImageFinish = [](Handle) -> SInt16 { return 0; };
-    files_.SJFMWritePreviewHeader = [](const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) -> SInt16 { return 0; };
-    SetPreviewFiles(&files_);
-    SJFMInit();
-    const std::string working = root_.Join("Context");
-    std::filesystem::create_directories(working);
-    FSSpec folder{};
-    PathToFSSpec(working.c_str(), &folder);
-    SJFSetWDir(&folder);
-  }
-  void TearDown() override {
-    Finish();
-    SetPreviewFiles(nullptr);
-    ResetWindowBodies();
-    PreviewWindowTest::TearDown();
-    SJFMTerm();
-  }
-  // Lets the chain run; the scanner waits on the clock, moved on here.
-  void Finish() {
-    for (int i = 0; i < 200000 && (gPrescanMT || IsPreviewUpdateActive()); ++i) {
-      TBClockAdvanceTicks(1);
-      MThreadYieldCPU();
-    }
-  }
   // The job's preview is its own prescan.
   static bool Prescanned(SJDBJobID job) {
     UInt32 reference = 0;
     return SJDBGetJobRefCon(job, &reference) && (reference & kPVKindMask) == kPVKindPrescan;
   }
-  PreviewFiles files_{};
 };
 
 TEST_F(PreviewPrescanTest, ThePrescanButtonPrescansEverySelectedJobInTurn) {

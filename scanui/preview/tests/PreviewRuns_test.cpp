@@ -58,12 +58,7 @@ TEST_F(PreviewRuns, ABackgroundPrescanStampsTheJob) {
   const Rect display{0, 0, 60, 60};
   PREVIEWIMAGE image{};
   UInt16 res = 0;
-  PreviewFiles files = pipelinetest::NoPreviews();
-  files.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
-  files.SJFMWriteImageStart = files.SJFMWriteImageInfo;
-  files.SJFMWriteImageContinue = [](Ptr, const Rect*, IMAGEBUF*, Handle) -> SInt16 { return 0; };
-  files.SJFMWriteImageFinish = [](Handle) -> SInt16 { return 0; };
-  files.SJFMWritePreviewHeader = [](const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) -> SInt16 { return 0; };
+  PreviewFiles files = pipelinetest::PreviewWritesTaken();
   SetPreviewFiles(&files);
   EXPECT_EQ(1, PRVMDoBKPreview(0, job, &display, &frame, &res, &image, nullptr));
   SetPreviewFiles(nullptr);

@@ -18,12 +18,10 @@ namespace {
 
 using namespace previewtest;
 
-class PreviewTagsTest : public PreviewWindowTest {
+class PreviewTagsTest : public PreviewBodiesTest {
  protected:
   void SetUp() override {
-    PreviewWindowTest::SetUp();
-    GetWindowBodies() = WindowBodies{};
-    PreviewWindowBodies(GetWindowBodies());
+    PreviewBodiesTest::SetUp();
     ReadoutWindowBodies(GetWindowBodies());
     InitKVSAWindows();
     T3_TAGW_Init(nullptr);
@@ -36,8 +34,7 @@ class PreviewTagsTest : public PreviewWindowTest {
     gPreviewWindow->tagWindowList = 0;
     T3_TAGW_Term();
     TermKVSAWindows();
-    ResetWindowBodies();
-    PreviewWindowTest::TearDown();
+    PreviewBodiesTest::TearDown();
   }
   static long List() { return gPreviewWindow->tagWindowList; }
   // A shown tag with its indicator on the pixel under a window point.

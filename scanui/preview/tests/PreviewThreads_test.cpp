@@ -42,21 +42,18 @@ class CountedBar : public ProgBarFaceless {
 };
 
 PreviewFiles RecordingFiles() {
-  PreviewFiles t = pipelinetest::NoPreviews();
+  PreviewFiles t = pipelinetest::PreviewWritesTaken();
   t.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF* image, PREVIEWIMAGE*, Handle) -> SInt16 {
     Seen::Get().files.emplace_back();
     Seen::Get().images.push_back(*image);
     return 0;
   };
-  t.SJFMWriteImageStart = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
   t.SJFMWriteImageContinue = [](Ptr plane, const Rect* rect, IMAGEBUF* image, Handle) -> SInt16 {
     for (SInt32 y = 0; y < rect->bottom - rect->top; ++y)
       for (SInt32 x = 0; x < 3 * image->width; ++x)
         Seen::Get().files.back().push_back(UInt8(plane[y * image->rowBytes + x]));
     return 0;
   };
-  t.SJFMWriteImageFinish = [](Handle) -> SInt16 { return 0; };
-  t.SJFMWritePreviewHeader = [](const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) -> SInt16 { return 0; };
   return t;
 }
 

@@ -1,19 +1,11 @@
 // The View menu over the simulated scanner's overview: it lists the
 // overview and each prescanned job, marks the image shown, and choosing
 // the overview's item brings the overview back into the preview.
-#include "PipelineFixtures.h"
 #include "PreviewWindowFixture.h"
 
-#include <glimmerset/PreviewThreads.h>
 #include <glimmerset/PreviewViewMenu.h>
 
-#include <servicore/JobFiles.h>
-#include <servicore/PreviewFileCalls.h>
 #include <servicore/PreviewFiles.h>
-
-#include <toolbox/Time.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -25,36 +17,10 @@ std::string ItemText(MenuRef menu, SInt16 item) {
   return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
 }
 
-class PreviewViewMenuTest : public PreviewWindowTest {
+class PreviewViewMenuTest : public PreviewPrescanningTest {
  protected:
   void SetUp() override {
-    PreviewWindowTest::SetUp();
-    GetWindowBodies() = WindowBodies{};
-    PreviewWindowBodies(GetWindowBodies());
-    PreviewHooks hooks = GetPreviewHooks();
-    hooks.CIMEvent = CIMEvent;
-    hooks.PWCall = PWCall;
-    hooks.WMPWIsBusy = []() -> SInt16 { return gPreviewWindow ? gPreviewWindow->busy : SInt16(0); };
-    hooks.WM_GetPWDisplayRect = [](Rect* r) -> Boolean {
-      GetDisplayArea(r);
-      return true;
-    };
-    SetPreviewHooks(&hooks);
-    // Prescanned images go to a file layer that takes every write and
-    // holds no stored image.
-    files_ = pipelinetest::NoPreviews();
-    files_.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
-    files_.SJFMWriteImageStart = files_.SJFMWriteImageInfo;
-    files_.SJFMWriteImageContinue = [](Ptr, const Rect*, IMAGEBUF*, Handle) -> SInt16 { return 0; };
-    files_.SJFMWriteImageFinish = [](Handle) -> SInt16 { return 0; };
-    files_.SJFMWritePreviewHeader = [](const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) -> SInt16 { return 0; };
-    SetPreviewFiles(&files_);
-    SJFMInit();
-    const std::string working = root_.Join("Context");
-    std::filesystem::create_directories(working);
-    FSSpec folder{};
-    PathToFSSpec(working.c_str(), &folder);
-    SJFSetWDir(&folder);
+    PreviewPrescanningTest::SetUp();
     // The menus are those the windows' set-up made.
     view_ = GetMenuHandle(16136);
     ASSERT_NE(nullptr, view_);
@@ -64,16 +30,7 @@ class PreviewViewMenuTest : public PreviewWindowTest {
   void TearDown() override {
     Finish();
     gViewMenuImageItem = 1;
-    SetPreviewFiles(nullptr);
-    ResetWindowBodies();
-    PreviewWindowTest::TearDown();
-    SJFMTerm();
-  }
-  void Finish() {
-    for (int i = 0; i < 200000 && (gPrescanMT || IsPreviewUpdateActive()); ++i) {
-      TBClockAdvanceTicks(1);
-      MThreadYieldCPU();
-    }
+    PreviewPrescanningTest::TearDown();
   }
   // The job as a finished prescan leaves it: its image stored, the
   // preview showing it.
@@ -95,7 +52,6 @@ class PreviewViewMenuTest : public PreviewWindowTest {
     return mark != 0;
   }
   MenuRef view_ = nullptr;
-  PreviewFiles files_{};
 };
 
 TEST_F(PreviewViewMenuTest, TheMenuListsTheOverviewAndEachPrescannedJob) {

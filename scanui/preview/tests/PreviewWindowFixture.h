@@ -2,6 +2,7 @@
 // driven through the toolbox's test driver.
 #pragma once
 
+#include "PipelineFixtures.h"
 #include "PreviewFixture.h"
 
 #include "WindowMenus.h"
@@ -10,6 +11,7 @@
 #include <glimmerset/Managers.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewThreads.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowBodies.h>
@@ -17,11 +19,15 @@
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FrameEngine.h>
+#include <servicore/JobFiles.h>
 #include <servicore/MThread.h>
+#include <servicore/PreviewFileCalls.h>
 
+#include <toolbox/Time.h>
 #include <toolbox/UITestDriver.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace previewtest {
@@ -136,6 +142,74 @@ class PreviewWindowTest : public PreviewTest, public TBUITestSession {
     return reinterpret_cast<UISB*>(*h);
   }
   SJDBJobID job_ = 0;
+};
+
+// The window's bodies in the window manager's table, so that its events
+// and calls reach the preview window.
+class PreviewBodiesTest : public PreviewWindowTest {
+ protected:
+  void SetUp() override {
+    PreviewWindowTest::SetUp();
+    GetWindowBodies() = WindowBodies{};
+    PreviewWindowBodies(GetWindowBodies());
+  }
+  void TearDown() override {
+    ResetWindowBodies();
+    PreviewWindowTest::TearDown();
+  }
+};
+
+// Jobs added by the tests get their files in a working folder below the
+// test's root.
+class PreviewJobFilesTest : public PreviewBodiesTest {
+ protected:
+  void SetUp() override {
+    PreviewBodiesTest::SetUp();
+    SJFMInit();
+    const std::string working = root_.Join("Context");
+    std::filesystem::create_directories(working);
+    FSSpec folder{};
+    PathToFSSpec(working.c_str(), &folder);
+    SJFSetWDir(&folder);
+  }
+  void TearDown() override {
+    PreviewBodiesTest::TearDown();
+    SJFMTerm();
+  }
+};
+
+// Prescans that run: the bus and the busy flag as the window manager gives
+// them, and prescanned images kept by a file layer that takes every write
+// and holds no stored image.
+class PreviewPrescanningTest : public PreviewJobFilesTest {
+ protected:
+  void SetUp() override {
+    PreviewJobFilesTest::SetUp();
+    PreviewHooks hooks = GetPreviewHooks();
+    hooks.CIMEvent = CIMEvent;
+    hooks.PWCall = PWCall;
+    hooks.WMPWIsBusy = []() -> SInt16 { return gPreviewWindow ? gPreviewWindow->busy : SInt16(0); };
+    hooks.WM_GetPWDisplayRect = [](Rect* r) -> Boolean {
+      GetDisplayArea(r);
+      return true;
+    };
+    SetPreviewHooks(&hooks);
+    files_ = pipelinetest::PreviewWritesTaken();
+    SetPreviewFiles(&files_);
+  }
+  void TearDown() override {
+    Finish();
+    SetPreviewFiles(nullptr);
+    PreviewJobFilesTest::TearDown();
+  }
+  // Lets the chain run; the scanner waits on the clock, moved on here.
+  static void Finish() {
+    for (int i = 0; i < 200000 && (gPrescanMT || IsPreviewUpdateActive()); ++i) {
+      TBClockAdvanceTicks(1);
+      MThreadYieldCPU();
+    }
+  }
+  PreviewFiles files_{};
 };
 
 }  // namespace previewtest

@@ -260,4 +260,15 @@ inline PreviewFiles NoPreviews() {
   return t;
 }
 
+// The same with every write of a preview taken (0) and kept nowhere.
+inline PreviewFiles PreviewWritesTaken() {
+  PreviewFiles t = NoPreviews();
+  t.SJFMWriteImageInfo = [](const FSSpec*, IMAGEBUF*, PREVIEWIMAGE*, Handle) -> SInt16 { return 0; };
+  t.SJFMWriteImageStart = t.SJFMWriteImageInfo;
+  t.SJFMWriteImageContinue = [](Ptr, const Rect*, IMAGEBUF*, Handle) -> SInt16 { return 0; };
+  t.SJFMWriteImageFinish = [](Handle) -> SInt16 { return 0; };
+  t.SJFMWritePreviewHeader = [](const FSSpec*, const IMAGEBUF*, const PREVIEWIMAGE*) -> SInt16 { return 0; };
+  return t;
+}
+
 }  // namespace pipelinetest

@@ -9,12 +9,67 @@
 #include <toolbox/Scrap.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace listviewtest {
+
+// Hands a cell its text.
+void SetCellText(DataBrowserItemDataRef data, const std::string& text) {
+  CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingMacRoman);
+  SetDataBrowserItemDataText(data, s);
+  CFRelease(s);
+}
+
+// A list view in the window asking these callbacks (the notification one
+// may be null).
+OSStatus NewListView(WindowRef window, const Rect& bounds, DataBrowserItemDataUPP data,
+                     DataBrowserItemNotificationUPP notification, ControlRef* list) {
+  const OSStatus err = CreateDataBrowserControl(window, &bounds, kDataBrowserListView, list);
+  if (err != noErr) return err;
+  DataBrowserCallbacks callbacks;
+  InitDataBrowserCallbacks(&callbacks);
+  callbacks.u.v1.itemDataCallback = data;
+  callbacks.u.v1.itemNotificationCallback = notification;
+  return SetDataBrowserCallbacks(*list, &callbacks);
+}
+
+// A column of this width appended to the list, with a title when one is
+// given.
+OSStatus AddColumn(ControlRef list, DataBrowserPropertyID property, DataBrowserPropertyType type,
+                   DataBrowserPropertyFlags flags, UInt16 width, const char* title = nullptr) {
+  DataBrowserListViewColumnDesc column{};
+  column.propertyDesc = {property, type, flags};
+  column.headerBtnDesc.minimumWidth = column.headerBtnDesc.maximumWidth = width;
+  CFStringRef s = title ? CFStringCreateWithCString(nullptr, title, kCFStringEncodingMacRoman) : nullptr;
+  column.headerBtnDesc.titleString = s;
+  const OSStatus err = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn);
+  if (s) CFRelease(s);
+  return err;
+}
+
+// A test window that leaves its events to the tests, for a list view.
+class ListViewTest : public ctltest::ControlWindowTest {
+ protected:
+  void SetUp() override {
+    ControlWindowTest::SetUp();
+    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+  }
+  void AddItems(std::initializer_list<DataBrowserItemID> items) {
+    AddDataBrowserItems(list_, kDataBrowserNoItem, UInt32(items.size()), items.begin(), kDataBrowserItemNoProperty);
+  }
+
+  ControlRef list_ = nullptr;
+};
+
+}  // namespace listviewtest
+
 namespace databrowser {
+
+using namespace listviewtest;
 
 constexpr UInt32 kAccent = 0x2E70E0;
 constexpr DataBrowserPropertyID kName = FourCC("name");
@@ -27,10 +82,7 @@ Seen* gSeen = nullptr;
 OSStatus ItemData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserItemDataRef data,
                   Boolean setValue) {
   if (setValue || property != kName) return noErr;
-  const std::string text = "Row " + std::to_string(item);
-  CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingMacRoman);
-  SetDataBrowserItemDataText(data, s);
-  CFRelease(s);
+  SetCellText(data, "Row " + std::to_string(item));
   return noErr;
 }
 
@@ -38,28 +90,17 @@ void Notification(ControlRef, DataBrowserItemID item, DataBrowserItemNotificatio
   if (message != kDataBrowserItemAdded) gSeen->notes.emplace_back(item, message);
 }
 
-class DataBrowserTest : public ctltest::ControlWindowTest {
+class DataBrowserTest : public ListViewTest {
  protected:
   void SetUp() override {
-    ControlWindowTest::SetUp();
-    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+    ListViewTest::SetUp();
     gSeen = &seen_;
-    const Rect bounds{20, 20, 120, 220};
-    ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list_), noErr);
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = ItemData;
-    callbacks.u.v1.itemNotificationCallback = Notification;
-    SetDataBrowserCallbacks(list_, &callbacks);
-    DataBrowserListViewColumnDesc column{};
-    column.propertyDesc = {kName, kDataBrowserTextType, kDataBrowserDefaultPropertyFlags};
-    column.headerBtnDesc.minimumWidth = column.headerBtnDesc.maximumWidth = 200;
-    ASSERT_EQ(AddDataBrowserListViewColumn(list_, &column, kDataBrowserListViewAppendColumn), noErr);
-    EXPECT_EQ(AddDataBrowserListViewColumn(list_, &column, kDataBrowserListViewAppendColumn), paramErr);
+    ASSERT_EQ(NewListView(window_, Rect{20, 20, 120, 220}, ItemData, Notification, &list_), noErr);
+    ASSERT_EQ(AddColumn(list_, kName, kDataBrowserTextType, kDataBrowserDefaultPropertyFlags, 200), noErr);
+    EXPECT_EQ(AddColumn(list_, kName, kDataBrowserTextType, kDataBrowserDefaultPropertyFlags, 200), paramErr);
     SetDataBrowserTableViewRowHeight(list_, 18);
     SetDataBrowserSelectionFlags(list_, kDataBrowserSelectOnlyOne);
-    const DataBrowserItemID items[] = {1000, 1001, 1002, 1001};
-    AddDataBrowserItems(list_, kDataBrowserNoItem, 4, items, kDataBrowserItemNoProperty);
+    AddItems({1000, 1001, 1002, 1001});
   }
   void TearDown() override {
     gSeen = nullptr;
@@ -78,7 +119,6 @@ class DataBrowserTest : public ctltest::ControlWindowTest {
   }
 
   Seen seen_;
-  ControlRef list_ = nullptr;
 };
 
 TEST_F(DataBrowserTest, ClicksSelectOneRowAndTwoClicksMakeADoubleClick) {
@@ -167,6 +207,8 @@ TEST_F(DataBrowserTest, OtherStylesAndNonBrowsersAreRefused) {
 
 namespace databrowser_columns {
 
+using namespace listviewtest;
+
 constexpr DataBrowserPropertyID kCheck = 1, kSwatch = 2, kOther = 3;
 constexpr UInt32 kRed = 0xFF0000;
 
@@ -212,45 +254,26 @@ Boolean LeftHalf(ControlRef, DataBrowserItemID, DataBrowserPropertyID property, 
   return property == kSwatch && mouse->right <= (cell->left + cell->right) / 2;
 }
 
-class DataBrowserColumnsTest : public ctltest::ControlWindowTest {
+class DataBrowserColumnsTest : public ListViewTest {
  protected:
   void SetUp() override {
-    ControlWindowTest::SetUp();
-    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+    ListViewTest::SetUp();
     gRows = &rows_;
-    const Rect bounds{20, 20, 120, 220};
-    ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list_), noErr);
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = CheckData;
-    callbacks.u.v1.itemNotificationCallback = Selections;
-    SetDataBrowserCallbacks(list_, &callbacks);
+    ASSERT_EQ(NewListView(window_, Rect{20, 20, 120, 220}, CheckData, Selections, &list_), noErr);
     DataBrowserCustomCallbacks custom;
     InitDataBrowserCustomCallbacks(&custom);
     custom.u.v1.drawItemCallback = PaintCell;
     custom.u.v1.hitTestCallback = LeftHalf;
     SetDataBrowserCustomCallbacks(list_, &custom);
-    AddColumn(kCheck, kDataBrowserCheckboxType, kDataBrowserPropertyIsMutable, 30, nullptr);
-    AddColumn(kSwatch, kDataBrowserCustomType, 0, 60, "From");
-    AddColumn(kOther, kDataBrowserCustomType, 0, 60, "To");
+    AddColumn(list_, kCheck, kDataBrowserCheckboxType, kDataBrowserPropertyIsMutable, 30);
+    AddColumn(list_, kSwatch, kDataBrowserCustomType, 0, 60, "From");
+    AddColumn(list_, kOther, kDataBrowserCustomType, 0, 60, "To");
     SetDataBrowserSelectionFlags(list_, kDataBrowserSelectOnlyOne);
-    const DataBrowserItemID items[] = {1, 2, 3};
-    AddDataBrowserItems(list_, kDataBrowserNoItem, 3, items, kDataBrowserItemNoProperty);
+    AddItems({1, 2, 3});
   }
   void TearDown() override {
     ControlWindowTest::TearDown();  // the window may draw the rows on its way out
     gRows = nullptr;
-  }
-  OSStatus AddColumn(DataBrowserPropertyID property, DataBrowserPropertyType type, DataBrowserPropertyFlags flags,
-                     UInt16 width, const char* title) {
-    DataBrowserListViewColumnDesc column{};
-    column.propertyDesc = {property, type, flags};
-    column.headerBtnDesc.minimumWidth = column.headerBtnDesc.maximumWidth = width;
-    CFStringRef s = title ? CFStringCreateWithCString(nullptr, title, kCFStringEncodingMacRoman) : nullptr;
-    column.headerBtnDesc.titleString = s;
-    const OSStatus err = AddDataBrowserListViewColumn(list_, &column, kDataBrowserListViewAppendColumn);
-    if (s) CFRelease(s);
-    return err;
   }
   Rect Cell(DataBrowserItemID item, DataBrowserPropertyID property) {
     Rect r;
@@ -264,7 +287,6 @@ class DataBrowserColumnsTest : public ctltest::ControlWindowTest {
   static Point Centre(const Rect& r) { return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}; }
 
   Rows rows_;
-  ControlRef list_ = nullptr;
 };
 
 TEST_F(DataBrowserColumnsTest, ColumnsSitSideBySideBelowTheTitles) {
@@ -275,8 +297,8 @@ TEST_F(DataBrowserColumnsTest, ColumnsSitSideBySideBelowTheTitles) {
   EXPECT_EQ(other.left, swatch.right);
   EXPECT_EQ(other.right - other.left, 60);
   // A property twice, or a type the browser does not know, is refused.
-  EXPECT_EQ(AddColumn(kSwatch, kDataBrowserTextType, 0, 10, nullptr), paramErr);
-  EXPECT_EQ(AddColumn(9, FourCC("date"), 0, 10, nullptr), paramErr);
+  EXPECT_EQ(AddColumn(list_, kSwatch, kDataBrowserTextType, 0, 10), paramErr);
+  EXPECT_EQ(AddColumn(list_, 9, FourCC("date"), 0, 10), paramErr);
   Rect none;
   TBGetDataBrowserCellRect(list_, 1, 9, &none);
   EXPECT_TRUE(EmptyRect(&none));
@@ -309,17 +331,9 @@ TEST_F(DataBrowserColumnsTest, ClickingACheckBoxTogglesItAndLeavesTheSelection) 
 }
 
 TEST_F(DataBrowserColumnsTest, AFixedCheckBoxColumnIgnoresClicks) {
-  DataBrowserListViewColumnDesc column{};
   ControlRef fixed = nullptr;
-  const Rect bounds{150, 20, 200, 220};
-  ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &fixed), noErr);
-  DataBrowserCallbacks callbacks;
-  InitDataBrowserCallbacks(&callbacks);
-  callbacks.u.v1.itemDataCallback = CheckData;
-  SetDataBrowserCallbacks(fixed, &callbacks);
-  column.propertyDesc = {kCheck, kDataBrowserCheckboxType, kDataBrowserDefaultPropertyFlags};
-  column.headerBtnDesc.minimumWidth = 30;
-  ASSERT_EQ(AddDataBrowserListViewColumn(fixed, &column, kDataBrowserListViewAppendColumn), noErr);
+  ASSERT_EQ(NewListView(window_, Rect{150, 20, 200, 220}, CheckData, nullptr, &fixed), noErr);
+  ASSERT_EQ(AddColumn(fixed, kCheck, kDataBrowserCheckboxType, kDataBrowserDefaultPropertyFlags, 30), noErr);
   const DataBrowserItemID item = 1;
   AddDataBrowserItems(fixed, kDataBrowserNoItem, 1, &item, kDataBrowserItemNoProperty);
   Rect r;
@@ -341,6 +355,8 @@ TEST_F(DataBrowserColumnsTest, ACustomCellSelectsOnlyWhereItsHitTestSaysSo) {
 }  // namespace databrowser_columns
 
 namespace databrowser_editing {
+
+using namespace listviewtest;
 
 constexpr DataBrowserPropertyID kLabel = 1, kNote = 2;
 constexpr UInt16 kEscapeKey = 0x35, kReturnKey = 0x24, kEnterKey = 0x4C;
@@ -365,18 +381,13 @@ OSStatus NoteData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID prop
     const std::string typed = ctltest::FromPStr(p);
     gNotes->told.emplace_back(item, typed);
     if (typed.find("bad") != std::string::npos) {
-      CFStringRef good = CFStringCreateWithCString(nullptr, "good", kCFStringEncodingMacRoman);
-      SetDataBrowserItemDataText(data, good);
-      CFRelease(good);
+      SetCellText(data, "good");
       return errDataBrowserInvalidPropertyData;
     }
     gNotes->text[item] = typed;
     return noErr;
   }
-  const std::string text = property == kNote ? gNotes->text[item] : "Label " + std::to_string(item);
-  CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingMacRoman);
-  SetDataBrowserItemDataText(data, s);
-  CFRelease(s);
+  SetCellText(data, property == kNote ? gNotes->text[item] : "Label " + std::to_string(item));
   return noErr;
 }
 
@@ -384,29 +395,16 @@ void DoubleClicks(ControlRef, DataBrowserItemID item, DataBrowserItemNotificatio
   if (message == kDataBrowserItemDoubleClicked) gNotes->doubleClicked.push_back(item);
 }
 
-class DataBrowserEditTest : public ctltest::ControlWindowTest {
+class DataBrowserEditTest : public ListViewTest {
  protected:
   void SetUp() override {
-    ControlWindowTest::SetUp();
-    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+    ListViewTest::SetUp();
     gNotes = &notes_;
-    const Rect bounds{20, 20, 120, 260};
-    ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list_), noErr);
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NoteData;
-    callbacks.u.v1.itemNotificationCallback = DoubleClicks;
-    SetDataBrowserCallbacks(list_, &callbacks);
-    for (auto [property, flags] : {std::pair{kLabel, DataBrowserPropertyFlags(kDataBrowserDefaultPropertyFlags)},
-                                   std::pair{kNote, DataBrowserPropertyFlags(kDataBrowserPropertyIsMutable)}}) {
-      DataBrowserListViewColumnDesc column{};
-      column.propertyDesc = {property, kDataBrowserTextType, flags};
-      column.headerBtnDesc.minimumWidth = column.headerBtnDesc.maximumWidth = 110;
-      ASSERT_EQ(AddDataBrowserListViewColumn(list_, &column, kDataBrowserListViewAppendColumn), noErr);
-    }
+    ASSERT_EQ(NewListView(window_, Rect{20, 20, 120, 260}, NoteData, DoubleClicks, &list_), noErr);
+    ASSERT_EQ(AddColumn(list_, kLabel, kDataBrowserTextType, kDataBrowserDefaultPropertyFlags, 110), noErr);
+    ASSERT_EQ(AddColumn(list_, kNote, kDataBrowserTextType, kDataBrowserPropertyIsMutable, 110), noErr);
     SetDataBrowserTableViewRowHeight(list_, 24);
-    const DataBrowserItemID items[] = {1, 2, 3};
-    AddDataBrowserItems(list_, kDataBrowserNoItem, 3, items, kDataBrowserItemNoProperty);
+    AddItems({1, 2, 3});
   }
   void TearDown() override {
     ControlWindowTest::TearDown();
@@ -455,7 +453,6 @@ class DataBrowserEditTest : public ctltest::ControlWindowTest {
   }
 
   Notes notes_;
-  ControlRef list_ = nullptr;
 };
 
 TEST_F(DataBrowserEditTest, AClickOnTheSelectedRowsTextOpensAFieldOnceNoSecondClickCame) {

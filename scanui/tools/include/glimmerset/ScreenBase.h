@@ -93,6 +93,15 @@ class QScreenBase : public QObject, public LListener, public LBroadcaster {
  protected:
   // The control of dialog item n; null when it has none.
   ControlRef ItemControl(short dialogItem) const;
+  // Init's first step: mItemBase set to the dialog's item count, then item
+  // list `listID` appended after it at the screen's placement. False when
+  // the list is missing, or when fewer than `count` items came (those that
+  // came removed again).
+  bool AppendScreenItems(short listID, short count);
+  // A picker of a pair (screen items `picker` and `other`) switched by its
+  // message: on (param a non-zero 32-bit value) the other picker is
+  // switched off and `picker` becomes the active one; off leaves none.
+  void SwitchPickerOfPair(short picker, short other, const void* param);
   // Steps after a field was found invalid or valid (KeyPress, leaving a
   // field, the OK check): false when the user chose to edit again.
   bool TakeOrRefuse(ControlRef field);
