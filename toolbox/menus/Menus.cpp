@@ -251,7 +251,12 @@ bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex item) {
   if (!IsValidMenu(menu) || !menu->enabled) return false;
   if (item == 0) return true;
   const MenuItemRecord* record = ItemOf(menu, item);
-  return record && record->enabled;
+  return record && record->enabled && record->text != "-";
+}
+
+bool TBIsMenuSeparator(MenuRef menu, MenuItemIndex item) {
+  const MenuItemRecord* record = ItemOf(menu, item);
+  return record && record->text == "-";
 }
 
 OSErr SetMenuItemCommandID(MenuRef inMenu, MenuItemIndex inItem, MenuCommand inCommandID) {

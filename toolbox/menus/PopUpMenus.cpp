@@ -63,6 +63,17 @@ void DrawItemText(const Rect* row, SInt16, Boolean, void* text) {
   DrawString(static_cast<ConstStringPtr>(text));
 }
 
+// A separator: a thin line across the row's middle.
+void DrawSeparator(const Rect& row) {
+  RGBColor fore;
+  GetForeColor(&fore);
+  RGBForeColor(&kMenuBorder);
+  const SInt16 v = SInt16((row.top + row.bottom) / 2);
+  MoveTo(SInt16(row.left + kTBMenuMargins / 4), v);
+  LineTo(SInt16(row.right - 1 - kTBMenuMargins / 4), v);
+  RGBForeColor(&fore);
+}
+
 // The open menu on the desktop: an overlay window (it never becomes the
 // active window) drawn with the item under the mouse highlighted.
 class MenuView {
@@ -70,9 +81,10 @@ class MenuView {
   MenuView(MenuRef menu, const Rect& bounds) : menu_(menu), bounds_(bounds) {
     // Headless too, so that a picture of the screen taken while the driver
     // plays the menu shows it.
+    // Drawn once shown: a hidden window's port draws nothing.
     if (CreateNewWindow(kOverlayWindowClass, 0, &bounds, &window_) != noErr) return;
-    Draw(0);
     ShowWindow(window_);
+    Draw(0);
   }
   ~MenuView() {
     if (window_) DisposeWindow(window_);
@@ -103,6 +115,10 @@ class MenuView {
       const SInt16 top = SInt16((i - 1) * kTBMenuItemHeight);
       const bool enabled = IsMenuItemEnabled(menu_, i);
       const Rect row{top, 2, SInt16(top + kTBMenuItemHeight), SInt16(all.right - 2)};
+      if (TBIsMenuSeparator(menu_, i)) {
+        DrawSeparator(row);
+        continue;
+      }
       Str255 text;
       GetMenuItemText(menu_, i, text);
       DrawThemeMenuItem(&all, &row, all.top, all.bottom,
