@@ -251,7 +251,7 @@ bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex item) {
   if (!IsValidMenu(menu) || !menu->enabled) return false;
   if (item == 0) return true;
   const MenuItemRecord* record = ItemOf(menu, item);
-  return record && record->enabled && record->text != "-";
+  return record && record->enabled;
 }
 
 bool TBIsMenuSeparator(MenuRef menu, MenuItemIndex item) {

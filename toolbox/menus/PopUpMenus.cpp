@@ -113,7 +113,7 @@ class MenuView {
     TextFace(normal);
     for (MenuItemIndex i = 1; i <= CountMenuItems(menu_); ++i) {
       const SInt16 top = SInt16((i - 1) * kTBMenuItemHeight);
-      const bool enabled = IsMenuItemEnabled(menu_, i);
+      const bool enabled = IsMenuItemEnabled(menu_, i);  // separators are lines, below
       const Rect row{top, 2, SInt16(top + kTBMenuItemHeight), SInt16(all.right - 2)};
       if (TBIsMenuSeparator(menu_, i)) {
         DrawSeparator(row);
@@ -179,7 +179,7 @@ long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
     if ((sticky && !clicked) || !inside) return 0;
     const MenuItemIndex item = ItemAt(bounds, where);
     gLastChoice = (long(GetMenuID(menu)) << 16) | item;
-    if (!IsMenuItemEnabled(menu, item)) return 0;
+    if (!IsMenuItemEnabled(menu, item) || TBIsMenuSeparator(menu, item)) return 0;
     return gLastChoice;
   }
 }
