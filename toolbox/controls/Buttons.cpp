@@ -8,6 +8,7 @@ namespace {
 
 constexpr SInt16 kMarkSize = 12;     // check box and radio button squares
 constexpr SInt16 kMarkGap = 6;       // between the mark and the title
+constexpr SInt16 kTitleSlack = 2;    // after the title, so that its last letter is never cut
 constexpr SInt16 kRingOutset = 4;    // the default ring, outside the bounds
 
 class PushButton : public ControlDefinition {
@@ -70,6 +71,15 @@ class MarkButton : public ControlDefinition {
   ControlPartCode HitTest(ControlRef c, Point where) override {
     if (!PtInRect(where, &c->bounds)) return kControlNoPart;
     return radio_ ? kControlRadioButtonPart : kControlCheckBoxPart;
+  }
+
+  Rect BestRect(ControlRef c) const override {
+    UseTextStyle(ResolveTextStyle(c));
+    const std::string& t = c->title;
+    const SInt16 title = TextWidth(t.data(), 0, SInt16(t.size()));
+    Rect best = c->bounds;
+    best.right = SInt16(best.left + kMarkSize + kMarkGap + title + kTitleSlack);
+    return best;
   }
 
   // A rounded box or a circle, filled with the accent colour and marked in

@@ -287,6 +287,18 @@ void SetControlBounds(ControlRef control, const Rect* bounds) {
   if (c && c->super && bounds) Place(c, *bounds);
 }
 
+OSErr GetBestControlRect(ControlRef inControl, Rect* outRect, SInt16* outBaseLineOffset) {
+  ControlRef c = LiveControl(inControl);
+  if (!c) return errUnknownControl;
+  if (!outRect) return paramErr;
+  {
+    const ControlPortScope scope(c);
+    *outRect = c->def ? c->def->BestRect(c) : c->bounds;
+  }
+  if (outBaseLineOffset) *outBaseLineOffset = 0;
+  return noErr;
+}
+
 // ---- Tagged data ------------------------------------------------------------------
 
 OSErr SetControlData(ControlRef inControl, ControlPartCode inPart, ResType inTagName, Size inSize,

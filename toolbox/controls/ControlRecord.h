@@ -69,6 +69,8 @@ class ControlDefinition {
   // The area the control draws in: its bounds, and more for looks that
   // reach outside them (the default button's ring).
   virtual Rect DrawnArea(ControlRef c) const;
+  // The bounds that show the control whole (drawn with its port current).
+  virtual Rect BestRect(ControlRef c) const { return c->bounds; }
 };
 
 // ---- Kinds ------------------------------------------------------------------

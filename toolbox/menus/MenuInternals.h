@@ -9,5 +9,8 @@
 // Text of a highlighted title or item, and the open menu's background.
 inline constexpr RGBColor kMenuWhite{0xFFFF, 0xFFFF, 0xFFFF};
 
+// Whether an item is a separator line (its text is "-"): never chosen.
+bool TBIsMenuSeparator(MenuRef menu, MenuItemIndex item);
+
 // The menus of the menu bar, in order.
 const std::vector<MenuRef>& TBMenuBarMenus();

@@ -254,6 +254,11 @@ bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex item) {
   return record && record->enabled;
 }
 
+bool TBIsMenuSeparator(MenuRef menu, MenuItemIndex item) {
+  const MenuItemRecord* record = ItemOf(menu, item);
+  return record && record->text == "-";
+}
+
 OSErr SetMenuItemCommandID(MenuRef inMenu, MenuItemIndex inItem, MenuCommand inCommandID) {
   if (!IsValidMenu(inMenu)) return paramErr;
   MenuItemRecord* record = ItemOf(inMenu, inItem);

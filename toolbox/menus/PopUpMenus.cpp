@@ -63,6 +63,17 @@ void DrawItemText(const Rect* row, SInt16, Boolean, void* text) {
   DrawString(static_cast<ConstStringPtr>(text));
 }
 
+// A separator: a thin line across the row's middle.
+void DrawSeparator(const Rect& row) {
+  RGBColor fore;
+  GetForeColor(&fore);
+  RGBForeColor(&kMenuBorder);
+  const SInt16 v = SInt16((row.top + row.bottom) / 2);
+  MoveTo(SInt16(row.left + kTBMenuMargins / 4), v);
+  LineTo(SInt16(row.right - 1 - kTBMenuMargins / 4), v);
+  RGBForeColor(&fore);
+}
+
 // The open menu on the desktop: an overlay window (it never becomes the
 // active window) drawn with the item under the mouse highlighted.
 class MenuView {
@@ -70,9 +81,10 @@ class MenuView {
   MenuView(MenuRef menu, const Rect& bounds) : menu_(menu), bounds_(bounds) {
     // Headless too, so that a picture of the screen taken while the driver
     // plays the menu shows it.
+    // Drawn once shown: a hidden window's port draws nothing.
     if (CreateNewWindow(kOverlayWindowClass, 0, &bounds, &window_) != noErr) return;
-    Draw(0);
     ShowWindow(window_);
+    Draw(0);
   }
   ~MenuView() {
     if (window_) DisposeWindow(window_);
@@ -101,8 +113,12 @@ class MenuView {
     TextFace(normal);
     for (MenuItemIndex i = 1; i <= CountMenuItems(menu_); ++i) {
       const SInt16 top = SInt16((i - 1) * kTBMenuItemHeight);
-      const bool enabled = IsMenuItemEnabled(menu_, i);
+      const bool enabled = IsMenuItemEnabled(menu_, i);  // separators are lines, below
       const Rect row{top, 2, SInt16(top + kTBMenuItemHeight), SInt16(all.right - 2)};
+      if (TBIsMenuSeparator(menu_, i)) {
+        DrawSeparator(row);
+        continue;
+      }
       Str255 text;
       GetMenuItemText(menu_, i, text);
       DrawThemeMenuItem(&all, &row, all.top, all.bottom,
@@ -163,7 +179,7 @@ long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
     if ((sticky && !clicked) || !inside) return 0;
     const MenuItemIndex item = ItemAt(bounds, where);
     gLastChoice = (long(GetMenuID(menu)) << 16) | item;
-    if (!IsMenuItemEnabled(menu, item)) return 0;
+    if (!IsMenuItemEnabled(menu, item) || TBIsMenuSeparator(menu, item)) return 0;
     return gLastChoice;
   }
 }

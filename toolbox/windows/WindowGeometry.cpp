@@ -99,11 +99,13 @@ Rect GrowBoxRect(WindowRef w) {
 }
 
 void SetDesktopWindows(const Rect* bar) {
+  const bool before = DesktopWindows();
   if (bar) {
     gDesktopBar = *bar;
   } else {
     gDesktopBar.reset();
   }
+  if (DesktopWindows() != before) RecalcVisibility();
 }
 
 bool DesktopWindows() { return gDesktopBar.has_value(); }

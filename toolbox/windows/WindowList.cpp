@@ -144,6 +144,9 @@ void RecalcVisibility() {
     UnionRgn(w->updateRgn, exposed, w->updateRgn);
     CopyRgn(visible, w->visibleRgn);
     SetPortVisible(w);
+    // On a desktop each window keeps its own pixels, wherever the window
+    // manager stacks it: one window in front of another hides none of them.
+    if (DesktopWindows()) continue;
     const Rect structure = StructureRect(w);
     RectRgn(exposed, &structure);
     UnionRgn(covered, exposed, covered);

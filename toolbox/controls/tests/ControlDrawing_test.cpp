@@ -79,6 +79,33 @@ TEST_F(ControlDrawingTest, CheckBoxMarks) {
   EXPECT_GT(CountIf(Rect{69, 22, 71, 30}, Light), 0);  // on the dash
 }
 
+// A check box given its best bounds shows its whole title: the text's ink
+// ends inside the bounds, clear of the right edge; a push button's best
+// bounds are its own.
+TEST_F(ControlDrawingTest, BestBoundsHoldTheWholeTitle) {
+  for (const char* title : {"Shadow", "Highlight"}) {
+    SCOPED_TRACE(title);
+    ControlRef box = Make(checkBoxProc, Rect{60, 20, 80, 40}, title);
+    Rect best{};
+    SInt16 baseline = -1;
+    ASSERT_EQ(GetBestControlRect(box, &best, &baseline), noErr);
+    EXPECT_EQ(baseline, 0);
+    EXPECT_EQ(best.left, 20);
+    EXPECT_EQ(best.bottom - best.top, 20);
+    SizeControl(box, SInt16(best.right - best.left), SInt16(best.bottom - best.top));
+    Draw1Control(box);
+    auto dark = [](UInt32 c) { return !Light(c); };
+    EXPECT_GT(CountIf(Rect{60, SInt16(best.right - 12), 80, best.right}, dark), 0) << "no text near the right";
+    EXPECT_EQ(CountIf(Rect{60, SInt16(best.right - 1), 80, best.right}, dark), 0) << "the title is cut";
+    DisposeControl(box);
+  }
+  ControlRef button = Make(pushButProc, Rect{100, 20, 120, 60}, "A longer title than fits");
+  Rect best{};
+  ASSERT_EQ(GetBestControlRect(button, &best, nullptr), noErr);
+  EXPECT_EQ(best.right, 60);
+  EXPECT_EQ(GetBestControlRect(nullptr, &best, nullptr), errUnknownControl);
+}
+
 TEST_F(ControlDrawingTest, RadioButtonDot) {
   ControlRef radio = Make(radioButProc, Rect{60, 20, 80, 200}, "Colour");
   EXPECT_EQ(CountOf(Rect{64, 20, 76, 32}, kAccent), 0);

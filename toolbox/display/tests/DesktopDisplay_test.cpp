@@ -302,6 +302,35 @@ TEST_F(DesktopDisplayTest, WindowManagerMovesAndSizesReachTheToolbox) {
   EXPECT_EQ(r.h, 100);
 }
 
+// On the desktop a window in front hides nothing of the windows behind it
+// in their own pixels: the window manager may stack them otherwise (a
+// document raised over a floating window, a help tag gone), and a window
+// drawn while another lay over it shows all of it; a window grown by the
+// program shows what is drawn in its new area.
+TEST_F(DesktopDisplayTest, WindowsInFrontHideNothingOfTheOnesBehind) {
+  const Uint32 kGreen = 0x00FF00;
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, 0, Rect{60, 40, 120, 140}, "Settings");
+  NewWindowOf(kFloatingWindowClass, kWindowStandardFloatingAttributes, Rect{80, 60, 110, 120}, "Jobs");
+  WindowRef tag = NewWindowOf(kHelpWindowClass, 0, Rect{90, 50, 170, 100}, "Tag");
+  Settle();
+  SDL_Window* desk = ByTitle("Settings");
+  ASSERT_NE(desk, nullptr);
+  SetPortWindowPort(doc);
+  SizeWindow(doc, 100, 140, true);
+  const RGBColor green{0, 0xFFFF, 0};
+  RGBForeColor(&green);
+  const Rect all{0, 0, 140, 100};
+  PaintRect(&all);
+  Settle();
+  EXPECT_EQ(PixelAt(desk, 5, 5), kGreen);
+  EXPECT_EQ(PixelAt(desk, 30, 30), kGreen) << "under the floating window";
+  EXPECT_EQ(PixelAt(desk, 20, 40), kGreen) << "under the help tag";
+  EXPECT_EQ(PixelAt(desk, 99, 139), kGreen) << "in the grown area";
+  SavePicture(desk, "desktop_window_behind_others");
+  DisposeWindow(tag);
+  Settle();
+}
+
 TEST_F(DesktopDisplayTest, WindowsStayInsideTheWorkAreaOfTheirMonitor) {
   SDL_Rect area{};
   ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &area), 0);

@@ -7,6 +7,7 @@
 #include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
 #include <toolbox/UITestDriver.h>
+#include <toolbox/Windows.h>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,60 @@ TEST_F(PopUpMenuTest, AClickLeavesTheMenuOpenUntilTheNextClick) {
   ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
   EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, 1), 0);
   EXPECT_EQ(TBUITestPendingIdleActions(), 1u) << "the later click was not taken by the menu";
+}
+
+// Dark pixels (the items' text) in rows [top, bottom) of the open menu's window.
+int DarkPixels(WindowRef menuWindow, SInt16 top, SInt16 bottom) {
+  CGrafPtr saved;
+  GetPort(&saved);
+  SetPortWindowPort(menuWindow);
+  Rect bounds;
+  GetWindowBounds(menuWindow, kWindowContentRgn, &bounds);
+  int dark = 0;
+  for (SInt16 v = top; v < bottom; ++v) {
+    for (SInt16 h = 0; h < bounds.right - bounds.left; ++h) {
+      RGBColor c;
+      GetCPixel(h, v, &c);
+      if (c.red < 0x8000 && c.green < 0x8000 && c.blue < 0x8000) ++dark;
+    }
+  }
+  SetPort(saved);
+  return dark;
+}
+
+// The menu is whole on the screen as it opens, before the hand moves, and
+// an item "-" is a line, not text, and cannot be chosen.
+TEST(PopUpMenuLook, TheMenuIsDrawnAsItOpensWithSeparatorsAsLines) {
+  TBUITestSession session;
+  MenuRef menu = NewMenu(401, PStr("Kind"));
+  AppendMenu(menu, PStr("Colour"));
+  InsertMenuItem(menu, PStr("x"), 1);
+  SetMenuItemText(menu, 2, PStr("-"));
+  EnableMenuItem(menu, 2);
+  AppendMenu(menu, PStr("Grey"));
+  const Point opener{290, 110};
+  TBUITestClickGlobal(opener);
+  int rows[3] = {-1, -1, -1};
+  TBUITestAfter(0.1, [&] {
+    WindowRef open = GetWindowList();
+    ASSERT_NE(open, nullptr);
+    WindowClass kind = 0;
+    GetWindowClass(open, &kind);
+    ASSERT_EQ(kind, kOverlayWindowClass);
+    for (int i = 0; i < 3; ++i) {
+      rows[i] = DarkPixels(open, SInt16(i * kTBMenuItemHeight), SInt16((i + 1) * kTBMenuItemHeight));
+    }
+    const Rect around{280, 90, 360, 220};
+    ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("popup_menu_separator").c_str()), noErr);
+    TBUITestClickGlobal(Point{600, 600});
+  });
+  EventRecord down;
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 1), 0);
+  EXPECT_GT(rows[0], 10) << "the first item's text is not drawn";
+  EXPECT_GT(rows[2], 10) << "the last item's text is not drawn";
+  EXPECT_EQ(rows[1], 0) << "the separator is drawn as text";
+  DisposeMenu(menu);
 }
 
 }  // namespace menus

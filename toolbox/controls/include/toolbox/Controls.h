@@ -416,6 +416,10 @@ void SizeControl(ControlRef theControl, SInt16 w, SInt16 h);
 Rect* GetControlBounds(ControlRef control, Rect* bounds);
 // Sets the bounds (sub-controls move along) without drawing.
 void SetControlBounds(ControlRef control, const Rect* bounds);
+// The bounds the control needs to show itself whole: a check box or radio
+// button as wide as its mark and title; other kinds their bounds. The
+// baseline offset is 0.
+OSErr GetBestControlRect(ControlRef inControl, Rect* outRect, SInt16* outBaseLineOffset);
 
 // ---- Tagged data ------------------------------------------------------------------
 
