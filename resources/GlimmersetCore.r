@@ -79,7 +79,8 @@ resource 'STR#' (10000, "Interface strings") {
     "",                                 // 137
     "Scanner List",                     // 138: the scanner-list file in the preferences folder
     "Icon",                             // 139: a folder's custom-icon file
-    "", "", "", "", "",                 // 140-144
+    "", "", "",                         // 140-142
+    " bus ", " ID ",                    // 143-144: a SCSI scanner's bus and identifier in the scanner menu
     "SCSI", "USB", "FireWire",          // 145-147: interface kinds in the scanner information
     "", "", "", "", "",                 // 148-152
     " dpi",                             // 153: after a stored or the preview's resolution

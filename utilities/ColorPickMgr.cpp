@@ -39,6 +39,6 @@ OSErr QPColorPickMgr::DoGetColorDlg(RGBColor* color, SInt32 flags, SInt32 picker
   return err;
 }
 
-OSErr QPColorPickMgr::ChangeCIconIXColor(CIconHandle icon, SInt16 index, const RGBColor* color) {
+OSErr QPColorPickMgr::ChangeCIconIXColor(Handle icon, SInt16 index, const RGBColor* color) {
   return SetCIconTableColor(icon, index, color);
 }

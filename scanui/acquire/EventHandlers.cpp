@@ -275,7 +275,10 @@ SInt16 MaterialChanged(long material) {
       [](const KeptWords&) -> SInt16 {
         FSSpec context{};
         CXMGetCurrentContext(&context);
-        return BodyCall(&WindowBodies::CXMLoadContext, SInt16(0), &context, GetCurrentModelCode());
+        // The context comes back with the jobs of the material now chosen;
+        // its stored preferences (written under the previous material a
+        // moment ago) must not take the material back.
+        return BodyCall(&WindowBodies::CXMLoadContextWithSameMaterial, SInt16(0), &context, GetCurrentModelCode());
       },
       [](const KeptWords&) {
         RefitFrame();

@@ -14,9 +14,11 @@
 
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewThreads.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/MThread.h>
+#include <servicore/PreviewImage.h>
 #include <servicore/ModalDialogs.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/WindowLayers.h>
@@ -29,6 +31,8 @@
 
 SInt16 gHaveFocus = 0;
 SInt16 gTogglePWZoomInOut = 0;
+SInt16 gFilmTypeSelectPopup = 0;
+EventLoopTimerRef gFilmTypeSelectTimerRef = nullptr;
 
 extern UInt32 gWMUIResSettings[2];
 extern Rect gDragArea;
@@ -133,9 +137,15 @@ void TakeOverIdleField() {
 
 }  // namespace
 
+void wmPopupFilmTypeSelectDialog(EventLoopTimerRef, void*) { CIMEvent(CIM_FilmTypeSelect, kCIMSettings, 0, 0); }
+
 SInt16 WM_SetupEventHandler() {
   InstallEventLoopTimer(GetMainEventLoop(), kIdleDelay, kIdleInterval, WM_IdleEventProcess, nullptr,
                         &idleProcessTimerRef);
+  // Waits unarmed until the idle work fires it.
+  if (!gFilmTypeSelectTimerRef)
+    InstallEventLoopTimer(GetMainEventLoop(), kEventDurationForever, 0, wmPopupFilmTypeSelectDialog, nullptr,
+                          &gFilmTypeSelectTimerRef);
   static constexpr EventTypeSpec kApplication[] = {
       {kEventClassApplication, kEventAppActivated},
       {kEventClassApplication, kEventAppDeactivated},
@@ -481,6 +491,17 @@ void HandleIdle() {
         SEMSetGoButton(0, 1);
       }
       gPollButton = NowMicroseconds() + gWMUIResSettings[0];
+    }
+    // A prescan that ended while the windows were inactive shows its job now.
+    PREVIEWIMAGE* image = PRVMGetPreviewImage();
+    if (gPreviewWindow->busy == 0 && image && (image->flags & kPVViewSwitchPending) && T3WM_AreMainWindowsActive()) {
+      image->flags &= ~kPVViewSwitchPending;
+      BodyCall(&WindowBodies::WMPWDoViewChanged, long(SJDBGetCur()), -1L);
+      CIMCallSelf(CIM_RebuildAll, kCIMPreview, 0, 0);
+    }
+    if (gFilmTypeSelectPopup == 1) {
+      gFilmTypeSelectPopup = 0;
+      if (gFilmTypeSelectTimerRef) SetEventLoopTimerNextFireTime(gFilmTypeSelectTimerRef, kEventDurationNoWait);
     }
   }
   SetPort(saved);

@@ -72,6 +72,8 @@ long WindowActivated(WindowRef window, Boolean active) {
   }
   if (gScanJobWindow && window && window == gScanJobWindow->window)
     BodyCall(&WindowBodies::ScanJobWinActivateHandler, window, active);
+  if (gPreviewWindow && window && window == gPreviewWindow->window)
+    BodyCall(&WindowBodies::PreviewWinActivateHandler, window, active);
   return 0;
 }
 
@@ -218,6 +220,7 @@ void InstallPreviewHooks() {
   hooks.PWCall = PWCall;
   hooks.T3WM_AreMainWindowsActive = []() -> Boolean { return T3WM_AreMainWindowsActive() != 0; };
   hooks.WMPWIsBusy = []() -> SInt16 { return gPreviewWindow ? gPreviewWindow->busy : SInt16(0); };
+  hooks.FilmTypeSelectPopup = []() { gFilmTypeSelectPopup = 1; };
   SetPreviewHooks(&hooks);
 }
 
@@ -355,6 +358,9 @@ void RememberWindowPosition() {
 }
 
 void DisposeAllGlobals() {
+  if (gFilmTypeSelectTimerRef) RemoveEventLoopTimer(gFilmTypeSelectTimerRef);
+  gFilmTypeSelectTimerRef = nullptr;
+  gFilmTypeSelectPopup = 0;
   if (gMECB.backupSettings) DisposeHandle(gMECB.backupSettings);
   gMECB = MultiEditControlBlock{};
   if (gInfoWindow && gInfoWindow->region) DisposeRgn(gInfoWindow->region);

@@ -208,18 +208,8 @@ void HandlePreviewWindowClick(EventRecord* event, Point where) {
       }
       return;
     }
-    if (control == pw->materialButton || control == pw->rulerPopup) {
-      HandleControlClick(control, where, event ? event->modifiers : 0, nullptr);
-      if (control == pw->materialButton) {
-        // The choice goes to the material menu's command; the button then
-        // shows the material in force.
-        SInt16 item = 0;
-        GetControlData(control, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof item, &item, nullptr);
-        if (item >= 1) HandleMenuChoice(long(kMaterialMenu) << 16 | item);
-        WMPWSetupMaterialMenuButton(&pw->materialButton, PWPrefWord(uipb::kMaterial), 0);
-      }
-      return;
-    }
+    if (control == pw->materialButton) return HandleMaterialButtonClick(event, where, control);
+    if (control == pw->rulerPopup) return HandleRulerButtonSelect(event, where, control);
     if (TrackControl(control, where, nullptr) == kControlNoPart) return;
     SInt16 tool = 0;
     if (IsToolButton(control, &tool)) {
@@ -489,6 +479,7 @@ void HandleCheckAuxLines(MenuRef menu, SInt16 item) {
 void PreviewMenuOwners(MenuOwners& o) {
   PreviewViewMenuOwners(o);
   o.DoResizeToFit = DoResizeToFit;
+  PreviewScannerMenuOwners(o);
   o.HandleZoomButtonClick = HandleZoomButtonClick;
   o.HandlePrefEffectChoice = HandlePrefEffectChoice;
   o.HandleCheckAuxLines = HandleCheckAuxLines;

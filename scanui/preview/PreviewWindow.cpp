@@ -767,6 +767,7 @@ void PreviewWindowBodies(WindowBodies& b) {
   };
   b.DrawPreviewWindow = [](SInt16 mode) { DrawPreviewWindow(mode); };
   b.HandlePreviewWindowClick = HandlePreviewWindowClick;
+  b.PreviewWinActivateHandler = PreviewWinActivateHandler;
   b.HandlePWToolClick = HandlePWToolClick;
   b.HandleOverviewClick = [](SInt16 how) { HandleOverviewClick(how); };
   b.HandleScanButtonClick = HandleScanButtonClick;

@@ -174,3 +174,17 @@ bool PWIsHandleCursor(SInt16 cursor);
 Rect PWImageRect();
 // A window point as the buffer pixel under it.
 Point PWMouseInBuffer(Point mouse);
+
+// Shared by the context commands and the material and scanner menus.
+namespace pw_context {
+// A failed switch (any result but 1) reported with alert 'PW02'.
+void ReportSwitch(SInt16 result);
+void SetMaterialButton(SInt16 material);
+// The material's default exposure from the engine into the parameter block.
+void MaterialDefaults();
+// The negative scan-settings window follows the material and current job.
+void NegativeWindow();
+// The scanner's side of the interface built again and the preview drawn
+// (with drawFirst before its display is brought up to date, else after).
+void RebuildPreview(bool drawFirst);
+}  // namespace pw_context

@@ -127,6 +127,9 @@ SInt16 SEMTestSEReady(long ticks) {
 SInt16 SEMTestSEReadyOnScanner(long ticks, const SEM2_SCANNER* list, SInt16 index) {
   if (!list || index < 0 || index >= kMaxScanners) return 0;
   const SEM2_SCANNER& entry = list[index];
+  // The scanner in use is open through its engine: it is there. Asking its
+  // engine again would load it anew, which closes the open device.
+  if (IsScanner() && list == SEM2_GetScannerList() && index == SEM2_GetCurrentScannerIndexNoLoadCheck()) return 1;
   if (LoadExpert(entry.setID) != noErr) return 0;
   const UInt32 deadline = TickCount() + UInt32(ticks > 0 ? ticks : 0);
   for (;;) {

@@ -4,10 +4,6 @@
 
 #include <toolbox/QuickDraw.h>
 
-// A colour icon: a 'cicn' resource's handle (utilkit/ColorIconTables.h
-// tells its layout).
-using CIconHandle = Handle;
-
 // The class holds no data; construct it on the stack where needed.
 class QPColorPickMgr {
  public:
@@ -17,7 +13,8 @@ class QPColorPickMgr {
   // colour was chosen, else it keeps the starting colour. The picker's
   // status (paramErr for a null colour).
   OSErr DoGetColorDlg(RGBColor* color, SInt32 flags, SInt32 pickerType);
-  // Entry `index` of the icon's colour table rewritten with a fresh seed
-  // (SetCIconTableColor).
-  OSErr ChangeCIconIXColor(CIconHandle icon, SInt16 index, const RGBColor* color);
+  // Entry `index` of the colour table of a stored colour icon (a 'cicn'
+  // resource's handle, utilkit/ColorIconTables.h tells its layout)
+  // rewritten with a fresh seed (SetCIconTableColor).
+  OSErr ChangeCIconIXColor(Handle icon, SInt16 index, const RGBColor* color);
 };

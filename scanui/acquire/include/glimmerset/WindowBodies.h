@@ -76,6 +76,7 @@ struct WindowBodies {
   void (*InitPreviewWindow)();
   void (*DrawPreviewWindow)(SInt16 mode);
   void (*HandlePreviewWindowClick)(EventRecord* event, Point local);
+  void (*PreviewWinActivateHandler)(WindowRef window, Boolean active);
   // The preview's tools and buttons from the keyboard (M Z H D F: tool
   // 139, 140, 141, 142, 134; O overview; P prescan; S scan).
   void (*HandlePWToolClick)(SInt16 tool);

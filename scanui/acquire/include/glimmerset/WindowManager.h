@@ -29,6 +29,14 @@ extern SInt16 gDone;
 extern UInt32 gTestScanMode;
 // 1 while the application is active.
 extern SInt16 gHaveFocus;
+// A film-type selection waiting (1): an overview or a prescan chain has
+// ended. The next idle tick with the focus clears it and fires the
+// film-type selection timer at once, whose procedure asks the settings
+// window to offer the choice (it does when the current job has no film
+// type and the material is negative film).
+extern SInt16 gFilmTypeSelectPopup;
+extern EventLoopTimerRef gFilmTypeSelectTimerRef;
+void wmPopupFilmTypeSelectDialog(EventLoopTimerRef timer, void* unused);
 
 enum : SInt16 { kWMWindowPreview = 128, kWMWindowSettings = 129, kWMWindowInfo = 130, kWMWindowScanJob = 131 };
 

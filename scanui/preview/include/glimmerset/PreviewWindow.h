@@ -24,6 +24,7 @@
 #include <toolbox/MacTypes.h>
 #include <toolbox/Menus.h>
 #include <toolbox/QuickDraw.h>
+#include <toolbox/Windows.h>
 
 struct MenuOwners;
 struct UISB;
@@ -205,8 +206,36 @@ void DoPaneTool(Point where);
 void HandlePrefEffectChoice(MenuRef menu, SInt16 item);
 // Guides: item 1 mode 3, 2 mode 1, 3 mode 2, 4 none; only its item marked.
 void HandleCheckAuxLines(MenuRef menu, SInt16 item);
+// The scanners found, one item each before the menu's seven commands:
+// "<bus>: <name>" (and a SCSI scanner's bus and identifier), disabled when
+// unusable, the current one checked. The number of scanners.
+SInt16 BuildScannerMenu(MenuRef menu);
+// Deletes the scanner items; the menu's item count before.
+SInt16 ClearScannerMenu(MenuRef menu);
+// The material menu's items enabled for what the scanner offers; a
+// material it does not offer becomes the first it does (reflective,
+// positive, negative). Unless menuOnly the material button follows.
+void AdjustMaterialMenu(unsigned char menuOnly);
+// Item n of the material menu (material n - 1): with the scanner ready,
+// the scanner's side of the interface is taken down, the engine and the
+// parameter block switched and the interface built again for it, or put
+// back to the old material when a window refuses the change. Not ready:
+// alert 'PW02' -9402 and nothing changes.
+void HandleMaterialMenuChanged(SInt16 item);
+// Item n (scanner n - 1) of the scanner menu of itemCount items.
+void HandleScannerChanged(MenuRef menu, SInt16 item, SInt16 itemCount);
+// Pops menuID up at the area's bottom-left corner (window coordinates)
+// and carries out the choice; the menu's result.
+long HandleMenuAreaClick(Rect area, SInt16 menuID);
+// The material and ruler-unit buttons: their menus run and the choice
+// carried out (a unit, or the rulers' pen or background colour).
+void HandleMaterialButtonClick(EventRecord* event, Point where, ControlRef button);
+void HandleRulerButtonSelect(EventRecord* event, Point where, ControlRef button);
+// The window's activate procedure: the scroll bars dimmed while inactive.
+void PreviewWinActivateHandler(WindowRef window, Boolean active);
 // Installs the preview window's entries in the menu owners.
 void PreviewMenuOwners(MenuOwners& owners);
+void PreviewScannerMenuOwners(MenuOwners& owners);
 
 // ---- Values picked into the job -------------------------------------------------------
 void SetShadowHighlightValuesToJob(UISB* uisb, SInt16 white, SInt16 format, SInt16 depth, SInt16 count,

@@ -1,0 +1,417 @@
+// The preview's scanner, material and ruler-unit menus with the four
+// windows up over the simulated scanner, found through the scanner list as
+// at a start: a person chooses from the window's menu bar and buttons.
+#include "WindowFixture.h"
+#include "WindowRecords.h"
+
+#include <glimmerset/InterfaceManager.h>
+#include <glimmerset/Managers.h>
+#include <glimmerset/NegScanSettings.h>
+#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewWindow.h>
+
+#include <servicore/EngineCalls.h>
+#include <servicore/MThread.h>
+#include <servicore/ScannerList.h>
+#include <servicore/UIPB.h>
+
+#include <testsupport/BuildTree.h>
+#include <testsupport/ProfileFiles.h>
+
+#include <toolbox/Time.h>
+#include <toolbox/USB.h>
+
+#include <widgetry/WindowMenuBar.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace menuchangestest {
+namespace {
+
+using namespace wmtest;
+
+constexpr double kHandRest = 0.05;  // the hand's pause between movements
+constexpr MenuID kScannerMenu = 16135, kMaterialMenu = 128;
+
+Point MiddleOfRect(const Rect& r) { return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}; }
+
+std::string ScannerMenuText(MenuRef menu, MenuItemIndex item) {
+  Str255 text{};
+  GetMenuItemText(menu, item, text);
+  return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+bool IsItemChecked(MenuRef menu, MenuItemIndex item) {
+  CharParameter mark = 0;
+  GetItemMark(menu, item, &mark);
+  return mark != 0;
+}
+
+class MenuChangesTest : public WindowTest {
+ protected:
+  MenuChangesTest() {
+    testsupport::InstallProfiles(root_);
+    setenv("SUITE_USB", "simulated", 1);
+    setenv("SUITE_SIM_ORIGINAL", "chart", 1);
+    // The readiness waits poll the scanner on the test clock, which stands
+    // still while they wait: the lamp is warm as soon as it is lit.
+    setenv("SUITE_SIM_WARMUP", "0", 1);
+    TBUSBSetBackend(nullptr);
+    const std::string engines = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers");
+    std::filesystem::create_directories(engines);
+    std::filesystem::copy(testsupport::BuildPath(ENGINE_BUNDLE), engines + "/EngineR26QT.se",
+                          std::filesystem::copy_options::recursive);
+    EXPECT_EQ(1, SEM2_Init(nullptr));
+    SInt16 count = 0;
+    EXPECT_EQ(1, SEM2_FindAllScanners(&count, 0));
+    EXPECT_EQ(1, count);
+    EXPECT_EQ(1, SEM2_SetCurrentScannerByIndex(0));
+    AddJob("One");
+  }
+  ~MenuChangesTest() override {
+    CIMHideFrameworkWindows();
+    if (managers_) T3TermMgrs(&gAIM.uipb, nullptr);
+    SEM2_UnSetScanner();
+    SEM2_Term();
+    TBUSBSetBackend(nullptr);
+    unsetenv("SUITE_USB");
+    unsetenv("SUITE_SIM_ORIGINAL");
+    unsetenv("SUITE_SIM_WARMUP");
+  }
+
+  // The windows up, the preview in front with the focus.
+  void ShowWindows() {
+    // Every manager an interface run starts (colour management, films...).
+    const SInt32 everything = 0xFF;
+    ASSERT_EQ(1, T3InitMgrs(GetCurrentModelCode(), &gAIM.uipb, nullptr, &everything, nullptr));
+    managers_ = true;
+    ASSERT_EQ(0, CIMShowFrameworkWindows(0, &gAIM.uipb));
+    ASSERT_NE(nullptr, gPreviewWindow);
+    SelectReferencedWindow(gPreviewWindow->window);
+    TBUITestRunQueuedEvents();
+    gHaveFocus = 1;
+  }
+  WindowRef Preview() const { return gPreviewWindow->window; }
+  bool managers_ = false;
+
+  // Pressed on the title of the preview's menu bar, moved to the item and
+  // let go there; with a picture name the open menu is saved first.
+  void ChooseFromMenuBar(MenuID id, MenuItemIndex item, const char* picture = nullptr) {
+    MenuRef menu = GetMenuHandle(id);
+    ASSERT_NE(nullptr, menu);
+    Rect title{};
+    ASSERT_EQ(1, WMBMGetMenuTitleRect(gPreviewWindow->windowMenuBar, menu, &title));
+    const Point below = TBUITestLocalToGlobal(Preview(), Point{SInt16(title.bottom + 4), SInt16(title.left + 1)});
+    Rect row{};
+    TBGetPopUpMenuItemRect(menu, below.v, below.h, 0, item, &row);
+    ASSERT_FALSE(EmptyRect(&row));
+    const Point onItem = MiddleOfRect(row);
+    TBUITestMouseDownGlobal(TBUITestLocalToGlobal(Preview(), MiddleOfRect(title)));
+    TBUITestAfter(kHandRest, [onItem] { TBUITestMouseMoveGlobal(onItem); });
+    TBUITestAfter(kHandRest, [onItem, picture, this] {
+      if (picture) SaveAround(picture);
+      TBUITestMouseUpGlobal(onItem);
+    });
+    TBUITestRunQueuedEvents();
+  }
+  // Pressed on a button with a menu, dragged to the item and let go there.
+  void ChooseFromButton(ControlRef button, MenuItemIndex item, const char* picture = nullptr) {
+    ASSERT_NE(nullptr, button);
+    MenuRef menu = nullptr;
+    GetControlData(button, kControlMenuPart, kControlBevelButtonMenuHandleTag, sizeof menu, &menu, nullptr);
+    ASSERT_NE(nullptr, menu);
+    Rect b{};
+    GetControlBounds(button, &b);
+    const Point below = TBUITestLocalToGlobal(Preview(), Point{b.bottom, b.left});
+    Rect row{};
+    TBGetPopUpMenuItemRect(menu, below.v, below.h, 1, item, &row);
+    ASSERT_FALSE(EmptyRect(&row));
+    const Point onItem = MiddleOfRect(row);
+    TBUITestMouseDownGlobal(TBUITestLocalToGlobal(Preview(), MiddleOfRect(b)));
+    TBUITestAfter(kHandRest, [onItem] { TBUITestMouseMoveGlobal(onItem); });
+    TBUITestAfter(kHandRest, [onItem, picture, this] {
+      if (picture) SaveAround(picture);
+      TBUITestMouseUpGlobal(onItem);
+    });
+    TBUITestRunQueuedEvents();
+  }
+  void SaveAround(const char* name) {
+    Rect around{};
+    GetWindowBounds(Preview(), kWindowStructureRgn, &around);
+    around.bottom = SInt16(around.top + 320);
+    around.right = SInt16(around.left + 760);
+    EXPECT_EQ(noErr, TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath(name).c_str()));
+  }
+  void SaveScreen(const char* name) {
+    EXPECT_EQ(noErr, TBUITestSaveScreenPNG(TBUITestPicturePath(name).c_str()));
+  }
+  static SInt16 Pref(std::size_t at) { return gAIM.uipb.s16(at); }
+  // A click at the middle of one of the preview's controls.
+  void ClickOn(ControlRef control) {
+    ASSERT_NE(nullptr, control);
+    Rect r{};
+    GetControlBounds(control, &r);
+    TBUITestClick(Preview(), MiddleOfRect(r));
+    TBUITestRunQueuedEvents();
+  }
+  // At each wait until a modal dialog is up (for at most `turns` waits),
+  // then `hand` plays the user on it.
+  static void WhenDialogUp(std::function<void(DialogRef)> hand, int turns = 100) {
+    TBUITestWhenIdle([hand, turns] {
+      if (DialogRef d = GetDialogFromWindow(TBAppModalWindow()))
+        hand(d);
+      else if (turns > 1)
+        WhenDialogUp(hand, turns - 1);
+    });
+  }
+  // While the next command runs, the calibration reminder (when it comes
+  // up) is answered with Later, as on the road.
+  static void LaterWhenReminded() {
+    WhenDialogUp([](DialogRef d) {
+      DialogItemType type = 0;
+      Handle h = nullptr;
+      Rect r{};
+      GetDialogItem(d, 5, &type, &h, &r);
+      TBUITestClick(GetDialogWindow(d), MiddleOfRect(r));
+    });
+  }
+  static void ForgetIdleActions() {
+    while (TBUITestPendingIdleActions()) TBUITestRunIdleAction();
+  }
+  // Negative film chosen from the material button.
+  void ChooseNegativeFilm(const char* picture = nullptr) {
+    LaterWhenReminded();
+    ChooseFromButton(gPreviewWindow->materialButton, 3, picture);
+    ForgetIdleActions();
+  }
+  // The negative scan-settings window keeps the activation from the main
+  // windows once it is up (a click on the preview does not take it back):
+  // it is put away so that the preview can be worked on again.
+  void PutNegativeWindowAway() {
+    ASSERT_NE(nullptr, gNegScanSettingWindow);
+    gNegScanSettingWindow->HideUI();
+    ActivatePreview();
+  }
+  // A click on the preview's status line, which only brings it to the front.
+  void ActivatePreview() {
+    Rect status{};
+    WMPWGetRect(&status, kPWPartStatus);
+    TBUITestClick(Preview(), MiddleOfRect(status));
+    TBUITestRunQueuedEvents();
+  }
+  // An overview through the preview's button, waited for to its end; with
+  // focusLost the application goes to the background once it has started.
+  void TakeOverview(bool focusLost = false) {
+    ClickOn(gPreviewWindow->overviewButton);
+    if (focusLost) gHaveFocus = 0;
+    for (int i = 0; i < 200000 && (gPreviewWindow->busy || IsPreviewUpdateActive()); ++i) {
+      TBUITestAdvanceTicks(1);
+      MThreadYieldCPU();
+    }
+    ASSERT_EQ(0, gPreviewWindow->busy);
+  }
+  // The pixels of a window rectangle, row by row.
+  std::vector<UInt32> Pixels(const Rect& r) {
+    SetPortWindowPort(Preview());
+    std::vector<UInt32> out;
+    for (SInt16 v = r.top; v < r.bottom; ++v)
+      for (SInt16 h = r.left; h < r.right; ++h) {
+        RGBColor c{};
+        GetCPixel(h, v, &c);
+        out.push_back(UInt32(c.red >> 8) << 16 | UInt32(c.green >> 8) << 8 | UInt32(c.blue >> 8));
+      }
+    return out;
+  }
+};
+
+TEST_F(MenuChangesTest, TheScannerMenuListsTheSimulatedScannerChecked) {
+  ShowWindows();
+  MenuRef menu = GetMenuHandle(kScannerMenu);
+  ASSERT_NE(nullptr, menu);
+  ASSERT_EQ(8, CountMenuItems(menu)) << "one scanner before the seven commands";
+  const SEM2_SCANNER& entry = SEM2_GetScannerList()[0];
+  EXPECT_EQ("USB: " + std::string(entry.name), ScannerMenuText(menu, 1));
+  EXPECT_TRUE(IsMenuItemEnabled(menu, 1));
+  EXPECT_TRUE(IsItemChecked(menu, 1));
+  EXPECT_FALSE(IsItemChecked(menu, 2));
+  // The scanner in use chosen again changes nothing and asks nothing.
+  const size_t alerts = TBUITestCountEffects(kTBEffectAlert);
+  ChooseFromMenuBar(kScannerMenu, 1, "preview_scanner_menu_open");
+  EXPECT_EQ(0, SEM2_GetCurrentScannerIndex());
+  EXPECT_TRUE(IsItemChecked(menu, 1));
+  EXPECT_EQ(alerts, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_EQ(8, CountMenuItems(menu));
+}
+
+// A second scanner whose engine is gone: listed, and when chosen the
+// alert says it is not ready and the scanner in use stays.
+TEST_F(MenuChangesTest, AScannerThatIsNotReadyIsRefusedWithTheAlert) {
+  SEM2_SCANNER list[2] = {SEM2_GetScannerList()[0], SEM2_GetScannerList()[0]};
+  std::strcpy(list[1].setID, "GoneEngine");
+  std::strcpy(list[1].name, "Gone Scanner");
+  semSetGlobalgScannerList(list, 2);
+  ShowWindows();
+  MenuRef menu = GetMenuHandle(kScannerMenu);
+  ASSERT_EQ(9, CountMenuItems(menu));
+  EXPECT_EQ("USB: Gone Scanner", ScannerMenuText(menu, 2));
+  const size_t alerts = TBUITestCountEffects(kTBEffectAlert);
+  TBUITestAnswerAlert(1);
+  ChooseFromMenuBar(kScannerMenu, 2);
+  EXPECT_EQ(alerts + 1, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_EQ(0, SEM2_GetCurrentScannerIndex());
+  EXPECT_TRUE(IsItemChecked(menu, 1));
+  EXPECT_FALSE(IsItemChecked(menu, 2));
+}
+
+TEST_F(MenuChangesTest, TheMaterialMenuOffersWhatTheScannerReads) {
+  ShowWindows();
+  MenuRef menu = GetMenuHandle(kMaterialMenu);
+  ASSERT_NE(nullptr, menu);
+  const SInt16 offered = GetScannerAttached();
+  for (MenuItemIndex item = 1; item <= 3; ++item)
+    EXPECT_EQ(bool(offered & (1 << (item - 1))), IsMenuItemEnabled(menu, item)) << item;
+  EXPECT_TRUE(IsItemChecked(menu, MenuItemIndex(Pref(uipb::kMaterial) + 1)));
+}
+
+// Negative film chosen from the material button: the parameter block, the
+// menu, the button, the negative scan-settings window and the preview
+// follow; reflective again hides that window.
+TEST_F(MenuChangesTest, NegativeFilmFromTheMaterialButtonChangesTheMaterial) {
+  ShowWindows();
+  ASSERT_EQ(kMaterialReflective, Pref(uipb::kMaterial));
+  gPWZoomLevel = 4;
+  ChooseNegativeFilm("preview_material_menu_open");
+  EXPECT_EQ(kMaterialNegative, Pref(uipb::kMaterial));
+  EXPECT_TRUE(IsItemChecked(GetMenuHandle(kMaterialMenu), 3));
+  EXPECT_FALSE(IsItemChecked(GetMenuHandle(kMaterialMenu), 1));
+  SInt16 value = 0;
+  GetControlData(gPreviewWindow->materialButton, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof value, &value,
+                 nullptr);
+  EXPECT_EQ(3, value);
+  Str255 title{};
+  GetControlTitle(gPreviewWindow->materialButton, title);
+  EXPECT_EQ("Negative Film", std::string(reinterpret_cast<char*>(title + 1), title[0]));
+  ASSERT_NE(nullptr, gNegScanSettingWindow);
+  EXPECT_TRUE(IsWindowVisible(gNegScanSettingWindow->window()));
+  EXPECT_EQ(1, gPWZoomLevel) << "an accepted change starts at full size";
+  EXPECT_EQ(1, PRVM_IsPreviewUpdateEnable());
+  SaveScreen("preview_windows_after_negative_film");
+  PutNegativeWindowAway();
+
+  LaterWhenReminded();
+  ChooseFromButton(gPreviewWindow->materialButton, 1);
+  ForgetIdleActions();
+  EXPECT_EQ(kMaterialReflective, Pref(uipb::kMaterial));
+  EXPECT_TRUE(IsItemChecked(GetMenuHandle(kMaterialMenu), 1));
+  SaveScreen("preview_windows_after_reflective");
+}
+
+TEST_F(MenuChangesTest, TheRulerUnitChosenFromTheRulerButton) {
+  ShowWindows();
+  TakeOverview();
+  Rect ruler{};
+  WMPWGetRect(&ruler, kPWPartHorizontalRuler);
+  struct {
+    MenuItemIndex item;
+    SInt16 unit;
+  } const kCases[] = {{2, 1}, {6, -1}, {1, 0}, {3, 2}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.item);
+    const std::vector<UInt32> before = Pixels(ruler);
+    ChooseFromButton(gPreviewWindow->rulerPopup, c.item, c.item == 2 ? "preview_ruler_menu_open" : nullptr);
+    EXPECT_EQ(c.unit, Pref(uipb::kRulerUnit));
+    EXPECT_NE(before, Pixels(ruler)) << "the ruler is drawn in the new unit";
+  }
+  SaveAround("preview_ruler_in_millimetres");
+}
+
+TEST_F(MenuChangesTest, TheRulerColourIsPickedAndTheButtonKeepsTheUnit) {
+  ShowWindows();
+  gAIM.uipb.setS16(uipb::kRulerUnit, 1);
+  const RGBColor red{0xFFFF, 0, 0};
+  TBUITestAnswerColorPicker(true, red);
+  ChooseFromButton(gPreviewWindow->rulerPopup, 8);
+  EXPECT_EQ(0xFFFF, gAIM.uipb.u16(uipb::kRulerButtons));
+  EXPECT_EQ(0, gAIM.uipb.u16(uipb::kRulerButtons + 2));
+  EXPECT_EQ(0, gAIM.uipb.u16(uipb::kRulerButtons + 4));
+  SInt16 value = 0;
+  GetControlData(gPreviewWindow->rulerPopup, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof value, &value,
+                 nullptr);
+  EXPECT_EQ(2, value) << "the unit's item, not the colour command";
+  EXPECT_EQ(1, Pref(uipb::kRulerUnit));
+}
+
+TEST_F(MenuChangesTest, TheScrollBarsAreDimmedWhileThePreviewIsInactive) {
+  ShowWindows();
+  SelectReferencedWindow(gSettingWindow->window);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(255, GetControlHilite(gPreviewWindow->verticalBar));
+  EXPECT_EQ(255, GetControlHilite(gPreviewWindow->horizontalBar));
+  SelectReferencedWindow(gPreviewWindow->window);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(0, GetControlHilite(gPreviewWindow->verticalBar));
+  EXPECT_EQ(0, GetControlHilite(gPreviewWindow->horizontalBar));
+}
+
+// A menu popped up below an area of the window carries out the choice as
+// the same item chosen anywhere else.
+TEST_F(MenuChangesTest, AMenuPoppedUpBelowAnAreaCarriesOutTheChoice) {
+  ShowWindows();
+  Rect area{};
+  GetControlBounds(gPreviewWindow->materialButton, &area);
+  const Point corner = TBUITestLocalToGlobal(Preview(), Point{area.bottom, area.left});
+  Rect row{};
+  TBGetPopUpMenuItemRect(GetMenuHandle(kMaterialMenu), corner.v, corner.h, 0, 3, &row);
+  ASSERT_FALSE(EmptyRect(&row));
+  const Point onItem = MiddleOfRect(row);
+  LaterWhenReminded();
+  TBUITestWhenIdle([onItem] { TBUITestMouseMoveGlobal(onItem); });
+  TBUITestAfter(kHandRest, [onItem] { TBUITestMouseUpGlobal(onItem); });
+  TBUITestMouseDownGlobal(onItem);
+  EXPECT_EQ((long(kMaterialMenu) << 16) | 3, HandleMenuAreaClick(area, kMaterialMenu));
+  ForgetIdleActions();
+  EXPECT_EQ(kMaterialNegative, Pref(uipb::kMaterial));
+}
+
+// When an overview of negative film ends, the next idle tick clears the
+// pending film-type selection and fires its timer: the settings window
+// offers the film-type dialog for a job that has no film type.
+TEST_F(MenuChangesTest, AnOverviewOfNegativeFilmOffersTheFilmTypeOnTheNextIdleTick) {
+  ShowWindows();
+  ChooseNegativeFilm();
+  ASSERT_EQ(kMaterialNegative, Pref(uipb::kMaterial));
+  PutNegativeWindowAway();
+  Handle job = nullptr;
+  ASSERT_EQ(1, SJDBGetUISB(SJDBGetCur(), nullptr, &job));
+  reinterpret_cast<UISB*>(*job)->setS16(uisb::kNegFilmType, -1);
+  gFilmTypeSelectPopup = 0;
+  // In the background the idle work leaves the selection waiting.
+  TakeOverview(true);
+  for (int i = 0; i < 4; ++i) {
+    TBUITestAdvanceSeconds(0.5);
+    TBUITestRunQueuedEvents();
+  }
+  EXPECT_EQ(1, gFilmTypeSelectPopup) << "the overview's end leaves the selection pending";
+  gHaveFocus = 1;
+  static bool offered;
+  offered = false;
+  WhenDialogUp([](DialogRef d) {
+    offered = true;
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(d), TBUITestPicturePath("preview_film_type_offered").c_str()));
+    TBUITestPressKey(kVK_Return, 13);
+  });
+  for (int i = 0; i < 40 && !offered; ++i) {
+    TBUITestAdvanceSeconds(0.05);
+    TBUITestRunQueuedEvents();
+  }
+  ForgetIdleActions();
+  EXPECT_EQ(0, gFilmTypeSelectPopup);
+  EXPECT_TRUE(offered);
+}
+
+}  // namespace
+}  // namespace menuchangestest
