@@ -210,10 +210,7 @@ bool Session::Start() {
   if (!layouts_.Open() || home_.path.empty() || !gQuassetProgram) return false;
   quasset_ = StartOnDesktop({gQuassetProgram}, log_);
   EXPECT_GT(quasset_.pid, 0);
-  const DesktopWindow reminder = Window("Calibration", 120);
-  if (!reminder.Found()) return false;
-  const Point2 later = layouts_.Item(kCalibrationAlert, kLaterItem);
-  reminder.Click(later.h, later.v);
+  if (!PutOffCalibration(120)) return false;
   preview_ = Window("Preview", 120);
   if (!preview_.Found()) return false;
   for (const char* title : {"Preview", "Settings", "Information", "Scan Jobs"}) {
@@ -222,6 +219,14 @@ bool Session::Start() {
     ExpectOnScreen(w, title);
   }
   Picture("windows");
+  return true;
+}
+
+bool Session::PutOffCalibration(double seconds) {
+  const DesktopWindow reminder = Window("Calibration", seconds);
+  if (!reminder.Found()) return false;
+  const Point2 later = layouts_.Item(kCalibrationAlert, kLaterItem);
+  reminder.Click(later.h, later.v);
   return true;
 }
 

@@ -93,6 +93,10 @@ class Session {
   // for its four windows, each on the screen. False (with a test failure)
   // when one never comes.
   bool Start();
+  // Answers the calibration reminder (it comes at the start and again when
+  // the material changes) with Later; false (with a test failure) when it
+  // never comes within `seconds`.
+  bool PutOffCalibration(double seconds);
   // Keeps a picture of the screen as the next step.
   void Picture(const char* what);
   // Presses Preview and waits (at most `seconds`) until the preview window

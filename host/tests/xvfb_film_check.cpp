@@ -27,10 +27,9 @@ constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
 // The negative scan settings window's layout and its film-type pop-up.
 constexpr SInt16 kNegativeSettings = 16700;
 constexpr int kFilmTypeItem = 3;
-// Places in the settings window's content: the button that opens the tool
-// rows out (the window starts folded) and the dust-removal pop-up of the
-// rows, whose second item is "Normal".
-constexpr Point2 kExpandButton{15, 387}, kDustRemovalPopup{190, 600};
+// The dust-removal pop-up of the settings window's tool rows, whose second
+// item is "Normal".
+constexpr Point2 kDustRemovalPopup{190, 600};
 // The overview shows the glass at 71 pixels an inch from (40, 72) of the
 // preview's content (the menu bar's rows not counted) on a 1280 x 1024
 // screen.
@@ -38,7 +37,27 @@ constexpr double kPreviewDpi = 71, kPreviewLeft = 40, kPreviewTop = 72;
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
 
-void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+// Presses on a pop-up at `from` in the window's content, keeps a picture of
+// the menu it opens, moves to `to` and keeps one there, and lets go.
+void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 from, Point2 to, const char* what) {
+  using xdesktop::RunProgram;
+  const auto move = [&](Point2 at) {
+    RunProgram({"xdotool", "mousemove", "--window", w.id, "--sync", std::to_string(at.h), std::to_string(at.v)});
+  };
+  move(from);
+  Pause(0.2);
+  RunProgram({"xdotool", "mousedown", "1"});
+  Pause(0.5);
+  session.Picture((std::string(what) + "-open").c_str());
+  for (int i = 1; i <= 4; ++i) {
+    move(Point2{from.h + (to.h - from.h) * i / 4, from.v + (to.v - from.v) * i / 4});
+    Pause(0.2);
+  }
+  session.Picture((std::string(what) + "-at").c_str());
+  RunProgram({"xdotool", "mouseup", "1"});
+  Pause(1);
+  session.Picture((std::string(what) + "-chosen").c_str());
+}
 
 // The luminance of the film's scene (its linear reflectance brought to a
 // display's gamma) and the share of each pixel defects cover, over the
@@ -74,15 +93,16 @@ TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
   ASSERT_TRUE(session.Start());
   const xdesktop::DesktopWindow settings = session.Window("Settings");
   ASSERT_TRUE(settings.Found());
-  settings.Click(5, 5);  // a first click only brings it to the front
-  Pause(0.5);
-  settings.Click(kExpandButton.h, kExpandButton.v);
+  Activate(settings);
+  settings.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
 
   // The material button's menu drops below it, Reflective first.
   const Point2 material = session.Layout().Control(kMaterialButton);
   const int menuTop = material.v + kMenuBarRows + 10;
-  session.Preview().Drag(material.h, material.v + kMenuBarRows, material.h - 10,
-                         menuTop + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2);
+  ChooseLooking(session, session.Preview(), Point2{material.h, material.v + kMenuBarRows},
+                Point2{material.h - 10, menuTop + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2},
+                "material");
+  ASSERT_TRUE(session.PutOffCalibration(30));
   const xdesktop::DesktopWindow negative = session.Window("Negative Scan Settings");
   ASSERT_TRUE(negative.Found()) << "the material stayed as it was";
   Pause(1);
@@ -101,8 +121,7 @@ TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
   negative.Drag(filmType.h, filmType.v, filmType.h, filmType.v + kMenuItemHeight);
   Pause(1);
   session.Picture("film-type");
-  settings.Click(5, 5);
-  Pause(0.5);
+  Activate(settings);
   settings.Drag(kDustRemovalPopup.h, kDustRemovalPopup.v, kDustRemovalPopup.h, kDustRemovalPopup.v + kMenuItemHeight);
   Pause(1);
   session.Picture("dust-removal");
