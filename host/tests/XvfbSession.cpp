@@ -63,9 +63,21 @@ void ExpectOnScreen(const DesktopWindow& w, const std::string& title) {
 
 }  // namespace
 
-Layouts::Layouts() {
+namespace {
+
+std::string StagePath(const char* below) {
   const char* stage = std::getenv("SUITE_STAGE");
-  const std::string path = std::string(stage ? stage : ".") + "/share/scanner-suite/GlimmersetCore.rsrc";
+  return std::string(stage ? stage : ".") + below;
+}
+
+}  // namespace
+
+Layouts::Layouts() {
+  file_ = TBOpenResFilePath(StagePath("/share/scanner-suite/GlimmersetCore.rsrc").c_str(), fsRdPerm);
+}
+
+Layouts::Layouts(const std::string& dialog) {
+  const std::string path = StagePath("/lib/GlimmersetCore.framework/Contents/Resources/") + dialog + ".rsrc";
   file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
 }
 
@@ -74,12 +86,14 @@ Layouts::~Layouts() {
 }
 
 Point2 Layouts::Control(SInt16 id) const {
+  UseResFile(file_);
   Handle h = Get1Resource(FourCC("CNTL"), id);
   EXPECT_TRUE(h && GetHandleSize(h) >= 8) << "CNTL " << id;
   return h && GetHandleSize(h) >= 8 ? RectCentre(reinterpret_cast<const UInt8*>(*h)) : Point2{};
 }
 
 Point2 Layouts::Item(SInt16 list, int item) const {
+  UseResFile(file_);
   Handle h = Get1Resource(FourCC("DITL"), list);
   if (!h || GetHandleSize(h) < 2) {
     ADD_FAILURE() << "DITL " << list;

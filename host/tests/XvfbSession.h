@@ -45,10 +45,12 @@ void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, const std::string&
 // after `seconds`.
 bool WaitUntilGone(const char* title, double seconds);
 
-// The framework's resources as Quasset reads them.
+// The framework's resources as Quasset reads them: its main file, or a
+// dialog's own file in its bundle (as "NegScanSetting").
 class Layouts {
  public:
   Layouts();
+  explicit Layouts(const std::string& dialog);
   ~Layouts();
   Layouts(const Layouts&) = delete;
   Layouts& operator=(const Layouts&) = delete;

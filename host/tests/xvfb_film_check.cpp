@@ -30,10 +30,14 @@ constexpr int kFilmTypeItem = 3;
 // The dust-removal pop-up of the settings window's tool rows, whose second
 // item is "Normal".
 constexpr Point2 kDustRemovalPopup{190, 600};
-// The overview shows the glass at 71 pixels an inch from (40, 72) of the
-// preview's content (the menu bar's rows not counted) on a 1280 x 1024
-// screen.
-constexpr double kPreviewDpi = 71, kPreviewLeft = 40, kPreviewTop = 72;
+// The overview of the film holder shows it at 89 pixels an inch from
+// (22, 68) of the preview's content (the menu bar's rows not counted) on a
+// 1280 x 1024 screen.
+constexpr double kPreviewDpi = 89, kPreviewLeft = 22, kPreviewTop = 68;
+Point2 OnPreview(double h, double v) {
+  return Point2{int(std::lround(kPreviewLeft + h * kPreviewDpi)),
+                int(std::lround(kPreviewTop + v * kPreviewDpi)) + kMenuBarRows};
+}
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
 
@@ -108,23 +112,34 @@ TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
   Pause(1);
   session.Picture("negative-film");
 
-  // The holder: dark around the strips, the film lighter.
+  // The holder: dark around the strips, the film lighter. The glass is
+  // black before the overview: it is done when the lower strip's window
+  // shows (it comes last).
   ASSERT_TRUE(session.Overview(20, 20, 560, 280));
+  const auto lower = Film::StripWindow(Film::kStrips - 1);
+  const Point2 lowerFrom = OnPreview(lower.left, lower.top), lowerTo = OnPreview(lower.right(), lower.bottom());
+  bool shown = false;
+  for (int i = 0; i < 480 && !shown; ++i) {
+    shown = ContentMean(session.Preview(), lowerFrom.h, lowerFrom.v, lowerTo.h, lowerTo.v) > 40;
+    if (!shown) Pause(0.25);
+  }
+  ASSERT_TRUE(shown) << "the overview never showed the holder's lower strip\n" << session.Said();
+  Pause(1);
+  session.Picture("holder");
   const auto frame = Film::Frame(kChosenFrame);
-  session.Preview().Click(int(kPreviewLeft + (frame.left + frame.width / 2) * kPreviewDpi),
-                          int(kPreviewTop + (frame.top + frame.height / 2) * kPreviewDpi) + kMenuBarRows);
+  const Point2 frameCentre = OnPreview(frame.left + frame.width / 2, frame.top + frame.height / 2);
+  session.Preview().Click(frameCentre.h, frameCentre.v);
   Pause(1);
   session.Picture("frame-chosen");
 
   // Another film type: the item under the one shown.
-  const Point2 filmType = session.Layout().Item(kNegativeSettings, kFilmTypeItem);
-  negative.Drag(filmType.h, filmType.v, filmType.h, filmType.v + kMenuItemHeight);
-  Pause(1);
-  session.Picture("film-type");
+  const Layouts negativeLayout("NegScanSetting");
+  const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
+  Activate(negative);
+  ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
   Activate(settings);
-  settings.Drag(kDustRemovalPopup.h, kDustRemovalPopup.v, kDustRemovalPopup.h, kDustRemovalPopup.v + kMenuItemHeight);
-  Pause(1);
-  session.Picture("dust-removal");
+  ChooseLooking(session, settings, kDustRemovalPopup,
+                Point2{kDustRemovalPopup.h, kDustRemovalPopup.v + kMenuItemHeight}, "dust-removal");
 
   const std::string file = session.Scan("Negative");
   ASSERT_FALSE(file.empty());
