@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -36,7 +38,7 @@ constexpr Point2 kDustRemovalPopup{190, 600};
 constexpr double kPreviewDpi = 89, kPreviewLeft = 22, kPreviewTop = 68;
 Point2 OnPreview(double h, double v) {
   return Point2{int(std::lround(kPreviewLeft + h * kPreviewDpi)),
-                int(std::lround(kPreviewTop + v * kPreviewDpi)) + kMenuBarRows};
+                int(std::lround(kPreviewTop + v * kPreviewDpi))};
 }
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
@@ -120,17 +122,20 @@ TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
   const Point2 lowerFrom = OnPreview(lower.left, lower.top), lowerTo = OnPreview(lower.right(), lower.bottom());
   bool shown = false;
   for (int i = 0; i < 480 && !shown; ++i) {
-    shown = ContentMean(session.Preview(), lowerFrom.h, lowerFrom.v, lowerTo.h, lowerTo.v) > 40;
+    shown = ContentMean(session.Preview(), lowerFrom.h, lowerFrom.v + kMenuBarRows, lowerTo.h,
+                        lowerTo.v + kMenuBarRows) > 40;
     if (!shown) Pause(0.25);
   }
   ASSERT_TRUE(shown) << "the overview never showed the holder's lower strip\n" << session.Said();
   Pause(1);
   session.Picture("holder");
+  // The chosen frame: a scan frame drawn over it, a little inside its edges
+  // (from its top left corner, outside the frame the job starts with).
   const auto frame = Film::Frame(kChosenFrame);
-  const Point2 frameCentre = OnPreview(frame.left + frame.width / 2, frame.top + frame.height / 2);
-  session.Preview().Click(frameCentre.h, frameCentre.v);
-  Pause(1);
-  session.Picture("frame-chosen");
+  constexpr double kInset = 0.05;
+  const Point2 from = OnPreview(frame.left + kInset, frame.top + kInset);
+  const Point2 to = OnPreview(frame.right() - kInset, frame.bottom() - kInset);
+  session.DrawFrame(from.h, from.v, to.h, to.v);
 
   // Another film type: the item under the one shown.
   const Layouts negativeLayout("NegScanSetting");
@@ -146,8 +151,11 @@ TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
   EXPECT_TRUE(session.ShowsOverview(20, 20, 560, 280, 30)) << session.Said();
   session.Picture("back");
   Picture picture;
+  std::filesystem::copy_file(file, "/tmp/film-scan.tif", std::filesystem::copy_options::overwrite_existing);  // DEBUG
   ASSERT_TRUE(ReadTiff(file, &picture)) << session.Said();
   ASSERT_EQ(picture.samples, 3);
+  std::printf("the file: %u x %u pixels of %u bits at %g dpi\n", unsigned(picture.width), unsigned(picture.height),
+              unsigned(picture.bits), picture.dpi);
   ASSERT_GT(picture.dpi, 0);
   session.Quit();
 
