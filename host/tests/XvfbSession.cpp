@@ -282,7 +282,7 @@ void Session::DrawFrame(int fromH, int fromV, int toH, int toV) {
   Picture("frame");
 }
 
-std::string Session::Scan(const char* name, const char* extension) {
+std::string Session::Scan(const char* name, const char* extension, bool lampJustLit) {
   const Point2 scan = layouts_.Control(kScanButton);
   preview_.Click(scan.h, scan.v + kMenuBarRows);
   const DesktopWindow save = Window("Save scanned images as", 60);
@@ -292,8 +292,8 @@ std::string Session::Scan(const char* name, const char* extension) {
   RunProgram({"xdotool", "type", "--delay", "30", name});
   RunProgram({"xdotool", "key", "Return"});
 
-  // The windows go while the scan runs and come back when it is done; the
-  // lamp is warm, so no warm-up wait comes between.
+  // The windows go while the scan runs and come back when it is done; a
+  // warm lamp asks for no warm-up wait between.
   bool warmUpAsked = false, gone = false;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
   while (std::chrono::steady_clock::now() < end && Running()) {
@@ -306,7 +306,7 @@ std::string Session::Scan(const char* name, const char* extension) {
     if (gone && shows) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
-  EXPECT_FALSE(warmUpAsked);
+  if (!lampJustLit) EXPECT_FALSE(warmUpAsked);
   if (!gone || !WindowShows("Preview")) {
     ADD_FAILURE() << "the scan did not end\n" << Said();
     return {};

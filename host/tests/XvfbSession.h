@@ -113,8 +113,10 @@ class Session {
   void DrawFrame(int fromH, int fromV, int toH, int toV);
   // Presses Scan, types `name` into the save dialog and waits until the
   // windows have gone and come back. The path of the file written (empty
-  // when the scan never ended).
-  std::string Scan(const char* name, const char* extension = ".tif");
+  // when the scan never ended). The lamp is warm unless `lampJustLit` (a
+  // change of material lights the other lamp): then the warm-up question
+  // may come, and is answered with Ignore.
+  std::string Scan(const char* name, const char* extension = ".tif", bool lampJustLit = false);
   // Control-Q in the preview window; checks that Quasset ended cleanly.
   void Quit();
 

@@ -14,9 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -146,16 +143,13 @@ TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
   ChooseLooking(session, settings, kDustRemovalPopup,
                 Point2{kDustRemovalPopup.h, kDustRemovalPopup.v + kMenuItemHeight}, "dust-removal");
 
-  const std::string file = session.Scan("Negative");
+  const std::string file = session.Scan("Negative", ".tif", true);
   ASSERT_FALSE(file.empty());
   EXPECT_TRUE(session.ShowsOverview(20, 20, 560, 280, 30)) << session.Said();
   session.Picture("back");
   Picture picture;
-  std::filesystem::copy_file(file, "/tmp/film-scan.tif", std::filesystem::copy_options::overwrite_existing);  // DEBUG
   ASSERT_TRUE(ReadTiff(file, &picture)) << session.Said();
   ASSERT_EQ(picture.samples, 3);
-  std::printf("the file: %u x %u pixels of %u bits at %g dpi\n", unsigned(picture.width), unsigned(picture.height),
-              unsigned(picture.bits), picture.dpi);
   ASSERT_GT(picture.dpi, 0);
   session.Quit();
 
@@ -169,30 +163,38 @@ TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
 
   // Without the specks: where defects lie on the film the file follows the
   // scene as it does elsewhere. The file's luminance against the scene's is
-  // fitted over the clean pixels; dust left in would stand out light above
-  // that line (it blocks light, and the negative turns that to white).
+  // fitted over the clean pixels; dust left in stands out light above that
+  // line, by about as much as it covers of a pixel (it blocks light, and the
+  // negative turns that to white). The rise a whole covered pixel would
+  // show is fitted over the covered ones: near 0 once the dust is removed.
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
   long clean = 0;
-  std::vector<std::pair<double, double>> covered;
+  struct Covered {
+    double scene, file, share;
+  };
+  std::vector<Covered> covered;
   for (UInt32 y = 0; y < picture.height; ++y)
     for (UInt32 x = 0; x < picture.width; ++x) {
       const std::size_t i = std::size_t(at.y + int(y)) * std::size_t(holder.width) + std::size_t(at.x + int(x));
       const double s = holder.scene[i];
       const double f = 0.25 * picture.At(x, y, 0) + 0.5 * picture.At(x, y, 1) + 0.25 * picture.At(x, y, 2);
-      if (holder.defects[i] > 0.5) {
-        covered.emplace_back(s, f);
+      if (holder.defects[i] > 0.1) {
+        covered.push_back({s, f, holder.defects[i]});
       } else if (holder.defects[i] == 0) {
         sx += s, sy += f, sxx += s * s, sxy += s * f;
         ++clean;
       }
     }
   ASSERT_GT(clean, 1000);
-  ASSERT_GT(covered.size(), 20u) << "the frame carries specks";
+  ASSERT_GT(covered.size(), 100u) << "the frame carries specks";
   const double slope = (sxy - sx * sy / double(clean)) / (sxx - sx * sx / double(clean));
   const double offset = (sy - slope * sx) / double(clean);
-  double above = 0;
-  for (const auto& [s, f] : covered) above += f - (slope * s + offset);
-  EXPECT_LT(above / double(covered.size()), 0.05) << "the specks are left in the file";
+  double rise = 0, shares = 0;
+  for (const Covered& c : covered) {
+    rise += (c.file - (slope * c.scene + offset)) * c.share;
+    shares += c.share * c.share;
+  }
+  EXPECT_LT(rise / shares, 0.05) << "the specks are left in the file (" << covered.size() << " pixels under them)";
 }
 
 }  // namespace
