@@ -1,11 +1,12 @@
 // A person's road with a colour negative in the film holder: the material
-// button set to Negative Film (the negative scan settings window comes up),
-// the settings window opened out, Preview (the holder check finds the
-// frames), one frame chosen with a click in the preview, a film type chosen
-// in the negative scan settings window, dust removal switched on in the
-// settings window, Scan into a TIFF. The TIFF shows that frame's scene,
-// positive (its light and dark go the scene's way, not the film's), and
-// without the dust specks and hairs on the film.
+// button set to Negative Film (the calibration reminder put off again, the
+// negative scan settings window comes up), the settings window opened out,
+// Preview (the holder with its two strips), a scan frame drawn over one
+// frame, another film type chosen in the negative scan settings window,
+// dust removal switched on in the settings window, Scan into a TIFF. The
+// TIFF shows that frame's scene, positive (its light and dark go the
+// scene's way, not the film's), and without the dust specks and hairs on
+// the film.
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Film.h>
