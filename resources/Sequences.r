@@ -48,11 +48,14 @@ resource 'ssqN' (138, "Filter dialog") {
 // colour tables the descreen module right after it chooses the resolution
 // the scanner reads at and resamples to the job's size when the job asks
 // for descreening, dust removal or interpolation (otherwise it stands
-// aside); the tone module applies the job's contrast, brightness, levels
-// and curves or gamma (init flags 0x1F8, split for CMYK and Lab below; at
-// the job's defaults every table is the identity and the module stands
-// aside), the filter module runs the job's image filter on the scanner's
-// colours (it stands aside when the job names no
+// aside); in the colour tables a negative-film job (the colour path every
+// negative takes) is turned positive through its film table by the film
+// module after that (it passes other materials' strips on untouched); the
+// tone module applies the job's contrast, brightness, levels and curves or
+// gamma (init flags 0x1F8, split for CMYK and Lab below; at the job's
+// defaults every table is the identity and the module stands aside), the
+// filter module runs the job's image filter on the scanner's colours (it
+// stands aside when the job names no
 // filter), the rotation module turns the finished image by the job's quarter
 // turns (it stands aside at 0 degrees) and the memory output hands each strip
 // to the caller. Every native final scan below starts with the scan and
@@ -75,9 +78,10 @@ resource 'ssqN' (4114, "Final scan, grey") {
 }
 
 resource 'ssqN' (4115, "Final scan, colour, tagged") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -85,9 +89,10 @@ resource 'ssqN' (4115, "Final scan, colour, tagged") {
 }
 
 resource 'ssqN' (4120, "Final scan, colour, matched") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -126,9 +131,10 @@ resource 'ssqN' (4242, "Final scan, grey, high-depth scan") {
 }
 
 resource 'ssqN' (4243, "Final scan, colour, tagged, high-depth scan") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -136,9 +142,10 @@ resource 'ssqN' (4243, "Final scan, colour, tagged, high-depth scan") {
 }
 
 resource 'ssqN' (4248, "Final scan, colour, matched, high-depth scan") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -177,9 +184,10 @@ resource 'ssqN' (4498, "Final scan, grey, 16 bits") {
 }
 
 resource 'ssqN' (4499, "Final scan, colour, tagged, 16 bits") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -187,9 +195,10 @@ resource 'ssqN' (4499, "Final scan, colour, tagged, 16 bits") {
 }
 
 resource 'ssqN' (4504, "Final scan, colour, matched, 16 bits") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000002; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;

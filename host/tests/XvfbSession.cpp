@@ -353,10 +353,7 @@ bool Session::Start() {
   if (!layouts_.Open() || home_.path.empty() || !gQuassetProgram) return false;
   quasset_ = StartOnDesktop({gQuassetProgram}, log_);
   EXPECT_GT(quasset_.pid, 0);
-  const DesktopWindow reminder = Window("Calibration", 120);
-  if (!reminder.Found()) return false;
-  const Point2 later = layouts_.Item(kCalibrationAlert, kLaterItem);
-  reminder.Click(later.h, later.v);
+  if (!PutOffCalibration(120)) return false;
   if (!FindWindows()) return false;
   Picture("windows");
   return true;
@@ -377,6 +374,14 @@ bool Session::FindWindows() {
     if (!w->Found()) return false;
     ExpectOnScreen(*w, title);
   }
+  return true;
+}
+
+bool Session::PutOffCalibration(double seconds) {
+  const DesktopWindow reminder = Window("Calibration", seconds);
+  if (!reminder.Found()) return false;
+  const Point2 later = layouts_.Item(kCalibrationAlert, kLaterItem);
+  reminder.Click(later.h, later.v);
   return true;
 }
 
@@ -422,7 +427,7 @@ void Session::DrawFrame(int fromH, int fromV, int toH, int toV) {
   Picture("frame");
 }
 
-std::string Session::Scan(const char* name, const char* extension) {
+std::string Session::Scan(const char* name, const char* extension, bool lampJustLit) {
   const Point2 scan = layouts_.Control(kScanButton);
   preview_.Click(scan.h, scan.v + kMenuBarRows);
   const DesktopWindow save = Window("Save scanned images as", 60);
@@ -432,8 +437,8 @@ std::string Session::Scan(const char* name, const char* extension) {
   Type(name);
   Key("Return");
 
-  // The windows go while the scan runs and come back when it is done; the
-  // lamp is warm, so no warm-up wait comes between.
+  // The windows go while the scan runs and come back when it is done; a
+  // warm lamp asks for no warm-up wait between.
   bool warmUpAsked = false, gone = false;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
   while (std::chrono::steady_clock::now() < end && Running()) {
@@ -446,7 +451,7 @@ std::string Session::Scan(const char* name, const char* extension) {
     if (gone && shows) break;
     Pause(0.25);
   }
-  EXPECT_FALSE(warmUpAsked);
+  if (!lampJustLit) EXPECT_FALSE(warmUpAsked);
   if (!gone || !WindowShows("Preview") || !FindWindows()) {
     ADD_FAILURE() << "the scan did not end\n" << Said();
     return {};

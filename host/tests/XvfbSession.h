@@ -127,6 +127,10 @@ class Session {
   // for its four windows, each on the screen. False (with a test failure)
   // when one never comes.
   bool Start();
+  // Answers the calibration reminder (it comes at the start and again when
+  // the material changes) with Later; false (with a test failure) when it
+  // never comes within `seconds`.
+  bool PutOffCalibration(double seconds);
   // Keeps a picture of the screen as the next step.
   void Picture(const char* what);
   void Picture(const std::string& what) { Picture(what.c_str()); }
@@ -143,8 +147,10 @@ class Session {
   // Presses Scan, types `name` into the save dialog and waits until the
   // windows have gone and come back. The path of the file written (empty
   // when the scan never ended); a batch of jobs writes numbered files
-  // beside it instead.
-  std::string Scan(const char* name, const char* extension = ".tif");
+  // beside it instead. The lamp is warm unless `lampJustLit` (a change of
+  // material lights the other lamp): then the warm-up question may come,
+  // and is answered with Ignore.
+  std::string Scan(const char* name, const char* extension = ".tif", bool lampJustLit = false);
   // Clicks the title of menu `title` (0 first) of the preview window's own
   // menu bar and then item `item` (1 first) of the menu that opens.
   void ChooseMenu(int title, int item) const;

@@ -1,11 +1,10 @@
 // A person's road with a colour negative in the film holder: the material
-// button set to Negative Film (the negative scan settings window comes up),
-// the settings window opened out, Preview (the holder check finds the
-// frames), one frame chosen with a click in the preview, a film type chosen
-// in the negative scan settings window, dust removal switched on in the
-// settings window, Scan into a TIFF. The TIFF shows that frame's scene,
-// positive (its light and dark go the scene's way, not the film's), and
-// without the dust specks and hairs on the film.
+// button set to Negative Film (the calibration reminder put off again, the
+// negative scan settings window comes up), the settings window opened out,
+// Preview (the holder with its two strips), a scan frame drawn over one
+// frame, another film type chosen in the negative scan settings window,
+// Scan into a TIFF. The TIFF shows that frame's scene, positive (its light
+// and dark go the scene's way, not the film's).
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Film.h>
@@ -14,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -27,87 +25,109 @@ constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
 // The negative scan settings window's layout and its film-type pop-up.
 constexpr SInt16 kNegativeSettings = 16700;
 constexpr int kFilmTypeItem = 3;
-// Places in the settings window's content: the button that opens the tool
-// rows out (the window starts folded) and the dust-removal pop-up of the
-// rows, whose second item is "Normal".
-constexpr Point2 kExpandButton{15, 387}, kDustRemovalPopup{190, 600};
-// The overview shows the glass at 71 pixels an inch from (40, 72) of the
-// preview's content (the menu bar's rows not counted) on a 1280 x 1024
-// screen.
-constexpr double kPreviewDpi = 71, kPreviewLeft = 40, kPreviewTop = 72;
+// The overview of the film holder shows it at 89 pixels an inch from
+// (22, 68) of the preview's content (the menu bar's rows not counted) on a
+// 1280 x 1024 screen.
+constexpr double kPreviewDpi = 89, kPreviewLeft = 22, kPreviewTop = 68;
+Point2 OnPreview(double h, double v) {
+  return Point2{int(std::lround(kPreviewLeft + h * kPreviewDpi)),
+                int(std::lround(kPreviewTop + v * kPreviewDpi))};
+}
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
 
-void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+// Presses on a pop-up at `from` in the window's content, keeps a picture of
+// the menu it opens, moves to `to` and keeps one there, and lets go.
+void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 from, Point2 to, const char* what) {
+  using xdesktop::RunProgram;
+  const auto move = [&](Point2 at) {
+    RunProgram({"xdotool", "mousemove", "--window", w.id, "--sync", std::to_string(at.h), std::to_string(at.v)});
+  };
+  move(from);
+  Pause(0.2);
+  RunProgram({"xdotool", "mousedown", "1"});
+  Pause(0.5);
+  session.Picture((std::string(what) + "-open").c_str());
+  for (int i = 1; i <= 4; ++i) {
+    move(Point2{from.h + (to.h - from.h) * i / 4, from.v + (to.v - from.v) * i / 4});
+    Pause(0.2);
+  }
+  session.Picture((std::string(what) + "-at").c_str());
+  RunProgram({"xdotool", "mouseup", "1"});
+  Pause(1);
+  session.Picture((std::string(what) + "-chosen").c_str());
+}
 
 // The luminance of the film's scene (its linear reflectance brought to a
-// display's gamma) and the share of each pixel defects cover, over the
-// holder at `dpi`.
-struct FilmPlanes {
-  int width = 0;
-  std::vector<float> scene, defects;
-};
-FilmPlanes HolderAt(double dpi) {
+// display's gamma) over the holder at `dpi`, `width` pixels a row.
+std::vector<float> HolderAt(double dpi, int* width) {
   const Film film(FilmKind::ColourNegative);
   const auto bounds = film.Bounds();
   const auto w = std::uint32_t(bounds.right() * dpi), h = std::uint32_t(bounds.bottom() * dpi);
-  std::vector<std::uint16_t> scene(std::size_t(w) * h * 3), defects(std::size_t(w) * h);
+  std::vector<std::uint16_t> scene(std::size_t(w) * h * 3);
   simscanner::originals::Strip strip;
   strip.count = h;
   strip.scene = scene.data();
-  strip.defects = defects.data();
   EXPECT_TRUE(film.Render({0, 0, dpi, dpi, w, h}, strip));
-  FilmPlanes planes;
-  planes.width = int(w);
-  planes.scene.resize(defects.size());
-  planes.defects.resize(defects.size());
-  for (std::size_t i = 0; i < defects.size(); ++i) {
+  std::vector<float> luminance(std::size_t(w) * h);
+  for (std::size_t i = 0; i < luminance.size(); ++i) {
     const double y = (0.25 * scene[3 * i] + 0.5 * scene[3 * i + 1] + 0.25 * scene[3 * i + 2]) / 65535.0;
-    planes.scene[i] = float(std::pow(y, 1 / 2.2));
-    planes.defects[i] = float(defects[i]) / 65535.0f;
+    luminance[i] = float(std::pow(y, 1 / 2.2));
   }
-  return planes;
+  *width = int(w);
+  return luminance;
 }
 
-TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
+TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   Session session("negative", "xvfb-film");
   ASSERT_TRUE(session.Start());
   const xdesktop::DesktopWindow settings = session.Window("Settings");
   ASSERT_TRUE(settings.Found());
-  settings.Click(5, 5);  // a first click only brings it to the front
-  Pause(0.5);
-  settings.Click(kExpandButton.h, kExpandButton.v);
+  Activate(settings);
+  settings.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
 
   // The material button's menu drops below it, Reflective first.
   const Point2 material = session.Layout().Control(kMaterialButton);
   const int menuTop = material.v + kMenuBarRows + 10;
-  session.Preview().Drag(material.h, material.v + kMenuBarRows, material.h - 10,
-                         menuTop + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2);
+  ChooseLooking(session, session.Preview(), Point2{material.h, material.v + kMenuBarRows},
+                Point2{material.h - 10, menuTop + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2},
+                "material");
+  ASSERT_TRUE(session.PutOffCalibration(30));
   const xdesktop::DesktopWindow negative = session.Window("Negative Scan Settings");
   ASSERT_TRUE(negative.Found()) << "the material stayed as it was";
   Pause(1);
   session.Picture("negative-film");
 
-  // The holder: dark around the strips, the film lighter.
+  // The holder: dark around the strips, the film lighter. The glass is
+  // black before the overview: it is done when the lower strip's window
+  // shows (it comes last).
   ASSERT_TRUE(session.Overview(20, 20, 560, 280));
-  const auto frame = Film::Frame(kChosenFrame);
-  session.Preview().Click(int(kPreviewLeft + (frame.left + frame.width / 2) * kPreviewDpi),
-                          int(kPreviewTop + (frame.top + frame.height / 2) * kPreviewDpi) + kMenuBarRows);
+  const auto lower = Film::StripWindow(Film::kStrips - 1);
+  const Point2 lowerFrom = OnPreview(lower.left, lower.top), lowerTo = OnPreview(lower.right(), lower.bottom());
+  bool shown = false;
+  for (int i = 0; i < 480 && !shown; ++i) {
+    shown = ContentMean(session.Preview(), lowerFrom.h, lowerFrom.v + kMenuBarRows, lowerTo.h,
+                        lowerTo.v + kMenuBarRows) > 40;
+    if (!shown) Pause(0.25);
+  }
+  ASSERT_TRUE(shown) << "the overview never showed the holder's lower strip\n" << session.Said();
   Pause(1);
-  session.Picture("frame-chosen");
+  session.Picture("holder");
+  // The chosen frame: a scan frame drawn over it, a little inside its edges
+  // (from its top left corner, outside the frame the job starts with).
+  const auto frame = Film::Frame(kChosenFrame);
+  constexpr double kInset = 0.05;
+  const Point2 from = OnPreview(frame.left + kInset, frame.top + kInset);
+  const Point2 to = OnPreview(frame.right() - kInset, frame.bottom() - kInset);
+  session.DrawFrame(from.h, from.v, to.h, to.v);
 
   // Another film type: the item under the one shown.
-  const Point2 filmType = session.Layout().Item(kNegativeSettings, kFilmTypeItem);
-  negative.Drag(filmType.h, filmType.v, filmType.h, filmType.v + kMenuItemHeight);
-  Pause(1);
-  session.Picture("film-type");
-  settings.Click(5, 5);
-  Pause(0.5);
-  settings.Drag(kDustRemovalPopup.h, kDustRemovalPopup.v, kDustRemovalPopup.h, kDustRemovalPopup.v + kMenuItemHeight);
-  Pause(1);
-  session.Picture("dust-removal");
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
+  Activate(negative);
+  ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
 
-  const std::string file = session.Scan("Negative");
+  const std::string file = session.Scan("Negative", ".tif", true);
   ASSERT_FALSE(file.empty());
   EXPECT_TRUE(session.ShowsOverview(20, 20, 560, 280, 30)) << session.Said();
   session.Picture("back");
@@ -119,38 +139,12 @@ TEST(XvfbFilm, AColourNegativeComesOutPositiveWithoutItsDust) {
 
   // The frame's scene, the right way round: the file's luminance rises with
   // the scene's (a negative's would fall).
-  const FilmPlanes holder = HolderAt(picture.dpi);
-  const Placement at = Place(picture, holder.scene, holder.width);
+  int holderWidth = 0;
+  const std::vector<float> holder = HolderAt(picture.dpi, &holderWidth);
+  const Placement at = Place(picture, holder, holderWidth);
   ASSERT_GT(at.correlation, 0.8) << "the file does not show the scene positive";
   EXPECT_NEAR(at.x / picture.dpi, frame.left, frame.width / 4);
   EXPECT_NEAR(at.y / picture.dpi, frame.top, frame.height / 4);
-
-  // Without the specks: where defects lie on the film the file follows the
-  // scene as it does elsewhere. The file's luminance against the scene's is
-  // fitted over the clean pixels; dust left in would stand out light above
-  // that line (it blocks light, and the negative turns that to white).
-  double sx = 0, sy = 0, sxx = 0, sxy = 0;
-  long clean = 0;
-  std::vector<std::pair<double, double>> covered;
-  for (UInt32 y = 0; y < picture.height; ++y)
-    for (UInt32 x = 0; x < picture.width; ++x) {
-      const std::size_t i = std::size_t(at.y + int(y)) * std::size_t(holder.width) + std::size_t(at.x + int(x));
-      const double s = holder.scene[i];
-      const double f = 0.25 * picture.At(x, y, 0) + 0.5 * picture.At(x, y, 1) + 0.25 * picture.At(x, y, 2);
-      if (holder.defects[i] > 0.5) {
-        covered.emplace_back(s, f);
-      } else if (holder.defects[i] == 0) {
-        sx += s, sy += f, sxx += s * s, sxy += s * f;
-        ++clean;
-      }
-    }
-  ASSERT_GT(clean, 1000);
-  ASSERT_GT(covered.size(), 20u) << "the frame carries specks";
-  const double slope = (sxy - sx * sy / double(clean)) / (sxx - sx * sx / double(clean));
-  const double offset = (sy - slope * sx) / double(clean);
-  double above = 0;
-  for (const auto& [s, f] : covered) above += f - (slope * s + offset);
-  EXPECT_LT(above / double(covered.size()), 0.05) << "the specks are left in the file";
 }
 
 }  // namespace

@@ -405,6 +405,41 @@ TEST_F(ScanManagerTest, EveryFinalScanAJobCanAskForIsShipped) {
   EXPECT_EQ(std::vector<std::string>{}, gUnshipped);
 }
 
+// A negative-film job takes the colour path whatever its colour options;
+// every final scan it can ask for carries the film module that turns the
+// negative positive (without it the file holds the negative as scanned).
+std::vector<std::string> gWithoutFilmModule;
+
+TEST_F(ScanManagerTest, EveryFinalScanOfANegativeTurnsItPositive) {
+  Jobs() = {JobSpec{}};
+  accessfixtures::Engine(0).answers[{kSECmdDepth, kSEOpAvailable}] = {kSEStatusOK, {0x80, 0x80}};
+  gWithoutFilmModule.clear();
+  GetAcquireHooks().finalScanTable = [](UISB* job, UIPB* uipb) -> ModuleTableHdl {
+    UISB s = *job;
+    UIPB p = *uipb;
+    p.setS16(uipb::kMaterial, kMaterialNegative);
+    p.setS16(uipb::kAutoCorrectionMode, 0);
+    s.setS16(uisb::kImageType, 3);
+    for (SInt16 bits : {8, 16})
+      for (SInt16 quality : {0, 1})
+        for (UInt16 options : {0, 0x1, 0x9}) {
+          s.setS16(uisb::kBitsPerChannel, bits);
+          p.setS16(uipb::kScanQuality, quality);
+          p.set16(uipb::kCMSFlags, options);
+          ModuleTableHdl table = SMGetFinalScanTable(&s, &p);
+          bool film = false;
+          for (SInt32 i = 0; table && i < (*table)->count; ++i)
+            film = film || (*table)->entries[i].moduleType == FourCC("ngFP");
+          if (table) SSEQ::disposeSequence(table);
+          if (!film) gWithoutFilmModule.push_back("ssqN " + std::to_string(SMGetScanScenarioID(&s, &p)));
+        }
+    return nullptr;
+  };
+  host_.Call(kSelPrepare);
+  EXPECT_EQ(-9312, host_.Call(kSelStart));
+  EXPECT_EQ(std::vector<std::string>{}, gWithoutFilmModule);
+}
+
 TEST(DiskSpace, ImagesOver2GBFitWhenSpaceAllows) {
   const SInt64 tenGB = SInt64(10) << 30;
   EXPECT_GT(AIMSpaceAfterImage(tenGB, 40000, 120000), 0);   // 4.8 GB
