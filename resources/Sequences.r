@@ -392,61 +392,74 @@ resource 'ssqN' (4502, "Final scan, Lab, 16 bits") {
 // levels, the LCH white and black points take their place); CMYK and Lab
 // jobs keep only contrast and brightness there and take their own set's
 // curve or gamma after the last transform (0x180), as their native scans do.
+// As in the native tables, the grey, colour and CMYK scans read through the
+// descreen module right after the scan module, and every table turns the
+// finished image just before the memory output (the bilevel ones before
+// their one-bit step, the indexed ones after the palette mapping).
 resource 'ssqL' (4112, "Final scan, LCH, line art") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'tshl'; long 0x80000001; long 0; ostype 'tsh1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqL' (4113, "Final scan, LCH, halftone") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'dffs'; long 0x80000001; long 0; ostype 'dff1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqL' (4114, "Final scan, LCH, grey") {
-  long 6;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqL' (4242, "Final scan, LCH, grey, high-depth scan") {
-  long 6;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqL' (4498, "Final scan, LCH, grey, 16 bits") {
-  long 6;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
 resource 'ssqL' (4115, "Final scan, LCH, colour, tagged") {
-  long 14;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -459,12 +472,14 @@ resource 'ssqL' (4115, "Final scan, LCH, colour, tagged") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4243, "Final scan, LCH, colour, tagged, high-depth scan") {
-  long 14;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -477,12 +492,14 @@ resource 'ssqL' (4243, "Final scan, LCH, colour, tagged, high-depth scan") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4499, "Final scan, LCH, colour, tagged, 16 bits") {
-  long 14;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -495,12 +512,14 @@ resource 'ssqL' (4499, "Final scan, LCH, colour, tagged, 16 bits") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4120, "Final scan, LCH, colour, matched") {
-  long 14;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -513,12 +532,14 @@ resource 'ssqL' (4120, "Final scan, LCH, colour, matched") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4248, "Final scan, LCH, colour, matched, high-depth scan") {
-  long 14;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -531,12 +552,14 @@ resource 'ssqL' (4248, "Final scan, LCH, colour, matched, high-depth scan") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4504, "Final scan, LCH, colour, matched, 16 bits") {
-  long 14;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -549,12 +572,14 @@ resource 'ssqL' (4504, "Final scan, LCH, colour, matched, 16 bits") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4121, "Final scan, LCH, colour, filtered in Lab") {
-  long 15;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -568,12 +593,14 @@ resource 'ssqL' (4121, "Final scan, LCH, colour, filtered in Lab") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4249, "Final scan, LCH, colour, filtered in Lab, high-depth scan") {
-  long 15;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -587,12 +614,14 @@ resource 'ssqL' (4249, "Final scan, LCH, colour, filtered in Lab, high-depth sca
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4505, "Final scan, LCH, colour, filtered in Lab, 16 bits") {
-  long 15;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -606,12 +635,14 @@ resource 'ssqL' (4505, "Final scan, LCH, colour, filtered in Lab, 16 bits") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4125, "Final scan, LCH, colour, matched, filtered in Lab") {
-  long 15;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -625,12 +656,14 @@ resource 'ssqL' (4125, "Final scan, LCH, colour, matched, filtered in Lab") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4253, "Final scan, LCH, colour, matched, filtered in Lab, high-depth scan") {
-  long 15;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -644,12 +677,14 @@ resource 'ssqL' (4253, "Final scan, LCH, colour, matched, filtered in Lab, high-
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4509, "Final scan, LCH, colour, matched, filtered in Lab, 16 bits") {
-  long 15;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -663,11 +698,12 @@ resource 'ssqL' (4509, "Final scan, LCH, colour, matched, filtered in Lab, 16 bi
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4116, "Final scan, LCH, indexed colour") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -682,11 +718,12 @@ resource 'ssqL' (4116, "Final scan, LCH, indexed colour") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4244, "Final scan, LCH, indexed colour, high-depth scan") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -701,11 +738,12 @@ resource 'ssqL' (4244, "Final scan, LCH, indexed colour, high-depth scan") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4119, "Final scan, LCH, indexed colour, second kind") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -720,11 +758,12 @@ resource 'ssqL' (4119, "Final scan, LCH, indexed colour, second kind") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4247, "Final scan, LCH, indexed colour, second kind, high-depth scan") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -739,11 +778,12 @@ resource 'ssqL' (4247, "Final scan, LCH, indexed colour, second kind, high-depth
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4122, "Final scan, LCH, indexed colour, filtered in Lab") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -759,11 +799,12 @@ resource 'ssqL' (4122, "Final scan, LCH, indexed colour, filtered in Lab") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4250, "Final scan, LCH, indexed colour, filtered in Lab, high-depth scan") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -779,11 +820,12 @@ resource 'ssqL' (4250, "Final scan, LCH, indexed colour, filtered in Lab, high-d
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4124, "Final scan, LCH, indexed colour, second kind, filtered in Lab") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -799,11 +841,12 @@ resource 'ssqL' (4124, "Final scan, LCH, indexed colour, second kind, filtered i
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4252, "Final scan, LCH, indexed colour, second kind, filtered in Lab, high-depth scan") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -819,12 +862,14 @@ resource 'ssqL' (4252, "Final scan, LCH, indexed colour, second kind, filtered i
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4117, "Final scan, LCH, CMYK") {
-  long 15;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -838,12 +883,14 @@ resource 'ssqL' (4117, "Final scan, LCH, CMYK") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4245, "Final scan, LCH, CMYK, high-depth scan") {
-  long 15;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -857,12 +904,14 @@ resource 'ssqL' (4245, "Final scan, LCH, CMYK, high-depth scan") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4501, "Final scan, LCH, CMYK, 16 bits") {
-  long 15;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -876,12 +925,14 @@ resource 'ssqL' (4501, "Final scan, LCH, CMYK, 16 bits") {
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4123, "Final scan, LCH, CMYK, filtered in Lab") {
-  long 16;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -896,12 +947,14 @@ resource 'ssqL' (4123, "Final scan, LCH, CMYK, filtered in Lab") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4251, "Final scan, LCH, CMYK, filtered in Lab, high-depth scan") {
-  long 16;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -916,12 +969,14 @@ resource 'ssqL' (4251, "Final scan, LCH, CMYK, filtered in Lab, high-depth scan"
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 resource 'ssqL' (4507, "Final scan, LCH, CMYK, filtered in Lab, 16 bits") {
-  long 16;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -936,12 +991,13 @@ resource 'ssqL' (4507, "Final scan, LCH, CMYK, filtered in Lab, 16 bits") {
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x8002000A; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 4; long 0; long 0;
 }
 
 
 resource 'ssqL' (4118, "Final scan, LCH, Lab") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -955,11 +1011,12 @@ resource 'ssqL' (4118, "Final scan, LCH, Lab") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4246, "Final scan, LCH, Lab, high-depth scan") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -973,11 +1030,12 @@ resource 'ssqL' (4246, "Final scan, LCH, Lab, high-depth scan") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
 resource 'ssqL' (4502, "Final scan, LCH, Lab, 16 bits") {
-  long 14;
+  long 15;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -991,6 +1049,7 @@ resource 'ssqL' (4502, "Final scan, LCH, Lab, 16 bits") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000180; long 0; ostype 'lut2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
