@@ -815,23 +815,26 @@ INSTANTIATE_TEST_SUITE_P(
                  kPageHeight, kPageWidth}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every other kind of job on the LCH tool set turns too: the host is told
-// the turned size and gets a row for every column of the page.
-struct LchTurnCase {
+// Every other kind of job turns too, on the LCH tool set and (for 16-bit
+// CMYK, four 16-bit samples a pixel) on the native one: the host is told
+// the turned size and gets a row for every column of the page. The deep
+// colour jobs of the LCH set read the 16-bit Lab-to-LCH table from the
+// maker's "LCH Resources" file.
+struct TurnCase {
   const char* name;
-  SInt16 type, bits, planes;
+  SInt16 type, bits, planes, colourTools;
 };
-void PrintTo(const LchTurnCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
-class LchTurnTest : public AcquireSimulatedTest, public ::testing::WithParamInterface<LchTurnCase> {};
+class TurnTest : public AcquireSimulatedTest, public ::testing::WithParamInterface<TurnCase> {};
 
-TEST_P(LchTurnTest, TheHostIsToldAndGivenTheTurnedImage) {
-  const LchTurnCase& c = GetParam();
+TEST_P(TurnTest, TheHostIsToldAndGivenTheTurnedImage) {
+  const TurnCase& c = GetParam();
   const std::string file = root_.Join("Local/Library/Application Support/Korvessa/Settings/") + kLchResourcesName;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path());
   ASSERT_TRUE(colourdata::WriteFile(file, colourdata::LchResourcesImage()));
   SimJobs() = {SimJob{c.type, kPageWidth, kPageHeight, 1, QuarterTurn, c.bits}};
-  ColourTools() = 1;
+  ColourTools() = c.colourTools;
   host_.rec.setS32(kMaxDataSize, 8000000);
   ASSERT_EQ(0, host_.Call(kSelPrepare));
   ASSERT_EQ(0, host_.Call(kSelStart));
@@ -845,11 +848,14 @@ TEST_P(LchTurnTest, TheHostIsToldAndGivenTheTurnedImage) {
   ASSERT_EQ(0, host_.Call(kSelFinish));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LchTurnTest,
-                         ::testing::Values(LchTurnCase{"Halftone", 1, 8, 1}, LchTurnCase{"Grey", 2, 8, 1},
-                                           LchTurnCase{"Grey16", 2, 16, 1}, LchTurnCase{"Indexed", 4, 8, 1},
-                                           LchTurnCase{"CMYK", 5, 8, 4}, LchTurnCase{"Lab", 6, 8, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TurnTest,
+    ::testing::Values(TurnCase{"LchHalftone", 1, 8, 1, 1}, TurnCase{"LchGrey", 2, 8, 1, 1},
+                      TurnCase{"LchGrey16", 2, 16, 1, 1}, TurnCase{"LchIndexed", 4, 8, 1, 1},
+                      TurnCase{"LchCMYK", 5, 8, 4, 1}, TurnCase{"LchCMYK16", 5, 16, 4, 1},
+                      TurnCase{"LchLab", 6, 8, 3, 1}, TurnCase{"LchLab16", 6, 16, 3, 1},
+                      TurnCase{"CMYK16", 5, 16, 4, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The chart's top left corner (an inch across, 0.8 inch down) scanned grey
 // with a quarter turn: the image is the corner turned clockwise, and the
