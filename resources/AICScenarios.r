@@ -887,17 +887,20 @@ resource 'ssqN' (26055, "Thumbnail, colour correction, indexed colour, second ki
 // The LCH tool set ('ssqL', the same identifiers) for colour jobs
 // (sequence image types 3 tagged, 8 matched) on its own screens: white
 // and black points (3), gradation (4), colour cast (5), saturation (6),
-// selective colour (7). The first stage takes the source buffer from the scanner's colours
-// to Lab ('cms ' kind 5) and to LCH ('lchc' 1) into 'tlch'; the second
+// selective colour (7). The first stage takes the source buffer through the
+// classic curves, brightness and contrast the set keeps (0x198, into
+// 'trgb'), from the scanner's colours to Lab ('cms ' kind 5) and to LCH
+// ('lchc' 1) into 'tlch'; the second
 // runs the LCH tools from there into 'tlc2' (the first stage's copy stays
 // as it is for the next redraw), back to Lab and to the RGB destination
 // (kind 9) into the display pixels. Tools the job does not use stand aside
 // and copy.
 
 resource 'ssqL' (25395, "Thumbnail, LCH first stage, white and black points, type 3") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -919,9 +922,10 @@ resource 'ssqL' (25411, "Thumbnail, LCH, white and black points, type 3") {
 }
 
 resource 'ssqL' (25523, "Thumbnail, LCH first stage, white and black points, type 3, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -943,9 +947,10 @@ resource 'ssqL' (25539, "Thumbnail, LCH, white and black points, type 3, high-de
 }
 
 resource 'ssqL' (25400, "Thumbnail, LCH first stage, white and black points, type 8") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -967,9 +972,10 @@ resource 'ssqL' (25416, "Thumbnail, LCH, white and black points, type 8") {
 }
 
 resource 'ssqL' (25528, "Thumbnail, LCH first stage, white and black points, type 8, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -991,9 +997,10 @@ resource 'ssqL' (25544, "Thumbnail, LCH, white and black points, type 8, high-de
 }
 
 resource 'ssqL' (25651, "Thumbnail, LCH first stage, gradation, type 3") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1015,9 +1022,10 @@ resource 'ssqL' (25667, "Thumbnail, LCH, gradation, type 3") {
 }
 
 resource 'ssqL' (25779, "Thumbnail, LCH first stage, gradation, type 3, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1039,9 +1047,10 @@ resource 'ssqL' (25795, "Thumbnail, LCH, gradation, type 3, high-depth preview")
 }
 
 resource 'ssqL' (25656, "Thumbnail, LCH first stage, gradation, type 8") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1063,9 +1072,10 @@ resource 'ssqL' (25672, "Thumbnail, LCH, gradation, type 8") {
 }
 
 resource 'ssqL' (25784, "Thumbnail, LCH first stage, gradation, type 8, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1087,9 +1097,10 @@ resource 'ssqL' (25800, "Thumbnail, LCH, gradation, type 8, high-depth preview")
 }
 
 resource 'ssqL' (25907, "Thumbnail, LCH first stage, colour cast, type 3") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1111,9 +1122,10 @@ resource 'ssqL' (25923, "Thumbnail, LCH, colour cast, type 3") {
 }
 
 resource 'ssqL' (26035, "Thumbnail, LCH first stage, colour cast, type 3, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1135,9 +1147,10 @@ resource 'ssqL' (26051, "Thumbnail, LCH, colour cast, type 3, high-depth preview
 }
 
 resource 'ssqL' (25912, "Thumbnail, LCH first stage, colour cast, type 8") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1159,9 +1172,10 @@ resource 'ssqL' (25928, "Thumbnail, LCH, colour cast, type 8") {
 }
 
 resource 'ssqL' (26040, "Thumbnail, LCH first stage, colour cast, type 8, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1183,9 +1197,10 @@ resource 'ssqL' (26056, "Thumbnail, LCH, colour cast, type 8, high-depth preview
 }
 
 resource 'ssqL' (26163, "Thumbnail, LCH first stage, saturation, type 3") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1207,9 +1222,10 @@ resource 'ssqL' (26179, "Thumbnail, LCH, saturation, type 3") {
 }
 
 resource 'ssqL' (26291, "Thumbnail, LCH first stage, saturation, type 3, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1231,9 +1247,10 @@ resource 'ssqL' (26307, "Thumbnail, LCH, saturation, type 3, high-depth preview"
 }
 
 resource 'ssqL' (26168, "Thumbnail, LCH first stage, saturation, type 8") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1255,9 +1272,10 @@ resource 'ssqL' (26184, "Thumbnail, LCH, saturation, type 8") {
 }
 
 resource 'ssqL' (26296, "Thumbnail, LCH first stage, saturation, type 8, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1279,9 +1297,10 @@ resource 'ssqL' (26312, "Thumbnail, LCH, saturation, type 8, high-depth preview"
 }
 
 resource 'ssqL' (26419, "Thumbnail, LCH first stage, selective colour, type 3") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1303,9 +1322,10 @@ resource 'ssqL' (26435, "Thumbnail, LCH, selective colour, type 3") {
 }
 
 resource 'ssqL' (26547, "Thumbnail, LCH first stage, selective colour, type 3, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1327,9 +1347,10 @@ resource 'ssqL' (26563, "Thumbnail, LCH, selective colour, type 3, high-depth pr
 }
 
 resource 'ssqL' (26424, "Thumbnail, LCH first stage, selective colour, type 8") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1351,9 +1372,10 @@ resource 'ssqL' (26440, "Thumbnail, LCH, selective colour, type 8") {
 }
 
 resource 'ssqL' (26552, "Thumbnail, LCH first stage, selective colour, type 8, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
@@ -1754,10 +1776,12 @@ resource 'ssqN' (25793, "Thumbnail, brightness and contrast, halftone, high-dept
 }
 
 // CMYK jobs (type 5) on the classic screens, as their scans are made: the
-// job's tone on the scanner's colours, then the transform to the CMYK
-// destination ('cms ' kind 1, evaluated exactly as a CMYK scan is) into
-// 'tcmy', shown through the transform from the CMYK destination to the
-// display (kind 3); the first stage leaves the source as it is.
+// job's contrast and brightness on the scanner's colours (0x18), the
+// transform to the CMYK destination ('cms ' kind 1, evaluated exactly as a
+// CMYK scan is) into 'tcmy', the CMYK set's levels and curves or gamma on
+// the inks there (0x1E0, in place), shown through the transform from the
+// CMYK destination to the display (kind 3); the first stage leaves the
+// source as it is.
 
 resource 'ssqN' (24629, "Thumbnail, first stage, density range, CMYK") {
   long 2;
@@ -1766,10 +1790,11 @@ resource 'ssqN' (24629, "Thumbnail, first stage, density range, CMYK") {
 }
 
 resource 'ssqN' (24645, "Thumbnail, density range, CMYK") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -1782,10 +1807,11 @@ resource 'ssqN' (24757, "Thumbnail, first stage, density range, CMYK, high-depth
 }
 
 resource 'ssqN' (24773, "Thumbnail, density range, CMYK, high-depth preview") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -1798,10 +1824,11 @@ resource 'ssqN' (24885, "Thumbnail, first stage, curves, CMYK") {
 }
 
 resource 'ssqN' (24901, "Thumbnail, curves, CMYK") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -1814,10 +1841,11 @@ resource 'ssqN' (25013, "Thumbnail, first stage, curves, CMYK, high-depth previe
 }
 
 resource 'ssqN' (25029, "Thumbnail, curves, CMYK, high-depth preview") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -1830,10 +1858,11 @@ resource 'ssqN' (25141, "Thumbnail, first stage, filter, CMYK") {
 }
 
 resource 'ssqN' (25157, "Thumbnail, filter, CMYK") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -1846,10 +1875,11 @@ resource 'ssqN' (25269, "Thumbnail, first stage, filter, CMYK, high-depth previe
 }
 
 resource 'ssqN' (25285, "Thumbnail, filter, CMYK, high-depth preview") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -1862,10 +1892,11 @@ resource 'ssqN' (25397, "Thumbnail, first stage, white and black points, CMYK") 
 }
 
 resource 'ssqN' (25413, "Thumbnail, white and black points, CMYK") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -1878,10 +1909,11 @@ resource 'ssqN' (25525, "Thumbnail, first stage, white and black points, CMYK, h
 }
 
 resource 'ssqN' (25541, "Thumbnail, white and black points, CMYK, high-depth preview") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -1894,10 +1926,11 @@ resource 'ssqN' (25653, "Thumbnail, first stage, brightness and contrast, CMYK")
 }
 
 resource 'ssqN' (25669, "Thumbnail, brightness and contrast, CMYK") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -1910,19 +1943,20 @@ resource 'ssqN' (25781, "Thumbnail, first stage, brightness and contrast, CMYK, 
 }
 
 resource 'ssqN' (25797, "Thumbnail, brightness and contrast, CMYK, high-depth preview") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-// Lab jobs (type 6): the job's tone on the scanner's colours, as their
-// scans take it before the transform to Lab, shown as colour jobs are (the
-// transform to Lab and back to the display changes no colour the preview
-// shows, and would cost two transforms a redraw).
+// Lab jobs (type 6), as their scans are made: contrast and brightness on
+// the scanner's colours, the transform to Lab ('cms ' kind 5) into 'tlab',
+// the Lab set's lightness levels and curve or gamma there (in place), and
+// from Lab to the display (kind 6).
 
 resource 'ssqN' (24630, "Thumbnail, first stage, density range, Lab") {
   long 2;
@@ -1931,9 +1965,13 @@ resource 'ssqN' (24630, "Thumbnail, first stage, density range, Lab") {
 }
 
 resource 'ssqN' (24646, "Thumbnail, density range, Lab") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1944,9 +1982,13 @@ resource 'ssqN' (24758, "Thumbnail, first stage, density range, Lab, high-depth 
 }
 
 resource 'ssqN' (24774, "Thumbnail, density range, Lab, high-depth preview") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1957,9 +1999,13 @@ resource 'ssqN' (24886, "Thumbnail, first stage, curves, Lab") {
 }
 
 resource 'ssqN' (24902, "Thumbnail, curves, Lab") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1970,9 +2016,13 @@ resource 'ssqN' (25014, "Thumbnail, first stage, curves, Lab, high-depth preview
 }
 
 resource 'ssqN' (25030, "Thumbnail, curves, Lab, high-depth preview") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1983,9 +2033,13 @@ resource 'ssqN' (25142, "Thumbnail, first stage, filter, Lab") {
 }
 
 resource 'ssqN' (25158, "Thumbnail, filter, Lab") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -1996,9 +2050,13 @@ resource 'ssqN' (25270, "Thumbnail, first stage, filter, Lab, high-depth preview
 }
 
 resource 'ssqN' (25286, "Thumbnail, filter, Lab, high-depth preview") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -2009,9 +2067,13 @@ resource 'ssqN' (25398, "Thumbnail, first stage, white and black points, Lab") {
 }
 
 resource 'ssqN' (25414, "Thumbnail, white and black points, Lab") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -2022,9 +2084,13 @@ resource 'ssqN' (25526, "Thumbnail, first stage, white and black points, Lab, hi
 }
 
 resource 'ssqN' (25542, "Thumbnail, white and black points, Lab, high-depth preview") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -2035,9 +2101,13 @@ resource 'ssqN' (25654, "Thumbnail, first stage, brightness and contrast, Lab") 
 }
 
 resource 'ssqN' (25670, "Thumbnail, brightness and contrast, Lab") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -2048,17 +2118,22 @@ resource 'ssqN' (25782, "Thumbnail, first stage, brightness and contrast, Lab, h
 }
 
 resource 'ssqN' (25798, "Thumbnail, brightness and contrast, Lab, high-depth preview") {
-  long 3;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 // The LCH tool set's density range and brightness and contrast (0), curves
 // (1) and filter (2) for colour jobs: their first stage runs on the job's
 // colours as they are, so it leaves the source as it is, and the second
-// takes it through the LCH space as the set's own screens do, so that the
-// thumbnails show the job as its LCH scan makes it.
+// takes it through the classic tone and the LCH space as the set's own
+// screens do, so that the thumbnails show the job as its LCH scan makes
+// it.
 
 resource 'ssqL' (24627, "Thumbnail, LCH first stage, density range, type 3") {
   long 2;
@@ -2067,9 +2142,10 @@ resource 'ssqL' (24627, "Thumbnail, LCH first stage, density range, type 3") {
 }
 
 resource 'ssqL' (24643, "Thumbnail, LCH density range, type 3") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2091,9 +2167,10 @@ resource 'ssqL' (24755, "Thumbnail, LCH first stage, density range, type 3, high
 }
 
 resource 'ssqL' (24771, "Thumbnail, LCH density range, type 3, high-depth preview") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2115,9 +2192,10 @@ resource 'ssqL' (24632, "Thumbnail, LCH first stage, density range, type 8") {
 }
 
 resource 'ssqL' (24648, "Thumbnail, LCH density range, type 8") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2139,9 +2217,10 @@ resource 'ssqL' (24760, "Thumbnail, LCH first stage, density range, type 8, high
 }
 
 resource 'ssqL' (24776, "Thumbnail, LCH density range, type 8, high-depth preview") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2163,9 +2242,10 @@ resource 'ssqL' (24883, "Thumbnail, LCH first stage, curves, type 3") {
 }
 
 resource 'ssqL' (24899, "Thumbnail, LCH curves, type 3") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2187,9 +2267,10 @@ resource 'ssqL' (25011, "Thumbnail, LCH first stage, curves, type 3, high-depth 
 }
 
 resource 'ssqL' (25027, "Thumbnail, LCH curves, type 3, high-depth preview") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2211,9 +2292,10 @@ resource 'ssqL' (24888, "Thumbnail, LCH first stage, curves, type 8") {
 }
 
 resource 'ssqL' (24904, "Thumbnail, LCH curves, type 8") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2235,9 +2317,10 @@ resource 'ssqL' (25016, "Thumbnail, LCH first stage, curves, type 8, high-depth 
 }
 
 resource 'ssqL' (25032, "Thumbnail, LCH curves, type 8, high-depth preview") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2259,9 +2342,10 @@ resource 'ssqL' (25139, "Thumbnail, LCH first stage, filter, type 3") {
 }
 
 resource 'ssqL' (25155, "Thumbnail, LCH filter, type 3") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2283,9 +2367,10 @@ resource 'ssqL' (25267, "Thumbnail, LCH first stage, filter, type 3, high-depth 
 }
 
 resource 'ssqL' (25283, "Thumbnail, LCH filter, type 3, high-depth preview") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2307,9 +2392,10 @@ resource 'ssqL' (25144, "Thumbnail, LCH first stage, filter, type 8") {
 }
 
 resource 'ssqL' (25160, "Thumbnail, LCH filter, type 8") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2331,9 +2417,10 @@ resource 'ssqL' (25272, "Thumbnail, LCH first stage, filter, type 8, high-depth 
 }
 
 resource 'ssqL' (25288, "Thumbnail, LCH filter, type 8, high-depth preview") {
-  long 14;
+  long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2350,11 +2437,14 @@ resource 'ssqL' (25288, "Thumbnail, LCH filter, type 8, high-depth preview") {
 
 
 // Grey, CMYK and Lab jobs on the LCH tool set, as their LCH scans are made.
-// Grey takes the lightness tools on its grey samples. CMYK and Lab go
-// through the LCH space as colour does (from the source on the set's
-// classic screens, from the first stage's LCH copy on its own), then CMYK
-// to the CMYK destination ('cms ' kind 10) and through it to the display
-// (kind 3), Lab from Lab to the display (kind 6).
+// Grey takes the classic curves, brightness and contrast (0x198), then the
+// lightness tools, on its grey samples. CMYK and Lab take contrast and
+// brightness on the scanner's colours (0x18) and go through the LCH space
+// as colour does (from the source on the set's classic screens, from the
+// first stage's LCH copy on its own), then CMYK to the CMYK destination
+// ('cms ' kind 10), its own set's curve or gamma there (0x180) and through
+// it to the display (kind 3), Lab its own set's curve or gamma on the Lab
+// image and from Lab to the display (kind 6).
 
 resource 'ssqL' (24626, "Thumbnail, LCH first stage, density range, grey") {
   long 2;
@@ -2363,9 +2453,10 @@ resource 'ssqL' (24626, "Thumbnail, LCH first stage, density range, grey") {
 }
 
 resource 'ssqL' (24642, "Thumbnail, LCH, density range, grey") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2378,9 +2469,10 @@ resource 'ssqL' (24754, "Thumbnail, LCH first stage, density range, grey, high-d
 }
 
 resource 'ssqL' (24770, "Thumbnail, LCH, density range, grey, high-depth preview") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2393,9 +2485,10 @@ resource 'ssqL' (24882, "Thumbnail, LCH first stage, curves, grey") {
 }
 
 resource 'ssqL' (24898, "Thumbnail, LCH, curves, grey") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2408,9 +2501,10 @@ resource 'ssqL' (25010, "Thumbnail, LCH first stage, curves, grey, high-depth pr
 }
 
 resource 'ssqL' (25026, "Thumbnail, LCH, curves, grey, high-depth preview") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2423,9 +2517,10 @@ resource 'ssqL' (25138, "Thumbnail, LCH first stage, filter, grey") {
 }
 
 resource 'ssqL' (25154, "Thumbnail, LCH, filter, grey") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2438,9 +2533,10 @@ resource 'ssqL' (25266, "Thumbnail, LCH first stage, filter, grey, high-depth pr
 }
 
 resource 'ssqL' (25282, "Thumbnail, LCH, filter, grey, high-depth preview") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2453,9 +2549,10 @@ resource 'ssqL' (25394, "Thumbnail, LCH first stage, white and black points, gre
 }
 
 resource 'ssqL' (25410, "Thumbnail, LCH, white and black points, grey") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2468,9 +2565,10 @@ resource 'ssqL' (25522, "Thumbnail, LCH first stage, white and black points, gre
 }
 
 resource 'ssqL' (25538, "Thumbnail, LCH, white and black points, grey, high-depth preview") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2483,9 +2581,10 @@ resource 'ssqL' (25650, "Thumbnail, LCH first stage, gradation, grey") {
 }
 
 resource 'ssqL' (25666, "Thumbnail, LCH, gradation, grey") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2498,9 +2597,10 @@ resource 'ssqL' (25778, "Thumbnail, LCH first stage, gradation, grey, high-depth
 }
 
 resource 'ssqL' (25794, "Thumbnail, LCH, gradation, grey, high-depth preview") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'nlgd'; long 0x80000002; long 0; ostype 'tgr2'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2513,9 +2613,10 @@ resource 'ssqL' (24629, "Thumbnail, LCH first stage, density range, CMYK") {
 }
 
 resource 'ssqL' (24645, "Thumbnail, LCH, density range, CMYK") {
-  long 15;
+  long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2526,6 +2627,7 @@ resource 'ssqL' (24645, "Thumbnail, LCH, density range, CMYK") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2538,9 +2640,10 @@ resource 'ssqL' (24757, "Thumbnail, LCH first stage, density range, CMYK, high-d
 }
 
 resource 'ssqL' (24773, "Thumbnail, LCH, density range, CMYK, high-depth preview") {
-  long 15;
+  long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2551,6 +2654,7 @@ resource 'ssqL' (24773, "Thumbnail, LCH, density range, CMYK, high-depth preview
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2563,9 +2667,10 @@ resource 'ssqL' (24885, "Thumbnail, LCH first stage, curves, CMYK") {
 }
 
 resource 'ssqL' (24901, "Thumbnail, LCH, curves, CMYK") {
-  long 15;
+  long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2576,6 +2681,7 @@ resource 'ssqL' (24901, "Thumbnail, LCH, curves, CMYK") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2588,9 +2694,10 @@ resource 'ssqL' (25013, "Thumbnail, LCH first stage, curves, CMYK, high-depth pr
 }
 
 resource 'ssqL' (25029, "Thumbnail, LCH, curves, CMYK, high-depth preview") {
-  long 15;
+  long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2601,6 +2708,7 @@ resource 'ssqL' (25029, "Thumbnail, LCH, curves, CMYK, high-depth preview") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2613,9 +2721,10 @@ resource 'ssqL' (25141, "Thumbnail, LCH first stage, filter, CMYK") {
 }
 
 resource 'ssqL' (25157, "Thumbnail, LCH, filter, CMYK") {
-  long 15;
+  long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2626,6 +2735,7 @@ resource 'ssqL' (25157, "Thumbnail, LCH, filter, CMYK") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2638,9 +2748,10 @@ resource 'ssqL' (25269, "Thumbnail, LCH first stage, filter, CMYK, high-depth pr
 }
 
 resource 'ssqL' (25285, "Thumbnail, LCH, filter, CMYK, high-depth preview") {
-  long 15;
+  long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2651,21 +2762,23 @@ resource 'ssqL' (25285, "Thumbnail, LCH, filter, CMYK, high-depth preview") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (25397, "Thumbnail, LCH first stage, white and black points, CMYK") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (25413, "Thumbnail, LCH, white and black points, CMYK") {
-  long 13;
+  long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2676,21 +2789,23 @@ resource 'ssqL' (25413, "Thumbnail, LCH, white and black points, CMYK") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (25525, "Thumbnail, LCH first stage, white and black points, CMYK, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (25541, "Thumbnail, LCH, white and black points, CMYK, high-depth preview") {
-  long 13;
+  long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2701,21 +2816,23 @@ resource 'ssqL' (25541, "Thumbnail, LCH, white and black points, CMYK, high-dept
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (25653, "Thumbnail, LCH first stage, gradation, CMYK") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (25669, "Thumbnail, LCH, gradation, CMYK") {
-  long 13;
+  long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2726,21 +2843,23 @@ resource 'ssqL' (25669, "Thumbnail, LCH, gradation, CMYK") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (25781, "Thumbnail, LCH first stage, gradation, CMYK, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (25797, "Thumbnail, LCH, gradation, CMYK, high-depth preview") {
-  long 13;
+  long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2751,21 +2870,23 @@ resource 'ssqL' (25797, "Thumbnail, LCH, gradation, CMYK, high-depth preview") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (25909, "Thumbnail, LCH first stage, colour cast, CMYK") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (25925, "Thumbnail, LCH, colour cast, CMYK") {
-  long 13;
+  long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2776,21 +2897,23 @@ resource 'ssqL' (25925, "Thumbnail, LCH, colour cast, CMYK") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (26037, "Thumbnail, LCH first stage, colour cast, CMYK, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (26053, "Thumbnail, LCH, colour cast, CMYK, high-depth preview") {
-  long 13;
+  long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2801,21 +2924,23 @@ resource 'ssqL' (26053, "Thumbnail, LCH, colour cast, CMYK, high-depth preview")
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (26165, "Thumbnail, LCH first stage, saturation, CMYK") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (26181, "Thumbnail, LCH, saturation, CMYK") {
-  long 13;
+  long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2826,21 +2951,23 @@ resource 'ssqL' (26181, "Thumbnail, LCH, saturation, CMYK") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (26293, "Thumbnail, LCH first stage, saturation, CMYK, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (26309, "Thumbnail, LCH, saturation, CMYK, high-depth preview") {
-  long 13;
+  long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2851,21 +2978,23 @@ resource 'ssqL' (26309, "Thumbnail, LCH, saturation, CMYK, high-depth preview") 
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (26421, "Thumbnail, LCH first stage, selective colour, CMYK") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (26437, "Thumbnail, LCH, selective colour, CMYK") {
-  long 13;
+  long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2876,21 +3005,23 @@ resource 'ssqL' (26437, "Thumbnail, LCH, selective colour, CMYK") {
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (26549, "Thumbnail, LCH first stage, selective colour, CMYK, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (26565, "Thumbnail, LCH, selective colour, CMYK, high-depth preview") {
-  long 13;
+  long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2901,6 +3032,7 @@ resource 'ssqL' (26565, "Thumbnail, LCH, selective colour, CMYK, high-depth prev
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'cms '; long 0x8000000A; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'cms '; long 0x80000003; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2913,9 +3045,10 @@ resource 'ssqL' (24630, "Thumbnail, LCH first stage, density range, Lab") {
 }
 
 resource 'ssqL' (24646, "Thumbnail, LCH, density range, Lab") {
-  long 14;
+  long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2925,6 +3058,7 @@ resource 'ssqL' (24646, "Thumbnail, LCH, density range, Lab") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2937,9 +3071,10 @@ resource 'ssqL' (24758, "Thumbnail, LCH first stage, density range, Lab, high-de
 }
 
 resource 'ssqL' (24774, "Thumbnail, LCH, density range, Lab, high-depth preview") {
-  long 14;
+  long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2949,6 +3084,7 @@ resource 'ssqL' (24774, "Thumbnail, LCH, density range, Lab, high-depth preview"
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2961,9 +3097,10 @@ resource 'ssqL' (24886, "Thumbnail, LCH first stage, curves, Lab") {
 }
 
 resource 'ssqL' (24902, "Thumbnail, LCH, curves, Lab") {
-  long 14;
+  long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2973,6 +3110,7 @@ resource 'ssqL' (24902, "Thumbnail, LCH, curves, Lab") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -2985,9 +3123,10 @@ resource 'ssqL' (25014, "Thumbnail, LCH first stage, curves, Lab, high-depth pre
 }
 
 resource 'ssqL' (25030, "Thumbnail, LCH, curves, Lab, high-depth preview") {
-  long 14;
+  long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -2997,6 +3136,7 @@ resource 'ssqL' (25030, "Thumbnail, LCH, curves, Lab, high-depth preview") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -3009,9 +3149,10 @@ resource 'ssqL' (25142, "Thumbnail, LCH first stage, filter, Lab") {
 }
 
 resource 'ssqL' (25158, "Thumbnail, LCH, filter, Lab") {
-  long 14;
+  long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3021,6 +3162,7 @@ resource 'ssqL' (25158, "Thumbnail, LCH, filter, Lab") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
@@ -3033,9 +3175,10 @@ resource 'ssqL' (25270, "Thumbnail, LCH first stage, filter, Lab, high-depth pre
 }
 
 resource 'ssqL' (25286, "Thumbnail, LCH, filter, Lab, high-depth preview") {
-  long 14;
+  long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3045,21 +3188,23 @@ resource 'ssqL' (25286, "Thumbnail, LCH, filter, Lab, high-depth preview") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (25398, "Thumbnail, LCH first stage, white and black points, Lab") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (25414, "Thumbnail, LCH, white and black points, Lab") {
-  long 12;
+  long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3069,21 +3214,23 @@ resource 'ssqL' (25414, "Thumbnail, LCH, white and black points, Lab") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (25526, "Thumbnail, LCH first stage, white and black points, Lab, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (25542, "Thumbnail, LCH, white and black points, Lab, high-depth preview") {
-  long 12;
+  long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3093,21 +3240,23 @@ resource 'ssqL' (25542, "Thumbnail, LCH, white and black points, Lab, high-depth
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (25654, "Thumbnail, LCH first stage, gradation, Lab") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (25670, "Thumbnail, LCH, gradation, Lab") {
-  long 12;
+  long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3117,21 +3266,23 @@ resource 'ssqL' (25670, "Thumbnail, LCH, gradation, Lab") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (25782, "Thumbnail, LCH first stage, gradation, Lab, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (25798, "Thumbnail, LCH, gradation, Lab, high-depth preview") {
-  long 12;
+  long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3141,21 +3292,23 @@ resource 'ssqL' (25798, "Thumbnail, LCH, gradation, Lab, high-depth preview") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (25910, "Thumbnail, LCH first stage, colour cast, Lab") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (25926, "Thumbnail, LCH, colour cast, Lab") {
-  long 12;
+  long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3165,21 +3318,23 @@ resource 'ssqL' (25926, "Thumbnail, LCH, colour cast, Lab") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (26038, "Thumbnail, LCH first stage, colour cast, Lab, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (26054, "Thumbnail, LCH, colour cast, Lab, high-depth preview") {
-  long 12;
+  long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3189,21 +3344,23 @@ resource 'ssqL' (26054, "Thumbnail, LCH, colour cast, Lab, high-depth preview") 
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (26166, "Thumbnail, LCH first stage, saturation, Lab") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (26182, "Thumbnail, LCH, saturation, Lab") {
-  long 12;
+  long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3213,21 +3370,23 @@ resource 'ssqL' (26182, "Thumbnail, LCH, saturation, Lab") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (26294, "Thumbnail, LCH first stage, saturation, Lab, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (26310, "Thumbnail, LCH, saturation, Lab, high-depth preview") {
-  long 12;
+  long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3237,21 +3396,23 @@ resource 'ssqL' (26310, "Thumbnail, LCH, saturation, Lab, high-depth preview") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (26422, "Thumbnail, LCH first stage, selective colour, Lab") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (26438, "Thumbnail, LCH, selective colour, Lab") {
-  long 12;
+  long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3261,21 +3422,23 @@ resource 'ssqL' (26438, "Thumbnail, LCH, selective colour, Lab") {
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqL' (26550, "Thumbnail, LCH first stage, selective colour, Lab, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
 resource 'ssqL' (26566, "Thumbnail, LCH, selective colour, Lab, high-depth preview") {
-  long 12;
+  long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'nlcc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
@@ -3285,6 +3448,7 @@ resource 'ssqL' (26566, "Thumbnail, LCH, selective colour, Lab, high-depth previ
   ostype 'lsat'; long 0x80000004; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lslc'; long 0x80000000; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000002; long 0; ostype 'tlc2'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'cms '; long 0x80000006; long 0; ostype 'tlab'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'trgb'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;

@@ -99,6 +99,8 @@ SizePair MLibRotate::WrenlyGetValidDepth(SInt16 depth, SInt16 format) {
       return format == 0 || format == 1 ? SizePair{48, 1} : SizePair{0, 0};
     case 32:
       return format == 0 || format == 1 ? SizePair{32, 1} : SizePair{0, 0};
+    case 64:  // four 16-bit samples (deep CMYK): quarter and half turns only
+      return format == 0 || format == 1 ? SizePair{64, 1} : SizePair{0, 0};
     default:
       return {0, 0};
   }

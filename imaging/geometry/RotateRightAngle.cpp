@@ -108,7 +108,8 @@ struct RightAngleRoute {
    Copy180<bytes, planes>},
 
 // Y2X01P1Copy .. Do1848P1Rotate.
-const RightAngleRoute kRightAngleRoutes[] = {PIXELMILL_ROTATE_LAYOUTS(PIXELMILL_RIGHT_ANGLE_ROW)};
+const RightAngleRoute kRightAngleRoutes[] = {PIXELMILL_ROTATE_LAYOUTS(PIXELMILL_RIGHT_ANGLE_ROW)
+                                                 PIXELMILL_RIGHT_ANGLE_ROW(64, 1, 8)};
 #undef PIXELMILL_RIGHT_ANGLE_ROW
 
 using RouteCopy = MLibRotate::BlockCopy RightAngleRoute::*;

@@ -14,7 +14,7 @@
 
 namespace rotatetest {
 
-// A test image: `planes` planes of `bits` per pixel (1, 8, 16, 24, 32, 48).
+// A test image: `planes` planes of `bits` per pixel (1, 8, 16, 24, 32, 48, 64).
 struct Image {
   SInt16 depth = 8, format = 0;
   int bits = 8, planes = 1;

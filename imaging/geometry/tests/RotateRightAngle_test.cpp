@@ -19,11 +19,19 @@ Image BruteForce(const Image& src, int angle) {
   return out;
 }
 
+// The common layouts and 16-bit CMYK, which only the quarter and half turns
+// take.
+std::vector<LayoutCase> RightAngleLayouts() {
+  std::vector<LayoutCase> layouts(std::begin(kLayouts), std::end(kLayouts));
+  layouts.push_back({"Cmyk64", 64, 0, 64, 1});
+  return layouts;
+}
+
 // Every angle in both walk orders, with budgets and block requests that
 // make many blocks: the result is the brute-force rotation, every
 // destination pixel lies in exactly one block, and blockCount is the walk.
 TEST(RightAngles, MatchBruteForceAndCoverOnce) {
-  for (const LayoutCase& layout : kLayouts) {
+  for (const LayoutCase& layout : RightAngleLayouts()) {
     SCOPED_TRACE(layout.name);
     const Image src = Make(layout, 29, 21, 7);
     const SInt32 row = SInt32((SInt64(src.bits) * src.planes * 29 + 7) / 8);
@@ -51,7 +59,7 @@ TEST(RightAngles, MatchBruteForceAndCoverOnce) {
 
 // Four quarter turns, two half turns, and 90 then 270, give the identity.
 TEST(RightAngles, TurnsComposeToIdentity) {
-  for (const LayoutCase& layout : kLayouts) {
+  for (const LayoutCase& layout : RightAngleLayouts()) {
     SCOPED_TRACE(layout.name);
     const Image src = Make(layout, 13, 8, 3);
     auto turn = [](const Image& img, SInt16 angle) {

@@ -389,21 +389,26 @@ TEST_F(AcquireSimulatedTest, SixteenBitGreyTakesTheToneOnEverySample) {
 // A grey job with a screen ruling: the descreen module after the scan
 // module has the scanner read at the descreen engine's resolution, and the
 // engine blurs and resamples every strip back to the job's size.
+// The LCH tool set's grey scan (exact on the page at rest) descreens alike.
 TEST_F(AcquireSimulatedTest, DescreeningKeepsTheJobSizeAndChangesThePage) {
   constexpr SInt32 kWidth = 11, kHeight = 7;
   testsupport::InstallFilter(root_, "Others", "RODErid");
   SimJobs() = {SimJob{2, kWidth, kHeight, 1, [](UISB* s) { s->setS16(uisb::kDescreen, 133); }}};
   host_.rec.setS32(kMaxDataSize, 8000000);
-  ASSERT_EQ(0, host_.Call(kSelPrepare));
-  ASSERT_EQ(0, host_.Call(kSelStart));
-  EXPECT_EQ(kWidth, host_.rec.s32(kWidth32));
-  EXPECT_EQ(kHeight, host_.rec.s32(kHeight32));
-  SInt16 last = 0;
-  const std::vector<UInt8> image = Image(kWidth, &last);
-  EXPECT_EQ(0, last);
-  EXPECT_EQ(std::size_t(kWidth * kHeight), image.size());
-  EXPECT_NE(simscanner::TestPage(kWidth, kHeight, 1, 8), image);
-  ASSERT_EQ(0, host_.Call(kSelFinish));
+  for (SInt16 tools : {0, 1}) {
+    SCOPED_TRACE(tools ? "LCH tools" : "native tools");
+    ColourTools() = tools;
+    ASSERT_EQ(0, host_.Call(kSelPrepare));
+    ASSERT_EQ(0, host_.Call(kSelStart));
+    EXPECT_EQ(kWidth, host_.rec.s32(kWidth32));
+    EXPECT_EQ(kHeight, host_.rec.s32(kHeight32));
+    SInt16 last = 0;
+    const std::vector<UInt8> image = Image(kWidth, &last);
+    EXPECT_EQ(0, last);
+    EXPECT_EQ(std::size_t(kWidth * kHeight), image.size());
+    EXPECT_NE(simscanner::TestPage(kWidth, kHeight, 1, 8), image);
+    ASSERT_EQ(0, host_.Call(kSelFinish));
+  }
 }
 
 // ---- Each kind of image as its final-scan table makes it -----------------------
@@ -652,6 +657,12 @@ std::vector<UInt8> TurnedColourPage(const Profiles&) { return Turned(Page(3), 3)
 // The threshold works pixel by pixel, so turning the bits is thresholding
 // the turned page.
 std::vector<UInt8> TurnedLineArtPage(const Profiles&) { return Thresholded(Turned(Page(1), 1), kPageHeight, kPageWidth); }
+// Through the LCH tools every step before the turn works pixel by pixel.
+void LightnessGammaQuarterTurn(UISB* s) {
+  LightnessGamma(s);
+  QuarterTurn(s);
+}
+std::vector<UInt8> TurnedLightnessGammaPage(const Profiles& p) { return Turned(LightnessGammaPage(p), 3); }
 
 // The unsharp mask's own parameters: amount 180 %, radius 1.5 pixels,
 // threshold 0, big-endian.
@@ -797,7 +808,53 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"LineArtThroughTheLchTools", 0, 0, 1, LineArtLevel, 0, 1, (kPageWidth + 7) / 8, ThresholdedPage},
         KindCase{"LchColour", 3, 0, 1, LightnessGamma, 3, 3, 3 * kPageWidth, LightnessGammaPage},
         KindCase{"LchColourTone", 3, 0, 1, ToneAndLightnessGamma, 3, 3, 3 * kPageWidth, TonedLightnessGammaPage},
-        KindCase{"LchGreyTone", 2, 0, 1, Tone, 1, 1, kPageWidth, TonedGreyPage}),
+        KindCase{"LchGreyTone", 2, 0, 1, Tone, 1, 1, kPageWidth, TonedGreyPage},
+        KindCase{"LchColourQuarterTurn", 3, 0, 1, LightnessGammaQuarterTurn, 3, 3, 3 * kPageHeight,
+                 TurnedLightnessGammaPage, kPageHeight, kPageWidth},
+        KindCase{"LchLineArtQuarterTurn", 0, 0, 1, LineArtQuarterTurn, 0, 1, (kPageHeight + 7) / 8, TurnedLineArtPage,
+                 kPageHeight, kPageWidth}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every other kind of job turns too, on the LCH tool set and (for 16-bit
+// CMYK, four 16-bit samples a pixel) on the native one: the host is told
+// the turned size and gets a row for every column of the page. The deep
+// colour jobs of the LCH set read the 16-bit Lab-to-LCH table from the
+// maker's "LCH Resources" file.
+struct TurnCase {
+  const char* name;
+  SInt16 type, bits, planes, colourTools;
+};
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
+class TurnTest : public AcquireSimulatedTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TurnTest, TheHostIsToldAndGivenTheTurnedImage) {
+  const TurnCase& c = GetParam();
+  const std::string file = root_.Join("Local/Library/Application Support/Korvessa/Settings/") + kLchResourcesName;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  ASSERT_TRUE(colourdata::WriteFile(file, colourdata::LchResourcesImage()));
+  SimJobs() = {SimJob{c.type, kPageWidth, kPageHeight, 1, QuarterTurn, c.bits}};
+  ColourTools() = c.colourTools;
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  EXPECT_EQ(kPageHeight, host_.rec.s32(kWidth32));
+  EXPECT_EQ(kPageWidth, host_.rec.s32(kHeight32));
+  EXPECT_EQ(c.planes, host_.rec.s16(kPlanes));
+  SInt16 last = 0;
+  const std::vector<UInt8> image = Image(1, &last);
+  EXPECT_EQ(0, last);
+  EXPECT_EQ(std::size_t(kPageWidth), image.size()) << "rows delivered";
+  ASSERT_EQ(0, host_.Call(kSelFinish));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TurnTest,
+    ::testing::Values(TurnCase{"LchHalftone", 1, 8, 1, 1}, TurnCase{"LchGrey", 2, 8, 1, 1},
+                      TurnCase{"LchGrey16", 2, 16, 1, 1}, TurnCase{"LchIndexed", 4, 8, 1, 1},
+                      TurnCase{"LchCMYK", 5, 8, 4, 1}, TurnCase{"LchCMYK16", 5, 16, 4, 1},
+                      TurnCase{"LchLab", 6, 8, 3, 1}, TurnCase{"LchLab16", 6, 16, 3, 1},
+                      TurnCase{"CMYK16", 5, 16, 4, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chart's top left corner (an inch across, 0.8 inch down) scanned grey

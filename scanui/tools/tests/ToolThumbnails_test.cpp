@@ -287,8 +287,7 @@ struct KindCase {
 // Every thumbnail pixel of a grey job is the grey of the job's area; line
 // art shows it black below the threshold and white above, halftone in
 // black and white dots of the area's mean; CMYK jobs show
-// the area's colours through the CMYK destination, Lab jobs as colour jobs
-// are shown. An edit lightens the after-thumbnail alone.
+// the area's colours through the CMYK destination, Lab jobs through Lab. An edit lightens the after-thumbnail alone.
 TEST_F(ToolThumbnailsChartTest, EveryKindOfJobShowsTheChartAndFollowsAnEdit) {
   WithChart(3);
   const KindCase cases[] = {{2, 4, "grey"}, {2, 3, nullptr}, {0, 4, "line_art"}, {1, 4, "halftone"},
@@ -320,10 +319,9 @@ TEST_F(ToolThumbnailsChartTest, EveryKindOfJobShowsTheChartAndFollowsAnEdit) {
           ASSERT_TRUE(before[3 * i] == before[3 * i + 2] && (before[3 * i] == 0 || before[3 * i] == 255)) << i;
         EXPECT_NEAR(double(Sum(before)) / 3, double(Sum(grey)), 0.05 * double(Sum(grey)));
         break;
-      case 6: EXPECT_EQ(source, before); break;
       default: {
-        // Through the CMYK destination to the display: near the preview's
-        // colours, the wedge's greys too.
+        // Through the CMYK destination or Lab to the display: near the
+        // preview's colours, the wedge's greys too.
         double off = 0;
         for (size_t i = 0; i < source.size(); ++i) off += std::abs(int(before[i]) - int(source[i]));
         EXPECT_LT(off / double(source.size()), 16.0);
@@ -378,6 +376,71 @@ TEST_F(ToolThumbnailsChartTest, OtherKindsOfJobOnTheLCHToolSetFollowTheGradation
     ASSERT_EQ(1, OpenDialog(3, 1));  // curves
     EXPECT_EQ(before, Pixels(10));
     Click(2);
+  }
+}
+
+// The thumbnails take the tone where the job's scan takes it. CMYK and Lab
+// jobs apply their own set's curves after the transform and ignore the RGB
+// set's white and black points (which the automatic points also write); on
+// the LCH tool set the classic brightness reaches every kind of job, on the
+// set's own screens and its classic ones alike, and the RGB set's points
+// (whose place the LCH white and black points take) stay out.
+void CMYKCyanGamma(UISB* s) {
+  s->setS16(uisb::kCurveMethod, 0);
+  s->set16(uisb::kCMYKGamma + 2, 150);
+}
+void LabLightnessGamma(UISB* s) {
+  s->setS16(uisb::kCurveMethod, 0);
+  s->set16(uisb::kLabGamma, 70);
+}
+void RGBSetPoints(UISB* s) {
+  s->set16(uisb::kShadow, 9000);
+  s->set16(uisb::kHighlight, 52428);
+}
+void Brighter(UISB* s) { s->setS16(uisb::kBrightness, 40); }
+
+struct ToneCase {
+  const char* name;
+  SInt16 imageType, tool, toolSet;
+  void (*edit)(UISB*);
+  bool shows;
+};
+
+TEST_F(ToolThumbnailsChartTest, TheToneActsWhereTheScanTakesIt) {
+  WithChart(3);
+  const ToneCase cases[] = {
+      {"CMYK, its own curves", 5, 4, 0, CMYKCyanGamma, true},
+      {"CMYK, the RGB set's points", 5, 4, 0, RGBSetPoints, false},
+      {"Lab, its own curves", 6, 4, 0, LabLightnessGamma, true},
+      {"Lab, the RGB set's points", 6, 4, 0, RGBSetPoints, false},
+      {"LCH colour, brightness on the gradation screen", 3, 4, 1, Brighter, true},
+      {"LCH colour, brightness on the curves screen", 3, 3, 1, Brighter, true},
+      {"LCH colour, the RGB set's points", 3, 4, 1, RGBSetPoints, false},
+      {"LCH grey, brightness", 2, 4, 1, Brighter, true},
+      {"LCH CMYK, brightness", 5, 4, 1, Brighter, true},
+      {"LCH CMYK, its own curves", 5, 4, 1, CMYKCyanGamma, true},
+      {"LCH Lab, its own curves", 6, 3, 1, LabLightnessGamma, true},
+  };
+  for (const ToneCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Job()->setS16(uisb::kImageType, c.imageType);
+    ASSERT_EQ(1, OpenDialog(c.tool, c.toolSet));
+    const std::vector<UInt8> atRest = Pixels(10);
+    ASSERT_FALSE(atRest.empty());
+    Click(2);
+    // The fields the edits touch, put back after the case.
+    const std::size_t fields[] = {uisb::kCurveMethod, uisb::kCMYKGamma + 2, uisb::kLabGamma,
+                                  uisb::kShadow,      uisb::kHighlight,     uisb::kBrightness};
+    std::vector<UInt16> saved;
+    for (std::size_t at : fields) saved.push_back(Job()->u16(at));
+    c.edit(Job());
+    ASSERT_EQ(1, OpenDialog(c.tool, c.toolSet));
+    const std::vector<UInt8> edited = Pixels(10);
+    if (c.shows) EXPECT_NE(atRest, edited);
+    else EXPECT_EQ(atRest, edited);
+    if (c.imageType == 5 && c.toolSet == 0 && c.shows) Save("tool_dialog_thumbnails_chart_cmyk_cyan_gamma");
+    Click(2);
+    for (std::size_t i = 0; i < saved.size(); ++i) Job()->set16(fields[i], saved[i]);
   }
 }
 
