@@ -216,8 +216,10 @@ TEST_F(PreviewTagsTest, ASamplerClickTagsThePixelUnderIt) {
   prefs_.setS16(uipb::kPreviewTool, 0);
   Rect area{};
   GetDisplayArea(&area);
-  const Point spots[2] = {{SInt16(area.top + 60), SInt16(area.left + 60)},
-                          {SInt16(area.top + 120), SInt16(area.left + 200)}};
+  // A tag's window opens at its click, reaching right and down: the second
+  // spot lies above and left of the first, clear of that window.
+  const Point spots[2] = {{SInt16(area.top + 120), SInt16(area.left + 200)},
+                          {SInt16(area.top + 30), SInt16(area.left + 30)}};
   for (int k = 0; k < 2; ++k) {
     Click(spots[k]);
     ASSERT_EQ(k + 1, T3_TAGW_NumTagWindows(List())) << "click " << k;
