@@ -290,6 +290,10 @@ void BringToFront(WindowRef window) {
   if (!IsWindow(window)) return;
   Link(window, window->group, kFirstWindowOfClass);
   RecalcVisibility();
+  // The activation stays with the front document window, as when the active
+  // one is sent behind or hidden: a window brought in front of the active
+  // one takes it over.
+  if (ActiveWindow() && window->visible && FrontNonFloatingWindow() == window) SetActive(window);
 }
 
 void SelectWindow(WindowRef window) {
