@@ -2,6 +2,8 @@
 #include "ControlDrawing.h"
 #include "ControlKinds.h"
 
+#include <algorithm>
+
 using namespace controlsdraw;
 
 namespace {
@@ -11,8 +13,8 @@ constexpr SInt16 kArrowBox = 16;  // the triangle's place at the right
 class PopupButton : public ControlDefinition {
  public:
   // NewControl's minimum is the menu ID and its maximum the title width.
-  explicit PopupButton(ControlRef c) : titleWidth_(SInt16(c->maximum)) {
-    menu_ = LoadControlMenu(MenuID(c->minimum));
+  explicit PopupButton(ControlRef c) : titleWidth_(SInt16(c->maximum)), menuID_(MenuID(c->minimum)) {
+    menu_ = LoadControlMenu(menuID_);
     TakeRangeFromMenu(c);
     c->value = c->maximum > 0 ? 1 : 0;
   }
@@ -22,7 +24,7 @@ class PopupButton : public ControlDefinition {
   }
 
   ControlPartCode Track(ControlRef c, Point start, ControlPartCode part, ControlActionUPP action) override {
-    MenuRef menu = LiveMenu(menu_);
+    MenuRef menu = Menu(c);
     if (!menu) return kControlNoPart;
     for (MenuItemIndex i = 1; i <= CountMenuItems(menu); ++i) CheckMenuItem(menu, i, i == c->value);
     c->hilite = part;
@@ -50,7 +52,7 @@ class PopupButton : public ControlDefinition {
     text.left = SInt16(text.left + kTextInset);
     text.right = arrow.left = SInt16(box.right - kArrowBox);
     Str255 itemText{0};
-    GetMenuItemText(LiveMenu(menu_), MenuItemIndex(c->value), itemText);
+    GetMenuItemText(Menu(c), MenuItemIndex(c->value), itemText);
     RGBForeColor(&style.fore);
     DrawTextLine(std::string(reinterpret_cast<const char*>(itemText + 1), itemText[0]), text, teFlushLeft);
     RGBForeColor(&frame);
@@ -60,6 +62,7 @@ class PopupButton : public ControlDefinition {
   OSErr SetData(ControlRef c, ControlPartCode, ResType tag, Size size, const void* data) override {
     if (tag != kControlPopupButtonMenuHandleTag) return errDataNotSupported;
     if (OSErr err = ReadInData(size, data, &menu_)) return err;
+    menuID_ = GetMenuID(menu_);
     TakeRangeFromMenu(c);
     SetValuePinned(c, c->value);
     Draw1Control(c);
@@ -68,10 +71,21 @@ class PopupButton : public ControlDefinition {
 
   OSErr GetData(ControlRef c, ControlPartCode, ResType tag, Size bufferSize, void* buffer, Size* actualSize) override {
     if (tag != kControlPopupButtonMenuHandleTag) return errDataNotSupported;
-    return WriteOutData(LiveMenu(menu_), bufferSize, buffer, actualSize);
+    return WriteOutData(Menu(c), bufferSize, buffer, actualSize);
   }
 
  private:
+  // The menu, or once it is disposed the menu installed under its ID in its
+  // place (a menu rebuilt by its owner), whose items set the maximum.
+  MenuRef Menu(ControlRef c) {
+    if (LiveMenu(menu_) && GetMenuID(menu_) == menuID_) return menu_;
+    menu_ = menuID_ != 0 ? GetMenuHandle(menuID_) : nullptr;
+    // The owner's minimum stands (0 may mean "no item").
+    c->maximum = CountMenuItems(menu_);
+    c->value = std::min(c->value, c->maximum);
+    return menu_;
+  }
+
   void TakeRangeFromMenu(ControlRef c) {
     SInt32 count = CountMenuItems(LiveMenu(menu_));
     c->minimum = count > 0 ? 1 : 0;
@@ -85,6 +99,7 @@ class PopupButton : public ControlDefinition {
   }
 
   SInt16 titleWidth_;
+  MenuID menuID_;
   MenuRef menu_ = nullptr;
 };
 

@@ -55,12 +55,36 @@ Rect MenuBounds(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
 constexpr RGBColor kMenuBack{0xFCFC, 0xFCFC, 0xFCFC};
 constexpr RGBColor kMenuBorder{0xA8A8, 0xA8A8, 0xA8A8};
 
-// An item's text, from the menu's margin, centred in the row's height.
-void DrawItemText(const Rect* row, SInt16, Boolean, void* text) {
+struct ItemLook {
+  ConstStringPtr text;
+  CharParameter mark;
+};
+
+// The check mark in the margin before the text, drawn as a tick in the
+// text's colour (the font has no glyph for the control character).
+void DrawCheckMark(const Rect& row) {
+  RGBColor ink;
+  GetForeColor(&ink);
+  const double left = 4, size = 9, top = row.top + (double(kTBMenuItemHeight) - size) / 2;
+  TBDrawSmoothLine(left + 1, top + size * 0.55, left + size * 0.4, top + size - 1, 1.6, &ink);
+  TBDrawSmoothLine(left + size * 0.4, top + size - 1, left + size, top + 1, 1.6, &ink);
+}
+
+// An item's mark in the margin and its text from the margin, centred in the
+// row's height. A printable mark is drawn as its character.
+void DrawItemText(const Rect* row, SInt16, Boolean, void* look) {
+  const ItemLook& item = *static_cast<const ItemLook*>(look);
   FontInfo info;
   GetFontInfo(&info);
-  MoveTo(kTBMenuMargins / 2, SInt16(row->top + (kTBMenuItemHeight - info.ascent - info.descent) / 2 + info.ascent));
-  DrawString(static_cast<ConstStringPtr>(text));
+  const SInt16 baseline = SInt16(row->top + (kTBMenuItemHeight - info.ascent - info.descent) / 2 + info.ascent);
+  if (item.mark == checkMark) {
+    DrawCheckMark(*row);
+  } else if (item.mark >= 0x20) {
+    MoveTo(4, baseline);
+    DrawChar(item.mark);
+  }
+  MoveTo(kTBMenuMargins / 2, baseline);
+  DrawString(item.text);
 }
 
 // A separator: a thin line across the row's middle.
@@ -121,9 +145,11 @@ class MenuView {
       }
       Str255 text;
       GetMenuItemText(menu_, i, text);
+      ItemLook look{text, noMark};
+      GetItemMark(menu_, i, &look.mark);
       DrawThemeMenuItem(&all, &row, all.top, all.bottom,
                         !enabled ? kThemeMenuDisabled : i == selected ? kThemeMenuSelected : kThemeMenuActive,
-                        kThemeMenuItemPlain, DrawItemText, text);
+                        kThemeMenuItemPlain, DrawItemText, &look);
     }
     SetPort(saved);
   }

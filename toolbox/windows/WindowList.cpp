@@ -293,6 +293,13 @@ void BringToFront(WindowRef window) {
   if (!IsWindow(window)) return;
   Link(window, window->group, kFirstWindowOfClass);
   RecalcVisibility();
+  // A window brought in front of the active one in its group takes over the
+  // activation, as the one behind takes it when the active one is sent
+  // behind or hidden. Windows of other groups (layers in front) leave it.
+  WindowRef active = ActiveWindow();
+  if (active && active != window && active->group == window->group && window->visible &&
+      !IsFloatingClass(window->windowClass))
+    SetActive(window);
 }
 
 void SelectWindow(WindowRef window) {

@@ -35,7 +35,7 @@ namespace {
 using namespace wmtest;
 
 constexpr double kHandRest = 0.05;  // the hand's pause between movements
-constexpr MenuID kScannerMenu = 16135, kMaterialMenu = 128;
+constexpr MenuID kScannerMenu = 16135, kMaterialMenu = 128, kImageTypeMenuID = 16131;
 
 Point MiddleOfRect(const Rect& r) { return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}; }
 
@@ -184,14 +184,6 @@ class MenuChangesTest : public WindowTest {
     ChooseFromButton(gPreviewWindow->materialButton, 3, picture);
     ForgetIdleActions();
   }
-  // The negative scan-settings window keeps the activation from the main
-  // windows once it is up (a click on the preview does not take it back):
-  // it is put away so that the preview can be worked on again.
-  void PutNegativeWindowAway() {
-    ASSERT_NE(nullptr, gNegScanSettingWindow);
-    gNegScanSettingWindow->HideUI();
-    ActivatePreview();
-  }
   // A click on the preview's status line, which only brings it to the front.
   void ActivatePreview() {
     Rect status{};
@@ -296,7 +288,7 @@ TEST_F(MenuChangesTest, NegativeFilmFromTheMaterialButtonChangesTheMaterial) {
   EXPECT_EQ(1, gPWZoomLevel) << "an accepted change starts at full size";
   EXPECT_EQ(1, PRVM_IsPreviewUpdateEnable());
   SaveScreen("preview_windows_after_negative_film");
-  PutNegativeWindowAway();
+  ActivatePreview();
 
   LaterWhenReminded();
   ChooseFromButton(gPreviewWindow->materialButton, 1);
@@ -380,7 +372,7 @@ TEST_F(MenuChangesTest, AnOverviewOfNegativeFilmOffersTheFilmTypeOnTheNextIdleTi
   ShowWindows();
   ChooseNegativeFilm();
   ASSERT_EQ(kMaterialNegative, Pref(uipb::kMaterial));
-  PutNegativeWindowAway();
+  ActivatePreview();
   Handle job = nullptr;
   ASSERT_EQ(1, SJDBGetUISB(SJDBGetCur(), nullptr, &job));
   reinterpret_cast<UISB*>(*job)->setS16(uisb::kNegFilmType, -1);
@@ -407,6 +399,53 @@ TEST_F(MenuChangesTest, AnOverviewOfNegativeFilmOffersTheFilmTypeOnTheNextIdleTi
   ForgetIdleActions();
   EXPECT_EQ(0, gFilmTypeSelectPopup);
   EXPECT_TRUE(offered);
+}
+
+
+// With the negative scan-settings window up and active, a click on the
+// preview brings the preview to the front and gives it the activation, and
+// a click on the settings window takes it back.
+TEST_F(MenuChangesTest, AClickOnThePreviewTakesTheActivationFromTheNegativeWindow) {
+  ShowWindows();
+  ChooseNegativeFilm();
+  ASSERT_NE(nullptr, gNegScanSettingWindow);
+  WindowRef negative = gNegScanSettingWindow->window();
+  ASSERT_TRUE(IsWindowVisible(negative));
+  ASSERT_TRUE(IsWindowActive(negative));
+  for (int click = 1; click <= 2; ++click) {
+    SCOPED_TRACE(click);
+    ActivatePreview();
+    EXPECT_EQ(Preview(), FrontNonFloatingWindow());
+    EXPECT_TRUE(IsWindowActive(Preview()));
+    EXPECT_TRUE(IsWindowHilited(Preview()));
+    EXPECT_FALSE(IsWindowHilited(negative));
+  }
+  SaveScreen("preview_activated_over_negative_window");
+  Rect content{};
+  GetWindowBounds(negative, kWindowContentRgn, &content);
+  TBUITestClick(negative, Point{SInt16(content.bottom - content.top - 4), 4});
+  TBUITestRunQueuedEvents();
+  EXPECT_TRUE(IsWindowActive(negative));
+  EXPECT_FALSE(IsWindowHilited(Preview()));
+}
+
+
+// The settings window's type pop-up shows the job's type before and after
+// a material change, which rebuilds the type menu under the same ID.
+TEST_F(MenuChangesTest, TheTypePopUpKeepsShowingTheJobsTypeAfterAMaterialChange) {
+  ShowWindows();
+  const auto shown = [] {
+    ControlRef popup = gSettingWindow->imageTypeMenu;
+    MenuRef menu = nullptr;
+    GetControlData(popup, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr);
+    EXPECT_EQ(GetMenuHandle(kImageTypeMenuID), menu);
+    return menu ? ScannerMenuText(menu, MenuItemIndex(GetControlValue(popup))) : std::string();
+  };
+  const std::string before = shown();
+  ASSERT_FALSE(before.empty());
+  ChooseNegativeFilm();
+  EXPECT_EQ(before, shown());
+  SaveScreen("preview_windows_type_after_negative_film");
 }
 
 }  // namespace

@@ -316,6 +316,41 @@ TEST(PopUpMenuLook, TheMenuIsDrawnAsItOpensWithSeparatorsAsLines) {
   EXPECT_GT(rows[2], 10) << "the last item's text is not drawn";
   EXPECT_EQ(rows[1], 0) << "the separator is drawn as text";
   DisposeMenu(menu);
+
+// A checked item shows its tick in the margin before the text, in the text's
+// colour; an item without a mark leaves the margin blank.
+TEST_F(PopUpMenuTest, ACheckedItemShowsItsTickInTheMargin) {
+  CheckMenuItem(menu_, 2, true);
+  SetItemMark(menu_, 4, '*');
+  int darkInMargin[5] = {};
+  TBUITestClickGlobal(Point{290, 110});
+  TBUITestAfter(0.1, [] { TBUITestMouseHoverGlobal(Point{700, 700}); });
+  TBUITestAfter(0.1, [&darkInMargin] {
+    WindowRef open = FrontWindow();
+    ASSERT_NE(open, nullptr);
+    CGrafPtr saved;
+    GetPort(&saved);
+    SetPortWindowPort(open);
+    for (MenuItemIndex item = 1; item <= 4; ++item) {
+      const SInt16 top = SInt16((item - 1) * kTBMenuItemHeight);
+      for (SInt16 v = top; v < top + kTBMenuItemHeight; ++v)
+        for (SInt16 h = 2; h < kTBMenuMargins / 2; ++h) {
+          RGBColor c{};
+          GetCPixel(h, v, &c);
+          if (c.red < 0x8000 && c.green < 0x8000 && c.blue < 0x8000) ++darkInMargin[item];
+        }
+    }
+    SetPort(saved);
+    const Rect around{270, 80, 380, 220};
+    ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("popup_menu_checked_item").c_str()), noErr);
+    TBUITestClickGlobal(Point{700, 700});
+  });
+  EventRecord down;
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+  EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, 1), 0);
+  EXPECT_EQ(darkInMargin[1], 0) << "no mark";
+  EXPECT_GE(darkInMargin[2], 8) << "the tick";
+  EXPECT_GE(darkInMargin[4], 4) << "a mark character";
 }
 
 }  // namespace menus

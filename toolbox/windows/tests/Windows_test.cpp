@@ -116,6 +116,29 @@ TEST_F(WindowsTest, SelectingQueuesDeactivateThenActivate) {
   EXPECT_EQ(activeFlag, e.modifiers & activeFlag);
 }
 
+// The active window is the front document window whatever moved it there:
+// brought forward, sent behind or hidden. A window brought forward while
+// another is in front of it, or while none is active, takes nothing.
+TEST_F(WindowsTest, TheActivationFollowsTheFrontDocumentWindow) {
+  WindowRef a = Document(100, 100, 300, 300);
+  WindowRef b = Document(400, 100, 600, 300);
+  ASSERT_TRUE(IsWindowActive(b));
+  BringToFront(a);
+  EXPECT_TRUE(IsWindowActive(a));
+  EXPECT_TRUE(IsWindowHilited(a));
+  EXPECT_FALSE(IsWindowHilited(b));
+  SendBehind(a, nullptr);
+  EXPECT_TRUE(IsWindowActive(b));
+  HideWindow(b);
+  EXPECT_TRUE(IsWindowActive(a));
+  BringToFront(b);
+  EXPECT_TRUE(IsWindowActive(a)) << "a hidden window takes no activation";
+  Rect r{50, 50, 150, 200};
+  WindowRef palette = NewCWindow(nullptr, &r, kTitle, true, floatProc, kFirstWindowOfClass, true, 0);
+  BringToFront(palette);
+  EXPECT_TRUE(IsWindowActive(a)) << "nor does a floating window";
+}
+
 TEST_F(WindowsTest, FloatingWindowsStayInFrontOfDocuments) {
   WindowRef doc = Document(100, 100, 300, 300);
   Rect r{50, 50, 150, 200};

@@ -276,6 +276,8 @@ bool IsWindowVisible(WindowRef window);
 // kEventWindowDeactivated/kEventWindowActivated). Floating windows are
 // brought forward and highlighted without taking the activation.
 void SelectWindow(WindowRef window);
+// Brought in front of the active window of its group, a visible window of a
+// non-floating class takes over the activation (with the events above).
 void BringToFront(WindowRef window);
 // behindWindow null: to the back of the window's group.
 void SendBehind(WindowRef window, WindowRef behindWindow);
