@@ -81,6 +81,11 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   settings.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
   Pause(1);
   session.Picture("settings-open");
+  // The part the window grew by shows its tool rows without anything else
+  // redrawing it: text and outlines, not an empty background.
+  const Point2 lowRow = SettingsToolButton(3);
+  EXPECT_GT(ContentShares(settings, 10, kToneCurveButton.v - 12, 240, lowRow.v + 12).dark, 0.02)
+      << "the grown part of the settings window is empty";
   settings.Click(kToneCurveButton.h, kToneCurveButton.v);
   const xdesktop::DesktopWindow curves = session.Window("Tools: Curves");
   ASSERT_TRUE(curves.Found());

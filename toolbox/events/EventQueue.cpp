@@ -231,6 +231,9 @@ Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32 sleep, 
   if (!theEvent) return false;
   const EventTime deadline = Now() + sleep / 60.0;
   RunTimersAndThreads();
+  // Windows whose update was taken in this wait and left undrawn: offered
+  // once, or the wait would spin on them. One whose update was drawn may be
+  // invalidated again (grown by a click handled here) and is offered again.
   std::vector<WindowRef> updated;
   for (;;) {
     EventRef e = TakeNextEvent(0, nullptr, eventMask, true, &updated);
@@ -239,6 +242,10 @@ Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32 sleep, 
       break;
     }
     OSStatus handled = Dispatch(e);
+    WindowRef drawn = nullptr;
+    if (e->eventClass == kEventClassWindow && e->kind == kEventWindowUpdate &&
+        GetParam(e, kEventParamDirectObject, typeWindowRef, &drawn) && !IsWindowUpdatePending(drawn))
+      updated.erase(std::remove(updated.begin(), updated.end(), drawn), updated.end());
     EventRecord record{};
     bool classic = ConvertEventRefToEventRecord(e, &record);
     ReleaseEvent(e);

@@ -259,5 +259,34 @@ TEST_F(SettingWindowDrawTest, ExpandButtonCollapsesAndExpandsInBothToolModes) {
   }
 }
 
+// Dark pixels (text, outlines) inside a control's rectangle of the window.
+int DarkPixelsIn(WindowRef window, ControlRef control) {
+  const Rect r = BoundsOf(control);
+  SetPortWindowPort(window);
+  int dark = 0;
+  for (SInt16 v = r.top; v < r.bottom; ++v)
+    for (SInt16 h = r.left; h < r.right; ++h) {
+      RGBColor c{};
+      GetCPixel(h, v, &c);
+      dark += c.red < 0x6000 && c.green < 0x6000 && c.blue < 0x6000;
+    }
+  return dark;
+}
+
+TEST_F(SettingWindowDrawTest, OpeningOutDrawsTheRowsItUncovers) {
+  collapsed_ = 1;
+  Open(0);
+  Redraw();
+  SettingWindowRecord& w = *gSettingWindow;
+  ClickOn(w.expandButton);
+  ASSERT_TRUE(IsControlVisible(w.toneCurveMenu));
+  // Only what the size change left to update is drawn, as on the desktop.
+  Update();
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Window(), TBUITestPicturePath("settings_opened_out").c_str()));
+  EXPECT_GT(DarkPixelsIn(Window(), w.densityRangeMenu), 20) << "the first row uncovered";
+  EXPECT_GT(DarkPixelsIn(Window(), w.toneCurveMenu), 20) << "a row in the grown part";
+  EXPECT_GT(DarkPixelsIn(Window(), w.resetButton), 20) << "the button moved into the grown part";
+}
+
 }  // namespace
 }  // namespace wmtest

@@ -164,6 +164,10 @@ class SettingWindowTest : public WindowTest {
     GetWindowBounds(Window(), kWindowContentRgn, &all);
     OffsetRect(&all, SInt16(-all.left), SInt16(-all.top));
     InvalWindowRect(Window(), &all);
+    Update();
+  }
+  // The window's pending update event handled by the window manager.
+  void Update() {
     EventRecord update{};
     update.what = updateEvt;
     update.message = reinterpret_cast<unsigned long>(Window());

@@ -201,6 +201,48 @@ TEST_F(CarbonEventsTest, ParametersConvertBetweenNumberTypesOnly) {
   ReleaseEvent(e);
 }
 
+// An application that draws its windows in its own update handler and
+// grows its window when a key is typed, both handled, so that the wait
+// hands neither back.
+struct Grower {
+  WindowRef window = nullptr;
+  std::vector<SInt16> drawnHeights;  // the window's height at each update drawn
+};
+
+OSStatus DrawUpdate(EventHandlerCallRef, EventRef e, void* data) {
+  auto* g = static_cast<Grower*>(data);
+  WindowRef w = nullptr;
+  GetEventParameter(e, kEventParamDirectObject, typeWindowRef, nullptr, sizeof w, nullptr, &w);
+  BeginUpdate(w);
+  Rect r{};
+  GetWindowPortBounds(w, &r);
+  g->drawnHeights.push_back(SInt16(r.bottom - r.top));
+  EndUpdate(w);
+  return noErr;
+}
+
+OSStatus GrowOnKey(EventHandlerCallRef, EventRef, void* data) {
+  auto* g = static_cast<Grower*>(data);
+  SizeWindow(g->window, 200, 300, true);
+  return noErr;
+}
+
+TEST_F(CarbonEventsTest, AWindowGrownInsideAWaitIsUpdatedAgainInThatWait) {
+  Grower g;
+  Rect r{100, 100, 300, 300};
+  ASSERT_EQ(noErr, CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &r, &g.window));
+  ShowWindow(g.window);
+  Install(GetWindowEventTarget(g.window), DrawUpdate, kEventClassWindow, kEventWindowUpdate, &g);
+  Install(GetApplicationEventTarget(), GrowOnKey, kEventClassKeyboard, kEventRawKeyDown, &g);
+  // Once the first drawing is done and the wait goes idle, a key grows the window.
+  TBUITestWhenIdle([] { TBUITestPressKey(0x00, 'a'); });
+  EventRecord e{};
+  while (WaitNextEvent(everyEvent & ~keyUpMask, &e, 0, nullptr)) {
+  }
+  EXPECT_EQ((std::vector<SInt16>{200, 300}), g.drawnHeights) << "the grown part is drawn before the wait ends";
+  EXPECT_FALSE(IsWindowUpdatePending(g.window));
+}
+
 void CountFiring(EventLoopTimerRef, void* data) { ++*static_cast<int*>(data); }
 
 TEST_F(CarbonEventsTest, TimersFireInsideWaitNextEventOnTheDrivenClock) {
