@@ -316,6 +316,7 @@ TEST(PopUpMenuLook, TheMenuIsDrawnAsItOpensWithSeparatorsAsLines) {
   EXPECT_GT(rows[2], 10) << "the last item's text is not drawn";
   EXPECT_EQ(rows[1], 0) << "the separator is drawn as text";
   DisposeMenu(menu);
+}
 
 // A checked item shows its tick in the margin before the text, in the text's
 // colour; an item without a mark leaves the margin blank.
