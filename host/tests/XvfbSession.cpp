@@ -493,7 +493,14 @@ void Session::Quit() {
   // A click on the preview's menu bar's empty end gives it the keyboard.
   preview_.Click(700, kMenuBarRows / 2);
   Key("ctrl+q");
-  for (int i = 0; i < 600 && Running(); ++i) Pause(0.1);
+  for (int i = 0; i < 200 && Running(); ++i) Pause(0.1);
+  if (Running()) {
+    // Now and then the key is not taken (under study): the person then
+    // chooses Quit Quasset, the Quasset menu's fifth item.
+    Picture("quit-by-menu");
+    ChooseHostMenu(0, 5);
+    for (int i = 0; i < 400 && Running(); ++i) Pause(0.1);
+  }
   if (Running()) {
     Picture("quit-failed");
     ADD_FAILURE() << "Quasset did not end";
