@@ -7,6 +7,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstring>
+
 namespace {
 
 // The server's connection; a window that has gone meanwhile is an answer
@@ -39,11 +41,20 @@ bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
   *width = attrs.width;
   *height = attrs.height;
   pixels->resize(std::size_t(attrs.width) * std::size_t(attrs.height));
+  // The usual true-colour screen (Xvfb's at depth 24) is read row by row;
+  // any other layout pixel by pixel.
+  const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
+                     image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
   for (int y = 0; y < attrs.height; ++y) {
+    std::uint32_t* row = pixels->data() + std::size_t(y) * std::size_t(attrs.width);
+    if (plain) {
+      std::memcpy(row, image->data + std::size_t(y) * std::size_t(image->bytes_per_line), std::size_t(attrs.width) * 4);
+      for (int h = 0; h < attrs.width; ++h) row[h] &= 0xFFFFFF;
+      continue;
+    }
     for (int h = 0; h < attrs.width; ++h) {
       const unsigned long p = XGetPixel(image, h, y);
-      (*pixels)[std::size_t(y) * std::size_t(attrs.width) + std::size_t(h)] =
-          (Channel(p, image->red_mask) << 16) | (Channel(p, image->green_mask) << 8) | Channel(p, image->blue_mask);
+      row[h] = (Channel(p, image->red_mask) << 16) | (Channel(p, image->green_mask) << 8) | Channel(p, image->blue_mask);
     }
   }
   XDestroyImage(image);
