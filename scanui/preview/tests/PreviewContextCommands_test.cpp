@@ -76,10 +76,16 @@ class ContextCommandsTest : public CommandAPITest {
   void TearDown() override {
     DeleteMenu(kToolModeMenu);
     DisposeMenu(toolModes_);
+    // A change of material loads the image-type menu afresh.
+    if (MenuRef types = GetMenuHandle(kImageTypeMenuID)) {
+      DeleteMenu(kImageTypeMenuID);
+      DisposeMenu(types);
+    }
     ResetWindowBodies();
     ResetMenuOwners();
     CMSM_Term();
   }
+  static constexpr MenuID kImageTypeMenuID = 16131;
   static UIPB* Prefs() { return BaseGetUIPB(); }
   FSSpec Folder(const char* relative) {
     std::filesystem::create_directories(root_.Join(relative));

@@ -59,6 +59,10 @@ class PreviewTest : public accesstest::AccessTest {
       manager_ = 0;
     }
     if (IsScanner()) CloseSimulatedScanner();
+    // The base globals keep the last parameter block they were given: one
+    // that outlives this test's.
+    static UIPB none;
+    BaseModule_UpdateGlobals(nullptr, &none, 0, 0, nullptr);
   }
   // The preview image buffer's pixels, row by row without padding.
   static std::vector<UInt8> PreviewPixels(BufferType type = kPreviewImageBuffer) {
