@@ -388,7 +388,7 @@ SInt16 SWResetImageCatForAICChanges(UISB* settings) {
 SInt16 WMSWInitIcons() {
   using namespace swopt;
   FSSpec folder{};
-  // The folder comes as a directory specification (1 when found).
+  // The folder comes as a reference to the directory itself (1 when found).
   if (GetBundleResourceFolderFSSpec(&folder) != 1) return 1;
   for (std::size_t i = 0; i < std::size(kIcons); ++i) {
     Str255 name;
