@@ -1,19 +1,22 @@
 // Module tables of the preview. The preview image buffer 'r8  ' (three
 // bytes a pixel, red, green, blue), the restored image 'r8r ' (the same
-// layout) and the display buffer 'd2  ' (four bytes a pixel, pad, red,
-// green, blue) are fixed buffers shared by every sequence of the preview:
-// each row of an image sits at its place in them, so a sequence run over a
-// rectangle reads and writes that rectangle only. The preview keeps them in
-// one buffer list, allocated from table 139 with a share per byte of a
-// pixel (3, 3 and 4) and the unit the preview's size needs; the sequences
-// below find them there by type.
+// layout), the Lab and LCH images of the LCH tool set 'r8lb' and 'r8lh'
+// (three bytes a pixel) and the display buffer 'd2  ' (four bytes a pixel,
+// pad, red, green, blue) are fixed buffers shared by every sequence of the
+// preview: each row of an image sits at its place in them, so a sequence
+// run over a rectangle reads and writes that rectangle only. The preview
+// keeps them in one buffer list, allocated from table 139 with a share per
+// byte of a pixel (3, 3, 3, 3 and 4) and the unit the preview's size needs;
+// the sequences below find them there by type.
 
 // The preview buffers (the display chain over the whole preview).
 resource 'ssqN' (139, "Preview buffers") {
-  long 4;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
@@ -163,6 +166,379 @@ resource 'ssqN' (8359, "Preview display, indexed colour, second kind, high-depth
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The display of a job on the LCH tool set ('ssqL', the same identifiers):
+// the classic curves, brightness and contrast the set keeps act on the
+// scanner's colours (0x198, into the restored-image buffer), which go to
+// Lab ('cms ' kind 5, into 'r8lb') and to LCH ('lchc' 1, into 'r8lh'). The
+// automatic colour cast, negative colour cast and shadow/highlight/midtone
+// read the LCH image through their taps ahead of the LCH tools, which show
+// what they found in the same run; the tools work on the LCH image in
+// place, then it goes back to Lab ('lchc' 2) and to the RGB destination
+// (kind 9, into the restored-image buffer) and on into display pixels.
+// Tools the job does not use stand aside and copy. Colour jobs (sequence
+// image types 3 tagged, 8 matched, 9 and 13 the same with the filter in the
+// LCH space, which the display leaves out as it does every filter) and
+// indexed jobs (4, 7, 10 and 12) at either depth.
+resource 'ssqL' (8227, "Preview display, LCH, colour") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8355, "Preview display, LCH, colour, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8232, "Preview display, LCH, colour, matched") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8360, "Preview display, LCH, colour, matched, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8233, "Preview display, LCH, colour, filter in the LCH space") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8361, "Preview display, LCH, colour, filter in the LCH space, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8237, "Preview display, LCH, colour, matched, filter in the LCH space") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8365, "Preview display, LCH, colour, matched, filter in the LCH space, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8228, "Preview display, LCH, indexed colour") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8356, "Preview display, LCH, indexed colour, high-depth preview") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8231, "Preview display, LCH, indexed colour, second kind") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8359, "Preview display, LCH, indexed colour, second kind, high-depth preview") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8234, "Preview display, LCH, indexed colour, filter in the LCH space") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8362, "Preview display, LCH, indexed colour, filter in the LCH space, high-depth preview") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8236, "Preview display, LCH, indexed colour, second kind, filter in the LCH space") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8364, "Preview display, LCH, indexed colour, second kind, filter in the LCH space, high-depth preview") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }

@@ -1,6 +1,7 @@
-// The preview buffers: one list from table 139 ('r8  ' and 'r8r ' three
-// bytes a pixel, 'd2  ' four), registered as the preview scenario's buffer
-// reference and as the buffers the preview files save from.
+// The preview buffers: one list from table 139 ('r8  ', 'r8r ', 'r8lb' and
+// 'r8lh' three bytes a pixel, 'd2  ' four), registered as the preview
+// scenario's buffer reference and as the buffers the preview files save
+// from.
 #include <glimmerset/PreviewBuffer.h>
 
 #include <servicore/BaseGlobals.h>
@@ -18,6 +19,23 @@ namespace {
 
 constexpr SInt16 kPreviewBuffersTable = 139;
 constexpr SInt64 kSmallestPreview = 16;
+
+// Every buffer of the list, laid out alike: bytes a pixel and pixel format.
+struct PreviewBufferKind {
+  BufferType type;
+  SInt16 bytes, format;
+};
+constexpr PreviewBufferKind kPreviewBufferKinds[] = {{kPreviewImageBuffer, 3, kIBFormatcrgb},
+                                                     {kPreviewRestoredBuffer, 3, kIBFormatcrgb},
+                                                     {kPreviewLabBuffer, 3, kIBFormatLAB},
+                                                     {kPreviewLchBuffer, 3, kIBFormatLCH},
+                                                     {kPreviewDisplayBuffer, 4, kIBFormat0rgb}};
+
+const PreviewBufferKind* KindOf(BufferType type) {
+  for (const PreviewBufferKind& kind : kPreviewBufferKinds)
+    if (kind.type == type) return &kind;
+  return nullptr;
+}
 
 BufferListRef gList = nullptr;
 ModuleTableHdl gTable = nullptr;  // keeps the buffers' layout records
@@ -58,9 +76,9 @@ SInt16 PRVMAllocatePreviewBuffers(SInt64 pixels) {
   ModuleTableHdl table = SSEQ::getSequence(kPreviewBuffersTable);
   if (!table) return kSSEQNoTableErr;
   BufferListRef list = BUFMAllocateBuffers(table, long(pixels), 0, 0, 1);
-  const bool whole = list && BUFMGetBufferSize(list, kPreviewImageBuffer) >= Size(pixels) * 3 &&
-                     BUFMGetBufferSize(list, kPreviewRestoredBuffer) >= Size(pixels) * 3 &&
-                     BUFMGetBufferSize(list, kPreviewDisplayBuffer) >= Size(pixels) * 4;
+  bool whole = list != nullptr;
+  for (const PreviewBufferKind& kind : kPreviewBufferKinds)
+    whole = whole && BUFMGetBufferSize(list, kind.type) >= Size(pixels) * kind.bytes;
   Handle imageBuf = whole ? NewHandleClear(sizeof(IMAGEBUF)) : nullptr;
   auto scenario = reinterpret_cast<ScenarioHandle>(imageBuf ? NewHandleClear(sizeof(ScenarioInfo)) : nullptr);
   if (!scenario || SQUTILSetUpBuffers(table, 8) != 0) {
@@ -114,17 +132,18 @@ Size PRVMGetChunkSize() {
 
 SInt16 PRVMLockPreviewBuffer(BufferType type, IMAGEBUF* image) {
   const BufferLayoutRec* layout = LayoutOf(type);
-  if (!image || !layout || layout->stamp == 0 || layout->width <= 0 || layout->height <= 0) return 0;
+  const PreviewBufferKind* kind = KindOf(type);
+  if (!image || !layout || !kind || layout->stamp == 0 || layout->width <= 0 || layout->height <= 0) return 0;
   // A layout larger than the buffer (a sequence that laid out more than it
   // holds) is refused rather than read past the buffer's end.
-  const SInt64 rowBytes = layout->rowBytes, minimum = SInt64(layout->width) * (type == kPreviewDisplayBuffer ? 4 : 3);
+  const SInt64 rowBytes = layout->rowBytes, minimum = SInt64(layout->width) * kind->bytes;
   if (rowBytes < minimum || rowBytes * layout->height > BUFMGetBufferSize(gList, type)) return 0;
   BufferRef buffer = BUFMGetBufferHandle(gList, type);
   Ptr base = buffer ? BUFMLock(buffer) : nullptr;
   if (!base) return 0;
   *image = IMAGEBUF{};
   image->depth = 24;
-  image->format = type == kPreviewDisplayBuffer ? kIBFormat0rgb : kIBFormatcrgb;
+  image->format = kind->format;
   image->width = layout->width;
   image->height = layout->height;
   image->rowBytes = layout->rowBytes;
@@ -144,15 +163,15 @@ SInt32 PRVMImageRowBytes() {
 SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt32 imageRowBytes) {
   if (!gList || width <= 0 || height <= 0 || (imageRowBytes != 0 && imageRowBytes < SInt64(width) * 3)) return 0;
   const UInt32 stamp = TickCount() | 0x80000000u;
-  for (BufferType type : {kPreviewImageBuffer, kPreviewRestoredBuffer, kPreviewDisplayBuffer}) {
-    BufferLayoutRec* layout = LayoutOf(type);
+  for (const PreviewBufferKind& kind : kPreviewBufferKinds) {
+    BufferLayoutRec* layout = LayoutOf(kind.type);
     if (!layout) return 0;
-    const SInt64 rowBytes = type == kPreviewDisplayBuffer ? SInt64(width) * 4
-                            : imageRowBytes        ? imageRowBytes
-                                                   : (SInt64(width) * 3 + 3) / 4 * 4;
-    if (rowBytes * height > BUFMGetBufferSize(gList, type)) return 0;
+    const SInt64 rowBytes = kind.bytes == 4   ? SInt64(width) * 4
+                            : imageRowBytes ? imageRowBytes
+                                            : (SInt64(width) * 3 + 3) / 4 * 4;
+    if (rowBytes * height > BUFMGetBufferSize(gList, kind.type)) return 0;
     layout->bitsPerPixel = 24;
-    layout->pixelFormat = type == kPreviewDisplayBuffer ? kIBFormat0rgb : kIBFormatcrgb;
+    layout->pixelFormat = kind.format;
     layout->width = width;
     layout->height = height;
     layout->rowBytes = SInt32(rowBytes);

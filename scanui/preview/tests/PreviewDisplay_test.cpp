@@ -275,7 +275,10 @@ TEST_F(PreviewDisplay, TheCacheHandsOutOneSequenceUntilFlushed) {
   ASSERT_NE(nullptr, first);
   EXPECT_EQ(first, GetPreviewScenario(0, 2, 3, 0));
   EXPECT_NE(first, GetPreviewScenario(0, 2, 9, 0));
-  EXPECT_EQ(nullptr, GetPreviewScenario(1, 2, 3, 0)) << "no table in the LCH space";
+  SSEQ* lch = GetPreviewScenario(1, 2, 3, 0);
+  EXPECT_NE(nullptr, lch) << "the LCH space has its own table";
+  EXPECT_NE(first, lch);
+  EXPECT_EQ(nullptr, GetPreviewScenario(1, 2, 2, 0)) << "no grey table";
   EXPECT_EQ(1, FlushPreviewScenarioCache());
   EXPECT_NE(nullptr, GetPreviewScenario(0, 2, 3, 0));
 }
@@ -426,6 +429,9 @@ class ChartDisplay : public PreviewTest {
     const PREVIEWIMAGE* p = PRVMGetPreviewImage();
     return p->bounds.right - p->bounds.left;
   }
+  // A job over the whole chart shown as indexed colour (types 4 and 7): in
+  // the palette made from the preview, the preview left as scanned.
+  static void ExpectIndexedJobsShownInThePaletteMadeFromThePreview();
 };
 
 // Automatic shadow and highlight switched on: the recomputed piece sets the
@@ -616,7 +622,7 @@ namespace {
 // An indexed job's area is shown in its palette's colours: the palette is
 // made from the preview on the first recompute and kept by the job; the
 // preview image itself is left as scanned.
-TEST_F(ChartDisplay, AnIndexedJobIsShownInThePaletteMadeFromThePreview) {
+void ChartDisplay::ExpectIndexedJobsShownInThePaletteMadeFromThePreview() {
   const SJDBJobID job = AddJob({0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
   SJDBSetCur(job);
   for (const SInt16 type : {4, 7}) {
@@ -649,6 +655,165 @@ TEST_F(ChartDisplay, AnIndexedJobIsShownInThePaletteMadeFromThePreview) {
     EXPECT_EQ(0, outside) << "type " << type;
     EXPECT_GT(used.size(), 8u) << "the chart's colours, not a blank";
   }
+}
+
+TEST_F(ChartDisplay, AnIndexedJobIsShownInThePaletteMadeFromThePreview) {
+  ExpectIndexedJobsShownInThePaletteMadeFromThePreview();
+}
+
+}  // namespace
+}  // namespace previewtest
+
+#include <servicore/LchBuffers.h>
+
+#include <pixelmill/LabLch.h>
+#include <pixelmill/LchAnalysis.h>
+#include <testsupport/ProfileFiles.h>
+#include <toolbox/Files.h>
+
+#include <lcms2.h>
+
+namespace previewtest {
+namespace {
+
+// Jobs on the LCH tool set are shown through the LCH space: the preview's
+// colours to Lab and to LCH, the LCH tools, back to Lab and to the RGB
+// destination. The LCH conversion tables come from the process's cache.
+class LchChartDisplay : public ChartDisplay {
+ protected:
+  void SetUp() override {
+    ChartDisplay::SetUp();
+    ASSERT_EQ(1, T3_LCH2LABInit(nullptr));
+    prefs_.setS16(uipb::kAutoCorrectionMode, 1);
+  }
+  void TearDown() override {
+    ChartDisplay::TearDown();
+    T3_LCH2LABTerm();
+  }
+  // The job's area in preview-buffer pixels.
+  static LONGRECT Area(SJDBJobID job) {
+    LONGRECT px{};
+    const LONGRECT frame = Settings(job)->rect(uisb::kScanFrame);
+    PRVM_IURect2PWRect(&frame, &px, nullptr, 1);
+    return px;
+  }
+  // The job's area of a preview buffer as red, green, blue.
+  static std::vector<UInt8> AreaPixels(SJDBJobID job, BufferType type) {
+    const LONGRECT px = Area(job);
+    const auto pixels = PreviewPixels(type);
+    const std::size_t bytes = type == kPreviewDisplayBuffer ? 4 : 3, first = bytes - 3;
+    std::vector<UInt8> out;
+    for (SInt32 y = px.top; y < px.bottom; ++y)
+      for (SInt32 x = px.left; x < px.right; ++x) {
+        const auto at = pixels.begin() + std::ptrdiff_t(std::size_t(y * Width() + x) * bytes + first);
+        out.insert(out.end(), at, at + 3);
+      }
+    return out;
+  }
+  // A warm cast over the job's area of the preview image: a little more
+  // red, less blue.
+  static void Tint(SJDBJobID job) {
+    const LONGRECT px = Area(job);
+    IMAGEBUF image{};
+    ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &image));
+    for (SInt32 y = px.top; y < px.bottom; ++y) {
+      UInt8* row = reinterpret_cast<UInt8*>(image.planes[0]) + Size(y) * image.rowBytes;
+      for (SInt32 x = px.left; x < px.right; ++x) {
+        row[3 * x] = UInt8(std::min(255, row[3 * x] + 4));
+        row[3 * x + 2] = UInt8(row[3 * x + 2] * 15 / 16);
+      }
+    }
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  }
+  // The cast the detection finds in the job's area of the preview image
+  // taken to Lab by LittleCMS from the job's scanner profile and on to LCH,
+  // with the default limits (127 and 16 of 255) on the 16-bit scale.
+  static LCHColor ReferenceCast(SJDBJobID job) {
+    const LONGRECT px = Area(job);
+    const SInt32 w = px.right - px.left, h = px.bottom - px.top;
+    std::string scanner;
+    const FSSpec spec = Settings(job)->fsspec(uisb::kScannerProfile);
+    EXPECT_EQ(noErr, FSSpecToPath(&spec, &scanner));
+    const std::vector<UInt8> rgb = AreaPixels(job, kPreviewImageBuffer);
+    std::vector<UInt8> lab = testsupport::LcmsConvert(scanner, TYPE_RGB_8, "", TYPE_Lab_8, rgb.data(), rgb.size() / 3);
+    std::vector<UInt8> lch(lab.size()), table(std::size_t(LCH_GetLab2LCHBufferSize(8)));
+    IMAGEBUF labBuf{24, kIBFormatLAB, 3 * w, w, h, {reinterpret_cast<Ptr>(lab.data())}, {}};
+    IMAGEBUF lchBuf{24, kIBFormatLCH, 3 * w, w, h, {reinterpret_cast<Ptr>(lch.data())}, {}};
+    LCH_PrepareLab2LCHBuffer(8, UInt32(table.size()), table.data());
+    EXPECT_EQ(1, LCH_Lab2LCH(&labBuf, &lchBuf, table.data()));
+    const auto widened = [](UInt32 v) { return UInt16((v * 65535 + 127) / 255); };
+    LCHColor cast{};
+    EXPECT_EQ(1, LCH_AutoColorCastDetects(&lchBuf, &cast, LCHColor{widened(127), widened(16), 0}, 3, 3));
+    return cast;
+  }
+  // The mean of blue less red over the job's area of the display.
+  static double Warmth(SJDBJobID job) {
+    const auto shown = AreaPixels(job, kPreviewDisplayBuffer);
+    double sum = 0;
+    for (std::size_t i = 0; i < shown.size(); i += 3) sum += double(shown[i]) - double(shown[i + 2]);
+    return sum / double(shown.size() / 3);
+  }
+};
+
+// At rest the colours come back near the preview's; the lightness gamma of
+// the LCH gradation then lightens the job's area (a job shown as scanned
+// would not follow it).
+TEST_F(LchChartDisplay, AJobOnTheLchToolSetIsShownThroughItsLchTools) {
+  const SJDBJobID job = WedgeJob();
+  Update();
+  const auto preview = AreaPixels(job, kPreviewImageBuffer), rest = AreaPixels(job, kPreviewDisplayBuffer);
+  ASSERT_EQ(preview.size(), rest.size());
+  int far = 0;
+  for (std::size_t i = 0; i < rest.size(); ++i) far += std::abs(int(rest[i]) - int(preview[i])) > 40;
+  EXPECT_EQ(0, far) << "the colours through the LCH space stay near the preview's";
+  UISB* s = Settings(job);
+  s->set16(uisb::kGradMode, 0);
+  s->set16(uisb::kGradGamma, 150);
+  Update();
+  const auto lighter = AreaPixels(job, kPreviewDisplayBuffer);
+  long gained = 0;
+  for (std::size_t i = 0; i < rest.size(); ++i) gained += int(lighter[i]) - int(rest[i]);
+  EXPECT_GT(gained, long(rest.size()) * 5) << "the gamma lightens the mid tones";
+  EXPECT_EQ(preview, AreaPixels(job, kPreviewImageBuffer)) << "the preview image stays as scanned";
+}
+
+// The automatic colour cast and the automatic negative colour cast on a
+// wedge with a warm cast: the recomputed piece measures the cast in the
+// job's LCH image, stores it in the job, and the same run removes it from
+// what is shown.
+TEST_F(LchChartDisplay, AutomaticColourCastsAreFoundInTheLchImageAndRemovedInTheSameRun) {
+  struct Case {
+    const char* name;
+    std::size_t autoWord, cast;
+  };
+  const SJDBJobID tinted = WedgeJob();
+  Tint(tinted);
+  SJDBDelete(tinted);
+  for (const Case& c : {Case{"colour cast", uisb::kCastAuto, uisb::kCastLightness},
+                        Case{"negative colour cast", uisb::kNegCastAuto, uisb::kNegCast}}) {
+    SCOPED_TRACE(c.name);
+    const SJDBJobID job = WedgeJob();
+    const LCHColor want = ReferenceCast(job);
+    ASSERT_GT(want.C, 4 * 257) << "the wedge carries a cast";
+    ASSERT_LT(want.C, 16 * 257) << "within the detection's limit";
+    Update();
+    const double cast = Warmth(job);
+    ASSERT_GT(cast, 6) << "the cast shows while the function is off";
+    Settings(job)->set16(c.autoWord, 0x0001);
+    Update();
+    const UISB* s = Settings(job);
+    EXPECT_NEAR(s->u16(c.cast), want.L, 2 * 257);
+    EXPECT_NEAR(s->u16(c.cast + 2), want.C, 2 * 257);
+    EXPECT_NEAR(s->u16(c.cast + 4), want.H, 1500);
+    EXPECT_EQ(s->u16(c.autoWord), 0x0001) << "the colour casts keep no stage";
+    EXPECT_LT(std::abs(Warmth(job)), cast / 3) << "the cast is removed from the display";
+    SJDBDelete(job);
+  }
+}
+
+// Indexed jobs on the LCH tool set are shown in their palette too.
+TEST_F(LchChartDisplay, AnIndexedJobIsShownInThePaletteMadeFromThePreview) {
+  ExpectIndexedJobsShownInThePaletteMadeFromThePreview();
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // frame area with that job's settings applied, the bed outside the frames
 // as scanned). Between the two, a job's colour restoration writes the
 // restored image ('r8r ', laid out as the preview image) that its tone
-// then reads. All are laid out alike: same width, height and pixel
+// then reads. Jobs on the LCH tool set are shown through their Lab and LCH
+// images ('r8lb', 'r8lh', three bytes a pixel). All are laid out alike: same width, height and pixel
 // positions, so a rectangle of one is the same rectangle of the others.
 //
 // The list is also the preview scenario's buffer reference
@@ -21,6 +22,8 @@
 constexpr BufferType kPreviewImageBuffer = FourCC("r8  ");
 constexpr BufferType kPreviewDisplayBuffer = FourCC("d2  ");
 constexpr BufferType kPreviewRestoredBuffer = FourCC("r8r ");
+constexpr BufferType kPreviewLabBuffer = FourCC("r8lb");
+constexpr BufferType kPreviewLchBuffer = FourCC("r8lh");
 
 // Allocates the buffers for images of up to `pixels` pixels (at least one
 // row of 16 pixels) and registers the list as the preview scenario's buffer
@@ -35,9 +38,10 @@ BufferListRef PRVMGetPreviewBuffers();
 // most pixels a preview image may have. 0 without buffers.
 Size PRVMGetChunkSize();
 
-// Locks one of the two buffers and describes the image it holds in
-// `image` (width, height, row bytes, depth 24 and format crgb for the image
-// buffer, 0rgb for the display buffer, plane 0 at its first row). 1, or 0
+// Locks one of the buffers and describes the image it holds in `image`
+// (width, height, row bytes, depth 24, the buffer's format: 0rgb for the
+// display buffer, crgb, Lab or LCH for the others; plane 0 at its first
+// row). 1, or 0
 // with nothing locked when there is no such buffer or it holds no image
 // yet. Every successful lock is undone by PRVMUnlockPreviewBuffer.
 SInt16 PRVMLockPreviewBuffer(BufferType type, IMAGEBUF* image);
