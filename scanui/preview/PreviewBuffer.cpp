@@ -166,9 +166,9 @@ SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt
   for (const PreviewBufferKind& kind : kPreviewBufferKinds) {
     BufferLayoutRec* layout = LayoutOf(kind.type);
     if (!layout) return 0;
-    const SInt64 rowBytes = kind.bytes == 4   ? SInt64(width) * 4
-                            : imageRowBytes ? imageRowBytes
-                                            : (SInt64(width) * 3 + 3) / 4 * 4;
+    // The three-byte images share the image buffer's rows.
+    const SInt64 threeBytes = imageRowBytes ? imageRowBytes : (SInt64(width) * 3 + 3) / 4 * 4;
+    const SInt64 rowBytes = kind.bytes == 4 ? SInt64(width) * 4 : threeBytes;
     if (rowBytes * height > BUFMGetBufferSize(gList, kind.type)) return 0;
     layout->bitsPerPixel = 24;
     layout->pixelFormat = kind.format;

@@ -725,25 +725,35 @@ class LchChartDisplay : public ChartDisplay {
     }
     PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
   }
-  // The cast the detection finds in the job's area of the preview image
-  // taken to Lab by LittleCMS from the job's scanner profile and on to LCH,
-  // with the default limits (127 and 16 of 255) on the 16-bit scale.
-  static LCHColor ReferenceCast(SJDBJobID job) {
+  // The job's area of the preview image taken to Lab by LittleCMS from the
+  // job's scanner profile and on to LCH, eight bits a sample.
+  struct LchArea {
+    std::vector<UInt8> samples;
+    IMAGEBUF image{};
+  };
+  static void ReferenceLch(SJDBJobID job, LchArea* out) {
     const LONGRECT px = Area(job);
     const SInt32 w = px.right - px.left, h = px.bottom - px.top;
     std::string scanner;
     const FSSpec spec = Settings(job)->fsspec(uisb::kScannerProfile);
-    EXPECT_EQ(noErr, FSSpecToPath(&spec, &scanner));
+    ASSERT_EQ(noErr, FSSpecToPath(&spec, &scanner));
     const std::vector<UInt8> rgb = AreaPixels(job, kPreviewImageBuffer);
     std::vector<UInt8> lab = testsupport::LcmsConvert(scanner, TYPE_RGB_8, "", TYPE_Lab_8, rgb.data(), rgb.size() / 3);
-    std::vector<UInt8> lch(lab.size()), table(std::size_t(LCH_GetLab2LCHBufferSize(8)));
+    std::vector<UInt8> table(std::size_t(LCH_GetLab2LCHBufferSize(8)));
+    out->samples.assign(lab.size(), 0);
     IMAGEBUF labBuf{24, kIBFormatLAB, 3 * w, w, h, {reinterpret_cast<Ptr>(lab.data())}, {}};
-    IMAGEBUF lchBuf{24, kIBFormatLCH, 3 * w, w, h, {reinterpret_cast<Ptr>(lch.data())}, {}};
-    LCH_PrepareLab2LCHBuffer(8, UInt32(table.size()), table.data());
-    EXPECT_EQ(1, LCH_Lab2LCH(&labBuf, &lchBuf, table.data()));
+    out->image = IMAGEBUF{24, kIBFormatLCH, 3 * w, w, h, {reinterpret_cast<Ptr>(out->samples.data())}, {}};
+    ASSERT_EQ(1, LCH_PrepareLab2LCHBuffer(8, UInt32(table.size()), table.data()));
+    ASSERT_EQ(1, LCH_Lab2LCH(&labBuf, &out->image, table.data()));
+  }
+  // The cast the detection finds in that LCH image with the default limits
+  // (127 and 16 of 255) on the 16-bit scale.
+  static LCHColor ReferenceCast(SJDBJobID job) {
+    LchArea area;
+    ReferenceLch(job, &area);
     const auto widened = [](UInt32 v) { return UInt16((v * 65535 + 127) / 255); };
     LCHColor cast{};
-    EXPECT_EQ(1, LCH_AutoColorCastDetects(&lchBuf, &cast, LCHColor{widened(127), widened(16), 0}, 3, 3));
+    EXPECT_EQ(1, LCH_AutoColorCastDetects(&area.image, &cast, LCHColor{widened(127), widened(16), 0}, 3, 3));
     return cast;
   }
   // The mean of blue less red over the job's area of the display.
@@ -809,6 +819,29 @@ TEST_F(LchChartDisplay, AutomaticColourCastsAreFoundInTheLchImageAndRemovedInThe
     EXPECT_LT(std::abs(Warmth(job)), cast / 3) << "the cast is removed from the display";
     SJDBDelete(job);
   }
+}
+
+// Automatic white and black points of the LCH tools: the recomputed piece
+// finds the lightness of the wedge's ends in the job's LCH image and
+// records the overview's stage.
+TEST_F(LchChartDisplay, AutomaticLchWhiteAndBlackPointsAreFoundInTheLchImage) {
+  const SJDBJobID job = WedgeJob();
+  LchArea area;
+  ReferenceLch(job, &area);
+  int darkest = 255, lightest = 0;
+  for (std::size_t i = 0; i < area.samples.size(); i += 3) {
+    darkest = std::min<int>(darkest, area.samples[i]);
+    lightest = std::max<int>(lightest, area.samples[i]);
+  }
+  ASSERT_LT(darkest + 100, lightest) << "the wedge is in the preview";
+  Settings(job)->set16(uisb::kLchWBAuto, 0x0001);
+  Update();
+  const UISB* s = Settings(job);
+  // The LCH analysis answers lightness on the 16-bit scale, as multiples
+  // of 256.
+  EXPECT_NEAR(s->u16(uisb::kLchShadowL), darkest * 256, 2 * 256);
+  EXPECT_NEAR(s->u16(uisb::kLchHighlightL), lightest * 256, 2 * 256);
+  EXPECT_EQ(s->u16(uisb::kLchWBAuto), 0x0001 | (kAutoStageOverview << 1));
 }
 
 // Indexed jobs on the LCH tool set are shown in their palette too.
