@@ -6,8 +6,6 @@
 // timed passes the display is compared, pixel for pixel, with one pass over
 // a cleared display: a pass that skipped part of the area fails the run.
 // One case gives the job colour restoration levels as well (one more pass).
-// RecomputeLch does the same for a job on the LCH tool set, whose display
-// goes through the job's Lab and LCH images and back through its profiles.
 // RecomputeAndDraw adds what the window then shows after a frame edit: the
 // image at its zoom level, the job frames over it (the edited job's and a
 // row of others), the darkest and brightest markers and one step of the
@@ -23,9 +21,6 @@
 #include <glimmerset/PreviewMarkers.h>
 #include <glimmerset/PreviewWindow.h>
 
-#include <servicore/ColorProfiles.h>
-#include <servicore/JobProfiles.h>
-#include <servicore/LchBuffers.h>
 #include <servicore/UIPB.h>
 
 #include <cstdlib>
@@ -54,7 +49,6 @@ class Preview {
   ~Preview() { TermPreviewScenarioList(); }
   void Edit(SInt16 brightness) { preview_.Edit(brightness); }
   void Restore() { preview_.Restore(); }
-  UISB* Current() const { return preview_.Current(); }
   SJDBJobID AddJob(const LONGRECT& frame) { return preview_.AddJob(frame); }
 
  private:
@@ -149,61 +143,6 @@ void Recompute(benchmark::State& state) {
     return;
   }
   state.SetItemsProcessed(state.iterations() * SInt64(right - left) * (bottom - top));
-}
-
-// Colour management over the installed profiles and the LCH conversion
-// tables, the parameter block on the LCH tool set, for a preview made
-// before.
-class LchToolSet {
- public:
-  LchToolSet() {
-    ok_ = CMSM_Init(nullptr) == 1 && PFLM_Init(nullptr) == 1 && T3_LCH2LABInit(nullptr) == 1 &&
-          (manager_ = CMSM_Setup(0)) != 0 && BaseGetUIPB();
-    if (!ok_) return;
-    BaseGetUIPB()->set32(uipb::kGroupManager, manager_);
-    BaseGetUIPB()->setS16(uipb::kAutoCorrectionMode, 1);
-  }
-  ~LchToolSet() {
-    if (manager_) CMSM_Unsetup(manager_);
-    T3_LCH2LABTerm();
-    PFLM_Term();
-    CMSM_Term();
-  }
-  LchToolSet(const LchToolSet&) = delete;
-  LchToolSet& operator=(const LchToolSet&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  PSGroupRef manager_ = 0;
-  bool ok_ = false;
-};
-
-void RecomputeLch(benchmark::State& state) {
-  const SInt32 width = SInt32(state.range(0)), height = SInt32(state.range(1));
-  Preview preview(width, height, false);
-  LchToolSet lch;
-  if (!lch.ok()) {
-    state.SkipWithError("no colour management over the installed profiles (run with SUITE_HOME)");
-    return;
-  }
-  // The job's own profile set, made on the first pass.
-  preview.Current()->set32(uisb::kProfileSetRef, 0);
-  SInt16 brightness = 10;
-  for (auto _ : state) {
-    preview.Edit(brightness);
-    brightness = SInt16(brightness == 10 ? 40 : 10);
-    if (Update(nullptr) != 1) {
-      state.SkipWithError("the display was not recomputed");
-      return;
-    }
-  }
-  const std::vector<UInt8> timed = Shown(0, 0, width, height);
-  ClearDisplay();
-  if (Update(nullptr) != 1 || Shown(0, 0, width, height) != timed) {
-    state.SkipWithError("the timed passes did not recompute the whole area");
-    return;
-  }
-  state.SetItemsProcessed(state.iterations() * SInt64(width) * height);
 }
 
 // The preview window over the preview, 640 x 560 at a zoom level.
@@ -308,8 +247,6 @@ BENCHMARK(Recompute)
     ->Args({600, 900, 0, 0})
     ->Args({600, 900, 1, 0})
     ->Unit(benchmark::kMillisecond);
-
-BENCHMARK(RecomputeLch)->ArgNames({"width", "height"})->Args({2000, 3000})->Args({600, 900})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
