@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace previewtest;
@@ -62,11 +64,11 @@ TEST_F(DropperPointClickTest, APointClickSetsTheJobsPointInItsOwnFormat) {
     int field;  // the job's field of the first value
   };
   const Case cases[] = {
-      {"RGB highlight", 3, 0, kPWCursorWhitePoint, kIBFormatcrgb, 3, uisb::kHighlight + 2},
-      {"RGB shadow", 3, 0, kPWCursorBlackPoint, kIBFormatcrgb, 3, uisb::kShadow + 2},
-      {"CMYK white point", 5, 0, kPWCursorWhitePoint, kIBFormatCMYK, 4, uisb::kCMYKShadow + 2},
-      {"Lab highlight", 6, 0, kPWCursorWhitePoint, kIBFormatLAB, 3, uisb::kLabHighlight},
-      {"LCH highlight", 3, 1, kPWCursorWhitePoint, kIBFormatLCH, 3, uisb::kLchHighlightL},
+      {"rgb_highlight", 3, 0, kPWCursorWhitePoint, kIBFormatcrgb, 3, uisb::kHighlight + 2},
+      {"rgb_shadow", 3, 0, kPWCursorBlackPoint, kIBFormatcrgb, 3, uisb::kShadow + 2},
+      {"cmyk_white_point", 5, 0, kPWCursorWhitePoint, kIBFormatCMYK, 4, uisb::kCMYKShadow + 2},
+      {"lab_highlight", 6, 0, kPWCursorWhitePoint, kIBFormatLAB, 3, uisb::kLabHighlight},
+      {"lch_highlight", 3, 1, kPWCursorWhitePoint, kIBFormatLCH, 3, uisb::kLchHighlightL},
   };
   const Point spot = PaperSpot();
   for (const Case& c : cases) {
@@ -78,6 +80,8 @@ TEST_F(DropperPointClickTest, APointClickSetsTheJobsPointInItsOwnFormat) {
     ASSERT_EQ(c.count, Before(spot, c.format, expected));
     gPWCurrentCursor = c.cursor;
     Click(spot);
+    Update();
+    Picture(std::string("dropper_point_") + c.name);
     EXPECT_EQ(expected[0], Job()->u16(c.field));
     EXPECT_GT(expected[0], 0) << "a value was read";
     if (c.format == kIBFormatcrgb)
