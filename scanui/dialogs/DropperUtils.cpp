@@ -3,7 +3,8 @@
 // image: its image-data taps see the image as scanned (input densities
 // through the scanner's density correction), before the job's corrections
 // and after them, in the job's own colour format (CMYK and Lab jobs too).
-// A job kind without a scenario reads the preview's two buffers instead:
+// A job kind without a scenario (the LCH tool set's readouts, CMYK and Lab
+// jobs there, halftone jobs) reads the preview's two buffers instead:
 // the preview image before the corrections, the display buffer after them.
 // Each group goes through the same tap: channels chosen by image type,
 // averaged over the square, then converted to the depth and format asked
@@ -64,6 +65,7 @@ struct DropperStruct {
   SInt16 depths[4];
   SInt16 formats[2];  // before, after
   SInt16 modelCode;
+  SInt16 imageType;  // the job's, also while a run sees it as colour
   UISB* settings;
   UIPB* params;
   Rect avg;  // in patch coordinates
@@ -98,7 +100,7 @@ SInt16 DropperGetInputValues(DropperStruct& d, const IMAGEBUF& image) {
 SInt16 DropperGetGroupValues(DropperStruct& d, int group, const IMAGEBUF& image) {
   if (!d.settings || !d.params || !d.values[group]) return 0;
   SInt16 first = 0, last = 0, depth = 0, format = 0;
-  if (!T3DU_GetBeforeAfterChannelsDepth(d.settings->s16(uisb::kImageType), &image, &first, &last, &depth, &format))
+  if (!T3DU_GetBeforeAfterChannelsDepth(d.imageType, &image, &first, &last, &depth, &format))
     return 0;
   d.counts[group] = SInt16(last - first + 1);
   d.depths[group] = depth;
@@ -112,7 +114,7 @@ SInt16 DropperGetGroupValues(DropperStruct& d, int group, const IMAGEBUF& image)
 SInt16 DropperGetDisplayValues(DropperStruct& d, const IMAGEBUF& image) {
   if (image.depth != 24 || (image.format != kIBFormatcrgb && image.format != kIBFormat0rgb) || !d.values[kDisplay])
     return 0;
-  if (!d.settings || d.settings->s16(uisb::kImageType) < 3) return 0;
+  if (!d.settings || d.imageType < 3) return 0;
   d.counts[kDisplay] = 3;
   d.depths[kDisplay] = 8;
   for (SInt16 c = 0; c < 3; ++c) d.values[kDisplay][c] = AveragePixelsInRect(&image, &d.avg, c);
@@ -370,6 +372,7 @@ SInt16 DropperRequestRun(UISB* settings, UIPB* params, SInt16 modelCode, const R
   for (int g = 0; g < 4; ++g)
     if (groups[g]->count && groups[g]->values) d.values[g] = local[g];
   d.modelCode = modelCode;
+  d.imageType = settings->s16(uisb::kImageType);
   d.settings = settings;
   d.params = params;
   d.avg = *avg;
@@ -411,12 +414,19 @@ SInt16 CollectFromScenario(SSEQ* seq, DropperStruct& d) {
   IMAGEBUF output{};
   ImageInfo info{};
   LONGRECT rect = d.image;
+  // The preview holds RGB pixels whatever the job's kind: grey, bilevel and
+  // indexed jobs run as colour, so the modules lay the preview's buffer out
+  // as it is; the taps pick the kind's channels by the job's own type.
+  const bool runAsColour = d.imageType == 0 || d.imageType == 1 || d.imageType == 2 || d.imageType == 4 ||
+                           d.imageType == 7;
+  if (runAsColour) d.settings->setS16(uisb::kImageType, 3);
   const SInt16 result = WithoutSelectiveFlag(d.params, [&] {
     const SInt16 given = seq->parameters(d.settings, d.params, d.modelCode);
     if (given < 0) return given;
     return seq->doSequence(kSeqUpdateParameters | kSeqBufferInfo | kSeqJobRect | kSeqRun, nullptr, d.settings,
                            d.params, 0, nullptr, &info, &rect, &output);
   });
+  d.settings->setS16(uisb::kImageType, d.imageType);
   // The callbacks point into this request's block: take them away again.
   BaseModule* taps[kMaxTaps] = {};
   for (int i = DropperTaps(seq, taps) - 1; i >= 0; --i)

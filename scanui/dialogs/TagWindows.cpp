@@ -5,6 +5,7 @@
 #include "ReadoutFormats.h"
 #include "WindowRecords.h"
 
+#include <glimmerset/AcquireEntry.h>
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewGeometry.h>
@@ -23,6 +24,7 @@
 #include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -33,6 +35,20 @@ constexpr SInt16 kReadoutPopupID = 26001, kResetButtonID = 26002, kResetMenuID =
 constexpr SInt16 kAddCastIcon = 26052, kRemoveCastIcon = 26053;
 constexpr UInt16 kOptionKeyCode = 58;
 constexpr UInt32 kSwatchShown = 0x100;  // mask bit 8: display values present
+
+// The dropper icons, icon files of the bundle's resources registered under
+// the framework's creator: white point, black point, add cast, remove cast.
+constexpr OSType kIconCreator = FourCC("zrQ5");
+struct DropperIconFile {
+  const char* name;
+  OSType type;
+};
+constexpr DropperIconFile kDropperIcons[4] = {{"TagWindow_White.icns", FourCC("twh0")},
+                                              {"TagWindow_Black.icns", FourCC("tws0")},
+                                              {"TagWindow_CastPlus.icns", FourCC("twa0")},
+                                              {"TagWindow_CastMinus.icns", FourCC("twr0")}};
+// DrawIcon's kinds (black, white, add cast, remove cast) as icon slots.
+constexpr int kIconOfKind[4] = {1, 0, 2, 3};
 
 bool ColourSpaceLCH(const UIPB* p) { return p && p->s16(uipb::kAutoCorrectionMode) != 0; }
 bool LCHBits(const UIPB* p) { return p && (p->u16(uipb::kColorMeter) & 0xF0) != 0; }
@@ -230,6 +246,7 @@ T3_TagWindow::T3_TagWindow(SInt16 number, SInt16 windowResID, SInt16 rectBaseID,
       MoveControl(mResetButton, SInt16(port.right - 19 - (r.right - r.left)), SInt16(mSeparators[2] + 8));
     }
   }
+  for (int i = 0; i < 4; ++i) T3_TWRegisterDropperIcon(kDropperIcons[i].name, kDropperIcons[i].type, &mIcons[i]);
   RefreshReferences();
   SetPopupState();
 }
@@ -237,6 +254,26 @@ T3_TagWindow::T3_TagWindow(SInt16 number, SInt16 windowResID, SInt16 rectBaseID,
 T3_TagWindow::~T3_TagWindow() {
   if (mHandler) RemoveEventHandler(mHandler);
   invalIndicatorRect();
+  for (int i = 0; i < 4; ++i) T3_TWUnRegisterDropperIcon(kDropperIcons[i].type, &mIcons[i]);
+}
+
+// Each window registers the icons afresh and holds a reference of its own;
+// a registration replaced by a later window's leaves this one's icon alive.
+SInt16 T3_TagWindow::T3_TWRegisterDropperIcon(const char* fileName, OSType type, IconRef* ref) {
+  *ref = nullptr;
+  FSSpec folder{}, file{};
+  if (GetBundleResourceFolderFSSpec(&folder) != 1) return 0;
+  Str255 name{};
+  name[0] = UInt8(std::min<std::size_t>(std::strlen(fileName), 255));
+  std::memcpy(name + 1, fileName, name[0]);
+  if (FSMakeFSSpec(folder.vRefNum, folder.parID, name, &file) != noErr) return 0;
+  return RegisterIconRefFromIconFile(kIconCreator, type, &file, ref) == noErr && *ref ? 1 : 0;
+}
+
+void T3_TagWindow::T3_TWUnRegisterDropperIcon(OSType type, IconRef* ref) {
+  if (*ref) ReleaseIconRef(*ref);
+  *ref = nullptr;
+  UnregisterIconRef(kIconCreator, type);
 }
 
 void T3_TagWindow::RefreshReferences() {
@@ -319,28 +356,17 @@ SInt16 T3_TagWindow::updateValuesTagWindow() {
   return 1;
 }
 
+// An icon at its own size (16 pixels) centred in its rectangle; without
+// its icon file the place stays empty.
 void T3_TagWindow::DrawIcon(const Rect& r, SInt16 kind) {
-  // Dropper squares: black point, white point, grey with + (add cast) or -
-  // (remove cast).
   if (EmptyRect(&r)) return;
-  Rect well = r;
-  InsetRect(&well, 3, 3);
-  const RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF}, grey{0x8000, 0x8000, 0x8000};
-  RGBForeColor(kind == 0 ? &black : kind == 1 ? &white : &grey);
-  PaintRect(&well);
-  RGBForeColor(&black);
-  FrameRect(&well);
-  if (kind >= 2) {
-    RGBForeColor(&white);
-    const SInt16 cx = SInt16((well.left + well.right) / 2), cy = SInt16((well.top + well.bottom) / 2);
-    MoveTo(SInt16(cx - 3), cy);
-    LineTo(SInt16(cx + 3), cy);
-    if (kind == 2) {
-      MoveTo(cx, SInt16(cy - 3));
-      LineTo(cx, SInt16(cy + 3));
-    }
-  }
-  RGBForeColor(&black);
+  EraseRect(&r);
+  IconRef icon = kind >= 0 && kind < 4 ? mIcons[kIconOfKind[kind]] : nullptr;
+  if (!icon) return;
+  constexpr SInt16 kSize = 16;
+  const SInt16 left = SInt16((r.left + r.right - kSize) / 2), top = SInt16((r.top + r.bottom - kSize) / 2);
+  const Rect at{top, left, SInt16(top + kSize), SInt16(left + kSize)};
+  PlotIconRef(&at, kAlignAbsoluteCenter, kTransformNone, kIconServicesNormalUsageFlag, icon);
 }
 
 void T3_TagWindow::drawWindow() {

@@ -4,6 +4,7 @@
 // highlight and neutral droppers.
 #pragma once
 
+#include <toolbox/IconServices.h>
 #include <toolbox/Icons.h>
 
 #include <pixelmill/LPointType.h>
@@ -111,6 +112,8 @@ class T3_TagWindow : public InfoWindowBase {
   const UISB* Job() const;
   SInt16 ImageType() const;
   void DrawIcon(const Rect& r, SInt16 kind);
+  static SInt16 T3_TWRegisterDropperIcon(const char* fileName, OSType type, IconRef* ref);
+  static void T3_TWUnRegisterDropperIcon(OSType type, IconRef* ref);
   void SetPopupState();
   SInt16 FreshBeforeValues(SInt16 screen, UInt16 values[4], SInt16* format, SInt16* depth);
   SInt16 PointValues(UInt16 values[4], SInt16* format);
@@ -124,4 +127,6 @@ class T3_TagWindow : public InfoWindowBase {
   UInt32 mIndicatorFlags = 0;
   ControlRef mPopup = nullptr, mResetButton = nullptr;
   SInt16 mNeutralIcon = 26052;
+  // The dropper icons: white point, black point, add cast, remove cast.
+  IconRef mIcons[4] = {nullptr, nullptr, nullptr, nullptr};
 };

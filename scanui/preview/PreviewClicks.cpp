@@ -14,6 +14,7 @@
 #include <glimmerset/PreviewMarkers.h>
 
 #include <glimmerset/CommandAPI.h>
+#include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewCommands.h>
@@ -37,6 +38,7 @@
 #include <servicore/FrameEngine.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/PreviewImage.h>
+#include <servicore/ScannerList.h>
 #include <utilkit/HandleStateLock.h>
 #include <utilkit/Units.h>
 #include <servicore/UISB.h>
@@ -130,32 +132,31 @@ bool MarkedJobsFit() {
   return true;
 }
 
-// The dropper's black or white point: the average of the dropper's square
-// of the preview image, 16 bits a component.
+// The dropper's black or white point: the job's values before its
+// corrections at the spot, read through the dropper as a readout, 16 bits a
+// sample, in the format the job's tools take (LCH on the LCH tool set, CMYK
+// and Lab for those jobs, else grey or RGB).
 void PickPoint(Point where, bool white) {
   const SJDBJobID job = SJDBGetCur();
   Handle h = nullptr;
-  if (job == kSJDBNoJob || !SJDBGetUISB(job, nullptr, &h) || !h || !*h) return;
-  const SInt16 size = std::max<SInt16>(1, PWPrefWord(uipb::kDropperSize));
-  Rect r{};
-  if (!GetPreviewImageDropperRect(&where, nullptr, size, size, &r)) return;
-  IMAGEBUF image{};
-  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return;
-  UInt64 sum[3] = {0, 0, 0};
-  UInt32 n = 0;
-  for (SInt16 v = r.top; v < r.bottom; ++v)
-    for (SInt16 x = r.left; x < r.right; ++x, ++n) {
-      const RGBColor c = GetPixelValue(&image, Point{v, x});
-      sum[0] += c.red;
-      sum[1] += c.green;
-      sum[2] += c.blue;
-    }
-  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
-  if (n == 0) return;
-  UInt16 values[3];
-  for (int i = 0; i < 3; ++i) values[i] = UInt16(sum[i] / n * 257);
+  UIPB* prefs = PWPrefs();
+  if (!prefs || job == kSJDBNoJob || !SJDBGetUISB(job, nullptr, &h) || !h || !*h) return;
   HandleStateLock lock(h);
-  SetShadowHighlightValuesToJob(reinterpret_cast<UISB*>(*h), white ? 1 : 0, 1, 16, 3, values);
+  UISB* settings = reinterpret_cast<UISB*>(*h);
+  const SInt16 type = settings->s16(uisb::kImageType);
+  const SInt16 wanted = prefs->s16(uipb::kAutoCorrectionMode) == 1 ? kIBFormatLCH
+                        : type == 5                                 ? kIBFormatCMYK
+                        : type == 6                                 ? kIBFormatLAB
+                                                                    : kIBFormatcrgb;
+  Rect image{}, avg{};
+  if (!T3DU_GetImageAndAveragingRect(&image, &avg, &where, prefs->s16(uipb::kDropperSize))) return;
+  SInt16 count = 0, depth = 16, format = wanted;
+  UInt16 values[4] = {};
+  DropperRequest request;
+  request.before = DropperGroup{&count, values, &depth, &format};
+  if (T3DU_GetValuesFromDropper(settings, prefs, GetCurrentModelCode(), kT3DUNoScreen, &image, &avg, &request) == 1 &&
+      count > 0)
+    SetShadowHighlightValuesToJob(settings, white ? 1 : 0, format, depth, count, values);
 }
 
 // The sampler's click: a tag on the clicked pixel, its window at the

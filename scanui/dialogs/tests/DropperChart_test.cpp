@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -105,16 +107,15 @@ class DropperScenarioTest : public DropperChartTest {
     UInt16 before[4] = {}, after[4] = {}, display[4] = {};
   };
   // The readout inside the wedge's band for the job as `imageType`.
-  Readout Read(SInt16 imageType) {
+  Readout Read(SInt16 imageType, Point p = Point{40, 300}) {
     Handle h = nullptr;
     EXPECT_EQ(1, SJDBGetUISB(job_, nullptr, &h));
     UISB* settings = reinterpret_cast<UISB*>(*h);
     settings->setS16(uisb::kImageType, imageType);
     T3DU_FlushDropperScenarios();
     Readout r;
-    const Point p{40, 300};
     Rect patch{}, avg{};
-    EXPECT_EQ(1, T3DU_GetImageAndAveragingRectForBufferPoint(nullptr, &patch, &avg, &p, 3));
+    EXPECT_EQ(1, T3DU_GetImageAndAveragingRectForBufferPoint(nullptr, &patch, &avg, &p, 1));
     SInt16 beforeDepth = -1, beforeFormat = -1, displayDepth = 0;
     DropperRequest request;
     request.before = DropperGroup{&r.beforeCount, r.before, &beforeDepth, &beforeFormat};
@@ -122,6 +123,16 @@ class DropperScenarioTest : public DropperChartTest {
     request.display = DropperGroup{&r.displayCount, r.display, &displayDepth, nullptr};
     r.result = T3DU_GetValuesFromDropper(settings, &prefs_, prefs_.s16(uipb::kModelCode), -1, &patch, &avg, &request);
     return r;
+  }
+
+  // The preview image's pixel at a buffer point (three bytes).
+  std::array<UInt8, 3> PreviewPixel(Point p) {
+    IMAGEBUF whole{};
+    std::array<UInt8, 3> pixel{};
+    if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &whole)) return pixel;
+    std::memcpy(pixel.data(), whole.planes[0] + Size(p.v) * whole.rowBytes + Size(p.h) * 3, 3);
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+    return pixel;
   }
 
   SJDBJobID job_ = kSJDBNoJob;
@@ -188,6 +199,53 @@ TEST_F(DropperScenarioTest, AToolScreenReadsBeforeItsOwnTool) {
   }
   T3DU_SetAICScreen(kT3DUNoScreen);
   EXPECT_GT(plain.after[1], plain.before[1]) << "the brightness shows after";
+}
+
+// Every kind of job reads in its own terms on the wedge: grey and line art
+// the green sample of the preview as one grey value, indexed colour its
+// three colours, CMYK four inks and Lab three values, each denser step
+// darker than the one before.
+TEST_F(DropperScenarioTest, EachKindReadsTheWedgeInItsOwnTerms) {
+  struct Case {
+    const char* name;
+    SInt16 imageType, count, format;
+  };
+  const Case cases[] = {{"grey", 2, 1, 0},          {"line art", 0, 1, 0}, {"indexed colour", 4, 3, kIBFormatcrgb},
+                        {"CMYK", 5, 4, kIBFormatCMYK}, {"Lab", 6, 3, kIBFormatLAB}};
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  ASSERT_NE(nullptr, image);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int previousLightness = 1 << 20;
+    for (int step = 0; step < Chart::kWedgeSteps; step += 6) {
+      const auto r = Chart::WedgeStep(step);
+      const Point p{SInt16((r.top + r.height / 2) * image->resolution - image->bounds.top),
+                    SInt16((r.left + r.width / 2) * image->resolution - image->bounds.left)};
+      const Readout got = Read(c.imageType, p);
+      ASSERT_EQ(1, got.result) << "step " << step;
+      ASSERT_EQ(c.count, got.beforeCount) << "step " << step;
+      ASSERT_EQ(c.count, got.afterCount) << "step " << step;
+      EXPECT_EQ(c.format, got.afterFormat) << "step " << step;
+      const std::array<UInt8, 3> pixel = PreviewPixel(p);
+      int lightness = 0;
+      switch (c.imageType) {
+        case 0:
+        case 2:
+          EXPECT_EQ(pixel[1], got.before[0]) << "step " << step << ": the green sample";
+          EXPECT_EQ(got.before[0], got.after[0]) << "step " << step << ": no corrections";
+          lightness = got.before[0];
+          break;
+        case 4:
+          for (int k = 0; k < 3; ++k) EXPECT_EQ(pixel[k], got.before[k]) << "step " << step << " channel " << k;
+          lightness = got.before[1];
+          break;
+        case 5: lightness = -(got.before[0] + got.before[1] + got.before[2] + got.before[3]); break;
+        case 6: lightness = got.before[0]; break;
+      }
+      EXPECT_LT(lightness, previousLightness) << "step " << step << ": darker than the step before";
+      previousLightness = lightness;
+    }
+  }
 }
 
 }  // namespace

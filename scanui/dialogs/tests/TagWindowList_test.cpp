@@ -205,6 +205,30 @@ TEST_F(TagWindowClickTest, ATagShowsItsPixelsValuesAndSetsShadowAndHighlight) {
     EXPECT_EQ(Before(c, 20, 12) * 257, Job()->u16(uisb::kHighlight + 2 * (c + 1))) << "channel " << c;
 }
 
+// The droppers wear the icons of the bundle's icon files, each centred in
+// its place: the dropper's barrel holds the point's colour inside a dark
+// outline, and the add-cast icon carries its plus sign.
+TEST_F(TagWindowClickTest, TheDroppersShowTheirIcons) {
+  WindowRef w = NewTag(20, 12);
+  ASSERT_EQ(1, T3_TAGW_ShowTagWindow(list_, w));
+  T3_TAGW_DrawTagWindow(list_, w);
+  struct Case {
+    SInt16 rectID;
+    UInt32 barrel;
+    bool sign;
+  };
+  for (const Case c : {Case{26050, 0x000000, false}, Case{26051, 0xFFFFFF, false}, Case{26053, 0x8C8C8C, true}}) {
+    Handle h = GetResource(FourCC("RECT"), c.rectID);
+    ASSERT_NE(nullptr, h);
+    const auto* p = reinterpret_cast<const UInt8*>(*h);
+    const SInt16 top = SInt16(((p[0] << 8 | p[1]) + (p[4] << 8 | p[5]) - 16) / 2),
+                 left = SInt16(((p[2] << 8 | p[3]) + (p[6] << 8 | p[7]) - 16) / 2);
+    EXPECT_EQ(c.barrel, testsupport::WindowPixel(w, SInt16(left + 7), SInt16(top + 8))) << "icon " << c.rectID;
+    EXPECT_EQ(0x303034u, testsupport::WindowPixel(w, SInt16(left + 5), SInt16(top + 8))) << "icon " << c.rectID;
+    if (c.sign) EXPECT_EQ(0u, testsupport::WindowPixel(w, SInt16(left + 3), SInt16(top + 1))) << "the plus sign";
+  }
+}
+
 // The neutral icon makes the pixel the job's grey point; with Option held
 // the icon shows the cast being taken away.
 TEST_F(TagWindowClickTest, TheNeutralIconSetsTheJobsCast) {
