@@ -183,6 +183,10 @@ SInt16 batchAcquireFinish(AcquireRecord* r) {
   return gResult = result;
 }
 
+SInt16 batchAcquireContinue(AcquireRecord* r) { return gResult = acquireDoContinue(r); }
+
+SInt16 batchAcquireFinalize() { return gResult = 0; }
+
 SInt16 batchAcquireGetErrorInfo(BatchErrorInfo* info) {
   if (!info) return 0;
   info->setS16(0, gResult);
@@ -221,10 +225,10 @@ SInt16 batchAcquireEntry(SInt16 selector, AcquireRecord* r, long* data, SInt16* 
       BatchMode();
       *result = batchAcquireStart(r);
       return 1;
-    case kBatchContinue: *result = gResult = acquireDoContinue(r); return 1;
+    case kBatchContinue: *result = batchAcquireContinue(r); return 1;
     case kBatchFinish: *result = batchAcquireFinish(r); return 1;
     case kBatchFinalize:
-      *result = gResult = 0;
+      *result = batchAcquireFinalize();
       capiNotice(kEndNotice);
       return 1;
     case kBatchErrorInfo: *result = batchAcquireGetErrorInfo(reinterpret_cast<BatchErrorInfo*>(data)); return 1;

@@ -53,7 +53,7 @@ SInt16 AskWhenReady(SETestProc ask, SInt16 code, void* data) {
   return status;
 }
 
-SInt16 ScannerInfo(CAPIParamBlock* b) {
+SInt16 CAPI_CMD_ScannerInfo(CAPIParamBlock* b) {
   if (Action(b) != kActionCurrent) return CAPIDone(b, kCAPIBadAction);
   auto* out = static_cast<UInt8*>(CAPIData(b));
   if (!out) return CAPIDone(b, kCAPIBadValue);
@@ -80,7 +80,7 @@ SInt16 ScannerInfo(CAPIParamBlock* b) {
   return CAPIDone(b, 0);
 }
 
-SInt16 IdentityInfo(CAPIParamBlock* b) {
+SInt16 CAPI_CMD_IdentityInfo(CAPIParamBlock* b) {
   if (Action(b) != kActionCurrent) return CAPIDone(b, kCAPIBadAction);
   auto* out = static_cast<UInt8*>(CAPIData(b));
   if (!out) return CAPIDone(b, kCAPIBadValue);
@@ -159,7 +159,7 @@ SInt16 ResetCurrentJob(CAPIParamBlock* b) {
   return CAPIDone(b, confirmed == 1 ? SInt16(0) : confirmed);
 }
 
-SInt16 CurrentScanJob(CAPIParamBlock* b) {
+SInt16 CAPI_CMD_CurrentScanJob(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action == kActionReset) return ResetCurrentJob(b);
   if (action != kActionCurrent && action != kActionSet) return CAPIDone(b, kCAPIBadAction);
@@ -168,12 +168,12 @@ SInt16 CurrentScanJob(CAPIParamBlock* b) {
   return action == kActionCurrent ? WriteCurrentJob(b, spec) : ReadJobFile(b, spec);
 }
 
-SInt16 Wq46Calibration(CAPIParamBlock* b) {
+SInt16 CAPI_CMD_Wq46Calibration(CAPIParamBlock* b) {
   if (Action(b) != kActionSet) return CAPIDone(b, kCAPIBadAction);
   return EngineResult(b, SEMSetZp88Calibration(b->u32(kData)));
 }
 
-SInt16 WarmUpNoIgnore(CAPIParamBlock* b) {
+SInt16 CAPI_CMD_WarmUpDialogNoIgnore(CAPIParamBlock* b) {
   const UInt16 word = PB().u16(uipb::kWarmUpWord);
   switch (Action(b)) {
     case kActionCurrent: b->setS16(kValue, SInt16(word & 1)); break;
@@ -208,7 +208,7 @@ void TakeDownRun(bool closeEngines) {
   SEM2_Term();
 }
 
-SInt16 Scanners(CAPIParamBlock* b) {
+SInt16 CAPI_PRF_Scanners(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action != kActionCurrent && action != kActionSet) return CAPIDone(b, kCAPIBadAction);
   const SInt16 count = SEM2_GetScannerNumber(), current = SEM2_GetCurrentScannerIndex();
@@ -250,7 +250,7 @@ SInt16 Scanners(CAPIParamBlock* b) {
 
 SInt16 MaterialBit(SInt16 material) { return SInt16(1 << material); }
 
-SInt16 Materials(CAPIParamBlock* b) {
+SInt16 CAPI_PRF_Materials(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action != kActionCurrent && action != kActionSet) return CAPIDone(b, kCAPIBadAction);
   const SInt16 offered = SEMGetScannerAttached();
@@ -281,14 +281,14 @@ SInt16 Materials(CAPIParamBlock* b) {
   return capiReloadRun(b, true);
 }
 
-SInt16 ProgressProc(CAPIParamBlock* b) {
+SInt16 CAPI_PRF_ProgressProc(CAPIParamBlock* b) {
   if (Action(b) != kActionSet) return CAPIDone(b, kCAPIBadAction);
   gCAPIProgBarProc = reinterpret_cast<CAPIProgressProc>(CAPIData(b));
   gCAPIPBarUserData = b->s32(kData2);
   return CAPIDone(b, 0);
 }
 
-SInt16 UseDefaultPBar(CAPIParamBlock* b) {
+SInt16 CAPI_PRF_UseDefaultPBar(CAPIParamBlock* b) {
   switch (Action(b)) {
     case kActionCurrent: b->setS16(kValue, gCAPIUseDefaultProgBar); break;
     case kActionSet: gCAPIUseDefaultProgBar = Value(b); break;
@@ -297,7 +297,7 @@ SInt16 UseDefaultPBar(CAPIParamBlock* b) {
   return CAPIDone(b, 0);
 }
 
-SInt16 DeviceAttached(CAPIParamBlock* b) {
+SInt16 CAPI_PRF_DeviceAttached(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action != kActionRange && action != kActionCurrent) return CAPIDone(b, kCAPIBadAction);
   ESOURCEWORDS words{};
@@ -309,7 +309,7 @@ SInt16 DeviceAttached(CAPIParamBlock* b) {
   return EngineResult(b, status);
 }
 
-SInt16 ADFUsage(CAPIParamBlock* b) {
+SInt16 CAPI_PRF_ADFUsage(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action != kActionCurrent && action != kActionSet) return CAPIDone(b, kCAPIBadAction);
   ESOURCEWORDS words{};
@@ -328,7 +328,7 @@ SInt16 ADFUsage(CAPIParamBlock* b) {
   return EngineResult(b, status);
 }
 
-SInt16 MemoryUsage(CAPIParamBlock* b) {
+SInt16 CAPI_PRF_MemoryUsage(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action != kActionCurrent && action != kActionSet) return CAPIDone(b, kCAPIBadAction);
   if (action == kActionCurrent) b->setS16(kValue, 3);
@@ -345,7 +345,7 @@ SInt16 OpenDialog(CAPIParamBlock* b) {
 
 constexpr UInt16 kCalibrationModes[] = {0x0000, 0x1000, 0x8000};
 
-SInt16 CalibrationMode(CAPIParamBlock* b) {
+SInt16 CAPI_PRF_CalibrationMode(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   SInt16 status = 0;
   switch (action) {
@@ -376,7 +376,7 @@ SInt16 CalibrationMode(CAPIParamBlock* b) {
   return EngineResult(b, status);
 }
 
-SInt16 ColorSpace(CAPIParamBlock* b) {
+SInt16 CAPI_PRF_ColorSpace(CAPIParamBlock* b) {
   switch (Action(b)) {
     case kActionCurrent: b->setS16(kValue, PB().s16(aimfield::kColourToolMode) == 1 ? 1 : 0); break;
     case kActionDefault: {
@@ -392,16 +392,24 @@ SInt16 ColorSpace(CAPIParamBlock* b) {
 }
 
 constexpr CAPICommand kCommands[] = {
-    {kCmdSCSIProbeDialog, OpenDialog<DLGScannerProbe>}, {kCmdScannerInfoDialog, OpenDialog<ScanInfoDlg>},
+    {kCmdSCSIProbeDialog, OpenDialog<DLGScannerProbe>},
+    {kCmdScannerInfoDialog, OpenDialog<ScanInfoDlg>},
     {kCmdScannerDriverMgrDlg, OpenDialog<SEM2_DoScannerDriverManager>},
-    {kCmdScannerInfo, ScannerInfo},       {kCmdIdentityInfo, IdentityInfo},
-    {kCmdCurrentScanJob, CurrentScanJob}, {kCmdWq46Calibration, Wq46Calibration},
-    {kCmdWarmUpDialogNoIgnore, WarmUpNoIgnore}, {kPrfScanners, Scanners},
-    {kPrfMaterials, Materials},           {kPrfProgressProc, ProgressProc},
-    {kPrfUseDefaultPBar, UseDefaultPBar}, {kPrfDeviceAttached, DeviceAttached},
-    {kPrfADFUsage, ADFUsage},             {kPrfADFControl, NoAction},
-    {kPrfMemoryUsage, MemoryUsage},       {kPrfCalibrationMode, CalibrationMode},
-    {kPrfColorSpace, ColorSpace},
+    {kCmdScannerInfo, CAPI_CMD_ScannerInfo},
+    {kCmdIdentityInfo, CAPI_CMD_IdentityInfo},
+    {kCmdCurrentScanJob, CAPI_CMD_CurrentScanJob},
+    {kCmdWq46Calibration, CAPI_CMD_Wq46Calibration},
+    {kCmdWarmUpDialogNoIgnore, CAPI_CMD_WarmUpDialogNoIgnore},
+    {kPrfScanners, CAPI_PRF_Scanners},
+    {kPrfMaterials, CAPI_PRF_Materials},
+    {kPrfProgressProc, CAPI_PRF_ProgressProc},
+    {kPrfUseDefaultPBar, CAPI_PRF_UseDefaultPBar},
+    {kPrfDeviceAttached, CAPI_PRF_DeviceAttached},
+    {kPrfADFUsage, CAPI_PRF_ADFUsage},
+    {kPrfADFControl, NoAction},
+    {kPrfMemoryUsage, CAPI_PRF_MemoryUsage},
+    {kPrfCalibrationMode, CAPI_PRF_CalibrationMode},
+    {kPrfColorSpace, CAPI_PRF_ColorSpace},
 };
 
 }  // namespace

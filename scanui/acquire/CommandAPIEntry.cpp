@@ -236,6 +236,19 @@ void capiHandlePixelFlavor(AcquireRecord* r) {
   IPNotBWImage(&band, &all);
 }
 
+namespace {
+
+// The next band, in the sense the client's pixel flavour asks for.
+SInt16 capiAcquireContinue(AcquireRecord* r) {
+  const SInt16 result = acquireDoContinue(r);
+  if (result == 0 && AcquireRecordBandData(r)) capiHandlePixelFlavor(r);
+  return gResult = result;
+}
+
+SInt16 capiAcquireFinalize() { return gResult = 0; }
+
+}  // namespace
+
 SInt16 capiAcquireDoCAPI(AcquireRecord*, CAPIParamBlock* block) {
   if (!block) return kCAPINoBlock;
   const SInt16 code = block->s16(capiblock::kCommand);
@@ -259,7 +272,7 @@ SInt16 CAPIAcquireEntry(SInt16 selector, AcquireRecord* r, long* data, SInt16* r
       return 1;
     }
     case kCAPIFinalize:
-      *result = gResult = 0;
+      *result = capiAcquireFinalize();
       capiNotice(kEndNotice);
       AcquireCloseOwnResources();
       return 1;
@@ -277,11 +290,7 @@ SInt16 CAPIAcquireEntry(SInt16 selector, AcquireRecord* r, long* data, SInt16* r
       AIMSetRunningMode(kRunCommandAPI);
       *result = capiAcquireStart(r);
       return 1;
-    case kCAPIContinue:
-      *result = acquireDoContinue(r);
-      if (*result == 0 && AcquireRecordBandData(r)) capiHandlePixelFlavor(r);
-      gResult = *result;
-      return 1;
+    case kCAPIContinue: *result = capiAcquireContinue(r); return 1;
     case kCAPIFinish: *result = capiAcquireFinish(r); return 1;
     case kCAPIUIOpen:
       gCAPIUseDefaultProgBar = 1;

@@ -87,7 +87,7 @@ void ApplyScale(UISB* job, const LONGRECT& frame, double scale) {
   job->setS32(uisb::kOutputHeight, height);
 }
 
-SInt16 ScanFrame(CAPIParamBlock* b) {
+SInt16 CAPI_SCN_ScanFrame(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action < kActionRange || action > kActionSet) return CAPIDone(b, kCAPIBadAction);
   auto* data = static_cast<UInt8*>(CAPIData(b));
@@ -123,7 +123,7 @@ SInt16 ScanFrame(CAPIParamBlock* b) {
   return CAPIDone(b, 0);
 }
 
-SInt16 Resolution(CAPIParamBlock* b) {
+SInt16 CAPI_SCN_Resolution(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   const UInt32 lowest = Policy().Policy_MinScanRes(), highest = Policy().Policy_MaxScanRes();
   if (action == kActionRange) {
@@ -159,12 +159,12 @@ SInt16 PreferenceWord(CAPIParamBlock* b, std::size_t offset, SInt16 (*map)(SInt1
   return CAPIDone(b, 0);
 }
 
-SInt16 ScanQuality(CAPIParamBlock* b) {
+SInt16 CAPI_SCN_ScanQuality(CAPIParamBlock* b) {
   return PreferenceWord(b, uipb::kScanQuality,
                         [](SInt16 v) -> SInt16 { return v == 1 ? 1 : v == 0 ? 0 : 2; });
 }
 
-SInt16 Interpolation(CAPIParamBlock* b) {
+SInt16 CAPI_SCN_Interpolation(CAPIParamBlock* b) {
   constexpr std::size_t kInterpolation = 126;
   return PreferenceWord(b, kInterpolation, [](SInt16 v) -> SInt16 { return v != 0 ? 1 : 0; });
 }
@@ -175,6 +175,10 @@ SInt16 LowestBit(SInt16 bits) {
   return -1;
 }
 
+// The command interface names image type n by the bit 1 << n.
+SInt16 capiUIIType2CAPIIType(SInt16 type) { return SInt16(1 << type); }
+SInt16 capiCAPIIType2UIIType(SInt16 bits) { return LowestBit(bits); }
+
 // Whether `depth` suits image type `type` on a scanner of at most `most` bits.
 bool DepthSuits(SInt16 type, SInt16 depth, SInt16 most) {
   if (type <= 1) return depth == 1;
@@ -182,7 +186,7 @@ bool DepthSuits(SInt16 type, SInt16 depth, SInt16 most) {
   return depth == 8;
 }
 
-SInt16 ImageTypeDepth(CAPIParamBlock* b) {
+SInt16 CAPI_SCN_ImageTypeDepth(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action == kActionRange) {
     b->setS16(kValue, kAllTypes);
@@ -195,13 +199,13 @@ SInt16 ImageTypeDepth(CAPIParamBlock* b) {
   UISB* job = source.job;
   if (!job) return CAPIDone(b, kCAPINoJob);
   if (action != kActionSet) {
-    b->setS16(kValue, SInt16(1 << job->s16(uisb::kImageType)));
+    b->setS16(kValue, capiUIIType2CAPIIType(job->s16(uisb::kImageType)));
     b->setS16(kValue2, job->s16(uisb::kBitsPerChannel));
     return CAPIDone(b, 0);
   }
   const SInt16 typeBits = Value(b), wantedDepth = b->s16(kValue2);
   if (!typeBits && !wantedDepth) return CAPIDone(b, kCAPIBadValue);
-  const SInt16 type = typeBits ? LowestBit(typeBits) : job->s16(uisb::kImageType);
+  const SInt16 type = typeBits ? capiCAPIIType2UIIType(typeBits) : job->s16(uisb::kImageType);
   if (type < 0 || type > 7) return CAPIDone(b, kCAPIBadValue);
   SInt16 depth = wantedDepth;
   if (!wantedDepth) {
@@ -218,7 +222,7 @@ SInt16 ImageTypeDepth(CAPIParamBlock* b) {
   return CAPIDone(b, 0);
 }
 
-SInt16 Scaling(CAPIParamBlock* b) {
+SInt16 CAPI_SCN_Scaling(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action < kActionCurrent || action > kActionSet) return CAPIDone(b, kCAPIBadAction);
   if (action == kActionDefault) {
@@ -240,7 +244,7 @@ SInt16 Scaling(CAPIParamBlock* b) {
   return CAPIDone(b, 0);
 }
 
-SInt16 Transform(CAPIParamBlock* b) {
+SInt16 CAPI_SCN_Transform(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action < kActionCurrent || action > kActionSet) return CAPIDone(b, kCAPIBadAction);
   JobFor source(action);
@@ -258,7 +262,7 @@ SInt16 Transform(CAPIParamBlock* b) {
   return CAPIDone(b, 0);
 }
 
-SInt16 ColorMatching(CAPIParamBlock* b) {
+SInt16 CAPI_IPS_ColorMatching(CAPIParamBlock* b) {
   const UInt16 word = PB().u16(uipb::kCMSFlags);
   switch (Action(b)) {
     case kActionCurrent: b->setS16(kValue, SInt16(word & 1)); break;
@@ -268,7 +272,7 @@ SInt16 ColorMatching(CAPIParamBlock* b) {
   return CAPIDone(b, 0);
 }
 
-SInt16 DCR(CAPIParamBlock* b) {
+SInt16 CAPI_IPS_DCR(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action != kActionCurrent && action != kActionSet) return CAPIDone(b, kCAPIBadAction);
   UISB* job = CAPICurrentJob();
@@ -333,7 +337,7 @@ SInt16 Clamped(CAPIParamBlock* b) {
   return CAPIDone(b, 0);
 }
 
-SInt16 PixelFlavor(CAPIParamBlock* b) {
+SInt16 CAPI_IPS_PixelFlavor(CAPIParamBlock* b) {
   const SInt16 action = Action(b);
   if (action != kActionCurrent && action != kActionSet) return CAPIDone(b, kCAPIBadAction);
   UISB* job = CAPICurrentJob();
@@ -351,11 +355,21 @@ SInt16 PixelFlavor(CAPIParamBlock* b) {
 }
 
 constexpr CAPICommand kSettingCommands[] = {
-    {kScnScanFrame, ScanFrame},       {kScnResolution, Resolution},   {kScnScanQuality, ScanQuality},
-    {kScnInterpolation, Interpolation}, {kScnImageTypeDepth, ImageTypeDepth}, {kScnScaling, Scaling},
-    {kScnTransform, Transform},       {kIpsColorMatching, ColorMatching}, {kIpsDCR, DCR},
-    {kIpsLutGamma, Clamped},          {kIpsBrightness, Clamped},      {kIpsContrast, Clamped},
-    {kIpsThreshold, Clamped},         {kIpsPixelFlavor, PixelFlavor}, {kIpsDescreen, Clamped},
+    {kScnScanFrame, CAPI_SCN_ScanFrame},
+    {kScnResolution, CAPI_SCN_Resolution},
+    {kScnScanQuality, CAPI_SCN_ScanQuality},
+    {kScnInterpolation, CAPI_SCN_Interpolation},
+    {kScnImageTypeDepth, CAPI_SCN_ImageTypeDepth},
+    {kScnScaling, CAPI_SCN_Scaling},
+    {kScnTransform, CAPI_SCN_Transform},
+    {kIpsColorMatching, CAPI_IPS_ColorMatching},
+    {kIpsDCR, CAPI_IPS_DCR},
+    {kIpsLutGamma, Clamped},
+    {kIpsBrightness, Clamped},
+    {kIpsContrast, Clamped},
+    {kIpsThreshold, Clamped},
+    {kIpsPixelFlavor, CAPI_IPS_PixelFlavor},
+    {kIpsDescreen, Clamped},
     {kIpsFilter, NoAction},
 };
 

@@ -31,11 +31,11 @@ void OpenMenuHelp(SInt16 entry) {
 }
 
 // Each change of the white/black-point preferences goes to the preview.
-SInt16 WhiteBlackPointsChanged(UIPB*, long) { return CIMEvent(179, 1, 0x2400000, 0); }
+SInt16 T3_WBUpdateCallBack(UIPB*, long) { return CIMEvent(179, 1, 0x2400000, 0); }
 
 void WhiteBlackPointManager(UIPB* uipb) {
   T3_WBPointMgr manager;
-  manager.DoT3_WBDialog(WhiteBlackPointsChanged, uipb, 0);
+  manager.DoT3_WBDialog(T3_WBUpdateCallBack, uipb, 0);
 }
 
 MenuOwners Builtin() {

@@ -70,6 +70,8 @@ long WindowActivated(WindowRef window, Boolean active) {
     SetPortWindowPort(window);
     gHaveFocus = 1;
   }
+  if (gSettingWindow && window && window == gSettingWindow->window)
+    BodyCall(&WindowBodies::SettingWinActivateHandler, window, active);
   if (gScanJobWindow && window && window == gScanJobWindow->window)
     BodyCall(&WindowBodies::ScanJobWinActivateHandler, window, active);
   if (gPreviewWindow && window && window == gPreviewWindow->window)

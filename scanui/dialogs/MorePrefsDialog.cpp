@@ -163,7 +163,7 @@ void Navi_handleDirMenuClick(MoreRun* run) {
   run->workingDir = path;
 }
 
-void FolderChosen(MoreRun* run) {
+void handleDirMenuClick(MoreRun* run) {
   const SInt16 value = Value(run->dialog, kFolderItem);
   if (value == CountMenuItems(run->folderMenu)) {
     Navi_handleDirMenuClick(run);
@@ -201,7 +201,7 @@ OSStatus MorePrefDlg_EventHandler(EventHandlerCallRef, EventRef event, void* dat
       Enable(run->dialog, kFocusPartner, on != 0);
       break;
     }
-    case kFolderItem: FolderChosen(run); break;
+    case kFolderItem: handleDirMenuClick(run); break;
     case kHelpItem: gMorePrefHelpMgr.doBtnHelp(kHelpIndex, 0); break;
     default: SysBeep(1); break;
   }

@@ -71,7 +71,7 @@ void WriteBoxes(DialogRef dialog, const LONGRECT& u, SInt16 keep) {
   }
 }
 
-SInt16 DrawAnts(WindowRef window, Rect frame, Point anchor, SInt16 mode, long) {
+SInt16 myDrawMarchingAnts(WindowRef window, Rect frame, Point anchor, SInt16 mode, long) {
   return DRRDrawMarchingAnts(window, frame, anchor, mode, &Editor().antsPhase);
 }
 
@@ -94,7 +94,7 @@ SInt16 myUpdatePSWFrame2Text2(WindowRef, CoordID coord, LONGRECT current, LONGRE
 }
 
 // The overview image on the bed, one pixel inside the pane's corner.
-void DrawOverviewImage(WindowRef window) {
+void ShowPSWprescanImage(WindowRef window) {
   const FrameEditor& e = Editor();
   PixMap map{};
   map.baseAddr = e.buf.planes[0];
@@ -111,7 +111,7 @@ void DrawOverviewImage(WindowRef window) {
            srcCopy | ditherCopy, nullptr);
 }
 
-void DrawPane(ControlRef pane, SInt16) {
+void drawPreviewSetupWindow(ControlRef pane, SInt16) {
   FrameEditor& e = Editor();
   Rect r{};
   GetControlBounds(pane, &r);
@@ -124,7 +124,7 @@ void DrawPane(ControlRef pane, SInt16) {
   PaintRect(&e.area);
   const RGBColor black{0, 0, 0};
   RGBForeColor(&black);
-  if (e.overview) DrawOverviewImage(GetControlOwner(pane));
+  if (e.overview) ShowPSWprescanImage(GetControlOwner(pane));
   drawPSWFrameRect(GetControlOwner(pane), e.frame, 1);
 }
 
@@ -244,7 +244,7 @@ SInt16 drawPSWFrameRect(WindowRef window, Rect frame, SInt16 show) {
   FrameEditor& e = Editor();
   if (show == e.antsShown) return 1;
   SetPortWindowPort(window);
-  DrawAnts(window, frame, Point{}, show ? kDRRDrawStep : kDRRDrawFrame, 0);
+  myDrawMarchingAnts(window, frame, Point{}, show ? kDRRDrawStep : kDRRDrawFrame, 0);
   e.antsShown = show;
   return 1;
 }
@@ -303,7 +303,7 @@ SInt16 DoPSWFrame(DialogRef dialog, Point where) {
     LONGRECT current{};
     CMWCRect2ICRect(e.coord, &current, &e.frame, 0, 0);
     DRRID drag = DRRInit(window, e.coord, kind, kind == kDRRNewRect ? nullptr : &current, &limits, where, &e.area,
-                         nullptr, 0, DrawAnts, 0, myUpdatePSWFrame2Text2, 0);
+                         nullptr, 0, myDrawMarchingAnts, 0, myUpdatePSWFrame2Text2, 0);
     if (drag) {
       // The rubber band owns the ants until the mouse is released.
       e.dragging = 1;
@@ -364,7 +364,7 @@ void EditorTick(DialogRef dialog) {
 }
 
 void InstallEditorPanes(DialogRef dialog) {
-  ControlUserPaneDrawUPP draw = DrawPane, ruler = DrawRuler;
+  ControlUserPaneDrawUPP draw = drawPreviewSetupWindow, ruler = DrawRuler;
   ControlUserPaneHitTestUPP hit = HitPane;
   ControlUserPaneTrackingUPP track = TrackPane;
   if (ControlRef pane = Control(dialog, kPane)) {

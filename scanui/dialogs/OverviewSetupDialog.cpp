@@ -175,7 +175,7 @@ void FrameSizeChosen(PSDlgInfo* info) {
   ApplyFrame(dialog, frame);
 }
 
-void RulerUnitChosen(PSDlgInfo* info) {
+void handleRulerButtonClick(PSDlgInfo* info) {
   DialogRef dialog = info->dialog;
   SInt16 item = 0;
   if (ControlRef c = Control(dialog, kRulerButton))
@@ -451,7 +451,7 @@ OSStatus OVSDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
     case kAskBox: info->ask = MDUToggleCheckBox(dialog, kAskBox); break;
     case kKeepBox: info->keep = MDUToggleCheckBox(dialog, kKeepBox); break;
     case psw::kSizePopup: FrameSizeChosen(info); break;
-    case kRulerButton: RulerUnitChosen(info); break;
+    case kRulerButton: handleRulerButtonClick(info); break;
     case kStdCancelItemIndex: QuitAppModalLoopForWindow(GetDialogWindow(dialog)); break;
     case kStdOkItemIndex:
       if (TryOK(info)) QuitAppModalLoopForWindow(GetDialogWindow(dialog));

@@ -350,10 +350,25 @@ void TermSettingWindow() {
   ResetSettingsMenuHooks();
 }
 
+void SettingWinActivateHandler(WindowRef window, Boolean active) {
+  if (!gSettingWindow || !window) return;
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  SetPortWindowPort(window);
+  if (active) {
+    InitCursor();
+    TurnOnTextArea(window, SW().focusTextControl);
+  } else {
+    TurnOffTextArea(window, SW().focusTextControl);
+    SetPort(saved);
+  }
+}
+
 void InstallSettingWindowBodies() {
   WindowBodies& bodies = GetWindowBodies();
   bodies.InitSettingWindow = InitSettingWindow;
   bodies.TermSettingWindow = TermSettingWindow;
+  bodies.SettingWinActivateHandler = SettingWinActivateHandler;
   bodies.UpdateSettingValue = UpdateSettingValue;
   bodies.InvalidateSWRects = [](long sw, long aic) { InvalidateSWRects(UInt32(sw), UInt32(aic)); };
   bodies.WMSWMEMultiEditState = WMSWMEMultiEditState;

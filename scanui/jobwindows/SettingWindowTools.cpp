@@ -53,7 +53,7 @@ SInt16 RouteToolEvent(EventRecord* event) {
 }
 
 // What the tool dialog passes on while it is up: the other windows redraw.
-void ToolWindowEvent(EventRecord* event) {
+void DoEvent(EventRecord* event) {
   if (event && event->what == updateEvt) HandleUpdateEvent(event);
 }
 
@@ -99,7 +99,7 @@ void HandleAIEButtonClick(UISB** job, SInt16 tool) {
   DeactivateFloatersAndFirstDocumentWindow();
   if (gMECB.active == 1) WMSWMEBackupUISB();
   const long preview = gPreviewWindow ? gPreviewWindow->bufferRef : 0;
-  if (AIEInit(&gAIEDialogPtr, tool, BaseGetUIPB(), preview, ToolWindowEvent) != 1) {
+  if (AIEInit(&gAIEDialogPtr, tool, BaseGetUIPB(), preview, DoEvent) != 1) {
     gAIEDialogPtr = nullptr;
     HandleAIETermination(0);
     return;

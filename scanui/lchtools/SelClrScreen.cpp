@@ -116,7 +116,7 @@ int QSelClrScreen::Init(void* record) {
   if (!AppendScreenItems(kItemList, 0)) return 0;
   mIcons = new Icons;
 
-  SetupColorWheel();
+  SetupColorWheelItem();
   SetupLBar();
   if (ControlRef control = ItemControl(short(mItemBase + kMappingButton))) {
     auto* button = new SCSColorIcon(control, kMappingButton);
@@ -163,7 +163,7 @@ int QSelClrScreen::Init(void* record) {
   return 1;
 }
 
-int QSelClrScreen::SetupColorWheel() {
+int QSelClrScreen::SetupColorWheelItem() {
   ControlRef control = ItemControl(short(mItemBase + kWheel));
   if (!control) return 0;
   auto* wheel = new SCSColorWheel(control, kWheel);

@@ -20,29 +20,29 @@ const ColorCorrRadiusAngle& ColorCorrPair(const void* param) { return *static_ca
 
 bool IsMinus(const SInt16* charCode) { return charCode && *charCode == '-'; }
 
-ControlKeyFilterResult RadiusKeyFilter(ControlRef control, SInt16* keyCode, SInt16* charCode,
-                                       EventModifiers* modifiers) {
+ControlKeyFilterResult KeyFilterProcRadius(ControlRef control, SInt16* keyCode, SInt16* charCode,
+                                           EventModifiers* modifiers) {
   if (IsMinus(charCode) || LimitTo15Characters(control, keyCode, charCode, modifiers) == kControlKeyFilterBlockKey)
     return kControlKeyFilterBlockKey;
   return BasicDecimalNumberFilter(control, keyCode, charCode, modifiers);
 }
 
-ControlKeyFilterResult AngleKeyFilter(ControlRef control, SInt16* keyCode, SInt16* charCode,
-                                      EventModifiers* modifiers) {
+ControlKeyFilterResult KeyFilterProcAngle(ControlRef control, SInt16* keyCode, SInt16* charCode,
+                                          EventModifiers* modifiers) {
   if (IsMinus(charCode) || LimitTo15Characters(control, keyCode, charCode, modifiers) == kControlKeyFilterBlockKey)
     return kControlKeyFilterBlockKey;
   return BasicNumericFilter(control, keyCode, charCode, modifiers);
 }
 
-ControlKeyFilterResult SaturationKeyFilter(ControlRef control, SInt16* keyCode, SInt16* charCode,
-                                           EventModifiers* modifiers) {
+ControlKeyFilterResult KeyFilterProcSat(ControlRef control, SInt16* keyCode, SInt16* charCode,
+                                        EventModifiers* modifiers) {
   if (LimitTo15Characters(control, keyCode, charCode, modifiers) == kControlKeyFilterBlockKey)
     return kControlKeyFilterBlockKey;
   return BasicNumericFilter(control, keyCode, charCode, modifiers);
 }
 
 // While the slider is dragged its object tells the field and the screen.
-void SaturationSliderAction(ControlRef control, ControlPartCode) {
+void ColorCorrSaturationIndicatorProc(ControlRef control, ControlPartCode) {
   if (QMsgBase* object = QMsgBase::FromControl(control)) {
     SInt32 value = GetControlValue(control);
     object->BroadcastMessage(qmsg_ColorCorrSat, &value);
@@ -198,13 +198,13 @@ int QColorCorrScreen::Init(void* record) {
   auto* picker = new QMsgCheckBox;
   int failures = SetupColorWheelObject(kWheel, wheel, mRecord.radius, mRecord.angle) ? 0 : 1;
   failures += SetupControlObj(kModeMenu, menu, 0, 0, ModeToModeMenuItem(mRecord.mode), nullptr) ? 0 : 1;
-  failures += SetupControlEditTextObj(kRadiusField, radius, 1000, 0, mRecord.radius, RadiusKeyFilter) ? 0 : 1;
-  failures += SetupControlEditTextObj(kAngleField, angle, 359, 0, mRecord.angle, AngleKeyFilter) ? 0 : 1;
+  failures += SetupControlEditTextObj(kRadiusField, radius, 1000, 0, mRecord.radius, KeyFilterProcRadius) ? 0 : 1;
+  failures += SetupControlEditTextObj(kAngleField, angle, 359, 0, mRecord.angle, KeyFilterProcAngle) ? 0 : 1;
   failures += SetupControlEditTextObj(kSaturationField, saturation, 100, -100, mRecord.saturation,
-                                      SaturationKeyFilter) ? 0 : 1;
+                                      KeyFilterProcSat) ? 0 : 1;
   failures += SetupControlObj(kPicker, picker, 0, 0, 0, nullptr) ? 0 : 1;
-  failures += SetupControlObj(kSaturationSlider, slider, 100, -100, mRecord.saturation, SaturationSliderAction)
-                  ? 0 : 1;
+  failures += SetupControlObj(kSaturationSlider, slider, 100, -100, mRecord.saturation,
+                              ColorCorrSaturationIndicatorProc) ? 0 : 1;
   if (failures) {
     Term();
     return 0;

@@ -130,6 +130,32 @@ TEST_F(SettingWindowTest, ScannerWithDigitalICEGetsItsControls) {
   Save("settings_window_dust_removal");
 }
 
+// Another window brought forward takes the keyboard from the field being
+// edited; bringing the settings window back gives it to that field again.
+TEST_F(SettingWindowTest, ActivationGivesTheKeysBackToTheEditedField) {
+  Open(0);
+  SettingWindowRecord& w = *gSettingWindow;
+  ClickInto(w.frameWidthEdit);
+  WindowRef other = SetUpWindow(128);
+  ASSERT_NE(other, nullptr);
+  ShowReferencedWindow(other);
+  SelectReferencedWindow(other);
+  ControlRef focus = w.frameWidthEdit;
+  GetKeyboardFocus(w.window, &focus);
+  EXPECT_EQ(focus, nullptr) << "the inactive window shows no caret";
+  EXPECT_EQ(w.focusTextControl, w.frameWidthEdit) << "the field is remembered";
+  Save("settings_window_inactive");
+
+  SelectReferencedWindow(w.window);
+  GetKeyboardFocus(w.window, &focus);
+  EXPECT_EQ(focus, w.frameWidthEdit);
+  GrafPtr port = nullptr;
+  GetPort(&port);
+  EXPECT_EQ(port, GetWindowPort(w.window));
+  Save("settings_window_reactivated");
+  DisposeT2WindowReference(other);
+}
+
 TEST_F(SettingWindowTest, ASixteenthCharacterIsRefused) {
   Open(0);
   ClickInto(gSettingWindow->frameWidthEdit);

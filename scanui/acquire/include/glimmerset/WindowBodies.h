@@ -104,6 +104,9 @@ struct WindowBodies {
   void (*InitSettingWindow)();
   // Releases what set-up made for the popups, before the window goes.
   void (*TermSettingWindow)();
+  // The window's activate handler: its text field takes the keys while it
+  // is in front and gives them up when another window comes forward.
+  void (*SettingWinActivateHandler)(WindowRef window, Boolean active);
   // Reloads the saved-settings menus for the job's image type; 0 once loaded.
   SInt16 (*SWSMReloadAllSettingsMenus)(SInt16 loaded);
   // The hover pass of the window's web-style controls (idle, while in front).

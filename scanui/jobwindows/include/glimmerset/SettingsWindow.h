@@ -25,6 +25,10 @@ void InitSettingWindow();
 // Releases the popups' menu records and unhooks the stored settings; the
 // window itself stays.
 void TermSettingWindow();
+// The window's activate handler: activation makes its port current and gives
+// the keys to the remembered text field; deactivation takes the keyboard
+// focus from that field and leaves the caller's port current.
+void SettingWinActivateHandler(WindowRef window, Boolean active);
 
 // ---- Value update ----------------------------------------------------------------
 // Loads the frame engine with the current job, hands it the edited value,

@@ -48,7 +48,7 @@ class QSelClrScreen : public QScreenBase, public QSelClrValues {
   const SCS_ScreenSetting& Setting() const { return mSetting; }
 
  private:
-  int SetupColorWheel();
+  int SetupColorWheelItem();
   int SetupLBar();
   int SetupClrSetList();
   void SetupSCSAllControls();
