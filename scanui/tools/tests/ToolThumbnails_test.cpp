@@ -549,6 +549,11 @@ class OpenInfoWindow {
   }
   ~OpenInfoWindow() {
     if (gInfoWindow->window) DisposeWindowReference(gInfoWindow->window);
+    // The meter button's menu, which the button loaded.
+    if (MenuRef menu = GetMenuHandle(kMeterMenu)) {
+      DeleteMenu(kMeterMenu);
+      DisposeMenu(menu);
+    }
     if (gInfoWindow->region) DisposeRgn(gInfoWindow->region);
     std::free(gInfoWindow);
     gInfoWindow = nullptr;
@@ -560,6 +565,7 @@ class OpenInfoWindow {
   bool open() const { return layers_ && gInfoWindow->window; }
 
  private:
+  static constexpr SInt16 kMeterMenu = 16138;
   bool layers_ = false;
 };
 
