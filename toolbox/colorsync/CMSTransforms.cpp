@@ -93,13 +93,12 @@ std::mutex& BuildLock() {
 }
 
 // LittleCMS turns a transform from Lab into a table over Lab, which misses
-// by up to 7% of the scale in dark saturated colours; from Lab the pipeline
-// is evaluated as it stands. So is a matrix/shaper pair our tables cannot
+// by up to 7% of the scale in dark saturated colours: from Lab the pipeline
+// is evaluated as it stands, as an exact transform is (through the exact
+// context where there is one). So is a matrix/shaper pair our tables cannot
 // serve within their tolerance: its grid misses by several levels too.
 // Every other transform keeps LittleCMS's default.
-cmsUInt32Number LcmsFlags(OSType inSpace, bool matrixShaper) {
-  return inSpace == cmLabData || matrixShaper ? cmsFLAGS_NOOPTIMIZE : 0;
-}
+bool AsItStands(OSType inSpace, bool exact) { return exact || inSpace == cmLabData; }
 
 cmsHTRANSFORM XformObject::Lcms(cmsContext context, cmsUInt32Number in, cmsUInt32Number out,
                                 cmsUInt32Number flags) {
@@ -183,8 +182,9 @@ Engine XformObject::For(const Edge& in, const Edge& out, bool exact) {
     pair = colorsync::MatrixShaper::IsPair(from, to);
     b.shaper = colorsync::MatrixShaper::Make(from, to, in.bits, out.bits);
   }
-  if (!b.shaper && !exact) b.transform = Lcms(colorsync::LcmsContext(), in.format, out.format, LcmsFlags(inSpace, pair));
-  if (!b.shaper && exact) {
+  if (!b.shaper && !AsItStands(inSpace, exact))
+    b.transform = Lcms(colorsync::LcmsContext(), in.format, out.format, pair ? cmsFLAGS_NOOPTIMIZE : 0);
+  if (!b.shaper && AsItStands(inSpace, exact)) {
     // Evaluated by several threads at once: without the one-pixel cache
     // nothing in it changes while it runs. Without the exact context,
     // LittleCMS evaluates the pipeline as it stands itself.
@@ -192,7 +192,7 @@ Engine XformObject::For(const Edge& in, const Edge& out, bool exact) {
     b.transform = context ? Lcms(context, in.format, out.format, cmsFLAGS_NOCACHE)
                           : Lcms(colorsync::LcmsContext(), in.format, out.format, cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
     // Without the memory every pixel is evaluated.
-    if (b.transform && Memoised(in, out)) b.memo = colorsync::ColourMemo::Make();
+    if (b.transform && exact && Memoised(in, out)) b.memo = colorsync::ColourMemo::Make();
   }
   const Engine e{b.transform, b.shaper.get(), b.memo.get()};
   if (e) built.push_back(std::move(b));

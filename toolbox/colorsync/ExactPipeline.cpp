@@ -4,8 +4,10 @@
 
 #include <lcms2_plugin.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -45,15 +47,132 @@ inline double LabF(double t) {
   return t <= limit ? (841.0 / 108.0) * t + (16.0 / 116.0) : CubeRoot(t);
 }
 
+// CIE's inverse f of the Lab formulas, as LittleCMS evaluates it.
+inline double LabFInverse(double t) {
+  constexpr double limit = 24.0 / 116.0;
+  return t <= limit ? (108.0 / 841.0) * (t - 16.0 / 116.0) : t * t * t;
+}
+
+// The byte LittleCMS packs for a word of the pipeline's output (w / 257,
+// rounded).
+inline unsigned ByteOf(cmsUInt16Number w) { return ((std::uint32_t(w) * 65281u + 8388608u) >> 24) & 0xFFu; }
+
+// Floats as unsigned keys in the floats' own order: the negatives' bits
+// reversed below the positives'.
+inline std::uint32_t KeyOf(float x) {
+  std::uint32_t u;
+  std::memcpy(&u, &x, sizeof u);
+  return (u & 0x80000000u) ? ~u : u | 0x80000000u;
+}
+inline float FloatOf(std::uint32_t key) {
+  const std::uint32_t u = (key & 0x80000000u) ? key & 0x7FFFFFFFu : ~key;
+  float x;
+  std::memcpy(&x, &u, sizeof x);
+  return x;
+}
+
+// A formula curve at the end of a pipeline whose words are packed into
+// bytes, read as the byte it comes to: where that byte steps up between -4
+// and 4, found once by bisection over the floats, so a sample costs a
+// look-up and a compare or two in place of the formula. Only a curve whose
+// bytes never fall as the input rises can be read so: Make refuses one
+// whose bytes disagree with the formula at any point tried. Inputs out of
+// that span (LittleCMS's formulas end at 1e22) go through the formula.
+class ByteSteps {
+ public:
+  static std::unique_ptr<ByteSteps> Make(const cmsToneCurve* curve) {
+    std::unique_ptr<ByteSteps> s(new ByteSteps(curve));
+    return s->Find() ? std::move(s) : nullptr;
+  }
+  unsigned Byte(float x) const {
+    const std::uint32_t key = KeyOf(x);
+    if (key < kLow || key > kHigh) return Evaluated(x);  // NaN too
+    unsigned k = first_[(key - kLow) >> kBucketShift];
+    while (key >= at_[k + 1]) ++k;
+    return k;
+  }
+  // The curve's value as the pipeline passes it on: one whose word packs
+  // into the byte.
+  float Value(float x) const { return kByteValues[Byte(x)]; }
+
+ private:
+  static constexpr int kBucketShift = 16;
+  static constexpr std::uint32_t kLow = 0x3F7FFFFFu;   // -4
+  static constexpr std::uint32_t kHigh = 0xC0800000u;  // 4
+
+  explicit ByteSteps(const cmsToneCurve* curve)
+      : curve_(curve), first_(((kHigh - kLow) >> kBucketShift) + 1) {}
+
+  // What the formula gives: the word at its value, packed.
+  unsigned Evaluated(float x) const { return ByteOf(SaturateWord(cmsEvalToneCurveFloat(curve_, x))); }
+
+  bool Find() {
+    // at_[k]: the lowest key whose byte is k or more (past kHigh when none
+    // is); at_[0] the lowest of all and at_[256] past every key, so a scan
+    // up ends there.
+    at_[0] = 0;
+    at_[256] = 0xFFFFFFFFu;
+    std::uint32_t from = kLow;
+    const unsigned top = Evaluated(FloatOf(kHigh));
+    for (unsigned k = 1; k < 256; ++k) {
+      if (top < k) {
+        at_[k] = kHigh + 1;
+        continue;
+      }
+      std::uint32_t lo = from, hi = kHigh;  // the byte at hi is k or more, at lo less
+      if (Evaluated(FloatOf(lo)) >= k) {
+        hi = lo;
+      } else {
+        while (hi - lo > 1) {
+          const std::uint32_t mid = lo + (hi - lo) / 2;
+          (Evaluated(FloatOf(mid)) >= k ? hi : lo) = mid;
+        }
+      }
+      at_[k] = from = hi;
+    }
+    for (std::size_t b = 0, k = 0; b < first_.size(); ++b) {
+      const std::uint32_t low = kLow + std::uint32_t(b << kBucketShift);
+      while (at_[k + 1] <= low) ++k;
+      first_[b] = std::uint8_t(k);
+    }
+    // The steps stand for the formula only where its bytes rise with the
+    // input: tried on both sides of every step, over -1 to 2 evenly and
+    // over the keys of tiny to unit inputs evenly.
+    for (unsigned k = 1; k < 256; ++k)
+      for (std::uint32_t key : {at_[k] - 1, at_[k]})
+        if (key >= kLow && key <= kHigh && !Agrees(FloatOf(key))) return false;
+    constexpr int kTries = 4096;
+    const std::uint32_t tiny = KeyOf(1e-12f), unit = KeyOf(1.0f);
+    for (int i = 0; i <= kTries; ++i)
+      if (!Agrees(-1.0f + 3.0f * float(i) / kTries) ||
+          !Agrees(FloatOf(tiny + std::uint32_t(std::uint64_t(unit - tiny) * std::uint64_t(i) / kTries))))
+        return false;
+    return true;
+  }
+  bool Agrees(float x) const { return Byte(x) == Evaluated(x); }
+
+  static constexpr auto kByteValues = [] {
+    std::array<float, 256> v{};
+    for (unsigned k = 0; k < 256; ++k) v[k] = float(k * 257u) / 65535.0f;
+    return v;
+  }();
+
+  const cmsToneCurve* curve_;
+  std::uint32_t at_[257];
+  std::vector<std::uint8_t> first_;  // per bucket of keys: the byte at its lowest key
+};
+
 class Pipeline {
  public:
   // Takes a copy of `lut`; null when memory runs out. With `bytes`
   // inputs (input samples of one byte arrive as w = v x 257, whose top byte
-  // is v) the first stage's tables hold 256 entries a channel.
-  static Pipeline* Make(const cmsPipeline* lut, bool bytes) noexcept {
+  // is v) the first stage's tables hold 256 entries a channel. With
+  // `byteOutput` (every output word is packed into a byte) formula curves
+  // at the end are read by their byte steps.
+  static Pipeline* Make(const cmsPipeline* lut, bool bytes, bool byteOutput) noexcept {
     cmsPipeline* own = cmsPipelineDup(lut);
     if (!own) return nullptr;
-    Pipeline* p = new (std::nothrow) Pipeline(own, bytes ? 8 : 0);
+    Pipeline* p = new (std::nothrow) Pipeline(own, bytes ? 8 : 0, byteOutput);
     if (!p) {
       cmsPipelineFree(own);
       return nullptr;
@@ -80,14 +199,15 @@ class Pipeline {
   static void Free(cmsContext, void* data) { delete static_cast<Pipeline*>(data); }
   static void* Dup(cmsContext, const void* data) {
     const auto* p = static_cast<const Pipeline*>(data);
-    return Make(p->own_, p->inShift_ != 0);
+    return Make(p->own_, p->inShift_ != 0, p->byteOutput_);
   }
 
  private:
-  enum class Kind { kInputCurves, kCurves, kMatrix, kXYZToLab, kTable16, kTableFloat, kOther };
+  enum class Kind { kInputCurves, kCurves, kMatrix, kXYZToLab, kLabToXYZ, kTable16, kTableFloat, kOther };
   // A curve that changes nothing, one stored as a table (LittleCMS reads it
-  // at the 16-bit sample nearest the value), or any other.
-  enum class CurveUse : std::uint8_t { kSame, kWords, kCurve };
+  // at the 16-bit sample nearest the value), a formula read by its byte
+  // steps (at the end, before bytes), or any other.
+  enum class CurveUse : std::uint8_t { kSame, kWords, kByteSteps, kCurve };
 
   struct Step {
     Kind kind;
@@ -96,13 +216,15 @@ class Pipeline {
     // inWords_ floats a channel.
     std::vector<CurveUse> use;
     std::vector<float> tables;
+    std::vector<std::unique_ptr<ByteSteps>> steps;  // per channel, for kByteSteps
     const cmsToneCurve* const* curves = nullptr;
     const _cmsStageMatrixData* matrix = nullptr;
     const cmsInterpParams* table = nullptr;
     cmsPipeline* alone = nullptr;  // a stage LittleCMS evaluates
   };
 
-  Pipeline(cmsPipeline* own, int inShift) : own_(own), inShift_(inShift), inWords_(kWords >> inShift) {}
+  Pipeline(cmsPipeline* own, int inShift, bool byteOutput)
+      : own_(own), inShift_(inShift), inWords_(kWords >> inShift), byteOutput_(byteOutput) {}
 
   static bool SameCurve(const cmsToneCurve* c) {
     if (cmsIsToneCurveMultisegment(c) || cmsGetToneCurveParametricType(c) != 1) return false;
@@ -120,7 +242,7 @@ class Pipeline {
     ok_ = inputs_ <= kMostChannels && outputs_ <= kMostChannels;
     bool first = true;
     for (cmsStage* s = cmsPipelineGetPtrToFirstStage(own_); s && ok_; s = cmsStageNext(s), first = false) {
-      Step step{Kind::kOther, cmsStageInputChannels(s), cmsStageOutputChannels(s), {}, {}};
+      Step step{Kind::kOther, cmsStageInputChannels(s), cmsStageOutputChannels(s), {}, {}, {}};
       ok_ = step.inputs <= kMostChannels && step.outputs <= kMostChannels;
       switch (cmsStageType(s)) {
         case cmsSigCurveSetElemType: {
@@ -149,6 +271,9 @@ class Pipeline {
         case cmsSigXYZ2LabElemType:
           step.kind = step.inputs == 3 && step.outputs == 3 ? Kind::kXYZToLab : Kind::kOther;
           break;
+        case cmsSigLab2XYZElemType:
+          step.kind = step.inputs == 3 && step.outputs == 3 ? Kind::kLabToXYZ : Kind::kOther;
+          break;
         case cmsSigCLutElemType: {
           const auto* d = static_cast<const _cmsStageCLutData*>(cmsStageData(s));
           step.kind = d->HasFloatValues ? Kind::kTableFloat : Kind::kTable16;
@@ -169,6 +294,13 @@ class Pipeline {
         }
       }
       steps_.push_back(std::move(step));
+    }
+    if (ok_ && byteOutput_ && steps_.size() > 1 && steps_.back().kind == Kind::kCurves) {
+      Step& last = steps_.back();
+      last.steps.resize(last.use.size());
+      for (std::size_t c = 0; c < last.use.size(); ++c)
+        if (last.use[c] == CurveUse::kCurve && (last.steps[c] = ByteSteps::Make(last.curves[c])))
+          last.use[c] = CurveUse::kByteSteps;
     }
   }
 
@@ -191,6 +323,10 @@ class Pipeline {
         case Kind::kCurves:
           for (cmsUInt32Number c = 0; c < step.outputs; ++c) switch (step.use[c]) {
               case CurveUse::kSame: to[c] = from[c]; break;
+              case CurveUse::kByteSteps:
+                // The last stage: a word that packs into the curve's byte.
+                to[c] = step.steps[c]->Value(from[c]);
+                break;
               case CurveUse::kWords:
                 to[c] = float(cmsEvalToneCurve16(step.curves[c], SaturateWord(from[c])) / 65535.0);
                 break;
@@ -217,6 +353,17 @@ class Pipeline {
           to[2] = float((200.0 * (fy - fz) + 128.0) / 255.0);
           break;
         }
+        case Kind::kLabToXYZ: {
+          // Lab arrives as L / 100 and (a or b + 128) / 255; XYZ against the
+          // D50 white leaves as 0..1 for up to 1 + 32767/32768.
+          constexpr double scale = 1.0 + 32767.0 / 32768.0;
+          const double L = from[0] * 100.0, a = from[1] * 255.0 - 128.0, b = from[2] * 255.0 - 128.0;
+          const double y = (L + 16.0) / 116.0, x = y + 0.002 * a, z = y - 0.005 * b;
+          to[0] = float(LabFInverse(x) * cmsD50X / scale);
+          to[1] = float(LabFInverse(y) * cmsD50Y / scale);
+          to[2] = float(LabFInverse(z) * cmsD50Z / scale);
+          break;
+        }
         case Kind::kTable16: {
           cmsUInt16Number in16[MAX_INPUT_DIMENSIONS], out16[kMostChannels];
           for (cmsUInt32Number c = 0; c < step.inputs; ++c) in16[c] = SaturateWord(from[c]);
@@ -239,6 +386,7 @@ class Pipeline {
   cmsPipeline* own_;
   const int inShift_;
   const std::size_t inWords_;
+  const bool byteOutput_;
   std::vector<Step> steps_;
   cmsUInt32Number inputs_ = 0, outputs_ = 0;
   bool ok_ = true;
@@ -247,8 +395,15 @@ class Pipeline {
 // Every pipeline of the context is taken over, so LittleCMS never turns one
 // into its table. One whose copy cannot be made is kept as it stands and
 // evaluated by LittleCMS, stage by stage: exact too, only slower.
-cmsBool TakeOver(cmsPipeline** lut, cmsUInt32Number, cmsUInt32Number* inFormat, cmsUInt32Number*, cmsUInt32Number*) {
-  if (Pipeline* p = Pipeline::Make(*lut, T_BYTES(*inFormat) == 1))
+// Output in bytes of plain interleaved channels: the packer keeps only the
+// byte of each word.
+bool PlainBytes(cmsUInt32Number format) {
+  return format == (COLORSPACE_SH(T_COLORSPACE(format)) | CHANNELS_SH(T_CHANNELS(format)) | BYTES_SH(1));
+}
+
+cmsBool TakeOver(cmsPipeline** lut, cmsUInt32Number, cmsUInt32Number* inFormat, cmsUInt32Number* outFormat,
+                 cmsUInt32Number*) {
+  if (Pipeline* p = Pipeline::Make(*lut, T_BYTES(*inFormat) == 1, PlainBytes(*outFormat)))
     _cmsPipelineSetOptimizationParameters(*lut, Pipeline::Eval16, p, Pipeline::Free, Pipeline::Dup);
   return TRUE;
 }

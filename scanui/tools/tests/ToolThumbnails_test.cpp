@@ -8,6 +8,9 @@
 #include <pixelmill/IndexedColor.h>
 #include <pixelmill/ScaleBits.h>
 
+#include <servicore/SequenceSelection.h>
+
+#include <cstdlib>
 #include <numeric>
 #include <set>
 
@@ -151,7 +154,13 @@ TEST_F(ToolThumbnailsTest, TheCheckBoxHidesTheThumbnailsAndMovesEverythingUp) {
 }
 
 TEST_F(ToolThumbnailsTest, AJobTheThumbnailsDoNotDrawOpensWithoutThem) {
-  WithPreview(4);  // indexed colour on the LCH tool set: no stages among the tables
+  // Colour filtered in Lab on the LCH tool set: no stages among the tables.
+  WithPreview(3);
+  Job()->set8(uisb::kFilterName, 4);
+  prefs_.setS16(uipb::kFilterFlag2, 1);
+  prefs_.setS16(uipb::kAutoCorrectionMode, 1);
+  const SInt16 type = GetSequenceImageType(Job(), &prefs_);
+  ASSERT_TRUE(type == 9 || type == 13) << type;
   ASSERT_EQ(1, OpenDialog(4, 1));
   IMAGEBUF image{};
   Thumbnail(10)->GetThumbnailBuffer(&image);
@@ -379,6 +388,55 @@ TEST_F(ToolThumbnailsChartTest, OtherKindsOfJobOnTheLCHToolSetFollowTheGradation
   }
 }
 
+// Indexed jobs on the LCH tool set: the colour job's thumbnail through the
+// LCH space, in the job's palette as Pixelmill's conversion gives it, on
+// the set's own screens and its classic ones; an edit of the gradation
+// draws the after-thumbnail again in a palette the preview window made anew.
+TEST_F(ToolThumbnailsChartTest, AnIndexedJobOnTheLCHToolSetIsDrawnInItsPalette) {
+  AICRegisterScreenClass(AICScreenClass{23, 0xFF, MakeTestScreen<23>, sizeof(TestRecord), GammaFrom, GammaTo, 0});
+  WithChart(3);
+  Job()->set16(uisb::kGradMode, 0);
+  Job()->set16(uisb::kGradGamma, 100);
+  ASSERT_EQ(1, OpenDialog(4, 1));  // gradation
+  const std::vector<UInt8> colour = Pixels(10);
+  const SInt32 width = gAICDlgObj->AfterThumbRect().right - gAICDlgObj->AfterThumbRect().left;
+  Click(2);
+  for (const SInt16 type : {4, 7}) {
+    SCOPED_TRACE(testing::Message() << "image type " << type);
+    Job()->setS16(uisb::kImageType, type);
+    Job()->setS16(uisb::kPaletteMethod, kPaletteUniform);
+    Job()->setS16(uisb::kDithering, kDitherNone);
+    Job()->set16(uisb::kGradGamma, 100);
+    MakeJobPalette();
+    ASSERT_EQ(1, OpenDialog(4, 1));
+    const std::vector<UInt8> expected = InPalette(colour, width, Job()->blockHandle(kBlockPalette));
+    const std::vector<UInt8> before = Pixels(10);
+    EXPECT_EQ(expected, before);
+    EXPECT_EQ(expected, Pixels(9));
+    if (type == 4) Save("tool_dialog_thumbnails_chart_lch_indexed");
+
+    gBus.lines.clear();
+    Click(SInt16(Screen()->ItemBaseForTest() + 1));
+    EXPECT_NE(gBus.lines.end(),
+              std::find(gBus.lines.begin(), gBus.lines.end(), "PW " + std::to_string(CIM_SettingsChanged) + " 262144"));
+    ASSERT_NE(nullptr, Job()->blockHandle(kBlockPalette));
+    const std::vector<UInt8> after = Pixels(10);
+    EXPECT_NE(before, after);
+    const auto* colours = reinterpret_cast<const UInt8*>(*Job()->blockHandle(kBlockPalette));
+    std::set<UInt32> inPalette;
+    for (int k = 0; k < 256; ++k) inPalette.insert(UInt32(colours[3 * k]) << 16 | colours[3 * k + 1] << 8 | colours[3 * k + 2]);
+    for (size_t i = 0; i < after.size(); i += 3)
+      ASSERT_TRUE(inPalette.count(UInt32(after[i]) << 16 | after[i + 1] << 8 | after[i + 2])) << i;
+    EXPECT_EQ(before, Pixels(9));
+    if (type == 4) Save("tool_dialog_thumbnails_chart_lch_indexed_edited");
+    Click(2);
+    Job()->set16(uisb::kGradGamma, 100);
+    ASSERT_EQ(1, OpenDialog(3, 1));  // curves
+    EXPECT_EQ(before, Pixels(10));
+    Click(2);
+  }
+}
+
 // The thumbnails take the tone where the job's scan takes it. CMYK and Lab
 // jobs apply their own set's curves after the transform and ignore the RGB
 // set's white and black points (which the automatic points also write); on
@@ -463,10 +521,115 @@ TEST_F(ToolThumbnailsChartTest, TheLCHToolSetsClassicScreensDrawAsItsOwn) {
 }  // namespace
 }  // namespace tooltest
 
+#include <glimmerset/InfoWindow.h>
 #include <glimmerset/ThresholdScreen.h>
+
+#include <servicore/WindowLayers.h>
+
+#include "WindowRecords.h"
 
 namespace tooltest {
 namespace {
+
+// With the information window open, the pointer resting over either
+// thumbnail shows the colour meter the preview pixel the thumbnail shows
+// there; off the thumbnails the meter goes blank.
+// The information window as the window manager opens it, reading the
+// readouts' settings from `prefs`.
+class OpenInfoWindow {
+ public:
+  explicit OpenInfoWindow(UIPB* prefs) {
+    gPWUIPB = prefs;
+    layers_ = InitKVSAWindows() == 1;
+    gInfoWindow = static_cast<InfoWindowRecord*>(std::calloc(1, sizeof(InfoWindowRecord)));
+    if (GetNewWindowReference(&gInfoWindow->window, 130, reinterpret_cast<WindowRef>(-1), nullptr) != noErr) return;
+    ShowReferencedWindow(gInfoWindow->window);
+    InitInfoWindow();
+    DrawInfoWindow();
+  }
+  ~OpenInfoWindow() {
+    if (gInfoWindow->window) DisposeWindowReference(gInfoWindow->window);
+    // The meter button's menu, which the button loaded.
+    if (MenuRef menu = GetMenuHandle(kMeterMenu)) {
+      DeleteMenu(kMeterMenu);
+      DisposeMenu(menu);
+    }
+    if (gInfoWindow->region) DisposeRgn(gInfoWindow->region);
+    std::free(gInfoWindow);
+    gInfoWindow = nullptr;
+    if (layers_) TermKVSAWindows();
+    gPWUIPB = nullptr;
+  }
+  OpenInfoWindow(const OpenInfoWindow&) = delete;
+  OpenInfoWindow& operator=(const OpenInfoWindow&) = delete;
+  bool open() const { return layers_ && gInfoWindow->window; }
+
+ private:
+  static constexpr SInt16 kMeterMenu = 16138;
+  bool layers_ = false;
+};
+
+TEST_F(ToolThumbnailsChartTest, TheColourMeterReadsThePixelUnderThePointerOverAThumbnail) {
+  WithChart(3);
+  prefs_.setS16(uipb::kDropperSize, 1);
+  OpenInfoWindow info(&prefs_);
+  ASSERT_TRUE(info.open());
+  ASSERT_EQ(1, OpenDialog(4));
+
+  IMAGEBUF preview{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview));
+  auto sample = [&](LPoint p, int c) {
+    return reinterpret_cast<const UInt8*>(preview.planes[0])[Size(p.v) * preview.rowBytes + 3 * p.h + c];
+  };
+  // The pointer at a point of the dialog; the events the wait gives go to
+  // the dialog (the information window draws its own updates) up to the
+  // first null event.
+  auto rest = [&](Point local) {
+    TBUITestMouseMoveGlobal(TBUITestLocalToGlobal(Window(), local));
+    EventRecord e{};
+    for (int turns = 0; turns < 100; ++turns) {
+      WaitNextEvent(everyEvent, &e, 0, nullptr);
+      if (e.what == updateEvt && reinterpret_cast<WindowRef>(e.message) == gInfoWindow->window) {
+        BeginUpdate(gInfoWindow->window);
+        DrawInfoWindow();
+        EndUpdate(gInfoWindow->window);
+        continue;
+      }
+      AIEProcessEvent(dialog_, &e);
+      if (e.what == nullEvent) break;
+    }
+    ASSERT_EQ(nullEvent, e.what);
+  };
+  const Rect r = gAICDlgObj->AfterThumbRect();
+  const LONGRECT frame = gAICDlgObj->JobFrame();
+  const SInt32 w = r.right - r.left, h = r.bottom - r.top;
+  struct Spot {
+    SInt16 item;
+    SInt32 x, y;  // in the thumbnail's image
+  } spots[] = {{10, w / 3, h / 2}, {9, w / 5, h / 4}, {10, 3 * w / 4, h / 5}};
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(testing::Message() << "item " << spot.item << " at " << spot.x << ", " << spot.y);
+    // The before-thumbnail lies where the after-thumbnail does, moved by
+    // their items' offset.
+    Rect thumb{}, after{};
+    GetControlBounds(Item(spot.item), &thumb);
+    GetControlBounds(Item(10), &after);
+    rest(Point{SInt16(r.top + thumb.top - after.top + spot.y), SInt16(r.left + thumb.left - after.left + spot.x)});
+    const LPoint want{frame.left + spot.x * (frame.right - frame.left) / w,
+                      frame.top + spot.y * (frame.bottom - frame.top) / h};
+    EXPECT_NEAR(want.h, gMeterPoint.h, 1);
+    EXPECT_NEAR(want.v, gMeterPoint.v, 1);
+    ASSERT_EQ(3, gInfoWindow->channelCount);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(sample(gMeterPoint, c), gInfoWindow->before[c]) << c;
+  }
+  TBUITestSaveWindowPNG(gInfoWindow->window, TBUITestPicturePath("tool_dialog_info_window_meter").c_str());
+
+  // Off the thumbnails: over the OK button.
+  rest(Centre(1));
+  EXPECT_EQ(-1, gMeterPoint.h);
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  Click(2);
+}
 
 // The picker on the threshold screen of a line-art job: a click on the
 // after-thumbnail measures the preview there, the level becomes the

@@ -76,9 +76,40 @@ Profile FloatLink() {
   return Profile(cmsOpenProfileFromMem(bytes.data(), size));
 }
 
+// An RGB device link whose formula output curves the end of the pipeline
+// cannot read by their byte steps: one falls as its input rises, one jumps
+// back down at 0.5, one rises.
+Profile BentBackLink() {
+  const cmsCurveSegment falling{-1e22, 1e22, 6, {1.8, -1.0, 1.0, 0.0}, 0, nullptr};
+  const cmsCurveSegment jumping[2] = {{-1e22, 0.5, 6, {1.0, 1.0, 0.3, 0.0}, 0, nullptr},
+                                      {0.5, 1e22, 6, {1.0, 1.0, -0.3, 0.0}, 0, nullptr}};
+  const cmsCurveSegment rising{-1e22, 1e22, 6, {0.45, 1.0, 0.0, 0.0}, 0, nullptr};
+  cmsToneCurve* out[3] = {cmsBuildSegmentedToneCurve(nullptr, 1, &falling),
+                          cmsBuildSegmentedToneCurve(nullptr, 2, jumping),
+                          cmsBuildSegmentedToneCurve(nullptr, 1, &rising)};
+  const cmsFloat64Number matrix[9] = {0.9, 0.1, 0.0, 0.05, 0.9, 0.05, 0.0, 0.2, 0.8};
+  cmsPipeline* lut = cmsPipelineAlloc(nullptr, 3, 3);
+  cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocMatrix(nullptr, 3, 3, matrix, nullptr));
+  cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, out));
+  cmsFreeToneCurveTriple(out);
+  Profile link(cmsCreateProfilePlaceholder(nullptr));
+  cmsSetProfileVersion(link.get(), 4.3);
+  cmsSetDeviceClass(link.get(), cmsSigLinkClass);
+  cmsSetColorSpace(link.get(), cmsSigRgbData);
+  cmsSetPCS(link.get(), cmsSigRgbData);
+  const bool written = cmsWriteTag(link.get(), cmsSigDToB0Tag, lut);
+  cmsPipelineFree(lut);
+  if (!written) return nullptr;
+  cmsUInt32Number size = 0;
+  if (!cmsSaveProfileToMem(link.get(), nullptr, &size)) return nullptr;
+  std::vector<char> bytes(size);
+  if (!cmsSaveProfileToMem(link.get(), bytes.data(), &size)) return nullptr;
+  return Profile(cmsOpenProfileFromMem(bytes.data(), size));
+}
+
 struct Pair {
   const char* what;
-  int inChannels, outChannels;
+  int inSpace, inChannels, outSpace, outChannels;  // spaces: LittleCMS's PT_ codes
   Profile (*from)();
   Profile (*to)();  // null for a device link
 };
@@ -96,31 +127,35 @@ std::vector<std::uint16_t> Samples(int channels) {
   return v;
 }
 
-cmsUInt32Number Format(int channels, int bytes) {
-  return (channels == 3 ? COLORSPACE_SH(PT_RGB) : COLORSPACE_SH(PT_CMYK)) |
-         CHANNELS_SH(cmsUInt32Number(channels)) | BYTES_SH(cmsUInt32Number(bytes));
+cmsUInt32Number Format(int space, int channels, int bytes) {
+  return COLORSPACE_SH(cmsUInt32Number(space)) | CHANNELS_SH(cmsUInt32Number(channels)) |
+         BYTES_SH(cmsUInt32Number(bytes));
 }
 
 // The exact context's transforms against LittleCMS's own evaluation of the
 // same pipeline (cmsFLAGS_NOOPTIMIZE), at 8 and 16 bits: each kind of stage
 // the context evaluates itself (input curves tabled, curves stored as tables,
 // formula curves, curves that change nothing, matrices with and without an
-// offset, XYZ to Lab, colour tables of words and of floats) and one it hands
-// back (Lab to XYZ). At 8 bits the results are LittleCMS's; at 16 bits they
-// may differ where a colour table's input rounds to the next word (the cube
-// root is not LittleCMS's), by a few levels at most.
+// offset, XYZ to Lab, Lab to XYZ, colour tables of words and of floats,
+// formula curves at the end read by their byte steps and ones that cannot
+// be). At 8 bits the results are LittleCMS's; at 16 bits they may differ
+// where a colour table's input rounds to the next word (the cube root is not
+// LittleCMS's), by a few levels at most.
 TEST(ExactPipeline, EvaluatesAsLittleCMSDoes) {
   const Pair pairs[] = {
-      {"scanner RGB to CMYK (XYZ to Lab, word table)", 3, 4, [] { return Installed("VG35RK.PF"); },
+      {"scanner RGB to CMYK (XYZ to Lab, word table)", PT_RGB, 3, PT_CMYK, 4, [] { return Installed("VG35RK.PF"); },
        [] { return Installed("OutputCMYK.PF"); }},
-      {"CMYK to sRGB (Lab to XYZ, formula output curves)", 4, 3, [] { return Installed("OutputCMYK.PF"); },
-       [] { return Profile(cmsCreate_sRGBProfile()); }},
-      {"sRGB to the CMYK profile ghostscript ships (curves stored as tables)", 3, 4,
+      {"CMYK to sRGB (Lab to XYZ, two-part formula output curves)", PT_CMYK, 4, PT_RGB, 3,
+       [] { return Installed("OutputCMYK.PF"); }, [] { return Profile(cmsCreate_sRGBProfile()); }},
+      {"sRGB to the CMYK profile ghostscript ships (curves stored as tables)", PT_RGB, 3, PT_CMYK, 4,
        [] { return Profile(cmsCreate_sRGBProfile()); },
        [] {
          return Profile(cmsOpenProfileFromFile("/usr/share/color/icc/ghostscript/default_cmyk.icc", "r"));
        }},
-      {"float device link (matrix offset, float table, formula curves)", 3, 4, FloatLink, nullptr},
+      {"float device link (matrix offset, float table, formula curves)", PT_RGB, 3, PT_CMYK, 4, FloatLink, nullptr},
+      {"Lab to the display (Lab to XYZ, gamma output curves)", PT_Lab, 3, PT_RGB, 3,
+       [] { return Profile(cmsCreateLab4Profile(nullptr)); }, [] { return Installed("Display.PF"); }},
+      {"device link with falling and jumping output curves", PT_RGB, 3, PT_RGB, 3, BentBackLink, nullptr},
   };
   ASSERT_NE(colorsync::ExactContext(), nullptr);
   for (const Pair& p : pairs) {
@@ -135,7 +170,8 @@ TEST(ExactPipeline, EvaluatesAsLittleCMSDoes) {
         else std::memcpy(&in[2 * i], &samples[i], 2);
       }
       auto convert = [&](cmsContext context, cmsUInt32Number flags) {
-        const cmsUInt32Number inFormat = Format(p.inChannels, bytes), outFormat = Format(p.outChannels, bytes);
+        const cmsUInt32Number inFormat = Format(p.inSpace, p.inChannels, bytes),
+                              outFormat = Format(p.outSpace, p.outChannels, bytes);
         cmsHTRANSFORM t = to ? cmsCreateTransformTHR(context, from.get(), inFormat, to.get(), outFormat,
                                                      INTENT_RELATIVE_COLORIMETRIC, flags)
                              : cmsCreateTransformTHR(context, from.get(), inFormat, nullptr, outFormat,
