@@ -45,6 +45,10 @@ class PreviewTest : public accesstest::AccessTest {
     ASSERT_EQ(1, SJDBInit());
     PRVMInitPreviewManager();
     PRVM_EnablePreviewUpdate();
+    OpenScanner(original);
+  }
+  // The engine open over the simulated scanner with `original` on it.
+  virtual void OpenScanner(const char* original) {
     OpenSimulatedScanner(testsupport::BuildPath(ENGINE_BUNDLE), original);
   }
   void TearDown() override {

@@ -4,8 +4,6 @@
 // each cursor the tracking leaves and the modifier keys held.
 #include "PreviewWindowFixture.h"
 
-#include "CursorShape.h"
-
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewFrames.h>
 #include <glimmerset/PreviewGeometry.h>
@@ -70,15 +68,6 @@ class FrameTool : public PreviewJobFilesTest {
     const SJDBJobID cur = SJDBGetCur();
     return cur == job_ ? 'A' : cur == b_ ? 'B' : cur == c_ ? 'C' : '?';
   }
-  // The mouse moved to a point of the window, then one idle tick of the
-  // cursor tracking; answers the code it leaves for the next click.
-  static SInt16 Hover(Point local) {
-    TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(gPreviewWindow->window, local));
-    TBUITestRunQueuedEvents();
-    SetPortWindowPort(gPreviewWindow->window);
-    UpdateCursorShape();
-    return gPWCurrentCursor;
-  }
   SJDBJobID b_ = 0, c_ = 0;
 };
 
@@ -99,8 +88,8 @@ TEST_F(FrameTool, TheTrackedCursorOverTheChartLeadsThePress) {
       {"beside every frame", beside, kPWCursorNewFrame},
       {"on the Preview button", PreviewWindowTest::Centre(gPreviewWindow->overviewButton), kPWCursorArrow},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.code, Hover(c.p)) << c.where;
-  Hover(beside);
+  for (const Case& c : cases) EXPECT_EQ(c.code, HoverTracked(c.p)) << c.where;
+  HoverTracked(beside);
   Drag(beside, Point{SInt16(beside.v + 60), SInt16(beside.h + 80)});
   const Rect drawn = WindowFrame(job_);
   EXPECT_NEAR(beside.h, drawn.left, 1);

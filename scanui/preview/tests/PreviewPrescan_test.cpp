@@ -1,12 +1,13 @@
 // The prescan button of the preview window over the chart, through the
 // test driver and the message bus: the selected jobs prescanned in turn on
-// the simulated scanner, the preview after a prescan, and the clicks that
-// start nothing.
+// the simulated scanner, the preview after a prescan, the clicks that
+// start nothing, and the focus area a scanner that focuses is given.
 #include "PreviewWindowFixture.h"
 
 #include <glimmerset/PreviewPrescan.h>
 #include <glimmerset/PreviewThreads.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -179,6 +180,63 @@ TEST_F(PreviewPrescanTest, ADoubleClickInTheCurrentFramePrescansIt) {
   EXPECT_EQ(nullptr, gPrescanMT);
   EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
   gPWCurrentCursor = 0;
+}
+
+// On a scanner that focuses the first job's area goes to the scanner with
+// the prescan; an area drawn as a rectangle gives way to the point found
+// on the chart, a point stays where the person put it. A scanner that does
+// not focus is sent nothing and the area stays.
+class FocusingPrescan : public OnAFocusingScanner<PreviewPrescanTest> {};
+
+TEST_F(FocusingPrescan, APrescanTakesTheAutomaticPointInPlaceOfADrawnArea) {
+  const LONGRECT frame = Job()->rect(uisb::kScanFrame);
+  struct Case {
+    const char* what;
+    bool focusing;
+    SInt16 width, height;  // of the tool's drag; 0: a click
+    bool found;
+  } cases[] = {
+      {"a drawn area", true, 40, 30, true},
+      {"a point", true, 0, 0, false},
+      {"a drawn area, the scanner not focusing", false, 40, 30, false},
+  };
+  SJDB_SetJobSelection(job_, 1);
+  for (const Case& c : cases) {
+    SEM2_GetScannerList()[0].modelCode = kFocusingModel;
+    TBUITestAdvanceTicks(GetDblTime() + 1);
+    // A point in the frame's far corner, clear of where the person starts.
+    Job()->setRect(uisb::kSecondFrame, LONGRECT{frame.right - 1, frame.bottom - 1, frame.right - 1, frame.bottom - 1});
+    Rect f{};
+    PRVM_IURect2PWRect(&frame, nullptr, &f, 0);
+    Buffer2UIRect(&f);
+    const Point from{SInt16(f.top + 20), SInt16(f.left + 20)};
+    // The area as a person sets it: the focus tool, then a drag or a click.
+    ClickControl(gPreviewWindow->autoFocusButton);
+    ASSERT_EQ(kPWToolAutoFocus, gPWCurrentTool) << c.what;
+    ASSERT_EQ(kPWCursorAutoFocus, HoverTracked(from)) << c.what;
+    if (c.width)
+      Drag(from, Point{SInt16(from.v + c.height), SInt16(from.h + c.width)});
+    else
+      Click(from);
+    const LONGRECT set = Job()->rect(uisb::kSecondFrame);
+    ASSERT_EQ(c.width != 0, set.left != set.right) << c.what;
+    if (!c.focusing) SEM2_GetScannerList()[0].modelCode = foundModel_;
+    ClickControl(gPreviewWindow->prescanButton);
+    ASSERT_NE(nullptr, gPrescanMT) << c.what;
+    const LONGRECT sent = Job()->rect(uisb::kSecondFrame);
+    Finish();
+    EXPECT_TRUE(Prescanned(job_)) << c.what;
+    if (c.found) {
+      EXPECT_EQ(sent.left, sent.right) << c.what;
+      EXPECT_EQ(sent.top, sent.bottom) << c.what;
+      EXPECT_TRUE(sent.left >= frame.left && sent.left < frame.right && sent.top >= frame.top &&
+                  sent.top < frame.bottom)
+          << c.what;
+    } else {
+      EXPECT_EQ(0, std::memcmp(&set, &sent, sizeof set)) << c.what;
+    }
+  }
+  SEM2_GetScannerList()[0].modelCode = kFocusingModel;
 }
 
 }  // namespace

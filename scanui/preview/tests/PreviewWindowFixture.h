@@ -5,6 +5,7 @@
 #include "PipelineFixtures.h"
 #include "PreviewFixture.h"
 
+#include "CursorShape.h"
 #include "WindowMenus.h"
 #include "WindowRecords.h"
 
@@ -22,6 +23,7 @@
 #include <servicore/JobFiles.h>
 #include <servicore/MThread.h>
 #include <servicore/PreviewFileCalls.h>
+#include <servicore/ScannerList.h>
 
 #include <toolbox/Time.h>
 #include <toolbox/UITestDriver.h>
@@ -115,6 +117,15 @@ class PreviewWindowTest : public PreviewTest, public TBUITestSession {
       }
   }
   void ClickControl(ControlRef c, EventModifiers modifiers = 0) { Click(Centre(c), modifiers); }
+  // The mouse moved to a point of the window, then one idle tick of the
+  // cursor tracking; answers the code it leaves for the next press.
+  static SInt16 HoverTracked(Point local) {
+    TBUITestMouseHoverGlobal(TBUITestLocalToGlobal(gPreviewWindow->window, local));
+    TBUITestRunQueuedEvents();
+    SetPortWindowPort(gPreviewWindow->window);
+    UpdateCursorShape();
+    return gPWCurrentCursor;
+  }
   // A drag in the image: the press goes to the window, the tool under it
   // follows the rest of the drag.
   void Drag(Point from, Point to, EventModifiers modifiers = 0) {
@@ -210,6 +221,38 @@ class PreviewPrescanningTest : public PreviewJobFilesTest {
     }
   }
   PreviewFiles files_{};
+};
+
+// A fixture's window on a scanner that focuses. The preview knows one by
+// the model code of the scanner in use; our engine drives no focusing
+// model, so the simulated scanner it finds through the scanner list, as at
+// a start, is listed under model 53, and nothing else is asked of the
+// engine to decide. The person's preferences let it focus on reflective
+// originals too (off there by default).
+inline constexpr SInt16 kFocusingModel = 53;
+
+template <class Fixture>
+class OnAFocusingScanner : public Fixture {
+ protected:
+  void OpenScanner(const char* original) override {
+    this->AttachSimulatedScanner(original);
+    this->InstallEngineR26QT(testsupport::BuildPath(ENGINE_BUNDLE));
+    ASSERT_EQ(1, SEM2_Init(nullptr));
+    SInt16 count = 0;
+    ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+    ASSERT_EQ(1, count);
+    foundModel_ = SEM2_GetScannerList()[0].modelCode;
+    SEM2_GetScannerList()[0].modelCode = kFocusingModel;
+    ASSERT_EQ(1, SEM2_SetCurrentScannerByIndex(0));
+    ASSERT_EQ(kFocusingModel, GetCurrentModelCode());
+    this->prefs_.setS16(uipb::kPreviewDisplay1, 1);
+  }
+  void TearDown() override {
+    Fixture::TearDown();
+    // Later tests open the engine without the list: none finds this entry.
+    semSetGlobalgScannerList(nullptr, 0);
+  }
+  SInt16 foundModel_ = 0;  // the model code the engine reported
 };
 
 }  // namespace previewtest

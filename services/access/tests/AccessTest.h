@@ -86,10 +86,14 @@ class AccessTest : public ::testing::Test {
   // (SUITE_USB=simulated, the test clock) with an original on it (the
   // stripe page, whose values the tests compute), its first device open.
   void OpenSimulatedScanner(const char* engineBundle, const char* original = "stripes") {
+    AttachSimulatedScanner(original);
+    OpenEngineOverTheScanner(engineBundle);
+  }
+  // The simulated scanner attached with `original` on it.
+  static void AttachSimulatedScanner(const char* original) {
     setenv("SUITE_USB", "simulated", 1);
     setenv("SUITE_SIM_ORIGINAL", original, 1);
     TBUSBSetBackend(nullptr);
-    OpenEngineOverTheScanner(engineBundle);
   }
   // The same over a simulated scanner of the test's own configuration.
   std::shared_ptr<simscanner::Scanner> OpenSimulatedScanner(const char* engineBundle, const simscanner::Config& config) {
@@ -98,10 +102,7 @@ class AccessTest : public ::testing::Test {
     return scanner;
   }
   void OpenEngineOverTheScanner(const char* engineBundle) {
-    TBClockSetManual(true);
-    std::filesystem::create_directories(root_.Join("Library/Preferences"));
-    std::filesystem::create_directories(EngineFolder());
-    std::filesystem::copy(engineBundle, EngineFolder() + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
+    InstallEngineR26QT(engineBundle);
     OpenGlue();
     ASSERT_EQ(0, LoadExpert("EngineR26QT"));
     ECALLBACKS callbacks{};
@@ -116,6 +117,13 @@ class AccessTest : public ::testing::Test {
     SEFncCall(kSEFncOpenDevice, 0, SEData(&open), &status);
     ASSERT_EQ(kSEStatusOK, status);
     ASSERT_EQ(1, IsScanner());
+  }
+  // The engine bundle in the engine folder, on the test clock.
+  void InstallEngineR26QT(const char* engineBundle) const {
+    TBClockSetManual(true);
+    std::filesystem::create_directories(root_.Join("Library/Preferences"));
+    std::filesystem::create_directories(EngineFolder());
+    std::filesystem::copy(engineBundle, EngineFolder() + "/EngineR26QT.se", std::filesystem::copy_options::recursive);
   }
   void CloseSimulatedScanner() {
     SInt16 status = 0;
