@@ -72,7 +72,7 @@ std::vector<float> ChartAt(double dpi, int* width) {
 TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Session session("chart", "xvfb-chart");
   ASSERT_TRUE(session.Start());
-  ASSERT_TRUE(session.Overview(20, 90, 420, 400));
+  ASSERT_TRUE(session.Overview(kChartShown));
   session.DrawFrame(PreviewH(kFrameLeft), PreviewV(kFrameTop), PreviewH(kFrameRight), PreviewV(kFrameBottom));
 
   const xdesktop::DesktopWindow settings = session.Window("Settings");
@@ -112,17 +112,9 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Pause(1);
   session.Picture("sixteen-bits");
 
-  const std::string file = session.Scan("Chart");
-  ASSERT_FALSE(file.empty());
-  // The windows come back with the overview they showed before the scan.
-  EXPECT_TRUE(session.ShowsOverview(20, 90, 420, 400, 30)) << session.Said();
-  session.Picture("back");
   Picture picture;
-  ASSERT_TRUE(ReadTiff(file, &picture)) << session.Said();
-  EXPECT_EQ(picture.samples, 3);
+  ASSERT_TRUE(session.ScanAndQuit("Chart", kChartShown, &picture));
   EXPECT_EQ(picture.bits, 16);
-  ASSERT_GT(picture.dpi, 0);
-  session.Quit();
 
   // The frame as drawn: the same shape on the glass as on the screen.
   const double drawn = (kFrameRight - kFrameLeft) / (kFrameBottom - kFrameTop);
