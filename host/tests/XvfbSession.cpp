@@ -462,6 +462,20 @@ std::string Session::Scan(const char* name, const char* extension, bool lampJust
   return home_.Documents() + "/" + name + extension;
 }
 
+bool Session::OpenSettingsOut() const {
+  Activate(settings_);
+  settings_.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
+  constexpr int kMargin = 12;
+  const int top = SettingsToolButton(0).v - kMargin, bottom = SettingsToolButton(kSettingsToolRows - 1).v + kMargin;
+  for (int i = 0; i < 120; ++i) {
+    // Below a window that has not grown the screen shows something else.
+    if (ContentSize(settings_).v >= bottom && ContentShares(settings_, 10, top, 240, bottom).dark > 0.02) return true;
+    Pause(0.25);
+  }
+  ADD_FAILURE() << "the settings window's tool rows do not show\n" << Said();
+  return false;
+}
+
 void Session::ChooseMenu(int title, int item) const {
   const int barHeight = PreviewBarHeight();
   const std::vector<Point2> titles =

@@ -34,6 +34,7 @@ struct Point2 {
 // density range, 2 the tone curve, 3 brightness and contrast).
 constexpr Point2 kSettingsExpandButton{15, 387};
 constexpr Point2 SettingsToolButton(int row) { return Point2{57, 423 + 24 * row}; }
+constexpr int kSettingsToolRows = 4;
 
 void Pause(double seconds);
 // An xdotool key (as "ctrl+a", "Return") or text typed, as a person does,
@@ -170,6 +171,10 @@ class Session {
   // with a resolution.
   bool ScanAndQuit(const char* name, Area shown, xvfbroad::Picture* picture, bool lampJustLit = false,
                    unsigned darkBelow = 80);
+  // Brings the settings window forward and opens its tool rows out; false
+  // (with a test failure) when the window has not grown by the rows, drawn
+  // (text and outlines, not an empty background), within 30 seconds.
+  bool OpenSettingsOut() const;
   // Clicks the title of menu `title` (0 first) of the preview window's own
   // menu bar and then item `item` (1 first) of the menu that opens.
   void ChooseMenu(int title, int item) const;

@@ -84,10 +84,7 @@ std::vector<float> HolderAt(double dpi, int* width) {
 TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   Session session("negative", "xvfb-film");
   ASSERT_TRUE(session.Start());
-  const xdesktop::DesktopWindow settings = session.Window("Settings");
-  ASSERT_TRUE(settings.Found());
-  Activate(settings);
-  settings.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
+  ASSERT_TRUE(session.OpenSettingsOut());
 
   // The material button's menu drops below it, Reflective first.
   const Point2 material = session.Layout().Control(kMaterialButton);

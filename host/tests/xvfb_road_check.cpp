@@ -43,12 +43,8 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
 
   // The settings window opened out and its brightness tool pressed; a
   // brightness typed into the tool's field, then OK.
-  const xdesktop::DesktopWindow settings = session.Window("Settings");
-  ASSERT_TRUE(settings.Found());
-  Activate(settings);
-  settings.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
-  Pause(1);
-  settings.Click(kBrightnessButton.h, kBrightnessButton.v);
+  ASSERT_TRUE(session.OpenSettingsOut());
+  session.Settings().Click(kBrightnessButton.h, kBrightnessButton.v);
   const xdesktop::DesktopWindow tools = session.Window(kBrightnessTool, 60);
   ASSERT_TRUE(tools.Found());
   TypeInto(tools, kBrightnessField, kBrightness);
