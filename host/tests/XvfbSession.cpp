@@ -47,6 +47,8 @@ constexpr int kMenuDrop = 4, kMenuItemRows = 16;
 constexpr int kTitleGap = 6;
 // Seconds a menu bar may take to show its titles again.
 constexpr double kTitlesShown = 10;
+// The preview's status line lies this far above its bottom edge.
+constexpr int kStatusLineRise = 8;
 // A job file holds the job's settings block from this byte; the block
 // keeps the identifier of the job that owns it at its byte 80 and five
 // (size, handle identifier) pairs of its external blocks from its byte 1904.
@@ -400,10 +402,10 @@ DesktopWindow Session::Window(const std::string& title, double seconds) const {
   return w;
 }
 
-bool Session::Overview(int left, int top, int right, int bottom, double seconds) {
+bool Session::Overview(Area shown, double seconds) {
   const Point2 overview = layouts_.Control(kOverviewButton);
   preview_.Click(overview.h, overview.v + kMenuBarRows);
-  if (!ShowsOverview(left, top, right, bottom, seconds)) {
+  if (!ShowsOverview(shown, seconds)) {
     ADD_FAILURE() << "no overview\n" << Said();
     return false;
   }
@@ -411,10 +413,11 @@ bool Session::Overview(int left, int top, int right, int bottom, double seconds)
   return true;
 }
 
-bool Session::ShowsOverview(int left, int top, int right, int bottom, double seconds, unsigned darkBelow) const {
+bool Session::ShowsOverview(Area shown, double seconds, unsigned darkBelow) const {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end && Running()) {
-    const Shares shares = ContentShares(preview_, left, top + kMenuBarRows, right, bottom + kMenuBarRows, darkBelow);
+    const Shares shares = ContentShares(preview_, shown.left, shown.top + kMenuBarRows, shown.right,
+                                        shown.bottom + kMenuBarRows, darkBelow);
     if (shares.dark > 0.05 && shares.light > 0.2) return true;
     Pause(0.25);
   }
@@ -459,6 +462,20 @@ std::string Session::Scan(const char* name, const char* extension, bool lampJust
   return home_.Documents() + "/" + name + extension;
 }
 
+bool Session::OpenSettingsOut() const {
+  Activate(settings_);
+  settings_.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
+  constexpr int kMargin = 12;
+  const int top = SettingsToolButton(0).v - kMargin, bottom = SettingsToolButton(kSettingsToolRows - 1).v + kMargin;
+  for (int i = 0; i < 120; ++i) {
+    // Below a window that has not grown the screen shows something else.
+    if (ContentSize(settings_).v >= bottom && ContentShares(settings_, 10, top, 240, bottom).dark > 0.02) return true;
+    Pause(0.25);
+  }
+  ADD_FAILURE() << "the settings window's tool rows do not show\n" << Said();
+  return false;
+}
+
 void Session::ChooseMenu(int title, int item) const {
   const int barHeight = PreviewBarHeight();
   const std::vector<Point2> titles =
@@ -489,21 +506,57 @@ void Session::PressJobButton(SInt16 id) const {
   Pause(0.7);
 }
 
+bool Session::ScanAndQuit(const char* name, Area shown, xvfbroad::Picture* picture, bool lampJustLit,
+                          unsigned darkBelow) {
+  const std::string file = Scan(name, ".tif", lampJustLit);
+  if (file.empty()) return false;
+  EXPECT_TRUE(ShowsOverview(shown, 30, darkBelow)) << Said();
+  Picture("back");
+  const bool read = ReadTiff(file, picture);
+  EXPECT_TRUE(read) << Said();
+  Quit();
+  if (!read) return false;
+  EXPECT_EQ(picture->samples, 3);
+  EXPECT_GT(picture->dpi, 0);
+  return picture->samples == 3 && picture->dpi > 0;
+}
+
+bool Session::KeyboardSettled(double seconds) const {
+  const DesktopWindow* windows[] = {&preview_, &settings_, &information_, &jobs_};
+  const auto ours = [&windows](unsigned long focus) {
+    return std::any_of(std::begin(windows), std::end(windows),
+                       [focus](const DesktopWindow* w) { return w->Found() && std::stoul(w->id) == focus; });
+  };
+  constexpr int kRestingPolls = 5;
+  unsigned long last = 0;
+  int resting = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    const unsigned long focus = XFocusWindow();
+    resting = focus == last && ours(focus) ? resting + 1 : 0;
+    if (resting >= kRestingPolls) return true;
+    last = focus;
+    Pause(0.1);
+  }
+  return false;
+}
+
 void Session::Quit() {
-  // A click on the preview's menu bar's empty end gives it the keyboard.
-  preview_.Click(700, kMenuBarRows / 2);
+  // A click on the preview's status line, which does nothing there, makes
+  // the preview the active window, whose handlers take Control-Q. The
+  // window manager gives the preview the keyboard and hands it on to the
+  // scan-job window it keeps in front of it; a chord typed while the
+  // keyboard moves loses its Control (the display lets go of the keys held
+  // when the keyboard leaves a window, and the chord is over before the
+  // next window has it), so the keys wait until the keyboard rests.
+  const Point2 size = ContentSize(preview_);
+  preview_.Click(size.h * 3 / 4, size.v - kStatusLineRise);
+  EXPECT_TRUE(KeyboardSettled(10)) << "the keyboard never rested on Quasset's windows";
   Key("ctrl+q");
   for (int i = 0; i < 200 && Running(); ++i) Pause(0.1);
   if (Running()) {
-    // Now and then the key is not taken (under study): the person then
-    // chooses Quit Quasset, the Quasset menu's fifth item.
-    Picture("quit-by-menu");
-    ChooseHostMenu(0, 5);
-    for (int i = 0; i < 400 && Running(); ++i) Pause(0.1);
-  }
-  if (Running()) {
     Picture("quit-failed");
-    ADD_FAILURE() << "Quasset did not end";
+    ADD_FAILURE() << "Quasset did not end on Control-Q";
     kill(quasset_.pid, SIGKILL);
   }
   const int status = Finish(quasset_);

@@ -34,6 +34,7 @@ struct Point2 {
 // density range, 2 the tone curve, 3 brightness and contrast).
 constexpr Point2 kSettingsExpandButton{15, 387};
 constexpr Point2 SettingsToolButton(int row) { return Point2{57, 423 + 24 * row}; }
+constexpr int kSettingsToolRows = 4;
 
 void Pause(double seconds);
 // An xdotool key (as "ctrl+a", "Return") or text typed, as a person does,
@@ -115,6 +116,17 @@ struct Home {
   std::string ScannerContext() const { return path + "/data/Korvessa/Scanner Engine R26QT"; }
 };
 
+// A part of a window's content: its left, top, right and bottom.
+struct Area {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where the preview shows the chart once its overview is taken (the menu
+// bar's rows not counted).
+constexpr Area kChartShown{20, 90, 420, 400};
+
+struct Picture;
+
 // Quasset on the desktop, from its start to its end.
 class Session {
  public:
@@ -135,12 +147,12 @@ class Session {
   void Picture(const char* what);
   void Picture(const std::string& what) { Picture(what.c_str()); }
   // Presses Preview and waits (at most `seconds`) until the preview window
-  // shows the overview over its content from (left, top) to (right,
-  // bottom): many dark and many light pixels.
-  bool Overview(int left, int top, int right, int bottom, double seconds = 180);
+  // shows the overview over `shown` of its content (the menu bar's rows not
+  // counted): many dark and many light pixels.
+  bool Overview(Area shown, double seconds = 180);
   // Whether the preview window shows an overview there within `seconds`
   // (its dark parts below `darkBelow`: higher for a brightened job).
-  bool ShowsOverview(int left, int top, int right, int bottom, double seconds, unsigned darkBelow = 80) const;
+  bool ShowsOverview(Area shown, double seconds, unsigned darkBelow = 80) const;
   // Drags a frame in the preview window's content, as drawn on the screen
   // (the menu bar's rows not counted).
   void DrawFrame(int fromH, int fromV, int toH, int toV);
@@ -151,6 +163,18 @@ class Session {
   // material lights the other lamp): then the warm-up question may come,
   // and is answered with Ignore.
   std::string Scan(const char* name, const char* extension = ".tif", bool lampJustLit = false);
+  // The end of a road that scans: Scan into `name`.tif (as above), the
+  // windows back with the overview they showed before over `shown` (its
+  // dark parts below `darkBelow`), a picture of them, the file read back
+  // into `picture` and Quasset ended with Control-Q. False (with a test
+  // failure) when no file came or it is not a TIFF of three samples a pixel
+  // with a resolution.
+  bool ScanAndQuit(const char* name, Area shown, xvfbroad::Picture* picture, bool lampJustLit = false,
+                   unsigned darkBelow = 80);
+  // Brings the settings window forward and opens its tool rows out; false
+  // (with a test failure) when the window has not grown by the rows, drawn
+  // (text and outlines, not an empty background), within 30 seconds.
+  bool OpenSettingsOut() const;
   // Clicks the title of menu `title` (0 first) of the preview window's own
   // menu bar and then item `item` (1 first) of the menu that opens.
   void ChooseMenu(int title, int item) const;
@@ -159,7 +183,8 @@ class Session {
   // Clicks a button of the scan-job window (by its control resource):
   // across from its layout, up from the window's bottom edge.
   void PressJobButton(SInt16 id) const;
-  // Control-Q in the preview window; checks that Quasset ended cleanly.
+  // Control-Q typed once the keyboard rests on the preview's windows;
+  // checks that Quasset ended cleanly.
   void Quit();
 
   // A window of Quasset by its whole title, waited for at most `seconds`
@@ -177,6 +202,9 @@ class Session {
  private:
   // Waits for the four windows, drawn and placed on the screen.
   bool FindWindows();
+  // Waits (at most `seconds`) until the keyboard focus has rested on one of
+  // the four windows for half a second; false when it does not.
+  bool KeyboardSettled(double seconds) const;
 
   Layouts layouts_;
   Home home_;

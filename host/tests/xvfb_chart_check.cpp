@@ -72,20 +72,14 @@ std::vector<float> ChartAt(double dpi, int* width) {
 TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Session session("chart", "xvfb-chart");
   ASSERT_TRUE(session.Start());
-  ASSERT_TRUE(session.Overview(20, 90, 420, 400));
+  ASSERT_TRUE(session.Overview(kChartShown));
   session.DrawFrame(PreviewH(kFrameLeft), PreviewV(kFrameTop), PreviewH(kFrameRight), PreviewV(kFrameBottom));
 
-  const xdesktop::DesktopWindow settings = session.Window("Settings");
-  ASSERT_TRUE(settings.Found());
-  Activate(settings);
-  settings.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
-  Pause(1);
+  // The part the window grows by shows its tool rows without anything else
+  // redrawing it.
+  const xdesktop::DesktopWindow& settings = session.Settings();
+  ASSERT_TRUE(session.OpenSettingsOut());
   session.Picture("settings-open");
-  // The part the window grew by shows its tool rows without anything else
-  // redrawing it: text and outlines, not an empty background.
-  const Point2 lowRow = SettingsToolButton(3);
-  EXPECT_GT(ContentShares(settings, 10, kToneCurveButton.v - 12, 240, lowRow.v + 12).dark, 0.02)
-      << "the grown part of the settings window is empty";
   settings.Click(kToneCurveButton.h, kToneCurveButton.v);
   const xdesktop::DesktopWindow curves = session.Window("Tools: Curves");
   ASSERT_TRUE(curves.Found());
@@ -112,17 +106,9 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Pause(1);
   session.Picture("sixteen-bits");
 
-  const std::string file = session.Scan("Chart");
-  ASSERT_FALSE(file.empty());
-  // The windows come back with the overview they showed before the scan.
-  EXPECT_TRUE(session.ShowsOverview(20, 90, 420, 400, 30)) << session.Said();
-  session.Picture("back");
   Picture picture;
-  ASSERT_TRUE(ReadTiff(file, &picture)) << session.Said();
-  EXPECT_EQ(picture.samples, 3);
+  ASSERT_TRUE(session.ScanAndQuit("Chart", kChartShown, &picture));
   EXPECT_EQ(picture.bits, 16);
-  ASSERT_GT(picture.dpi, 0);
-  session.Quit();
 
   // The frame as drawn: the same shape on the glass as on the screen.
   const double drawn = (kFrameRight - kFrameLeft) / (kFrameBottom - kFrameTop);

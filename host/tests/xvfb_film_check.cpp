@@ -33,6 +33,9 @@ Point2 OnPreview(double h, double v) {
   return Point2{int(std::lround(kPreviewLeft + h * kPreviewDpi)),
                 int(std::lround(kPreviewTop + v * kPreviewDpi))};
 }
+// Where the preview shows the holder once its overview is taken (the menu
+// bar's rows not counted).
+constexpr Area kHolderShown{20, 20, 560, 280};
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
 
@@ -81,10 +84,7 @@ std::vector<float> HolderAt(double dpi, int* width) {
 TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   Session session("negative", "xvfb-film");
   ASSERT_TRUE(session.Start());
-  const xdesktop::DesktopWindow settings = session.Window("Settings");
-  ASSERT_TRUE(settings.Found());
-  Activate(settings);
-  settings.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
+  ASSERT_TRUE(session.OpenSettingsOut());
 
   // The material button's menu drops below it, Reflective first.
   const Point2 material = session.Layout().Control(kMaterialButton);
@@ -101,7 +101,7 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   // The holder: dark around the strips, the film lighter. The glass is
   // black before the overview: it is done when the lower strip's window
   // shows (it comes last).
-  ASSERT_TRUE(session.Overview(20, 20, 560, 280));
+  ASSERT_TRUE(session.Overview(kHolderShown));
   const auto lower = Film::StripWindow(Film::kStrips - 1);
   const Point2 lowerFrom = OnPreview(lower.left, lower.top), lowerTo = OnPreview(lower.right(), lower.bottom());
   bool shown = false;
@@ -127,15 +127,8 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   Activate(negative);
   ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
 
-  const std::string file = session.Scan("Negative", ".tif", true);
-  ASSERT_FALSE(file.empty());
-  EXPECT_TRUE(session.ShowsOverview(20, 20, 560, 280, 30)) << session.Said();
-  session.Picture("back");
   Picture picture;
-  ASSERT_TRUE(ReadTiff(file, &picture)) << session.Said();
-  ASSERT_EQ(picture.samples, 3);
-  ASSERT_GT(picture.dpi, 0);
-  session.Quit();
+  ASSERT_TRUE(session.ScanAndQuit("Negative", kHolderShown, &picture, true));
 
   // The frame's scene, the right way round: the file's luminance rises with
   // the scene's (a negative's would fall).

@@ -33,7 +33,7 @@ constexpr unsigned kBrightenedChartDark = 160;
 TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   Session session("chart", "xvfb-road");
   ASSERT_TRUE(session.Start());
-  ASSERT_TRUE(session.Overview(20, 90, 420, 400));
+  ASSERT_TRUE(session.Overview(kChartShown));
   // The chart as the screen shows it inside the frame about to be drawn
   // (clear of its border), before any setting changes.
   const double shownMean = ContentMean(session.Preview(), kFrameFromH + 4, kFrameFromV + kMenuBarRows + 4,
@@ -43,12 +43,8 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
 
   // The settings window opened out and its brightness tool pressed; a
   // brightness typed into the tool's field, then OK.
-  const xdesktop::DesktopWindow settings = session.Window("Settings");
-  ASSERT_TRUE(settings.Found());
-  Activate(settings);
-  settings.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
-  Pause(1);
-  settings.Click(kBrightnessButton.h, kBrightnessButton.v);
+  ASSERT_TRUE(session.OpenSettingsOut());
+  session.Settings().Click(kBrightnessButton.h, kBrightnessButton.v);
   const xdesktop::DesktopWindow tools = session.Window(kBrightnessTool, 60);
   ASSERT_TRUE(tools.Found());
   TypeInto(tools, kBrightnessField, kBrightness);
@@ -58,16 +54,10 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   tools.Click(ok.h, ok.v);
   ASSERT_TRUE(WaitUntilGone(kBrightnessTool, 10));
 
-  const std::string file = session.Scan("Road");
-  ASSERT_FALSE(file.empty());
   // The windows come back with the overview they showed before the scan,
   // shown with the job's raised brightness.
-  EXPECT_TRUE(session.ShowsOverview(20, 90, 420, 400, 30, kBrightenedChartDark)) << session.Said();
-  session.Picture("back");
-
   Picture picture;
-  ASSERT_TRUE(ReadTiff(file, &picture)) << session.Said();
-  EXPECT_EQ(picture.samples, 3);
+  ASSERT_TRUE(session.ScanAndQuit("Road", kChartShown, &picture, false, kBrightenedChartDark));
   EXPECT_EQ(picture.bits, 8);
   // The frame as drawn: the same shape on the glass as on the screen.
   const double drawn = double(kFrameToH - kFrameFromH) / double(kFrameToV - kFrameFromV);
@@ -84,7 +74,6 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   for (float v : picture.values) sum += v;
   const double scannedMean = 255 * sum / double(picture.values.size());
   EXPECT_GT(scannedMean, shownMean + 34) << "shown " << shownMean;
-  session.Quit();
 }
 
 }  // namespace

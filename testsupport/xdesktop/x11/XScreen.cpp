@@ -139,6 +139,16 @@ bool XClientRect(unsigned long window, int* x, int* y, int* width, int* height) 
   return found;
 }
 
+unsigned long XFocusWindow() {
+  ::Display* d = Open();
+  if (!d) return 0;
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(d, &focus, &revert);
+  XCloseDisplay(d);
+  return focus == None || focus == PointerRoot ? 0 : focus;
+}
+
 namespace {
 
 std::string TitleOf(::Display* x, Window w) {

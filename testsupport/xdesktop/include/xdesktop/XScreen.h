@@ -25,6 +25,10 @@ int XStackingPosition(unsigned long window);
 // window manager's frame left out); false when it is not there.
 bool XClientRect(unsigned long window, int* x, int* y, int* width, int* height);
 
+// The window that has the keyboard focus; 0 when none has it (the focus
+// is None or follows the pointer) or no server answers.
+unsigned long XFocusWindow();
+
 // The first client window shown on the screen whose whole title (its
 // _NET_WM_NAME, else WM_NAME) is `title`; 0 when none is. Windows that go
 // while the tree is walked are passed over.
