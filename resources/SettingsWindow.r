@@ -757,8 +757,10 @@ resource 'CNTL' (16156, "Digital ICE caption") {
   pstring "Digital ICE";
 }
 
+// Placed 20 pixels right of the tool popups' column: 20 pixels narrower
+// than they are, so that it ends where they end, inside the window.
 resource 'CNTL' (16155, "Digital ICE") {
-  rect {555, 104, 575, 240};
+  rect {555, 104, 575, 220};
   word 1;
   byte 1, 0;
   word 0, 16174;

@@ -9,11 +9,13 @@
 #include <servicore/ScanSequence.h>
 #include <servicore/SequencePacket.h>
 #include <servicore/SequenceUtils.h>
+#include <servicore/UIPB.h>
 
 #include <toolbox/Memory.h>
 #include <toolbox/Time.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -160,9 +162,19 @@ SInt32 PRVMImageRowBytes() {
   return layout ? layout->rowBytes : 0;
 }
 
+void PRVMBlankPreviewImage(SInt16 material) {
+  IMAGEBUF image{};
+  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return;
+  std::memset(image.planes[0], material == kMaterialNegative ? 0 : 0xFF, std::size_t(image.rowBytes) * image.height);
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+}
+
 SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt32 imageRowBytes) {
   if (!gList || width <= 0 || height <= 0 || (imageRowBytes != 0 && imageRowBytes < SInt64(width) * 3)) return 0;
   const UInt32 stamp = TickCount() | 0x80000000u;
+  const BufferLayoutRec* before = LayoutOf(kPreviewImageBuffer);
+  const SInt32 oldWidth = before ? before->width : 0, oldHeight = before ? before->height : 0,
+               oldRowBytes = before ? before->rowBytes : 0;
   for (const PreviewBufferKind& kind : kPreviewBufferKinds) {
     BufferLayoutRec* layout = LayoutOf(kind.type);
     if (!layout) return 0;
@@ -185,5 +197,11 @@ SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt
   image->width = width;
   image->height = height;
   image->rowBytes = LayoutOf(kPreviewImageBuffer)->rowBytes;
+  // Bytes laid out for other rows are no image at these: the buffer starts
+  // blank (a run about to fill it writes over the blank).
+  if (width != oldWidth || height != oldHeight || image->rowBytes != oldRowBytes) {
+    const UIPB* prefs = BaseGetUIPB();
+    PRVMBlankPreviewImage(prefs ? prefs->s16(uipb::kMaterial) : kMaterialReflective);
+  }
   return 1;
 }

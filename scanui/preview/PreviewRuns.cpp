@@ -24,7 +24,6 @@
 #include <servicore/UIStrings.h>
 
 #include <pixelmill/ExtractBits.h>
-#include <pixelmill/Fill.h>
 #include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Sound.h>
@@ -136,18 +135,6 @@ void FillRunBlock(const RunBlock& b, const UIPB* prefs, const LONGRECT& frame, U
 void SetScanFrom(const RunBlock& b, UIPB* prefs) {
   SInt16 source = 0;
   if (prefs && Policy_ScanFrom(b.operator->(), prefs, &source) == 1) prefs->setS16(uipb::kMediaCode, source);
-}
-
-// Blanks the preview image buffer: white, or black for negative film.
-void BlankPreviewImage(SInt16 material) {
-  IMAGEBUF image{};
-  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return;
-  const LONGRECT all{0, 0, image.width, image.height};
-  if (material == kMaterialNegative)
-    IPFillBits(0, 0, 0, &image, &all);
-  else
-    IP2_IPFillBuffer(255, 255, 255, 0, &image, &all);
-  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
 }
 
 struct Sequence {
@@ -344,7 +331,7 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
       PRVMSaveFullPagePreviewInfo(SInt16(image->resolution), &image->bounds);
     }
   } else if (status != 1) {
-    BlankPreviewImage(Material(prefs));
+    PRVMBlankPreviewImage(Material(prefs));
   }
   return status;
 }
@@ -457,8 +444,12 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
   block->set32(uisb::kResolution, res);
   block->setRect(uisb::kScanFrame, LONGRECT{});
   block->set32(uisb::kJobID, jobID);
+  // The image buffer holds 8 bits a sample whatever the preview's depth (as
+  // every run into it): a blank page laid out at the deeper samples wrote
+  // rows twice as long as the buffer's, their padding showing as a slanting
+  // dotted line across the empty preview.
   const SInt16 depth = Policy_PreviewDepth(nullptr, nullptr);
-  block->setS16(uisb::kBitsPerChannel, depth);
+  block->setS16(uisb::kBitsPerChannel, 8);
   const SInt16 id = SInt16(SQID_GetSpecialID(depth > 8 ? kPreviewReadStoredDeepSeq : kPreviewReadStoredSeq));
   PREVIEWIMAGE* image = PRVMGetPreviewImage();
   PREVIEWIMAGE read{};

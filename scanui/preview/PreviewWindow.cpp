@@ -151,6 +151,38 @@ void DrawSeparators() {
   RGBForeColor(&kBlack);
 }
 
+// Erases the window's margins: the port outside its parts and the controls
+// it shows. Nothing else draws there, so without this a window grown from a
+// smaller size kept what that size had drawn in them (the edge of a zoom
+// button that stood where the margin beside the vertical ruler now runs).
+void EraseMargins() {
+  RgnHandle margins = NewRgn(), taken = NewRgn();
+  if (margins && taken) {
+    const Rect port = PWPortBounds();
+    RectRgn(margins, &port);
+    const auto take = [&](const Rect& r) {
+      RectRgn(taken, &r);
+      DiffRgn(margins, taken, margins);
+    };
+    for (SInt16 part = kPWPartMenuStrip; part <= kPWPartZoomLevel; ++part) {
+      Rect r{};
+      if (part != kPWPartAbsolute && WMPWGetRect(&r, part)) take(r);
+    }
+    ControlRef root = nullptr;
+    UInt16 count = 0;
+    if (GetRootControl(gPreviewWindow->window, &root) == noErr && CountSubControls(root, &count) == noErr) {
+      for (UInt16 i = 1; i <= count; ++i) {
+        ControlRef c = nullptr;
+        Rect r{};
+        if (GetIndexedSubControl(root, i, &c) == noErr && c && IsControlVisible(c) && GetControlBounds(c, &r)) take(r);
+      }
+    }
+    EraseRgn(margins);
+  }
+  if (taken) DisposeRgn(taken);
+  if (margins) DisposeRgn(margins);
+}
+
 void SetThemeFont() {
   TextFont(0);
   TextSize(11);
@@ -524,6 +556,7 @@ void DrawPreviewWindow(SInt16 drawImage, SInt16 flags) {
   PWPortScope port;
   PenNormal();
   LayOutControls();
+  EraseMargins();
   drawPWZoomLevel();
   WMBMDrawWindowMenuBar(pw->windowMenuBar);
   UInt16 resolution = 0;

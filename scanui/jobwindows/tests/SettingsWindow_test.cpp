@@ -156,6 +156,49 @@ TEST_F(SettingWindowTest, ActivationGivesTheKeysBackToTheEditedField) {
   DisposeT2WindowReference(other);
 }
 
+// Every control the window shows, its whole bounds, lies inside the window
+// (the window keeps its width whatever the tool mode).
+void ExpectShownControlsInside(WindowRef window) {
+  Rect port{};
+  GetWindowPortBounds(window, &port);
+  ControlRef root = nullptr;
+  ASSERT_EQ(noErr, GetRootControl(window, &root));
+  UInt16 count = 0;
+  CountSubControls(root, &count);
+  for (UInt16 i = 1; i <= count; ++i) {
+    ControlRef c = nullptr;
+    GetIndexedSubControl(root, i, &c);
+    if (!c || !IsControlVisible(c)) continue;
+    Rect r{};
+    GetControlBounds(c, &r);
+    Str255 title{};
+    GetControlTitle(c, title);
+    EXPECT_TRUE(r.left >= port.left && r.right <= port.right && r.top >= port.top && r.bottom <= port.bottom)
+        << "control " << i << " \"" << std::string(reinterpret_cast<const char*>(title + 1), title[0]) << "\" at ("
+        << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ") in a window " << port.right << " x "
+        << port.bottom;
+  }
+}
+
+TEST_F(SettingWindowTest, TheDustRemovalRowFitsTheWindowInBothToolModes) {
+  ScannerAccess access = Scanner();
+  access.IsScanner = []() -> SInt16 { return 1; };
+  access.SECapAvail = [](SInt16 capability, UInt32, void*, SInt16* offered) -> SInt16 {
+    if (offered) *offered = capability == SInt16(kDiceCapability);
+    return 1;
+  };
+  SetScannerAccess(&access);
+  for (SInt16 mode : {SInt16(0), SInt16(1)}) {
+    SCOPED_TRACE(mode);
+    Open(mode);
+    ASSERT_NE(gSettingWindow->diceMenu, nullptr);
+    ASSERT_TRUE(IsControlVisible(gSettingWindow->diceMenu));
+    ExpectShownControlsInside(gSettingWindow->window);
+    if (mode == 1) Save("settings_window_dust_removal_lch");
+    Close();
+  }
+}
+
 TEST_F(SettingWindowTest, ASixteenthCharacterIsRefused) {
   Open(0);
   ClickInto(gSettingWindow->frameWidthEdit);

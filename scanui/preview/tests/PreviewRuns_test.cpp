@@ -2,6 +2,7 @@
 #include "PreviewFixture.h"
 
 #include <servicore/PreviewFileCalls.h>
+#include <servicore/SequenceSelection.h>
 
 #include <utilkit/LongRect.h>
 #include <utilkit/Units.h>
@@ -184,6 +185,63 @@ TEST_F(PreviewRuns, WithoutAStoredOverviewThePreviewStartsBlank) {
   SInt16 fullRes = 0;
   PRVMGetFullPagePreviewInfo(&fullRes, nullptr);
   EXPECT_EQ(image->resolution, fullRes);
+}
+
+// The scanner offers deeper samples than the preview buffer holds: the
+// blank page is still laid out at the buffer's three bytes a pixel, also
+// at widths whose rows are padded, so every pixel of it is white (before,
+// rows twice as long put their padding along a slanting line).
+TEST_F(PreviewRuns, TheBlankPageOfADeepPreviewIsWhiteAtEveryWidth) {
+  Open("stripes", LONGRECT{0, 0, 3 * kUnitsPerInch, 4 * kUnitsPerInch});
+  ASSERT_GT(Policy_PreviewDepth(nullptr, nullptr), 8) << "the simulated scanner offers deeper samples";
+  const PreviewFiles none = pipelinetest::NoPreviews();
+  SetPreviewFiles(&none);
+  bool padded = false;
+  for (const SInt64 budget : {300 * 400, 294 * 392, 450 * 600, 306 * 408}) {
+    SCOPED_TRACE(budget);
+    ASSERT_EQ(1, PRVMAllocatePreviewBuffers(budget));
+    ASSERT_EQ(1, PRVMSetupOriginalBuffer(0));
+    ASSERT_EQ(1, PRVMSetupDisplayBuffer(0));
+    IMAGEBUF image{};
+    ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &image));
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+    padded = padded || image.rowBytes > image.width * 3;
+    const std::vector<UInt8> pixels = PreviewPixels();
+    EXPECT_EQ(std::vector<UInt8>(pixels.size(), 255), pixels) << image.width << " x " << image.height;
+  }
+  SetPreviewFiles(nullptr);
+  EXPECT_TRUE(padded) << "a width whose rows are padded was met";
+}
+
+// The stripes laid out again at another width: what the buffer holds is no
+// image at the new rows, so it is blank, black for negative film.
+TEST_F(PreviewRuns, ALayoutOfAnotherSizeLeavesTheImageBlank) {
+  Open("stripes");
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(200 * 200));
+  const Rect display{0, 0, 100, 100};
+  ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, nullptr,
+                                    PRVMGetPreviewImage(), nullptr, 0));
+  const std::vector<UInt8> striped = PreviewPixels();
+  ASSERT_NE(std::vector<UInt8>(striped.size(), 255), striped);
+  // The same layout again keeps the image.
+  IMAGEBUF image{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &image));
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  ASSERT_EQ(1, PRVMSetPreviewLayout(image.width, image.height, 100, image.rowBytes));
+  EXPECT_EQ(striped, PreviewPixels());
+  struct Case {
+    SInt16 material;
+    SInt32 width, height;
+    UInt8 blank;
+  };
+  for (const Case c : {Case{kMaterialReflective, image.width - 7, image.height - 5, 255},
+                       Case{kMaterialNegative, image.width - 3, image.height, 0}}) {
+    SCOPED_TRACE(c.material);
+    prefs_.setS16(uipb::kMaterial, c.material);
+    ASSERT_EQ(1, PRVMSetPreviewLayout(c.width, c.height, 100));
+    const std::vector<UInt8> blank = PreviewPixels();
+    EXPECT_EQ(std::vector<UInt8>(Size(c.width) * c.height * 3, c.blank), blank);
+  }
 }
 
 }  // namespace

@@ -71,6 +71,29 @@ TEST_F(PreviewWindowTest, LayoutPartsFollowTheirEdgeRules) {
   EXPECT_EQ(0, r.right);
 }
 
+// The window drawn at its first size, then made taller (as after a
+// prescan): the margin beside the vertical ruler, where the zoom-out button
+// stood at the smaller size, is one colour from top to bottom.
+TEST_F(PreviewWindowTest, AGrownWindowKeepsNothingOfItsSmallerSizeInItsMargins) {
+  Rect oldZoomOut{};
+  GetControlBounds(gPreviewWindow->zoomOutButton, &oldZoomOut);
+  SizeWindow(gPreviewWindow->window, 700, 900, true);
+  Update();
+  Rect ruler{};
+  WMPWGetRect(&ruler, kPWPartVerticalRuler);
+  ASSERT_GT(ruler.bottom, oldZoomOut.bottom) << "the old button's place is beside the ruler now";
+  ASSERT_LT(oldZoomOut.left, ruler.left);
+  const RGBColor margin = PixelAt(Point{ruler.top, 0});
+  int stray = 0;
+  for (SInt16 v = ruler.top; v < ruler.bottom; ++v)
+    for (SInt16 h = 0; h < ruler.left; ++h) {
+      const RGBColor c = PixelAt(Point{v, h});
+      if (c.red != margin.red || c.green != margin.green || c.blue != margin.blue) ++stray;
+    }
+  EXPECT_EQ(0, stray);
+  Picture("grown");
+}
+
 TEST_F(PreviewWindowTest, TheOverviewFillsTheImageAreaAndTheBedOutsideTheFrameIsSmoked) {
   Rect area{};
   GetDisplayArea(&area);

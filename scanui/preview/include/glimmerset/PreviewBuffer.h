@@ -51,8 +51,14 @@ void PRVMUnlockPreviewBuffer(BufferType type);
 // filled it or changed its size) and lays the display buffer out alike.
 // imageRowBytes: the length of the image buffer's rows as the run that
 // fills it lays them out (0: rows of whole pixels padded to 4 bytes).
-// 1, or 0 without buffers or when the image does not fit them.
+// A layout of another width, height or row length leaves the image buffer
+// blank for the material (PRVMBlankPreviewImage) rather than showing the
+// old bytes at the new rows. 1, or 0 without buffers or when the image does
+// not fit them.
 SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt32 imageRowBytes = 0);
+// Blanks the whole image buffer as laid out, padding included: white, or
+// black for negative film (material 2).
+void PRVMBlankPreviewImage(SInt16 material);
 // The length of the image buffer's rows as laid out now (0 without buffers),
 // for a layout laid again over the image the buffer holds.
 SInt32 PRVMImageRowBytes();
