@@ -666,9 +666,61 @@ resource 'MENU' (18004, "Ruler units") {
   pstring "Picas"; byte 0, 0, 0, 0;
   pstring "Pixels"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
-  pstring "Ruler Colour…"; byte 0, 0, 0, 0;
-  pstring "Ruler Background…"; byte 0, 0, 0, 0;
+  pstring "Ruler Colour…"; byte 125, 0, 0, 0;
+  pstring "Ruler Background…"; byte 126, 0, 0, 0;
   byte 0;
+}
+
+// The swatches beside the colour items (icons 125 and 126 of the menu):
+// entry 0 of each table is the colour, set to the ruler's as the menu
+// opens; entry 1 the frame.
+resource 'cicn' (381, "Ruler colour") {
+  long 0; word 0x8008; rect {0, 0, 12, 16}; word 0, 0; long 0, 0x00480000, 0x00480000;
+  word 0, 4, 1, 4; long 0, 0, 0;
+  long 0; word 2; rect {0, 0, 12, 16};
+  long 0; word 2; rect {0, 0, 12, 16};
+  long 0;
+  word 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF;
+  word 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF;
+  long 0; word 0, 1;
+  word 0, 0, 0, 0;
+  word 1, 32896, 32896, 32896;
+  hex "11 11 11 11 11 11 11 11";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "11 11 11 11 11 11 11 11";
+}
+resource 'cicn' (382, "Ruler background") {
+  long 0; word 0x8008; rect {0, 0, 12, 16}; word 0, 0; long 0, 0x00480000, 0x00480000;
+  word 0, 4, 1, 4; long 0, 0, 0;
+  long 0; word 2; rect {0, 0, 12, 16};
+  long 0; word 2; rect {0, 0, 12, 16};
+  long 0;
+  word 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF;
+  word 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF;
+  long 0; word 0, 1;
+  word 0, 65535, 65535, 65535;
+  word 1, 32896, 32896, 32896;
+  hex "11 11 11 11 11 11 11 11";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "10 00 00 00 00 00 00 01";
+  hex "11 11 11 11 11 11 11 11";
 }
 
 // The current tool's line in the status area.

@@ -117,10 +117,10 @@ resource 'MENU' (17248, "Mapping colours") {
   fill 2;
   long 0xFFFFFFFF;
   pstring "Mapping";
-  pstring "Red"; byte 0, 0, 0, 0;
-  pstring "Green"; byte 0, 0, 0, 0;
-  pstring "Blue"; byte 0, 0, 0, 0;
-  pstring "Custom…"; byte 0, 0, 0, 0;
+  pstring "Red"; byte 130, 0, 0, 0;
+  pstring "Green"; byte 129, 0, 0, 0;
+  pstring "Blue"; byte 128, 0, 0, 0;
+  pstring "Custom…"; byte 127, 0, 0, 0;
   byte 0;
 }
 

@@ -36,6 +36,7 @@
 #include <widgetry/Rulers.h>
 
 #include <toolbox/Menus.h>
+#include <toolbox/Resources.h>
 
 #include <cstdio>
 #include <cstring>
@@ -56,6 +57,8 @@ constexpr SInt16 kStringSCSIBus = 143, kStringSCSIID = 144;
 // The ruler menu: units 1 to 7 (6 pixels), then the two colours.
 constexpr SInt16 kMCRulerPenItem = 8;
 constexpr SInt32 kMCRulerColourPickerFlags = 527;
+// The colour swatches beside items 8 and 9: entry 0 of each icon's table.
+constexpr SInt16 kMCRulerPenSwatch = 381, kMCRulerBackSwatch = 382;
 
 SInt16 CurrentMaterial() { return PWPrefWord(uipb::kMaterial); }
 
@@ -150,21 +153,37 @@ void NegativeWindowFollowsMaterial() {
     gNegScanSettingWindow->HideUI();
 }
 
+// Where the ruler's pen or background colour is stored.
+std::size_t RulerColourAt(bool pen) { return uipb::kRulerButtons + (pen ? 0 : 6); }
+
+RGBColor StoredRulerColour(const UIPB& prefs, bool pen) {
+  const std::size_t at = RulerColourAt(pen);
+  return RGBColor{prefs.u16(at), prefs.u16(at + 2), prefs.u16(at + 4)};
+}
+
+// The swatch of the ruler menu's pen or background item shows the stored
+// colour the next time the menu is drawn.
+void RecolourRulerSwatch(const UIPB& prefs, bool pen) {
+  Handle icon = GetResource(FourCC("cicn"), pen ? kMCRulerPenSwatch : kMCRulerBackSwatch);
+  if (!icon) return;
+  const RGBColor colour = StoredRulerColour(prefs, pen);
+  QPColorPickMgr().ChangeCIconIXColor(icon, 0, &colour);
+}
+
 // The ruler's pen (8) or background colour (9) picked from the stored one.
-void PickRulerColour(bool pen) {
-  UIPB* prefs = PWPrefs();
-  if (!prefs) return;
-  const std::size_t at = uipb::kRulerButtons + (pen ? 0 : 6);
-  RGBColor colour{prefs->u16(at), prefs->u16(at + 2), prefs->u16(at + 4)};
+void PickRulerColour(UIPB& prefs, bool pen) {
+  RGBColor colour = StoredRulerColour(prefs, pen);
   if (QPColorPickMgr().DoGetColorDlg(&colour, kMCRulerColourPickerFlags, 0) != noErr) return;
-  prefs->set16(at, colour.red);
-  prefs->set16(at + 2, colour.green);
-  prefs->set16(at + 4, colour.blue);
+  const std::size_t at = RulerColourAt(pen);
+  prefs.set16(at, colour.red);
+  prefs.set16(at + 2, colour.green);
+  prefs.set16(at + 4, colour.blue);
   if (pen)
     Ruler_SetPenColor(colour);
   else
     Ruler_SetBackColor(colour);
   DrawRuler();
+  RecolourRulerSwatch(prefs, pen);
 }
 
 }  // namespace pw_menuchanges
@@ -326,6 +345,8 @@ void HandleMaterialButtonClick(EventRecord* event, Point where, ControlRef butto
 void HandleRulerButtonSelect(EventRecord* event, Point where, ControlRef button) {
   UIPB* prefs = PWPrefs();
   if (!PWRec() || !button || !prefs) return;
+  RecolourRulerSwatch(*prefs, true);
+  RecolourRulerSwatch(*prefs, false);
   if (HandleControlClick(button, where, event ? event->modifiers : 0, nullptr) != kControlMenuPart) return;
   SInt16 item = 0;
   GetControlData(button, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof item, &item, nullptr);
@@ -338,7 +359,7 @@ void HandleRulerButtonSelect(EventRecord* event, Point where, ControlRef button)
     return;
   }
   if (item < kMCRulerPenItem) return;
-  PickRulerColour(item == kMCRulerPenItem);
+  PickRulerColour(*prefs, item == kMCRulerPenItem);
   // The button's menu keeps showing the unit, not the colour command.
   const SInt16 unit = prefs->s16(uipb::kRulerUnit);
   const SInt16 unitItem = SInt16(unit == -1 ? 6 : unit + 1);

@@ -237,6 +237,11 @@ void GetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter* cmdChar) {
   if (cmdChar) *cmdChar = record ? CharParameter(record->keyEquivalent) : CharParameter(0);
 }
 
+void GetItemIcon(MenuRef theMenu, MenuItemIndex item, SInt16* iconIndex) {
+  const MenuItemRecord* record = ItemOf(theMenu, item);
+  if (iconIndex) *iconIndex = record ? SInt16(record->icon) : SInt16(0);
+}
+
 void EnableMenuItem(MenuRef theMenu, MenuItemIndex item) {
   if (item == 0 && IsValidMenu(theMenu)) theMenu->enabled = true;
   if (MenuItemRecord* record = ItemOf(theMenu, item)) record->enabled = true;

@@ -5,6 +5,7 @@
 
 #include <toolbox/Appearance.h>
 #include <toolbox/Events.h>
+#include <toolbox/Icons.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Windows.h>
 
@@ -16,9 +17,38 @@ namespace {
 // How far from the press a release still counts as a click.
 constexpr int kStickySlop = 4;
 
+// Room between an item's icon and its text.
+constexpr SInt16 kIconGap = 4;
+// Item icons are colour icons numbered from this one (icon 1 is 257).
+constexpr SInt16 kFirstItemIcon = 256;
+
 MenuItemIndex ItemAt(const Rect& bounds, Point global) {
   return MenuItemIndex((global.v - bounds.top) / kTBMenuItemHeight + 1);
 }
+
+// The item's colour icon as it is now in the resource chain, or null.
+class ItemIcon {
+ public:
+  ItemIcon(MenuRef menu, MenuItemIndex item) {
+    SInt16 number = 0;
+    GetItemIcon(menu, item, &number);
+    if (number > 0) icon_ = GetCIcon(SInt16(kFirstItemIcon + number));
+  }
+  ~ItemIcon() {
+    if (icon_) DisposeCIcon(icon_);
+  }
+  ItemIcon(const ItemIcon&) = delete;
+  ItemIcon& operator=(const ItemIcon&) = delete;
+
+  CIconHandle get() const { return icon_; }
+  SInt16 Width() const { return icon_ ? SInt16((**icon_).iconPMap.bounds.right - (**icon_).iconPMap.bounds.left) : 0; }
+  SInt16 Height() const { return icon_ ? SInt16((**icon_).iconPMap.bounds.bottom - (**icon_).iconPMap.bounds.top) : 0; }
+  // What the icon takes of the row before the text.
+  SInt16 Room() const { return icon_ ? SInt16(Width() + kIconGap) : 0; }
+
+ private:
+  CIconHandle icon_ = nullptr;
+};
 
 // The menu's global rectangle: item popUpItem at (left, top), kept on the
 // desktop when the menu fits there.
@@ -38,7 +68,7 @@ Rect MenuBounds(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
   for (MenuItemIndex i = 1; i <= count; ++i) {
     Str255 text;
     GetMenuItemText(menu, i, text);
-    width = std::max<int>(width, StringWidth(text));
+    width = std::max<int>(width, ItemIcon(menu, i).Room() + StringWidth(text));
   }
   TextFont(font);
   TextSize(size);
@@ -58,6 +88,7 @@ constexpr RGBColor kMenuBorder{0xA8A8, 0xA8A8, 0xA8A8};
 struct ItemLook {
   ConstStringPtr text;
   CharParameter mark;
+  const ItemIcon& icon;
 };
 
 // The check mark in the margin before the text, drawn as a tick in the
@@ -70,8 +101,21 @@ void DrawCheckMark(const Rect& row) {
   TBDrawSmoothLine(left + size * 0.4, top + size - 1, left + size, top + 1, 1.6, &ink);
 }
 
-// An item's mark in the margin and its text from the margin, centred in the
-// row's height. A printable mark is drawn as its character.
+// The icon at `left`, centred in the row's height and cut to the row.
+void DrawItemIcon(const Rect& row, SInt16 left, const ItemIcon& icon) {
+  const SInt16 top = SInt16(row.top + (kTBMenuItemHeight - icon.Height()) / 2);
+  const Rect at{top, left, SInt16(top + icon.Height()), SInt16(left + icon.Width())};
+  RgnHandle clip = NewRgn();
+  if (!clip) return;
+  GetClip(clip);
+  ClipRect(&row);
+  PlotCIcon(&at, icon.get());
+  SetClip(clip);
+  DisposeRgn(clip);
+}
+
+// An item's mark in the margin, then its icon and its text from the margin,
+// centred in the row's height. A printable mark is drawn as its character.
 void DrawItemText(const Rect* row, SInt16, Boolean, void* look) {
   const ItemLook& item = *static_cast<const ItemLook*>(look);
   FontInfo info;
@@ -83,7 +127,8 @@ void DrawItemText(const Rect* row, SInt16, Boolean, void* look) {
     MoveTo(4, baseline);
     DrawChar(item.mark);
   }
-  MoveTo(kTBMenuMargins / 2, baseline);
+  if (item.icon.get()) DrawItemIcon(*row, kTBMenuMargins / 2, item.icon);
+  MoveTo(SInt16(kTBMenuMargins / 2 + item.icon.Room()), baseline);
   DrawString(item.text);
 }
 
@@ -145,7 +190,8 @@ class MenuView {
       }
       Str255 text;
       GetMenuItemText(menu_, i, text);
-      ItemLook look{text, noMark};
+      const ItemIcon icon(menu_, i);
+      ItemLook look{text, noMark, icon};
       GetItemMark(menu_, i, &look.mark);
       DrawThemeMenuItem(&all, &row, all.top, all.bottom,
                         !enabled ? kThemeMenuDisabled : i == selected ? kThemeMenuSelected : kThemeMenuActive,

@@ -109,19 +109,22 @@ class MenuChangesTest : public WindowTest {
                    picture);
   }
   // Pressed on a button with a menu, dragged to the item and let go there.
-  void ChooseFromButton(ControlRef button, MenuItemIndex item, const char* picture = nullptr) {
+  void ChooseFromButton(ControlRef button, MenuItemIndex item, const char* picture = nullptr,
+                        std::function<void()> whileOpen = {}) {
     ASSERT_NE(nullptr, button);
     MenuRef menu = nullptr;
     GetControlData(button, kControlMenuPart, kControlBevelButtonMenuHandleTag, sizeof menu, &menu, nullptr);
     ASSERT_NE(nullptr, menu);
     Rect b{};
     GetControlBounds(button, &b);
-    PressAndChoose(MiddleOfRect(b), menu, Point{b.bottom, b.left}, 1, item, picture);
+    PressAndChoose(MiddleOfRect(b), menu, Point{b.bottom, b.left}, 1, item, picture, std::move(whileOpen));
   }
   // Pressed at `press`, moved to the item of the menu that pops up at
   // `at` (both in the preview window) with `marked` checked, and let go
-  // there; with a picture name the open menu is saved first.
-  void PressAndChoose(Point press, MenuRef menu, Point at, SInt16 marked, MenuItemIndex item, const char* picture) {
+  // there; with a picture name the open menu is saved first, and
+  // `whileOpen` looks at it before the release.
+  void PressAndChoose(Point press, MenuRef menu, Point at, SInt16 marked, MenuItemIndex item, const char* picture,
+                      std::function<void()> whileOpen = {}) {
     const Point below = TBUITestLocalToGlobal(Preview(), at);
     Rect row{};
     TBGetPopUpMenuItemRect(menu, below.v, below.h, marked, item, &row);
@@ -129,8 +132,9 @@ class MenuChangesTest : public WindowTest {
     const Point onItem = MiddleOfRect(row);
     TBUITestMouseDownGlobal(TBUITestLocalToGlobal(Preview(), press));
     TBUITestAfter(kHandRest, [onItem] { TBUITestMouseMoveGlobal(onItem); });
-    TBUITestAfter(kHandRest, [onItem, picture, this] {
+    TBUITestAfter(kHandRest, [onItem, picture, whileOpen, this] {
       if (picture) SaveAround(picture);
+      if (whileOpen) whileOpen();
       TBUITestMouseUpGlobal(onItem);
     });
     TBUITestRunQueuedEvents();
@@ -331,6 +335,74 @@ TEST_F(MenuChangesTest, TheRulerColourIsPickedAndTheButtonKeepsTheUnit) {
                  nullptr);
   EXPECT_EQ(2, value) << "the unit's item, not the colour command";
   EXPECT_EQ(1, Pref(uipb::kRulerUnit));
+}
+
+// The pixels of one item's row of the open menu (the overlay window in
+// front) that are of the colour, to 8 bits a channel.
+int PixelsOfColourInMenuRow(MenuItemIndex item, const RGBColor& colour) {
+  WindowRef open = GetWindowList();
+  WindowClass kind = 0;
+  for (; open; open = GetNextWindow(open))
+    if (GetWindowClass(open, &kind) == noErr && kind == kOverlayWindowClass) break;
+  if (!open) return -1;
+  CGrafPtr saved;
+  GetPort(&saved);
+  SetPortWindowPort(open);
+  Rect bounds{};
+  GetWindowBounds(open, kWindowContentRgn, &bounds);
+  int count = 0;
+  const SInt16 top = SInt16((item - 1) * kTBMenuItemHeight);
+  for (SInt16 v = top; v < top + kTBMenuItemHeight; ++v)
+    for (SInt16 h = 0; h < bounds.right - bounds.left; ++h) {
+      RGBColor c{};
+      GetCPixel(h, v, &c);
+      if (c.red >> 8 == colour.red >> 8 && c.green >> 8 == colour.green >> 8 && c.blue >> 8 == colour.blue >> 8)
+        ++count;
+    }
+  SetPort(saved);
+  return count;
+}
+
+// The ruler menu shows the pen colour beside "Ruler Colour…" and the
+// background beside "Ruler Background…", as stored when it opens, and a
+// colour picked through either item shows at the next opening.
+TEST_F(MenuChangesTest, TheRulerMenuShowsTheRulerColoursBesideTheirItems) {
+  ShowWindows();
+  const RGBColor green{0, 0x8080, 0}, yellow{0xFFFF, 0xC0C0, 0}, red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF};
+  const auto store = [](std::size_t at, const RGBColor& c) {
+    gAIM.uipb.set16(at, c.red);
+    gAIM.uipb.set16(at + 2, c.green);
+    gAIM.uipb.set16(at + 4, c.blue);
+  };
+  store(uipb::kRulerButtons, green);
+  store(uipb::kRulerButtons + 6, yellow);
+  // The swatch's inside: 14 x 10 pixels within its frame.
+  constexpr int kSwatch = 14 * 10;
+  struct Step {
+    MenuItemIndex item;  // chosen after looking
+    RGBColor picked;     // the picker's answer for items 8 and 9
+    RGBColor pen, back;  // what the swatches show while the menu is open
+    const char* picture;
+  } const kSteps[] = {{8, red, green, yellow, "preview_ruler_menu_swatches"},
+                      {9, blue, red, yellow, nullptr},
+                      {2, blue, red, blue, "preview_ruler_menu_swatches_picked"}};
+  for (const Step& step : kSteps) {
+    SCOPED_TRACE(step.item);
+    TBUITestAnswerColorPicker(true, step.picked);
+    int pen[2] = {-1, -1}, back[2] = {-1, -1};
+    ChooseFromButton(gPreviewWindow->rulerPopup, step.item, step.picture, [&] {
+      pen[0] = PixelsOfColourInMenuRow(8, step.pen);
+      pen[1] = PixelsOfColourInMenuRow(9, step.pen);
+      back[0] = PixelsOfColourInMenuRow(9, step.back);
+      back[1] = PixelsOfColourInMenuRow(8, step.back);
+    });
+    EXPECT_EQ(kSwatch, pen[0]) << "the pen colour's swatch";
+    EXPECT_EQ(0, pen[1]);
+    EXPECT_EQ(kSwatch, back[0]) << "the background's swatch";
+    EXPECT_EQ(0, back[1]);
+  }
+  EXPECT_EQ(0xFFFF, gAIM.uipb.u16(uipb::kRulerButtons));
+  EXPECT_EQ(0xFFFF, gAIM.uipb.u16(uipb::kRulerButtons + 10));
 }
 
 TEST_F(MenuChangesTest, TheScrollBarsAreDimmedWhileThePreviewIsInactive) {

@@ -1,5 +1,6 @@
 // Menus: the 'MENU' codec, items and their metacharacters, the menu list,
 // and pop-up menus tracked with the driver's mouse.
+#include <testsupport/IconFiles.h>
 #include <testsupport/PascalStrings.h>
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
@@ -27,6 +28,7 @@ std::string ItemText(MenuRef menu, MenuItemIndex item) {
 struct MenuItemBytes {
   std::string text;
   UInt8 mark = 0;
+  UInt8 icon = 0;
 };
 
 // A 'MENU' resource: ID, width, height, definition ID, filler, enable
@@ -39,7 +41,7 @@ std::string MenuResource(SInt16 id, UInt32 enableFlags, const std::string& title
   b += char(title.size()) + title;
   for (const MenuItemBytes& item : items) {
     b += char(item.text.size()) + item.text;
-    b += std::string{'\0', '\0', char(item.mark), '\0'};
+    b += std::string{char(item.icon), '\0', char(item.mark), '\0'};
   }
   return b + '\0';
 }
@@ -48,7 +50,7 @@ class MenuResourceTest : public testsupport::TempRootTest {};
 
 TEST_F(MenuResourceTest, GetMenuReadsTheItemsAndTheirFlags) {
   // Bit 0 enables the menu; bits 1 and 3 items 1 and 3.
-  std::string menu = MenuResource(16130, 0b1011, "Units", {{"Pixels"}, {"Inches", 0x12}, {"Millimetres"}});
+  std::string menu = MenuResource(16130, 0b1011, "Units", {{"Pixels"}, {"Inches", 0x12}, {"Millimetres", 0, 125}});
   std::string path = root_.Join("menus.rsrc");
   ASSERT_EQ(testsupport::WriteResourceFile(path, {{FourCC("MENU"), 200, "", menu},
                                                   {FourCC("MENU"), 201, "", menu.substr(0, menu.size() - 4)}}),
@@ -66,6 +68,11 @@ TEST_F(MenuResourceTest, GetMenuReadsTheItemsAndTheirFlags) {
   CharParameter mark = 0;
   GetItemMark(units, 2, &mark);
   EXPECT_EQ(mark, checkMark);
+  SInt16 icon = -1;
+  GetItemIcon(units, 3, &icon);
+  EXPECT_EQ(icon, 125);
+  GetItemIcon(units, 1, &icon);
+  EXPECT_EQ(icon, 0);
   EXPECT_EQ(GetMenu(201), nullptr);  // ends inside an item
   EXPECT_EQ(GetMenu(202), nullptr);
   DisposeMenu(units);
@@ -74,7 +81,7 @@ TEST_F(MenuResourceTest, GetMenuReadsTheItemsAndTheirFlags) {
 
 TEST(MenusTest, AppendMenuUnderstandsMetacharacters) {
   MenuRef menu = NewMenu(128, PStr("File"));
-  AppendMenu(menu, PStr("Open/O;(Close;-;Save!\x12;Bold<B;;Last"));
+  AppendMenu(menu, PStr("Open/O;(Close;-;Save!\x12;Bold<B;;Last^7"));
   ASSERT_EQ(CountMenuItems(menu), 6);
   struct Want {
     const char* text;
@@ -93,6 +100,9 @@ TEST(MenusTest, AppendMenuUnderstandsMetacharacters) {
     GetItemCmd(menu, i, &key);
     EXPECT_EQ(key, want[i - 1].key) << i;
   }
+  SInt16 icon = 0;
+  GetItemIcon(menu, 6, &icon);
+  EXPECT_EQ(icon, 7);
   DisposeMenu(menu);
 }
 
@@ -352,6 +362,115 @@ TEST_F(PopUpMenuTest, ACheckedItemShowsItsTickInTheMargin) {
   EXPECT_EQ(darkInMargin[1], 0) << "no mark";
   EXPECT_GE(darkInMargin[2], 8) << "the tick";
   EXPECT_GE(darkInMargin[4], 4) << "a mark character";
+}
+
+// An item with an icon shows the colour icon 256 + its number left of its
+// text, read again at each opening: a change to the icon's colour table
+// shows the next time. The menu grows by the icon; an item whose icon is
+// missing is laid out as one without.
+class MenuIconTest : public testsupport::TempRootTest {
+ protected:
+  void SetUp() override {
+    // Colour icon 300 (item icon 44): 16 x 4 pixels of entry 1, half of
+    // them opaque, 4 bits a pixel.
+    std::string icon = testsupport::IconRecord(2);
+    be::Put16(&icon[32], 4);
+    std::string path = root_.Join("icons.rsrc");
+    ASSERT_EQ(testsupport::WriteResourceFile(path, {{FourCC("cicn"), 300, "", icon}}), noErr);
+    file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
+    ASSERT_GT(file_, 0);
+  }
+  void TearDown() override { CloseResFile(file_); }
+
+  // Entry 1 of the loaded icon's colour table, as its user recolours it.
+  static void SetIconColour(const RGBColor& c) {
+    Handle icon = GetResource(FourCC("cicn"), 300);
+    ASSERT_NE(icon, nullptr);
+    auto* entry = reinterpret_cast<UInt8*>(*icon) + 82 + 2 * 4 * 2 + 8 + 8;
+    be::Put16(entry + 2, c.red);
+    be::Put16(entry + 4, c.green);
+    be::Put16(entry + 6, c.blue);
+  }
+
+  struct Row {
+    int inColour = 0;      // pixels of the icon's colour
+    SInt16 colourLeft = -1;  // the leftmost of them
+    SInt16 darkLeft = -1;    // the leftmost dark pixel (the text)
+  };
+  // Opens the menu at (300, 100) and reads rows 1 to 3 as it is shown.
+  std::vector<Row> OpenAndRead(MenuRef menu, const RGBColor& colour, const char* picture) {
+    std::vector<Row> rows(3);
+    TBUITestClickGlobal(Point{290, 110});
+    TBUITestAfter(0.1, [&] {
+      WindowRef open = FrontWindow();
+      ASSERT_NE(open, nullptr);
+      CGrafPtr saved;
+      GetPort(&saved);
+      SetPortWindowPort(open);
+      Rect bounds;
+      GetWindowBounds(open, kWindowContentRgn, &bounds);
+      for (int item = 0; item < 3; ++item) {
+        for (SInt16 v = SInt16(item * kTBMenuItemHeight); v < (item + 1) * kTBMenuItemHeight; ++v)
+          for (SInt16 h = 0; h < bounds.right - bounds.left; ++h) {
+            RGBColor c{};
+            GetCPixel(h, v, &c);
+            Row& row = rows[std::size_t(item)];
+            if (c.red >> 8 == colour.red >> 8 && c.green >> 8 == colour.green >> 8 && c.blue >> 8 == colour.blue >> 8) {
+              ++row.inColour;
+              if (row.colourLeft < 0 || h < row.colourLeft) row.colourLeft = h;
+            } else if (c.red < 0x6000 && c.green < 0x6000 && c.blue < 0x6000 && (row.darkLeft < 0 || h < row.darkLeft)) {
+              row.darkLeft = h;
+            }
+          }
+      }
+      SetPort(saved);
+      const Rect around{280, 90, 360, 260};
+      ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath(picture).c_str()), noErr);
+      TBUITestClickGlobal(Point{700, 700});
+    });
+    EventRecord down;
+    EXPECT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+    EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 1), 0);
+    return rows;
+  }
+
+  TBUITestSession session_;
+  SInt16 file_ = 0;
+};
+
+TEST_F(MenuIconTest, AnItemShowsItsColourIconLeftOfItsText) {
+  // Icon numbers go in as a character's code less '0': '\\' is 44 (colour
+  // icon 300), '=' 13 (no such icon).
+  MenuRef menu = NewMenu(402, PStr("Colours"));
+  AppendMenu(menu, PStr("Plain;Swatch^\\;Missing^="));
+  MenuRef plain = NewMenu(403, PStr("Colours"));
+  AppendMenu(plain, PStr("Plain;Swatch;Missing"));
+  SInt16 icon = 0;
+  GetItemIcon(menu, 2, &icon);
+  ASSERT_EQ(icon, 44);
+
+  Rect withIcon, without;
+  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 2, &withIcon);
+  TBGetPopUpMenuItemRect(plain, 300, 100, 1, 2, &without);
+  EXPECT_EQ(withIcon.right - withIcon.left, without.right - without.left + 16 + 4) << "room for the icon and its gap";
+
+  struct Case {
+    RGBColor colour;
+    const char* picture;
+  } const cases[] = {{{0xFFFF, 0, 0}, "menu_item_icon_red"}, {{0, 0x8080, 0xFFFF}, "menu_item_icon_recoloured"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    SetIconColour(c.colour);
+    const std::vector<Row> rows = OpenAndRead(menu, c.colour, c.picture);
+    EXPECT_EQ(rows[0].inColour, 0);
+    EXPECT_EQ(rows[1].inColour, 32) << "the icon's opaque pixels, in its colour now";
+    EXPECT_EQ(rows[1].colourLeft, kTBMenuMargins / 2);
+    EXPECT_GE(rows[1].darkLeft, kTBMenuMargins / 2 + 16 + 4) << "the text starts after the icon";
+    EXPECT_LT(rows[0].darkLeft, kTBMenuMargins / 2 + 4) << "an item without an icon starts at the margin";
+    EXPECT_LT(rows[2].darkLeft, kTBMenuMargins / 2 + 4) << "a missing icon takes no room";
+  }
+  DisposeMenu(menu);
+  DisposeMenu(plain);
 }
 
 }  // namespace menus

@@ -78,6 +78,12 @@ void GetItemMark(MenuRef theMenu, MenuItemIndex item, CharParameter* markChar);
 // The item's command key (0: none).
 void SetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter cmdChar);
 void GetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter* cmdChar);
+// The item's icon number (0: none), from the icon byte of its 'MENU' item
+// or the '^' of AppendMenu. An item with icon n shows colour icon 'cicn'
+// 256 + n, read from the resource chain each time the menu is drawn (so a
+// change to the icon's colour table shows at the next opening), left of
+// its text; an icon that does not load is left out.
+void GetItemIcon(MenuRef theMenu, MenuItemIndex item, SInt16* iconIndex);
 // Item 0 is the whole menu: a disabled menu has all its items disabled.
 void EnableMenuItem(MenuRef theMenu, MenuItemIndex item);
 void DisableMenuItem(MenuRef theMenu, MenuItemIndex item);
@@ -136,8 +142,9 @@ void TBGetMenuTitleRect(MenuID menuID, Rect* titleRect);
 // it within 4 pixels of where it was pressed (a click on the title or button
 // that opened it), stays open and follows the mouse until the next click.
 // The result is menuID << 16 | item for an enabled item under the mouse
-// where the button goes up, else 0. Items are kTBMenuItemHeight pixels high and the menu is as
-// wide as its widest item text plus kTBMenuMargins pixels.
+// where the button goes up, else 0. Items are kTBMenuItemHeight pixels high (an item's icon is
+// centred in its row and cut to it) and the menu is as wide as its widest item, text and icon,
+// plus kTBMenuMargins pixels.
 long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem);
 // The item the button went up on in the last menu followed (MenuSelect,
 // PopUpMenuSelect), disabled items included: menuID << 16 | item, 0 when
