@@ -137,7 +137,6 @@ void PreviewImageChanged(long image) {
     if (mode != 0 && !PreviewBusy()) BodyCall(&WindowBodies::WMPWHiliteControlButtons, SInt16(2), SInt16(1));
     BodyCall(&WindowBodies::WMPWGetDarkestBrightest);
   }
-  BodyCall(&WindowBodies::PrepareSmokeGlassBuffer, gPreviewWindow ? gPreviewWindow->bufferRef : 0);
 }
 
 void ResetUpdateDelay() {
@@ -225,10 +224,7 @@ SInt16 WM_PWCommand(SInt16 message, SInt16, long p1, long p2) {
       break;
     case CIM_PrescanDone:
     case CIM_PrescanRotated:
-      if (message == CIM_PrescanRotated) {
-        if (gPreviewWindow) BodyCall(&WindowBodies::WMPWGetDarkestBrightest);
-        BodyCall(&WindowBodies::PrepareSmokeGlassBuffer, long(BaseGetPreviewBufRef(nullptr, nullptr)));
-      }
+      if (message == CIM_PrescanRotated && gPreviewWindow) BodyCall(&WindowBodies::WMPWGetDarkestBrightest);
       BodyCall(&WindowBodies::HandlePostPrescanClick, p1);
       TagValues();
       break;

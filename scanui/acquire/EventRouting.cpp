@@ -189,6 +189,10 @@ SInt16 WM_ProcessEvent(EventRecord* event) {
   return gDone;
 }
 
+void DoEvent(EventRecord* event) {
+  if (event && event->what == updateEvt) HandleUpdateEvent(event);
+}
+
 OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void* window) {
   if (gDone) return kNotHandled;
   EventRecord record{};

@@ -52,11 +52,6 @@ SInt16 RouteToolEvent(EventRecord* event) {
   return result;
 }
 
-// What the tool dialog passes on while it is up: the other windows redraw.
-void DoEvent(EventRecord* event) {
-  if (event && event->what == updateEvt) HandleUpdateEvent(event);
-}
-
 void CustomDescreen(UISB** job) {
   R& w = SW();
   if (gMECB.active == 1) WMSWMEBackupUISB();

@@ -264,6 +264,8 @@ void FilmTableMainDlg::Term() {
   }
   if (mDialog) {
     StoreWindowLoc();
+    // The window layers forget the window before it goes.
+    KVSAUnregisterNonWindowReferenceWindow(GetDialogWindow(mDialog));
     DisposeDialog(mDialog);  // the items' objects go with their controls
     if (MenuRef menu = GetMenuHandle(kChannelMenuID)) {
       DeleteMenu(kChannelMenuID);

@@ -13,6 +13,8 @@
 #include <glimmerset/HelpManager.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/SettingsWindow.h>
+#include <glimmerset/WindowManager.h>
 
 #include <servicore/JobDatabase.h>
 #include <servicore/MThread.h>
@@ -311,13 +313,32 @@ OSStatus CWMNegScanSettings::HandleCommandProcess(UInt32 command) {
       }
       apply();
       break;
-    case kNSSFilmTable: FilmTableInit(nullptr, parameters_, nullptr); break;
+    case kNSSFilmTable: openFilmTableEditor(); break;
     case kNSSReset: reset(); break;
     case kNSSHelp: gFilmTableHelpMgr.doBtnHelp(kNSSHelpIndex, 0); break;
     default: return eventNotHandledErr;
   }
   commitExposureField();
   return noErr;
+}
+
+// The editor's curves are seen without the automatic colour cast; the job
+// gets its cast word back when the editor closes (or fails to open).
+void CWMNegScanSettings::openFilmTableEditor() {
+  UISB* job = Job();
+  if (!gFilmTableDlgObj) {
+    savedAutoCast_ = job->u16(uisb::kNegCastAuto);
+    SwitchOff(job, uisb::kNegCastAuto);
+    // While the editor is up, the events it passes on redraw the windows.
+    DialogRef editor = nullptr;
+    if (FilmTableInit(&editor, parameters_, DoEvent) != 1) {
+      AfterCancelFilmTable();
+      HandleFilmTableTermination(0);
+    } else if (editor) {
+      KVSARegisterNonWindowReferenceWindow(GetDialogWindow(editor), 0);
+    }
+  }
+  NSSW2UISB(0);
 }
 
 void CWMNegScanSettings::oneShotColorCast() {

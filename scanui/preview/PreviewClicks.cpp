@@ -2,6 +2,7 @@
 // the scan button's checks, and the values the dropper picks into the job.
 #include <glimmerset/PreviewWindow.h>
 
+#include "CursorShape.h"
 #include "InputUtils.h"
 #include "MenuOwners.h"
 #include "WindowMenus.h"
@@ -247,7 +248,10 @@ void HandlePreviewWindowClick(EventRecord* event, Point where) {
   if (PtInRect(where, &zoomLevel)) {
     HandlePWZoomLevelClick();
   } else if (where.v < WMBMGetWindowMenuBarHeight(pw->windowMenuBar)) {
+    // Idle leaves the cursor alone while the menu tracks the mouse.
+    gStopCursorShapeUpdate = 1;
     const long chosen = WMBMDoWindowMenuSelect(pw->windowMenuBar, where);
+    gStopCursorShapeUpdate = 0;
     if (chosen > 0xFFFF) HandleMenuChoice(chosen);
   }
 }

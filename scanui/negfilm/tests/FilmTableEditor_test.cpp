@@ -261,6 +261,22 @@ TEST_F(FilmTableEditorTest, CancelRestoresTheJobFromTheEditorsOwnCopy) {
   EXPECT_EQ(Job()->u32(uisb::kNegProfileRef), 0u);
 }
 
+// The curves are edited without the automatic colour cast; the job has its
+// cast word back however the editor closes.
+TEST_F(FilmTableEditorTest, TheAutomaticColourCastIsOffWhileTheEditorIsUp) {
+  struct Case {
+    const char* how;
+    SInt16 item;
+  } cases[] = {{"OK", 1}, {"Cancel", 2}};
+  for (const Case& c : cases) {
+    Job()->set16(uisb::kNegCastAuto, 1);
+    Open();
+    EXPECT_EQ(Job()->u16(uisb::kNegCastAuto), 0) << c.how;
+    EXPECT_EQ(Click(c.item) & kFTClosed, kFTClosed) << c.how;
+    EXPECT_EQ(Job()->u16(uisb::kNegCastAuto), 1) << c.how;
+  }
+}
+
 // Return stores the curves as edited: the new user file reads back with the
 // dragged point, byte for byte the working table; the job takes the film.
 TEST_F(FilmTableEditorTest, ReturnSavesTheEditedCurvesAsANewUserFilm) {

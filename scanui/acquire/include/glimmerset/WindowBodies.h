@@ -33,10 +33,10 @@ struct WindowBodies {
   void (*UpdateCorrectionsMenu)();
   void (*ReBuildViewMenu)();
   void (*FlushPreviewScenarioCache)();
-  // The frame engine, view mode, title and smoked glass for a new preview
-  // image (null: keep).
+  // The frame engine, view mode and title for a new preview image (null:
+  // keep). The smoked bed needs no buffer of its own: each draw darkens the
+  // display pixels outside the job frames.
   void (*WMPWSetViewMode)(SInt32 mode);
-  void (*PrepareSmokeGlassBuffer)(long bufferRef);
   void (*NewDrawImage)(SInt16 mode);
   void (*DrawPreviewWindowNonImageItems)(SInt16 option);
   // Shows job p1 (previous p2) in the preview.

@@ -75,6 +75,10 @@ void WM_RemoveEventHandlers();
 OSStatus WMEventHandler(EventHandlerCallRef call, EventRef event, void* window);
 OSStatus DoAppCommandProcess(EventHandlerCallRef call, EventRef event, void* unused);
 SInt16 WM_ProcessEvent(EventRecord* event);
+// The event procedure handed to the tool dialog and the film-table editor:
+// what they pass on while they are up reaches the windows (an update event
+// redraws its window).
+void DoEvent(EventRecord* event);
 void WM_IdleEventProcess(EventLoopTimerRef timer, void* unused);
 void HandleIdle();
 SInt16 HandleMouseDown(EventRecord* event);

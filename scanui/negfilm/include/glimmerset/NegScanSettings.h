@@ -136,6 +136,7 @@ class CWMNegScanSettings {
   void presetCommand();
   void addPresetCommand();
   void oneShotColorCast();
+  void openFilmTableEditor();
   void reset();
   static ControlKeyFilterResult KeyFilterProc(ControlRef field, SInt16* keyCode, SInt16* charCode,
                                               EventModifiers* modifiers);
