@@ -8,9 +8,16 @@
 #include <pixelmill/IndexedColor.h>
 #include <pixelmill/ScaleBits.h>
 
+#include <servicore/ImageFilters.h>
 #include <servicore/SequenceSelection.h>
 
+#include <testsupport/FileModules.h>
+
+#include <toolbox/Endian.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <set>
 
@@ -154,13 +161,12 @@ TEST_F(ToolThumbnailsTest, TheCheckBoxHidesTheThumbnailsAndMovesEverythingUp) {
 }
 
 TEST_F(ToolThumbnailsTest, AJobTheThumbnailsDoNotDrawOpensWithoutThem) {
-  // Colour filtered in Lab on the LCH tool set: no stages among the tables.
-  WithPreview(3);
+  // CMYK filtered in Lab on the LCH tool set: no stages among the tables.
+  WithPreview(5);
   Job()->set8(uisb::kFilterName, 4);
   prefs_.setS16(uipb::kFilterFlag2, 1);
   prefs_.setS16(uipb::kAutoCorrectionMode, 1);
-  const SInt16 type = GetSequenceImageType(Job(), &prefs_);
-  ASSERT_TRUE(type == 9 || type == 13) << type;
+  ASSERT_EQ(11, GetSequenceImageType(Job(), &prefs_));
   ASSERT_EQ(1, OpenDialog(4, 1));
   IMAGEBUF image{};
   Thumbnail(10)->GetThumbnailBuffer(&image);
@@ -435,6 +441,115 @@ TEST_F(ToolThumbnailsChartTest, AnIndexedJobOnTheLCHToolSetIsDrawnInItsPalette) 
     EXPECT_EQ(before, Pixels(10));
     Click(2);
   }
+}
+
+// The job's filter working in the LCH space, on the LCH tool set: colour
+// (tagged and matched) and indexed jobs (both kinds) show it on the Lab
+// image the LCH tools leave, before the RGB destination and the palette. A
+// filter the job names that cannot be found changes nothing; the installed
+// sharpening filter changes the edges between the chart's patches and leaves
+// their insides; the gradation and the set's classic screens draw through
+// it alike.
+struct FilteredCase {
+  SInt16 imageType;
+  UInt16 cmsFlags;
+  SInt16 sequenceType;
+  const char* picture;
+};
+
+// The image filters found in the test's folder, for the test's length.
+class InstalledFilters {
+ public:
+  explicit InstalledFilters(const testsupport::TempRoot& root) {
+    testsupport::InstallFilter(root, "Filters", "UnsharpMask");
+    ready_ = FM2_Init(nullptr) == 1 && FM2_AddFilter(nullptr, nullptr, 0, nullptr) == 1 &&
+             FM2_GetFilterInfo(FM2_GetFirstFilter(), &info_) == 1;
+  }
+  ~InstalledFilters() { FM2_Term(); }
+  InstalledFilters(const InstalledFilters&) = delete;
+  InstalledFilters& operator=(const InstalledFilters&) = delete;
+  bool ready() const { return ready_; }
+  const FSSpec& file() const { return info_.file; }
+
+ private:
+  FM2FilterInfo info_{};
+  bool ready_ = false;
+};
+
+TEST_F(ToolThumbnailsChartTest, AJobFilteredInTheLCHSpaceShowsItsFilter) {
+  AICRegisterScreenClass(AICScreenClass{23, 0xFF, MakeTestScreen<23>, sizeof(TestRecord), GammaFrom, GammaTo, 0});
+  InstalledFilters filters(root_);
+  ASSERT_TRUE(filters.ready());
+  FSSpec missing = filters.file();
+  std::memcpy(missing.name, "\x07Missing", 8);
+  WithChart(3);
+  // The sharpening's amount (per cent), radius (tenths of a pixel) and
+  // threshold.
+  Handle sharpening = NewHandleClear(12);
+  be::Put32(*sharpening, 180);
+  be::Put32(*sharpening + 4, 15);
+  if (Handle defaults = Job()->blockHandle(kBlockFilterSettings)) DisposeHandle(defaults);
+  Job()->setBlock(kBlockFilterSettings, sharpening, 12);  // the job owns it now
+  prefs_.setS16(uipb::kAutoCorrectionMode, 1);
+  prefs_.setS16(uipb::kFilterFlag2, 1);
+  const FilteredCase cases[] = {{3, 0, 9, "colour"}, {3, 8, 13, nullptr}, {4, 0, 10, "indexed"}, {7, 0, 12, nullptr}};
+  for (const FilteredCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "image type " << c.imageType << ", colour options " << c.cmsFlags);
+    Job()->setS16(uisb::kImageType, c.imageType);
+    prefs_.set16(uipb::kCMSFlags, c.cmsFlags);
+    const bool indexed = c.imageType != 3;
+    if (indexed) {
+      Job()->setS16(uisb::kPaletteMethod, kPaletteUniform);
+      Job()->setS16(uisb::kDithering, kDitherNone);
+      MakeJobPalette();
+    }
+    Job()->set16(uisb::kGradMode, 0);
+    Job()->set16(uisb::kGradGamma, 100);
+    Job()->setFSSpec(uisb::kFilterSpec, FSSpec{});
+    ASSERT_EQ(1, OpenDialog(4, 1));  // gradation
+    const std::vector<UInt8> plain = Pixels(10);
+    ASSERT_FALSE(plain.empty());
+    Click(2);
+
+    Job()->setFSSpec(uisb::kFilterSpec, missing);
+    ASSERT_EQ(c.sequenceType, GetSequenceImageType(Job(), &prefs_));
+    ASSERT_EQ(1, OpenDialog(4, 1));
+    EXPECT_EQ(plain, Pixels(10)) << "a filter not found leaves the image as it is";
+    Click(2);
+
+    Job()->setFSSpec(uisb::kFilterSpec, filters.file());
+    ASSERT_EQ(c.sequenceType, GetSequenceImageType(Job(), &prefs_));
+    ASSERT_EQ(1, OpenDialog(4, 1));
+    const std::vector<UInt8> filtered = Pixels(10);
+    ASSERT_EQ(plain.size(), filtered.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < plain.size(); i += 3)
+      changed += !std::equal(plain.begin() + long(i), plain.begin() + long(i) + 3, filtered.begin() + long(i));
+    const size_t pixels = plain.size() / 3;
+    EXPECT_GT(changed, pixels / 50) << "the patches' edges";
+    EXPECT_LT(changed, pixels / 2) << "not their insides";
+    if (indexed) {
+      const auto* colours = reinterpret_cast<const UInt8*>(*Job()->blockHandle(kBlockPalette));
+      std::set<UInt32> inPalette;
+      for (int k = 0; k < 256; ++k) inPalette.insert(UInt32(colours[3 * k]) << 16 | colours[3 * k + 1] << 8 | colours[3 * k + 2]);
+      for (size_t i = 0; i < filtered.size(); i += 3)
+        ASSERT_TRUE(inPalette.count(UInt32(filtered[i]) << 16 | filtered[i + 1] << 8 | filtered[i + 2])) << i;
+    }
+    EXPECT_EQ(filtered, Pixels(9));
+    if (c.picture) Save((std::string("tool_dialog_thumbnails_chart_lch_filtered_") + c.picture).c_str());
+
+    Click(SInt16(Screen()->ItemBaseForTest() + 1));
+    const std::vector<UInt8> after = Pixels(10);
+    EXPECT_NE(filtered, after);
+    EXPECT_EQ(filtered, Pixels(9)) << "the before-thumbnail keeps the settings the dialog opened with";
+    if (c.picture) Save((std::string("tool_dialog_thumbnails_chart_lch_filtered_") + c.picture + "_edited").c_str());
+    Click(2);
+    Job()->set16(uisb::kGradGamma, 100);
+    ASSERT_EQ(1, OpenDialog(3, 1));  // curves
+    EXPECT_EQ(filtered, Pixels(10));
+    Click(2);
+  }
+  Job()->setFSSpec(uisb::kFilterSpec, FSSpec{});
 }
 
 // The thumbnails take the tone where the job's scan takes it. CMYK and Lab
