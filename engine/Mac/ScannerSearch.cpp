@@ -99,7 +99,11 @@ SInt16 EExpert::Init2(ECDB* block) {
       SetInfoAccepted(info_);
       chain_.deviceCount = SInt16(chain_.deviceCount + 1);
       chain_.deviceRef[index_] = device;
-      slots_[index_] = {SInt16(GetScannerVer(inquiry)), kSEBusUSB, device, 0, SInt32(0)};
+      chain_.modelCode[index_] = SInt16(model);
+      // References are made afresh by every search, so the device is known
+      // to the host by its slot: the same scanners keep their slots from one
+      // search to the next, and two scanners of one model stay apart.
+      slots_[index_] = {SInt16(GetScannerVer(inquiry)), kSEBusUSB, device, 0, SInt32(index_)};
       if (Info2(block) == 1) ++index_;
     }
     delete command_;

@@ -98,6 +98,34 @@ TEST_F(ScannerSearchTest, EverySearchStartsFromTheFirstSlot) {
   }
 }
 
+TEST_F(ScannerSearchTest, TwoScannersOfOneModelKeepTheirIdentifiersFromSearchToSearch) {
+  // The firmware revision tells the two devices apart.
+  const char* revisions[] = {"1.41", "1.60"};
+  for (const char* revision : revisions) {
+    simscanner::Config config;
+    config.revision = revision;
+    sim_->Attach(config);
+  }
+  ECDB open{};
+  ASSERT_EQ(SE_main(kSEMainOpen, &open), 1);
+  for (int search = 0; search < 2; ++search) {
+    SCOPED_TRACE(search);
+    EngineInfo2 info{};
+    ASSERT_EQ(Command(kSECmdInfo2, 0, 0, &info), 1);
+    ASSERT_EQ(info.deviceCount, 2);
+    EXPECT_EQ(info.modelCode[0], 0xB4);
+    EXPECT_EQ(info.modelCode[1], 0xB4);
+    const SInt16 expected[] = {0x141, 0x160};
+    for (SInt32 slot = 0; slot < 2; ++slot) {
+      EngineDeviceInfo device{};
+      ASSERT_EQ(Command(kSECmdDeviceInfo, 0, info.deviceRef[slot], &device), 1);
+      EXPECT_EQ(device.deviceID, slot);
+      EXPECT_EQ(device.revision, expected[slot]);
+      EXPECT_EQ(device.deviceRef, info.deviceRef[slot]);
+    }
+  }
+}
+
 TEST_F(ScannerSearchTest, NeverListsMoreThanSixteenScanners) {
   for (int i = 0; i < 18; ++i) sim_->Attach(simscanner::Config());
   ECDB open{};

@@ -86,6 +86,18 @@ void ProbeDevice(Search& search, SEM2_SCANNER& entry, const SEOpenDeviceRecord& 
   SEFncCall(kSEFncCloseDevice, 0, 0, &status);
 }
 
+// The engine's device with this location and identifier (engines make new
+// device references at every search, the identifiers stay); -1 when none.
+int DeviceWithIdentifier(const SEM2_SEJumboInfo& info, SInt32 location, SInt32 deviceID) {
+  for (int i = 0; i < info.deviceCount && i < kSEMaxDevices; ++i) {
+    EngineDeviceInfo device;
+    if (DeviceInformation(info.deviceRef[i], &device) == kSEStatusOK && device.location == location &&
+        device.deviceID == deviceID)
+      return i;
+  }
+  return -1;
+}
+
 enum class Verdict { kNew, kReplace, kSkip };
 
 // Where device i of the engine goes: a new entry, an entry of an older
@@ -150,7 +162,11 @@ void TestDevices(Search& search, SInt16 bus) {
     return;
   }
   if (search.fileEntry) {
-    const SInt16 device = search.fileEntry->s16(ssp::kOrdinal);
+    // The saved scanner is the device with its identifier; the ordinal
+    // serves a file that holds no identifier that the engine knows.
+    const SSPData& file = *search.fileEntry;
+    int device = DeviceWithIdentifier(search.info, file.s32(ssp::kLocation), file.s32(ssp::kDeviceID));
+    if (device < 0) device = file.s16(ssp::kOrdinal);
     if (device >= 0 && device < search.info.deviceCount) TestDevice(search, bus, device);
     return;
   }
@@ -268,8 +284,9 @@ const SEM2_SCANNER* CurrentEntry() {
 
 // Opens the device of entry `index` of the loaded engine: the engine is
 // asked for that device (location and identifier) and the device whose
-// reference the entry holds is opened, so two scanners of one model on
-// different buses each open their own device.
+// reference the entry holds, else the one with the entry's identifier, is
+// opened, so two scanners of one model each open their own device. The
+// ordinal is the last resort: sorting renumbers it by model across engines.
 SInt16 OpenListedDevice(SInt16 index) {
   const SEM2_SCANNER& entry = gScannerList[index];
   SEM2_SEJumboInfo info{};
@@ -279,6 +296,7 @@ SInt16 OpenListedDevice(SInt16 index) {
   int device = -1;
   for (int i = 0; i < info.deviceCount; ++i)
     if (entry.deviceRef != 0 && info.deviceRef[i] == entry.deviceRef) device = i;
+  if (device < 0 && info.deviceCount > 0) device = DeviceWithIdentifier(info, entry.location, entry.deviceID);
   if (device < 0 && entry.ordinal >= 0 && entry.ordinal < info.deviceCount) device = entry.ordinal;
   if (device >= 0) open.deviceRef = info.deviceRef[device];
   SEFncCall(kSEFncOpenDevice, 0, SEData(&open), &status);

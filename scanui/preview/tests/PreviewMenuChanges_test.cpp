@@ -16,6 +16,8 @@
 #include <servicore/ScannerList.h>
 #include <servicore/UIPB.h>
 
+#include <simscanner/SimScanner.h>
+
 #include <testsupport/BuildTree.h>
 #include <testsupport/ProfileFiles.h>
 
@@ -257,6 +259,45 @@ TEST_F(MenuChangesTest, AScannerThatIsNotReadyIsRefusedWithTheAlert) {
   EXPECT_EQ(0, SEM2_GetCurrentScannerIndex());
   EXPECT_TRUE(IsItemChecked(menu, 1));
   EXPECT_FALSE(IsItemChecked(menu, 2));
+}
+
+// Two scanners of one model, told apart by their firmware: the second
+// chosen from the scanner menu is the device that opens, and the first
+// chosen again opens the first.
+TEST_F(MenuChangesTest, TheSecondOfTwoScannersOfOneModelIsChosenAndTheFirstAgain) {
+  SEM2_UnSetScanner();
+  const std::shared_ptr<simscanner::Simulator> sim = simscanner::Install();
+  std::shared_ptr<simscanner::Scanner> scanners[2];
+  const char* const revisions[2] = {"1.41", "1.60"};
+  for (int i = 0; i < 2; ++i) {
+    simscanner::Config config;
+    config.revision = revisions[i];
+    config.warmUpSeconds = 0;
+    scanners[i] = sim->Attach(config);
+  }
+  SInt16 count = 0;
+  ASSERT_EQ(noErr, SEM2_RebuildScannerList(kSearchAll, &count));
+  ASSERT_EQ(2, count);
+  ShowWindows();
+  MenuRef menu = GetMenuHandle(kScannerMenu);
+  ASSERT_EQ(9, CountMenuItems(menu)) << "two scanners before the seven commands";
+  ASSERT_EQ(0, SEM2_GetCurrentScannerIndex());
+  // The device of each item: the one whose firmware its entry lists.
+  const SEM2_SCANNER* list = SEM2_GetScannerList();
+  const int deviceOf[2] = {list[0].infoWord == 0x160 ? 1 : 0, list[1].infoWord == 0x160 ? 1 : 0};
+  ASSERT_NE(deviceOf[0], deviceOf[1]);
+  EXPECT_TRUE(scanners[deviceOf[0]]->IsOpen());
+  const char* const pictures[2] = {"preview_scanner_menu_first_again", "preview_scanner_menu_second"};
+  for (MenuItemIndex item : {2, 1}) {
+    SCOPED_TRACE(item);
+    ChooseFromMenuBar(kScannerMenu, item, pictures[item - 1]);
+    ForgetIdleActions();
+    EXPECT_EQ(item - 1, SEM2_GetCurrentScannerIndex());
+    EXPECT_TRUE(IsItemChecked(menu, item));
+    EXPECT_FALSE(IsItemChecked(menu, MenuItemIndex(3 - item)));
+    EXPECT_TRUE(scanners[deviceOf[item - 1]]->IsOpen()) << "the chosen scanner's device";
+    EXPECT_FALSE(scanners[deviceOf[2 - item]]->IsOpen());
+  }
 }
 
 TEST_F(MenuChangesTest, TheMaterialMenuOffersWhatTheScannerReads) {

@@ -230,6 +230,38 @@ TEST_F(ScannerListTest, RebuildReselectsTheScannerInUseAndRefusesDeepOnesOnAnEig
   EXPECT_EQ(0x31, GetCurrentModelCode());
 }
 
+// Engines that make new device references at every search: the entry of
+// the second engine's scanner is second of its model (ordinal 1) but its
+// engine's only device; it opens, and a new start finds it again, by its
+// identifier.
+TEST_F(ScannerListTest, FreshReferencesStillOpenAndFindTheListedDevice) {
+  Engine(0).devices = {EngineDevice{0x31, 0xA1, 0, 11, 3, true}};
+  Engine(1).bus = kSEBusUSB;
+  Engine(1).devices = {EngineDevice{0x31, 0xB1, 0, 21, 3, true}};
+  for (int slot = 0; slot < 2; ++slot)
+    Engine(slot).onCommand = [slot](const ECDB& b) {
+      if (b.code == kSECmdInfo2) Engine(slot).devices[0].ref += 0x100;
+    };
+  Install({"EngineA.se", "EngineB.se"});
+  ASSERT_EQ(1, SEM2_Init(nullptr));
+  SInt16 count = 0;
+  ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+  ASSERT_EQ(2, count);
+  ASSERT_EQ(21, SEM2_GetScannerList()[1].deviceID);
+  EXPECT_EQ(1, SEM2_GetScannerList()[1].ordinal);
+  ASSERT_EQ(1, SEM2_SetCurrentScannerByIndex(1));
+  EXPECT_EQ(0, Engine(1).openDevice);
+  EXPECT_EQ(kSEStatusOK, SEM2_UnSetScanner());
+
+  SEM2_Term();
+  ASSERT_EQ(1, SEM2_Init(nullptr));
+  ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+  ASSERT_EQ(2, count) << "both saved scanners are found";
+  EXPECT_EQ(21, SEM2_GetScannerList()[1].deviceID);
+  ASSERT_EQ(1, SEM2_SetCurrentScannerByIndex(1));
+  EXPECT_EQ(0, Engine(1).openDevice);
+}
+
 TEST(ScannerSort, ScannersOfOneModelGetRunningOrdinals) {
   SEM2_SCANNER list[4] = {};
   const SInt16 models[4] = {0x31, 0x20, 0x31, 0x31};
