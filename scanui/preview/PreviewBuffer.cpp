@@ -201,7 +201,7 @@ SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt
   // blank (a run about to fill it writes over the blank).
   if (width != oldWidth || height != oldHeight || image->rowBytes != oldRowBytes) {
     const UIPB* prefs = BaseGetUIPB();
-    PRVMBlankPreviewImage(prefs ? prefs->s16(uipb::kMaterial) : kMaterialReflective);
+    PRVMBlankPreviewImage(prefs ? prefs->s16(uipb::kMaterial) : SInt16(kMaterialReflective));
   }
   return 1;
 }
