@@ -343,24 +343,25 @@ void GetNExtEventCallBackProc(SInt16 mask, EventRecord* event, SInt32 sleep, voi
                               AcquireEventProc eventProc) {
   // Known before the wait: a command dispatched inside it may need it.
   gCustomProc = eventProc;
-  for (;;) {
-    WaitNextEvent(EventMask(mask), event, UInt32(sleep), static_cast<RgnHandle>(mouseRgn));
-    if (event->what == mouseDown) {
-      WindowRef window = nullptr;
-      if (FindWindow(event->where, &window) != inMenuBar) return;
-      if (const long choice = MenuSelect(event->where)) DoMenuSelect(choice, eventProc);
-      continue;
-    }
-    // The button's state and the case of the letter do not matter: a
-    // key-down carries btnState while the button is up, and Command leaves
-    // the letter as typed.
-    const bool quitKey = (event->message & keyCodeMask) == (kQuitKeyMessage & keyCodeMask) &&
-                         std::toupper(int(event->message & charCodeMask)) == int(kQuitKeyMessage & charCodeMask);
-    if (event->what == keyDown && (event->modifiers & ~btnState) == cmdKey && quitKey && gCustomProc)
-      gCustomProc(event);
-    if (event->what == kHighLevelEvent) AEProcessAppleEvent(event);
+  WaitNextEvent(EventMask(mask), event, UInt32(sleep), static_cast<RgnHandle>(mouseRgn));
+  if (event->what == mouseDown) {
+    WindowRef window = nullptr;
+    if (FindWindow(event->where, &window) != inMenuBar) return;
+    if (const long choice = MenuSelect(event->where)) DoMenuSelect(choice, eventProc);
+    // The click is consumed, and the framework gets a null event at once:
+    // a choice may have ended its loop (Quit), and a further wait, as long
+    // as the framework asked for, would keep it until the next input.
+    event->what = nullEvent;
+    event->message = 0;
     return;
   }
+  // The button's state and the case of the letter do not matter: a
+  // key-down carries btnState while the button is up, and Command leaves
+  // the letter as typed.
+  const bool quitKey = (event->message & keyCodeMask) == (kQuitKeyMessage & keyCodeMask) &&
+                       std::toupper(int(event->message & charCodeMask)) == int(kQuitKeyMessage & charCodeMask);
+  if (event->what == keyDown && (event->modifiers & ~btnState) == cmdKey && quitKey && gCustomProc) gCustomProc(event);
+  if (event->what == kHighLevelEvent) AEProcessAppleEvent(event);
 }
 
 void InitQuassetMenus(SInt16) {

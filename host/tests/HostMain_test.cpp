@@ -330,8 +330,9 @@ TEST_F(HostMenus, TheAboutBoxShowsTheVersionUntilOK) {
     TBUITestPressKey(kVK_Escape, 27);
     TBUITestClick(FrontWindow(), Point{20, 20});
   });
-  // The press in the menu bar is consumed; what follows the closing click
-  // (its release) is handed back.
+  // The press in the menu bar is consumed: a null event is handed back at
+  // once, and what follows the closing click (its release) next.
+  EXPECT_EQ(NextEvent().what, nullEvent);
   EXPECT_EQ(NextEvent().what, mouseUp);
   EXPECT_EQ(version, "1.2");
   EXPECT_EQ(FrontWindow(), nullptr);
@@ -357,7 +358,9 @@ TEST_F(HostMenus, TheQuitCommandSavesAndClosesTheFramework) {
   EventHandlerRef handler = nullptr;
   ASSERT_EQ(InstallApplicationEventHandler(QSSET_AppEventHandler, 1, &command, nullptr, &handler), noErr);
   Choose(kAppMenu, kQuitItem);
-  NextEvent();
+  // The choice ends the wait: the key typed after it is still queued.
+  TBUITestPressKey(TBUITestKeyCodeOf('x'), 'x');
+  EXPECT_EQ(NextEvent().what, nullEvent);
   ASSERT_EQ(gEvents.size(), 1u);
   EXPECT_EQ(gEvents[0].what, keyDown);
   EXPECT_EQ(gEvents[0].message, kQuitKeyMessage);
@@ -365,6 +368,7 @@ TEST_F(HostMenus, TheQuitCommandSavesAndClosesTheFramework) {
   QSSETHeader saved{};
   EXPECT_EQ(GetQuassetPreference(&saved), 0);
   EXPECT_EQ(std::memcmp(saved.bytes, gStHeader.bytes, kQSSETHeaderSize), 0);
+  EXPECT_EQ(NextEvent().what, keyDown);
   // The preferences command opens the preferences dialog.
   std::string title;
   TBUITestChooseCommand(kHICommandPreferences);

@@ -119,6 +119,32 @@ int FocusedFieldIndex() {
   return -1;
 }
 
+// A key the window in front left to the application target: the negative
+// scan settings and the other framework windows route no keys of their own.
+// Its command keys go to the menus as in the four windows; any other key,
+// and every key while a modal dialog is up, stays with the host's loop.
+bool IsLeftCommandKey(const EventRecord& record) {
+  return (record.modifiers & cmdKey) && !MDUGetTopDialog() && !WindowIsModal(ActiveNonFloatingWindow());
+}
+
+// The keys every framework window shares: a job name being edited in the
+// scan-job list takes them first (the scan-job window floats over whichever
+// window is in front), then Command-Q and the menus' key equivalents. True
+// when one of them took the key.
+bool HandleSharedKey(EventRecord* event) {
+  if (BodyCall(&WindowBodies::HandleScanJobWindowKey, SInt16(0), static_cast<const EventRecord*>(event))) return true;
+  const long choice = MenuEvent(event);
+  // Command-Q ends the loop; a Q typed without Command is text.
+  if ((event->modifiers & cmdKey) && ((event->message & keyCodeMask) >> 8) == kQKeyCode) {
+    gDone = SInt16(gDone | kWMLeaveLoop);
+    return true;
+  }
+  if (!(choice >> 16)) return false;
+  InitCursor();
+  HandleMenuChoice(choice);
+  return true;
+}
+
 void TakeOverIdleField() {
   static constexpr long kFieldFlags[6] = {0x4, 0x20, 0x40, 0x200, 0x80, 0x100};
   if (gSWIdleStart <= 0 || TickCount() - UInt32(gSWIdleStart) <= kFieldIdleTicks) return;
@@ -146,11 +172,12 @@ SInt16 WM_SetupEventHandler() {
   if (!gFilmTypeSelectTimerRef)
     InstallEventLoopTimer(GetMainEventLoop(), kEventDurationForever, 0, wmPopupFilmTypeSelectDialog, nullptr,
                           &gFilmTypeSelectTimerRef);
+  // The keys here are those the window in front left.
   static constexpr EventTypeSpec kApplication[] = {
-      {kEventClassApplication, kEventAppActivated},
-      {kEventClassApplication, kEventAppDeactivated},
-      {kEventClassMouse, kEventMouseDown}};
-  InstallApplicationEventHandler(WMEventHandler, 3, kApplication, nullptr, &WMEventHandlerRef[0]);
+      {kEventClassApplication, kEventAppActivated}, {kEventClassApplication, kEventAppDeactivated},
+      {kEventClassMouse, kEventMouseDown},          {kEventClassKeyboard, kEventRawKeyDown},
+      {kEventClassKeyboard, kEventRawKeyRepeat}};
+  InstallApplicationEventHandler(WMEventHandler, 5, kApplication, nullptr, &WMEventHandlerRef[0]);
   static constexpr EventTypeSpec kWindow[] = {
       {kEventClassWindow, kEventWindowUpdate},     {kEventClassWindow, kEventWindowActivated},
       {kEventClassKeyboard, kEventRawKeyDown},     {kEventClassKeyboard, kEventRawKeyRepeat},
@@ -197,12 +224,16 @@ OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void* window) {
   if (gDone) return kNotHandled;
   EventRecord record{};
   ConvertEventRefToEventRecord(event, &record);
+  if (!window && GetEventClass(event) == kEventClassKeyboard && !IsLeftCommandKey(record)) return kNotHandled;
   OSStatus result = noErr;
   if (ModelessFirst(ToolDialog(), &WindowBodies::AIEProcessEvent, event, &record, &result)) return result;
   if (ModelessFirst(FilmTable(), &WindowBodies::FilmTableProcessEvent, event, &record, &result)) return result;
   const UInt32 kind = GetEventKind(event);
   switch (GetEventClass(event)) {
-    case kEventClassKeyboard: HandleKeyDown(&record); break;
+    case kEventClassKeyboard:
+      if (window) HandleKeyDown(&record);
+      else if (!HandleSharedKey(&record)) return kNotHandled;
+      break;
     case kEventClassMouse: {
       if (!gHaveFocus) return kNotHandled;
       if (kind != kEventMouseDown) break;
@@ -368,20 +399,7 @@ void DoGrowWindow(EventRecord* event) {
 }
 
 void HandleKeyDown(EventRecord* event) {
-  // A job name being edited in the scan-job list takes the keys first,
-  // whichever window is in front (the scan-job window floats).
-  if (BodyCall(&WindowBodies::HandleScanJobWindowKey, SInt16(0), static_cast<const EventRecord*>(event))) return;
-  const long choice = MenuEvent(event);
-  // Command-Q ends the loop; a Q typed without Command is text.
-  if ((event->modifiers & cmdKey) && ((event->message & keyCodeMask) >> 8) == kQKeyCode) {
-    gDone = SInt16(gDone | kWMLeaveLoop);
-    return;
-  }
-  if (choice >> 16) {
-    InitCursor();
-    HandleMenuChoice(choice);
-    return;
-  }
+  if (HandleSharedKey(event)) return;
   WindowRef front = KVSAFrontNonFloatingWindow();
   if (!IsPreview(front)) {
     DoTEKey(event);

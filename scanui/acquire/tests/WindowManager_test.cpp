@@ -7,6 +7,7 @@
 #include "WindowLinks.h"
 #include "WindowRecords.h"
 
+#include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/ScanJobWindow.h>
 
@@ -266,6 +267,47 @@ TEST_F(WindowsTest, AMenuKeyEquivalentTypedInAWindowReachesTheMenusOwner) {
   EXPECT_EQ(gDone, 0);
   WM_UnSetupUI();
   EXPECT_EQ(GetMenuHandle(16135), nullptr) << "the tear-down removed the menus";
+}
+
+// The negative scan settings routes no keys of its own: what it leaves
+// reaches the menus when Command is held, and the host's loop otherwise.
+TEST_F(WindowsTest, CommandKeysTypedInTheNegativeScanSettingsReachTheMenus) {
+  ASSERT_EQ(0, Up());
+  GetMenuOwners().ScanInfoDlg = []() -> SInt16 { return Note("scanner information"), 1; };
+  SetItemCmd(GetMenuHandle(16135), 2, 'I');
+  Handle settings = nullptr;
+  ASSERT_EQ(SJDBGetUISB(job_, nullptr, &settings), 1);
+  gAIM.uipb.setS16(uipb::kMaterial, kMaterialNegative);
+  ASSERT_EQ(NegScanSettingsFollowMaterial(settings, &gAIM.uipb), noErr);
+  const std::unique_ptr<CWMNegScanSettings> negative(gNegScanSettingWindow);
+  WindowRef window = negative->window();
+  SelectWindow(window);
+  TBUITestRunQueuedEvents();
+  ASSERT_EQ(ActiveNonFloatingWindow(), window);
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(window, TBUITestPicturePath("wm_negative_settings_active").c_str()));
+
+  TBUITestPressKey(TBUITestKeyCodeOf('i'), 'i', cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log(), Lines{"scanner information"});
+  // A key without Command is handed back to the loop, not typed elsewhere.
+  TBUITestPressKey(0x0C, 'q');
+  EventRecord left{};
+  ASSERT_TRUE(WaitNextEvent(everyEvent, &left, 0, nullptr));
+  EXPECT_EQ(left.what, keyDown);
+  EXPECT_EQ(gDone, 0);
+
+  // Command-Q quits with the exposure field holding the keyboard, whose
+  // filter refuses letters.
+  Rect field{};
+  GetControlBounds(negative->control(kNSSExposureField), &field);
+  TBUITestClick(window, Centre(field));
+  TBUITestRunQueuedEvents();
+  ControlRef focus = nullptr;
+  GetKeyboardFocus(window, &focus);
+  ASSERT_EQ(focus, negative->control(kNSSExposureField));
+  TBUITestPressKey(0x0C, 'q', cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(gDone, kWMLeaveLoop);
 }
 
 TEST_F(WindowsTest, ThePreviewEngineTalksToTheWindowsOnlyWhileTheyAreUp) {
