@@ -2,8 +2,9 @@
 // information window, the tag windows and the tool screens' droppers.
 // Identifiers are 0x4000 plus the sequence image type (bits 0-3), the action
 // (bits 4-6: 0 the shared work buffers, 2 the readout, 3 a tool screen's
-// readout), the depth flag (bit 7, a high-depth preview) and the tool screen
-// (bits 8-11).
+// readout, 4 and 5 the same under the LCH readout), the depth flag (bit 7,
+// a high-depth preview) and the tool screen (bits 8-11); 'ssqN' tables for
+// the standard tool set, 'ssqL' for the LCH tool set.
 //
 // A readout runs over the 5 x 5 patch of the preview image 'r8  ' (the
 // preview's own buffer, rows at their place; nothing writes into it). Its
@@ -1556,4 +1557,5010 @@ resource 'ssqN' (17846, "Dropper, colour correction screen, Lab, high-depth prev
   ostype 'lut '; long 0x800001E0; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+// ---- Colour and indexed jobs on the LCH tool set ('ssqL', the same identifiers) ----
+// The classic curves, brightness and contrast the set keeps act on the
+// scanner's colours (0x198, into 'dwk1'), which go to Lab ('cms ' kind 5,
+// into 'dwk3') and to LCH ('lchc' 1, into 'dwk4'); the LCH tools work on the
+// LCH image in place, which then goes back to Lab ('lchc' 2) and to the RGB
+// destination (kind 9, into 'dwk1'), the output the display values come
+// from. The automatic analyses are left out: a 5 x 5 patch is no image to
+// analyse. Readouts (action 2) and tool screens (3) read after the tools in
+// RGB; the LCH readout (4) and its tool screens (5) read the LCH image after
+// the tools. Before reads the preview image, or for the LCH readout the LCH
+// image ahead of the tools. A tool screen reads before its own tool: the
+// white and black points (3) ahead of 'lwbp', the gradation (4) ahead of
+// 'lgrd', the colour cast (5) ahead of 'lccc'; density range, curves and
+// filter (0 to 2) the preview image. Sequence image types 3 tagged, 8
+// matched, 9 and 13 the same with the filter in the LCH space; indexed 4,
+// 7, 10 and 12; each at either depth.
+
+resource 'ssqL' (16419, "Dropper, LCH tools, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16435, "Dropper, LCH tools, density range screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16691, "Dropper, LCH tools, curves screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16947, "Dropper, LCH tools, filter screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17203, "Dropper, LCH tools, white and black points screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17459, "Dropper, LCH tools, gradation screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17715, "Dropper, LCH tools, colour cast screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16547, "Dropper, LCH tools, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16563, "Dropper, LCH tools, density range screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16819, "Dropper, LCH tools, curves screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17075, "Dropper, LCH tools, filter screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17331, "Dropper, LCH tools, white and black points screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17587, "Dropper, LCH tools, gradation screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17843, "Dropper, LCH tools, colour cast screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16424, "Dropper, LCH tools, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16440, "Dropper, LCH tools, density range screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16696, "Dropper, LCH tools, curves screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16952, "Dropper, LCH tools, filter screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17208, "Dropper, LCH tools, white and black points screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17464, "Dropper, LCH tools, gradation screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17720, "Dropper, LCH tools, colour cast screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16552, "Dropper, LCH tools, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16568, "Dropper, LCH tools, density range screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16824, "Dropper, LCH tools, curves screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17080, "Dropper, LCH tools, filter screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17336, "Dropper, LCH tools, white and black points screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17592, "Dropper, LCH tools, gradation screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17848, "Dropper, LCH tools, colour cast screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16425, "Dropper, LCH tools, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16441, "Dropper, LCH tools, density range screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16697, "Dropper, LCH tools, curves screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16953, "Dropper, LCH tools, filter screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17209, "Dropper, LCH tools, white and black points screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17465, "Dropper, LCH tools, gradation screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17721, "Dropper, LCH tools, colour cast screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16553, "Dropper, LCH tools, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16569, "Dropper, LCH tools, density range screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16825, "Dropper, LCH tools, curves screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17081, "Dropper, LCH tools, filter screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17337, "Dropper, LCH tools, white and black points screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17593, "Dropper, LCH tools, gradation screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17849, "Dropper, LCH tools, colour cast screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16429, "Dropper, LCH tools, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16445, "Dropper, LCH tools, density range screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16701, "Dropper, LCH tools, curves screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16957, "Dropper, LCH tools, filter screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17213, "Dropper, LCH tools, white and black points screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17469, "Dropper, LCH tools, gradation screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17725, "Dropper, LCH tools, colour cast screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16557, "Dropper, LCH tools, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16573, "Dropper, LCH tools, density range screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16829, "Dropper, LCH tools, curves screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17085, "Dropper, LCH tools, filter screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17341, "Dropper, LCH tools, white and black points screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17597, "Dropper, LCH tools, gradation screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17853, "Dropper, LCH tools, colour cast screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16420, "Dropper, LCH tools, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16436, "Dropper, LCH tools, density range screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16692, "Dropper, LCH tools, curves screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16948, "Dropper, LCH tools, filter screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17204, "Dropper, LCH tools, white and black points screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17460, "Dropper, LCH tools, gradation screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17716, "Dropper, LCH tools, colour cast screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16548, "Dropper, LCH tools, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16564, "Dropper, LCH tools, density range screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16820, "Dropper, LCH tools, curves screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17076, "Dropper, LCH tools, filter screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17332, "Dropper, LCH tools, white and black points screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17588, "Dropper, LCH tools, gradation screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17844, "Dropper, LCH tools, colour cast screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16423, "Dropper, LCH tools, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16439, "Dropper, LCH tools, density range screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16695, "Dropper, LCH tools, curves screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16951, "Dropper, LCH tools, filter screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17207, "Dropper, LCH tools, white and black points screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17463, "Dropper, LCH tools, gradation screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17719, "Dropper, LCH tools, colour cast screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16551, "Dropper, LCH tools, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16567, "Dropper, LCH tools, density range screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16823, "Dropper, LCH tools, curves screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17079, "Dropper, LCH tools, filter screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17335, "Dropper, LCH tools, white and black points screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17591, "Dropper, LCH tools, gradation screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17847, "Dropper, LCH tools, colour cast screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16426, "Dropper, LCH tools, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16442, "Dropper, LCH tools, density range screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16698, "Dropper, LCH tools, curves screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16954, "Dropper, LCH tools, filter screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17210, "Dropper, LCH tools, white and black points screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17466, "Dropper, LCH tools, gradation screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17722, "Dropper, LCH tools, colour cast screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16554, "Dropper, LCH tools, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16570, "Dropper, LCH tools, density range screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16826, "Dropper, LCH tools, curves screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17082, "Dropper, LCH tools, filter screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17338, "Dropper, LCH tools, white and black points screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17594, "Dropper, LCH tools, gradation screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17850, "Dropper, LCH tools, colour cast screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16428, "Dropper, LCH tools, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16444, "Dropper, LCH tools, density range screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16700, "Dropper, LCH tools, curves screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16956, "Dropper, LCH tools, filter screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17212, "Dropper, LCH tools, white and black points screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17468, "Dropper, LCH tools, gradation screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17724, "Dropper, LCH tools, colour cast screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16556, "Dropper, LCH tools, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16572, "Dropper, LCH tools, density range screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16828, "Dropper, LCH tools, curves screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17084, "Dropper, LCH tools, filter screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17340, "Dropper, LCH tools, white and black points screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17596, "Dropper, LCH tools, gradation screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17852, "Dropper, LCH tools, colour cast screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16451, "Dropper, LCH readout, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16467, "Dropper, LCH readout, density range screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16723, "Dropper, LCH readout, curves screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16979, "Dropper, LCH readout, filter screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17235, "Dropper, LCH readout, white and black points screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17491, "Dropper, LCH readout, gradation screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17747, "Dropper, LCH readout, colour cast screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16579, "Dropper, LCH readout, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16595, "Dropper, LCH readout, density range screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16851, "Dropper, LCH readout, curves screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17107, "Dropper, LCH readout, filter screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17363, "Dropper, LCH readout, white and black points screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17619, "Dropper, LCH readout, gradation screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17875, "Dropper, LCH readout, colour cast screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16456, "Dropper, LCH readout, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16472, "Dropper, LCH readout, density range screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16728, "Dropper, LCH readout, curves screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16984, "Dropper, LCH readout, filter screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17240, "Dropper, LCH readout, white and black points screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17496, "Dropper, LCH readout, gradation screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17752, "Dropper, LCH readout, colour cast screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16584, "Dropper, LCH readout, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16600, "Dropper, LCH readout, density range screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16856, "Dropper, LCH readout, curves screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17112, "Dropper, LCH readout, filter screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17368, "Dropper, LCH readout, white and black points screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17624, "Dropper, LCH readout, gradation screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17880, "Dropper, LCH readout, colour cast screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16457, "Dropper, LCH readout, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16473, "Dropper, LCH readout, density range screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16729, "Dropper, LCH readout, curves screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16985, "Dropper, LCH readout, filter screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17241, "Dropper, LCH readout, white and black points screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17497, "Dropper, LCH readout, gradation screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17753, "Dropper, LCH readout, colour cast screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16585, "Dropper, LCH readout, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16601, "Dropper, LCH readout, density range screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16857, "Dropper, LCH readout, curves screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17113, "Dropper, LCH readout, filter screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17369, "Dropper, LCH readout, white and black points screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17625, "Dropper, LCH readout, gradation screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17881, "Dropper, LCH readout, colour cast screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16461, "Dropper, LCH readout, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16477, "Dropper, LCH readout, density range screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16733, "Dropper, LCH readout, curves screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16989, "Dropper, LCH readout, filter screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17245, "Dropper, LCH readout, white and black points screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17501, "Dropper, LCH readout, gradation screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17757, "Dropper, LCH readout, colour cast screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16589, "Dropper, LCH readout, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16605, "Dropper, LCH readout, density range screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16861, "Dropper, LCH readout, curves screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17117, "Dropper, LCH readout, filter screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17373, "Dropper, LCH readout, white and black points screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17629, "Dropper, LCH readout, gradation screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17885, "Dropper, LCH readout, colour cast screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16452, "Dropper, LCH readout, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16468, "Dropper, LCH readout, density range screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16724, "Dropper, LCH readout, curves screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16980, "Dropper, LCH readout, filter screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17236, "Dropper, LCH readout, white and black points screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17492, "Dropper, LCH readout, gradation screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17748, "Dropper, LCH readout, colour cast screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16580, "Dropper, LCH readout, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16596, "Dropper, LCH readout, density range screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16852, "Dropper, LCH readout, curves screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17108, "Dropper, LCH readout, filter screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17364, "Dropper, LCH readout, white and black points screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17620, "Dropper, LCH readout, gradation screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17876, "Dropper, LCH readout, colour cast screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16455, "Dropper, LCH readout, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16471, "Dropper, LCH readout, density range screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16727, "Dropper, LCH readout, curves screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16983, "Dropper, LCH readout, filter screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17239, "Dropper, LCH readout, white and black points screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17495, "Dropper, LCH readout, gradation screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17751, "Dropper, LCH readout, colour cast screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16583, "Dropper, LCH readout, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16599, "Dropper, LCH readout, density range screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16855, "Dropper, LCH readout, curves screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17111, "Dropper, LCH readout, filter screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17367, "Dropper, LCH readout, white and black points screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17623, "Dropper, LCH readout, gradation screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17879, "Dropper, LCH readout, colour cast screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16458, "Dropper, LCH readout, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16474, "Dropper, LCH readout, density range screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16730, "Dropper, LCH readout, curves screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16986, "Dropper, LCH readout, filter screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17242, "Dropper, LCH readout, white and black points screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17498, "Dropper, LCH readout, gradation screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17754, "Dropper, LCH readout, colour cast screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16586, "Dropper, LCH readout, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16602, "Dropper, LCH readout, density range screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16858, "Dropper, LCH readout, curves screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17114, "Dropper, LCH readout, filter screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17370, "Dropper, LCH readout, white and black points screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17626, "Dropper, LCH readout, gradation screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17882, "Dropper, LCH readout, colour cast screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16460, "Dropper, LCH readout, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16476, "Dropper, LCH readout, density range screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16732, "Dropper, LCH readout, curves screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16988, "Dropper, LCH readout, filter screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17244, "Dropper, LCH readout, white and black points screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17500, "Dropper, LCH readout, gradation screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17756, "Dropper, LCH readout, colour cast screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16588, "Dropper, LCH readout, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16604, "Dropper, LCH readout, density range screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16860, "Dropper, LCH readout, curves screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17116, "Dropper, LCH readout, filter screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17372, "Dropper, LCH readout, white and black points screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17628, "Dropper, LCH readout, gradation screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17884, "Dropper, LCH readout, colour cast screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+// Grey jobs on the LCH tool set (sequence image type 2): the LCH tools are
+// colour tools, so the grey value (the green sample, as for the other grey
+// readouts) reads before and after the classic curves, brightness and
+// contrast the set keeps, on every screen and under either readout.
+
+resource 'ssqL' (16418, "Dropper, LCH tools, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16434, "Dropper, LCH tools, density range screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16690, "Dropper, LCH tools, curves screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16946, "Dropper, LCH tools, filter screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17202, "Dropper, LCH tools, white and black points screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17458, "Dropper, LCH tools, gradation screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17714, "Dropper, LCH tools, colour cast screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16546, "Dropper, LCH tools, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16562, "Dropper, LCH tools, density range screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16818, "Dropper, LCH tools, curves screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17074, "Dropper, LCH tools, filter screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17330, "Dropper, LCH tools, white and black points screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17586, "Dropper, LCH tools, gradation screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17842, "Dropper, LCH tools, colour cast screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16450, "Dropper, LCH readout, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16466, "Dropper, LCH readout, density range screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16722, "Dropper, LCH readout, curves screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16978, "Dropper, LCH readout, filter screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17234, "Dropper, LCH readout, white and black points screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17490, "Dropper, LCH readout, gradation screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17746, "Dropper, LCH readout, colour cast screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16578, "Dropper, LCH readout, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16594, "Dropper, LCH readout, density range screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16850, "Dropper, LCH readout, curves screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17106, "Dropper, LCH readout, filter screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17362, "Dropper, LCH readout, white and black points screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17618, "Dropper, LCH readout, gradation screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17874, "Dropper, LCH readout, colour cast screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }

@@ -10,6 +10,7 @@
 
 #include <servicore/DensityTables.h>
 #include <servicore/FolderUtils.h>
+#include <servicore/LchBuffers.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -98,7 +99,12 @@ class DropperScenarioTest : public DropperChartTest {
     Open("chart", {0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
     Overview(800 * 200, Rect{0, 0, 150, 800});
     readouttest::InstallDropperScenarios();
+    ASSERT_EQ(1, T3_LCH2LABInit(nullptr));
     job_ = AddJob({0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
+  }
+  void TearDown() override {
+    DropperChartTest::TearDown();
+    T3_LCH2LABTerm();
   }
 
   struct Readout {
@@ -173,6 +179,12 @@ TEST_F(DropperScenarioTest, TheColourKindsHaveTheirScenarios) {
       for (SInt16 screen = 0; screen <= 5; ++screen)
         EXPECT_NE(nullptr, T3DU_GetDropperScenario(0, type, depth, screen))
             << "type " << type << " depth " << depth << " screen " << screen;
+    // On the LCH tool set colour, indexed and grey jobs, for either readout.
+    for (SInt16 type : {3, 8, 9, 13, 4, 7, 10, 12, 2})
+      for (SInt16 lch : {0, 1})
+        for (SInt16 screen = -1; screen <= 5; ++screen)
+          EXPECT_NE(nullptr, T3DU_GetDropperScenario(1, type, depth, screen, lch))
+              << "LCH set, type " << type << " depth " << depth << " screen " << screen << " LCH readout " << lch;
   }
 }
 
@@ -201,21 +213,64 @@ TEST_F(DropperScenarioTest, AToolScreenReadsBeforeItsOwnTool) {
   EXPECT_GT(plain.after[1], plain.before[1]) << "the brightness shows after";
 }
 
+// On the LCH tool set a screen's dropper reads before the screen's own LCH
+// tool: with the white point moved, the colour cast and the white and black
+// points screens read ahead of it, the gradation screen after it; after
+// the whole chain every screen reads the same.
+TEST_F(DropperScenarioTest, AnLchToolScreenReadsBeforeItsOwnTool) {
+  prefs_.setS16(uipb::kAutoCorrectionMode, 1);
+  prefs_.set16(uipb::kColorMeter, 0x10);
+  Handle h = nullptr;
+  ASSERT_EQ(1, SJDBGetUISB(job_, nullptr, &h));
+  reinterpret_cast<UISB*>(*h)->set16(uisb::kLchHighlightL, 40000);
+  const Readout plain = Read(3);
+  ASSERT_EQ(1, plain.result);
+  ASSERT_EQ(3, plain.afterCount);
+  EXPECT_NE(plain.before[0], plain.after[0]) << "the white point shows after";
+  struct Case {
+    SInt16 screen;
+    bool afterWhitePoint;
+  };
+  for (const Case c : {Case{5, false}, Case{3, false}, Case{4, true}}) {
+    ASSERT_EQ(1, T3DU_SetAICScreen(c.screen));
+    const Readout r = Read(3);
+    ASSERT_EQ(1, r.result) << "screen " << c.screen;
+    EXPECT_EQ(plain.after[0], r.after[0]) << "screen " << c.screen << ": after the whole chain";
+    EXPECT_EQ(c.afterWhitePoint ? plain.after[0] : plain.before[0], r.before[0]) << "screen " << c.screen;
+  }
+  T3DU_SetAICScreen(kT3DUNoScreen);
+}
+
 // Every kind of job reads in its own terms on the wedge: grey and line art
 // the green sample of the preview as one grey value, indexed colour its
 // three colours, CMYK four inks and Lab three values, each denser step
-// darker than the one before.
+// darker than the one before. On the LCH tool set colour and indexed jobs
+// read their colours through the LCH tools, or under the LCH readout
+// lightness, chroma and hue.
 TEST_F(DropperScenarioTest, EachKindReadsTheWedgeInItsOwnTerms) {
   struct Case {
     const char* name;
     SInt16 imageType, count, format;
+    SInt16 toolSet = 0;
+    UInt16 colourMeter = 0;
   };
-  const Case cases[] = {{"grey", 2, 1, 0},          {"line art", 0, 1, 0}, {"indexed colour", 4, 3, kIBFormatcrgb},
-                        {"CMYK", 5, 4, kIBFormatCMYK}, {"Lab", 6, 3, kIBFormatLAB}};
+  const Case cases[] = {{"grey", 2, 1, 0},
+                        {"line art", 0, 1, 0},
+                        {"indexed colour", 4, 3, kIBFormatcrgb},
+                        {"CMYK", 5, 4, kIBFormatCMYK},
+                        {"Lab", 6, 3, kIBFormatLAB},
+                        {"colour, LCH tools", 3, 3, kIBFormatcrgb, 1},
+                        {"indexed colour, LCH tools", 4, 3, kIBFormatcrgb, 1},
+                        {"colour, LCH readout", 3, 3, kIBFormatLCH, 1, 0x10},
+                        {"indexed colour, LCH readout", 7, 3, kIBFormatLCH, 1, 0x10},
+                        {"grey, LCH tools", 2, 1, 0, 1},
+                        {"grey, LCH readout", 2, 1, 0, 1, 0x10}};
   const PREVIEWIMAGE* image = PRVMGetPreviewImage();
   ASSERT_NE(nullptr, image);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    prefs_.setS16(uipb::kAutoCorrectionMode, c.toolSet);
+    prefs_.set16(uipb::kColorMeter, c.colourMeter);
     int previousLightness = 1 << 20;
     for (int step = 0; step < Chart::kWedgeSteps; step += 6) {
       const auto r = Chart::WedgeStep(step);
@@ -228,19 +283,34 @@ TEST_F(DropperScenarioTest, EachKindReadsTheWedgeInItsOwnTerms) {
       EXPECT_EQ(c.format, got.afterFormat) << "step " << step;
       const std::array<UInt8, 3> pixel = PreviewPixel(p);
       int lightness = 0;
-      switch (c.imageType) {
-        case 0:
-        case 2:
-          EXPECT_EQ(pixel[1], got.before[0]) << "step " << step << ": the green sample";
-          EXPECT_EQ(got.before[0], got.after[0]) << "step " << step << ": no corrections";
-          lightness = got.before[0];
-          break;
-        case 4:
-          for (int k = 0; k < 3; ++k) EXPECT_EQ(pixel[k], got.before[k]) << "step " << step << " channel " << k;
-          lightness = got.before[1];
-          break;
-        case 5: lightness = -(got.before[0] + got.before[1] + got.before[2] + got.before[3]); break;
-        case 6: lightness = got.before[0]; break;
+      if (c.format == kIBFormatLCH) {
+        // The wedge is grey: little chroma, and the tools at rest keep the
+        // lightness.
+        EXPECT_LT(got.after[1], 24) << "step " << step << ": the chroma of a grey";
+        EXPECT_NEAR(got.before[0], got.after[0], 2) << "step " << step;
+        lightness = got.after[0];
+      } else if (c.toolSet == 1 && c.count == 3) {
+        for (int k = 0; k < 3; ++k) {
+          EXPECT_EQ(pixel[k], got.before[k]) << "step " << step << " channel " << k;
+          EXPECT_NEAR(pixel[k], got.after[k], 40) << "step " << step << " channel " << k << ": near the preview";
+        }
+        EXPECT_EQ(3, got.displayCount) << "step " << step;
+        lightness = got.after[1];
+      } else {
+        switch (c.imageType) {
+          case 0:
+          case 2:
+            EXPECT_EQ(pixel[1], got.before[0]) << "step " << step << ": the green sample";
+            EXPECT_EQ(got.before[0], got.after[0]) << "step " << step << ": no corrections";
+            lightness = got.before[0];
+            break;
+          case 4:
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(pixel[k], got.before[k]) << "step " << step << " channel " << k;
+            lightness = got.before[1];
+            break;
+          case 5: lightness = -(got.before[0] + got.before[1] + got.before[2] + got.before[3]); break;
+          case 6: lightness = got.before[0]; break;
+        }
       }
       EXPECT_LT(lightness, previousLightness) << "step " << step << ": darker than the step before";
       previousLightness = lightness;

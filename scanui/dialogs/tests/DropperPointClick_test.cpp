@@ -7,6 +7,7 @@
 
 #include <glimmerset/DropperUtils.h>
 
+#include <servicore/LchBuffers.h>
 #include <servicore/ScannerList.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -24,12 +25,16 @@ class DropperPointClickTest : public PreviewWindowTest {
   void SetUp() override {
     PreviewWindowTest::SetUp();
     readouttest::InstallDropperScenarios();
+    // The LCH modules borrow their conversion tables from the process's
+    // cache, which the application sets up with its managers.
+    ASSERT_EQ(1, T3_LCH2LABInit(nullptr));
     HandlePWToolClick(kPWToolDropper);
   }
   void TearDown() override {
     gPWCurrentCursor = 0;
     T3DU_TermDropperSequenceList();
     PreviewWindowTest::TearDown();
+    T3_LCH2LABTerm();
   }
   // A spot of the chart's paper inside the job's frame.
   Point PaperSpot() {
