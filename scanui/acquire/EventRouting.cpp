@@ -493,6 +493,7 @@ void HandleIdle() {
   if (gHaveFocus && gPreviewWindow) {
     if (gPreviewWindow->window) IdleControls(gPreviewWindow->window);
     BodyCall(&WindowBodies::AnimateCurrentFrame);
+    BodyCall(&WindowBodies::HandleFlashBWMarkerIdle, gPreviewWindow->window);
     // Cross-hair lines follow the mouse with the frame tool and the dropper.
     if (gPWCurrentTool == 139 || gPWCurrentTool == 142)
       BodyCall(&WindowBodies::DrawAuxLine, SInt16(0));

@@ -227,6 +227,8 @@ void HandlePreviewWindowClick(EventRecord* event, Point where) {
       HandlePBCancelClick();
     } else if (control == pw->cancelButton) {
       gDone = SInt16(gDone | 0x41);
+    } else if (control == pw->flashButton) {
+      HandleFlashBWButtonClick();
     } else if (control == pw->zoomOutButton || control == pw->zoomInButton) {
       HandleZoomButtonClick(control == pw->zoomInButton ? 1 : 0);
     }

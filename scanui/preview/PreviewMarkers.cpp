@@ -4,14 +4,20 @@
 #include "PreviewWindowParts.h"
 
 #include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewFrames.h>
 #include <glimmerset/PreviewGeometry.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewWindow.h>
 
 #include <pixelmill/BufferStats.h>
 
-#include <toolbox/Icons.h>
+#include <servicore/MThread.h>
 
+#include <toolbox/Icons.h>
+#include <toolbox/Time.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace pw_markers {
@@ -20,8 +26,37 @@ namespace pw_markers {
 // 16-bit scale) and the search area (2: the current job's frame).
 constexpr std::size_t kShadowLevels = 1174, kHighlightLevels = 1180, kSearchArea = 1190;
 constexpr SInt16 kShowMarkers = 0x2;
+// UIPB words: the idle blink's switch and its interval in seconds.
+constexpr std::size_t kFlashSwitch = 1186, kFlashInterval = 1188;
+// Each half of a blink lasts more than this many ticks; the button's blinks
+// go on while a show phase starts within kFlashButtonTicks of the click.
+constexpr UInt32 kFlashPhaseTicks = 5, kFlashButtonTicks = 39;
 
 UInt16 Level(std::size_t at, SInt16 shift) { return UInt16(UInt16(PWPrefWord(at)) >> shift); }
+
+bool MarkersShown() { return PWRec() && (PWPrefWord(uipb::kPreviewTool) & kShowMarkers) != 0; }
+
+// Lets the cooperative threads run (a prescan or a display update goes on)
+// until more than `ticks` ticks have passed since `from`. Each round waits a
+// tick, so a stopped clock moves on too.
+void YieldPast(UInt32 from, UInt32 ticks) {
+  while (TickCount() - from <= ticks) {
+    MThreadYieldCPU();
+    Delay(1, nullptr);
+  }
+}
+
+// The hidden half of a blink: the image and the frames drawn over the
+// markers (the cross-hair lines taken away first), their places invalidated
+// for the next update.
+void HideMarkers() {
+  const UInt32 from = TickCount();
+  WMPWInvalPWMarkerRects();
+  DrawAuxLine(1);
+  NewDrawImage(2, 0);
+  DrawFrame(nullptr);
+  YieldPast(from, kFlashPhaseTicks);
+}
 
 }  // namespace pw_markers
 
@@ -130,4 +165,30 @@ void WMPWInvalPWMarkerRects() {
     WMPWGetPWMarkerRect(m, &r);
     InvalWindowRect(pw->window, &r);
   }
+}
+
+void HandleFlashBWButtonClick() {
+  if (!MarkersShown()) return;
+  PWPortScope port;
+  const UInt32 start = TickCount();
+  UInt32 shown = start;
+  do {
+    HideMarkers();
+    shown = TickCount();
+    WMPWDrawDarkestBrightest();
+    YieldPast(shown, kFlashPhaseTicks);
+  } while (shown - start <= kFlashButtonTicks);
+}
+
+void HandleFlashBWMarkerIdle(WindowRef window) {
+  static UInt32 startTicks = 0;
+  if (!MarkersShown() || window != gPreviewWindow->window || PWPrefWord(kFlashSwitch) == 0) return;
+  // An interval below a second (an edited preference file) is taken as one
+  // second, so the idle time is never spent blinking.
+  const UInt32 interval = UInt32(std::max<SInt16>(PWPrefWord(kFlashInterval), 1)) * 60;
+  if (TickCount() - startTicks <= interval) return;
+  PWPortScope port;
+  HideMarkers();
+  WMPWDrawDarkestBrightest();
+  startTicks = TickCount();
 }

@@ -777,6 +777,7 @@ void PreviewWindowBodies(WindowBodies& b) {
   b.MoveResizeFrameByKeys = MoveResizeFrameByKeys;
   b.AnimateCurrentFrame = AnimateCurrentFrame;
   b.DrawAuxLine = DrawAuxLine;
+  b.HandleFlashBWMarkerIdle = HandleFlashBWMarkerIdle;
   b.WMPWGetDarkestBrightest = []() { WMPWGetDarkestBrightest(); };
   b.WMPWHiliteControlButtons = WMPWHiliteControlButtons;
   b.WMPWHiliteMenuBarItems = [](long busy) { WMPWHiliteMenuBarItems(SInt16(busy)); };

@@ -88,6 +88,8 @@ struct WindowBodies {
   // moved to the mouse (remove 1: taken away).
   void (*AnimateCurrentFrame)();
   void (*DrawAuxLine)(SInt16 remove);
+  // Idle: a blink of the darkest and brightest markers when it is due.
+  void (*HandleFlashBWMarkerIdle)(WindowRef window);
   // ---- Settings contexts ---------------------------------------------------
   // Stores the current context of model (material -1: the current one).
   SInt16 (*CXMUpdateContext)(SInt16 model, UIPB* uipb, SInt16 material);

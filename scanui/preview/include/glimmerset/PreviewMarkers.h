@@ -6,6 +6,7 @@
 #pragma once
 
 #include <toolbox/QuickDraw.h>
+#include <toolbox/Windows.h>
 
 struct PWMarker;
 
@@ -28,3 +29,11 @@ void WMPWDrawPWMarker(const PWMarker* marker);
 // The marker's icon centred on its pixel (the middle of a zoomed pixel), in
 // window coordinates; r unchanged without a marker or icon.
 void WMPWGetPWMarkerRect(const PWMarker* marker, Rect* r);
+// The flash button: the markers hidden and shown again four times, each
+// half more than 5 ticks (about 48 ticks in all), the cooperative threads
+// running meanwhile. Only while the markers are shown.
+void HandleFlashBWButtonClick();
+// Idle time of the preview's window: with the UIPB's blink switch on, one
+// blink of the markers once the blink interval (UIPB word 1188, seconds)
+// has passed since the last one.
+void HandleFlashBWMarkerIdle(WindowRef window);
