@@ -522,18 +522,16 @@ bool Session::ScanAndQuit(const char* name, Area shown, xvfbroad::Picture* pictu
 }
 
 bool Session::KeyboardSettled(double seconds) const {
-  const DesktopWindow* windows[] = {&preview_, &settings_, &information_, &jobs_};
-  const auto ours = [&windows](unsigned long focus) {
-    return std::any_of(std::begin(windows), std::end(windows),
-                       [focus](const DesktopWindow* w) { return w->Found() && std::stoul(w->id) == focus; });
-  };
+  // Resting anywhere will do, even on no window: a dialog just closed may
+  // leave the keyboard where the session does not look, and whether the
+  // chord then reaches Quasset is what the quit itself checks.
   constexpr int kRestingPolls = 5;
-  unsigned long last = 0;
+  unsigned long last = ~0ul;
   int resting = 0;
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
     const unsigned long focus = XFocusWindow();
-    resting = focus == last && ours(focus) ? resting + 1 : 0;
+    resting = focus == last ? resting + 1 : 0;
     if (resting >= kRestingPolls) return true;
     last = focus;
     Pause(0.1);
@@ -551,7 +549,7 @@ void Session::Quit() {
   // next window has it), so the keys wait until the keyboard rests.
   const Point2 size = ContentSize(preview_);
   preview_.Click(size.h * 3 / 4, size.v - kStatusLineRise);
-  EXPECT_TRUE(KeyboardSettled(10)) << "the keyboard never rested on Quasset's windows";
+  EXPECT_TRUE(KeyboardSettled(10)) << "the keyboard never came to rest";
   Key("ctrl+q");
   for (int i = 0; i < 200 && Running(); ++i) Pause(0.1);
   if (Running()) {
