@@ -105,13 +105,7 @@ TEST_F(SettingWindowTest, LCHToolModeShowsTheLCHRows) {
 }
 
 TEST_F(SettingWindowTest, ScannerWithDigitalICEGetsItsControls) {
-  ScannerAccess access = Scanner();
-  access.IsScanner = []() -> SInt16 { return 1; };
-  access.SECapAvail = [](SInt16 capability, UInt32, void*, SInt16* offered) -> SInt16 {
-    if (offered) *offered = capability == SInt16(kDiceCapability);
-    return 1;
-  };
-  SetScannerAccess(&access);
+  Capable(true);
   Job().setS16(kDustRemoval, 1);
   Job().set16(kRestoreAuto, 1);
   Open(0);
@@ -181,13 +175,7 @@ void ExpectShownControlsInside(WindowRef window) {
 }
 
 TEST_F(SettingWindowTest, TheDustRemovalRowFitsTheWindowInBothToolModes) {
-  ScannerAccess access = Scanner();
-  access.IsScanner = []() -> SInt16 { return 1; };
-  access.SECapAvail = [](SInt16 capability, UInt32, void*, SInt16* offered) -> SInt16 {
-    if (offered) *offered = capability == SInt16(kDiceCapability);
-    return 1;
-  };
-  SetScannerAccess(&access);
+  Capable(true);
   for (SInt16 mode : {SInt16(0), SInt16(1)}) {
     SCOPED_TRACE(mode);
     Open(mode);

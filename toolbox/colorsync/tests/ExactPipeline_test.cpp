@@ -27,6 +27,24 @@ Profile Installed(const std::string& name) {
   return nullptr;
 }
 
+// An RGB device link holding the pipeline (which it takes), read back as a
+// stored profile is.
+Profile StoredLink(cmsPipeline* lut, cmsColorSpaceSignature output) {
+  Profile link(cmsCreateProfilePlaceholder(nullptr));
+  cmsSetProfileVersion(link.get(), 4.3);
+  cmsSetDeviceClass(link.get(), cmsSigLinkClass);
+  cmsSetColorSpace(link.get(), cmsSigRgbData);
+  cmsSetPCS(link.get(), output);
+  const bool written = cmsWriteTag(link.get(), cmsSigDToB0Tag, lut);
+  cmsPipelineFree(lut);
+  if (!written) return nullptr;
+  cmsUInt32Number size = 0;
+  if (!cmsSaveProfileToMem(link.get(), nullptr, &size)) return nullptr;
+  std::vector<char> bytes(size);
+  if (!cmsSaveProfileToMem(link.get(), bytes.data(), &size)) return nullptr;
+  return Profile(cmsOpenProfileFromMem(bytes.data(), size));
+}
+
 // An RGB-to-CMYK device link whose pipeline LittleCMS keeps in floating
 // point: a formula curve on each input, a matrix with an offset, a table of
 // floats and formula curves on the inks (one of them bent back).
@@ -60,20 +78,7 @@ Profile FloatLink() {
   cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 4, out));
   cmsFreeToneCurveTriple(in);
   for (cmsToneCurve* c : out) cmsFreeToneCurve(c);
-  Profile link(cmsCreateProfilePlaceholder(nullptr));
-  cmsSetProfileVersion(link.get(), 4.3);
-  cmsSetDeviceClass(link.get(), cmsSigLinkClass);
-  cmsSetColorSpace(link.get(), cmsSigRgbData);
-  cmsSetPCS(link.get(), cmsSigCmykData);
-  const bool written = cmsWriteTag(link.get(), cmsSigDToB0Tag, lut);
-  cmsPipelineFree(lut);
-  if (!written) return nullptr;
-  // Read back as a stored profile is.
-  cmsUInt32Number size = 0;
-  if (!cmsSaveProfileToMem(link.get(), nullptr, &size)) return nullptr;
-  std::vector<char> bytes(size);
-  if (!cmsSaveProfileToMem(link.get(), bytes.data(), &size)) return nullptr;
-  return Profile(cmsOpenProfileFromMem(bytes.data(), size));
+  return StoredLink(lut, cmsSigCmykData);
 }
 
 // An RGB device link whose formula output curves the end of the pipeline
@@ -92,19 +97,7 @@ Profile BentBackLink() {
   cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocMatrix(nullptr, 3, 3, matrix, nullptr));
   cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, out));
   cmsFreeToneCurveTriple(out);
-  Profile link(cmsCreateProfilePlaceholder(nullptr));
-  cmsSetProfileVersion(link.get(), 4.3);
-  cmsSetDeviceClass(link.get(), cmsSigLinkClass);
-  cmsSetColorSpace(link.get(), cmsSigRgbData);
-  cmsSetPCS(link.get(), cmsSigRgbData);
-  const bool written = cmsWriteTag(link.get(), cmsSigDToB0Tag, lut);
-  cmsPipelineFree(lut);
-  if (!written) return nullptr;
-  cmsUInt32Number size = 0;
-  if (!cmsSaveProfileToMem(link.get(), nullptr, &size)) return nullptr;
-  std::vector<char> bytes(size);
-  if (!cmsSaveProfileToMem(link.get(), bytes.data(), &size)) return nullptr;
-  return Profile(cmsOpenProfileFromMem(bytes.data(), size));
+  return StoredLink(lut, cmsSigRgbData);
 }
 
 struct Pair {
