@@ -6564,3 +6564,1842 @@ resource 'ssqL' (17874, "Dropper, LCH readout, colour cast screen, grey, high-de
   ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
+
+// ---- CMYK and Lab jobs on the LCH tool set ('ssqL', the same identifiers) ----
+// As their LCH scans are made: contrast and brightness on the scanner's
+// colours (0x18, into 'dwk1'), to Lab ('cms ' kind 5, into 'dwk3'), to LCH
+// and through the LCH tools in place ('dwk4'), back to Lab; CMYK then goes
+// to the CMYK destination (kind 10, evaluated exactly as the scan does, into
+// 'dwk2'), and each takes its own set's curve or gamma there (0x180, in
+// place). The plain readout (2) and its tool screens (3) read after in the
+// job's own format: the inks or the Lab image at the end. Before is the Lab
+// image ahead of the LCH space (asked as inks, it goes through the job's
+// converter), except where a screen reads ahead of its own tool: the curves
+// (1) ahead of the set's own curve, the white and black points (3) ahead of
+// 'lwbp', the gradation (4) ahead of 'lgrd', the colour cast (5) ahead of
+// 'lccc'. The LCH readout (4) and its screens (5) read, as for colour jobs,
+// the LCH image after the tools, and before it the LCH image ahead of the
+// tools or ahead of the screen's own LCH tool. Sequence image types 5 CMYK,
+// 11 CMYK with the filter in the LCH space (left out, as in the colour
+// tables), 6 Lab; each at either depth. The output is no RGB, so there are
+// no display values, as on the standard tool set.
+
+resource 'ssqL' (16421, "Dropper, LCH tools, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16437, "Dropper, LCH tools, density range screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16693, "Dropper, LCH tools, curves screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16949, "Dropper, LCH tools, filter screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17205, "Dropper, LCH tools, white and black points screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17461, "Dropper, LCH tools, gradation screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17717, "Dropper, LCH tools, colour cast screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16549, "Dropper, LCH tools, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16565, "Dropper, LCH tools, density range screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16821, "Dropper, LCH tools, curves screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17077, "Dropper, LCH tools, filter screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17333, "Dropper, LCH tools, white and black points screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17589, "Dropper, LCH tools, gradation screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17845, "Dropper, LCH tools, colour cast screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16427, "Dropper, LCH tools, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16443, "Dropper, LCH tools, density range screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16699, "Dropper, LCH tools, curves screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16955, "Dropper, LCH tools, filter screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17211, "Dropper, LCH tools, white and black points screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17467, "Dropper, LCH tools, gradation screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17723, "Dropper, LCH tools, colour cast screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16555, "Dropper, LCH tools, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16571, "Dropper, LCH tools, density range screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16827, "Dropper, LCH tools, curves screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17083, "Dropper, LCH tools, filter screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17339, "Dropper, LCH tools, white and black points screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17595, "Dropper, LCH tools, gradation screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17851, "Dropper, LCH tools, colour cast screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16422, "Dropper, LCH tools, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16438, "Dropper, LCH tools, density range screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16694, "Dropper, LCH tools, curves screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16950, "Dropper, LCH tools, filter screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17206, "Dropper, LCH tools, white and black points screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17462, "Dropper, LCH tools, gradation screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17718, "Dropper, LCH tools, colour cast screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16550, "Dropper, LCH tools, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16566, "Dropper, LCH tools, density range screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16822, "Dropper, LCH tools, curves screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17078, "Dropper, LCH tools, filter screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17334, "Dropper, LCH tools, white and black points screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17590, "Dropper, LCH tools, gradation screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17846, "Dropper, LCH tools, colour cast screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16453, "Dropper, LCH readout, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16469, "Dropper, LCH readout, density range screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16725, "Dropper, LCH readout, curves screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16981, "Dropper, LCH readout, filter screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17237, "Dropper, LCH readout, white and black points screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17493, "Dropper, LCH readout, gradation screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17749, "Dropper, LCH readout, colour cast screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16581, "Dropper, LCH readout, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16597, "Dropper, LCH readout, density range screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16853, "Dropper, LCH readout, curves screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17109, "Dropper, LCH readout, filter screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17365, "Dropper, LCH readout, white and black points screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17621, "Dropper, LCH readout, gradation screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17877, "Dropper, LCH readout, colour cast screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16459, "Dropper, LCH readout, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16475, "Dropper, LCH readout, density range screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16731, "Dropper, LCH readout, curves screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16987, "Dropper, LCH readout, filter screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17243, "Dropper, LCH readout, white and black points screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17499, "Dropper, LCH readout, gradation screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17755, "Dropper, LCH readout, colour cast screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16587, "Dropper, LCH readout, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16603, "Dropper, LCH readout, density range screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16859, "Dropper, LCH readout, curves screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17115, "Dropper, LCH readout, filter screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17371, "Dropper, LCH readout, white and black points screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17627, "Dropper, LCH readout, gradation screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17883, "Dropper, LCH readout, colour cast screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (16454, "Dropper, LCH readout, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16470, "Dropper, LCH readout, density range screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16726, "Dropper, LCH readout, curves screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16982, "Dropper, LCH readout, filter screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17238, "Dropper, LCH readout, white and black points screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17494, "Dropper, LCH readout, gradation screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17750, "Dropper, LCH readout, colour cast screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16582, "Dropper, LCH readout, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16598, "Dropper, LCH readout, density range screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (16854, "Dropper, LCH readout, curves screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17110, "Dropper, LCH readout, filter screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17366, "Dropper, LCH readout, white and black points screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17622, "Dropper, LCH readout, gradation screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17878, "Dropper, LCH readout, colour cast screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}

@@ -3,9 +3,9 @@
 // image: its image-data taps see the image as scanned (input densities
 // through the scanner's density correction), before the job's corrections
 // and after them, in the job's own colour format (CMYK and Lab jobs too).
-// A job kind without a scenario (CMYK and Lab jobs on the LCH tool set,
-// halftone jobs) reads the preview's two buffers instead:
-// the preview image before the corrections, the display buffer after them.
+// A job kind without a scenario (halftone jobs) reads the preview's two
+// buffers instead: the preview image before the corrections, the display
+// buffer after them.
 // Each group goes through the same tap: channels chosen by image type,
 // averaged over the square, then converted to the depth and format asked
 // for.

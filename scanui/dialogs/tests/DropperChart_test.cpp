@@ -109,22 +109,24 @@ class DropperScenarioTest : public DropperChartTest {
 
   struct Readout {
     SInt16 result = 0;
-    SInt16 beforeCount = 0, afterCount = 0, displayCount = 0, afterFormat = -1, afterDepth = -1;
+    SInt16 beforeCount = 0, afterCount = 0, displayCount = 0, beforeFormat = -1, afterFormat = -1, afterDepth = -1;
     UInt16 before[4] = {}, after[4] = {}, display[4] = {};
   };
-  // The readout inside the wedge's band for the job as `imageType`.
-  Readout Read(SInt16 imageType, Point p = Point{40, 300}) {
+  // The readout inside the wedge's band for the job as `imageType`, before
+  // and after asked in `format` (-1: as delivered).
+  Readout Read(SInt16 imageType, Point p = Point{40, 300}, SInt16 format = -1) {
     Handle h = nullptr;
     EXPECT_EQ(1, SJDBGetUISB(job_, nullptr, &h));
     UISB* settings = reinterpret_cast<UISB*>(*h);
     settings->setS16(uisb::kImageType, imageType);
     T3DU_FlushDropperScenarios();
     Readout r;
+    r.beforeFormat = r.afterFormat = format;
     Rect patch{}, avg{};
     EXPECT_EQ(1, T3DU_GetImageAndAveragingRectForBufferPoint(nullptr, &patch, &avg, &p, 1));
-    SInt16 beforeDepth = -1, beforeFormat = -1, displayDepth = 0;
+    SInt16 beforeDepth = -1, displayDepth = 0;
     DropperRequest request;
-    request.before = DropperGroup{&r.beforeCount, r.before, &beforeDepth, &beforeFormat};
+    request.before = DropperGroup{&r.beforeCount, r.before, &beforeDepth, &r.beforeFormat};
     request.after = DropperGroup{&r.afterCount, r.after, &r.afterDepth, &r.afterFormat};
     request.display = DropperGroup{&r.displayCount, r.display, &displayDepth, nullptr};
     r.result = T3DU_GetValuesFromDropper(settings, &prefs_, prefs_.s16(uipb::kModelCode), -1, &patch, &avg, &request);
@@ -179,8 +181,9 @@ TEST_F(DropperScenarioTest, TheColourKindsHaveTheirScenarios) {
       for (SInt16 screen = 0; screen <= 5; ++screen)
         EXPECT_NE(nullptr, T3DU_GetDropperScenario(0, type, depth, screen))
             << "type " << type << " depth " << depth << " screen " << screen;
-    // On the LCH tool set colour, indexed and grey jobs, for either readout.
-    for (SInt16 type : {3, 8, 9, 13, 4, 7, 10, 12, 2})
+    // On the LCH tool set every kind but the bilevel ones, for either
+    // readout.
+    for (SInt16 type : {3, 8, 9, 13, 4, 7, 10, 12, 2, 5, 11, 6})
       for (SInt16 lch : {0, 1})
         for (SInt16 screen = -1; screen <= 5; ++screen)
           EXPECT_NE(nullptr, T3DU_GetDropperScenario(1, type, depth, screen, lch))
@@ -216,43 +219,49 @@ TEST_F(DropperScenarioTest, AToolScreenReadsBeforeItsOwnTool) {
 // On the LCH tool set a screen's dropper reads before the screen's own LCH
 // tool: with the white point moved, the colour cast and the white and black
 // points screens read ahead of it, the gradation screen after it; after
-// the whole chain every screen reads the same.
+// the whole chain every screen reads the same. CMYK and Lab jobs go through
+// the same LCH tools.
 TEST_F(DropperScenarioTest, AnLchToolScreenReadsBeforeItsOwnTool) {
   prefs_.setS16(uipb::kAutoCorrectionMode, 1);
   prefs_.set16(uipb::kColorMeter, 0x10);
   Handle h = nullptr;
   ASSERT_EQ(1, SJDBGetUISB(job_, nullptr, &h));
   reinterpret_cast<UISB*>(*h)->set16(uisb::kLchHighlightL, 40000);
-  const Readout plain = Read(3);
-  ASSERT_EQ(1, plain.result);
-  ASSERT_EQ(3, plain.afterCount);
-  EXPECT_NE(plain.before[0], plain.after[0]) << "the white point shows after";
-  struct Case {
-    SInt16 screen;
-    bool afterWhitePoint;
-  };
-  for (const Case c : {Case{5, false}, Case{3, false}, Case{4, true}}) {
-    ASSERT_EQ(1, T3DU_SetAICScreen(c.screen));
-    const Readout r = Read(3);
-    ASSERT_EQ(1, r.result) << "screen " << c.screen;
-    EXPECT_EQ(plain.after[0], r.after[0]) << "screen " << c.screen << ": after the whole chain";
-    EXPECT_EQ(c.afterWhitePoint ? plain.after[0] : plain.before[0], r.before[0]) << "screen " << c.screen;
+  for (SInt16 type : {3, 5, 6}) {
+    SCOPED_TRACE("image type " + std::to_string(type));
+    const Readout plain = Read(type);
+    ASSERT_EQ(1, plain.result);
+    ASSERT_EQ(3, plain.afterCount);
+    EXPECT_NE(plain.before[0], plain.after[0]) << "the white point shows after";
+    struct Case {
+      SInt16 screen;
+      bool afterWhitePoint;
+    };
+    for (const Case c : {Case{5, false}, Case{3, false}, Case{4, true}}) {
+      ASSERT_EQ(1, T3DU_SetAICScreen(c.screen));
+      const Readout r = Read(type);
+      ASSERT_EQ(1, r.result) << "screen " << c.screen;
+      EXPECT_EQ(plain.after[0], r.after[0]) << "screen " << c.screen << ": after the whole chain";
+      EXPECT_EQ(c.afterWhitePoint ? plain.after[0] : plain.before[0], r.before[0]) << "screen " << c.screen;
+    }
+    T3DU_SetAICScreen(kT3DUNoScreen);
   }
-  T3DU_SetAICScreen(kT3DUNoScreen);
 }
 
 // Every kind of job reads in its own terms on the wedge: grey and line art
 // the green sample of the preview as one grey value, indexed colour its
 // three colours, CMYK four inks and Lab three values, each denser step
 // darker than the one before. On the LCH tool set colour and indexed jobs
-// read their colours through the LCH tools, or under the LCH readout
-// lightness, chroma and hue.
+// read their colours through the LCH tools, CMYK and Lab jobs their inks or
+// Lab values (asked in their own format, as the information window asks),
+// and under the LCH readout every colour kind lightness, chroma and hue.
 TEST_F(DropperScenarioTest, EachKindReadsTheWedgeInItsOwnTerms) {
   struct Case {
     const char* name;
     SInt16 imageType, count, format;
     SInt16 toolSet = 0;
     UInt16 colourMeter = 0;
+    SInt16 asked = -1;
   };
   const Case cases[] = {{"grey", 2, 1, 0},
                         {"line art", 0, 1, 0},
@@ -261,8 +270,12 @@ TEST_F(DropperScenarioTest, EachKindReadsTheWedgeInItsOwnTerms) {
                         {"Lab", 6, 3, kIBFormatLAB},
                         {"colour, LCH tools", 3, 3, kIBFormatcrgb, 1},
                         {"indexed colour, LCH tools", 4, 3, kIBFormatcrgb, 1},
+                        {"CMYK, LCH tools", 5, 4, kIBFormatCMYK, 1, 0, kIBFormatCMYK},
+                        {"Lab, LCH tools", 6, 3, kIBFormatLAB, 1, 0, kIBFormatLAB},
                         {"colour, LCH readout", 3, 3, kIBFormatLCH, 1, 0x10},
                         {"indexed colour, LCH readout", 7, 3, kIBFormatLCH, 1, 0x10},
+                        {"CMYK, LCH readout", 5, 3, kIBFormatLCH, 1, 0x10},
+                        {"Lab, LCH readout", 6, 3, kIBFormatLCH, 1, 0x10},
                         {"grey, LCH tools", 2, 1, 0, 1},
                         {"grey, LCH readout", 2, 1, 0, 1, 0x10}};
   const PREVIEWIMAGE* image = PRVMGetPreviewImage();
@@ -276,7 +289,7 @@ TEST_F(DropperScenarioTest, EachKindReadsTheWedgeInItsOwnTerms) {
       const auto r = Chart::WedgeStep(step);
       const Point p{SInt16((r.top + r.height / 2) * image->resolution - image->bounds.top),
                     SInt16((r.left + r.width / 2) * image->resolution - image->bounds.left)};
-      const Readout got = Read(c.imageType, p);
+      const Readout got = Read(c.imageType, p, c.asked);
       ASSERT_EQ(1, got.result) << "step " << step;
       ASSERT_EQ(c.count, got.beforeCount) << "step " << step;
       ASSERT_EQ(c.count, got.afterCount) << "step " << step;
@@ -289,7 +302,7 @@ TEST_F(DropperScenarioTest, EachKindReadsTheWedgeInItsOwnTerms) {
         EXPECT_LT(got.after[1], 24) << "step " << step << ": the chroma of a grey";
         EXPECT_NEAR(got.before[0], got.after[0], 2) << "step " << step;
         lightness = got.after[0];
-      } else if (c.toolSet == 1 && c.count == 3) {
+      } else if (c.toolSet == 1 && c.format == kIBFormatcrgb) {
         for (int k = 0; k < 3; ++k) {
           EXPECT_EQ(pixel[k], got.before[k]) << "step " << step << " channel " << k;
           EXPECT_NEAR(pixel[k], got.after[k], 40) << "step " << step << " channel " << k << ": near the preview";
@@ -311,6 +324,14 @@ TEST_F(DropperScenarioTest, EachKindReadsTheWedgeInItsOwnTerms) {
           case 5: lightness = -(got.before[0] + got.before[1] + got.before[2] + got.before[3]); break;
           case 6: lightness = got.before[0]; break;
         }
+      }
+      if (c.toolSet == 1 && c.asked != -1) {
+        // With the tools at rest the values after the LCH space and the
+        // job's own curve are those before it, as near as the conversions
+        // come; the after values darken step by step too.
+        EXPECT_EQ(c.format, got.beforeFormat) << "step " << step;
+        for (int k = 0; k < c.count; ++k)
+          EXPECT_NEAR(got.before[k], got.after[k], 4) << "step " << step << " channel " << k;
       }
       EXPECT_LT(lightness, previousLightness) << "step " << step << ": darker than the step before";
       previousLightness = lightness;
