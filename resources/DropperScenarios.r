@@ -8403,3 +8403,1957 @@ resource 'ssqL' (17878, "Dropper, LCH readout, colour cast screen, Lab, high-dep
   ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
+
+// ---- The LCH tool set's saturation (6) and selective colour (7) screens ----
+// The tool window's dropper asks with its screen's own code; the
+// information and tag windows never do (their screen number stays within 0
+// to 5). As on the set's other screens, a screen reads before its own tool:
+// the saturation ahead of 'lsat', the selective colour ahead of 'lslc', so
+// that the selective colour's droppers get the lightness, chroma and hue of
+// what they pick under either readout. After reads as the kind's other
+// screens do. Grey reads as on every other screen. Every kind of the
+// sections above, at either depth.
+
+resource 'ssqL' (17971, "Dropper, LCH tools, saturation screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18227, "Dropper, LCH tools, selective colour screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18099, "Dropper, LCH tools, saturation screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18355, "Dropper, LCH tools, selective colour screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17976, "Dropper, LCH tools, saturation screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18232, "Dropper, LCH tools, selective colour screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18104, "Dropper, LCH tools, saturation screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18360, "Dropper, LCH tools, selective colour screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17977, "Dropper, LCH tools, saturation screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18233, "Dropper, LCH tools, selective colour screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18105, "Dropper, LCH tools, saturation screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18361, "Dropper, LCH tools, selective colour screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17981, "Dropper, LCH tools, saturation screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18237, "Dropper, LCH tools, selective colour screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18109, "Dropper, LCH tools, saturation screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18365, "Dropper, LCH tools, selective colour screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17972, "Dropper, LCH tools, saturation screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18228, "Dropper, LCH tools, selective colour screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18100, "Dropper, LCH tools, saturation screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18356, "Dropper, LCH tools, selective colour screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17975, "Dropper, LCH tools, saturation screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18231, "Dropper, LCH tools, selective colour screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18103, "Dropper, LCH tools, saturation screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18359, "Dropper, LCH tools, selective colour screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17978, "Dropper, LCH tools, saturation screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18234, "Dropper, LCH tools, selective colour screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18106, "Dropper, LCH tools, saturation screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18362, "Dropper, LCH tools, selective colour screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17980, "Dropper, LCH tools, saturation screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18236, "Dropper, LCH tools, selective colour screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18108, "Dropper, LCH tools, saturation screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18364, "Dropper, LCH tools, selective colour screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17970, "Dropper, LCH tools, saturation screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18226, "Dropper, LCH tools, selective colour screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18098, "Dropper, LCH tools, saturation screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18354, "Dropper, LCH tools, selective colour screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (17973, "Dropper, LCH tools, saturation screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18229, "Dropper, LCH tools, selective colour screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18101, "Dropper, LCH tools, saturation screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18357, "Dropper, LCH tools, selective colour screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17979, "Dropper, LCH tools, saturation screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18235, "Dropper, LCH tools, selective colour screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18107, "Dropper, LCH tools, saturation screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18363, "Dropper, LCH tools, selective colour screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (17974, "Dropper, LCH tools, saturation screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18230, "Dropper, LCH tools, selective colour screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18102, "Dropper, LCH tools, saturation screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18358, "Dropper, LCH tools, selective colour screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18003, "Dropper, LCH readout, saturation screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18259, "Dropper, LCH readout, selective colour screen, colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18131, "Dropper, LCH readout, saturation screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18387, "Dropper, LCH readout, selective colour screen, colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18008, "Dropper, LCH readout, saturation screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18264, "Dropper, LCH readout, selective colour screen, colour, matched") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18136, "Dropper, LCH readout, saturation screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18392, "Dropper, LCH readout, selective colour screen, colour, matched, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18009, "Dropper, LCH readout, saturation screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18265, "Dropper, LCH readout, selective colour screen, colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18137, "Dropper, LCH readout, saturation screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18393, "Dropper, LCH readout, selective colour screen, colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18013, "Dropper, LCH readout, saturation screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18269, "Dropper, LCH readout, selective colour screen, colour, matched, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18141, "Dropper, LCH readout, saturation screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18397, "Dropper, LCH readout, selective colour screen, colour, matched, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18004, "Dropper, LCH readout, saturation screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18260, "Dropper, LCH readout, selective colour screen, indexed colour") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18132, "Dropper, LCH readout, saturation screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18388, "Dropper, LCH readout, selective colour screen, indexed colour, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18007, "Dropper, LCH readout, saturation screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18263, "Dropper, LCH readout, selective colour screen, indexed colour, second kind") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18135, "Dropper, LCH readout, saturation screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18391, "Dropper, LCH readout, selective colour screen, indexed colour, second kind, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18010, "Dropper, LCH readout, saturation screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18266, "Dropper, LCH readout, selective colour screen, indexed colour, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18138, "Dropper, LCH readout, saturation screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18394, "Dropper, LCH readout, selective colour screen, indexed colour, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18012, "Dropper, LCH readout, saturation screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18268, "Dropper, LCH readout, selective colour screen, indexed colour, second kind, LCH filter") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18140, "Dropper, LCH readout, saturation screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18396, "Dropper, LCH readout, selective colour screen, indexed colour, second kind, LCH filter, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18002, "Dropper, LCH readout, saturation screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18258, "Dropper, LCH readout, selective colour screen, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18130, "Dropper, LCH readout, saturation screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18386, "Dropper, LCH readout, selective colour screen, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18005, "Dropper, LCH readout, saturation screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18261, "Dropper, LCH readout, selective colour screen, CMYK") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18133, "Dropper, LCH readout, saturation screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18389, "Dropper, LCH readout, selective colour screen, CMYK, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18011, "Dropper, LCH readout, saturation screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18267, "Dropper, LCH readout, selective colour screen, CMYK, LCH filter") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18139, "Dropper, LCH readout, saturation screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18395, "Dropper, LCH readout, selective colour screen, CMYK, LCH filter, high-depth preview") {
+  long 18;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
+}
+
+resource 'ssqL' (18006, "Dropper, LCH readout, saturation screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18262, "Dropper, LCH readout, selective colour screen, Lab") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18134, "Dropper, LCH readout, saturation screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}
+
+resource 'ssqL' (18390, "Dropper, LCH readout, selective colour screen, Lab, high-depth preview") {
+  long 17;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'idat'; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'dwk4'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
+}

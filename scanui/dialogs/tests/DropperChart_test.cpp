@@ -113,8 +113,9 @@ class DropperScenarioTest : public DropperChartTest {
     UInt16 before[4] = {}, after[4] = {}, display[4] = {};
   };
   // The readout inside the wedge's band for the job as `imageType`, before
-  // and after asked in `format` (-1: as delivered).
-  Readout Read(SInt16 imageType, Point p = Point{40, 300}, SInt16 format = -1) {
+  // and after asked in `format` (-1: as delivered), for `screen` (-1: the
+  // dropper's current tool screen).
+  Readout Read(SInt16 imageType, Point p = Point{40, 300}, SInt16 format = -1, SInt16 screen = -1) {
     Handle h = nullptr;
     EXPECT_EQ(1, SJDBGetUISB(job_, nullptr, &h));
     UISB* settings = reinterpret_cast<UISB*>(*h);
@@ -129,7 +130,8 @@ class DropperScenarioTest : public DropperChartTest {
     request.before = DropperGroup{&r.beforeCount, r.before, &beforeDepth, &r.beforeFormat};
     request.after = DropperGroup{&r.afterCount, r.after, &r.afterDepth, &r.afterFormat};
     request.display = DropperGroup{&r.displayCount, r.display, &displayDepth, nullptr};
-    r.result = T3DU_GetValuesFromDropper(settings, &prefs_, prefs_.s16(uipb::kModelCode), -1, &patch, &avg, &request);
+    r.result =
+        T3DU_GetValuesFromDropper(settings, &prefs_, prefs_.s16(uipb::kModelCode), screen, &patch, &avg, &request);
     return r;
   }
 
@@ -182,10 +184,10 @@ TEST_F(DropperScenarioTest, TheColourKindsHaveTheirScenarios) {
         EXPECT_NE(nullptr, T3DU_GetDropperScenario(0, type, depth, screen))
             << "type " << type << " depth " << depth << " screen " << screen;
     // On the LCH tool set every kind but the bilevel ones, for either
-    // readout.
+    // readout and each of the set's screens.
     for (SInt16 type : {3, 8, 9, 13, 4, 7, 10, 12, 2, 5, 11, 6})
       for (SInt16 lch : {0, 1})
-        for (SInt16 screen = -1; screen <= 5; ++screen)
+        for (SInt16 screen = -1; screen <= 7; ++screen)
           EXPECT_NE(nullptr, T3DU_GetDropperScenario(1, type, depth, screen, lch))
               << "LCH set, type " << type << " depth " << depth << " screen " << screen << " LCH readout " << lch;
   }
@@ -218,9 +220,11 @@ TEST_F(DropperScenarioTest, AToolScreenReadsBeforeItsOwnTool) {
 
 // On the LCH tool set a screen's dropper reads before the screen's own LCH
 // tool: with the white point moved, the colour cast and the white and black
-// points screens read ahead of it, the gradation screen after it; after
-// the whole chain every screen reads the same. CMYK and Lab jobs go through
-// the same LCH tools.
+// points screens read ahead of it, the gradation, saturation and selective
+// colour screens after it; after the whole chain every screen reads the
+// same. CMYK and Lab jobs go through the same LCH tools. The saturation and
+// selective colour screens are asked by their code, as the tool window's
+// dropper asks: the dropper's own screen number stays within 0 to 5.
 TEST_F(DropperScenarioTest, AnLchToolScreenReadsBeforeItsOwnTool) {
   prefs_.setS16(uipb::kAutoCorrectionMode, 1);
   prefs_.set16(uipb::kColorMeter, 0x10);
@@ -237,15 +241,33 @@ TEST_F(DropperScenarioTest, AnLchToolScreenReadsBeforeItsOwnTool) {
       SInt16 screen;
       bool afterWhitePoint;
     };
-    for (const Case c : {Case{5, false}, Case{3, false}, Case{4, true}}) {
-      ASSERT_EQ(1, T3DU_SetAICScreen(c.screen));
-      const Readout r = Read(type);
+    for (const Case c : {Case{5, false}, Case{3, false}, Case{4, true}, Case{6, true}, Case{7, true}}) {
+      ASSERT_EQ(c.screen <= 5 ? 1 : 0, T3DU_SetAICScreen(c.screen));
+      const Readout r = Read(type, Point{40, 300}, -1, c.screen);
       ASSERT_EQ(1, r.result) << "screen " << c.screen;
       EXPECT_EQ(plain.after[0], r.after[0]) << "screen " << c.screen << ": after the whole chain";
       EXPECT_EQ(c.afterWhitePoint ? plain.after[0] : plain.before[0], r.before[0]) << "screen " << c.screen;
     }
     T3DU_SetAICScreen(kT3DUNoScreen);
   }
+}
+
+// The selective colour screen's droppers take lightness, chroma and hue:
+// its dropper reads them under the plain readout too, for every colour
+// kind on the LCH tool set.
+TEST_F(DropperScenarioTest, TheSelectiveColourDropperReadsLchUnderEitherReadout) {
+  prefs_.setS16(uipb::kAutoCorrectionMode, 1);
+  constexpr SInt16 kSelectiveColourScreen = 7;
+  for (UInt16 meter : {0, 0x10})
+    for (SInt16 type : {3, 4, 5, 6}) {
+      SCOPED_TRACE("image type " + std::to_string(type) + " colour meter " + std::to_string(meter));
+      prefs_.set16(uipb::kColorMeter, meter);
+      const Readout r = Read(type, Point{40, 300}, -1, kSelectiveColourScreen);
+      ASSERT_EQ(1, r.result);
+      EXPECT_EQ(3, r.beforeCount);
+      EXPECT_EQ(kIBFormatLCH, r.beforeFormat);
+      EXPECT_LT(r.before[1], 24) << "the chroma of the wedge's grey";
+    }
 }
 
 // Every kind of job reads in its own terms on the wedge: grey and line art
