@@ -61,7 +61,8 @@ class DropperPointClickTest : public PreviewWindowTest {
 
 // Each kind of job takes its point in its own terms: RGB levels, CMYK inks
 // (a white point is the lower ink in CMYK), the lightness of Lab, and the
-// LCH lightness on the LCH tool set.
+// LCH lightness on the LCH tool set, whose tools CMYK and Lab jobs go
+// through too.
 TEST_F(DropperPointClickTest, APointClickSetsTheJobsPointInItsOwnFormat) {
   struct Case {
     const char* name;
@@ -74,6 +75,8 @@ TEST_F(DropperPointClickTest, APointClickSetsTheJobsPointInItsOwnFormat) {
       {"cmyk_white_point", 5, 0, kPWCursorWhitePoint, kIBFormatCMYK, 4, uisb::kCMYKShadow + 2},
       {"lab_highlight", 6, 0, kPWCursorWhitePoint, kIBFormatLAB, 3, uisb::kLabHighlight},
       {"lch_highlight", 3, 1, kPWCursorWhitePoint, kIBFormatLCH, 3, uisb::kLchHighlightL},
+      {"lch_cmyk_highlight", 5, 1, kPWCursorWhitePoint, kIBFormatLCH, 3, uisb::kLchHighlightL},
+      {"lch_lab_shadow", 6, 1, kPWCursorBlackPoint, kIBFormatLCH, 3, uisb::kLchShadowL},
   };
   const Point spot = PaperSpot();
   for (const Case& c : cases) {
