@@ -65,7 +65,7 @@ Point2 Centre(const Rect& r) { return Point2{(r.left + r.right) / 2, (r.top + r.
 bool OnScreen(const DesktopWindow& w) {
   int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
   std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels) || !XClientRect(std::stoul(w.id), &x, &y, &width, &height))
+  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels) || !XClientRect(std::stoul(w.Id()), &x, &y, &width, &height))
     return false;
   return y - w.TitleBar() >= 0 && x >= 0 && y + height <= screenHeight && x + width <= screenWidth;
 }
@@ -82,9 +82,9 @@ void ExpectOnScreen(const DesktopWindow& w, const std::string& title) {
 // screen where it lay a moment ago: the window manager has placed it.
 bool Settled(const DesktopWindow& w) {
   int x = 0, y = 0, width = 0, height = 0, x2 = 0, y2 = 0, width2 = 0, height2 = 0;
-  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return false;
+  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return false;
   Pause(0.15);
-  if (!XClientRect(std::stoul(w.id), &x2, &y2, &width2, &height2)) return false;
+  if (!XClientRect(std::stoul(w.Id()), &x2, &y2, &width2, &height2)) return false;
   return x == x2 && y == y2 && width == width2 && height == height2 && y - w.TitleBar() >= 0 && x >= 0;
 }
 
@@ -103,7 +103,7 @@ std::vector<Point2> MenuTitles(const DesktopWindow& w, int top, int bottom) {
   std::vector<Point2> titles;
   int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
   std::vector<std::uint32_t> pixels;
-  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height) || !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height) || !GrabXScreen(&screenWidth, &screenHeight, &pixels))
     return titles;
   int last = -1000;
   for (int h = 0; h < width && x + h < screenWidth; ++h) {
@@ -147,7 +147,7 @@ SInt16 PreviewBarHeight() {
 template <typename Visit>
 bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bottom, Visit visit) {
   int x = 0, y = 0, width = 0, height = 0;
-  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return false;
+  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return false;
   int screenWidth = 0, screenHeight = 0;
   std::vector<std::uint32_t> pixels;
   if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return false;
@@ -247,7 +247,7 @@ void TypeInto(const DesktopWindow& w, Point2 field, const std::string& text) {
 }
 
 void DoubleClick(const DesktopWindow& w, int h, int v) {
-  RunProgram({"xdotool", "mousemove", "--window", w.id, "--sync", std::to_string(h), std::to_string(v), "click",
+  RunProgram({"xdotool", "mousemove", "--window", w.Id(), "--sync", std::to_string(h), std::to_string(v), "click",
               "--repeat", "2", "--delay", "80", "1"});
 }
 
@@ -262,7 +262,7 @@ bool WaitUntilGone(const std::string& title, double seconds) {
 
 Point2 ContentSize(const DesktopWindow& w) {
   int x = 0, y = 0, width = 0, height = 0;
-  if (!XClientRect(std::stoul(w.id), &x, &y, &width, &height)) return Point2{};
+  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return Point2{};
   return Point2{width, height};
 }
 

@@ -44,7 +44,7 @@ constexpr int kChosenFrame = 1;
 void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 from, Point2 to, const char* what) {
   using xdesktop::RunProgram;
   const auto move = [&](Point2 at) {
-    RunProgram({"xdotool", "mousemove", "--window", w.id, "--sync", std::to_string(at.h), std::to_string(at.v)});
+    RunProgram({"xdotool", "mousemove", "--window", w.Id(), "--sync", std::to_string(at.h), std::to_string(at.v)});
   };
   move(from);
   Pause(0.2);

@@ -157,12 +157,25 @@ std::string Search(const std::string& title) {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(const std::string& title) {
+DesktopWindow::DesktopWindow(const std::string& title) : title_(title) {
   for (int i = 0; i < 600 && !Found(); ++i) {
-    id = Search(title);
+    id_ = Search(title);
     if (!Found()) usleep(100000);
   }
   EXPECT_TRUE(Found()) << "no window " << title;
+}
+
+const std::string& DesktopWindow::Id() const {
+  int x, y, width, height;
+  for (int i = 0; i < 100 && Found() && !XClientRect(std::stoul(id_), &x, &y, &width, &height); ++i) {
+    const std::string again = Search(title_);
+    if (!again.empty()) {
+      id_ = again;
+    } else {
+      usleep(100000);
+    }
+  }
+  return id_;
 }
 
 void DesktopWindow::Click(const std::string& at) const {
@@ -173,18 +186,18 @@ void DesktopWindow::Click(const std::string& at) const {
 }
 
 void DesktopWindow::Click(int h, int v) const {
-  RunProgram({"xdotool", "mousemove", "--window", id, "--sync", std::to_string(h), std::to_string(v), "click", "1"});
+  RunProgram({"xdotool", "mousemove", "--window", Id(), "--sync", std::to_string(h), std::to_string(v), "click", "1"});
 }
 
 void DesktopWindow::Drag(int fromH, int fromV, int toH, int toV) const {
   // The pointer rests a moment where it lands before the press, as a
   // person's does: the window's cursor tracking (a few times a second)
   // tells the press what lies under it.
-  std::vector<std::string> args{"xdotool", "mousemove", "--window", id, "--sync", std::to_string(fromH),
+  std::vector<std::string> args{"xdotool", "mousemove", "--window", Id(), "--sync", std::to_string(fromH),
                                 std::to_string(fromV), "sleep", "0.2", "mousedown", "1"};
   constexpr int kSteps = 4;
   for (int i = 1; i <= kSteps; ++i) {
-    args.insert(args.end(), {"sleep", "0.2", "mousemove", "--window", id, "--sync",
+    args.insert(args.end(), {"sleep", "0.2", "mousemove", "--window", Id(), "--sync",
                              std::to_string(fromH + (toH - fromH) * i / kSteps),
                              std::to_string(fromV + (toV - fromV) * i / kSteps)});
   }
@@ -195,20 +208,21 @@ void DesktopWindow::Drag(int fromH, int fromV, int toH, int toV) const {
 long DesktopWindow::TitleBar() const {
   long extents[4] = {};
   for (int i = 0; i < 80; ++i) {
-    if (XFrameExtents(std::stoul(id), extents) && extents[2] > 0) return extents[2];
+    if (XFrameExtents(std::stoul(Id()), extents) && extents[2] > 0) return extents[2];
     usleep(25000);
   }
-  std::fprintf(stderr, "no frame on %s\n", id.c_str());
+  std::fprintf(stderr, "no frame on %s\n", id_.c_str());
   return 0;
 }
 
-int DesktopWindow::Stacking() const { return XStackingPosition(std::stoul(id)); }
+int DesktopWindow::Stacking() const { return XStackingPosition(std::stoul(Id())); }
 
 DesktopWindow WaitForWindow(const std::string& title, double seconds, const Child& program) {
   DesktopWindow w;
+  w.title_ = title;
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end && Running(program)) {
-    w.id = Search(title);
+    w.id_ = Search(title);
     if (w.Found()) break;
     usleep(100000);
   }

@@ -36,9 +36,9 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
   EXPECT_EQ(text, "");
 
   const DesktopWindow parent("Scan Preview"), dialog("Save Scan");
-  ASSERT_FALSE(parent.id.empty());
-  ASSERT_FALSE(dialog.id.empty());
-  EXPECT_NE(parent.id, dialog.id);
+  ASSERT_TRUE(parent.Found());
+  ASSERT_TRUE(dialog.Found());
+  EXPECT_NE(parent.Id(), dialog.Id());
   EXPECT_GT(dialog.TitleBar(), 0);
   EXPECT_GT(parent.TitleBar(), 0);
   EXPECT_GT(dialog.Stacking(), parent.Stacking());
@@ -75,7 +75,7 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheFileDialog) {
   ASSERT_TRUE(Expect(probe, "save ", &save));
   ASSERT_TRUE(Expect(probe, "custom ", &custom));
   const DesktopWindow window(title);
-  ASSERT_FALSE(window.id.empty());
+  ASSERT_TRUE(window.Found());
   EXPECT_GT(window.TitleBar(), 0);
   window.Click(custom);
   ASSERT_TRUE(Expect(probe, "custom ", &seen));

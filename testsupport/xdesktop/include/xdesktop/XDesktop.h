@@ -63,8 +63,16 @@ struct DesktopWindow {
   long TitleBar() const;
   // Where its frame lies in the stacking order (higher is nearer the front).
   int Stacking() const;
-  bool Found() const { return !id.empty(); }
-  std::string id;
+  bool Found() const { return !id_.empty(); }
+  // The window's X identifier. A program may make a window anew under the
+  // same title (a busy machine can show the old one to a search that comes
+  // early): when the one found last is gone, the title is searched again.
+  const std::string& Id() const;
+
+ private:
+  friend DesktopWindow WaitForWindow(const std::string& title, double seconds, const Child& program);
+  mutable std::string id_;
+  std::string title_;
 };
 
 // The window with that whole title when one shows within `seconds`, an
