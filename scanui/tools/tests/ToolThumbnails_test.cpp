@@ -14,6 +14,7 @@
 #include <testsupport/FileModules.h>
 
 #include <toolbox/Endian.h>
+#include <toolbox/Resources.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -160,17 +161,49 @@ TEST_F(ToolThumbnailsTest, TheCheckBoxHidesTheThumbnailsAndMovesEverythingUp) {
   EXPECT_TRUE(IsControlVisible(Item(10)));
 }
 
+// A stage whose module table the scenario file lacks (every kind of job
+// has its tables, so the test removes one from the maker folder's copy):
+// the dialog opens on its screen without thumbnails, and edits still reach
+// the job.
 TEST_F(ToolThumbnailsTest, AJobTheThumbnailsDoNotDrawOpensWithoutThem) {
-  // CMYK filtered in Lab on the LCH tool set: no stages among the tables.
-  WithPreview(5);
-  Job()->set8(uisb::kFilterName, 4);
-  prefs_.setS16(uipb::kFilterFlag2, 1);
-  prefs_.setS16(uipb::kAutoCorrectionMode, 1);
-  ASSERT_EQ(11, GetSequenceImageType(Job(), &prefs_));
-  ASSERT_EQ(1, OpenDialog(4, 1));
-  IMAGEBUF image{};
-  Thumbnail(10)->GetThumbnailBuffer(&image);
-  EXPECT_EQ(nullptr, image.planes[0]);
+  WithPreview();
+  const std::string scenarios = MakerFolder() + "/Settings/Tool Scenarios.rsrc";
+  const SInt16 kind = GetSequenceImageType(Job(), &prefs_);
+  // The first stage's tables and the second's (sequence actions 3 and 4).
+  for (const SInt16 action : {3, 4}) {
+    SCOPED_TRACE(testing::Message() << "without the tables of action " << action);
+    std::filesystem::copy_file(testsupport::BuildPath(SCENARIO_FILE), scenarios,
+                               std::filesystem::copy_options::overwrite_existing);
+    {
+      // Brightness and contrast (screen code 4) of the colour job, at
+      // either preview depth.
+      const SInt16 file = TBOpenResFilePath(scenarios.c_str(), fsRdWrPerm);
+      ASSERT_NE(-1, file);
+      for (const SInt16 depth : {0, 1}) {
+        Handle table = Get1Resource(FourCC("ssqN"), SInt16(SQID_GetAICScreenID(0, kind, 4, depth, action)));
+        ASSERT_NE(nullptr, table) << depth;
+        RemoveResource(table);
+        ASSERT_EQ(noErr, ResError()) << depth;
+        DisposeHandle(table);
+      }
+      CloseResFile(file);
+      ASSERT_EQ(noErr, ResError());
+    }
+    Job()->setS16(uisb::kBrightness, 0);
+    ASSERT_EQ(1, OpenDialog(4));
+    EXPECT_NE(nullptr, Screen());
+    for (const SInt16 item : {9, 10}) {
+      InvalWindowRect(Window(), &Bounds());
+      Route();
+      IMAGEBUF image{};
+      Thumbnail(item)->GetThumbnailBuffer(&image);
+      EXPECT_EQ(nullptr, image.planes[0]) << item;
+    }
+    Save(action == 3 ? "tool_dialog_thumbnails_missing_first_stage" : "tool_dialog_thumbnails_missing_second_stage");
+    Click(SInt16(Screen()->ItemBaseForTest() + 1));
+    Click(1);
+    EXPECT_EQ(20, Job()->s16(uisb::kBrightness));
+  }
 }
 
 // An indexed job's thumbnails show its palette's colours, as Pixelmill's
@@ -444,8 +477,9 @@ TEST_F(ToolThumbnailsChartTest, AnIndexedJobOnTheLCHToolSetIsDrawnInItsPalette) 
 }
 
 // The job's filter working in the LCH space, on the LCH tool set: colour
-// (tagged and matched) and indexed jobs (both kinds) show it on the Lab
-// image the LCH tools leave, before the RGB destination and the palette. A
+// (tagged and matched), indexed (both kinds) and CMYK jobs show it on the
+// Lab image the LCH tools leave, before the RGB or CMYK destination and the
+// palette. A
 // filter the job names that cannot be found changes nothing; the installed
 // sharpening filter changes the edges between the chart's patches and leaves
 // their insides; the gradation and the set's classic screens draw through
@@ -491,13 +525,13 @@ TEST_F(ToolThumbnailsChartTest, AJobFilteredInTheLCHSpaceShowsItsFilter) {
   if (Handle defaults = Job()->blockHandle(kBlockFilterSettings)) DisposeHandle(defaults);
   Job()->setBlock(kBlockFilterSettings, sharpening, 12);  // the job owns it now
   prefs_.setS16(uipb::kAutoCorrectionMode, 1);
-  prefs_.setS16(uipb::kFilterFlag2, 1);
-  const FilteredCase cases[] = {{3, 0, 9, "colour"}, {3, 8, 13, nullptr}, {4, 0, 10, "indexed"}, {7, 0, 12, nullptr}};
+  const FilteredCase cases[] = {
+      {3, 0, 9, "colour"}, {3, 8, 13, nullptr}, {4, 0, 10, "indexed"}, {7, 0, 12, nullptr}, {5, 0, 11, "cmyk"}};
   for (const FilteredCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "image type " << c.imageType << ", colour options " << c.cmsFlags);
     Job()->setS16(uisb::kImageType, c.imageType);
     prefs_.set16(uipb::kCMSFlags, c.cmsFlags);
-    const bool indexed = c.imageType != 3;
+    const bool indexed = c.imageType == 4 || c.imageType == 7;
     if (indexed) {
       Job()->setS16(uisb::kPaletteMethod, kPaletteUniform);
       Job()->setS16(uisb::kDithering, kDitherNone);
@@ -505,16 +539,20 @@ TEST_F(ToolThumbnailsChartTest, AJobFilteredInTheLCHSpaceShowsItsFilter) {
     }
     Job()->set16(uisb::kGradMode, 0);
     Job()->set16(uisb::kGradGamma, 100);
-    Job()->setFSSpec(uisb::kFilterSpec, FSSpec{});
+    // The same job with its filter outside the LCH space: the unfiltered
+    // kind's thumbnail.
+    Job()->setFSSpec(uisb::kFilterSpec, missing);
+    prefs_.setS16(uipb::kFilterFlag2, 0);
+    ASSERT_NE(c.sequenceType, GetSequenceImageType(Job(), &prefs_));
     ASSERT_EQ(1, OpenDialog(4, 1));  // gradation
     const std::vector<UInt8> plain = Pixels(10);
     ASSERT_FALSE(plain.empty());
     Click(2);
 
-    Job()->setFSSpec(uisb::kFilterSpec, missing);
+    prefs_.setS16(uipb::kFilterFlag2, 1);
     ASSERT_EQ(c.sequenceType, GetSequenceImageType(Job(), &prefs_));
     ASSERT_EQ(1, OpenDialog(4, 1));
-    EXPECT_EQ(plain, Pixels(10)) << "a filter not found leaves the image as it is";
+    EXPECT_EQ(plain, Pixels(10)) << "a filter not found leaves the unfiltered kind's image";
     Click(2);
 
     Job()->setFSSpec(uisb::kFilterSpec, filters.file());
