@@ -675,8 +675,10 @@ TEST_F(ToolThumbnailsChartTest, TheLCHToolSetsClassicScreensDrawAsItsOwn) {
 }  // namespace tooltest
 
 #include <glimmerset/InfoWindow.h>
+#include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/ThresholdScreen.h>
 
+#include <servicore/MThread.h>
 #include <servicore/WindowLayers.h>
 
 #include "WindowRecords.h"
@@ -722,22 +724,13 @@ class OpenInfoWindow {
   bool layers_ = false;
 };
 
-TEST_F(ToolThumbnailsChartTest, TheColourMeterReadsThePixelUnderThePointerOverAThumbnail) {
-  WithChart(3);
-  prefs_.setS16(uipb::kDropperSize, 1);
-  OpenInfoWindow info(&prefs_);
-  ASSERT_TRUE(info.open());
-  ASSERT_EQ(1, OpenDialog(4));
-
-  IMAGEBUF preview{};
-  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview));
-  auto sample = [&](LPoint p, int c) {
-    return reinterpret_cast<const UInt8*>(preview.planes[0])[Size(p.v) * preview.rowBytes + 3 * p.h + c];
-  };
+// The colour meter over the tool dialog's thumbnails.
+class ToolMeterTest : public ToolThumbnailsChartTest {
+ protected:
   // The pointer at a point of the dialog; the events the wait gives go to
   // the dialog (the information window draws its own updates) up to the
   // first null event.
-  auto rest = [&](Point local) {
+  void RestAt(Point local) {
     TBUITestMouseMoveGlobal(TBUITestLocalToGlobal(Window(), local));
     EventRecord e{};
     for (int turns = 0; turns < 100; ++turns) {
@@ -752,9 +745,39 @@ TEST_F(ToolThumbnailsChartTest, TheColourMeterReadsThePixelUnderThePointerOverAT
       if (e.what == nullEvent) break;
     }
     ASSERT_EQ(nullEvent, e.what);
+  }
+  // The point of the dialog over pixel (x, y) of a thumbnail's image: the
+  // before-thumbnail lies where the after-thumbnail does, moved by their
+  // items' offset.
+  Point OverThumbnail(SInt16 item, SInt32 x, SInt32 y) const {
+    const Rect r = gAICDlgObj->AfterThumbRect();
+    Rect thumb{}, after{};
+    GetControlBounds(Item(item), &thumb);
+    GetControlBounds(Item(10), &after);
+    return Point{SInt16(r.top + thumb.top - after.top + y), SInt16(r.left + thumb.left - after.left + x)};
+  }
+  // The preview-buffer point under pixel (x, y) of the thumbnails' image.
+  LPoint UnderThumbnail(SInt32 x, SInt32 y) const {
+    const Rect r = gAICDlgObj->AfterThumbRect();
+    const LONGRECT frame = gAICDlgObj->JobFrame();
+    const SInt32 w = r.right - r.left, h = r.bottom - r.top;
+    return LPoint{frame.left + x * (frame.right - frame.left) / w, frame.top + y * (frame.bottom - frame.top) / h};
+  }
+};
+
+TEST_F(ToolMeterTest, TheColourMeterReadsThePixelUnderThePointerOverAThumbnail) {
+  WithChart(3);
+  prefs_.setS16(uipb::kDropperSize, 1);
+  OpenInfoWindow info(&prefs_);
+  ASSERT_TRUE(info.open());
+  ASSERT_EQ(1, OpenDialog(4));
+
+  IMAGEBUF preview{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview));
+  auto sample = [&](LPoint p, int c) {
+    return reinterpret_cast<const UInt8*>(preview.planes[0])[Size(p.v) * preview.rowBytes + 3 * p.h + c];
   };
   const Rect r = gAICDlgObj->AfterThumbRect();
-  const LONGRECT frame = gAICDlgObj->JobFrame();
   const SInt32 w = r.right - r.left, h = r.bottom - r.top;
   struct Spot {
     SInt16 item;
@@ -762,14 +785,8 @@ TEST_F(ToolThumbnailsChartTest, TheColourMeterReadsThePixelUnderThePointerOverAT
   } spots[] = {{10, w / 3, h / 2}, {9, w / 5, h / 4}, {10, 3 * w / 4, h / 5}};
   for (const Spot& spot : spots) {
     SCOPED_TRACE(testing::Message() << "item " << spot.item << " at " << spot.x << ", " << spot.y);
-    // The before-thumbnail lies where the after-thumbnail does, moved by
-    // their items' offset.
-    Rect thumb{}, after{};
-    GetControlBounds(Item(spot.item), &thumb);
-    GetControlBounds(Item(10), &after);
-    rest(Point{SInt16(r.top + thumb.top - after.top + spot.y), SInt16(r.left + thumb.left - after.left + spot.x)});
-    const LPoint want{frame.left + spot.x * (frame.right - frame.left) / w,
-                      frame.top + spot.y * (frame.bottom - frame.top) / h};
+    RestAt(OverThumbnail(spot.item, spot.x, spot.y));
+    const LPoint want = UnderThumbnail(spot.x, spot.y);
     EXPECT_NEAR(want.h, gMeterPoint.h, 1);
     EXPECT_NEAR(want.v, gMeterPoint.v, 1);
     ASSERT_EQ(3, gInfoWindow->channelCount);
@@ -778,9 +795,88 @@ TEST_F(ToolThumbnailsChartTest, TheColourMeterReadsThePixelUnderThePointerOverAT
   TBUITestSaveWindowPNG(gInfoWindow->window, TBUITestPicturePath("tool_dialog_info_window_meter").c_str());
 
   // Off the thumbnails: over the OK button.
-  rest(Centre(1));
+  RestAt(Centre(1));
   EXPECT_EQ(-1, gMeterPoint.h);
   PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  Click(2);
+}
+
+// The preview window's display update, held at its end (where it hands
+// the finished display to the window) until Release or the holder's end.
+class HeldUpdate {
+ public:
+  HeldUpdate() {
+    PreviewHooks hooks = GetPreviewHooks();
+    hooks.RefreshPreviewImageFromThread = Hold;
+    SetPreviewHooks(&hooks);
+    reached_ = released_ = false;
+  }
+  ~HeldUpdate() { Release(); }
+  HeldUpdate(const HeldUpdate&) = delete;
+  HeldUpdate& operator=(const HeldUpdate&) = delete;
+  // Starts the update and lets it run up to its end; true once held there.
+  bool Start() {
+    if (PrepareDisplayBuffer(nullptr, 0) != 1) return false;
+    for (int i = 0; i < 10000 && !reached_; ++i) {
+      TBClockAdvanceTicks(1);
+      MThreadYieldCPU();
+    }
+    return reached_;
+  }
+  // Lets the update end; true once it has.
+  static bool Release() {
+    released_ = true;
+    for (int i = 0; i < 10000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+    return !IsPreviewUpdateActive();
+  }
+
+ private:
+  static void Hold(long, long) {
+    reached_ = true;
+    while (!released_) MThreadYieldCPU();
+  }
+  static inline bool reached_ = false, released_ = false;
+};
+
+// While the preview window's display update runs, the meter stays as it
+// was wherever the pointer rests over the thumbnails; at the first rest
+// after the update it follows the pointer again.
+TEST_F(ToolMeterTest, TheColourMeterHoldsStillWhileThePreviewUpdates) {
+  struct Threads {
+    Threads() : on(MThread::MThreadInit() == 1) {}
+    ~Threads() { MThread::MThreadTerm(); }
+    const bool on;
+  } threads;
+  ASSERT_TRUE(threads.on);
+  WithChart(3);
+  prefs_.setS16(uipb::kDropperSize, 1);
+  OpenInfoWindow info(&prefs_);
+  ASSERT_TRUE(info.open());
+  ASSERT_EQ(1, OpenDialog(4));
+  const Rect r = gAICDlgObj->AfterThumbRect();
+  const SInt32 w = r.right - r.left, h = r.bottom - r.top;
+  RestAt(OverThumbnail(10, w / 3, h / 2));
+  const LPoint first = gMeterPoint;
+  ASSERT_NEAR(UnderThumbnail(w / 3, h / 2).h, first.h, 1);
+  const std::vector<UInt8> values(gInfoWindow->before, gInfoWindow->before + 3);
+
+  {
+    HeldUpdate update;
+    ASSERT_TRUE(update.Start());
+    ASSERT_EQ(1, IsPreviewUpdateActive());
+    for (const Point at : {OverThumbnail(10, 3 * w / 4, h / 5), OverThumbnail(9, w / 5, h / 4)}) {
+      RestAt(at);
+      EXPECT_EQ(first.h, gMeterPoint.h);
+      EXPECT_EQ(first.v, gMeterPoint.v);
+      EXPECT_EQ(values, std::vector<UInt8>(gInfoWindow->before, gInfoWindow->before + 3));
+    }
+    TBUITestSaveWindowPNG(gInfoWindow->window, TBUITestPicturePath("tool_dialog_info_window_meter_held").c_str());
+    ASSERT_TRUE(update.Release());
+  }
+  RestAt(OverThumbnail(9, w / 5, h / 4));
+  const LPoint now = UnderThumbnail(w / 5, h / 4);
+  EXPECT_NEAR(now.h, gMeterPoint.h, 1);
+  EXPECT_NEAR(now.v, gMeterPoint.v, 1);
   Click(2);
 }
 
