@@ -14,6 +14,7 @@
 #include <testsupport/FileModules.h>
 
 #include <toolbox/Endian.h>
+#include <toolbox/Resources.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -160,17 +161,49 @@ TEST_F(ToolThumbnailsTest, TheCheckBoxHidesTheThumbnailsAndMovesEverythingUp) {
   EXPECT_TRUE(IsControlVisible(Item(10)));
 }
 
+// A stage whose module table the scenario file lacks (every kind of job
+// has its tables, so the test removes one from the maker folder's copy):
+// the dialog opens on its screen without thumbnails, and edits still reach
+// the job.
 TEST_F(ToolThumbnailsTest, AJobTheThumbnailsDoNotDrawOpensWithoutThem) {
-  // CMYK filtered in Lab on the LCH tool set: no stages among the tables.
-  WithPreview(5);
-  Job()->set8(uisb::kFilterName, 4);
-  prefs_.setS16(uipb::kFilterFlag2, 1);
-  prefs_.setS16(uipb::kAutoCorrectionMode, 1);
-  ASSERT_EQ(11, GetSequenceImageType(Job(), &prefs_));
-  ASSERT_EQ(1, OpenDialog(4, 1));
-  IMAGEBUF image{};
-  Thumbnail(10)->GetThumbnailBuffer(&image);
-  EXPECT_EQ(nullptr, image.planes[0]);
+  WithPreview();
+  const std::string scenarios = MakerFolder() + "/Settings/Tool Scenarios.rsrc";
+  const SInt16 kind = GetSequenceImageType(Job(), &prefs_);
+  // The first stage's tables and the second's (sequence actions 3 and 4).
+  for (const SInt16 action : {3, 4}) {
+    SCOPED_TRACE(testing::Message() << "without the tables of action " << action);
+    std::filesystem::copy_file(testsupport::BuildPath(SCENARIO_FILE), scenarios,
+                               std::filesystem::copy_options::overwrite_existing);
+    {
+      // Brightness and contrast (screen code 4) of the colour job, at
+      // either preview depth.
+      const SInt16 file = TBOpenResFilePath(scenarios.c_str(), fsRdWrPerm);
+      ASSERT_NE(-1, file);
+      for (const SInt16 depth : {0, 1}) {
+        Handle table = Get1Resource(FourCC("ssqN"), SInt16(SQID_GetAICScreenID(0, kind, 4, depth, action)));
+        ASSERT_NE(nullptr, table) << depth;
+        RemoveResource(table);
+        ASSERT_EQ(noErr, ResError()) << depth;
+        DisposeHandle(table);
+      }
+      CloseResFile(file);
+      ASSERT_EQ(noErr, ResError());
+    }
+    Job()->setS16(uisb::kBrightness, 0);
+    ASSERT_EQ(1, OpenDialog(4));
+    EXPECT_NE(nullptr, Screen());
+    for (const SInt16 item : {9, 10}) {
+      InvalWindowRect(Window(), &Bounds());
+      Route();
+      IMAGEBUF image{};
+      Thumbnail(item)->GetThumbnailBuffer(&image);
+      EXPECT_EQ(nullptr, image.planes[0]) << item;
+    }
+    Save(action == 3 ? "tool_dialog_thumbnails_missing_first_stage" : "tool_dialog_thumbnails_missing_second_stage");
+    Click(SInt16(Screen()->ItemBaseForTest() + 1));
+    Click(1);
+    EXPECT_EQ(20, Job()->s16(uisb::kBrightness));
+  }
 }
 
 // An indexed job's thumbnails show its palette's colours, as Pixelmill's
@@ -444,8 +477,9 @@ TEST_F(ToolThumbnailsChartTest, AnIndexedJobOnTheLCHToolSetIsDrawnInItsPalette) 
 }
 
 // The job's filter working in the LCH space, on the LCH tool set: colour
-// (tagged and matched) and indexed jobs (both kinds) show it on the Lab
-// image the LCH tools leave, before the RGB destination and the palette. A
+// (tagged and matched), indexed (both kinds) and CMYK jobs show it on the
+// Lab image the LCH tools leave, before the RGB or CMYK destination and the
+// palette. A
 // filter the job names that cannot be found changes nothing; the installed
 // sharpening filter changes the edges between the chart's patches and leaves
 // their insides; the gradation and the set's classic screens draw through
@@ -491,13 +525,13 @@ TEST_F(ToolThumbnailsChartTest, AJobFilteredInTheLCHSpaceShowsItsFilter) {
   if (Handle defaults = Job()->blockHandle(kBlockFilterSettings)) DisposeHandle(defaults);
   Job()->setBlock(kBlockFilterSettings, sharpening, 12);  // the job owns it now
   prefs_.setS16(uipb::kAutoCorrectionMode, 1);
-  prefs_.setS16(uipb::kFilterFlag2, 1);
-  const FilteredCase cases[] = {{3, 0, 9, "colour"}, {3, 8, 13, nullptr}, {4, 0, 10, "indexed"}, {7, 0, 12, nullptr}};
+  const FilteredCase cases[] = {
+      {3, 0, 9, "colour"}, {3, 8, 13, nullptr}, {4, 0, 10, "indexed"}, {7, 0, 12, nullptr}, {5, 0, 11, "cmyk"}};
   for (const FilteredCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "image type " << c.imageType << ", colour options " << c.cmsFlags);
     Job()->setS16(uisb::kImageType, c.imageType);
     prefs_.set16(uipb::kCMSFlags, c.cmsFlags);
-    const bool indexed = c.imageType != 3;
+    const bool indexed = c.imageType == 4 || c.imageType == 7;
     if (indexed) {
       Job()->setS16(uisb::kPaletteMethod, kPaletteUniform);
       Job()->setS16(uisb::kDithering, kDitherNone);
@@ -505,16 +539,20 @@ TEST_F(ToolThumbnailsChartTest, AJobFilteredInTheLCHSpaceShowsItsFilter) {
     }
     Job()->set16(uisb::kGradMode, 0);
     Job()->set16(uisb::kGradGamma, 100);
-    Job()->setFSSpec(uisb::kFilterSpec, FSSpec{});
+    // The same job with its filter outside the LCH space: the unfiltered
+    // kind's thumbnail.
+    Job()->setFSSpec(uisb::kFilterSpec, missing);
+    prefs_.setS16(uipb::kFilterFlag2, 0);
+    ASSERT_NE(c.sequenceType, GetSequenceImageType(Job(), &prefs_));
     ASSERT_EQ(1, OpenDialog(4, 1));  // gradation
     const std::vector<UInt8> plain = Pixels(10);
     ASSERT_FALSE(plain.empty());
     Click(2);
 
-    Job()->setFSSpec(uisb::kFilterSpec, missing);
+    prefs_.setS16(uipb::kFilterFlag2, 1);
     ASSERT_EQ(c.sequenceType, GetSequenceImageType(Job(), &prefs_));
     ASSERT_EQ(1, OpenDialog(4, 1));
-    EXPECT_EQ(plain, Pixels(10)) << "a filter not found leaves the image as it is";
+    EXPECT_EQ(plain, Pixels(10)) << "a filter not found leaves the unfiltered kind's image";
     Click(2);
 
     Job()->setFSSpec(uisb::kFilterSpec, filters.file());
@@ -637,8 +675,10 @@ TEST_F(ToolThumbnailsChartTest, TheLCHToolSetsClassicScreensDrawAsItsOwn) {
 }  // namespace tooltest
 
 #include <glimmerset/InfoWindow.h>
+#include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/ThresholdScreen.h>
 
+#include <servicore/MThread.h>
 #include <servicore/WindowLayers.h>
 
 #include "WindowRecords.h"
@@ -684,22 +724,13 @@ class OpenInfoWindow {
   bool layers_ = false;
 };
 
-TEST_F(ToolThumbnailsChartTest, TheColourMeterReadsThePixelUnderThePointerOverAThumbnail) {
-  WithChart(3);
-  prefs_.setS16(uipb::kDropperSize, 1);
-  OpenInfoWindow info(&prefs_);
-  ASSERT_TRUE(info.open());
-  ASSERT_EQ(1, OpenDialog(4));
-
-  IMAGEBUF preview{};
-  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview));
-  auto sample = [&](LPoint p, int c) {
-    return reinterpret_cast<const UInt8*>(preview.planes[0])[Size(p.v) * preview.rowBytes + 3 * p.h + c];
-  };
+// The colour meter over the tool dialog's thumbnails.
+class ToolMeterTest : public ToolThumbnailsChartTest {
+ protected:
   // The pointer at a point of the dialog; the events the wait gives go to
   // the dialog (the information window draws its own updates) up to the
   // first null event.
-  auto rest = [&](Point local) {
+  void RestAt(Point local) {
     TBUITestMouseMoveGlobal(TBUITestLocalToGlobal(Window(), local));
     EventRecord e{};
     for (int turns = 0; turns < 100; ++turns) {
@@ -714,9 +745,39 @@ TEST_F(ToolThumbnailsChartTest, TheColourMeterReadsThePixelUnderThePointerOverAT
       if (e.what == nullEvent) break;
     }
     ASSERT_EQ(nullEvent, e.what);
+  }
+  // The point of the dialog over pixel (x, y) of a thumbnail's image: the
+  // before-thumbnail lies where the after-thumbnail does, moved by their
+  // items' offset.
+  Point OverThumbnail(SInt16 item, SInt32 x, SInt32 y) const {
+    const Rect r = gAICDlgObj->AfterThumbRect();
+    Rect thumb{}, after{};
+    GetControlBounds(Item(item), &thumb);
+    GetControlBounds(Item(10), &after);
+    return Point{SInt16(r.top + thumb.top - after.top + y), SInt16(r.left + thumb.left - after.left + x)};
+  }
+  // The preview-buffer point under pixel (x, y) of the thumbnails' image.
+  LPoint UnderThumbnail(SInt32 x, SInt32 y) const {
+    const Rect r = gAICDlgObj->AfterThumbRect();
+    const LONGRECT frame = gAICDlgObj->JobFrame();
+    const SInt32 w = r.right - r.left, h = r.bottom - r.top;
+    return LPoint{frame.left + x * (frame.right - frame.left) / w, frame.top + y * (frame.bottom - frame.top) / h};
+  }
+};
+
+TEST_F(ToolMeterTest, TheColourMeterReadsThePixelUnderThePointerOverAThumbnail) {
+  WithChart(3);
+  prefs_.setS16(uipb::kDropperSize, 1);
+  OpenInfoWindow info(&prefs_);
+  ASSERT_TRUE(info.open());
+  ASSERT_EQ(1, OpenDialog(4));
+
+  IMAGEBUF preview{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview));
+  auto sample = [&](LPoint p, int c) {
+    return reinterpret_cast<const UInt8*>(preview.planes[0])[Size(p.v) * preview.rowBytes + 3 * p.h + c];
   };
   const Rect r = gAICDlgObj->AfterThumbRect();
-  const LONGRECT frame = gAICDlgObj->JobFrame();
   const SInt32 w = r.right - r.left, h = r.bottom - r.top;
   struct Spot {
     SInt16 item;
@@ -724,14 +785,8 @@ TEST_F(ToolThumbnailsChartTest, TheColourMeterReadsThePixelUnderThePointerOverAT
   } spots[] = {{10, w / 3, h / 2}, {9, w / 5, h / 4}, {10, 3 * w / 4, h / 5}};
   for (const Spot& spot : spots) {
     SCOPED_TRACE(testing::Message() << "item " << spot.item << " at " << spot.x << ", " << spot.y);
-    // The before-thumbnail lies where the after-thumbnail does, moved by
-    // their items' offset.
-    Rect thumb{}, after{};
-    GetControlBounds(Item(spot.item), &thumb);
-    GetControlBounds(Item(10), &after);
-    rest(Point{SInt16(r.top + thumb.top - after.top + spot.y), SInt16(r.left + thumb.left - after.left + spot.x)});
-    const LPoint want{frame.left + spot.x * (frame.right - frame.left) / w,
-                      frame.top + spot.y * (frame.bottom - frame.top) / h};
+    RestAt(OverThumbnail(spot.item, spot.x, spot.y));
+    const LPoint want = UnderThumbnail(spot.x, spot.y);
     EXPECT_NEAR(want.h, gMeterPoint.h, 1);
     EXPECT_NEAR(want.v, gMeterPoint.v, 1);
     ASSERT_EQ(3, gInfoWindow->channelCount);
@@ -740,9 +795,88 @@ TEST_F(ToolThumbnailsChartTest, TheColourMeterReadsThePixelUnderThePointerOverAT
   TBUITestSaveWindowPNG(gInfoWindow->window, TBUITestPicturePath("tool_dialog_info_window_meter").c_str());
 
   // Off the thumbnails: over the OK button.
-  rest(Centre(1));
+  RestAt(Centre(1));
   EXPECT_EQ(-1, gMeterPoint.h);
   PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  Click(2);
+}
+
+// The preview window's display update, held at its end (where it hands
+// the finished display to the window) until Release or the holder's end.
+class HeldUpdate {
+ public:
+  HeldUpdate() {
+    PreviewHooks hooks = GetPreviewHooks();
+    hooks.RefreshPreviewImageFromThread = Hold;
+    SetPreviewHooks(&hooks);
+    reached_ = released_ = false;
+  }
+  ~HeldUpdate() { Release(); }
+  HeldUpdate(const HeldUpdate&) = delete;
+  HeldUpdate& operator=(const HeldUpdate&) = delete;
+  // Starts the update and lets it run up to its end; true once held there.
+  bool Start() {
+    if (PrepareDisplayBuffer(nullptr, 0) != 1) return false;
+    for (int i = 0; i < 10000 && !reached_; ++i) {
+      TBClockAdvanceTicks(1);
+      MThreadYieldCPU();
+    }
+    return reached_;
+  }
+  // Lets the update end; true once it has.
+  static bool Release() {
+    released_ = true;
+    for (int i = 0; i < 10000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+    return !IsPreviewUpdateActive();
+  }
+
+ private:
+  static void Hold(long, long) {
+    reached_ = true;
+    while (!released_) MThreadYieldCPU();
+  }
+  static inline bool reached_ = false, released_ = false;
+};
+
+// While the preview window's display update runs, the meter stays as it
+// was wherever the pointer rests over the thumbnails; at the first rest
+// after the update it follows the pointer again.
+TEST_F(ToolMeterTest, TheColourMeterHoldsStillWhileThePreviewUpdates) {
+  struct Threads {
+    Threads() : on(MThread::MThreadInit() == 1) {}
+    ~Threads() { MThread::MThreadTerm(); }
+    const bool on;
+  } threads;
+  ASSERT_TRUE(threads.on);
+  WithChart(3);
+  prefs_.setS16(uipb::kDropperSize, 1);
+  OpenInfoWindow info(&prefs_);
+  ASSERT_TRUE(info.open());
+  ASSERT_EQ(1, OpenDialog(4));
+  const Rect r = gAICDlgObj->AfterThumbRect();
+  const SInt32 w = r.right - r.left, h = r.bottom - r.top;
+  RestAt(OverThumbnail(10, w / 3, h / 2));
+  const LPoint first = gMeterPoint;
+  ASSERT_NEAR(UnderThumbnail(w / 3, h / 2).h, first.h, 1);
+  const std::vector<UInt8> values(gInfoWindow->before, gInfoWindow->before + 3);
+
+  {
+    HeldUpdate update;
+    ASSERT_TRUE(update.Start());
+    ASSERT_EQ(1, IsPreviewUpdateActive());
+    for (const Point at : {OverThumbnail(10, 3 * w / 4, h / 5), OverThumbnail(9, w / 5, h / 4)}) {
+      RestAt(at);
+      EXPECT_EQ(first.h, gMeterPoint.h);
+      EXPECT_EQ(first.v, gMeterPoint.v);
+      EXPECT_EQ(values, std::vector<UInt8>(gInfoWindow->before, gInfoWindow->before + 3));
+    }
+    TBUITestSaveWindowPNG(gInfoWindow->window, TBUITestPicturePath("tool_dialog_info_window_meter_held").c_str());
+    ASSERT_TRUE(update.Release());
+  }
+  RestAt(OverThumbnail(9, w / 5, h / 4));
+  const LPoint now = UnderThumbnail(w / 5, h / 4);
+  EXPECT_NEAR(now.h, gMeterPoint.h, 1);
+  EXPECT_NEAR(now.v, gMeterPoint.v, 1);
   Click(2);
 }
 
