@@ -11,6 +11,7 @@
 #pragma once
 
 #include <glimmerset/FilmMenus.h>
+#include <glimmerset/FrameworkIcons.h>
 #include <glimmerset/NegFilmCatalogue.h>
 #include <glimmerset/NegScanPresets.h>
 
@@ -152,6 +153,7 @@ class CWMNegScanSettings {
   std::vector<NSSPreset> presets_;
   EventHandlerRef handler_ = nullptr;
   UIPB* parameters_ = nullptr;  // where the window's place is remembered
+  IconRef icons_[3] = {};         // the picker's off and on icons, the one-shot button's
 };
 
 // The one window, null until the material is first negative film.
