@@ -22,15 +22,19 @@ void UnregisterFrameworkIcon(OSType iconType, IconRef* ref) {
   UnregisterIconRef(kFrameworkIconCreator, iconType);
 }
 
+OSErr SetBevelButtonIconRef(ControlRef button, IconRef icon) {
+  if (!button) return errItemNotControl;
+  ControlButtonContentInfo content{};
+  content.contentType = kControlContentIconRef;
+  content.u.iconRef = icon;
+  return SetControlData(button, kControlEntireControl, kControlBevelButtonContentTag, sizeof content, &content);
+}
+
 OSErr SetBevelButtonIcon(ControlRef button, OSType iconType) {
   if (!button) return errItemNotControl;
   IconRef icon = nullptr;
   if (OSErr err = GetIconRef(kOnSystemDisk, kFrameworkIconCreator, iconType, &icon); err != noErr) return err;
-  ControlButtonContentInfo content{};
-  content.contentType = kControlContentIconRef;
-  content.u.iconRef = icon;
-  const OSErr err = SetControlData(button, kControlEntireControl, kControlBevelButtonContentTag, sizeof content,
-                                   &content);
+  const OSErr err = SetBevelButtonIconRef(button, icon);
   ReleaseIconRef(icon);
   return err;
 }

@@ -207,6 +207,10 @@ QScreenBase::~QScreenBase() {
 }
 
 OSErr QScreenBase::SetUpPickerItemIcon(short dialogItem, OSType iconType) {
+  // The screen's own reference first: another window may have registered
+  // the type anew, or unregistered it, since.
+  for (const auto& [type, ref] : mPickerIcons)
+    if (type == iconType) return SetBevelButtonIconRef(ItemControl(dialogItem), ref);
   return SetBevelButtonIcon(ItemControl(dialogItem), iconType);
 }
 

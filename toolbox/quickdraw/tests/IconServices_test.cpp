@@ -161,7 +161,7 @@ TEST_F(IconServicesTest, TheDisabledTransformFadesTheColours) {
   qdtest::World world(16, 16);
   const Rect r{0, 0, 16, 16};
   ASSERT_EQ(PlotIconRef(&r, kAlignNone, kTransformDisabled, kIconServicesNormalUsageFlag, icon), noErr);
-  EXPECT_EQ(world.At(8, 8), 0xED9A9Au);  // (255 + 2 * 232) / 3, (0 + 2 * 232) / 3
+  EXPECT_EQ(world.At(8, 8), 0xEF9A9Au);  // (255 + 2 * 232) / 3, (0 + 2 * 232) / 3
   EXPECT_EQ(world.At(3, 8), qdtest::kWhite);
   ReleaseIconRef(icon);
 }

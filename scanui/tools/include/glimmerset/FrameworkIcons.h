@@ -19,3 +19,5 @@ void UnregisterFrameworkIcon(OSType iconType, IconRef* ref);
 // (the button holds a reference of its own and redraws): noSuchIconErr
 // when none is registered, errItemNotControl without a button.
 OSErr SetBevelButtonIcon(ControlRef button, OSType iconType);
+// The same with an icon the caller holds.
+OSErr SetBevelButtonIconRef(ControlRef button, IconRef icon);

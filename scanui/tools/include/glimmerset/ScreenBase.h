@@ -95,8 +95,9 @@ class QScreenBase : public QObject, public LListener, public LBroadcaster {
 
   // Picker icons: icon files of the framework bundle's resource folder,
   // registered under the framework's creator and a type of their own.
-  // The icon registered under iconType put on the bevel button of dialog
-  // item `dialogItem` (which redraws); the result of setting the content.
+  // The icon of iconType (the one this screen registered, else the one
+  // registered now) put on the bevel button of dialog item `dialogItem`
+  // (which redraws); the result of setting the content.
   OSErr SetUpPickerItemIcon(short dialogItem, OSType iconType);
   // Registers the file under iconType; *out gets the caller's reference
   // (null on failure).
