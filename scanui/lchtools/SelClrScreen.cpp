@@ -230,7 +230,7 @@ void QSelClrScreen::PlacePickers() {
   Handle handle = nullptr;
   Rect area{};
   GetDialogItem(mDialog, kSCSAreaItem, &type, &handle, &area);
-  // Side by side from the area's right edge, each as wide as its title needs.
+  // Side by side from the area's right edge, each as wide as its button.
   short right = area.right;
   for (short item : {kToDropper, kFromDropper, kRangeDropper}) {
     Rect r{};

@@ -89,6 +89,8 @@ class CWMNegScanSettings {
   // The picker: a click in the preview window (window coordinates, the
   // preview's zoom) stores the pixel as the job's colour-cast point.
   void HandleNSSWinPickerClick(Point where, SInt16 zoom);
+  // The picker on or off: its button's value and icon (the dropper alone
+  // while off, on its plate while on).
   void SetPickerStatus(SInt32 on);
   SInt32 IsUsingPicker() const { return picker_; }
   void Set_ColorCast_OneShotBtn_Picker_ColorTempFromUisb();
