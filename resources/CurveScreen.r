@@ -16,9 +16,9 @@ resource 'DITL' (16550, "Curves screen") {
     { fill 4; rect {182, 0, 196, 56}; byte 136; pstring ""; align 2; }                // 11: output low
     { fill 4; rect {197, 60, 210, 120}; byte 136; pstring ""; align 2; }              // 12: input low
     { fill 4; rect {197, 196, 210, 256}; byte 136; pstring ""; align 2; }             // 13: input high
-    { fill 4; rect {170, 290, 194, 340}; byte 7; byte 2; word 16555; align 2; }       // 14: handle
-    { fill 4; rect {170, 340, 194, 390}; byte 7; byte 2; word 16556; align 2; }       // 15: zoom
-    { fill 4; rect {170, 390, 194, 440}; byte 7; byte 2; word 16557; align 2; }       // 16: pane
+    { fill 4; rect {170, 290, 194, 318}; byte 7; byte 2; word 16555; align 2; }       // 14: handle
+    { fill 4; rect {170, 318, 194, 346}; byte 7; byte 2; word 16556; align 2; }       // 15: zoom
+    { fill 4; rect {170, 346, 194, 374}; byte 7; byte 2; word 16557; align 2; }       // 16: pane
     { fill 4; rect {110, 290, 126, 360}; byte 136; pstring "Gamma:"; align 2; }       // 17
     { fill 4; rect {110, 365, 126, 425}; byte 16; pstring ""; align 2; }              // 18: gamma
     { fill 4; rect {140, 290, 160, 380}; byte 4; pstring "Save…"; align 2; }          // 19
@@ -48,16 +48,17 @@ resource 'CNTL' (16554, "CMYK channel") {
 resource 'CNTL' (16553, "Curve editor") {
   rect {0, 0, 196, 196}; word 0x428; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
-// Sticky bevel buttons (behaviour 0x200, text content): the screen sets
-// which one is down.
+// Sticky bevel buttons (behaviour 0x200): the screen sets which one is
+// down and gives each the icon of its state (the title stands in when the
+// icon is missing).
 resource 'CNTL' (16555, "Handle tool") {
-  rect {0, 0, 24, 50}; word 0; byte 1, 0; word 0, 512; word 33; long 0; pstring "Edit";
+  rect {0, 0, 24, 28}; word 0; byte 1, 0; word 0, 512; word 33; long 0; pstring "Edit";
 }
 resource 'CNTL' (16556, "Zoom tool") {
-  rect {0, 0, 24, 50}; word 0; byte 1, 0; word 0, 512; word 33; long 0; pstring "Zoom";
+  rect {0, 0, 24, 28}; word 0; byte 1, 0; word 0, 512; word 33; long 0; pstring "Zoom";
 }
 resource 'CNTL' (16557, "Pane tool") {
-  rect {0, 0, 24, 50}; word 0; byte 1, 0; word 0, 512; word 33; long 0; pstring "Pan";
+  rect {0, 0, 24, 28}; word 0; byte 1, 0; word 0, 512; word 33; long 0; pstring "Pan";
 }
 
 resource 'MENU' (16551, "Curve methods") {

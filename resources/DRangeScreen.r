@@ -13,8 +13,8 @@ resource 'DITL' (16530, "Density range") {
     { fill 4; rect {166, 1, 180, 257}; byte 7; byte 2; word 16544; align 2; }                // 7: spectrum
     { fill 4; rect {80, 340, 96, 420}; byte 16; pstring ""; align 2; }                      // 8: DMax
     { fill 4; rect {110, 340, 126, 420}; byte 16; pstring ""; align 2; }                    // 9: DMin
-    { fill 4; rect {0, 0, 20, 60}; byte 5; pstring "DMax"; align 2; }                       // 10: pickers,
-    { fill 4; rect {0, 60, 20, 120}; byte 5; pstring "DMin"; align 2; }                     // 11: placed by the screen
+    { fill 4; rect {0, 0, 24, 28}; byte 7; byte 2; word 16500; align 2; }                       // 10: pickers,
+    { fill 4; rect {0, 28, 24, 56}; byte 7; byte 2; word 16500; align 2; }                     // 11: placed by the screen
     { fill 4; rect {140, 290, 156, 420}; byte 5; pstring "Automatic"; align 2; }            // 12
     { fill 4; rect {44, 430, 60, 500}; byte 8; pstring "Channel"; align 2; }                // 13
     { fill 4; rect {44, 290, 64, 420}; byte 7; byte 2; word 16543; align 2; }                // 14: master

@@ -94,7 +94,7 @@ resource 'DITL' (17220, "LCH colour cast") {
     { fill 4; rect {92, 250, 108, 330}; byte 136; pstring "Hue:"; align 2; }             // 9
     { fill 4; rect {0, 200, 180, 216}; byte 7; byte 2; word 17223; align 2; }            // 10
     { fill 4; rect {-6, 216, 186, 232}; byte 7; byte 2; word 17224; align 2; }           // 11
-    { fill 4; rect {170, 420, 190, 500}; byte 5; pstring "Dropper"; align 2; }           // 12
+    { fill 4; rect {170, 420, 194, 448}; byte 7; byte 2; word 16500; align 2; }           // 12
     { fill 4; rect {130, 250, 150, 350}; byte 4; pstring "Automatic"; align 2; }         // 13
   };
 }
@@ -152,8 +152,8 @@ resource 'DITL' (17200, "LCH white and black points") {
     { fill 4; rect {190, 50, 206, 100}; byte 8; pstring ""; align 2; }                      // 10: value
     { fill 4; rect {190, 150, 206, 210}; byte 8; pstring ""; align 2; }                     // 11: count
     { fill 4; rect {190, 250, 206, 320}; byte 8; pstring ""; align 2; }                     // 12: percent
-    { fill 4; rect {0, 0, 20, 84}; byte 5; pstring "Shadow"; align 2; }                     // 13: droppers,
-    { fill 4; rect {0, 84, 20, 168}; byte 5; pstring "Highlight"; align 2; }                // 14: placed by the screen
+    { fill 4; rect {0, 0, 24, 28}; byte 7; byte 2; word 16500; align 2; }                     // 13: droppers,
+    { fill 4; rect {0, 28, 24, 56}; byte 7; byte 2; word 16500; align 2; }                // 14: placed by the screen
     { fill 4; rect {130, 340, 150, 470}; byte 4; pstring "Preferences..."; align 2; }       // 15
     { fill 4; rect {156, 340, 176, 470}; byte 4; pstring "Automatic"; align 2; }            // 16
     { fill 4; rect {24, 266, 40, 338}; byte 8; pstring "Shadow"; align 2; }                 // 17
@@ -210,8 +210,8 @@ resource 'DITL' (17210, "LCH gradation") {
     { fill 4; rect {72, 240, 88, 320}; byte 136; pstring "Gamma:"; align 2; }             // 17
     { fill 4; rect {72, 320, 88, 370}; byte 16; pstring ""; align 2; }                    // 18
     { fill 4; rect {170, 240, 190, 340}; byte 4; pstring "Automatic"; align 2; }          // 19
-    { fill 4; rect {0, 0, 20, 64}; byte 5; pstring "Low"; align 2; }                      // 20
-    { fill 4; rect {0, 64, 20, 128}; byte 5; pstring "High"; align 2; }                   // 21
+    { fill 4; rect {0, 0, 24, 28}; byte 7; byte 2; word 16500; align 2; }                      // 20
+    { fill 4; rect {0, 28, 24, 56}; byte 7; byte 2; word 16500; align 2; }                   // 21
   };
 }
 

@@ -26,10 +26,10 @@ resource 'DITL' (16700, "Negative scan settings") {
     { fill 4; rect {153, 140, 173, 300}; byte 7; byte 2; word 16708; }
     { fill 4; rect {185, 240, 201, 300}; byte 136; pstring "5000K"; align 2; }
     { fill 4; rect {183, 90, 203, 235}; byte 7; byte 2; word 16710; }
-    { fill 4; rect {215, 200, 235, 300}; byte 4; pstring "One Shot"; align 2; }
+    { fill 4; rect {211, 200, 235, 228}; byte 7; byte 2; word 16711; }
     { fill 4; rect {215, 10, 233, 190}; byte 5; pstring "Auto color cast"; align 2; }
     { fill 4; rect {240, 10, 258, 190}; byte 5; pstring "Negative gradation"; align 2; }
-    { fill 4; rect {240, 200, 258, 300}; byte 5; pstring "Pick cast"; align 2; }
+    { fill 4; rect {236, 200, 260, 228}; byte 7; byte 2; word 16714; }
     { fill 4; rect {305, 10, 325, 35}; byte 4; pstring "?"; align 2; }
     { fill 4; rect {305, 220, 325, 300}; byte 4; pstring "Reset"; align 2; }
     { fill 4; rect {12, 10, 28, 85}; byte 136; pstring "Preset:"; align 2; }
@@ -189,4 +189,13 @@ resource 'DITL' (16730, "Cannot overwrite a factory film table") {
     { fill 4; rect {55, 210, 75, 290}; byte 4; pstring "OK"; align 2; }
     { fill 4; rect {10, 10, 46, 290}; byte 136; pstring "A factory film table cannot be overwritten. Choose another brand, film type or ISO."; align 2; }
   };
+}
+
+// The one-shot and the colour-cast picker buttons: push bevel buttons the
+// window gives their icons (and toggles the picker's value itself).
+resource 'CNTL' (16711, "One-shot colour cast") {
+  rect {211, 200, 235, 228}; word 0; byte 1, 0; word 0, 0; word 33; long 0; pstring "";
+}
+resource 'CNTL' (16714, "Colour-cast picker") {
+  rect {236, 200, 260, 228}; word 0; byte 1, 0; word 0, 0; word 33; long 0; pstring "";
 }

@@ -52,21 +52,21 @@ resource 'DITL' (17240, "Selective colour") {
     { fill 4; rect {187, 222, 203, 242}; byte 136; pstring ""; align 2; }  // 39
     { fill 4; rect {106, 222, 126, 378}; byte 7; byte 2; word 17246; align 2; }  // 40
     { fill 4; rect {176, 0, 192, 132}; byte 5; pstring "Show selection"; align 2; }  // 41
-    { fill 4; rect {186, 426, 206, 476}; byte 5; pstring "From"; align 2; }  // 42
+    { fill 4; rect {184, 426, 208, 454}; byte 7; byte 2; word 16500; align 2; }  // 42
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 43
     { fill 4; rect {146, 388, 162, 515}; byte 136; pstring ""; align 2; }  // 44
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 45
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 46
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 47
-    { fill 4; rect {124, 452, 142, 515}; byte 4; pstring "Delete"; align 2; }  // 48
-    { fill 4; rect {124, 388, 142, 448}; byte 4; pstring "New"; align 2; }  // 49
+    { fill 4; rect {120, 456, 144, 484}; byte 7; byte 2; word 16500; align 2; }  // 48
+    { fill 4; rect {120, 424, 144, 452}; byte 7; byte 2; word 16500; align 2; }  // 49
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }  // 50
     { fill 4; rect {174, 136, 194, 170}; byte 7; byte 2; word 17244; align 2; }  // 51
-    { fill 4; rect {186, 370, 206, 426}; byte 5; pstring "Range"; align 2; }  // 52
+    { fill 4; rect {184, 398, 208, 426}; byte 7; byte 2; word 16500; align 2; }  // 52
     { fill 4; rect {86, 284, 102, 340}; byte 6; pstring "From"; align 2; }  // 53
     { fill 4; rect {86, 342, 102, 388}; byte 6; pstring "To"; align 2; }  // 54
     { fill 4; rect {0, 388, 120, 515}; byte 7; byte 2; word 17245; align 2; }  // 55
-    { fill 4; rect {186, 476, 206, 508}; byte 5; pstring "To"; align 2; }  // 56
+    { fill 4; rect {184, 454, 208, 482}; byte 7; byte 2; word 16500; align 2; }  // 56
   };
 }
 

@@ -34,16 +34,16 @@ resource 'DITL' (26130, "Film table curves") {
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 7
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 8
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 9
-    { fill 4; rect {36, 212, 54, 268}; byte 5; pstring "Edit"; align 2; }          // 10: handle tool
-    { fill 4; rect {58, 212, 76, 268}; byte 5; pstring "Zoom"; align 2; }          // 11: zoom tool
-    { fill 4; rect {80, 212, 98, 268}; byte 5; pstring "Pan"; align 2; }           // 12: pan tool
+    { fill 4; rect {36, 212, 60, 240}; byte 7; byte 2; word 26133; align 2; }  // 10: handle tool
+    { fill 4; rect {62, 212, 86, 240}; byte 7; byte 2; word 26133; align 2; }  // 11: zoom tool
+    { fill 4; rect {88, 212, 112, 240}; byte 7; byte 2; word 26133; align 2; }  // 12: pan tool
     { fill 4; rect {250, 10, 270, 80}; byte 4; pstring "Save…"; align 2; }         // 13: save
     { fill 4; rect {0, 0, 0, 0}; byte 4; pstring ""; align 2; }                    // 14
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 15
-    { fill 4; rect {120, 212, 138, 268}; byte 5; pstring "All"; align 2; }         // 16: master
-    { fill 4; rect {142, 212, 160, 268}; byte 5; pstring "Red"; align 2; }         // 17: red
-    { fill 4; rect {164, 212, 182, 268}; byte 5; pstring "Green"; align 2; }       // 18: green
-    { fill 4; rect {186, 212, 204, 268}; byte 5; pstring "Blue"; align 2; }        // 19: blue
+    { fill 4; rect {124, 212, 148, 240}; byte 7; byte 2; word 26133; align 2; }  // 16: master
+    { fill 4; rect {150, 212, 174, 240}; byte 7; byte 2; word 26133; align 2; }  // 17: red
+    { fill 4; rect {176, 212, 200, 240}; byte 7; byte 2; word 26133; align 2; }  // 18: green
+    { fill 4; rect {202, 212, 226, 240}; byte 7; byte 2; word 26133; align 2; }  // 19: blue
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 20
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 21
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 22
@@ -64,6 +64,12 @@ resource 'MENU' (26131, "Channel") {
   pstring "Green"; byte 0, 0, 0, 0;
   pstring "Blue"; byte 0, 0, 0, 0;
   byte 0;
+}
+
+// The tool and channel buttons: push bevel buttons the screen gives the
+// icon of their state.
+resource 'CNTL' (26133, "Icon button") {
+  rect {0, 0, 24, 28}; word 0; byte 1, 0; word 0, 0; word 33; long 0; pstring "";
 }
 
 resource 'CNTL' (26131, "Channel pop-up") {

@@ -19,7 +19,7 @@ resource 'DITL' (16590, "Threshold") {
     { fill 4; rect {80, 290, 96, 480}; byte 5; pstring "Automatic sharpening"; align 2; }   // 11
     { fill 4; rect {166, 0, 182, 60}; byte 8; pstring "Black"; align 2; }                   // 12
     { fill 4; rect {166, 198, 182, 258}; byte 8; pstring "White"; align 2; }                // 13
-    { fill 4; rect {0, 0, 20, 70}; byte 5; pstring "Level"; align 2; }                      // 14: dropper, placed by the screen
+    { fill 4; rect {0, 0, 24, 28}; byte 7; byte 2; word 16500; align 2; }                      // 14: dropper, placed by the screen
   };
 }
 
@@ -45,7 +45,7 @@ resource 'DITL' (16570, "Colour correction") {
     { fill 4; rect {80, 200, 96, 276}; byte 8; pstring "Saturation:"; align 2; }            // 6
     { fill 4; rect {100, 200, 120, 420}; byte 7; byte 2; word 16572; align 2; }              // 7: slider
     { fill 4; rect {80, 280, 96, 340}; byte 16; pstring ""; align 2; }                      // 8: saturation
-    { fill 4; rect {0, 0, 20, 80}; byte 5; pstring "Picker"; align 2; }                     // 9: picker
+    { fill 4; rect {0, 0, 24, 28}; byte 7; byte 2; word 16500; align 2; }                     // 9: picker
     { fill 4; rect {140, 200, 156, 276}; byte 8; pstring "Mode:"; align 2; }                // 10
     { fill 4; rect {138, 280, 158, 440}; byte 7; byte 2; word 16573; align 2; }              // 11: mode
     { fill 4; rect {40, 344, 56, 380}; byte 8; pstring "deg."; align 2; }                   // 12

@@ -17,8 +17,8 @@ resource 'DITL' (16540, "White and black points") {
     { fill 4; rect {190, 50, 206, 100}; byte 8; pstring ""; align 2; }                      // 10: value
     { fill 4; rect {190, 150, 206, 210}; byte 8; pstring ""; align 2; }                     // 11: count
     { fill 4; rect {190, 250, 206, 310}; byte 8; pstring ""; align 2; }                     // 12: percent
-    { fill 4; rect {0, 0, 20, 60}; byte 5; pstring "Shadow"; align 2; }                     // 13: droppers,
-    { fill 4; rect {0, 60, 20, 120}; byte 5; pstring "Highlight"; align 2; }                // 14: placed by the screen
+    { fill 4; rect {0, 0, 24, 28}; byte 7; byte 2; word 16500; align 2; }                     // 13: droppers,
+    { fill 4; rect {0, 28, 24, 56}; byte 7; byte 2; word 16500; align 2; }                // 14: placed by the screen
     { fill 4; rect {110, 290, 130, 420}; byte 4; pstring "Preferences..."; align 2; }         // 15
     { fill 4; rect {140, 290, 160, 420}; byte 4; pstring "Automatic"; align 2; }            // 16
     { fill 4; rect {40, 290, 56, 346}; byte 8; pstring "Shadow:"; align 2; }                // 17

@@ -222,6 +222,8 @@ void LCHColorCastEditControl::ListenToMessage(long message, void* param) {
 
 QLCHColorCastScreen::QLCHColorCastScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) {
   mErrorNumber = -17201;
+  RegisterPickerIcons({{"AIC_Tools_ColorCastUp.icns", FourCC("cca1")},
+                       {"AIC_Tools_ColorCastDown.icns", FourCC("cca2")}});
 }
 
 QLCHColorCastScreen::~QLCHColorCastScreen() {
@@ -317,7 +319,8 @@ int QLCHColorCastScreen::Init(void* record) {
 
   GetKeyboardFocus(GetDialogWindow(mDialog), &mFocusControl);
   PlaceDropper();
-  Draw1Control(ItemControl(short(mItemBase + kDropper)));
+  BindPickerIcons(kDropper, FourCC("cca1"), FourCC("cca2"));
+  ShowPickerIcons();
   return 1;
 }
 

@@ -61,6 +61,10 @@ void LCHGradGammaEditTextControl::ListenToMessage(long message, void* param) {
 
 QLCHGradScreen::QLCHGradScreen(DialogRef dialog, short placement) : QPointPairScreen(dialog, placement) {
   mErrorNumber = -17201;
+  RegisterPickerIcons({{"AIC_Tools_DRangeMaxUp.icns", FourCC("gmi1")},
+                       {"AIC_Tools_DRangeMaxDown.icns", FourCC("gmi2")},
+                       {"AIC_Tools_DRangeMinUp.icns", FourCC("gma1")},
+                       {"AIC_Tools_DRangeMinDown.icns", FourCC("gma2")}});
   mRecord.gamma = 100;
   mRecord.curve[0].input = 65535;  // no curve until Init
   mRecord.saturationLow = 200;
@@ -175,6 +179,9 @@ int QLCHGradScreen::Init(void* data) {
   SetupScreenForMethod();
   if (WindowRef window = GetDialogWindow(mDialog)) GetKeyboardFocus(window, &mFocusControl);
   PlacePickers(kLowDropper);
+  BindPickerIcons(kLowDropper, FourCC("gmi1"), FourCC("gmi2"));
+  BindPickerIcons(kHighDropper, FourCC("gma1"), FourCC("gma2"));
+  ShowPickerIcons();
   return 1;
 }
 

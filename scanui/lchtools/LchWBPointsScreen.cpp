@@ -71,6 +71,10 @@ LCHWBShadowHiliteIndicators::LCHWBShadowHiliteIndicators()
 
 QLCHWBPointsScreen::QLCHWBPointsScreen(DialogRef dialog, short placement) : QPointPairScreen(dialog, placement) {
   mErrorNumber = -17201;
+  RegisterPickerIcons({{"AIC_Tools_DRangeMinUp.icns", FourCC("wmi1")},
+                       {"AIC_Tools_DRangeMinDown.icns", FourCC("wmi2")},
+                       {"AIC_Tools_DRangeMaxUp.icns", FourCC("wma1")},
+                       {"AIC_Tools_DRangeMaxDown.icns", FourCC("wma2")}});
 }
 
 QLCHWBPointsScreen::~QLCHWBPointsScreen() { Term(); }
@@ -175,6 +179,9 @@ int QLCHWBPointsScreen::Init(void* data) {
   SetUpForImageType();
   if (WindowRef window = GetDialogWindow(mDialog)) GetKeyboardFocus(window, &mFocusControl);
   PlacePickers(kShadowDropper);
+  BindPickerIcons(kShadowDropper, FourCC("wma1"), FourCC("wma2"));
+  BindPickerIcons(kHighlightDropper, FourCC("wmi1"), FourCC("wmi2"));
+  ShowPickerIcons();
   SetAllLightnessControls();
   EnableColourItems(true, mRecord.flags & kLCHWBNeutralShadow);
   EnableColourItems(false, mRecord.flags & kLCHWBNeutralHighlight);

@@ -63,6 +63,14 @@ struct QSelClrScreen::Icons {
 QSelClrScreen::QSelClrScreen(DialogRef dialog, short placement, QLabConverter* converter, SInt16 maximum)
     : QScreenBase(dialog, placement), QSelClrValues(converter), mMaxSettings(maximum) {
   mErrorNumber = -17201;
+  RegisterPickerIcons({{"AIC_Tools_SelClrFromUp.icns", FourCC("slf1")},
+                       {"AIC_Tools_SelClrFromDown.icns", FourCC("slf2")},
+                       {"AIC_Tools_SelClrToUp.icns", FourCC("slt1")},
+                       {"AIC_Tools_SelClrToDown.icns", FourCC("slt2")},
+                       {"AIC_Tools_SelClrRangeUp.icns", FourCC("slr1")},
+                       {"AIC_Tools_SelClrRangeDown.icns", FourCC("slr2")},
+                       {"AIC_Tools_ClrListNew.icns", FourCC("new1")},
+                       {"AIC_Tools_ClrListDel.icns", FourCC("del1")}});
 }
 
 QSelClrScreen::~QSelClrScreen() {
@@ -158,8 +166,12 @@ int QSelClrScreen::Init(void* record) {
   SetupSCSAllControls();
   GetKeyboardFocus(GetDialogWindow(mDialog), &mFocusControl);
   PlacePickers();
-  for (short k : {kFromDropper, kRangeDropper, kToDropper, kNew, kDelete})
-    Draw1Control(ItemControl(short(mItemBase + k)));
+  BindPickerIcons(kFromDropper, FourCC("slf1"), FourCC("slf2"));
+  BindPickerIcons(kRangeDropper, FourCC("slr1"), FourCC("slr2"));
+  BindPickerIcons(kToDropper, FourCC("slt1"), FourCC("slt2"));
+  BindPickerIcons(kNew, FourCC("new1"), FourCC("new1"));
+  BindPickerIcons(kDelete, FourCC("del1"), FourCC("del1"));
+  ShowPickerIcons();
   return 1;
 }
 
@@ -218,7 +230,7 @@ void QSelClrScreen::PlacePickers() {
   Handle handle = nullptr;
   Rect area{};
   GetDialogItem(mDialog, kSCSAreaItem, &type, &handle, &area);
-  // Side by side from the area's right edge, each as wide as its title needs.
+  // Side by side from the area's right edge, each as wide as its button.
   short right = area.right;
   for (short item : {kToDropper, kFromDropper, kRangeDropper}) {
     Rect r{};

@@ -16,6 +16,13 @@ QFT_CurveScreen::QFT_CurveScreen(DialogRef dialog, short placement, ST_FilmTable
   // Until Init appends its items, Term removes none of the dialog's.
   mItemBase = dialog ? CountDITL(dialog) : 0;
   if (mSave) mSave->saved = 0;
+  RegisterPickerIcons({{"AIC_FilmTableMasterUp.icns", FourCC("mst0")}, {"AIC_FilmTableMasterDown.icns", FourCC("mst1")},
+                       {"AIC_FilmTableRedUp.icns", FourCC("red0")},    {"AIC_FilmTableRedDown.icns", FourCC("red1")},
+                       {"AIC_FilmTableGreenUp.icns", FourCC("grn0")},  {"AIC_FilmTableGreenDown.icns", FourCC("grn1")},
+                       {"AIC_FilmTableBlueUp.icns", FourCC("blu0")},   {"AIC_FilmTableBlueDown.icns", FourCC("blu1")},
+                       {"AIC_CurveHandleUp.icns", FourCC("cha0")},     {"AIC_CurveHandleDown.icns", FourCC("cha1")},
+                       {"AIC_CurveZoomUp.icns", FourCC("czm0")},       {"AIC_CurveZoomDown.icns", FourCC("czm1")},
+                       {"AIC_CurvePaneUp.icns", FourCC("cpn0")},       {"AIC_CurvePaneDown.icns", FourCC("cpn1")}});
 }
 
 QFT_CurveScreen::~QFT_CurveScreen() { Term(); }
@@ -73,6 +80,13 @@ int QFT_CurveScreen::Init(void* data) {
       tool->AddListener(this);
     }
   mSaveButton->AddListener(this);
+  BindPickerIcons(kFTToolHandle, FourCC("cha0"), FourCC("cha1"));
+  BindPickerIcons(kFTToolZoom, FourCC("czm0"), FourCC("czm1"));
+  BindPickerIcons(kFTToolPan, FourCC("cpn0"), FourCC("cpn1"));
+  const OSType channels[4][2] = {{FourCC("mst0"), FourCC("mst1")}, {FourCC("red0"), FourCC("red1")},
+                                 {FourCC("grn0"), FourCC("grn1")}, {FourCC("blu0"), FourCC("blu1")}};
+  for (short c = 0; c < 4; ++c) BindPickerIcons(short(kFTMasterButtonItem + c), channels[c][0], channels[c][1]);
+  ShowPickerIcons();
   SetupScreenForMethod();
   return 1;
 }
@@ -112,6 +126,12 @@ void QFT_CurveScreen::ChooseTool(short item) {
 }
 
 int QFT_CurveScreen::ItemHit(short item, EventRecord*) {
+  const int taken = TakeItemHit(item);
+  ShowPickerIcons();
+  return taken;
+}
+
+int QFT_CurveScreen::TakeItemHit(short item) {
   const short own = short(item - mItemBase);
   if (own == kFTToolHandle || own == kFTToolZoom || own == kFTToolPan) {
     ChooseTool(own);
@@ -162,6 +182,7 @@ void QFT_CurveScreen::ListenToMessage(long message, void* param) {
     case qmsg_ZoomTool:
       if (param && *static_cast<SInt32*>(param))
         mData.tool = message == qmsg_ArrowTool ? kFTToolHandle : message == qmsg_PaneTool ? kFTToolPan : kFTToolZoom;
+      ShowPickerIcons();
       break;
     case qmsg_SaveCurve: SaveCurve(); break;
     case kFTSaveEnableMessage: Activate(kFTSaveItem, true); break;
@@ -192,6 +213,7 @@ void QFT_CurveScreen::ListenToCommand(long command, void* param) {
       break;
     default: break;
   }
+  ShowPickerIcons();
 }
 
 SInt32 QFT_CurveScreen::SaveCurve() {

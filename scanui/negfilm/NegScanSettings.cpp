@@ -54,6 +54,15 @@ NegScanSettingsDialogs gDialogs{};
 constexpr UInt32 kOneShotWaitTicks = kUpdateThreadWaitTicks;
 constexpr auto kOneShotWaitTime = std::chrono::seconds(10);
 
+// The buttons' icons: the picker's while off and while on, the one-shot
+// button's.
+constexpr struct {
+  const char* file;
+  OSType type;
+} kNSSIcons[3] = {{"AIC_Tools_ColorCastUp.icns", FourCC("NSS1")},
+                  {"AIC_Tools_ColorCastDown.icns", FourCC("NSS2")},
+                  {"OneShot.icns", FourCC("NSS3")}};
+
 std::string LowerCase(std::string s) {
   for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -109,6 +118,7 @@ CWMNegScanSettings::CWMNegScanSettings(Handle job, NEGCPF_XML_Rep* catalogue) : 
 CWMNegScanSettings::~CWMNegScanSettings() {
   if (handler_) RemoveEventHandler(handler_);
   if (dialog_) DisposeDialog(dialog_);
+  for (int i = 0; i < 3; ++i) UnregisterFrameworkIcon(kNSSIcons[i].type, &icons_[i]);
   gFilmTableHelpMgr.Term();
   for (MenuRef menu : menus_)
     if (menu) DisposeMenu(menu);
@@ -123,6 +133,7 @@ FilmPopups CWMNegScanSettings::popups() const {
 
 OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   parameters_ = parameters;
+  for (int i = 0; i < 3; ++i) RegisterFrameworkIcon(kNSSIcons[i].file, kNSSIcons[i].type, &icons_[i]);
   {
     DialogResourceScope file(CFSTR("NegScanSetting"));
     if (!file.IsOpen()) return resFNotFound;
@@ -152,6 +163,8 @@ OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   SetControl32BitMinimum(control(kNSSColorTempSlider), 40);
   SetControl32BitMaximum(control(kNSSColorTempSlider), 85);
   HideControl(control(kNSSOneShot));
+  SetBevelButtonIcon(control(kNSSOneShot), kNSSIcons[2].type);
+  SetBevelButtonIcon(control(kNSSPicker), kNSSIcons[0].type);
   SetUpHelpButton(dialog_, kNSSHelp, gFilmTableHelpMgr, kNSSHelpIndex);
   const EventTypeSpec events[] = {{kEventClassCommand, kEventCommandProcess},
                                   {kEventClassWindow, kEventWindowBoundsChanged},
@@ -505,6 +518,7 @@ void CWMNegScanSettings::Set_ColorCast_OneShotBtn_Picker_ColorTempFromUisb() {
 void CWMNegScanSettings::SetPickerStatus(SInt32 on) {
   picker_ = on ? 1 : 0;
   SetValue(control(kNSSPicker), picker_);
+  SetBevelButtonIcon(control(kNSSPicker), kNSSIcons[picker_].type);
 }
 
 void CWMNegScanSettings::HandleNSSWinPickerClick(Point where, SInt16 zoom) {

@@ -158,6 +158,8 @@ int QColorCorrScreen::RGBToRadiusAngle(UInt16 r, UInt16 g, UInt16 b, SInt16 dept
 
 QColorCorrScreen::QColorCorrScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) {
   mErrorNumber = -16501;
+  RegisterPickerIcons({{"AIC_Tools_ColorCastUp.icns", FourCC("cco1")},
+                       {"AIC_Tools_ColorCastDown.icns", FourCC("cco2")}});
 }
 
 QColorCorrScreen::~QColorCorrScreen() {
@@ -225,6 +227,8 @@ int QColorCorrScreen::Init(void* record) {
   if (thumbnails) thumbnails->AddListener(this);
   if (WindowRef window = GetDialogWindow(mDialog)) GetKeyboardFocus(window, &mFocusControl);
   PlacePicker();
+  BindPickerIcons(kPicker, FourCC("cco1"), FourCC("cco2"));
+  ShowPickerIcons();
   return 1;
 }
 

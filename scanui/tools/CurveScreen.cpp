@@ -32,6 +32,12 @@ SInt16 CurveLevelDepth(SInt16 depth) { return std::clamp<SInt16>(depth, 1, 16); 
 
 QCurveScreen::QCurveScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) {
   mErrorNumber = -16501;
+  RegisterPickerIcons({{"AIC_CurveHandleUp.icns", FourCC("cha0")},
+                       {"AIC_CurveHandleDown.icns", FourCC("cha1")},
+                       {"AIC_CurveZoomUp.icns", FourCC("czm0")},
+                       {"AIC_CurveZoomDown.icns", FourCC("czm1")},
+                       {"AIC_CurvePaneUp.icns", FourCC("cpn0")},
+                       {"AIC_CurvePaneDown.icns", FourCC("cpn1")}});
 }
 
 QCurveScreen::~QCurveScreen() {
@@ -166,6 +172,10 @@ int QCurveScreen::Init(void* record) {
   if (thumbnails) thumbnails->AddListener(this);
 
   PlaceToolButtons();
+  BindPickerIcons(kHandleTool, FourCC("cha0"), FourCC("cha1"));
+  BindPickerIcons(kZoomTool, FourCC("czm0"), FourCC("czm1"));
+  BindPickerIcons(kPaneTool, FourCC("cpn0"), FourCC("cpn1"));
+  ShowPickerIcons();
   SetupScreenForMethod();
   return 1;
 }
@@ -222,6 +232,7 @@ void QCurveScreen::SetupCurveForChannelMethod() {
 void QCurveScreen::RadioHandlePaneZoom(short item) {
   for (short k = kHandleTool; k <= kPaneTool; ++k)
     if (ControlRef c = ItemControl(short(mItemBase + k))) SetControlValue(c, k == item ? 1 : 0);
+  ShowPickerIcons();
 }
 
 void QCurveScreen::ReportRecord() {
@@ -309,6 +320,7 @@ void QCurveScreen::ListenToMessage(long message, void* param) {
     case qmsg_ZoomTool:
       if (param && *static_cast<SInt32*>(param))
         mRecord.tool = message == qmsg_ArrowTool ? kHandleTool : message == qmsg_PaneTool ? kPaneTool : kZoomTool;
+      ShowPickerIcons();
       break;
     case qmsg_SetGammaValue:
       if (!param) break;

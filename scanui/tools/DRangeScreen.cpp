@@ -62,6 +62,10 @@ using namespace drange;
 
 QDRangeScreen::QDRangeScreen(DialogRef dialog, short placement) : QPointPairScreen(dialog, placement) {
   mErrorNumber = -16501;
+  RegisterPickerIcons({{"AIC_Tools_DRangeMaxUp.icns", FourCC("rma1")},
+                       {"AIC_Tools_DRangeMaxDown.icns", FourCC("rma2")},
+                       {"AIC_Tools_DRangeMinUp.icns", FourCC("rmi1")},
+                       {"AIC_Tools_DRangeMinDown.icns", FourCC("rmi2")}});
   record_.dmaxLimit = 30000;
   record_.dminLimit = 500;
   std::fill(record_.dmax, record_.dmax + 4, UInt16(30000));
@@ -275,6 +279,9 @@ int QDRangeScreen::Init(void* data) {
   mActivePicker = 0;
   if (WindowRef window = GetDialogWindow(mDialog)) GetKeyboardFocus(window, &mFocusControl);
   PlacePickers(kDMaxPickerItem);
+  BindPickerIcons(kDMaxPickerItem, FourCC("rma1"), FourCC("rma2"));
+  BindPickerIcons(kDMinPickerItem, FourCC("rmi1"), FourCC("rmi2"));
+  ShowPickerIcons();
   return 1;
 }
 

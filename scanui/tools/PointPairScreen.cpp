@@ -67,24 +67,11 @@ bool QPointPairScreen::ReplaceIcons(SInt16 lowId, SInt16 highId, QHTwoIndicator*
 }
 
 void QPointPairScreen::PlacePickers(short first) {
-  // Each as wide as its title, so that neither is cut by the other.
-  SInt16 widths[2] = {};
-  for (short i = 0; i < 2; ++i) {
-    const short number = short(mItemBase + first + i);
-    ControlRef picker = ItemControl(number);
-    if (!picker) return;
-    Rect best{};
-    GetBestControlRect(picker, &best, nullptr);
-    DialogItemType type = 0;
-    Handle handle = nullptr;
-    Rect box{};
-    GetDialogItem(mDialog, number, &type, &handle, &box);
-    widths[i] = SInt16(best.right - best.left);
-    box.right = SInt16(box.left + widths[i]);
-    SizeControl(picker, widths[i], SInt16(box.bottom - box.top));
-    SetDialogItem(mDialog, number, type, handle, &box);
-  }
-  PlaceInAreaCorner(first, SInt16(widths[1] + kPickerGap));
+  ControlRef second = ItemControl(short(mItemBase + first + 1));
+  if (!second) return;
+  Rect bounds{};
+  GetControlBounds(second, &bounds);
+  PlaceInAreaCorner(first, SInt16(bounds.right - bounds.left));
   PlaceInAreaCorner(short(first + 1));
 }
 

@@ -202,6 +202,45 @@ bool QScreenBase::AppendScreenItems(short listID, short count) {
   return false;
 }
 
+QScreenBase::~QScreenBase() {
+  for (auto& [type, ref] : mPickerIcons) UnRegisterPickerIconRef(type, &ref);
+}
+
+OSErr QScreenBase::SetUpPickerItemIcon(short dialogItem, OSType iconType) {
+  // The screen's own reference first: another window may have registered
+  // the type anew, or unregistered it, since.
+  for (const auto& [type, ref] : mPickerIcons)
+    if (type == iconType) return SetBevelButtonIconRef(ItemControl(dialogItem), ref);
+  return SetBevelButtonIcon(ItemControl(dialogItem), iconType);
+}
+
+OSErr QScreenBase::RegisterPickerIconRef(const char* fileName, OSType iconType, IconRef* out) {
+  return RegisterFrameworkIcon(fileName, iconType, out);
+}
+
+void QScreenBase::UnRegisterPickerIconRef(OSType iconType, IconRef* ref) { UnregisterFrameworkIcon(iconType, ref); }
+
+void QScreenBase::RegisterPickerIcons(std::initializer_list<PickerIconFile> files) {
+  for (const PickerIconFile& f : files) {
+    IconRef ref = nullptr;
+    if (RegisterPickerIconRef(f.fileName, f.type, &ref) == noErr) mPickerIcons.emplace_back(f.type, ref);
+  }
+}
+
+void QScreenBase::BindPickerIcons(short item, OSType up, OSType down) {
+  mPickerButtons.push_back(PickerButton{item, up, down, 0});
+}
+
+void QScreenBase::ShowPickerIcons() {
+  for (PickerButton& b : mPickerButtons) {
+    const short number = short(mItemBase + b.item);
+    ControlRef button = ItemControl(number);
+    if (!button) continue;
+    const OSType wanted = GetControlValue(button) ? b.down : b.up;
+    if (wanted != b.shown && SetUpPickerItemIcon(number, wanted) == noErr) b.shown = wanted;
+  }
+}
+
 void QScreenBase::SwitchPickerOfPair(short picker, short other, const void* param) {
   if (param && *static_cast<const SInt32*>(param)) {
     SInt32 off = 0;
@@ -214,6 +253,7 @@ void QScreenBase::SwitchPickerOfPair(short picker, short other, const void* para
 
 void QScreenBase::Term() {
   if (mActivePicker != 0) BroadcastMessage(qmsg_CancelDropper, nullptr);
+  mPickerButtons.clear();
   const short count = CountDITL(mDialog);
   if (count > mItemBase) ShortenDITL(mDialog, short(count - mItemBase));
 }

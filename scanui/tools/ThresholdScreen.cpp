@@ -124,6 +124,8 @@ int ThresholdPercentTextControl::ValueToText(long value, unsigned char* text) {
 
 QThresholdScreen::QThresholdScreen(DialogRef dialog, short placement) : QPointPairScreen(dialog, placement) {
   mErrorNumber = -16501;
+  RegisterPickerIcons({{"AIC_Tools_DRangeMaxUp.icns", FourCC("tre1")},
+                       {"AIC_Tools_DRangeMaxDown.icns", FourCC("tre2")}});
 }
 
 QThresholdScreen::~QThresholdScreen() { Term(); }
@@ -213,6 +215,8 @@ int QThresholdScreen::Init(void* data) {
   if (thumbnails) thumbnails->AddListener(this);
   if (WindowRef window = GetDialogWindow(mDialog)) GetKeyboardFocus(window, &mFocusControl);
   PlaceDropper();
+  BindPickerIcons(kDropper, FourCC("tre1"), FourCC("tre2"));
+  ShowPickerIcons();
   return 1;
 }
 

@@ -110,7 +110,9 @@ void AICMainDlg::BroadcastControlMessage(ControlRef control, long message, void*
 }
 
 void AICMainDlg::SendCommandToScreen(long command, void* param) {
-  if (mScreen) mScreen->ListenToCommand(command, param);
+  if (!mScreen) return;
+  mScreen->ListenToCommand(command, param);
+  if (mScreen) mScreen->ShowPickerIcons();
 }
 
 SInt16 AICMainDlg::SetupControlObj(short item, QMsgBase* object) {
@@ -449,8 +451,10 @@ SInt16 AICMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
         break;
       }
       default:
-        if (item > mBaseItemCount && event->what == mouseDown && mScreen) mScreen->ItemHit(item, event);
-        else if (item <= mBaseItemCount) result &= ~kAICHandled;
+        if (item > mBaseItemCount && event->what == mouseDown && mScreen) {
+          mScreen->ItemHit(item, event);
+          if (mScreen) mScreen->ShowPickerIcons();
+        } else if (item <= mBaseItemCount) result &= ~kAICHandled;
         break;
     }
   }

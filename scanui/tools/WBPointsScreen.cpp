@@ -60,6 +60,10 @@ using namespace wbpoints;
 QWBPointsScreen::QWBPointsScreen(DialogRef dialog, short placement, Mode mode)
     : QPointPairScreen(dialog, placement), mode_(mode) {
   mErrorNumber = -16501;
+  RegisterPickerIcons({{"AIC_Tools_DRangeMinUp.icns", FourCC("wmi1")},
+                       {"AIC_Tools_DRangeMinDown.icns", FourCC("wmi2")},
+                       {"AIC_Tools_DRangeMaxUp.icns", FourCC("wma1")},
+                       {"AIC_Tools_DRangeMaxDown.icns", FourCC("wma2")}});
   std::fill(std::begin(record_.outputHighlight), std::end(record_.outputHighlight), SInt16(255));
   std::fill(std::begin(record_.autoClip1), std::end(record_.autoClip1), SInt16(1));
   std::fill(std::begin(record_.autoClip2), std::end(record_.autoClip2), SInt16(1));
@@ -275,6 +279,9 @@ int QWBPointsScreen::Init(void* data) {
   mActivePicker = 0;
   if (WindowRef window = GetDialogWindow(mDialog)) GetKeyboardFocus(window, &mFocusControl);
   PlacePickers(kWBShadowPickerItem);
+  BindPickerIcons(kWBShadowPickerItem, FourCC("wma1"), FourCC("wma2"));
+  BindPickerIcons(kWBHilitePickerItem, FourCC("wmi1"), FourCC("wmi2"));
+  ShowPickerIcons();
   return 1;
 }
 

@@ -65,7 +65,8 @@ class BevelButton : public ControlDefinition {
     }
     if (IconRef icon = ContentIcon(content_); IsValidIconRef(icon)) {
       InsetRect(&content, kIconInset, kIconInset);
-      PlotIconRef(&content, kAlignAbsoluteCenter, kTransformNone, kIconServicesNormalUsageFlag, icon);
+      PlotIconRef(&content, kAlignAbsoluteCenter, IsControlActive(c) ? kTransformNone : kTransformDisabled,
+                  kIconServicesNormalUsageFlag, icon);
       return;
     }
     UseTextStyle(ResolveTextStyle(c));

@@ -132,6 +132,14 @@ bool DecodeElement(const std::vector<UInt8>& family, const Element& e, std::vect
   return Decode32(family, e, rgba);
 }
 
+// An inactive control's icon: its colours two thirds of the way to a light
+// grey, its outline kept.
+void Fade(std::vector<UInt8>* rgba) {
+  constexpr int kFadeGrey = 0xE8;
+  for (std::size_t i = 0; i < rgba->size(); ++i)
+    if (i % 4 != 3) (*rgba)[i] = UInt8(((*rgba)[i] + 2 * kFadeGrey) / 3);
+}
+
 bool HasDrawnElement(const std::vector<UInt8>& family) {
   std::size_t length = 0;
   return std::any_of(std::begin(kElements), std::end(kElements),
@@ -217,7 +225,7 @@ OSErr GetIconRefOwners(IconRef theIconRef, UInt16* owners) {
 
 bool IsValidIconRef(IconRef theIconRef) { return Live(theIconRef); }
 
-OSErr PlotIconRef(const Rect* theRect, IconAlignmentType, IconTransformType, IconServicesUsageFlags,
+OSErr PlotIconRef(const Rect* theRect, IconAlignmentType, IconTransformType transform, IconServicesUsageFlags,
                   IconRef theIconRef) {
   if (!theRect) return paramErr;
   if (!Live(theIconRef)) return invalidIconRefErr;
@@ -234,6 +242,7 @@ OSErr PlotIconRef(const Rect* theRect, IconAlignmentType, IconTransformType, Ico
   std::size_t width = 0, height = 0;
   for (const Element* e : order) {
     if (!DecodeElement(theIconRef->family, *e, &rgba, &width, &height)) continue;
+    if (transform == kTransformDisabled) Fade(&rgba);
     CIconHandle icon = qd::IconFromRGBA(rgba.data(), width, height, SInt16(size));
     if (!icon) return memFullErr;
     const SInt16 left = SInt16(theRect->left + (theRect->right - theRect->left - size) / 2);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace rescomp {
@@ -359,6 +360,10 @@ class Parser {
       while ((base + data->size()) % std::size_t(n)) data->push_back('\0');
     } else if (kind == "include") {
       Include(data);
+    } else if (kind == "iconfamily") {
+      IconFamily(data, base);
+    } else if (kind == "icon") {
+      Icon(data);
     } else {
       Fail("unknown field kind '" + kind + "'");
     }
@@ -407,6 +412,61 @@ class Parser {
     if (stored < lo || stored > hi) Fail("array count does not fit its width");
     PutBE(data, std::uint64_t(stored), bytes);
     *data += elements;
+  }
+
+  // iconfamily { fields }: the family's header ('icns' and the family's
+  // whole length, header included), then the fields.
+  void IconFamily(std::string* data, std::size_t base) {
+    Expect('{');
+    std::string elements;
+    Fields(&elements, base + data->size() + 8);
+    Expect('}');
+    PutBE(data, FourCC("icns"), 4);
+    PutBE(data, 8 + elements.size(), 4);
+    *data += elements;
+  }
+
+  // icon <16|32> { colour 'c' 0xRRGGBB; ... "row" ... }: a square picture
+  // drawn in characters, one quoted row a line, '.' clear and every other
+  // character a colour named before the rows. Written as the size's plain
+  // 32-bit element (a filler byte and red, green, blue a pixel) followed by
+  // its 8-bit mask (255 where the picture shows).
+  void Icon(std::string* data) {
+    const std::int64_t size = Integer(16, 32, "icon size");
+    if (size != 16 && size != 32) Fail("icon size must be 16 or 32");
+    Expect('{');
+    std::map<char, std::uint32_t> colours;
+    while (IsWord("colour")) {
+      Advance();
+      if (tok_.kind != Tok::Char || tok_.text.size() != 1 || tok_.text[0] == '.')
+        Fail("expected a colour's character such as 'o' ('.' is clear)");
+      const char key = tok_.text[0];
+      Advance();
+      if (!colours.emplace(key, std::uint32_t(Integer(0, 0xFFFFFF, "colour"))).second)
+        Fail(std::string("colour '") + key + "' named twice");
+      Expect(';');
+    }
+    std::string pixels, mask;
+    std::int64_t rows = 0;
+    while (tok_.kind == Tok::String) {
+      if (std::int64_t(tok_.text.size()) != size) Fail("an icon row of " + std::to_string(size) + " characters");
+      for (char c : tok_.text) {
+        const auto colour = colours.find(c);
+        if (c != '.' && colour == colours.end()) Fail(std::string("no colour named '") + c + "'");
+        PutBE(&pixels, c == '.' ? 0 : colour->second, 4);
+        mask.push_back(static_cast<char>(c == '.' ? 0 : 0xFF));
+      }
+      ++rows;
+      Advance();
+    }
+    if (rows != size) Fail("an icon of " + std::to_string(size) + " rows, not " + std::to_string(rows));
+    Expect('}');
+    PutBE(data, FourCC(size == 16 ? "is32" : "il32"), 4);
+    PutBE(data, 8 + pixels.size(), 4);
+    *data += pixels;
+    PutBE(data, FourCC(size == 16 ? "s8mk" : "l8mk"), 4);
+    PutBE(data, 8 + mask.size(), 4);
+    *data += mask;
   }
 
   void Include(std::string* data) {

@@ -10,6 +10,7 @@
 #include "DialogDriving.h"
 #include "Hands.h"
 #include "NegFilmFixture.h"
+#include "PickerFaces.h"
 
 #include <servicore/JobDatabase.h>
 #include <servicore/JobFiles.h>
@@ -159,6 +160,8 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
     const auto* r = reinterpret_cast<const FilmTableRecord*>(*h);
     return std::vector<UInt16>(r->tables[0], r->tables[0] + r->count);
   }
+  // What the screen's button k shows ("up", "down", ...).
+  std::string Face(SInt16 k) const { return tooltest::PickerFace(GetDialogWindow(dialog_), Item(SInt16(Base() + k))); }
   void Picture(const char* name) {
     EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(dialog_), TBUITestPicturePath(name).c_str()), noErr);
   }
@@ -236,10 +239,15 @@ TEST_F(FilmTableEditorTest, TheHandleToolSelectsTheMasterAndChannelsKeepTheTool)
   EXPECT_EQ(GetControl32BitValue(Item(SInt16(Base() + kFTMasterButtonItem))), 1);
   EXPECT_EQ(GetControl32BitValue(Item(SInt16(Base() + kFTToolHandle))), 1);
   EXPECT_EQ(Curve()->getCurrentTool(), 1);
+  // The buttons' icons follow: the chosen tool and channel pressed.
+  for (SInt16 k : {SInt16(kFTToolHandle), SInt16(kFTMasterButtonItem)}) EXPECT_EQ(Face(k), "down") << k;
+  for (SInt16 k : {SInt16(kFTToolZoom), SInt16(17), SInt16(18), SInt16(19)}) EXPECT_EQ(Face(k), "up") << k;
   // A channel chosen with the zoom tool keeps the zoom tool.
   Click(SInt16(Base() + kFTToolZoom));
   Click(SInt16(Base() + 17));
   EXPECT_EQ(Curve()->getCurrentTool(), 3);
+  for (SInt16 k : {SInt16(kFTToolZoom), SInt16(17)}) EXPECT_EQ(Face(k), "down") << k;
+  for (SInt16 k : {SInt16(kFTToolHandle), SInt16(kFTMasterButtonItem)}) EXPECT_EQ(Face(k), "up") << k;
   Click(SInt16(Base() + kFTToolPan));
   Click(SInt16(Base() + 18));
   EXPECT_EQ(Curve()->getCurrentTool(), 2);

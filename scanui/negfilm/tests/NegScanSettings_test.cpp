@@ -3,6 +3,7 @@
 
 #include "Hands.h"
 #include "NegFilmFixture.h"
+#include "PickerFaces.h"
 
 #include <servicore/JobFiles.h>
 #include <servicore/PreviewImage.h>
@@ -282,6 +283,27 @@ TEST_F(NegScanSettingsTest, ThePickerStoresTheClickedPixelOnce) {
   EXPECT_EQ(Job()->s32(uisb::kNegCastPoint + 4), 40);
   EXPECT_EQ(Window().IsUsingPicker(), 0);
   EXPECT_EQ(GetControl32BitValue(C(kNSSPicker)), 0);
+}
+
+// The picker is a button whose icon tells its state: the dropper alone
+// while off, on its light blue plate while on. The hidden one-shot button
+// holds its own icon.
+TEST_F(NegScanSettingsTest, ThePickerButtonShowsItsStateInItsIcon) {
+  Window();
+  EXPECT_EQ(tooltest::PickerFace(Window().window(), C(kNSSPicker)), "up");
+  ClickControl(C(kNSSPicker));
+  Run();
+  EXPECT_EQ(Window().IsUsingPicker(), 1);
+  EXPECT_EQ(tooltest::PickerFace(Window().window(), C(kNSSPicker)), "down");
+  Save("negfilm_scan_settings_picker");
+  ClickControl(C(kNSSPicker));
+  Run();
+  EXPECT_EQ(Window().IsUsingPicker(), 0);
+  EXPECT_EQ(tooltest::PickerFace(Window().window(), C(kNSSPicker)), "up");
+  ControlButtonContentInfo content{};
+  ASSERT_EQ(GetControlData(C(kNSSOneShot), 0, kControlBevelButtonContentTag, sizeof content, &content, nullptr), noErr);
+  EXPECT_EQ(content.contentType, kControlContentIconRef);
+  EXPECT_TRUE(IsValidIconRef(static_cast<IconRef>(content.u.iconRef)));
 }
 
 TEST_F(NegScanSettingsTest, ClicksAreDroppedWhileAnotherDialogIsOpen) {

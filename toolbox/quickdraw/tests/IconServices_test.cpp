@@ -152,6 +152,20 @@ TEST_F(IconServicesTest, TheElementThatFitsIsDrawnThroughItsMask) {
   ReleaseIconRef(icon);
 }
 
+// An inactive control's icon keeps its outline, its colours faded towards
+// a light grey.
+TEST_F(IconServicesTest, TheDisabledTransformFadesTheColours) {
+  const FSSpec file = RedAndBlue();
+  IconRef icon = nullptr;
+  ASSERT_EQ(RegisterIconRefFromIconFile(kCreator, FourCC("tmp1"), &file, &icon), noErr);
+  qdtest::World world(16, 16);
+  const Rect r{0, 0, 16, 16};
+  ASSERT_EQ(PlotIconRef(&r, kAlignNone, kTransformDisabled, kIconServicesNormalUsageFlag, icon), noErr);
+  EXPECT_EQ(world.At(8, 8), 0xEF9A9Au);  // (255 + 2 * 232) / 3, (0 + 2 * 232) / 3
+  EXPECT_EQ(world.At(3, 8), qdtest::kWhite);
+  ReleaseIconRef(icon);
+}
+
 TEST_F(IconServicesTest, BrokenElementsAreSkipped) {
   std::string shortRed = PackedIconElement(16, kRed);
   shortRed.resize(shortRed.size() - 2);  // the blue channel ends early

@@ -147,6 +147,25 @@ TEST_F(RescompTest, DataWritesTheOneResourceAsAPlainFile) {
   EXPECT_NE(0, access(refused.c_str(), F_OK));
 }
 
+// A picture drawn in characters becomes the 32-bit element and its mask,
+// inside a family header that counts the whole family.
+TEST_F(RescompTest, IconPictureMakesAnElementAndItsMaskInAFamily) {
+  std::string rows;
+  for (int row = 0; row < 16; ++row) rows += row == 1 ? "  \".o#.............\"\n" : "  \"................\"\n";
+  root_.WriteFile("icon.r", "resource 'icns' (1) {\n  iconfamily {\n    icon 16 {\n      colour 'o' 0x123456;\n"
+                            "      colour '#' 0xFFFFFF;\n" + rows + "    };\n  };\n}\n");
+  const std::string out = root_.Join("icon.icns");
+  ASSERT_EQ(Run({"--data", "-o", out, root_.Join("icon.r")}), 0) << err_;
+  const std::string family = root_.ReadFile("icon.icns");
+  ASSERT_EQ(family.size(), 8u + 8 + 16 * 16 * 4 + 8 + 16 * 16);
+  EXPECT_EQ(Hex(family.substr(0, 16)), "69636E73" "00000518" "69733332" "00000408");  // 'icns' 1304, 'is32' 1032
+  EXPECT_EQ(Hex(family.substr(16 + 16 * 4, 12)), "00000000" "00123456" "00FFFFFF");  // row 1: clear, o, #
+  const std::size_t mask = 16 + 1024;
+  EXPECT_EQ(Hex(family.substr(mask, 8)), "73386D6B" "00000108");  // 's8mk' 264
+  EXPECT_EQ(Hex(family.substr(mask + 8 + 16, 4)), "00FFFF00");
+  EXPECT_EQ(family.substr(mask + 8).find_first_not_of(std::string(1, '\0')), 17u);
+}
+
 // Alignment counts from the resource's start, also inside array elements,
 // which follow whatever came before them and their count.
 TEST_F(RescompTest, AlignInsideArraysCountsFromTheResourceStart) {
@@ -182,6 +201,11 @@ TEST_F(RescompTest, ErrorsNameTheFileAndLine) {
       {"resource 'ABCD' (1) {\n  array byte { }\n}\n\n/* open", 5, "unterminated comment"},
       {"resource 'ABCD' (1) {\n  cstring \"\xE2\x9C\x93\";\n}\n", 2, "no Mac Roman form"},
       {"resource 'ABCD' (1, \"n\", shiny) {}\n", 1, "expected a resource name or an attribute"},
+      {"resource 'ABCD' (1) {\n  icon 24 { };\n}\n", 2, "icon size must be 16 or 32"},
+      {"resource 'ABCD' (1) {\n  icon 16 {\n    \"...\"\n  };\n}\n", 3, "an icon row of 16 characters"},
+      {"resource 'ABCD' (1) {\n  icon 16 {\n    \"x...............\"\n  };\n}\n", 3, "no colour named 'x'"},
+      {"resource 'ABCD' (1) {\n  icon 16 {\n    \"................\"\n  };\n}\n", 4, "an icon of 16 rows, not 1"},
+      {"resource 'ABCD' (1) {\n  icon 16 { colour 'a' 1;\n colour 'a' 2; };\n}\n", 3, "colour 'a' named twice"},
   };
   for (const Case& c : cases) {
     root_.WriteFile("bad.r", c.source);

@@ -62,6 +62,8 @@ class QFT_CurveScreen : public QScreenBase {
  protected:
   void ChooseChannel(short channel);
   void ChooseTool(short item);
+  // A click on dialog item `item`: 1 when it is one of the screen's.
+  int TakeItemHit(short item);
   void Activate(short item, bool on);
   void SetValueOf(short item, SInt32 value);
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <glimmerset/FilmMenus.h>
+#include <glimmerset/FrameworkIcons.h>
 #include <glimmerset/NegFilmCatalogue.h>
 #include <glimmerset/NegScanPresets.h>
 
@@ -88,6 +89,8 @@ class CWMNegScanSettings {
   // The picker: a click in the preview window (window coordinates, the
   // preview's zoom) stores the pixel as the job's colour-cast point.
   void HandleNSSWinPickerClick(Point where, SInt16 zoom);
+  // The picker on or off: its button's value and icon (the dropper alone
+  // while off, on its plate while on).
   void SetPickerStatus(SInt32 on);
   SInt32 IsUsingPicker() const { return picker_; }
   void Set_ColorCast_OneShotBtn_Picker_ColorTempFromUisb();
@@ -152,6 +155,7 @@ class CWMNegScanSettings {
   std::vector<NSSPreset> presets_;
   EventHandlerRef handler_ = nullptr;
   UIPB* parameters_ = nullptr;  // where the window's place is remembered
+  IconRef icons_[3] = {};         // the picker's off and on icons, the one-shot button's
 };
 
 // The one window, null until the material is first negative film.

@@ -32,11 +32,10 @@ class QPointPairScreen : public QScreenBase {
   // ones go; false, keeping the old ones, when one is missing.
   bool ReplaceIcons(SInt16 lowId, SInt16 highId, QHTwoIndicator* pair);
   void DisposeIcons();
-  // The droppers `first` and `first` + 1 (screen items), each as wide as its
-  // title, side by side against the right edge of the dialog's item 7, 8
-  // pixels above its bottom.
+  // The droppers `first` and `first` + 1 (screen items) side by side
+  // against the right edge of the dialog's item 7, 8 pixels above its
+  // bottom.
   void PlacePickers(short first);
-  static constexpr SInt16 kPickerGap = 8;  // between the two droppers
 
   CIcon** lowIcon_ = nullptr;
   CIcon** highIcon_ = nullptr;

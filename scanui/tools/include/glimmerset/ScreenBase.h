@@ -14,11 +14,16 @@
 // dialog item numbers.
 #pragma once
 
+#include <glimmerset/FrameworkIcons.h>
+
 #include <widgetry/MsgObjects.h>
 #include <widgetry/TextControls.h>
 
 #include <toolbox/Dialogs.h>
 #include <toolbox/Listeners.h>
+
+#include <initializer_list>
+#include <vector>
 
 // Moves dialog items first..last by (dh, dv), their controls with them,
 // invalidating the old and the new places.
@@ -42,7 +47,8 @@ class QMsgButton : public QMsgInt {
 class QScreenBase : public QObject, public LListener, public LBroadcaster {
  public:
   QScreenBase(DialogRef dialog, short placement);
-  ~QScreenBase() override = default;
+  // Unregisters the picker icons the screen registered.
+  ~QScreenBase() override;
 
   // Moves dialog items first..last by (dh, dv) without drawing; the old and
   // new places are invalidated.
@@ -87,6 +93,23 @@ class QScreenBase : public QObject, public LListener, public LBroadcaster {
   virtual void BroadcastItemMessage(short dialogItem, long message, void* param);
   virtual void BroadcastControlMessage(ControlRef control, long message, void* param);
 
+  // Picker icons: icon files of the framework bundle's resource folder,
+  // registered under the framework's creator and a type of their own.
+  // The icon of iconType (the one this screen registered, else the one
+  // registered now) put on the bevel button of dialog item `dialogItem`
+  // (which redraws); the result of setting the content.
+  OSErr SetUpPickerItemIcon(short dialogItem, OSType iconType);
+  // Registers the file under iconType; *out gets the caller's reference
+  // (null on failure).
+  OSErr RegisterPickerIconRef(const char* fileName, OSType iconType, IconRef* out);
+  // Releases *ref (set to null) and unregisters iconType.
+  void UnRegisterPickerIconRef(OSType iconType, IconRef* ref);
+
+  // Each picker button shows the icon of its value, set anew where it
+  // changed (the dialog calls it after a click or a command reached the
+  // screen).
+  void ShowPickerIcons();
+
   short ItemBase() const { return mItemBase; }
   short ActivePicker() const { return mActivePicker; }
 
@@ -116,10 +139,28 @@ class QScreenBase : public QObject, public LListener, public LBroadcaster {
   // when a control took the key.
   int KeyToFocusedField(EventRecord* event);
 
+  struct PickerIconFile {
+    const char* fileName;
+    OSType type;
+  };
+  // Registers each file (kept until the screen goes).
+  void RegisterPickerIcons(std::initializer_list<PickerIconFile> files);
+  // Screen item `item` is a bevel button showing icon `up` while its value
+  // is 0 and `down` while it is 1 (from Init on; Term forgets it).
+  void BindPickerIcons(short item, OSType up, OSType down);
+
   DialogRef mDialog;
   short mItemBase = 0;
   short mItemPlacement;
   short mActivePicker = 0;
   short mErrorNumber = 0;
   ControlRef mFocusControl = nullptr;
+
+ private:
+  struct PickerButton {
+    short item;
+    OSType up, down, shown;
+  };
+  std::vector<std::pair<OSType, IconRef>> mPickerIcons;
+  std::vector<PickerButton> mPickerButtons;
 };

@@ -29,7 +29,7 @@ enum : OSErr { invalidIconRefErr = -2580 };
 using IconAlignmentType = SInt16;
 enum : IconAlignmentType { kAlignNone = 0, kAlignAbsoluteCenter = 0 };
 using IconTransformType = SInt16;
-enum : IconTransformType { kTransformNone = 0 };
+enum : IconTransformType { kTransformNone = 0, kTransformDisabled = 1 };
 using IconServicesUsageFlags = UInt32;
 enum : IconServicesUsageFlags { kIconServicesNormalUsageFlag = 0 };
 
@@ -53,8 +53,10 @@ OSErr GetIconRefOwners(IconRef theIconRef, UInt16* owners);
 bool IsValidIconRef(IconRef theIconRef);
 
 // Draws the icon at the largest square that fits theRect, centred in it
-// (every alignment centres; transforms and flags draw as none), from the
-// smallest element at least that size, else the largest. paramErr without a
+// (every alignment centres; flags are not looked at), from the smallest
+// element at least that size, else the largest. kTransformDisabled draws it
+// faded towards a light grey, the look of an inactive control; other
+// transforms draw as none. paramErr without a
 // rectangle, noSuchIconErr when no element decodes.
 OSErr PlotIconRef(const Rect* theRect, IconAlignmentType align, IconTransformType transform,
                   IconServicesUsageFlags theIconServicesUsageFlags, IconRef theIconRef);

@@ -1,0 +1,27 @@
+// The film table's red channel: a red disc.
+// On a light blue plate: the button is on.
+resource 'icns' (1, "AIC_FilmTableRedDown") {
+  iconfamily {
+    icon 16 {
+      colour '#' 0x303034;
+      colour 'o' 0xE04040;
+      colour 'p' 0xB4CDEF;
+      ".pppppppppppppp."
+      "pppppppppppppppp"
+      "pppppp####pppppp"
+      "pppp##oooo##pppp"
+      "ppp#oooooooo#ppp"
+      "ppp#oooooooo#ppp"
+      "pp#oooooooooo#pp"
+      "pp#oooooooooo#pp"
+      "pp#oooooooooo#pp"
+      "pp#oooooooooo#pp"
+      "ppp#oooooooo#ppp"
+      "ppp#oooooooo#ppp"
+      "pppp##oooo##pppp"
+      "pppppp####pppppp"
+      "pppppppppppppppp"
+      ".pppppppppppppp."
+    };
+  };
+}
