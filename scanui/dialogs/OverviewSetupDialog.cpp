@@ -17,7 +17,6 @@
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
-#include <servicore/MThread.h>
 #include <servicore/ModalDialogs.h>
 #include <servicore/ProgBar.h>
 #include <servicore/ScanSequence.h>
@@ -444,7 +443,8 @@ void GetPSWPrescanImage(PSDlgInfo* info) {
 // The user's stop: the running thread's progress object is asked to abort;
 // the sequence sees it at its next progress report and ends the scan.
 void StopOverview(DialogRef dialog) {
-  auto* thread = reinterpret_cast<MThread*>(gOverviewThread);
+  // The word holds the thread object made for the overview.
+  auto* thread = reinterpret_cast<MOverviewSetupThread*>(gOverviewThread);
   if (!thread || !thread->fProgress) return;
   thread->fProgress->setAbort();
   Enable(dialog, kStopButton, false);
