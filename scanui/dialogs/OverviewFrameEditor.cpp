@@ -125,7 +125,8 @@ void drawPreviewSetupWindow(ControlRef pane, SInt16) {
   const RGBColor black{0, 0, 0};
   RGBForeColor(&black);
   if (e.overview) ShowPSWprescanImage(GetControlOwner(pane));
-  drawPSWFrameRect(GetControlOwner(pane), e.frame, 1);
+  // While an overview runs the pane is inactive and the frame not shown.
+  if (IsControlActive(pane)) drawPSWFrameRect(GetControlOwner(pane), e.frame, 1);
 }
 
 void DrawRuler(ControlRef ruler, SInt16) {

@@ -318,10 +318,12 @@ void termOverviewImage() {
   psw::Editor().overview = 0;
 }
 
+// The pane too: events are handled while the overview runs, and a drag on
+// the frame would change it under the scan.
 constexpr SInt16 kOffDuringOverview[] = {
     kStdOkItemIndex, kStdCancelItemIndex, kOverviewButton, psw::kSizePopup, psw::kLeftBox, psw::kTopBox,
-    psw::kWidthBox, psw::kHeightBox,  kQualityBox,        kRulerButton,     kAutoBox,      kAskBox,
-    kKeepBox};
+    psw::kWidthBox,  psw::kHeightBox,     kQualityBox,     kRulerButton,    kAutoBox,      kAskBox,
+    kKeepBox,        psw::kPane};
 
 void OverviewFailed(bool tell) {
   SysBeep(10);
@@ -417,6 +419,13 @@ void GetPSWPrescanImage(PSDlgInfo* info) {
     while (gOverviewThread) {
       MThreadYieldCPU();
       IdleControls(window);
+      // Events go on being handled, so a click on the stop button reaches
+      // the dialog's handler while the thread runs.
+      EventRef event = nullptr;
+      if (ReceiveNextEvent(0, nullptr, kEventDurationNoWait, true, &event) == noErr) {
+        SendEventToEventTarget(event, GetEventDispatcherTarget());
+        ReleaseEvent(event);
+      }
     }
     if (gOverviewResult == 1) TakeOverviewImage(frame);
   } else {
@@ -426,7 +435,19 @@ void GetPSWPrescanImage(PSDlgInfo* info) {
     OverviewFailed(false);
   }
   DisposeUISBHandle(settings, kAllBlocksMask);
-  if (gOverviewResult != 1) termOverviewImage();
+  // A stopped overview is no failure: the pane keeps what it showed and
+  // the sequence and its buffers stay for the next overview.
+  if (gOverviewResult != 1 && gOverviewResult != kSSEQUserStopErr) termOverviewImage();
+}
+
+// The user's stop: the running thread's progress object is asked to abort;
+// the sequence sees it at its next progress report and ends the scan.
+void StopOverview(DialogRef dialog) {
+  // The word holds the thread object made for the overview.
+  auto* thread = reinterpret_cast<MOverviewSetupThread*>(gOverviewThread);
+  if (!thread || !thread->fProgress) return;
+  thread->fProgress->setAbort();
+  Enable(dialog, kStopButton, false);
 }
 
 void DoOverView(PSDlgInfo* info) {
@@ -458,6 +479,7 @@ OSStatus OVSDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
       break;
     case kHelpItem: gOVSHelpMgr.doBtnHelp(kHelpIndex, 0); break;
     case kOverviewButton: DoOverView(info); break;
+    case kStopButton: StopOverview(dialog); break;
     default: break;
   }
   return eventNotHandledErr;
@@ -465,7 +487,8 @@ OSStatus OVSDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
 
 void OVSDlgIdleEventUPP(EventLoopTimerRef, void* data) {
   MThreadYieldCPU();
-  psw::EditorTick(static_cast<PSDlgInfo*>(data)->dialog);
+  // While an overview runs the frame and its boxes are not to be edited.
+  if (!gOverviewThread) psw::EditorTick(static_cast<PSDlgInfo*>(data)->dialog);
 }
 
 void InitPSDlg(PSDlgInfo* info) {
@@ -542,7 +565,7 @@ void RunOverviewSetup(UIPB* pb) {
   SetDialogCancelItem(dialog, kStdCancelItemIndex);
   InitPSDlg(&info);
   SetItemCommands(dialog, {kStdOkItemIndex, kStdCancelItemIndex, kOverviewButton, kQualityBox, kAutoBox, kAskBox,
-                           kKeepBox, psw::kSizePopup, kRulerButton});
+                           kKeepBox, psw::kSizePopup, kRulerButton, kStopButton});
   EventLoopTimerRef timer = nullptr;
   InstallEventLoopTimer(GetMainEventLoop(), kFirstTick, kTickEvery, OVSDlgIdleEventUPP, &info, &timer);
   RunDialogModally(dialog, OVSDlg_EventHandler, &info);

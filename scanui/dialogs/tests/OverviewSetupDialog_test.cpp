@@ -1,12 +1,22 @@
 // The overview set-up and its frame editor: the frame typed, dragged or
 // chosen by size, what OK checks and stores, the pending frame handed to
-// the preview, the unit, and the editor's cursor zones.
+// the preview, the unit, the dialog's own overview and its stop button, and
+// the editor's cursor zones.
 #include "OverviewFrameEditor.h"
 #include "PrefDialogDriving.h"
 
 #include <glimmerset/PreferenceDialogs.h>
 
+#include <servicore/MThread.h>
+
 #include <utilkit/Units.h>
+
+#include <toolbox/Events.h>
+
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace preftest {
 namespace {
@@ -18,18 +28,68 @@ void AfterTicks(DialogRef dialog, std::function<void(DialogRef)> look) {
   TBUITestAfter(1.5, [dialog, look] { TBUITestWhenIdle([dialog, look] { look(dialog); }); });
 }
 
+// A step of the person at the dialog. While an overview runs the person
+// waits for the controls to come back, unless the step is one for the
+// running overview (DuringOverview: it waits for the bar to move and Stop
+// to be offered); the hand resting on the mouse while waiting lets the
+// dialog's wait loop turn.
+struct PersonStep {
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, DialogRef>>>
+  PersonStep(F act, bool duringOverview = false) : act(std::move(act)), duringOverview(duringOverview) {}
+  std::function<void(DialogRef)> act;
+  bool duringOverview;
+};
+
+PersonStep DuringOverview(std::function<void(DialogRef)> act) { return PersonStep(std::move(act), true); }
+
+constexpr SInt16 kOverviewButton = 3, kStopButton = 24, kProgressBar = 25;
+
+bool StepReady(DialogRef dialog, const PersonStep& step) {
+  if (!step.duringOverview) return ItemVisible(dialog, kOverviewButton) && ItemEnabled(dialog, kOverviewButton);
+  return ItemVisible(dialog, kStopButton) && ItemEnabled(dialog, kStopButton) && ItemValue(dialog, kProgressBar) > 0;
+}
+
+// Turns of the dialog's wait a step waits at most.
+constexpr int kPatience = 100000;
+
+void RunPersonSteps(std::shared_ptr<std::vector<PersonStep>> steps, std::size_t i, int waited = 0) {
+  if (i >= steps->size()) return;
+  TBUITestWhenIdle([steps, i, waited] {
+    DialogRef dialog = DialogUp();
+    ASSERT_NE(nullptr, dialog) << "step " << i;
+    const PersonStep& step = (*steps)[i];
+    if (!StepReady(dialog, step) && waited < kPatience) {
+      Point mouse{};
+      GetGlobalMouse(&mouse);
+      TBUITestMouseHoverGlobal(mouse);
+      RunPersonSteps(steps, i, waited + 1);
+      return;
+    }
+    EXPECT_LT(waited, kPatience) << "step " << i << " never found the dialog ready";
+    step.act(dialog);
+    RunPersonSteps(steps, i + 1);
+  });
+}
+
 class OverviewSetupTest : public PrefDialogTest {
  protected:
   void SetUp() override {
     PrefDialogTest::SetUp();
+    // The dialog opens from the preferences menu, with the user interface
+    // and its thread package started: the overview thread yields.
+    ASSERT_EQ(1, MThread::MThreadInit());
     pb_.setS16(uipb::kMaterial, 0);
     pb_.setS16(uipb::kRulerUnit, 0);
     pb_.setRect(UIPB::previewFrameAt(0), LONGRECT{kInch, kInch, 3 * kInch, 4 * kInch});
     LONGRECT drop{};
     for (SInt16 m = 0; m < 3; ++m) PSDlgGetNewOVFrame(&drop, m);  // none pending from another test
   }
-  void Run(Steps steps) {
-    WhenUp(std::move(steps));
+  void TearDown() override {
+    MThread::MThreadTerm();
+    PrefDialogTest::TearDown();
+  }
+  void Run(std::vector<PersonStep> steps) {
+    RunPersonSteps(std::make_shared<std::vector<PersonStep>>(std::move(steps)), 0);
     PSDialog(&pb_);
   }
   static std::function<void(DialogRef)> Press(SInt16 item) {
@@ -250,6 +310,69 @@ TEST_F(OverviewSetupTest, CancelAfterAnOverviewKeepsTheFrameAndTheNextOpeningSta
     EXPECT_EQ(0, psw::Editor().overview);
     ClickItem(dialog, 2);
   }});
+}
+
+// What the person sees of the dialog while no overview runs.
+void ExpectControlsBack(DialogRef dialog) {
+  for (SInt16 item : {1, 2, 3, 12, 13, 17, 20, 23, 28}) EXPECT_TRUE(ItemEnabled(dialog, item)) << item;
+  EXPECT_TRUE(ItemVisible(dialog, kOverviewButton));
+  EXPECT_FALSE(ItemVisible(dialog, kStopButton));
+  EXPECT_FALSE(ItemVisible(dialog, kProgressBar));
+}
+
+// Stop ends the overview without an image; the dialog is as before it, and
+// the next overview runs to its end.
+TEST_F(OverviewSetupTest, StopEndsTheOverviewWithoutAnImageAndTheNextOneRuns) {
+  Run({Press(kOverviewButton),
+       DuringOverview([](DialogRef dialog) {
+         EXPECT_FALSE(ItemVisible(dialog, kOverviewButton));
+         EXPECT_TRUE(ItemVisible(dialog, kProgressBar));
+         Boolean indeterminate = true;
+         GetControlData(ItemControl(dialog, kProgressBar), 0, kControlProgressBarIndeterminateTag,
+                        sizeof indeterminate, &indeterminate, nullptr);
+         EXPECT_FALSE(indeterminate);
+         // Nothing but Stop can be worked while the bed is scanned.
+         for (SInt16 item : {1, 2, 12, 13, 17, 20, 23, 28}) EXPECT_FALSE(ItemEnabled(dialog, item)) << item;
+         SavePicture(dialog, "overview_setup_running.png");
+         ClickItem(dialog, kStopButton);
+       }),
+       [](DialogRef dialog) {
+         EXPECT_EQ(0, psw::Editor().overview);
+         ExpectControlsBack(dialog);
+         SavePicture(dialog, "overview_setup_stopped.png");
+         ClickItem(dialog, kOverviewButton);
+       },
+       [](DialogRef dialog) {
+         const psw::FrameEditor& e = psw::Editor();
+         EXPECT_EQ(1, e.overview);
+         EXPECT_GT(Scanned(e), size_t(e.buf.width) * size_t(e.buf.height) / 4);
+         ClickItem(dialog, 2);
+       }});
+  // A stop is the user's wish, not a fault.
+  EXPECT_EQ(0u, Beeps());
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
+}
+
+// A stopped overview leaves the image of the one before in the pane.
+TEST_F(OverviewSetupTest, AStoppedOverviewKeepsTheImageShownBeforeIt) {
+  auto shown = std::make_shared<std::vector<UInt8>>();
+  Run({Press(kOverviewButton),
+       [shown](DialogRef dialog) {
+         const psw::FrameEditor& e = psw::Editor();
+         ASSERT_EQ(1, e.overview);
+         const auto* bytes = reinterpret_cast<const UInt8*>(e.buf.planes[0]);
+         shown->assign(bytes, bytes + std::size_t(e.buf.rowBytes) * std::size_t(e.buf.height));
+         ClickItem(dialog, kOverviewButton);
+       },
+       DuringOverview([](DialogRef dialog) { ClickItem(dialog, kStopButton); }),
+       [shown](DialogRef dialog) {
+         const psw::FrameEditor& e = psw::Editor();
+         EXPECT_EQ(1, e.overview);
+         EXPECT_EQ(0, std::memcmp(shown->data(), e.buf.planes[0], shown->size()));
+         ExpectControlsBack(dialog);
+         SavePicture(dialog, "overview_setup_stopped_over_image.png");
+         ClickItem(dialog, 2);
+       }});
 }
 
 TEST(OverviewFrameEditorTest, EveryZoneOfASmallFrameCanBeReached) {
