@@ -93,6 +93,8 @@ endfunction()
 # CTest starts the tests of highest cost first (a fresh build has no timings
 # of its own yet); tests that run for seconds get this one.
 set(SUITE_LONG_TEST_COST 100)
+# Runs a test on a virtual X server of its own: ${SUITE_ON_XVFB} WxHxD program...
+set(SUITE_ON_XVFB sh ${PROJECT_SOURCE_DIR}/testsupport/xdesktop/on-xvfb.sh)
 
 # suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
 # Figures come from a Release build (the test command builds the benchmarks
