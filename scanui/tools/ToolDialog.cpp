@@ -275,6 +275,7 @@ SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, voi
 
 void AICMainDlg::Term() {
   if (mScreen) TermScreen();
+  SetAICDropperItem(0);
   if (mDialog && mUIPB) StoreWindowLoc();
   CloseAICSceanrioResources();
   if (mSequence) {

@@ -108,6 +108,27 @@ bool AICMainDlg::DropperPointUnderMouse(const EventRecord& event, LPoint* point)
   return thumbnail && thumbnail->ThumbPoint2OrigPoint(&local, point) != 0;
 }
 
+SInt16 AICMainDlg::SetAICDropperItem(long item) {
+  if (item && !mDropperItem) {
+    SaveDropperScreen();
+    SetAICDropperScreen(mScreenNumber);
+  } else if (!item && mDropperItem) {
+    RestroreDropperScreen();
+  }
+  mDropperItem = item;
+  return 1;
+}
+
+// Screens past the dropper's range (the LCH saturation and selective
+// colour) leave its number as it was.
+SInt16 AICMainDlg::SetAICDropperScreen(SInt16 screen) {
+  return T3DU_SetAICScreen(ScreenNumberToSCSQScreenNumber(ToolMode(), screen));
+}
+
+void AICMainDlg::SaveDropperScreen() { mSavedDropperScreen = T3DU_GetAICScreen(); }
+
+void AICMainDlg::RestroreDropperScreen() { T3DU_SetAICScreen(mSavedDropperScreen); }
+
 SInt16 AICMainDlg::AICDropperEventFilter(EventRecord* event) {
   if (!event || !mDialog || (event->what != nullEvent && event->what != mouseDown)) return 0;
   GrafPtr port = nullptr;

@@ -8,6 +8,7 @@
 #include <glimmerset/ColorCorrScreen.h>
 #include <glimmerset/CurveScreen.h>
 #include <glimmerset/DRangeScreen.h>
+#include <glimmerset/DropperUtils.h>
 #include <glimmerset/ThresholdScreen.h>
 #include <glimmerset/WBPointsScreen.h>
 
@@ -25,6 +26,7 @@ struct PickerScreen {
   void (*registerScreen)();
   SInt16 tool, imageType;
   SInt16 first, second;  // screen items; 0: a single picker
+  SInt16 dropperScreen;  // where the information window reads while a picker is on
 };
 
 class PickerPairTest : public PickerIconsTest, public ::testing::WithParamInterface<PickerScreen> {};
@@ -41,8 +43,11 @@ TEST_P(PickerPairTest, ClicksSwitchThePickersAndTheirIcons) {
   EXPECT_EQ("up", Face(first));
   if (s.second) EXPECT_EQ("up", Face(second));
   Save((std::string("pickers_") + s.name + "_off").c_str());
+  // The number the information window read at before the picker's use.
+  T3DU_SetAICScreen(-1);
 
   Click(first);
+  EXPECT_EQ(s.dropperScreen, T3DU_GetAICScreen());
   EXPECT_EQ(1, GetControlValue(Item(first)));
   EXPECT_NE(0, screen->ActivePicker());
   EXPECT_EQ("down", Face(first));
@@ -52,6 +57,7 @@ TEST_P(PickerPairTest, ClicksSwitchThePickersAndTheirIcons) {
     EXPECT_EQ("up", Face(first)) << "switching the other on released this one";
     EXPECT_EQ(0, GetControlValue(Item(first)));
     EXPECT_EQ("down", Face(second));
+    EXPECT_EQ(s.dropperScreen, T3DU_GetAICScreen());
     Save((std::string("pickers_") + s.name + "_second").c_str());
     Click(second);
     EXPECT_EQ("up", Face(second));
@@ -61,14 +67,19 @@ TEST_P(PickerPairTest, ClicksSwitchThePickersAndTheirIcons) {
     EXPECT_EQ("up", Face(first));
   }
   EXPECT_EQ(0, screen->ActivePicker());
+  EXPECT_EQ(-1, T3DU_GetAICScreen()) << "given back when the picker is off";
+  Click(first);
+  EXPECT_EQ(kAICClosed, Click(2) & kAICClosed);  // Cancel
+  EXPECT_EQ(-1, T3DU_GetAICScreen()) << "given back when the dialog ends with the picker on";
+  T3DU_SetAICScreen(-99);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ToolScreens, PickerPairTest,
-    ::testing::Values(PickerScreen{"drange", kAICDRangeScreen, AICRegisterDRangeScreens, 1, 3, 10, 11},
-                      PickerScreen{"wbpoints", kAICWBPointsScreen, AICRegisterWBPointsScreens, 2, 3, 13, 14},
-                      PickerScreen{"threshold", kAICThresholdScreen, AICRegisterThresholdScreen, 4, 0, 14, 0},
-                      PickerScreen{"colorcorr", kAICColorCorrScreen, AICRegisterColorCorrScreen, 5, 3, 9, 0}),
+    ::testing::Values(PickerScreen{"drange", kAICDRangeScreen, AICRegisterDRangeScreens, 1, 3, 10, 11, 0},
+                      PickerScreen{"wbpoints", kAICWBPointsScreen, AICRegisterWBPointsScreens, 2, 3, 13, 14, 3},
+                      PickerScreen{"threshold", kAICThresholdScreen, AICRegisterThresholdScreen, 4, 0, 14, 0, 4},
+                      PickerScreen{"colorcorr", kAICColorCorrScreen, AICRegisterColorCorrScreen, 5, 3, 9, 0, 5}),
     [](const ::testing::TestParamInfo<PickerScreen>& info) { return std::string(info.param.name); });
 
 // The curve tools: one of three down at a time, the pan tool faded until

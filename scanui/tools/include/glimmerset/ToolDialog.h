@@ -204,8 +204,14 @@ class AICMainDlg : public LListener {
 
   // ---- Histograms, picker, density range ----
   SInt16 SetUpAICHistogramSeq();
-  SInt16 SetAICDropperItem(long item) { mDropperItem = item; return 1; }
+  // A picker switched on or off. While one is on, the information and tag
+  // windows read their values at the current screen (the dropper's screen
+  // number), and the number they read at before is given back after.
+  SInt16 SetAICDropperItem(long item);
   long GetAICDropperItem() const { return mDropperItem; }
+  SInt16 SetAICDropperScreen(SInt16 screen);
+  void SaveDropperScreen();
+  void RestroreDropperScreen();
   SInt16 SetupAICDropperCursor();
   // Null events and clicks over the preview's image or a thumbnail's: the
   // picker's cursor and the colour meter, and the measurement of a click
@@ -321,6 +327,7 @@ class AICMainDlg : public LListener {
   Handle mHistogramStorage = nullptr;
   QLabConverter* mLabConverter = nullptr;
   long mDropperItem = 0;
+  SInt16 mSavedDropperScreen = -99;
   CursHandle mDropperCursor = nullptr;
   SInt16 mDropperCursorID = 0;
   Pick mDensityPick{};
