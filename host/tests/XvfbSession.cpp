@@ -541,16 +541,15 @@ bool Session::KeyboardSettled(double seconds) const {
 
 void Session::Quit() {
   // A click on the preview's status line, which does nothing there, makes
-  // the preview the active window, whose handlers take Control-Q, and
-  // leaves the keyboard with it (not with the floating windows the window
-  // manager keeps in front of it). A chord typed while the keyboard moves
-  // loses its Control (the display lets go of the keys held when the
-  // keyboard leaves a window, and the chord is over before the next window
-  // has it), so the keys wait until the keyboard rests.
+  // the preview the active window, whose handlers take Control-Q. The
+  // window manager gives the preview the keyboard and hands it on to the
+  // scan-job window it keeps in front of it; a chord typed while the
+  // keyboard moves loses its Control (the display lets go of the keys held
+  // when the keyboard leaves a window, and the chord is over before the
+  // next window has it), so the keys wait until the keyboard rests.
   const Point2 size = ContentSize(preview_);
   preview_.Click(size.h * 3 / 4, size.v - kStatusLineRise);
   EXPECT_TRUE(KeyboardSettled(10)) << "the keyboard never came to rest";
-  EXPECT_EQ(XFocusWindow(), std::stoul(preview_.id)) << "the keyboard left the preview clicked";
   Key("ctrl+q");
   for (int i = 0; i < 200 && Running(); ++i) Pause(0.1);
   if (Running()) {

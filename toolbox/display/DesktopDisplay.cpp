@@ -346,7 +346,7 @@ int BarWidth() {
 // Brings the desktop in line with the toolbox's windows: one desktop window
 // for each visible window, where the toolbox put it, the menu bar on the
 // host's main window (its backmost document window) or on a window of its own,
-// and the toolbox's front non-floating window in front.
+// and the toolbox's front window in front.
 void Sync() {
   DisplayState& s = S();
   std::vector<WindowRef> visible;
@@ -407,11 +407,13 @@ void Sync() {
   }
   if (DesktopWindow* d = Find(nullptr); d && !SameRect(d->placed, s.barRect)) Place(*d, s.barRect, 0, true);
 
-  // Raising a desktop window hands it the keyboard too. The floating
-  // windows stay in front of their owner by themselves (transient for it),
-  // so only the front non-floating window is raised: the keyboard stays
-  // with the window the toolbox activated.
-  const WindowRef front = FrontNonFloatingWindow();
+  WindowRef front = nullptr;
+  for (WindowRef w : visible) {
+    if (!IsPopUp(w->windowClass)) {
+      front = w;
+      break;
+    }
+  }
   if (front != s.front) {
     s.front = front;
     if (DesktopWindow* d = front ? Find(front) : nullptr) SDL_RaiseWindow(d->sdl);
