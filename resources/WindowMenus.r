@@ -64,6 +64,8 @@ resource 'MENU' (16136, "View") {
 }
 
 // Preferences; item 13 is removed at set-up, so More Preferences is item 13 and Default Preferences item 15.
+// The set-up adds Shift to the keys of items 4, 5, 8 and 9: Command-Shift M, K, O and P, letters no other
+// menu of the framework or the host takes. More Preferences is Command-comma.
 resource 'MENU' (16137, "Preferences") {
   word 16137, 0, 0, 0;
   fill 2;
@@ -72,17 +74,17 @@ resource 'MENU' (16137, "Preferences") {
   pstring "Units and Rulers"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
-  pstring "Colour Management…"; byte 0, 0, 0, 0;
-  pstring "White and Black Points…"; byte 0, 0, 0, 0;
+  pstring "Colour Management…"; byte 0, 0x4D, 0, 0;
+  pstring "White and Black Points…"; byte 0, 0x4B, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
-  pstring "Overview Set-up…"; byte 0, 0, 0, 0;
-  pstring "Prescan Set-up…"; byte 0, 0, 0, 0;
+  pstring "Overview Set-up…"; byte 0, 0x4F, 0, 0;
+  pstring "Prescan Set-up…"; byte 0, 0x50, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "Preview Shows Effects"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "Calibrate Now"; byte 0, 0, 0, 0;
-  pstring "More Preferences…"; byte 0, 0, 0, 0;
+  pstring "More Preferences…"; byte 0, 0x2C, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "Default Preferences…"; byte 0, 0, 0, 0;
   byte 0;

@@ -239,6 +239,7 @@ SInt16 InitT2Menu(unsigned char build) {
   MenuRef prefs = build ? Load(kPreferencesMenu) : GetMenuHandle(kPreferencesMenu);
   if (prefs) {
     if (build) DeleteMenuItem(prefs, 13);
+    for (MenuItemIndex item : {4, 5, 8, 9}) SetMenuItemModifiers(prefs, item, kMenuShiftModifier);
     CheckMenuItem(prefs, 11, Field(kPrefItem11) == 1);
   }
   CheckToolMode(GetMenuHandle(kToolModeMenu), Field(kToolMode));
@@ -268,18 +269,13 @@ void TermT3Menu() {
 }
 
 long MenuEvent(const EventRecord* event) {
-  if (!event || !(event->modifiers & cmdKey) || (event->what != keyDown && event->what != autoKey)) return 0;
-  char c = char(event->message & charCodeMask);
-  if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  if (!event || (event->what != keyDown && event->what != autoKey)) return 0;
+  const UInt8 c = UInt8(event->message & charCodeMask);
   for (MenuID id : kAllMenus) {
     MenuRef menu = GetMenuHandle(id);
     if (!menu) continue;
     for (UInt16 item = 1, n = CountMenuItems(menu); item <= n; ++item) {
-      CharParameter key = 0;
-      GetItemCmd(menu, item, &key);
-      char k = char(key);
-      if (k >= 'a' && k <= 'z') k = char(k - 'a' + 'A');
-      if (key && k == c && IsMenuItemEnabled(menu, item)) return (long(id) << 16) | item;
+      if (TBIsMenuItemKey(menu, item, c, event->modifiers) && IsMenuItemEnabled(menu, item)) return (long(id) << 16) | item;
     }
   }
   return 0;

@@ -23,7 +23,8 @@ void TermT3Menu();
 // menu given is removed and released first and the mask reset.
 void InitDepthMenu(MenuRef old, MenuRef);
 // The framework's menu item whose key equivalent the key typed with Command
-// is (either case): menu << 16 | item; 0 for none or a disabled item.
+// is (either case, with exactly the Shift, Option and Control its
+// modifiers ask for): menu << 16 | item; 0 for none or a disabled item.
 long MenuEvent(const EventRecord* event);
 // menu << 16 | item; 0 does nothing.
 void HandleMenuChoice(long choice);

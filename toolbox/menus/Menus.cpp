@@ -17,6 +17,7 @@ struct MenuItemRecord {
   bool enabled = true;
   UInt8 mark = 0;
   UInt8 keyEquivalent = 0;
+  UInt8 keyModifiers = kMenuNoModifiers;
   UInt8 icon = 0;
   Style style = normal;
   MenuCommand command = 0;
@@ -235,6 +236,33 @@ void SetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter cmdChar) {
 void GetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter* cmdChar) {
   const MenuItemRecord* record = ItemOf(theMenu, item);
   if (cmdChar) *cmdChar = record ? CharParameter(record->keyEquivalent) : CharParameter(0);
+}
+
+OSErr SetMenuItemModifiers(MenuRef inMenu, MenuItemIndex inItem, UInt8 inModifiers) {
+  if (!IsValidMenu(inMenu)) return paramErr;
+  MenuItemRecord* record = ItemOf(inMenu, inItem);
+  if (!record) return menuItemNotFoundErr;
+  record->keyModifiers = inModifiers;
+  return noErr;
+}
+
+OSErr GetMenuItemModifiers(MenuRef inMenu, MenuItemIndex inItem, UInt8* outModifiers) {
+  if (!IsValidMenu(inMenu) || !outModifiers) return paramErr;
+  const MenuItemRecord* record = ItemOf(inMenu, inItem);
+  if (!record) return menuItemNotFoundErr;
+  *outModifiers = record->keyModifiers;
+  return noErr;
+}
+
+bool TBIsMenuItemKey(MenuRef menu, MenuItemIndex item, UInt8 charCode, EventModifiers modifiers) {
+  const MenuItemRecord* record = ItemOf(menu, item);
+  if (!record || !record->keyEquivalent || !(modifiers & cmdKey)) return false;
+  UInt8 held = kMenuNoModifiers;
+  if (modifiers & shiftKey) held |= kMenuShiftModifier;
+  if (modifiers & optionKey) held |= kMenuOptionModifier;
+  if (modifiers & controlKey) held |= kMenuControlModifier;
+  const auto upper = [](UInt8 c) { return c >= 'a' && c <= 'z' ? UInt8(c - 'a' + 'A') : c; };
+  return held == record->keyModifiers && upper(charCode) == upper(record->keyEquivalent);
 }
 
 void GetItemIcon(MenuRef theMenu, MenuItemIndex item, SInt16* iconIndex) {

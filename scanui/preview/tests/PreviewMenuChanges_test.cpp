@@ -222,6 +222,51 @@ class MenuChangesTest : public WindowTest {
   }
 };
 
+// The preference items' command keys typed with the preview in front open
+// their dialogs (each closed with its Cancel, item 2); the same letters
+// without Shift, and Command-comma with it, open none. The open menu shows
+// the keys.
+TEST_F(MenuChangesTest, ThePreferenceItemsCommandKeysOpenTheirDialogs) {
+  ShowWindows();
+  ChooseFromMenuBar(16137, 2, "preview_preferences_menu_keys");  // a separator: nothing chosen
+  EXPECT_EQ(nullptr, TBAppModalWindow());
+  struct Case {
+    char key;
+    EventModifiers modifiers;
+    const char* dialog;  // the title of the dialog that opens, "" for none
+  } const cases[] = {
+      {'m', cmdKey | shiftKey, "Colour Management"},
+      {'k', cmdKey | shiftKey, "White and Black Points"},
+      {'o', cmdKey | shiftKey, "Overview Options"},
+      {'p', cmdKey | shiftKey, "Prescan Options"},
+      {',', cmdKey, "More Preferences"},
+      {'m', cmdKey, ""},
+      {'k', cmdKey, ""},
+      {'o', cmdKey, ""},
+      {'p', cmdKey, ""},
+      {',', cmdKey | shiftKey, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.key) + ((c.modifiers & shiftKey) ? " with Shift" : ""));
+    std::string opened;
+    WhenDialogUp([&opened](DialogRef d) {
+      Str255 title{};
+      GetWTitle(GetDialogWindow(d), title);
+      opened.assign(reinterpret_cast<const char*>(title + 1), title[0]);
+      DialogItemType type = 0;
+      Handle h = nullptr;
+      Rect cancel{};
+      GetDialogItem(d, 2, &type, &h, &cancel);
+      TBUITestClick(GetDialogWindow(d), MiddleOfRect(cancel));
+    });
+    TBUITestPressKey(TBUITestKeyCodeOf(c.key), UInt8(c.key), c.modifiers);
+    TBUITestRunQueuedEvents();
+    ForgetIdleActions();
+    EXPECT_EQ(opened, c.dialog);
+    EXPECT_EQ(nullptr, TBAppModalWindow()) << "the dialog closed";
+  }
+}
+
 TEST_F(MenuChangesTest, TheScannerMenuListsTheSimulatedScannerChecked) {
   ShowWindows();
   MenuRef menu = GetMenuHandle(kScannerMenu);

@@ -159,6 +159,52 @@ TEST(MenusTest, ItemsInsertedTextsAndStates) {
   DisposeMenu(menu);
 }
 
+// A command key answers a key typed with Command and with exactly the
+// Shift, Option and Control its item asks for; the modifiers move with the
+// item.
+TEST(MenusTest, ACommandKeyAnswersWithExactlyTheModifiersOfItsItem) {
+  MenuRef menu = NewMenu(131, PStr("Preferences"));
+  AppendMenu(menu, PStr("Plain/D;Shifted/K;Keyless"));
+  ASSERT_EQ(SetMenuItemModifiers(menu, 2, kMenuShiftModifier), noErr);
+  UInt8 modifiers = 0xFF;
+  EXPECT_EQ(GetMenuItemModifiers(menu, 1, &modifiers), noErr);
+  EXPECT_EQ(modifiers, kMenuNoModifiers);
+  EXPECT_EQ(GetMenuItemModifiers(menu, 2, &modifiers), noErr);
+  EXPECT_EQ(modifiers, kMenuShiftModifier);
+  EXPECT_EQ(SetMenuItemModifiers(menu, 9, kMenuShiftModifier), menuItemNotFoundErr);
+  EXPECT_EQ(GetMenuItemModifiers(menu, 9, &modifiers), menuItemNotFoundErr);
+  EXPECT_EQ(GetMenuItemModifiers(menu, 1, nullptr), paramErr);
+
+  struct Case {
+    const char* what;
+    MenuItemIndex item;
+    UInt8 character;
+    EventModifiers modifiers;
+    bool answers;
+  } const cases[] = {
+      {"the key with Command", 1, 'd', cmdKey, true},
+      {"its capital", 1, 'D', cmdKey, true},
+      {"Caps Lock and the button do not count", 1, 'D', cmdKey | alphaLock | btnState, true},
+      {"without Command", 1, 'd', 0, false},
+      {"Shift the item does not ask for", 1, 'D', cmdKey | shiftKey, false},
+      {"Option the item does not ask for", 1, 'd', cmdKey | optionKey, false},
+      {"Control the item does not ask for", 1, 'd', cmdKey | controlKey, false},
+      {"another key", 1, 'e', cmdKey, false},
+      {"Shift asked for and held", 2, 'K', cmdKey | shiftKey, true},
+      {"Shift held, the small letter", 2, 'k', cmdKey | shiftKey, true},
+      {"Shift asked for, not held", 2, 'k', cmdKey, false},
+      {"Shift and Option held", 2, 'k', cmdKey | shiftKey | optionKey, false},
+      {"an item without a key", 3, 0, cmdKey, false},
+      {"no such item", 9, 'd', cmdKey, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TBIsMenuItemKey(menu, c.item, c.character, c.modifiers), c.answers) << c.what;
+
+  DeleteMenuItem(menu, 1);
+  EXPECT_TRUE(TBIsMenuItemKey(menu, 1, 'k', cmdKey | shiftKey));
+  EXPECT_FALSE(TBIsMenuItemKey(menu, 1, 'k', cmdKey));
+  DisposeMenu(menu);
+}
+
 TEST(MenusTest, TheMenuListFindsInstalledMenus) {
   MenuRef file = NewMenu(128, PStr("File"));
   MenuRef edit = NewMenu(130, PStr("Edit"));
@@ -362,6 +408,65 @@ TEST_F(PopUpMenuTest, ACheckedItemShowsItsTickInTheMargin) {
   EXPECT_EQ(darkInMargin[1], 0) << "no mark";
   EXPECT_GE(darkInMargin[2], 8) << "the tick";
   EXPECT_GE(darkInMargin[4], 4) << "a mark character";
+}
+
+// An item's command key shows at the menu's right, after room for the
+// texts: Command's glyph and the key's character, Shift's glyph before them
+// when the key asks for Shift. An item without a key shows nothing there.
+TEST(PopUpMenuLook, CommandKeysShowAtTheRightWithTheirModifiers) {
+  TBUITestSession session;
+  MenuRef keyed = NewMenu(404, PStr("Preferences"));
+  AppendMenu(keyed, PStr("Units and Rulers;Colours/M;Points/K"));
+  SetMenuItemModifiers(keyed, 3, kMenuShiftModifier);
+  MenuRef plain = NewMenu(405, PStr("Preferences"));
+  AppendMenu(plain, PStr("Units and Rulers;Colours;Points"));
+  Rect withKeys{}, without{};
+  TBGetPopUpMenuItemRect(keyed, 300, 100, 1, 1, &withKeys);
+  TBGetPopUpMenuItemRect(plain, 300, 100, 1, 1, &without);
+  // Where the texts end in both menus: the plain menu's right margin.
+  const SInt16 textsEnd = SInt16(without.right - without.left - kTBMenuMargins / 2);
+  EXPECT_GT(withKeys.right - withKeys.left, without.right - without.left + 30) << "room for the keys";
+
+  struct Row {
+    int dark = 0;      // dark pixels right of the texts
+    SInt16 left = -1;  // the leftmost of them
+  };
+  Row rows[3];
+  TBUITestClickGlobal(Point{290, 110});
+  TBUITestAfter(0.1, [] { TBUITestMouseHoverGlobal(Point{700, 700}); });
+  TBUITestAfter(0.1, [&] {
+    WindowRef open = FrontWindow();
+    ASSERT_NE(open, nullptr);
+    CGrafPtr saved;
+    GetPort(&saved);
+    SetPortWindowPort(open);
+    Rect bounds;
+    GetWindowBounds(open, kWindowContentRgn, &bounds);
+    for (int item = 0; item < 3; ++item) {
+      for (SInt16 v = SInt16(item * kTBMenuItemHeight); v < (item + 1) * kTBMenuItemHeight; ++v)
+        for (SInt16 h = textsEnd; h < bounds.right - bounds.left - 2; ++h) {
+          RGBColor c{};
+          GetCPixel(h, v, &c);
+          if (c.red >= 0x8000 || c.green >= 0x8000 || c.blue >= 0x8000) continue;
+          Row& row = rows[item];
+          ++row.dark;
+          if (row.left < 0 || h < row.left) row.left = h;
+        }
+    }
+    SetPort(saved);
+    const Rect around{280, 90, 360, 320};
+    ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("popup_menu_command_keys").c_str()), noErr);
+    TBUITestClickGlobal(Point{700, 700});
+  });
+  EventRecord down;
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+  EXPECT_EQ(PopUpMenuSelect(keyed, 300, 100, 1), 0);
+  EXPECT_EQ(rows[0].dark, 0) << "an item without a key";
+  EXPECT_GT(rows[1].dark, 20) << "Command's glyph and the M";
+  EXPECT_GT(rows[2].dark, rows[1].dark) << "Shift's glyph too";
+  EXPECT_LE(rows[2].left, rows[1].left - 8) << "Shift's glyph comes before Command's";
+  DisposeMenu(keyed);
+  DisposeMenu(plain);
 }
 
 // An item with an icon shows the colour icon 256 + its number left of its

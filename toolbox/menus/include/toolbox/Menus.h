@@ -15,6 +15,7 @@
 // All calls belong to the main thread.
 #pragma once
 
+#include <toolbox/Events.h>
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
 
@@ -78,6 +79,24 @@ void GetItemMark(MenuRef theMenu, MenuItemIndex item, CharParameter* markChar);
 // The item's command key (0: none).
 void SetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter cmdChar);
 void GetItemCmd(MenuRef theMenu, MenuItemIndex item, CharParameter* cmdChar);
+// The keys held with Command for the item's command key (an item starts
+// with none). The open menu shows them before the key: Control, Option,
+// Shift, Command, in that order.
+enum : UInt8 {
+  kMenuNoModifiers = 0,
+  kMenuShiftModifier = 1 << 0,
+  kMenuOptionModifier = 1 << 1,
+  kMenuControlModifier = 1 << 2,
+};
+// menuItemNotFoundErr for an item that does not exist.
+OSErr SetMenuItemModifiers(MenuRef inMenu, MenuItemIndex inItem, UInt8 inModifiers);
+OSErr GetMenuItemModifiers(MenuRef inMenu, MenuItemIndex inItem, UInt8* outModifiers);
+// This port: whether a key typed with these modifiers (an event record's)
+// is the item's command key: Command held, the character the item's key
+// (a letter in either case) and Shift, Option and Control held exactly as
+// the item's modifiers ask (Caps Lock and the mouse button do not count).
+// Whether the item is enabled is the caller's question.
+bool TBIsMenuItemKey(MenuRef menu, MenuItemIndex item, UInt8 charCode, EventModifiers modifiers);
 // The item's icon number (0: none), from the icon byte of its 'MENU' item
 // or the '^' of AppendMenu. An item with icon n shows colour icon 'cicn'
 // 256 + n, read from the resource chain each time the menu is drawn (so a
