@@ -69,12 +69,11 @@ OSErr TBSavePixMapPNG(PixMapHandle pm, const char* path) {
   image.width = png_uint_32(width);
   image.height = png_uint_32(height);
   image.format = PNG_FORMAT_RGB;
-  // Measure first, then encode into memory: the file is replaced whole.
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return ioErr;
-  }
+  // These pictures are for looking at: fast compression over small files.
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  // Encoded into memory in one pass, into room for the largest result: the
+  // file is replaced whole.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::vector<UInt8> encoded(size);
   if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr)) {
     png_image_free(&image);

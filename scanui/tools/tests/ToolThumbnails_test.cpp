@@ -38,6 +38,7 @@ class ToolThumbnailsTest : public ToolDialogTest {
     IMAGEBUF image{};
     Thumbnail(item)->GetThumbnailBuffer(&image);
     std::vector<UInt8> out;
+    out.reserve(Size(image.width) * Size(image.height) * 3);
     for (SInt32 y = 0; y < image.height; ++y) {
       const UInt8* row = reinterpret_cast<const UInt8*>(image.planes[0]) + Size(y) * image.rowBytes;
       for (SInt32 x = 0; x < image.width; ++x) out.insert(out.end(), row + 4 * x + 1, row + 4 * x + 4);
