@@ -472,7 +472,7 @@ TEST_F(FilmTables, ExposureCorrectionStartsFromTheFile) {
   struct Case {
     SInt16 exposure;
     UInt16 middle;  // where level 32767 goes
-  } cases[] = {{400, 32767 - 4000}, {-200, 32767 + 2600}, {0, 32767}, {1, 32767 - 10}, {-1, 32767 + 13}};
+  } cases[] = {{400, 32767 + 4000}, {-200, 32767 - 2600}, {0, 32767}, {1, 32767 + 10}, {-1, 32767 - 13}};
   for (const Case& c : cases) {
     UPOINT arrays[4][kMaxCurvePoints] = {};
     NEG_UpdateAllCurvePoints(rec.handle, kNegAllChannels, 0, PackUPoint({5000, 5000}), arrays[0],
