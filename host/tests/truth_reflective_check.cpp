@@ -54,9 +54,6 @@ constexpr double kIndexedMean = 6, kIndexedMax = 10;
 // an inversion shows), neutral within chroma 3 (the eye sees a tint from
 // about there), and darker step by step.
 constexpr double kGreyLightness = 3, kGreyChroma = 3;
-// The wedge's darkest steps lie below what the scanner's reflective profile
-// separates; the steps held to the L* bound are those of density up to this.
-constexpr double kWedgeDensityRead = 1.65;
 // Line art at the default threshold (half the scale, on the green samples):
 // paper and the light neutral patches white, the patches darker than L* 40
 // black, nearly to the pixel (their edges aside, which the centres keep
@@ -147,8 +144,7 @@ void CheckGrey(const TruthImage& image) {
   for (int k = 0; k < Chart::kWedgeSteps; ++k)
     wedge.push_back({"wedge step " + std::to_string(k), testsupport::ChartWedgeLab(k), Sample(image, Chart::WedgeStep(k))});
   std::vector<Pair> held = neutral;
-  for (int k = 0; k < Chart::kWedgeSteps && Chart::WedgeDensity(k) <= kWedgeDensityRead + 1e-9; ++k)
-    held.push_back(wedge[std::size_t(k)]);
+  held.insert(held.end(), wedge.begin(), wedge.end());
   const auto s = Summarise(held, testsupport::LightnessDifference, "L*");
   std::printf("  %s\n", s.text.c_str());
   EXPECT_LE(s.max, kGreyLightness) << s.text;
