@@ -32,25 +32,27 @@ using testsupport::TruthImage;
 
 std::string gQuasset, gCapiscan;
 
-// Colour files through their profile: what the scanner's reflective profile
-// and the output profile lose between them. A colour scan of the chart came
-// to mean 1.4, max 3.1 when these were set; the bounds leave room for a
-// profile or a rounding change without letting a cast or a wrong curve (a
-// few ΔE00 on every patch) through.
+// Colour files through their profile: the bounds every colour file is held
+// to (mean 3, max 6), about twice what the scanner's reflective profile and
+// the output profile lose between them (mean 1.3, max 3.0 measured): a cast
+// or a wrong curve (a few ΔE00 on every patch) does not pass.
 constexpr double kColourMean = 3, kColourMax = 6;
-// CMYK: patches the inks can print are held to the colour bounds; the
-// patches outside the ink gamut (those whose nearest printable colour lies
-// more than kOutOfGamut from them) are mapped onto its edge, so their mean
-// is held to twice the colour mean.
+// CMYK: patches the inks can print are held to the colour bounds. A patch
+// is outside the ink gamut when its nearest printable colour (taken to inks
+// and back through the file's profile) lies more than kOutOfGamut from it
+// (inside it the round trip's own loss stays below that); those are mapped
+// onto the gamut's edge, so their mean is held to twice the colour mean.
 constexpr double kOutOfGamut = 2, kCmykOutsideMean = 6;
-// An indexed file holds at most 256 colours: a flat patch comes out as its
-// nearest palette entries, which lie up to half a palette step from it
-// (about 5 ΔE00 between neighbouring entries of a palette spread over the
-// output RGB space), so its mean is held to twice the colour mean and its
-// worst patch to the colour bound plus that step.
+// An indexed file holds an adaptive palette of 256 colours picked from
+// 5-bit bins in boxes of 4 x 4 x 8 bins, its busiest bins first: a patch
+// whose own bin lost its box's share to busier ones (paper, the wedge's
+// greys, the blends at edges) takes an entry a few bins away, 8 to 16 levels
+// of the output RGB's 255, which is a few ΔE00 (mean 5.6, max 8.1 measured).
+// The bounds are twice the colour mean and the colour max plus one such
+// step; a palette read in the wrong space (no profile: mean 6.5) fails them.
 constexpr double kIndexedMean = 6, kIndexedMax = 10;
 // Grey: the neutral patches and the wedge's L* within 3 of their own (a step
-// of the wedge is about 4 L* apart in its middle, so a wrong display curve or
+// of the wedge is 4 to 5 L* from the next in its middle, so a wrong display curve or
 // an inversion shows), neutral within chroma 3 (the eye sees a tint from
 // about there), and darker step by step.
 constexpr double kGreyLightness = 3, kGreyChroma = 3;
