@@ -98,11 +98,13 @@ void ClearBand(AcquireRecord* r) {
   SetRect32(r, 0, 0, 0, 0);
 }
 
-// The profile a host that takes one gets with the image, by image mode:
-// RGB and indexed colour (whose palette holds RGB output colours) the job's
-// RGB profile, CMYK the CMYK output profile. A Lab image needs none (its
-// samples are CIELab D50 by their mode); a grey one gets the grey profile of
-// the job's scanner profile (GreyProfile.h), made below.
+// The profile a host that takes one gets with the image, by image mode: RGB
+// and indexed colour (whose palette holds RGB colours) the profile their
+// samples are in (the RGB destination profile, or the scanner profile when
+// the transform to it is off), CMYK the CMYK destination profile. A Lab
+// image needs none (its samples are CIELab D50 by their mode); a grey one
+// gets the grey profile of the job's scanner profile (GreyProfile.h), made
+// below.
 bool ChooseProfile(SInt16 mode, const UIPB& uipb, const UISB& job, FSSpec* profile) {
   const UInt16 options = uipb.u16(uipb::kCMSFlags);
   if (!(options & 0x40)) return false;
