@@ -1,7 +1,13 @@
-// Film scanned through the host without a display, on the real framework,
-// engine and simulated scanner, into TIFF files read as an image viewer reads
-// them (libtiff and the embedded profile through LittleCMS) and held against
-// the simulated film's clean scene.
+// Film scanned as a person scans it, without a display: the host's own run
+// (Quasset's unattended scan into TIFF files) on the real framework, engine
+// bundle and simulated scanner, the material and the jobs set as the
+// windows would set them. Each file is read as an image viewer reads it
+// (libtiff, its embedded profile through LittleCMS) and held against the
+// clean scene of the frame scanned. Cheap: one frame at 50 dpi.
+//
+// The scene's colours: its linear RGB levels are those the simulated scanner
+// would read from a perfect transparency of it, so their Lab is what the
+// generic transparency scanner profile gives them (encoded at its gamma).
 #include "FrameworkFiles.h"
 
 #include <quasset/HostMain.h>
@@ -20,22 +26,21 @@
 #include <simscanner/originals/Film.h>
 #include <testsupport/BuildTree.h>
 #include <testsupport/FileModules.h>
+#include <testsupport/GroundTruth.h>
 #include <testsupport/ProfileFiles.h>
 
-#include <toolbox/Memory.h>
 #include <toolbox/Time.h>
 #include <toolbox/UITestDriver.h>
 #include <toolbox/USB.h>
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
-#include <tiffio.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,35 +48,37 @@ namespace {
 
 using simscanner::originals::Film;
 using simscanner::originals::FilmKind;
+using testsupport::LabD50;
 
 constexpr double kUnitsPerInch = 144000;
 constexpr double kDpi = 50;
 constexpr int kFrame = 1;
+constexpr SInt16 kMaterialSlide = 1, kMaterialNegative = 2;
 
+// A job on the frame as the windows make it: image type, the negative scan
+// settings' colour temperature and exposure, and the film type chosen.
 struct FilmJob {
   SInt16 type = 3;  // 2 grey, 3 colour
   UInt16 kelvin = 5000;
   double exposure = 0;
-  const char* film = nullptr;  // the film table's file name; none: the first
-};
-
-struct Lab {
-  double L = 0, a = 0, b = 0;
+  const char* film = nullptr;  // the film table's file name; none: the job's default
 };
 
 std::vector<FilmJob> gJobs;
-SInt16 gMaterial = 2;
+SInt16 gMaterial = kMaterialNegative;
 int gShows = 0;
 SInt16 (*gUnattendedShow)(SInt16, UIPB*) = nullptr;
 
-// The unattended stand-in's turn (it presses Scan once), then, at the first
-// turn, the material and the jobs.
+// The unattended stand-in's turn (it presses Scan once), then at the first
+// turn what a person sets in the windows: the material and the jobs.
 SInt16 ShowFilmJobs(SInt16 mode, UIPB* uipb) {
   if (const SInt16 answer = gUnattendedShow(mode, uipb); answer != 0) return answer;
   if (++gShows > 1) return 0;
   uipb->setS16(uipb::kMaterial, gMaterial);
   SEMSetMaterial(3, gMaterial);
   const auto f = Film::Frame(kFrame);
+  const LONGRECT frame{SInt32(std::lround(f.left * kUnitsPerInch)), SInt32(std::lround(f.top * kUnitsPerInch)),
+                       SInt32(std::lround(f.right() * kUnitsPerInch)), SInt32(std::lround(f.bottom() * kUnitsPerInch))};
   for (const FilmJob& j : gJobs) {
     Handle job = nullptr;
     Str255 name{};
@@ -81,8 +88,6 @@ SInt16 ShowFilmJobs(SInt16 mode, UIPB* uipb) {
     s->setS16(uisb::kBitsPerChannel, 8);
     s->setS16(uisb::kMarked, 1);
     s->set32(uisb::kResolution, UInt32(kDpi));
-    const LONGRECT frame{SInt32(std::lround(f.left * kUnitsPerInch)), SInt32(std::lround(f.top * kUnitsPerInch)),
-                         SInt32(std::lround(f.right() * kUnitsPerInch)), SInt32(std::lround(f.bottom() * kUnitsPerInch))};
     s->setRect(uisb::kScanFrame, frame);
     s->setS32(uisb::kOutputWidth, frame.right - frame.left);
     s->setS32(uisb::kOutputHeight, frame.bottom - frame.top);
@@ -92,7 +97,6 @@ SInt16 ShowFilmJobs(SInt16 mode, UIPB* uipb) {
       SInt16 index = -1;
       NEGCFPM_GetProfileIndexByFileName(&index, reinterpret_cast<const unsigned char*>(j.film));
       s->setS16(uisb::kNegFilmType, index);
-      std::printf("film %s index %d\n", j.film, index);
     }
     SJDBAdd(job, name, nullptr);
     DisposeUISBHandle(job, 0xFFFFFFFF);
@@ -100,98 +104,75 @@ SInt16 ShowFilmJobs(SInt16 mode, UIPB* uipb) {
   return 0;
 }
 
-struct Image {
-  long width = 0, height = 0;
-  std::vector<Lab> lab;
-  std::vector<double> rgb;  // the samples, 0 to 1, three a pixel (grey repeated)
-};
-
-bool ReadImage(const std::string& path, Image* out) {
-  TIFF* tif = TIFFOpen(path.c_str(), "r");
-  if (!tif) return false;
-  uint32_t w = 0, h = 0;
-  uint16_t bits = 8, spp = 1, photometric = 0;
-  TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
-  TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
-  TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
-  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &spp);
-  TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
-  uint32_t profileSize = 0;
-  void* profileData = nullptr;
-  cmsHPROFILE from = nullptr;
-  if (TIFFGetField(tif, TIFFTAG_ICCPROFILE, &profileSize, &profileData))
-    from = cmsOpenProfileFromMem(profileData, profileSize);
-  if (from) { char d[128] = {}; cmsGetProfileInfoASCII(from, cmsInfoDescription, "en", "US", d, sizeof d); std::printf("profile %s\n", d); }
-  if (!from) {
-    if (spp == 3) {
-      from = cmsCreate_sRGBProfile();
-    } else {
-      cmsToneCurve* srgb = cmsBuildParametricToneCurve(nullptr, 4, std::array<double, 5>{2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045}.data());
-      from = cmsCreateGrayProfile(cmsD50_xyY(), srgb);
-      cmsFreeToneCurve(srgb);
-    }
-  }
-  out->width = w;
-  out->height = h;
-  std::vector<UInt16> samples(std::size_t(w) * h * spp);
-  std::vector<UInt8> row(TIFFScanlineSize(tif));
-  for (uint32_t y = 0; y < h; ++y) {
-    TIFFReadScanline(tif, row.data(), y);
-    for (uint32_t i = 0; i < w * spp; ++i)
-      samples[std::size_t(y) * w * spp + i] =
-          bits == 16 ? reinterpret_cast<UInt16*>(row.data())[i] : UInt16(row[i] * 257);
-  }
-  TIFFClose(tif);
-  cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-  cmsHTRANSFORM t = cmsCreateTransform(from, spp == 3 ? TYPE_RGB_16 : TYPE_GRAY_16, lab, TYPE_Lab_DBL,
-                                       INTENT_RELATIVE_COLORIMETRIC, 0);
-  out->lab.resize(std::size_t(w) * h);
-  if (t) cmsDoTransform(t, samples.data(), out->lab.data(), w * h);
-  if (t) cmsDeleteTransform(t);
-  cmsCloseProfile(lab);
-  cmsCloseProfile(from);
-  out->rgb.resize(std::size_t(w) * h * 3);
-  for (std::size_t p = 0; p < std::size_t(w) * h; ++p)
-    for (int c = 0; c < 3; ++c) out->rgb[3 * p + c] = samples[p * spp + (spp == 3 ? c : 0)] / 65535.0;
-  return t != nullptr;
-}
-
-// The clean scene of the frame at the file's pixels, in Lab.
-std::vector<Lab> SceneLab(FilmKind kind, long width, long height, const std::string& profile) {
+// The frame's clean scene at the file's pixels, in Lab, through the generic
+// transparency profile.
+std::vector<LabD50> SceneLab(FilmKind kind, long width, long height, const std::string& profile) {
   const Film film(kind);
   const auto f = Film::Frame(kFrame);
-  std::vector<std::uint16_t> scene(std::size_t(width) * height * 3);
+  std::vector<std::uint16_t> scene(std::size_t(width) * std::size_t(height) * 3);
   simscanner::originals::Strip strip;
   strip.count = std::uint32_t(height);
   strip.scene = scene.data();
-  film.Render({f.left, f.top, kDpi, kDpi, std::uint32_t(width), std::uint32_t(height)}, strip);
-  cmsToneCurve* linear = cmsBuildGamma(nullptr, 1.0);
-  cmsHPROFILE device = cmsOpenProfileFromFile(profile.c_str(), "r");
-  std::vector<Lab> out(scene.size() / 3);
-  double m[3] = {};
-  for (std::size_t i = 0; i < scene.size(); ++i) m[i % 3] += std::pow(scene[i] / 65535.0, 1 / 2.0);
-  std::printf("scene encoded 2.0 mean %.3f %.3f %.3f\n", m[0] * 3 / scene.size(), m[1] * 3 / scene.size(), m[2] * 3 / scene.size());
-  // The scene's linear RGB in the transparency profile's primaries.
-  std::vector<UInt16> encoded(scene.size());
-  for (std::size_t i = 0; i < scene.size(); ++i) encoded[i] = UInt16(std::lround(65535 * std::pow(scene[i] / 65535.0, 1 / 2.0)));
-  cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-  cmsHTRANSFORM t = cmsCreateTransform(device, TYPE_RGB_16, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-  cmsDoTransform(t, encoded.data(), out.data(), std::uint32_t(out.size()));
-  cmsDeleteTransform(t);
-  cmsCloseProfile(lab);
-  cmsCloseProfile(device);
-  cmsFreeToneCurve(linear);
-  return out;
+  EXPECT_TRUE(film.Render({f.left, f.top, kDpi, kDpi, std::uint32_t(width), std::uint32_t(height)}, strip));
+  for (std::uint16_t& v : scene)
+    v = std::uint16_t(std::lround(65535 * std::pow(v / 65535.0, 1 / Film::kTransparencyGamma)));
+  // Lab in the 16-bit encoding of version 4: L 0 to 100, a and b -128 to 127.
+  const std::vector<std::uint8_t> bytes =
+      testsupport::LcmsConvert(profile, TYPE_RGB_16, "", TYPE_Lab_16, scene.data(), scene.size() / 3);
+  std::vector<LabD50> lab(scene.size() / 3);
+  EXPECT_EQ(bytes.size(), lab.size() * 3 * sizeof(std::uint16_t));
+  for (std::size_t i = 0; i < lab.size() && (i + 1) * 3 * sizeof(std::uint16_t) <= bytes.size(); ++i) {
+    std::uint16_t w[3];
+    std::memcpy(w, bytes.data() + i * sizeof w, sizeof w);
+    lab[i] = {w[0] * 100.0 / 65535, w[1] / 257.0 - 128, w[2] / 257.0 - 128};
+  }
+  return lab;
 }
 
-double DE00(const Lab& x, const Lab& y) {
-  const cmsCIELab a{x.L, x.a, x.b}, b{y.L, y.a, y.b};
-  return cmsCIE2000DeltaE(&a, &b, 1, 1, 1);
+// The scene's lightness alone, as a black-and-white film records it (its
+// silver follows the luminance).
+std::vector<LabD50> Neutral(const std::vector<LabD50>& lab) {
+  std::vector<LabD50> grey(lab.size());
+  for (std::size_t i = 0; i < lab.size(); ++i) grey[i] = {lab[i].L, 0, 0};
+  return grey;
 }
 
-class FilmScanTest : public jobstest::JobServicesTest {
+struct Scanned {
+  long width = 0, height = 0;
+  std::vector<LabD50> lab;
+  std::vector<testsupport::Pair> Pairs(const std::vector<LabD50>& want) const {
+    std::vector<testsupport::Pair> pairs;
+    for (std::size_t i = 0; i < lab.size() && i < want.size(); ++i)
+      pairs.push_back({"pixel (" + std::to_string(long(i) % width) + ", " + std::to_string(long(i) / width) + ")",
+                       want[i], lab[i]});
+    return pairs;
+  }
+  LabD50 Mean() const {
+    LabD50 m;
+    for (const LabD50& v : lab) m = {m.L + v.L, m.a + v.a, m.b + v.b};
+    const double n = double(std::max<std::size_t>(lab.size(), 1));
+    return {m.L / n, m.a / n, m.b / n};
+  }
+};
+
+// Correlation of the file's lightness with the scene's: near 1 for a
+// positive, negative for a negative.
+double LightnessCorrelation(const std::vector<LabD50>& x, const std::vector<LabD50>& y) {
+  double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  const double n = double(std::min(x.size(), y.size()));
+  for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+    sx += x[i].L;
+    sy += y[i].L;
+    sxx += x[i].L * x[i].L;
+    syy += y[i].L * y[i].L;
+    sxy += x[i].L * y[i].L;
+  }
+  return (sxy - sx * sy / n) / std::sqrt((sxx - sx * sx / n) * (syy - sy * sy / n));
+}
+
+class FilmScans : public jobstest::JobServicesTest {
  protected:
-  FilmScanTest() {
+  FilmScans() {
     testsupport::InstallProfiles(root_);
     testsupport::InstallFileModule(root_, "TIFFExport");
     const std::string maker = jobstest::MakerFolder(root_);
@@ -202,12 +183,12 @@ class FilmScanTest : public jobstest::JobServicesTest {
                           std::filesystem::copy_options::recursive);
     setenv("XDG_CACHE_HOME", root_.Join("cache").c_str(), 1);
     setenv("SUITE_USB", "simulated", 1);
-    TBUSBSetBackend(nullptr);
     TBClockSetManual(false);
     out_ = root_.Join("scans");
     std::filesystem::create_directories(out_);
+    profile_ = root_.Join(std::string(testsupport::kProfilesFolder) + "/VGGenTK.PF");
   }
-  ~FilmScanTest() override {
+  ~FilmScans() override {
     ResetAcquireHooks();
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
@@ -215,17 +196,18 @@ class FilmScanTest : public jobstest::JobServicesTest {
     unsetenv("XDG_CACHE_HOME");
   }
 
-  // Scans the jobs of one original; the files in job order.
-  std::vector<std::string> Scan(const char* original, SInt16 material, const std::vector<FilmJob>& jobs) {
+  // Scans the jobs on one original in one run of the host; the files read,
+  // in job order.
+  std::vector<Scanned> Scan(const char* original, SInt16 material, const std::vector<FilmJob>& jobs) {
     setenv("SUITE_SIM_ORIGINAL", original, 1);
-    TBUSBSetBackend(nullptr);
+    TBUSBSetBackend(nullptr);  // the simulated scanner takes the original up again
     UnattendedScan scan;
+    scan.jobs = 0;
     scan.folder = out_;
     scan.name = original;
     scan.numbering = 1;
     scan.replace = true;
     scan.answered = true;
-    scan.jobs = 0;
     InstallUnattendedScan(scan);
     gJobs = jobs;
     gMaterial = material;
@@ -233,104 +215,82 @@ class FilmScanTest : public jobstest::JobServicesTest {
     gUnattendedShow = GetAcquireHooks().showUI;
     GetAcquireHooks().showUI = ShowFilmJobs;
     EXPECT_EQ(0, QuassetMain(ScannerServiceEntry));
-    std::printf("shows %d failure %d written %d\n", gShows, int(QuassetLastFailure()), int(QuassetFilesWritten()));
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(out_))
-      if (e.path().filename().string().rfind(original, 0) == 0) files.push_back(e.path().string());
+      if (e.path().filename().string().rfind(std::string(original) + "_", 0) == 0) files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
-    return files;
+    std::vector<Scanned> read;
+    for (const std::string& f : files) {
+      testsupport::TruthImage image;
+      EXPECT_TRUE(image.Read(f)) << f << ": " << image.Error();
+      read.push_back({image.Width(), image.Height(), image.Rows(0, image.Height())});
+    }
+    EXPECT_EQ(jobs.size(), read.size()) << original << ": " << QuassetLastFailure();
+    return read;
   }
 
   TBUITestSession session_;
-  std::string out_;
+  std::string out_, profile_;
 };
 
-void Report(const char* what, const Image& img, const std::vector<Lab>& truth) {
-  double sum = 0, rgb[3] = {};
-  for (std::size_t i = 0; i < img.lab.size() && i < truth.size(); ++i) sum += DE00(img.lab[i], truth[i]);
-  for (std::size_t i = 0; i < img.rgb.size(); ++i) rgb[i % 3] += img.rgb[i];
-  double L = 0, a = 0, b = 0, tL = 0, ta = 0, tb = 0;
-  for (std::size_t i = 0; i < img.lab.size(); ++i) { L += img.lab[i].L; a += img.lab[i].a; b += img.lab[i].b; }
-  for (std::size_t i = 0; i < truth.size(); ++i) { tL += truth[i].L; ta += truth[i].a; tb += truth[i].b; }
-  const double n = double(img.lab.size());
-  { double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0; for (std::size_t i = 0; i < img.lab.size(); ++i) { const double x = img.lab[i].L, y = truth[i].L; sx += x; sy += y; sxx += x * x; syy += y * y; sxy += x * y; } const double N = double(img.lab.size()); std::printf("corr %.3f\n", (sxy - sx * sy / N) / std::sqrt((sxx - sx * sx / N) * (syy - sy * sy / N))); }
-  std::printf("px30 %.3f %.3f %.3f\n", img.rgb[90], img.rgb[91], img.rgb[92]);
-  std::printf("%s: %ldx%ld dE00 mean %.2f; rgb %.3f %.3f %.3f; Lab %.1f %.1f %.1f vs scene %.1f %.1f %.1f\n", what,
-              img.width, img.height, sum / n, rgb[0] / n, rgb[1] / n, rgb[2] / n, L / n, a / n, b / n, tL / truth.size(),
-              ta / truth.size(), tb / truth.size());
+// Slides and colour negatives at their film type's defaults give the scene
+// back; the colour temperature and the exposure correction of a negative
+// move the file the way the negative scan settings say.
+TEST_F(FilmScans, SlidesAndColourNegativesGiveTheSceneBack) {
+  // The figure a person would call the same picture: a mean ΔE00 of 6 (the
+  // bound the true-scans check set for film). Measured 1.3 for the slide
+  // and 0.8 for the colour negative.
+  constexpr double kSceneMean = 6;
+  const std::vector<Scanned> slide = Scan("slide", kMaterialSlide, {FilmJob{}});
+  ASSERT_EQ(slide.size(), 1u);
+  const testsupport::Summary s = testsupport::Summarise(
+      slide[0].Pairs(SceneLab(FilmKind::Slide, slide[0].width, slide[0].height, profile_)), testsupport::DeltaE00,
+      "ΔE00");
+  EXPECT_LE(s.mean, kSceneMean) << "slide: " << s.text;
+
+  const std::vector<Scanned> negative = Scan("negative", kMaterialNegative,
+                                          {FilmJob{}, FilmJob{3, 7300}, FilmJob{3, 5000, 2.0}});
+  ASSERT_EQ(negative.size(), 3u);
+  const std::vector<LabD50> scene = SceneLab(FilmKind::ColourNegative, negative[0].width, negative[0].height, profile_);
+  const testsupport::Summary n = testsupport::Summarise(negative[0].Pairs(scene), testsupport::DeltaE00, "ΔE00");
+  EXPECT_LE(n.mean, kSceneMean) << "colour negative: " << n.text;
+
+  // 7300 K takes the light as bluer than daylight (5000 K) and corrects it
+  // to daylight: the file is warmer, its mean b* higher. Measured +34; the
+  // test asks for the direction and at least a third of that.
+  const double warmer = negative[1].Mean().b - negative[0].Mean().b;
+  EXPECT_GT(warmer, 10) << "mean b* at 5000 K " << negative[0].Mean().b << ", at 7300 K " << negative[1].Mean().b;
+  // Exposure +2.0 lightens the positive: measured +4.8 L* on the mean; the
+  // test asks for the direction and at least 2 L*, and no more than 10.
+  const double lighter = negative[2].Mean().L - negative[0].Mean().L;
+  EXPECT_GT(lighter, 2) << "mean L* at exposure 0 " << negative[0].Mean().L << ", at +2.0 " << negative[2].Mean().L;
+  EXPECT_LT(lighter, 10) << "mean L* at exposure 0 " << negative[0].Mean().L << ", at +2.0 " << negative[2].Mean().L;
 }
 
-TEST_F(FilmScanTest, Probe) {
-  struct Kind {
-    const char* original;
-    FilmKind kind;
-    SInt16 material;
-    std::vector<FilmJob> jobs;
-  };
-  const std::vector<Kind> kinds = {
-      {"slide", FilmKind::Slide, 1, {FilmJob{}}},
-      {"negative", FilmKind::ColourNegative, 2, {FilmJob{}, FilmJob{3, 7300, 0}, FilmJob{3, 5000, 2.0}}},
-      {"bw-negative", FilmKind::BlackWhiteNegative, 2, {FilmJob{3, 5000, 0, "MN100.00N7"}, FilmJob{2, 5000, 0, "MN100.00N7"}}},
-  };
-  const std::string profile = root_.Join(std::string(testsupport::kProfilesFolder) + "/" + std::string(std::getenv("TRUTH") ? std::getenv("TRUTH") : "VGGenTK.PF"));
-  for (const Kind& k : kinds) {
-    const std::vector<std::string> files = Scan(k.original, k.material, k.jobs);
-    ASSERT_EQ(k.jobs.size(), files.size()) << k.original;
-    for (const std::string& f : files) {
-      Image img;
-      ASSERT_TRUE(ReadImage(f, &img)) << f;
-      std::filesystem::copy_file(f, "/tmp/tsf/" + std::filesystem::path(f).filename().string(), std::filesystem::copy_options::overwrite_existing);
-      Report(f.c_str(), img, SceneLab(k.kind, img.width, img.height, profile));
-    }
+// A black-and-white negative on its own film type, in a colour job and in a
+// greyscale job: a neutral positive whose lightness follows the scene's.
+TEST_F(FilmScans, BlackAndWhiteNegativesGiveANeutralPositive) {
+  // Neutral: chroma at most 3 everywhere (the true-scans check's bound for
+  // neutrals). Positive: the lightness correlates with the scene's (a
+  // negative's would run against it; measured 0.99). Lightness: the scene's
+  // within a mean of 6 L* (measured 0.9 in colour; the grey file is read as
+  // any viewer reads a grey file).
+  constexpr double kChroma = 3, kCorrelation = 0.95, kLightnessMean = 6;
+  const std::vector<Scanned> files = Scan("bw-negative", kMaterialNegative,
+                                       {FilmJob{3, 5000, 0, "MN100.00N7"}, FilmJob{2, 5000, 0, "MN100.00N7"}});
+  ASSERT_EQ(files.size(), 2u);
+  const std::vector<LabD50> scene =
+      Neutral(SceneLab(FilmKind::BlackWhiteNegative, files[0].width, files[0].height, profile_));
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    SCOPED_TRACE(k == 0 ? "colour job" : "greyscale job");
+    const std::vector<testsupport::Pair> pairs = files[k].Pairs(scene);
+    const auto chroma = [](const LabD50& want, const LabD50& got) { return std::hypot(got.a, got.b) + 0 * want.L; };
+    const testsupport::Summary c = testsupport::Summarise(pairs, +chroma, "chroma");
+    EXPECT_LE(c.max, kChroma) << c.text;
+    EXPECT_GT(LightnessCorrelation(files[k].lab, scene), kCorrelation);
+    const testsupport::Summary l = testsupport::Summarise(pairs, testsupport::LightnessDifference, "ΔL*");
+    EXPECT_LE(l.mean, kLightnessMean) << l.text;
   }
 }
 
-}  // namespace
-#include <pixelmill/FilmTables.h>
-namespace {
-TEST_F(FilmScanTest, ProbeTable) {
-  for (const char* name : {"CN100.00N7", "CN400.00N7"}) {
-    const std::string path = jobstest::MakerFolder(root_) + "/Color Data/" + name;
-    for (UInt16 bits : {16, 12, 8}) {
-      const intptr_t rec = NEG_Start(path.c_str(), bits);
-      ASSERT_GT(rec, 0);
-      if (bits == 16) {
-        NEG_ExposureCorrection(reinterpret_cast<Handle>(rec), 0);
-        UInt16 in[3] = {680, 8326, 2324}, out[3] = {};
-        IMAGEBUF src{48, 1, 6, 1, 1, {reinterpret_cast<Ptr>(in)}, {}};
-        IMAGEBUF dst = src;
-        dst.planes[0] = reinterpret_cast<Ptr>(out);
-        NEG_Continue(reinterpret_cast<Handle>(rec), &src, &dst);
-        std::printf("%s %u %u %u\n", name, out[0], out[1], out[2]);
-      }
-      NEG_Finish(reinterpret_cast<Handle>(rec));
-    }
-  }
-}
-}  // namespace
-namespace {
-TEST_F(FilmScanTest, ProbeFrame) {
-  const std::string path = jobstest::MakerFolder(root_) + "/Color Data/CN100.00N7";
-  const intptr_t rec = NEG_Start(path.c_str(), 16);
-  const Film film(FilmKind::ColourNegative);
-  const auto f = Film::Frame(kFrame);
-  const int w = 71, h = 47;
-  std::vector<std::uint16_t> raw(w * h * 3), scene(w * h * 3), out(w * h * 3);
-  simscanner::originals::Strip strip;
-  strip.count = h;
-  strip.rgb = raw.data();
-  strip.scene = scene.data();
-  film.Render({f.left, f.top, kDpi, kDpi, std::uint32_t(w), std::uint32_t(h)}, strip);
-  IMAGEBUF src{48, 1, 6 * w, w, h, {reinterpret_cast<Ptr>(raw.data())}, {}};
-  IMAGEBUF dst = src;
-  dst.planes[0] = reinterpret_cast<Ptr>(out.data());
-  NEG_Continue(reinterpret_cast<Handle>(rec), &src, &dst);
-  NEG_Finish(reinterpret_cast<Handle>(rec));
-  double m[3] = {}, s[3] = {};
-  double r[3] = {};
-  for (int i = 0; i < w * h * 3; ++i) r[i % 3] += raw[i] / 65535.0;
-  std::printf("raw %.4f %.4f %.4f\n", r[0] / (w * h), r[1] / (w * h), r[2] / (w * h));
-  for (int i = 0; i < w * h * 3; ++i) { m[i % 3] += out[i] / 65535.0; s[i % 3] += std::pow(scene[i] / 65535.0, 1 / 2.2); }
-  std::printf("table %.3f %.3f %.3f scene %.3f %.3f %.3f\n", m[0] / (w * h), m[1] / (w * h), m[2] / (w * h), s[0] / (w * h), s[1] / (w * h), s[2] / (w * h));
-}
 }  // namespace
