@@ -284,7 +284,7 @@ TEST_F(FilmScans, BlackAndWhiteNegativesGiveANeutralPositive) {
   for (std::size_t k = 0; k < files.size(); ++k) {
     SCOPED_TRACE(k == 0 ? "colour job" : "greyscale job");
     const std::vector<testsupport::Pair> pairs = files[k].Pairs(scene);
-    const auto chroma = [](const LabD50& want, const LabD50& got) { return std::hypot(got.a, got.b) + 0 * want.L; };
+    const auto chroma = [](const LabD50&, const LabD50& got) { return got.Chroma(); };
     const testsupport::Summary c = testsupport::Summarise(pairs, +chroma, "chroma");
     EXPECT_LE(c.max, kChroma) << c.text;
     EXPECT_GT(LightnessCorrelation(files[k].lab, scene), kCorrelation);
