@@ -1,3 +1,4 @@
+#include "FilmTablesFixture.h"
 #include "PreviewFixture.h"
 
 #include <glimmerset/PreviewDisplay.h>
@@ -580,7 +581,7 @@ namespace {
 // The lookup tables are told, on every recompute, whether film shows its
 // negative display: on film with the switch at 255, or at 1 above 600 dpi.
 TEST_F(PreviewDisplay, FilmAsksTheLookupTablesForTheNegativeDisplay) {
-  ASSERT_NO_FATAL_FAILURE(InstallFilmTables());
+  const FilmTables films(MakerFolder(), prefs_.s16(uipb::kModelCode));
   Overview();
   const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
   SJDBSetCur(job);

@@ -1,6 +1,7 @@
 // What the preview shows of a job, as a person sees it in the window: a
 // colour negative shown positive, and, with Preferences > Preview Shows
 // Effects ticked, a job's frame shown as its scan will come out.
+#include "FilmTablesFixture.h"
 #include "PreviewWindowFixture.h"
 
 #include <glimmerset/ScanManager.h>
@@ -229,11 +230,12 @@ class NegativePreview : public PreviewEffects {
   static constexpr int kChosenFrame = 1;
   const char* Original() const override { return "negative"; }
   void BeforeOverview() override {
-    ASSERT_NO_FATAL_FAILURE(InstallFilmTables());
+    films_ = std::make_unique<FilmTables>(MakerFolder(), prefs_.s16(uipb::kModelCode));
     prefs_.setS16(uipb::kMaterial, kMaterialNegative);
     prefs_.setRect(UIPB::previewFrameAt(kMaterialNegative), LONGRECT{0, 0, kBed, kBed});
     ASSERT_EQ(1, SEMSetMaterial(3, kMaterialNegative));
   }
+  std::unique_ptr<FilmTables> films_;
   // The job framed a little inside the chosen frame of the film.
   void FrameTheChosenFrame() {
     const originals::Rect f = originals::Film::Frame(kChosenFrame);

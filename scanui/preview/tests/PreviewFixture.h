@@ -14,16 +14,11 @@
 #include <servicore/ColorProfiles.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/JobProfiles.h>
-#include <servicore/NegFilmProfiles.h>
 #include <servicore/SequenceSelection.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/SettingsDefaults.h>
 #include <simscanner/SimScanner.h>
 #include <testsupport/ProfileFiles.h>
-
-#include <filmdata/FilmData.h>
-
-#include <filesystem>
 
 #include <memory>
 #include <vector>
@@ -56,18 +51,7 @@ class PreviewTest : public accesstest::AccessTest {
   virtual void OpenScanner(const char* original) {
     OpenSimulatedScanner(testsupport::BuildPath(ENGINE_BUNDLE), original);
   }
-  // The shipped film tables where the film-table manager finds them, and the
-  // manager started on them for negative film, as the windows' set-up does.
-  void InstallFilmTables() {
-    const std::string colourData = MakerFolder() + "/Color Data";
-    std::filesystem::create_directories(colourData);
-    ASSERT_TRUE(filmdata::WriteShippedSet(colourData));
-    ASSERT_EQ(1, NEGCFPM_Init(kMaterialNegative, prefs_.s16(uipb::kModelCode)));
-    filmTables_ = true;
-    ASSERT_GT(NEGCFPM_GetFilmProfileNumber(), 0);
-  }
   void TearDown() override {
-    if (filmTables_) NEGCFPM_Term();
     PRVMFreePreviewBuffers();
     PRVMTermPreviewManager();
     SJDBTerm();
@@ -117,7 +101,6 @@ class PreviewTest : public accesstest::AccessTest {
   }
   UIPB prefs_{};
   PSGroupRef manager_ = 0;
-  bool filmTables_ = false;
 };
 
 }  // namespace previewtest
