@@ -70,9 +70,12 @@ Rect Centre(const Rect& area, double share) {
 
 // The LittleCMS transform from the samples' form to Lab D50.
 struct TruthImage::Conversion {
+  cmsHPROFILE source = nullptr;
+  cmsUInt32Number format = 0;
   cmsHTRANSFORM transform = nullptr;
   ~Conversion() {
     if (transform) cmsDeleteTransform(transform);
+    if (source) cmsCloseProfile(source);
   }
 };
 
@@ -265,8 +268,10 @@ bool TruthImage::Read(const std::string& path) {
 
   cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
   conversion_ = new Conversion;
+  conversion_->source = source.release();
+  conversion_->format = inFormat;
   conversion_->transform =
-      cmsCreateTransform(source.get(), inFormat, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+      cmsCreateTransform(conversion_->source, inFormat, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
   cmsCloseProfile(lab);
   if (!conversion_->transform) return fail("LittleCMS makes no transform from the file's profile to Lab");
   return true;
@@ -280,6 +285,22 @@ std::vector<LabD50> TruthImage::Convert(std::size_t first, std::size_t count) co
                  cmsUInt32Number(count));
   for (std::size_t i = 0; i < count; ++i) out[i] = {lab[i].L, lab[i].a, lab[i].b};
   return out;
+}
+
+LabD50 TruthImage::RoundTrip(const LabD50& want) const {
+  if (!conversion_) return {};
+  cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+  cmsHTRANSFORM there =
+      cmsCreateTransform(lab, TYPE_Lab_DBL, conversion_->source, conversion_->format, INTENT_RELATIVE_COLORIMETRIC, 0);
+  cmsCloseProfile(lab);
+  if (!there) return {};
+  const cmsCIELab in{want.L, want.a, want.b};
+  std::uint16_t held[4] = {};
+  cmsDoTransform(there, &in, held, 1);
+  cmsDeleteTransform(there);
+  cmsCIELab back{};
+  cmsDoTransform(conversion_->transform, held, &back, 1);
+  return {back.L, back.a, back.b};
 }
 
 LabD50 TruthImage::At(long x, long y) const {

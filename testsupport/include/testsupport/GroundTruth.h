@@ -79,6 +79,10 @@ class TruthImage {
   LabD50 At(long x, long y) const;
   std::vector<LabD50> Rows(long y0, long y1) const;
   LabD50 MeanLab(const PixelRect& region, bool* inside = nullptr) const;
+  // The nearest colour the file can hold: a Lab value taken to the file's
+  // samples and back through its profile (relative colorimetric). Far from
+  // the value for a colour outside the file's gamut (a CMYK file's inks).
+  LabD50 RoundTrip(const LabD50& lab) const;
 
  private:
   struct Conversion;
