@@ -105,13 +105,24 @@ SInt16 SWUISBToFilmTypeItem(const UISB* job) {
 
 OSErr getNegProfileFavoritesSettingsFSRef(FSRef* out) {
   FSSpec folder{};
-  if (!out || SJFMGetKorvessaPreferencesFolder(&folder, 0) != 1) return fnfErr;
-  OSErr err = SJFMMakeDirFSSp(&folder);
+  if (!out) return paramErr;
+  OSErr err = SJFMGetUserWorkFolder(&folder.vRefNum, &folder.parID, true);
   if (err != noErr) return err;
   Str255 name;
   CopyUIString(swfilm::kUIStrFavoritesFile, name);
   FSSpec file{};
   err = FSMakeFSSpec(folder.vRefNum, folder.parID, name, &file);
+  if (err == fnfErr) {
+    // Earlier versions kept the favourites in the preferences folder: they
+    // move over once.
+    FSSpec old{}, oldFile{};
+    std::string from, to;
+    if (SJFMGetKorvessaPreferencesFolder(&old, 0) == 1 && SJFMMakeDirFSSp(&old) == noErr &&
+        FSMakeFSSpec(old.vRefNum, old.parID, name, &oldFile) == noErr && FSSpecToPath(&oldFile, &from) == noErr &&
+        FSSpecToPath(&file, &to) == noErr)
+      std::rename(from.c_str(), to.c_str());
+    err = FSMakeFSSpec(folder.vRefNum, folder.parID, name, &file);
+  }
   if (err == fnfErr) err = FSpCreate(&file, kSettingsFileCreator, FourCC("TEXT"), smSystemScript);
   if (err == noErr) err = FSpMakeFSRef(&file, out);
   return err;

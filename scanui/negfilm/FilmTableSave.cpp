@@ -2,6 +2,8 @@
 
 #include "CFSupport.h"
 
+#include <servicore/DensityTables.h>
+#include <servicore/FolderUtils.h>
 #include <servicore/NegFilmProfiles.h>
 
 #include <cstdio>
@@ -35,12 +37,26 @@ bool Exists(const std::string& path) {
   return false;
 }
 
-// The first "UserNFP%05d" path free beside `model` with its extension; empty
-// when all are taken or the path does not fit a profile record.
+// The user's film-table folder as a path, made when missing; empty when it
+// cannot be had.
+std::string UserFolder(Boolean create) {
+  FSSpec folder;
+  std::string path;
+  if (SJFMGetUserMakerSubFolder(kUIStrColorDataFolder, &folder, create) != noErr ||
+      FSSpecToPath(&folder, &path) != noErr)
+    return {};
+  return path;
+}
+
+// The first "UserNFP%05d" path free in the user's film-table folder with
+// the extension of `model`, whose file name no listed film table carries
+// either; empty when all are taken or the path does not fit a profile
+// record.
 std::string FreeUserPath(const char* model) {
+  const std::string folder = UserFolder(true);
+  if (folder.empty()) return {};
   const std::string path(model);
   const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const auto dot = path.rfind('.');
   const std::string extension = dot == std::string::npos || (slash != std::string::npos && dot < slash)
                                     ? std::string()
@@ -48,9 +64,13 @@ std::string FreeUserPath(const char* model) {
   for (int n = 0; n <= 99999; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "%s%05d.", kUserFilmTablePrefix, n);
-    const std::string candidate = folder + name + extension;
+    const std::string file = name + extension;
+    const std::string candidate = folder + "/" + file;
     if (candidate.size() >= sizeof(FILM_PROFILE_INFO::path)) return {};
-    if (!Exists(candidate)) return candidate;
+    SInt16 listed = -1;
+    if (!Exists(candidate) &&
+        NEGCFPM_GetProfileIndexByFileName(&listed, reinterpret_cast<const unsigned char*>(file.c_str())) != 0)
+      return candidate;
   }
   return {};
 }
@@ -63,8 +83,9 @@ void CopyText(char* field, std::size_t size, const std::string& text) {
 }  // namespace
 
 bool IsUserFilmTablePath(const char* path) {
+  const std::string folder = UserFolder(false);
   const char* slash = std::strrchr(path, '/');
-  return std::strstr(slash ? slash + 1 : path, kUserFilmTablePrefix) != nullptr;
+  return !folder.empty() && slash && std::string(path, slash) == folder;
 }
 
 SInt32 StoreUserFilmTable(ST_FilmTableDlgSavePara* save, const NEGCPF_XML_Rep& catalogue, SInt16 current,

@@ -166,6 +166,24 @@ OSErr MakerSubFolder(SInt16 index, FSSpec* contents) {
   return SJFMMakeDirFSSp(contents);
 }
 
+OSErr SJFMGetUserMakerSubFolder(SInt16 index, FSSpec* contents, Boolean create) {
+  if (!contents) return paramErr;
+  SInt16 vRefNum = 0;
+  SInt32 dirID = 0;
+  OSErr err = SJFMGetUserWorkFolder(&vRefNum, &dirID, create);
+  if (err != noErr) return err;
+  FSSpec folder;
+  err = MakeUIStringChildSpec(vRefNum, dirID, index, &folder);
+  if (err == fnfErr && create) {
+    SInt32 made = 0;
+    err = FSpDirCreate(&folder, smSystemScript, &made);
+  }
+  if (err != noErr) return err;
+  if (!IsFolder(folder)) return dirNFErr;
+  *contents = folder;
+  return SJFMMakeDirFSSp(contents);
+}
+
 SInt16 SJFMGetKorvessaPreferencesFolder(FSSpec* spec, SInt16 create) {
   if (!spec) return kNullFolderSpecErr;
   SInt16 vRefNum = 0;

@@ -208,8 +208,9 @@ void HandleFilmTypeMenu(ControlRef control, SInt16 previousItem);
 void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previousItem);
 // Every loaded film profile in a new index (the caller deletes it).
 NEGCPF_XML_Rep* SWFilmTypeProfilesXMLRep();
-// The favourites file in the maker's preferences folder, made empty when
-// missing; the last file-system result.
+// The favourites file in the user's work folder (moved there from the
+// maker's preferences folder where an earlier version left it), made empty
+// when missing; the last file-system result.
 OSErr getNegProfileFavoritesSettingsFSRef(FSRef* out);
 
 // ---- Profile, rotation, dust removal, icons -------------------------------------------------
