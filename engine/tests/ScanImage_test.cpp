@@ -230,5 +230,40 @@ TEST_F(ScanImageTest, AStoppedScanDeliversNoMoreLines) {
   EXPECT_EQ(Command(kSECmdReadImage, kSEOpSet, 0, &read), -185);
 }
 
+// The lamp tells its own warmth: once the scanner has started a scan on it
+// (which it does only past its own warm-up) the engine asks for no more
+// wait, whatever the warm-up time set; a lamp switched off and on again
+// must warm up again.
+TEST_F(ScanImageTest, ALampAScanStartedOnAsksForNoWarmUp) {
+  OpenDevice();
+  std::uint16_t off[2] = {0, 0}, on[2] = {1, 180}, lamp[2] = {};
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpSet, reinterpret_cast<std::uintptr_t>(off)), 1);
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpSet, reinterpret_cast<std::uintptr_t>(on)), 1);
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpGet, 0, lamp), 1);
+  EXPECT_EQ(lamp[0], 3);
+  EXPECT_EQ(lamp[1], 180);
+  // The simulated lamp warms in seconds.
+  TBClockAdvanceTicks(5 * 60);
+  ASSERT_EQ(Command(kSECmdDepth, kSEOpSet, 128), 1);
+  EIMAGETYPE image{4, {0, 0}};
+  ASSERT_EQ(Command(kSECmdImage, kSEOpSet, 0, &image), 1);
+  SInt16 frame[4] = {0, 0, 15, 15};
+  ASSERT_EQ(Command(kSECmdScanFrame, kSEOpSet, 0, frame), 1);
+  EImageInfo info{};
+  ASSERT_EQ(Command(kSECmdImageInfo, kSEOpGet, 0, &info), 1);
+  EScratchBuffer scratch{};
+  ASSERT_EQ(Command(kSECmdStartScan, kSEOpSet, reinterpret_cast<std::uintptr_t>(&scratch), &info), 1);
+  EXPECT_EQ(Command(kSECmdStopScan, kSEOpSet), 1);
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpGet, 0, lamp), 1);
+  EXPECT_EQ(lamp[0], 5);
+  EXPECT_EQ(lamp[1], 0);
+
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpSet, reinterpret_cast<std::uintptr_t>(off)), 1);
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpSet, reinterpret_cast<std::uintptr_t>(on)), 1);
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpGet, 0, lamp), 1);
+  EXPECT_EQ(lamp[0], 3);
+  EXPECT_EQ(lamp[1], 180);
+}
+
 }  // namespace
 }  // namespace enginetest
