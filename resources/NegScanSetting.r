@@ -191,6 +191,18 @@ resource 'DITL' (16730, "Cannot overwrite a factory film table") {
   };
 }
 
+// What is wrong with a film table's name in the save dialog: 1 the alert's
+// message, then the explanation for an empty name, a name too long and a
+// name beyond plain letters.
+resource 'STR#' (16731, "Film table name problems") {
+  strings {
+    "The film table cannot be saved under this name.",
+    "Type a brand and a film type.",
+    "A brand or a film type has at most 31 characters.",
+    "A brand or a film type uses plain letters, digits and signs only, without accents."
+  };
+}
+
 // The one-shot and the colour-cast picker buttons: push bevel buttons the
 // window gives their icons (and toggles the picker's value itself).
 resource 'CNTL' (16711, "One-shot colour cast") {

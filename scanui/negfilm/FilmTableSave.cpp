@@ -12,21 +12,23 @@
 
 namespace {
 
-// The text trimmed of white space at both ends; false unless it is plain
-// ASCII of 1 to 31 characters.
-bool NameText(CFStringRef s, std::string* out) {
-  char buf[256] = {};
-  if (!s || !CFStringGetCString(s, buf, sizeof buf, kCFStringEncodingUTF8)) return false;
-  std::string text(buf);
+// The text trimmed of white space at both ends: 0 when it is plain ASCII
+// of 1 to 31 characters, else what is wrong with it.
+SInt32 NameText(CFStringRef s, std::string* out) {
+  if (!s) return kFTSaveNameEmpty;
+  // At most four bytes a character.
+  std::string text(std::size_t(CFStringGetLength(s)) * 4 + 1, '\0');
+  if (!CFStringGetCString(s, text.data(), CFIndex(text.size()), kCFStringEncodingUTF8)) return kFTSaveNameNotPlain;
+  text.resize(std::strlen(text.c_str()));
   const char* space = " \t\r\n\v\f";
   const auto first = text.find_first_not_of(space);
-  if (first == std::string::npos) return false;
+  if (first == std::string::npos) return kFTSaveNameEmpty;
   text = text.substr(first, text.find_last_not_of(space) - first + 1);
-  if (text.size() > 31) return false;
   for (unsigned char c : text)
-    if (c >= 0x80 || c < 0x20) return false;
+    if (c >= 0x80 || c < 0x20) return kFTSaveNameNotPlain;
+  if (text.size() > 31) return kFTSaveNameTooLong;
   *out = text;
-  return true;
+  return 0;
 }
 
 bool Exists(const std::string& path) {
@@ -92,7 +94,8 @@ SInt32 StoreUserFilmTable(ST_FilmTableDlgSavePara* save, const NEGCPF_XML_Rep& c
                           CFStringRef brand, CFStringRef filmType, SInt32 iso) {
   if (!save || !save->curves || !save->curves->filmTable || iso < 0 || iso > 65535) return kFTSaveRefused;
   std::string brandText, typeText;
-  if (!NameText(brand, &brandText) || !NameText(filmType, &typeText)) return kFTSaveRefused;
+  if (const SInt32 wrong = NameText(brand, &brandText)) return wrong;
+  if (const SInt32 wrong = NameText(filmType, &typeText)) return wrong;
 
   // The match is looked up under the name as it will be stored, so that a
   // space typed around it cannot make a second film of a factory's name.

@@ -20,6 +20,7 @@
 #include <pixelmill/FilmTables.h>
 #include <toolbox/Memory.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -360,6 +361,47 @@ TEST_F(FilmTableEditorTest, SavingUnderAFactoryFilmsNameIsRefused) {
   EXPECT_TRUE(refused);
   EXPECT_EQ(answer & kFTClosed, 0);
   EXPECT_NE(gFilmTableDlgObj, nullptr);
+  EXPECT_EQ(Files(), filesBefore);
+  EXPECT_EQ(gFilmTableDlgObj->SaveRecord().saved, 0);
+}
+
+// A name that cannot be stored is answered with an alert that says what
+// is wrong; the save dialog stays up and nothing is written.
+TEST_F(FilmTableEditorTest, ANameThatCannotBeStoredIsExplained) {
+  Open();
+  Click(SInt16(Base() + 17));
+  DragPoint(6, 20);
+  const auto filesBefore = Files();
+  const struct {
+    std::string type;
+    const char* said;
+  } cases[] = {{"   ", "Type a brand and a film type."},
+               {std::string(200, 'x'), "A brand or a film type has at most 31 characters."}};
+  for (const auto& c : cases) {
+    static std::string type;
+    static bool stayed;
+    type = c.type;
+    stayed = false;
+    TBUITestClearEffects();
+    OnSaveDialog([](DialogRef d) {
+      TypeInto(d, kSFTTypeField, type.c_str());
+      TBUITestWhenIdle([d] {
+        dialogtest::ClickItem(d, kSFTSave);
+        TBUITestWhenIdle([d] {
+          stayed = ModalDialogUp() == d;
+          dialogtest::ClickItem(d, kSFTCancel);
+        });
+      });
+    });
+    const SInt16 answer = Click(SInt16(Base() + kFTSaveItem));
+    EXPECT_TRUE(stayed) << c.said;
+    EXPECT_EQ(answer & kFTClosed, 0);
+    const auto alerts = TBUITestEffects();
+    const auto said = std::find_if(alerts.begin(), alerts.end(), [&](const TBEffect& e) {
+      return e.kind == kTBEffectAlert && e.text.find(c.said) != std::string::npos;
+    });
+    EXPECT_NE(said, alerts.end()) << c.said;
+  }
   EXPECT_EQ(Files(), filesBefore);
   EXPECT_EQ(gFilmTableDlgObj->SaveRecord().saved, 0);
 }

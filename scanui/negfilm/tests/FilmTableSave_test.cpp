@@ -118,13 +118,16 @@ TEST_F(FilmTableSaveTest, FactoryNamesAreRefused) {
 
 TEST_F(FilmTableSaveTest, NamesThatCannotBeStoredAreRefused) {
   const auto before = Files();
+  const std::string longName(200, 'x');
   const struct {
     const char *brand, *type;
-  } cases[] = {{"   ", "Colour"},
-               {"Brand", ""},
-               {"Brand", "A film type name far longer than 31"},
-               {"Br\xC3\xA4nd", "Colour"}};
-  for (const auto& c : cases) EXPECT_EQ(Store(c.brand, c.type, 100), kFTSaveRefused) << c.brand << "/" << c.type;
+    SInt32 wrong;
+  } cases[] = {{"   ", "Colour", kFTSaveNameEmpty},
+               {"Brand", "", kFTSaveNameEmpty},
+               {"Brand", "A film type name far longer than 31", kFTSaveNameTooLong},
+               {longName.c_str(), "Colour", kFTSaveNameTooLong},
+               {"Br\xC3\xA4nd", "Colour", kFTSaveNameNotPlain}};
+  for (const auto& c : cases) EXPECT_EQ(Store(c.brand, c.type, 100), c.wrong) << c.brand << "/" << c.type;
   EXPECT_EQ(Files(), before);
 }
 
