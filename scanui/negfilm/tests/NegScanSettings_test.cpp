@@ -7,6 +7,7 @@
 #include "NegFilmFixture.h"
 #include "PickerFaces.h"
 
+#include <servicore/JobDatabase.h>
 #include <servicore/JobFiles.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/SettingsDefaults.h>
@@ -291,6 +292,41 @@ TEST_F(NegScanSettingsTest, APresetOfAFilmTheMenusLackShowsCustom) {
   SetJobText(uisb::kFilmBrand, "Nobody");
   Window();
   EXPECT_EQ(Selected(kNSSPreset), "Custom");
+}
+
+// A job whose film table was deleted since it was saved is told once, when
+// the window is made, naming the job and the film; the job takes the reset
+// film.
+TEST_F(NegScanSettingsTest, AJobsDeletedFilmIsToldOnceNamingJobAndFilm) {
+  SetJobText(uisb::kFilmBrand, "Orrin");
+  SetJobText(uisb::kFilmType, "Gone");
+  Job()->set16(uisb::kFilmSpeed, 400);
+  ASSERT_EQ(SJDBInit(), 1);
+  Str255 name{5, 'S', 't', 'r', 'i', 'p'};
+  const SJDBJobID id = SJDBAdd(job_, name, nullptr);
+  Handle stored = nullptr;
+  SJDBGetUISB(id, nullptr, &stored);
+  TBUITestClearEffects();
+  ASSERT_EQ(NegScanSettingsFollowMaterial(stored, &parameters_), noErr);
+  std::vector<std::string> alerts;
+  for (const TBEffect& e : TBUITestEffects())
+    if (e.kind == kTBEffectAlert) alerts.push_back(e.text);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(alerts[0].find("\"Strip\""), std::string::npos) << alerts[0];
+  EXPECT_NE(alerts[0].find("Orrin Gone 400"), std::string::npos) << alerts[0];
+  const UISB* job = reinterpret_cast<const UISB*>(*stored);
+  EXPECT_EQ(job->s16(uisb::kNegFilmType), IndexOf("negfilm001.00N7"));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(job->at(uisb::kFilmBrand))), "Kestrel");
+
+  // Switching jobs and material says nothing more.
+  TBUITestClearEffects();
+  parameters_.setS16(uipb::kMaterial, 0);
+  NegScanSettingsFollowMaterial(stored, &parameters_);
+  parameters_.setS16(uipb::kMaterial, kMaterialNegative);
+  NegScanSettingsFollowMaterial(stored, &parameters_);
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectAlert), 0u);
+  delete gNegScanSettingWindow;
+  SJDBTerm();
 }
 
 TEST_F(NegScanSettingsTest, ResetGoesBackToTheFirstFilmTable) {
