@@ -169,8 +169,10 @@ OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   const EventTypeSpec events[] = {{kEventClassCommand, kEventCommandProcess},
                                   {kEventClassWindow, kEventWindowBoundsChanged},
                                   {kEventClassWindow, kEventWindowActivated},
-                                  {kEventClassMouse, kEventMouseDown}};
-  const OSStatus installed = InstallWindowEventHandler(window_, NSSEventHandler, 4, events, this, &handler_);
+                                  {kEventClassWindow, kEventWindowDeactivated},
+                                  {kEventClassMouse, kEventMouseDown},
+                                  {kEventClassKeyboard, kEventRawKeyDown}};
+  const OSStatus installed = InstallWindowEventHandler(window_, NSSEventHandler, 6, events, this, &handler_);
   LoadPreset();
   RefreshPresetMenu(JobText(Job(), uisb::kNamePreset).c_str());
   setCurrentProfile(1);
@@ -221,10 +223,37 @@ void CWMNegScanSettings::rememberPlace() {
 OSStatus CWMNegScanSettings::NSSEventHandler(EventHandlerCallRef, EventRef event, void* data) {
   auto* self = static_cast<CWMNegScanSettings*>(data);
   switch (GetEventClass(event)) {
-    case kEventClassMouse:
-      return gDialogs.OtherDialogOpen && gDialogs.OtherDialogOpen() ? OSStatus(noErr) : eventNotHandledErr;
+    case kEventClassMouse: {
+      if (gDialogs.OtherDialogOpen && gDialogs.OtherDialogOpen()) return noErr;
+      // A click anywhere but in the exposure field takes what it holds.
+      Point where{};
+      GetEventParameter(event, kEventParamMouseLocation, typeQDPoint, nullptr, sizeof where, nullptr, &where);
+      GrafPtr saved = nullptr;
+      GetPort(&saved);
+      SetPortWindowPort(self->window_);
+      GlobalToLocal(&where);
+      SetPort(saved);
+      if (FindControlUnderMouse(where, self->window_, nullptr) != self->control(kNSSExposureField))
+        self->commitExposureField();
+      return eventNotHandledErr;
+    }
     case kEventClassCommand: return self->HandleCommandProcess(CommandOf(event));
+    case kEventClassKeyboard: {
+      // Tab leaves the exposure field: what it holds is taken.
+      char key = 0;
+      GetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, nullptr, sizeof key, nullptr, &key);
+      ControlRef focus = nullptr;
+      if (key != '\t' || GetKeyboardFocus(self->window_, &focus) != noErr || focus != self->control(kNSSExposureField))
+        return eventNotHandledErr;
+      self->commitExposureField();
+      return noErr;
+    }
     case kEventClassWindow: {
+      // A click in another window takes what the exposure field holds.
+      if (GetEventKind(event) == kEventWindowDeactivated) {
+        self->commitExposureField();
+        return eventNotHandledErr;
+      }
       Handle current = nullptr;
       if (SJDBGetCur() && SJDBGetUISB(SJDBGetCur(), nullptr, &current) == 1 && current && current != self->job_)
         self->ChangeUisb(current);

@@ -169,6 +169,30 @@ TEST_F(NegScanSettingsTest, TypedExposureIsShownAndStored) {
   EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 2u) << "a letter is refused";
 }
 
+// A typed exposure is taken when the field is left: by Tab, or by a click
+// elsewhere in the window.
+TEST_F(NegScanSettingsTest, TypedExposureIsTakenOnTabAndOnAClickElsewhere) {
+  Window();
+  TypeInto(C(kNSSExposureField), "1.5");
+  Run();
+  TBUITestClearEffects();
+  TBUITestPressKey(kVK_Tab, 9);
+  Run();
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 0u);
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 1.5);
+  EXPECT_EQ(GetControl32BitValue(C(kNSSExposureSlider)), 15);
+
+  TypeInto(C(kNSSExposureField), "-0.5");
+  Run();
+  // The empty band along the window's bottom edge.
+  Rect content{};
+  GetWindowBounds(Window().window(), kWindowContentRgn, &content);
+  TBUITestClick(Window().window(), Point{SInt16(content.bottom - content.top - 3), 5});
+  Run();
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), -0.5);
+  EXPECT_EQ(GetControl32BitValue(C(kNSSExposureSlider)), -5);
+}
+
 TEST_F(NegScanSettingsTest, ExposuresOutsideTheRangeShowAsZero) {
   Window();
   for (const auto& [stops, shown, slider] :
