@@ -271,11 +271,12 @@ void CWMNegScanSettings::post() {
   PostSettingsChanged();
 }
 
-// What the field holds is taken when it loses the keyboard focus.
+// What was typed into the field is taken when it loses the keyboard focus.
 void CWMNegScanSettings::commitExposureField() {
   ControlRef focus = nullptr;
   if (!window_ || GetKeyboardFocus(window_, &focus) != noErr || focus != control(kNSSExposureField)) return;
   ClearKeyboardFocus(window_);
+  if (!exposureTyped_) return;
   SetExposureCorrection(ReadNumber(FieldText(focus)));
   apply();
 }
@@ -423,6 +424,7 @@ OSStatus CWMNegScanSettings::SetExposureCorrection(double stops) {
   char text[16];
   std::snprintf(text, sizeof text, "%1.1f", double(float(stops)));
   ControlRef field = control(kNSSExposureField);
+  exposureTyped_ = false;
   const OSStatus err = field ? SetControlData(field, 0, kControlEditTextTextTag, Size(std::strlen(text)), text) : OSErr(noErr);
   if (field) Draw1Control(field);
   SetValue(control(kNSSExposureSlider), SInt32(std::trunc(stops * 10.0)));
@@ -447,6 +449,7 @@ ControlKeyFilterResult CWMNegScanSettings::KeyFilterProc(ControlRef field, SInt1
     return kControlKeyFilterBlockKey;
   }
   if (self && self->Job()) {
+    self->exposureTyped_ = true;
     self->toCustom();
     SetValue(self->control(kNSSAutoExposure), 0);
     SwitchOff(self->Job(), uisb::kNegAutoExposure);

@@ -156,6 +156,8 @@ class CWMNegScanSettings {
   Handle job_ = nullptr;
   std::unique_ptr<NEGCPF_XML_Rep> catalogue_;
   SInt32 picker_ = 0;
+  // The exposure field holds text typed since its value was last shown.
+  bool exposureTyped_ = false;
   std::vector<NSSPreset> presets_;
   EventHandlerRef handler_ = nullptr;
   UIPB* parameters_ = nullptr;  // where the window's place is remembered
