@@ -118,7 +118,7 @@ resource 'STR#' (10000, "Interface strings") {
     "",                                 // 209
     "", "", "", "", "", "", "",         // 210-216
     "Color Data",                       // 217: density tables, film tables and colour-process profiles
-    "Film Favorites.plist",             // 218: the favourite film settings, in the preferences folder
+    "Film Favorites.plist",             // 218: the favourite film settings, in the user's work folder
     "Add or Remove Favorites...",       // 219: film-type popup item editing the favourites
     "", "", "", "", "", "", "", "",     // 220-227
     "", "", "", "", "", "", "", "",     // 228-235
