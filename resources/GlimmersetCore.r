@@ -126,6 +126,14 @@ resource 'STR#' (10000, "Interface strings") {
   };
 }
 
+// The question -9300: jobs an earlier session marked for scanning and never
+// scanned (Yes scans them with the new ones, No unmarks them).
+resource 'STR#' (9300, "Jobs left marked") {
+  strings {
+    "Jobs of an earlier session are still marked for scanning.++Scan them too?"
+  };
+}
+
 // Errors of the settings services: -9321 and -9322 (a null parameter or
 // settings block given to the defaults); -9313 of the scanner list; -9302
 // of the scan manager's start.

@@ -254,6 +254,40 @@ bool AskEngine(Search& search, UInt16 occupied, const EngineDeviceInfo* wanted) 
   return true;
 }
 
+// Marks the entries whose engine file is not one of the running install's
+// (gone, or another install's) as missing; the number of entries so marked.
+SInt16 MarkEnginesNotInstalled(SSPFileRef ref) {
+  SSPData* entries = nullptr;
+  const SInt16 count = GetSSPData(ref, &entries);
+  if (!entries) return 0;
+  SInt16 missing = 0;
+  for (SInt16 i = 0; i < count; ++i) {
+    SSPData& entry = entries[i];
+    FSSpec engine;
+    if (entry.s16(ssp::kStatus) != kSSPEngineMissing &&
+        (TBLoadFSSpec(entry.at(ssp::kEngineFile), &engine) != noErr || !InEngineFolder(&engine))) {
+      entry.setS16(ssp::kStatus, kSSPEngineMissing);
+      ChangedSSPData(ref, entries);
+    }
+    if (entry.s16(ssp::kStatus) == kSSPEngineMissing) ++missing;
+  }
+  ReleaseSSPData(ref, entries);
+  return missing;
+}
+
+// A rebuilt list forgets the entries of engines the install does not ship.
+void ForgetMissingEngines(SSPFileRef ref) {
+  SSPData* entries = nullptr;
+  const SInt16 count = GetSSPData(ref, &entries);
+  if (!entries) return;
+  for (SInt16 i = SInt16(count - 1); i >= 0; --i) {
+    if (entries[i].s16(ssp::kStatus) != kSSPEngineMissing) continue;
+    RemoveItemsFromSPP(ref, entries, i, 1);
+    ChangedSSPData(ref, entries);
+  }
+  ReleaseSSPData(ref, entries);
+}
+
 bool GlueFailure(SInt16 result) {
   return result == kGlueUnusableErr || result == kGlueNotOpenErr || result == kGlueNoEnginesErr ||
          result == kGlueUnloadErr;
@@ -355,7 +389,11 @@ SInt16 SEM2_Init(SEMInfoStringProc infoProc) {
   if (!preset.empty()) {
     KILMSetScannerExpertArray(savedArray);
     KILMSetScannerExpertNumber(savedNumber);
-    if (result != noErr) result = InitExpertMgr();
+    // A list that names engines the running install does not ship (known
+    // once the engine folder is) opens every engine of the install.
+    const bool foreign = result == noErr && MarkEnginesNotInstalled(gSSPFileRef) > 0;
+    if (foreign) TermExpertMgr();
+    if (result != noErr || foreign) result = InitExpertMgr();
   }
   if (result != noErr) {
     DisposeSSPFileRef(gSSPFileRef);
@@ -446,11 +484,17 @@ SInt16 SEM2_FindAllScannersInSSP(SEM2_SCANNER* list, SInt16* count) {
 SInt16 SEM2_FindAllScanners(SInt16* count, UInt16 flags) {
   SEM2_SCANNER list[kMaxScanners];
   SInt16 found = 0;
-  const bool saved = gSSPFileRef && ValidateSSPEntries(gSSPFileRef) > 0;
-  SInt16 result = saved ? SEM2_FindAllScannersInSSP(list, &found) : SEM2_FindAllScanners(list, &found, flags);
-  if (saved && result == 0) result = SEM2_FindAllScanners(list, &found, flags);
+  // The remembered engines are asked only when the list names nothing but
+  // engines of the running install; else, as when none was stored, the
+  // list is rebuilt from a search of every engine.
+  const bool saved =
+      gSSPFileRef && ValidateSSPEntries(gSSPFileRef) > 0 && MarkEnginesNotInstalled(gSSPFileRef) == 0;
+  SInt16 result = saved ? SEM2_FindAllScannersInSSP(list, &found) : SInt16(0);
+  const bool rebuilt = result == 0;
+  if (rebuilt) result = SEM2_FindAllScanners(list, &found, flags);
   semSetGlobalgScannerList(list, found);
   if (gSSPFileRef) {
+    if (rebuilt) ForgetMissingEngines(gSSPFileRef);
     SEM2_MergeScannerListToSSPData(gScannerList);
     UpdateSSPFile(gSSPFileRef);
   }
