@@ -44,8 +44,6 @@ constexpr std::array<FolderKind, 14> kFolders = {{
     {kColorSyncProfilesFolderType, "ColorSync/Profiles", Domain::kSystem, UserPlace::kNone},
 }};
 
-constexpr char kSuiteDataFolder[] = "/share/scanner-suite";
-
 std::string UserPlacePath(UserPlace place, const std::string& root) {
   if (!root.empty()) {
     switch (place) {
@@ -114,8 +112,7 @@ bool FolderPath(const FolderKind& kind, Domain domain, std::string* path) {
     return true;
   }
   std::string library = !root.empty() ? root + (domain == Domain::kLocal ? "/Local/Library" : "/System/Library")
-                                       : std::string(TBInstallPrefix()) + kSuiteDataFolder +
-                                             (domain == Domain::kLocal ? "" : "/System");
+                                       : TBInstalledPath(kTBInstallData, domain == Domain::kLocal ? "" : "System");
   *path = systemFolder ? library : JoinPath(library, kind.libraryName);
   return true;
 }
@@ -193,4 +190,10 @@ const char* TBInstallPrefix() {
   const char* env = std::getenv("SUITE_PREFIX");
   prefix = env && *env ? env : found;
   return prefix.c_str();
+}
+
+std::string TBInstalledPath(TBInstallPart part, std::string_view relative) {
+  static constexpr const char* kPartFolders[] = {"bin", "lib", "share/scanner-suite"};
+  std::string path = JoinPath(TBInstallPrefix(), kPartFolders[part]);
+  return relative.empty() ? path : JoinPath(path, relative);
 }
