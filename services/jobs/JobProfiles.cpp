@@ -101,7 +101,9 @@ void PFLM_TellSubstitution(SInt16 errorNumber, const FSSpec& missing, const FSSp
   // Every job and preference naming the profile takes the same substitute:
   // the user hears of it once a run.
   static std::set<std::tuple<SInt16, std::string, std::string>> told;
-  const auto text = [](const FSSpec& spec) { return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]); };
+  const auto text = [](const FSSpec& spec) {
+    return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
+  };
   if (!told.emplace(errorNumber, text(missing), text(substitute)).second) return;
   ErrorDlgInfo info{};
   info.module = FourCC("PFLM");

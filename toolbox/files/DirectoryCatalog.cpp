@@ -270,7 +270,7 @@ class Catalog {
     CrossProcessLock fileLock(file_);
     if (!(FileStamp::Of(file_) == stamp_)) LoadLocked();
     std::vector<std::pair<std::string, SInt32>> affected;
-    for (const auto& [p, id] : byPath_)
+    for (const auto& [id, p] : byID_)
       if (p == root || IsUnder(p, root)) affected.emplace_back(p, id);
     if (affected.empty()) return;
     for (const auto& [p, id] : affected) {
@@ -280,7 +280,7 @@ class Catalog {
     for (const auto& [p, id] : affected) {
       std::string moved;
       if (edit(p, &moved)) {
-        byPath_[moved] = id;
+        byPath_.emplace(moved, id);
         byID_[id] = moved;
       }
     }
@@ -319,10 +319,14 @@ class Catalog {
     std::vector<StoredEntry> entries;
     if (!ReadWholeFile(file_, &bytes) || !Parse(bytes, &entries)) return;
     for (const StoredEntry& e : entries) {
-      // An entry outside its base, or whose folder is gone, is forgotten;
-      // of two that name one folder the first keeps it.
+      // An entry outside its base, or whose folder is gone, is forgotten.
+      // Two entries may name one folder (one below the install, one by its
+      // absolute path): both IDs keep naming it, and the first (the lower)
+      // is the one a path is given.
       std::string path;
-      if (bases_.Join(e.base, e.below, &path) && byPath_.emplace(path, e.id).second) byID_.emplace(e.id, path);
+      if (!bases_.Join(e.base, e.below, &path)) continue;
+      byID_.emplace(e.id, path);
+      byPath_.emplace(path, e.id);
     }
   }
 
@@ -371,7 +375,9 @@ class Catalog {
     be::Put16(&bytes[6], 0);
     be::Put32(&bytes[8], UInt32(next_));
     be::Put32(&bytes[12], UInt32(byID_.size()));
-    for (const auto& [id, path] : byID_) {
+    std::vector<std::pair<SInt32, std::string>> byAge(byID_.begin(), byID_.end());
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [id, path] : byAge) {
       Base base;
       std::string below;
       bases_.Split(path, &base, &below);

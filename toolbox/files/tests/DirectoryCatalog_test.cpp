@@ -78,13 +78,27 @@ std::vector<StoredEntry> StoredEntries(const std::string& bytes) {
   return entries;
 }
 
+// The bytes of a catalogue file (next ID 0x20); version 1 leaves out the
+// bases.
+std::string FileOf(UInt16 version, const std::vector<StoredEntry>& entries) {
+  std::string bytes(16, '\0');
+  be::Put32(&bytes[0], FourCC("DIRc"));
+  be::Put16(&bytes[4], version);
+  be::Put32(&bytes[8], 0x20);
+  be::Put32(&bytes[12], UInt32(entries.size()));
+  for (const StoredEntry& e : entries) {
+    std::string head(version == 2 ? 8 : 6, '\0');
+    be::Put32(&head[0], e.id);
+    if (version == 2) be::Put16(&head[4], e.base);
+    be::Put16(&head[head.size() - 2], UInt16(e.below.size()));
+    bytes += head + e.below;
+  }
+  return bytes;
+}
+
 // A catalogue file of one entry with ID 16.
 std::string OneEntryFile(UInt16 version, UInt16 base, const std::string& path) {
-  std::string bytes = "DIRc" + std::string(1, '\0') + std::string(1, char(version)) + std::string(2, '\0') +
-                      std::string("\0\0\0\x20", 4) + std::string("\0\0\0\1", 4) + std::string("\0\0\0\x10", 4);
-  if (version == 2) bytes += std::string(1, char(base >> 8)) + std::string(1, char(base));
-  bytes += std::string(1, char(path.size() >> 8)) + std::string(1, char(path.size())) + path;
-  return bytes;
+  return FileOf(version, {{16, base, path}});
 }
 
 constexpr UInt16 kRootBase = 0;
@@ -155,6 +169,25 @@ TEST_F(Catalogue, FormerAbsoluteFormIsReadAndWrittenRelative) {
   const auto stored = StoredByID(CatalogueBytes());
   EXPECT_EQ(std::make_pair(kHomeBase, std::string("c")), stored.at(16));
   EXPECT_EQ(std::make_pair(kHomeBase, std::string("a")), stored.at(a));
+}
+
+// Two entries may name one folder (one below its base, one by its absolute
+// path, written while the base lay elsewhere): both IDs keep naming it.
+TEST_F(Catalogue, TwoEntriesNamingOneFolderBothKeepIt) {
+  std::filesystem::create_directories(dir_ + "/Library/State");
+  std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc)
+      << FileOf(2, {{16, kHomeBase, "c"}, {17, kRootBase, dir_.substr(1) + "/c"}});
+  TBResetDirectoryCatalog();
+  for (SInt32 id : {16, 17}) {
+    FSSpec spec{};
+    ASSERT_EQ(fnfErr, FSMakeFSSpec(-1, id, PStr("y"), &spec)) << id;
+    EXPECT_EQ(dir_ + "/c/y", PathOf(spec));
+  }
+  EXPECT_EQ(16, FolderID(dir_ + "/c"));
+  FolderID(dir_ + "/a");  // the file is written again, with both
+  const auto stored = StoredByID(CatalogueBytes());
+  EXPECT_EQ(1u, stored.count(16));
+  EXPECT_EQ(1u, stored.count(17));
 }
 
 // An entry resolves only inside its base: one that climbs out of it, leads
