@@ -13,10 +13,14 @@
 #include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 SInt16 gScannerNumber = 0;
@@ -275,13 +279,24 @@ SInt16 MarkEnginesNotInstalled(SSPFileRef ref) {
   return missing;
 }
 
-// A rebuilt list forgets the entries of engines the install does not ship.
+// A rebuilt list forgets the entries of engines the install does not ship,
+// and says which of them it no longer has at all (an engine of another
+// install that this one ships too is simply found again).
 void ForgetMissingEngines(SSPFileRef ref) {
   SSPData* entries = nullptr;
   const SInt16 count = GetSSPData(ref, &entries);
   if (!entries) return;
+  std::set<std::string> told;
   for (SInt16 i = SInt16(count - 1); i >= 0; --i) {
     if (entries[i].s16(ssp::kStatus) != kSSPEngineMissing) continue;
+    FSSpec engine;
+    if (TBLoadFSSpec(entries[i].at(ssp::kEngineFile), &engine) == noErr && engine.name[0]) {
+      const std::string name = TBMacRomanToUTF8(engine.name + 1, engine.name[0]);
+      struct stat st {};
+      if (stat((std::string(EngineFolderPath()) + "/" + name).c_str(), &st) != 0 && told.insert(name).second)
+        std::fprintf(stderr, "Scanner list: the engine %s is no longer installed; the scanners were searched for again\n",
+                     name.c_str());
+    }
     RemoveItemsFromSPP(ref, entries, i, 1);
     ChangedSSPData(ref, entries);
   }

@@ -166,6 +166,30 @@ TEST_F(ScannerListTest, AListNamingAnotherInstallsEngineIsRebuilt) {
   }
 }
 
+// An engine the list remembers is no longer installed: the list is rebuilt
+// without it, and a line says which engine went.
+TEST_F(ScannerListTest, AListNamingAnEngineNoLongerInstalledIsRebuiltWithoutIt) {
+  Install({"EngineA.se", "EngineB.se"});
+  ASSERT_EQ(1, SEM2_Init(nullptr));
+  SInt16 count = 0;
+  ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+  ASSERT_EQ(3, count);
+  SEM2_Term();
+  std::filesystem::remove_all(EngineFolder() + "/EngineB.se");
+
+  accessfixtures::ResetEngines();
+  SetUp();
+  ASSERT_EQ(1, SEM2_Init(nullptr));
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+  EXPECT_EQ("Scanner list: the engine EngineB.se is no longer installed; the scanners were searched for again\n",
+            testing::internal::GetCapturedStderr());
+  EXPECT_EQ(2, count);
+  const std::vector<std::uint8_t> bytes = FileBytes();
+  ASSERT_EQ(2u + 2 * 120, bytes.size());
+  EXPECT_EQ(2, be::GetS16(bytes.data()));
+}
+
 // Fault mended: a scanner that failed to open was marked usable by the
 // depth review.
 TEST_F(ScannerListTest, AFailedOpenKeepsItsStatus) {
