@@ -37,3 +37,12 @@ test "$(cat "$home/err.txt")" = "Quasset: $notice"
 jobs="$home/data/Korvessa/Scanner Engine R26QT"
 test -n "$(grep -rlF VGGenRK.PF "$jobs")"
 test -z "$(grep -rlF VGB4RK.PF "$jobs")"
+
+# Without the generic profile either no job can be made: the run fails in
+# words, not with a bare number.
+rm "$installs/B/share/scanner-suite/System/ColorSync/Profiles/VGGenRK.PF"
+status=0
+scan B e || status=$?
+test "$status" = 1
+grep -q "^Quasset: The scan could not start: The scan jobs could not be made or read: .* (-16209)$" "$home/err.txt"
+test ! -e "$home/out/e.tif"

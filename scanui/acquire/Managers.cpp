@@ -136,7 +136,8 @@ SInt16 T3_CMSInitStuff(SInt16 model, UIPB* uipb, UISB* uisb, void (*refresh)()) 
       uipb->setFSSpec(at, found);
       continue;
     }
-    CMSM_GetDefaultProfiles(kind == 3 ? &found : nullptr, kind == 4 ? &found : nullptr, nullptr);
+    // Without the default as well colour management cannot be set up.
+    if (!CMSM_GetDefaultProfiles(kind == 3 ? &found : nullptr, kind == 4 ? &found : nullptr, nullptr)) return -16604;
     uipb->setFSSpec(at, found);
     if (stored.name[0]) PFLM_TellSubstitution(kPFLMOutputProfileSubstitutedErr, stored, found);
     missing = true;
