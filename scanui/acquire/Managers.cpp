@@ -136,11 +136,12 @@ SInt16 T3_CMSInitStuff(SInt16 model, UIPB* uipb, UISB* uisb, void (*refresh)()) 
       uipb->setFSSpec(at, found);
       continue;
     }
-    // Without the default as well colour management cannot be set up.
-    if (!CMSM_GetDefaultProfiles(kind == 3 ? &found : nullptr, kind == 4 ? &found : nullptr, nullptr)) return -16604;
+    missing = true;
+    // Without the default either the stored one stays: a job's profile set
+    // then cannot be made, which its start says in words.
+    if (!CMSM_GetDefaultProfiles(kind == 3 ? &found : nullptr, kind == 4 ? &found : nullptr, nullptr)) continue;
     uipb->setFSSpec(at, found);
     if (stored.name[0]) PFLM_TellSubstitution(kPFLMOutputProfileSubstitutedErr, stored, found);
-    missing = true;
   }
   if (!missing) return 1;
   FSSpec rgb = uipb->fsspec(uipb::kRGBProfile);
