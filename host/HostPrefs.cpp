@@ -77,7 +77,7 @@ int gHostResUsers = 0;
 QuassetResources::QuassetResources() {
   if (gHostResUsers++ > 0) return;
   const SInt16 current = CurResFile();
-  const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/Quasset.rsrc";
+  const std::string path = TBInstalledPath(kTBInstallData, "Quasset.rsrc");
   gHostResFile = std::max<SInt16>(TBOpenResFilePath(path.c_str(), fsRdPerm), 0);
   UseResFile(current);
 }

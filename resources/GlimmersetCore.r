@@ -126,6 +126,30 @@ resource 'STR#' (10000, "Interface strings") {
   };
 }
 
+// Error -16209 (item 9): no scan job could be made or read.
+resource 'STR#' (16201, "Job errors") {
+  strings {
+    "", "", "", "", "", "", "", "",
+    "The scan jobs could not be made or read: the scanner profile they need is missing from the install, or a job file is damaged."
+  };
+}
+
+// Error -16604 (item 4): the job's colour profiles could not be set up.
+resource 'STR#' (16601, "Colour set-up errors") {
+  strings {
+    "", "", "",
+    "The job's colour profiles could not be set up: a profile is missing from the install or cannot be read."
+  };
+}
+
+// The question -9300: jobs an earlier session marked for scanning and never
+// scanned (Yes scans them with the new ones, No unmarks them).
+resource 'STR#' (9300, "Jobs left marked") {
+  strings {
+    "Jobs of an earlier session are still marked for scanning.++Scan them too?"
+  };
+}
+
 // Errors of the settings services: -9321 and -9322 (a null parameter or
 // settings block given to the defaults); -9313 of the scanner list; -9302
 // of the scan manager's start.

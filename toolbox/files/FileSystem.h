@@ -58,6 +58,9 @@ OSErr MakeDirectories(const std::string& path);
 std::string SuiteHome();
 // HOME, else the password database's home of the user.
 std::string HomeDirectory();
+// An XDG variable's folder, or home plus the fallback; relative values are
+// ignored, as the XDG rules ask.
+std::string XdgFolder(const char* variable, const char* fallback);
 
 // ---- Directory catalogue (DirectoryCatalog.cpp) ------------------------------
 // The ID of an existing directory's canonical path, assigned and stored on
