@@ -56,26 +56,39 @@ std::string ErrorText(SInt16 code) {
 }
 
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
-  QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(5, {SpecName(file)}), error));
+  // Unattended, an existing file is replaced only when the arguments say so.
+  if (error == dupFNErr && QuassetUnattended())
+    QuassetFailure(QuassetMessage(13, {DiskName(file)}), error);
+  else
+    QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(5, {DiskName(file)}), error));
 }
 
 // The target application receives files only when it is an application of
 // the user's own list, and once the user confirmed it in this run.
-bool TargetAccepted(const QSSETHeader& record) {
+bool TargetListed(const QSSETHeader& record) {
   FSSpec target = record.fsspec(qsset::kTargetApp);
   bool listed = false;
   for (int i = 0; i < qsset::kAppListCount && !listed; ++i) {
     FSSpec entry = record.fsspec(qsset::AppEntry(i));
     listed = QSSETEntryUsed(record, i) && IsSameFSSpec(&entry, &target) == 1;
   }
-  if (!listed || !IsApplication(&target)) return false;
+  return listed && IsApplication(&target);
+}
+
+bool TargetAccepted(const QSSETHeader& record) {
   if (gTargetConfirmed) return true;
+  FSSpec target = record.fsspec(qsset::kTargetApp);
   gTargetConfirmed = QuassetConfirm(QuassetMessage(1, {ApplicationName(target)}), kAlertStdAlertOKButton);
   return gTargetConfirmed;
 }
 
 void HandOver(const FSSpec* files, SInt16 count) {
-  if (count <= 0 || !gStHeader.s16(qsset::kSendToApp) || !TargetAccepted(gStHeader)) return;
+  if (count <= 0 || !gStHeader.s16(qsset::kSendToApp)) return;
+  if (!TargetListed(gStHeader)) {
+    if (QuassetUnattended()) QuassetFailure(QuassetMessage(15), fnfErr);
+    return;
+  }
+  if (!TargetAccepted(gStHeader)) return;
   FSSpec target = gStHeader.fsspec(qsset::kTargetApp);
   if (OSErr err = DoLaunchAP(&target, files, count); err != noErr) QuassetFailure(QuassetMessage(8), err);
 }
@@ -118,8 +131,11 @@ class AcquisitionLoop {
         if (result_ != kAcqUserLeft) QuassetFailure(QuassetMessage(7), result_);
         break;
       }
-      OneImage();
+      const bool written = OneImage();
       Call(kSelFinish);
+      // Unattended, a file that could not be written ends the run: the
+      // next one would fail alike, and nobody is there to mend the cause.
+      if (!written && QuassetUnattended()) break;
       if (count_ >= kHandOverBatch) {
         HandOver(list_, count_);
         count_ = 0;
@@ -149,8 +165,8 @@ class AcquisitionLoop {
 
  private:
   // The bands of one image into its file; the file counted when it was
-  // written whole, its thumbnail stored.
-  void OneImage() {
+  // written whole, its thumbnail stored. False when the file failed.
+  bool OneImage() {
     bool started = false, existed = false, failed = false;
     SInt16 failure = 0;
     FSSpec& file = list_[count_ % kHandOverBatch];
@@ -178,10 +194,11 @@ class AcquisitionLoop {
       if (failed && !existed && Exists(file)) FSpDelete(&file);
     }
     if (failure != 0) ReportWriteFailure(file, failure);
-    if (!started || failed) return;
+    if (!started || failed) return failure == 0 && !failed;
     ++count_;
     ++gFilesWritten;
     StoreThumbnail(file);
+    return true;
   }
 
   // The image's profile belongs to the host once the framework handed it
@@ -203,17 +220,20 @@ class AcquisitionLoop {
     const bool numbering = gStHeader.s16(qsset::kNumbering) != 0;
     const std::string extension = gStHeader.s16(qsset::kExtensionFlag) ? QSSETExtension(gStHeader) : std::string();
     // Numbered names skip existing files unless the user agreed to replace
-    // them; one plain name is the file the user chose.
-    const SInt16 reuse = numbering ? ReplaceConfirmed() : 1;
-    const SInt16 number = GetIndexFSSpec(file, numbering ? gFileIndexNum : 0, extension, reuse);
+    // them; one plain name is the file the user chose, which an unattended
+    // run replaces only when its arguments said so.
+    const SInt16 reuse = numbering || QuassetUnattended() ? ReplaceConfirmed() : 1;
+    bool created = false;
+    const SInt16 number =
+        GetIndexFSSpec(file, numbering ? gFileIndexNum : 0, extension, reuse, &err, &created);
     if (number < 0) {
       IEFM_UnloadExpModule();
-      return bdNamErr;
+      return err;
     }
     if (numbering) gFileIndexNum = SInt16(number + 1);
     gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
     SaveQuassetPreference(&gStHeader);
-    *existed = Exists(*file);
+    *existed = !created;
 
     collector_.SetBorderSize(0);
     collector_.SetWidthHeight(128, 128);

@@ -114,7 +114,15 @@ std::string QuassetMessage(SInt16 index, const std::vector<std::string>& params)
   return text;
 }
 
+namespace {
+bool gUnattended = false;
+}  // namespace
+
+void SetQuassetUnattended(bool unattended) { gUnattended = unattended; }
+bool QuassetUnattended() { return gUnattended; }
+
 SInt16 QuassetAlert(AlertType type, const std::string& text) {
+  if (gUnattended) return 0;
   Str255 message{};
   SetPString(message, text, 255);
   SInt16 hit = 0;
@@ -123,6 +131,7 @@ SInt16 QuassetAlert(AlertType type, const std::string& text) {
 }
 
 bool QuassetConfirm(const std::string& text, SInt16 defaultButton) {
+  if (gUnattended) return false;
   Str255 message{};
   SetPString(message, text, 255);
   AlertStdAlertParamRec param{};
@@ -135,6 +144,12 @@ bool QuassetConfirm(const std::string& text, SInt16 defaultButton) {
 }
 
 std::string SpecName(const FSSpec& spec) { return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]); }
+
+std::string DiskName(const FSSpec& spec) {
+  std::string path;
+  if (FSSpecToPath(&spec, &path) != noErr) return SpecName(spec);
+  return path.substr(path.rfind('/') + 1);
+}
 
 std::string ApplicationName(const FSSpec& application) {
   FSRef ref{};

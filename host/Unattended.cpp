@@ -132,16 +132,38 @@ bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* an
     answer->file.parID = pb.dirInfo.ioDrDirID;
   }
   if (!gScan.name.empty()) {
-    if (gScan.name.size() > 63) return false;
-    answer->file.name[0] = UInt8(gScan.name.size());
-    std::memcpy(answer->file.name + 1, gScan.name.data(), gScan.name.size());
+    // The name as given, in UTF-8: the file system's own name for it in the
+    // folder (one that does not fit the system's names finds its disk name
+    // again when the file is made).
+    FSSpec folder{};
+    std::string path;
+    FSSpec named{};
+    OSErr err = FSMakeFSSpec(answer->file.vRefNum, answer->file.parID, nullptr, &folder);
+    if (err == noErr) err = FSSpecToPath(&folder, &path);
+    if (err == noErr) err = PathToFSSpec((path + "/" + gScan.name).c_str(), &named);
+    if (err != noErr && err != fnfErr) {
+      QuassetFailure(QuassetMessage(5, {gScan.name}), err);
+      return false;
+    }
+    std::memcpy(answer->file.name, named.name, sizeof named.name);
   }
-  if (gScan.format) answer->format = gScan.format;
-  if (gScan.numbering >= 0) answer->numbering = gScan.numbering;
+  if (gScan.format) {
+    bool known = false;
+    for (SInt32 i = 0; i < ShowUICount(formats); ++i) known = known || ShowUIType(formats, i) == gScan.format;
+    if (!known) {
+      char type[4];
+      be::Put32(type, gScan.format);
+      QuassetFailure(QuassetMessage(14, {std::string(type, 4)}), paramErr);
+      return false;
+    }
+    answer->format = gScan.format;
+  }
+  // Numbered names only when the arguments ask for them (several jobs are
+  // always numbered), whatever an earlier run left in the settings.
+  answer->numbering = gScan.numbering > 0 ? 1 : 0;
   if (gScan.startNumber > 0) answer->startNumber = gScan.startNumber;
   if (gScan.send) answer->send = 1;
   answer->replaceAnswer = gScan.replace ? 1 : -1;
-  (void)formats;
   return true;
 }
 
@@ -190,6 +212,7 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
     hooks.processEvent = PressScan;
   }
   SetSaveDialogProc(scan.person ? nullptr : Answer);
+  SetQuassetUnattended(!scan.person);
   SetTargetConfirmed(scan.send);
 }
 
@@ -219,7 +242,7 @@ bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::
       scan->folder = value, ++i;
       scan->answered = true;
     } else if (a == "--name") {
-      if (!IsValidNameComponent(value) || std::strlen(value) > 63) return *error = "bad name", false;
+      if (!IsValidNameComponent(value) || std::strlen(value) > 255) return *error = "bad name", false;
       scan->name = value, ++i;
       scan->answered = true;
     } else if (a == "--format") {

@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
   scan.person = TBGetDisplay() == kTBDisplayDesktop && !scan.answered;
   InstallUnattendedScan(scan);
   if (QuassetMain(ScannerServiceEntry) != 0) return 1;
-  // Unattended, a run that wrote nothing failed; the reason was said.
-  if (!scan.person && QuassetFilesWritten() == 0) {
+  // Unattended, a run that wrote nothing, or failed on the way, failed;
+  // the reason was said.
+  if (!scan.person && (QuassetFilesWritten() == 0 || QuassetLastFailure() != 0)) {
     if (QuassetLastFailure() == 0) std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(11).c_str());
     return 1;
   }

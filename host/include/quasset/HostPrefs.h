@@ -80,12 +80,20 @@ std::string QuassetMessage(SInt16 index, const std::vector<std::string>& params 
 // A standard alert of that type showing the text with OK; the item hit.
 SInt16 QuassetAlert(AlertType type, const std::string& text);
 
+// Unattended, nobody answers an alert: QuassetAlert shows nothing and
+// answers 0, QuassetConfirm answers Cancel (what they say went to standard
+// error already, or is a question nobody asked for).
+void SetQuassetUnattended(bool unattended);
+bool QuassetUnattended();
+
 // A caution alert showing `text` with OK and Cancel, `defaultButton` (OK or
 // Cancel) taking Return; true when OK was pressed.
 bool QuassetConfirm(const std::string& text, SInt16 defaultButton);
 
 // The name an FSSpec holds, as text.
 std::string SpecName(const FSSpec& spec);
+// The file's name as it is on disk (UTF-8, whole), as messages show it.
+std::string DiskName(const FSSpec& spec);
 // The name an application shows: a desktop entry's own (localised) Name,
 // else its file name.
 std::string ApplicationName(const FSSpec& application);

@@ -1,0 +1,87 @@
+#!/bin/sh
+# Quasset without a person, where things go wrong: a folder it may not write
+# (no hang; the run stops at the first failed file and exits 1), two numbered
+# runs at once (no scan lost), names in UTF-8 kept as given, --replace over
+# a file it may not write (the reason, no other name), a plain name after a
+# numbered run (no number), an existing file without --replace (named, with
+# the hint) and a format no module writes. Read-only folders and files are
+# made in a mount namespace of the test's own, which stops root as well.
+set -eu
+. "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
+mkdir "$home/out"
+cd "$home"
+
+# A command run with a path made read-only. Without mount namespaces (a
+# machine that refuses them) those checks are skipped, said on the output.
+namespaces=yes
+unshare -rm true 2>/dev/null || namespaces=no
+echo "mount namespaces: $namespaces"
+read_only() {
+  path=$1
+  shift
+  unshare -rm sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"' "$path" "$@"
+}
+
+# A chart-sized frame into a read-only folder: the failure said once,
+# exit 1, well before the time-out.
+mkdir ro
+if [ $namespaces = yes ]; then
+  status=0
+  read_only "$home/ro" timeout 120 "$1" --folder ro --name chart --width 32 --height 22 --jobs 2 2>err.txt || status=$?
+  test "$status" = 1
+  test "$(grep -c 'could not be written to "chart_1.tif": The disk is locked. (-44)' err.txt)" = 1
+  test ! -e ro/chart_2.tif
+fi
+
+# Two numbered runs into one folder at once: a numbered name is taken
+# (made, empty) when it is chosen, not only once its file is whole, so the
+# other run moves on: six scans, six files.
+"$1" --folder out --name n --numbered --jobs 3 --type grey --width 24 --height 24 &
+first=$!
+tries=0
+until ls out | grep -q '\.tmp$'; do
+  tries=$((tries + 1))
+  test $tries -lt 1200
+  sleep 0.05
+done
+test -e out/n_1.tif
+"$1" --folder out --name n --numbered --jobs 3 --type grey
+wait $first
+test "$(ls out | grep -c '^n_[1-6]\.tif$')" = 6
+
+# Names kept as given: UTF-8 with marks, characters outside any 8-bit set,
+# and a 63-byte name with its extension beyond 63 bytes.
+long=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA
+for name in "café ü €" "日本" "$long"; do
+  "$1" --folder out --name "$name" --type grey
+  tiffinfo "out/$name.tif" >/dev/null
+done
+
+# A plain name after a numbered run is the plain name.
+"$1" --folder out --name p --jobs 2 --type grey
+"$1" --folder out --name b --type grey
+test -e out/b.tif
+test ! -e out/b_3.tif
+
+# Without --replace an existing file is kept and named, with the hint.
+status=0
+"$1" --folder out --name b --type grey 2>err.txt || status=$?
+test "$status" = 1
+grep -q '"b.tif" exists already and is kept (--replace writes over it)' err.txt
+
+# --replace over a file that may not be written: the reason, and no file
+# under another name.
+if [ $namespaces = yes ]; then
+  status=0
+  read_only "$home/out/b.tif" "$1" --folder out --name b --replace --type grey 2>err.txt || status=$?
+  test "$status" = 1
+  grep -q 'could not be written to "b.tif": The disk is locked. (-44)' err.txt
+  test ! -e out/b_1.tif
+fi
+
+# A format no export module writes is refused before anything is scanned.
+status=0
+"$1" --folder out --name f --format XXXX 2>err.txt || status=$?
+test "$status" = 1
+grep -q 'No export module writes the format "XXXX"' err.txt
+test ! -e out/f.tif
