@@ -29,7 +29,9 @@ resource 'STR#' (24000, "Names") {
 // 12 jobs an earlier run left unscanned (^0 how many), 13 a file that an
 // unattended run would write over without --replace (^0 the file), 14 a
 // format no export module writes (^0 its type), 15 files to be sent with no
-// receiving application chosen. A failure
+// receiving application chosen, 16 preferences that cannot be read (^0 the
+// file, ^1 why), 17 damaged preferences put aside (^0 the file, ^1 where).
+// A failure
 // said on standard error is followed by the error's text and number.
 resource 'STR#' (24001, "Messages") {
   strings {
@@ -47,7 +49,9 @@ resource 'STR#' (24001, "Messages") {
     "Scan jobs left by an earlier run are still waiting (^0). Scan them now as well?",
     "\"^0\" exists already and is kept (--replace writes over it)",
     "No export module writes the format \"^0\"",
-    "The scanned files were not sent: no receiving application is chosen (Edit > Applications...)"
+    "The scanned files were not sent: no receiving application is chosen (Edit > Applications...)",
+    "The preferences \"^0\" cannot be read (^1): this run uses the defaults and leaves the file as it is",
+    "The preferences \"^0\" are damaged: kept as \"^1\", this run uses the defaults"
   };
 }
 

@@ -85,3 +85,18 @@ status=0
 test "$status" = 1
 grep -q 'No export module writes the format "XXXX"' err.txt
 test ! -e out/f.tif
+
+# Damaged preferences: a cut file is kept aside and said in one line, a
+# folder in its place is left as it is; the scans land under their names.
+prefs="$home/config/Quasset Preferences"
+head -c 100 "$prefs" >cut && mv cut "$prefs"
+"$1" --folder out --name cut --type grey 2>err.txt
+test -e out/cut.tif
+test "$(grep -c 'are damaged: kept as ".*Quasset Preferences.damaged"' err.txt)" = 1
+test "$(wc -c <"$prefs.damaged")" = 100
+rm "$prefs"
+mkdir "$prefs"
+"$1" --folder out --name folder --type grey 2>err.txt
+test -e out/folder.tif
+grep -q 'cannot be read (Is a directory)' err.txt
+test -d "$prefs"

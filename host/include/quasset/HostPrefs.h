@@ -115,6 +115,10 @@ void QSSETSetExtension(QSSETHeader* record, const std::string& extension);
 // An application-list entry is in use when its folder is not 0.
 bool QSSETEntryUsed(const QSSETHeader& record, int index);
 
+// The record from the preferences file, or the defaults. A file that is not
+// one whole record is put aside as "NAME.damaged"; a file that cannot be
+// read is left alone, and SaveQuassetPreference writes nothing in that run.
+// Either is said in one line on standard error.
 SInt16 GetQuassetPreference(QSSETHeader* record);
 OSErr SaveQuassetPreference(QSSETHeader* record);
 SInt16 GetQSSETDefaultHeader(QSSETHeader* record);
