@@ -19,6 +19,7 @@
 #include <toolbox/Resources.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -41,6 +42,7 @@ AcquireEventProc gCustomProc = nullptr;
 bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0;
 SInt16 gLastFailure = 0;
+volatile std::sig_atomic_t gStopSignal = 0;
 
 // The texts of the platform's and the framework's errors are the
 // framework's resources, open while it runs.
@@ -135,7 +137,7 @@ class AcquisitionLoop {
       Call(kSelFinish);
       // Unattended, a file that could not be written ends the run: the
       // next one would fail alike, and nobody is there to mend the cause.
-      if (!written && QuassetUnattended()) break;
+      if ((!written && QuassetUnattended()) || gStopSignal) break;
       if (count_ >= kHandOverBatch) {
         HandOver(list_, count_);
         count_ = 0;
@@ -182,6 +184,10 @@ class AcquisitionLoop {
         failed = true;
         break;
       }
+      if (gStopSignal) {
+        failed = true;
+        break;
+      }
     }
     DisposeRecordProfile();
     if (started) {
@@ -193,7 +199,7 @@ class AcquisitionLoop {
       // replaced is only ever overwritten whole by the module.
       if (failed && !existed && Exists(file)) FSpDelete(&file);
     }
-    if (failure != 0) ReportWriteFailure(file, failure);
+    if (failure != 0 && !gStopSignal) ReportWriteFailure(file, failure);
     if (!started || failed) return failure == 0 && !failed;
     ++count_;
     ++gFilesWritten;
@@ -230,6 +236,9 @@ class AcquisitionLoop {
       IEFM_UnloadExpModule();
       return err;
     }
+    // A run killed while it wrote left its temporary beside the files.
+    if (std::string path; FSSpecToPath(file, &path) == noErr)
+      TBRemoveLeftTemporaries(path.substr(0, path.rfind('/')).c_str());
     if (numbering) gFileIndexNum = SInt16(number + 1);
     gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
     SaveQuassetPreference(&gStHeader);
@@ -309,6 +318,8 @@ class AcquisitionLoop {
 }  // namespace
 
 void SetTargetConfirmed(bool confirmed) { gTargetConfirmed = confirmed; }
+void QuassetStopOnSignal(int signal) { gStopSignal = signal; }
+int QuassetStopSignal() { return gStopSignal; }
 SInt32 QuassetFilesWritten() { return gFilesWritten; }
 SInt16 QuassetLastFailure() { return gLastFailure; }
 

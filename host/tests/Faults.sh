@@ -11,8 +11,9 @@ set -eu
 mkdir "$home/out"
 cd "$home"
 
-# A command run with a path made read-only. Without mount namespaces (a
-# machine that refuses them) those checks are skipped, said on the output.
+# A command run with a path made read-only, or with a 64 KB file system on
+# a folder. Without mount namespaces (a machine that refuses them) those
+# checks are skipped, said on the output.
 namespaces=yes
 unshare -rm true 2>/dev/null || namespaces=no
 echo "mount namespaces: $namespaces"
@@ -20,6 +21,11 @@ read_only() {
   path=$1
   shift
   unshare -rm sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"' "$path" "$@"
+}
+full_disk() {
+  path=$1
+  shift
+  unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs "$0" && exec "$@"' "$path" "$@"
 }
 
 # A chart-sized frame into a read-only folder: the failure said once,
@@ -31,6 +37,16 @@ if [ $namespaces = yes ]; then
   test "$status" = 1
   test "$(grep -c 'could not be written to "chart_1.tif": The disk is locked. (-44)' err.txt)" = 1
   test ! -e ro/chart_2.tif
+fi
+
+# A full disk is said as such, ends the run, and leaves nothing in it.
+mkdir full
+if [ $namespaces = yes ]; then
+  full_disk "$home/full" sh -c '"$0" --folder full --name f --width 16 --height 16 --jobs 2 2>err.txt
+                                echo $? >status.txt; ls -A full >left.txt' "$1"
+  test "$(cat status.txt)" = 1
+  test "$(grep -c 'could not be written to "f_1.tif": The disk is full. (-34)' err.txt)" = 1
+  test ! -s left.txt
 fi
 
 # Two numbered runs into one folder at once: a numbered name is taken
@@ -100,3 +116,28 @@ mkdir "$prefs"
 test -e out/folder.tif
 grep -q 'cannot be read (Is a directory)' err.txt
 test -d "$prefs"
+
+# Ctrl-C and SIGTERM while a file is written: the temporary removed, the
+# reserved name too, "the scan was cancelled", 128 + the signal. A
+# temporary a killed run left is removed by the next run; another
+# program's file that only looks alike is not.
+gone=$(sh -c 'echo $$')
+touch "out/left.tif.$gone.0.tmp" out/other.1.tmp
+for signal in INT TERM; do
+  "$1" --folder out --name "s$signal" --type grey --width 24 --height 24 2>err.txt &
+  scan=$!
+  tries=0
+  until ls out | grep -q "^s$signal.*\.tmp\$"; do
+    tries=$((tries + 1))
+    test $tries -lt 1200
+    sleep 0.05
+  done
+  kill -$signal $scan
+  status=0
+  wait $scan || status=$?
+  test $status = $((128 + $(kill -l $signal)))
+  test "$(cat err.txt)" = "Quasset: the scan was cancelled"
+  test -z "$(ls out | grep "^s$signal")"
+done
+test ! -e "out/left.tif.$gone.0.tmp"
+test -e out/other.1.tmp
