@@ -199,7 +199,15 @@ class AcquisitionLoop {
       // replaced is only ever overwritten whole by the module.
       if (failed && !existed && Exists(file)) FSpDelete(&file);
     }
-    if (failure != 0 && !gStopSignal) ReportWriteFailure(file, failure);
+    // The framework's failure is the scan's, said with the scanner's words;
+    // any other is the file's.
+    const bool scanFailed = result_ < 0 && result_ != kAcqUserLeft;
+    if (!gStopSignal && scanFailed && (!started || failure == result_)) {
+      QuassetFailure(QuassetMessage(19), result_);
+      failure = result_;
+    } else if (!gStopSignal && failure != 0) {
+      ReportWriteFailure(file, failure);
+    }
     if (!started || failed) return failure == 0 && !failed;
     ++count_;
     ++gFilesWritten;

@@ -12,6 +12,7 @@
 #include <toolbox/Resources.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -240,6 +241,21 @@ int ReadPreferenceFile(const std::string& path, QSSETHeader* record, bool* damag
   return err;
 }
 }  // namespace
+
+int LockQuassetRuns() {
+  FSSpec spec{};
+  std::string path;
+  if (PrefFileSpec(&spec) != noErr || FSSpecToPath(&spec, &path) != noErr) return -1;
+  path = path.substr(0, path.rfind('/') + 1) + "Quasset.lock";
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(18).c_str());
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  return fd;
+}
 
 SInt16 GetQuassetPreference(QSSETHeader* record) {
   if (!record) return -1;

@@ -8,6 +8,7 @@
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/JobDatabase.h>
+#include <servicore/JobFiles.h>
 #include <servicore/NewJobs.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UISB.h>
@@ -15,10 +16,13 @@
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,29 @@ constexpr double kUnitsPerInch = 144000.0;
 UnattendedScan gScan;
 int gInterfaceRuns = 0;
 bool gScanPressed = false;
+// The names of the jobs the run found: once it has scanned, every other job
+// (those it added) goes again, with its files. The framework reads its job
+// list afresh between runs of the interface, so names, not identifiers,
+// tell them apart.
+std::vector<std::string> gFoundJobs;
+
+std::vector<std::pair<SJDBJobID, std::string>> JobNames() {
+  std::vector<std::pair<SJDBJobID, std::string>> jobs;
+  for (SJDBJobID job = SJDBFirst(); job; job = job == SJDBLast() ? 0 : SJDBNext(job, 1)) {
+    Str255 name{};
+    if (!SJDBGetUISB(job, name, nullptr)) break;
+    jobs.emplace_back(job, std::string(reinterpret_cast<const char*>(name + 1), name[0]));
+  }
+  return jobs;
+}
+
+void RemoveAddedJobs() {
+  for (const auto& [job, name] : JobNames()) {
+    if (std::find(gFoundJobs.begin(), gFoundJobs.end(), name) != gFoundJobs.end()) continue;
+    SJFMDeleteJobFile(job);
+    SJDBDelete(job);
+  }
+}
 
 // The marked state of every job for which `clear` says so becomes "not
 // marked"; the count of such jobs.
@@ -68,9 +95,12 @@ SInt16 ShowJobs(SInt16, UIPB*) {
   // again, and cleared; a job it left queued stays for the next run's offer.
   if (++gInterfaceRuns > 1) {
     ClearJobs([](SInt16 state) { return state == kJobMarked; });
+    // The job list is left as the run found it.
+    RemoveAddedJobs();
     return 0;
   }
   TakeLeftJobs();
+  for (const auto& job : JobNames()) gFoundJobs.push_back(job.second);
   for (SInt16 i = 0; i < gScan.jobs; ++i) {
     Handle job = nullptr;
     Str255 name{};
@@ -201,6 +231,7 @@ const char* UnattendedUsage() {
 void InstallUnattendedScan(const UnattendedScan& scan) {
   gScan = scan;
   gInterfaceRuns = 0;
+  gFoundJobs.clear();
   AcquireHooks& hooks = GetAcquireHooks();
   if (scan.person) {
     // The person works in the framework's own windows: the stand-in only

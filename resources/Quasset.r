@@ -30,7 +30,9 @@ resource 'STR#' (24000, "Names") {
 // unattended run would write over without --replace (^0 the file), 14 a
 // format no export module writes (^0 its type), 15 files to be sent with no
 // receiving application chosen, 16 preferences that cannot be read (^0 the
-// file, ^1 why), 17 damaged preferences put aside (^0 the file, ^1 where).
+// file, ^1 why), 17 damaged preferences put aside (^0 the file, ^1 where),
+// 18 an unattended run waiting for another to end, 19 a scan the framework
+// or the scanner ended with a failure.
 // A failure
 // said on standard error is followed by the error's text and number.
 resource 'STR#' (24001, "Messages") {
@@ -51,7 +53,9 @@ resource 'STR#' (24001, "Messages") {
     "No export module writes the format \"^0\"",
     "The scanned files were not sent: no receiving application is chosen (Edit > Applications...)",
     "The preferences \"^0\" cannot be read (^1): this run uses the defaults and leaves the file as it is",
-    "The preferences \"^0\" are damaged: kept as \"^1\", this run uses the defaults"
+    "The preferences \"^0\" are damaged: kept as \"^1\", this run uses the defaults",
+    "Another Quasset run is scanning: this one waits for it to end",
+    "The scan failed"
   };
 }
 

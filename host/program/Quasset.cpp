@@ -28,9 +28,11 @@ int main(int argc, char** argv) {
   // With a display and no answer in the arguments, a person answers.
   scan.person = TBGetDisplay() == kTBDisplayDesktop && !scan.answered;
   InstallUnattendedScan(scan);
+  if (!scan.person) LockQuassetRuns();
   // Ctrl-C or a polite kill ends the scan cleanly: no half file is left.
   struct sigaction stop {};
   stop.sa_handler = QuassetStopOnSignal;
+  stop.sa_flags = SA_RESTART;
   sigemptyset(&stop.sa_mask);
   for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &stop, nullptr);
   const int ran = QuassetMain(ScannerServiceEntry);

@@ -4,7 +4,8 @@
 # runs at once (no scan lost), names in UTF-8 kept as given, --replace over
 # a file it may not write (the reason, no other name), a plain name after a
 # numbered run (no number), an existing file without --replace (named, with
-# the hint) and a format no module writes. Read-only folders and files are
+# the hint), a format no module writes, damaged preferences, signals, the
+# job list left as found, and device faults. Read-only folders and files are
 # made in a mount namespace of the test's own, which stops root as well.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
@@ -50,18 +51,18 @@ if [ $namespaces = yes ]; then
 fi
 
 # Two numbered runs into one folder at once: a numbered name is taken
-# (made, empty) when it is chosen, not only once its file is whole, so the
-# other run moves on: six scans, six files.
-"$1" --folder out --name n --numbered --jobs 3 --type grey --width 24 --height 24 &
+# (made, empty) when it is chosen, not only once its file is whole, and the
+# second run waits for the first (they share the next number and the
+# framework's job list), saying so: six scans, six files.
+"$1" --folder out --name n --numbered --start 1 --jobs 3 --type colour16 --width 24 --height 24 &
 first=$!
-tries=0
-until ls out | grep -q '\.tmp$'; do
-  tries=$((tries + 1))
-  test $tries -lt 1200
+until temporary=$(ls out | grep '\.tmp$'); do
+  kill -0 $first
   sleep 0.05
 done
-test -e out/n_1.tif
-"$1" --folder out --name n --numbered --jobs 3 --type grey
+test -e "out/${temporary%%.tif.*}.tif"
+"$1" --folder out --name n --numbered --jobs 3 --type grey 2>err.txt
+grep -q "Another Quasset run is scanning: this one waits for it to end" err.txt
 wait $first
 test "$(ls out | grep -c '^n_[1-6]\.tif$')" = 6
 
@@ -116,6 +117,7 @@ mkdir "$prefs"
 test -e out/folder.tif
 grep -q 'cannot be read (Is a directory)' err.txt
 test -d "$prefs"
+rmdir "$prefs"
 
 # Ctrl-C and SIGTERM while a file is written: the temporary removed, the
 # reserved name too, "the scan was cancelled", 128 + the signal. A
@@ -123,21 +125,39 @@ test -d "$prefs"
 # program's file that only looks alike is not.
 gone=$(sh -c 'echo $$')
 touch "out/left.tif.$gone.0.tmp" out/other.1.tmp
-for signal in INT TERM; do
-  "$1" --folder out --name "s$signal" --type grey --width 24 --height 24 2>err.txt &
+for signal in INT:130 TERM:143; do
+  expected=${signal#*:}
+  signal=${signal%:*}
+  "$1" --folder out --name "s$signal" --type colour16 --width 40 --height 40 2>err.txt &
   scan=$!
-  tries=0
   until ls out | grep -q "^s$signal.*\.tmp\$"; do
-    tries=$((tries + 1))
-    test $tries -lt 1200
+    kill -0 $scan
     sleep 0.05
   done
   kill -$signal $scan
   status=0
   wait $scan || status=$?
-  test $status = $((128 + $(kill -l $signal)))
+  test $status = "$expected"
   test "$(cat err.txt)" = "Quasset: the scan was cancelled"
   test -z "$(ls out | grep "^s$signal")"
 done
 test ! -e "out/left.tif.$gone.0.tmp"
 test -e out/other.1.tmp
+
+# The job list is left as the run found it: no job file, no preview file
+# added by a run of one job or of several.
+engine="$home/data/Korvessa/Scanner Engine R26QT"
+ls "$engine" >jobs-before.txt
+"$1" --folder out --name j --type grey --jobs 2
+ls "$engine" | diff jobs-before.txt -
+
+# A device fault in the middle of the scan ends it with the scanner's words,
+# exit 1, no file and no temporary left, well before the time-out.
+for fault in disconnect check-condition; do
+  status=0
+  SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --folder out --name "d$fault" --type grey 2>err.txt || status=$?
+  test $status = 1
+  test "$(wc -l <err.txt)" = 1
+  grep -q "The scan failed: The scanner" err.txt
+  test -z "$(ls out | grep "^d$fault")"
+done

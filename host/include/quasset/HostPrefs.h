@@ -120,6 +120,12 @@ bool QSSETEntryUsed(const QSSETHeader& record, int index);
 // read is left alone, and SaveQuassetPreference writes nothing in that run.
 // Either is said in one line on standard error.
 SInt16 GetQuassetPreference(QSSETHeader* record);
+// Takes the lock that keeps the unattended runs of one user one after
+// another (they share the preferences, with the next number, and the
+// framework's job list), waiting for it with one line said when another run
+// holds it. The lock's descriptor, held until the process ends; -1 when no
+// lock file could be made (the run goes on without).
+int LockQuassetRuns();
 OSErr SaveQuassetPreference(QSSETHeader* record);
 SInt16 GetQSSETDefaultHeader(QSSETHeader* record);
 SInt16 CheckQuassetHeaders(QSSETHeader* record);

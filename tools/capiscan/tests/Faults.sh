@@ -53,3 +53,14 @@ test "$(cat said.txt)" = "capiscan: the scan was cancelled"
 test -z "$(ls out | grep '^big')"
 test ! -e "out/old.tif.$gone.3.tmp"
 test -e out/other.1.tmp
+
+# A device fault in the middle of the scan ends it with the scanner's words,
+# exit 1, no file and no temporary left, well before the time-out.
+for fault in disconnect check-condition bad-status; do
+  status=0
+  SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --type colour --resolution 100 --frame 2000,1500 "out/$fault.tif" 2>err.txt ||
+    status=$?
+  test $status = 1
+  grep -q "^capiscan: the scan failed: The scanner .*(-[0-9]*)$" err.txt
+  test -z "$(ls out | grep "^$fault")"
+done
