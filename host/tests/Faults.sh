@@ -161,3 +161,10 @@ for fault in disconnect check-condition; do
   grep -q "The scan failed: The scanner" err.txt
   test -z "$(ls out | grep "^d$fault")"
 done
+
+# A misspelt SUITE_USB is said, and no scanner answers.
+status=0
+SUITE_USB=bogus "$1" --folder out --name u 2>err.txt || status=$?
+test $status = 1
+grep -q "^SUITE_USB=bogus is not libusb, simulated or none: no scanner is used$" err.txt
+grep -q "No scanner answers" err.txt
