@@ -169,7 +169,11 @@ int Scan(Client& c, const Options& o) {
     if (!band) break;
     LONGRECT rows{r.s32(acquirerecord::kRect32 + 4), r.s32(acquirerecord::kRect32), r.s32(acquirerecord::kRect32 + 12),
                   r.s32(acquirerecord::kRect32 + 8)};
-    // The module takes a and b as signed numbers.
+    // The command API delivers CMYK as the complement of the ink; the file
+    // stores ink. The module takes Lab's a and b as signed numbers.
+    if (r.s16(acquirerecord::kImageMode) == 4)
+      IEFMInvertCMYK(band, r.s32(acquirerecord::kRowBytes), rows.right - rows.left, rows.bottom - rows.top,
+                     r.s16(acquirerecord::kDepth));
     if (format == kIBFormatLAB)
       IEFMFlipLabSigns(band, r.s32(acquirerecord::kRowBytes), rows.right - rows.left, rows.bottom - rows.top,
                        r.s16(acquirerecord::kDepth));
