@@ -165,6 +165,33 @@ resource 'STR#' (9301, "Settings errors") {
   };
 }
 
+// Errors of the scanner as the engine reports them, -101 to -199 (item n
+// for -(100 + n)): those a scan meets when the device fails on the way.
+resource 'STR#' (101, "Scanner errors") {
+  strings {
+    "", "", "", "", "", "", "", "", "", "",                       // 1-10
+    "", "", "", "", "", "", "", "", "", "",                       // 11-20
+    "", "The scanner reports no original or holder in place.",    // 21-22
+    "", "", "", "", "", "", "", "", "", "",                       // 23-32
+    "", "", "", "", "", "", "", "", "", "",                       // 33-42
+    "", "", "", "", "", "", "", "", "", "",                       // 43-52
+    "", "", "", "", "", "", "", "", "", "",                       // 53-62
+    "", "", "", "", "", "", "", "", "", "",                       // 63-72
+    "", "", "", "", "", "", "",                                   // 73-79
+    "The scanner stopped answering: a transfer failed or came short.",  // 80
+    "The scanner answered with a status it should never give."         // 81
+  };
+}
+
+// Errors of the scan sequence, -21601 to -21699 (item n for -(21600 + n)).
+resource 'STR#' (21601, "Scan sequence errors") {
+  strings {
+    "", "", "", "", "", "", "", "", "", "", "",                   // 1-11
+    "The scanner delivered no image rows.",                       // 12
+    "The scan was cancelled."                                     // 13
+  };
+}
+
 // The fallback list 16400: error -1000 of the frame engine (item 1) and
 // -16403, a save the host cannot go ahead with (item 4).
 resource 'STR#' (16400, "Frame and save errors") {

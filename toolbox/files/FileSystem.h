@@ -41,6 +41,10 @@ std::string ClassicNameFromDisk(std::string_view diskName);
 // The disk name of a system name inside folder dirPath; bdNamErr for a name
 // that is not acceptable.
 OSErr DiskNameFromClassic(const std::string& dirPath, std::string_view classic, std::string* diskName);
+// Notes the disk name a shortened classic name in dirPath was made from, so
+// that the name finds its disk name before the file exists (a file about to
+// be created under a name longer than 63 bytes or outside the 8-bit set).
+void RememberDiskName(const std::string& dirPath, const std::string& classic, std::string_view diskName);
 
 // ---- Paths -------------------------------------------------------------------
 std::string JoinPath(const std::string& dir, std::string_view leaf);
