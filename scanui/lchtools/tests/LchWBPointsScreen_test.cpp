@@ -173,7 +173,8 @@ TEST(LchWBConversions, ColoursAreStoredOnlyForNeutralisedPoints) {
   EXPECT_EQ(900, back.highlightLightness);
   EXPECT_EQ(500, back.shadowChroma);
   EXPECT_EQ(1800, back.shadowHue);
-  EXPECT_EQ(0, back.highlightHue) << "a whole turn is stored as 0";
+  EXPECT_EQ(65535, job.u16(uisb::kLchHighlightH));
+  EXPECT_EQ(3600, back.highlightHue) << "a whole turn reads back as 360.0";
   EXPECT_EQ(20, back.outputShadow);
   EXPECT_EQ(980, back.outputHighlight);
   EXPECT_EQ(0, LCHWBScreenData2SettingBlocks(&data, nullptr, &params));

@@ -247,6 +247,14 @@ TEST_F(WBPointsScreenTest, LabHasOneLightnessChannel) {
   Click(At(kWBShadowPicker));
   Pick(3, 8, 8, {51, 0, 0, 0});  // lightness 51 of 255: 20.0
   EXPECT_EQ(200, WB()->Record().shadow[0]);
+  Pick(3, 16, 8, {39321, 0, 0, 0});  // 60.0
+  EXPECT_EQ(600, WB()->Record().shadow[0]);
+  Click(At(kWBHilitePicker));
+  Pick(3, 16, 8, {32768, 0, 0, 0});  // 50.0, below the shadow
+  EXPECT_EQ(500, WB()->Record().highlight[0]);
+  EXPECT_EQ(492, WB()->Record().shadow[0]) << "the shadow keeps the fields' gap below the picked highlight";
+  EXPECT_EQ("49.2", Text(kWBShadowText)) << "the field shows what the job gets";
+  EXPECT_EQ("50.0", Text(kWBHiliteText));
   Save("wbpoints_lab");
 }
 
