@@ -76,7 +76,7 @@ resource 'STR#' (10000, "Interface strings") {
     "New Batch…", "Open Batch…", "Save Batch…", "Show Batch File…",  // 131-134: the settings menu in batch mode
     "",                                 // 135
     ".tif",                             // 136: suffix of the output names of batch jobs
-    "",                                 // 137
+    "The current batch is kept in this folder:",  // 137: the settings-folder dialog's title in batch running
     "Scanner List",                     // 138: the scanner-list file in the preferences folder
     "Icon",                             // 139: a folder's custom-icon file
     "", "", "",                         // 140-142

@@ -630,9 +630,9 @@ resource 'STR#' (21100, "Preview status") {
 // T, L, B, R by the part's own rule (WMPWGetRect). The window is at least
 // 560 pixels wide, so every part fits.
 resource 'RECT' (18001, "Menu bar strip") { rect {0, 0, 22, 0}; }       // T+e L+f T+g R-h
-resource 'RECT' (18002, "Logo") { rect {19, 0, 1, 0}; }                 // B-e L+f B-g L+h
-resource 'RECT' (18003, "Status area") { rect {19, 188, 1, 16}; }       // B-e L+f B-g R-h
-resource 'RECT' (18004, "Resolution") { rect {19, 117, 2, 183}; }       // B-e L+f-1 B-g+1 L+h+1
+resource 'RECT' (18002, "Logo") { rect {21, 112, 3, 136}; }             // B-e L+f B-g L+h
+resource 'RECT' (18003, "Status area") { rect {19, 212, 1, 16}; }       // B-e L+f B-g R-h
+resource 'RECT' (18004, "Resolution") { rect {19, 141, 2, 207}; }       // B-e L+f-1 B-g+1 L+h+1
 resource 'RECT' (18005, "Horizontal scroll bar") { rect {36, 24, 21, 17}; }  // B-e L+f B-g+1 R-h+1
 resource 'RECT' (18006, "Vertical scroll bar") { rect {70, 16, 37, 1}; }     // T+e R-f B-g+1 R-h+1
 resource 'RECT' (18007, "Horizontal ruler") { rect {54, 24, 71, 16}; }  // T+e L+f T+g-1 R-h
@@ -914,4 +914,38 @@ resource 'cicn' (18002, "Darkest point") {
   hex "00 00 02 22 22 20 00 00";
   hex "00 00 00 00 00 00 00 00";
   hex "00 00 00 00 00 00 00 00";
+}
+
+// The maker's logo at the foot of the preview window: a white K on the
+// maker's blue.
+resource 'cicn' (18021, "Maker logo") {
+  long 0; word 0x8008; rect {0, 0, 16, 16}; word 0, 0; long 0, 0x00480000, 0x00480000;
+  word 0, 4, 1, 4; long 0, 0, 0;            // pixel map: 8 bytes a row, 4 bits a pixel
+  long 0; word 2; rect {0, 0, 16, 16};      // mask
+  long 0; word 2; rect {0, 0, 16, 16};      // bit map
+  long 0;
+  word 0x7FFE, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+       0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x7FFE;  // mask
+  word 0x7FFE, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+       0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x7FFE;  // bit map
+  long 0; word 0, 2;                         // colour table: 3 entries
+  word 0, 65535, 65535, 65535;
+  word 1, 7967, 20046, 40092;
+  word 2, 65535, 65535, 65535;
+  hex "01 11 11 11 11 11 11 10";
+  hex "11 11 11 11 11 11 11 11";
+  hex "11 12 21 11 11 12 21 11";
+  hex "11 12 21 11 11 22 11 11";
+  hex "11 12 21 11 12 21 11 11";
+  hex "11 12 21 11 22 11 11 11";
+  hex "11 12 21 12 21 11 11 11";
+  hex "11 12 22 22 11 11 11 11";
+  hex "11 12 22 22 11 11 11 11";
+  hex "11 12 21 12 21 11 11 11";
+  hex "11 12 21 11 22 11 11 11";
+  hex "11 12 21 11 12 21 11 11";
+  hex "11 12 21 11 11 22 11 11";
+  hex "11 12 21 11 11 12 21 11";
+  hex "11 11 11 11 11 11 11 11";
+  hex "01 11 11 11 11 11 11 10";
 }

@@ -67,6 +67,7 @@ struct PreviewWindowRecord {
   Rect laidOutFor;                // the port bounds the controls were placed for
   PWMarker brightest;             // icon 18001
   PWMarker darkest;               // icon 18002
+  CIconHandle logo;               // icon 18021
 };
 
 // The settings window: every control made at set-up (null until then, and

@@ -23,6 +23,7 @@
 #include <servicore/ProgBar.h>
 
 #include <pixelmill/ExtractBits.h>
+#include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 #include <toolbox/Time.h>
@@ -35,9 +36,9 @@
 
 namespace {
 
-constexpr ResType kDelayResType = FourCC("dmUT");
+constexpr ResType kDelayResType = FourCC("dmpT");
 constexpr SInt16 kDelayResID = 128;
-constexpr long kDefaultDelay = 15;
+constexpr SInt32 kDefaultDelay = 15;
 constexpr int kFourthBlock = 3;
 // The job's automatic density range is still to be found.
 constexpr UInt16 kADRRequest = 0x2;
@@ -635,9 +636,15 @@ SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long 
   return err == noErr ? 1 : err;
 }
 
+SInt32 DisplayUpdateDelay() {
+  SInt32 delay = kDefaultDelay;
+  Handle h = GetResource(kDelayResType, kDelayResID);
+  if (h && *h && GetHandleSize(h) >= 4) delay = SInt32(be::Get32(reinterpret_cast<const UInt8*>(*h)));
+  if (h) ReleaseResource(h);
+  return delay;
+}
+
 SInt16 PrepareDisplayBuffer(const LONGRECT* rects, SInt16 count) {
-  long delay = kDefaultDelay;
-  if (Handle h = GetResource(kDelayResType, kDelayResID); h && *h && GetHandleSize(h) >= 2)
-    delay = (SInt16(UInt8((*h)[0])) << 8) | UInt8((*h)[1]);
+  const long delay = DisplayUpdateDelay();
   return PrepareDisplayBufferWithThread(rects, count, delay, long(TickCount()) + delay);
 }

@@ -8,7 +8,10 @@
 #include <servicore/SequenceSelection.h>
 #include <servicore/SettingsBlocks.h>
 
+#include <testsupport/ResourceFiles.h>
+
 #include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
 #include <toolbox/Threads.h>
 #include <toolbox/Time.h>
 #include <utilkit/Units.h>
@@ -182,6 +185,27 @@ TEST_F(UpdateThread, AFlushGivesUpOnAThreadThatDoesNotEnd) {
   Stuck() = false;
   for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
   EXPECT_EQ(1, FlushPreviewScenarioCache());
+}
+
+// The delay stored in the maker's resources is a long: 40 ticks hold the
+// update's first yield back past a change 20 ticks old, so the whole update
+// runs in the first turn it gets.
+TEST_F(UpdateThread, TheStoredDelayHoldsTheFirstYieldBack) {
+  Overview();
+  SJDBSetCur(AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2}));
+  const std::string path = root_.Join("delay.rsrc");
+  ASSERT_EQ(noErr, testsupport::WriteResourceFile(path, {{FourCC("dmpT"), 128, "", std::string("\0\0\0\x28", 4)}}));
+  const SInt16 file = TBOpenResFilePath(path.c_str(), fsRdPerm);
+  ASSERT_GT(file, 0);
+  EXPECT_EQ(40, DisplayUpdateDelay());
+  const bool manual = TBClockIsManual();
+  TBClockSetManual(true);
+  ASSERT_EQ(1, PrepareDisplayBuffer(nullptr, 0));
+  TBClockAdvanceTicks(20);
+  MThreadYieldCPU();
+  EXPECT_EQ(0, IsPreviewUpdateActive()) << "no yield before the stored delay";
+  CloseResFile(file);
+  TBClockSetManual(manual);
 }
 
 // The update's own refresh asks for another update: it cannot wait for

@@ -94,7 +94,8 @@ SInt16 WMSWHandleWebStyleControlClick(UISB** job, ControlRef control);
 void AdjustSettingWindowControl(ControlRef control, SInt16 offset, SInt16 fontSize, SInt16 designSize);
 // Re-centres a one-line text control vertically for the given text height.
 void AdjustSettingWindowTextControl(ControlRef control, SInt16 textHeight);
-// The label rectangle left of a field's (outset) bounds.
+// The label rectangle left of a field's (outset) bounds; with label width 0 it
+// runs from the current port's left margin.
 void AdjustSettingWindowTextBox(Rect* rect, SInt16 lineHeight, SInt16 labelWidth);
 
 // ---- Drawing and clicks -------------------------------------------------------------
