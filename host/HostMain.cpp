@@ -34,6 +34,7 @@ constexpr std::size_t kDisplayProfileAt = 210;
 constexpr SInt16 kJobEntryBytes = 38;
 // The framework's message for a job the chosen format cannot store.
 constexpr SInt16 kUnsupportedJobTypeErr = -16403;
+constexpr SInt16 kScanCancelledMessage = 13;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -168,15 +169,19 @@ class AcquisitionLoop {
       }
     }
     DisposeRecordProfile();
+    // Stop in the progress window ends the image short: the person's
+    // choice, said on the output but no failure of the file.
+    const bool stopped = result_ == kAcqUserStopped;
     if (started) {
       const SInt16 finish = IEFM_FinishExport();
-      if (finish != 0 && failure == 0) failure = finish;
-      if (result_ < 0 && failure == 0) failure = result_;
+      if (finish != 0 && failure == 0 && !stopped) failure = finish;
+      if (result_ < 0 && failure == 0 && !stopped) failure = result_;
       failed = failed || failure != 0 || result_ != 0;
       // A file this export made and could not finish goes; a file being
       // replaced is only ever overwritten whole by the module.
       if (failed && !existed && Exists(file)) FSpDelete(&file);
     }
+    if (stopped) std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(kScanCancelledMessage).c_str());
     if (failure != 0) ReportWriteFailure(file, failure);
     if (!started || failed) return;
     ++count_;

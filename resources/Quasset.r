@@ -26,8 +26,9 @@ resource 'STR#' (24000, "Names") {
 // cannot store, 7 a scan the framework could not start, 8 files the
 // receiving application could not open, 9 no export module, 10 a folder
 // that cannot hold the files (^0 the folder), 11 a run that wrote nothing,
-// 12 jobs an earlier run left unscanned (^0 how many). A failure said on
-// standard error is followed by the error's text and number.
+// 12 jobs an earlier run left unscanned (^0 how many), 13 a scan the person
+// stopped. A failure said on standard error is followed by the error's text
+// and number.
 resource 'STR#' (24001, "Messages") {
   strings {
     "Send the scanned files to \"^0\"?",
@@ -41,7 +42,8 @@ resource 'STR#' (24001, "Messages") {
     "No export module could be set up",
     "The scanned files cannot be saved in \"^0\"",
     "Nothing was scanned",
-    "Scan jobs left by an earlier run are still waiting (^0). Scan them now as well?"
+    "Scan jobs left by an earlier run are still waiting (^0). Scan them now as well?",
+    "The scan was cancelled"
   };
 }
 
