@@ -6,8 +6,11 @@
 #include <quasset/ThumbnailCache.h>
 #include <quasset/ThumbnailCollector.h>
 
+#include <glimmerset/AcquireInterface.h>
+
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
+#include <servicore/ProgBar.h>
 
 #include <utilkit/AppLaunch.h>
 
@@ -34,7 +37,7 @@ constexpr std::size_t kDisplayProfileAt = 210;
 constexpr SInt16 kJobEntryBytes = 38;
 // The framework's message for a job the chosen format cannot store.
 constexpr SInt16 kUnsupportedJobTypeErr = -16403;
-constexpr SInt16 kScanCancelledMessage = 13;
+constexpr SInt16 kScanCancelledMessage = 13, kQuitDuringScanMessage = 14;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -42,6 +45,10 @@ AcquireEventProc gCustomProc = nullptr;
 bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0;
 SInt16 gLastFailure = 0;
+// An image is being scanned; Quit during it stops the scan, and the run
+// ends once the framework has finished it.
+bool gScanning = false;
+bool gQuitAfterScan = false;
 
 // The texts of the platform's and the framework's errors are the
 // framework's resources, open while it runs.
@@ -54,6 +61,28 @@ std::string ErrorText(SInt16 code) {
   const std::string s(reinterpret_cast<const char*>(text + 1), text[0]);
   // Without a text of its own the framework shows the bare number.
   return s.rfind("Error code = ", 0) == 0 ? std::string() : s;
+}
+
+// Quit while an image is scanned: once the person agreed, the scan stops as
+// Stop would stop it, and the run ends after it.
+void AskToStopAndQuit() {
+  if (gQuitAfterScan || !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton)) return;
+  gQuitAfterScan = true;
+  if (ProgBase* bar = AIMGetProgBarRef()) bar->setAbort();
+}
+
+// Control-Q typed while an image is scanned, when the framework's event
+// loop that takes it otherwise does not run.
+OSStatus QuitKeyDuringScan(EventHandlerCallRef, EventRef event, void*) {
+  if (!gScanning) return eventNotHandledErr;
+  UInt32 modifiers = 0;
+  char ch = 0;
+  GetEventParameter(event, kEventParamKeyModifiers, typeUInt32, nullptr, sizeof modifiers, nullptr, &modifiers);
+  GetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, nullptr, sizeof ch, nullptr, &ch);
+  if (!(modifiers & cmdKey) || std::toupper(int(UInt8(ch))) != int(kQuitKeyMessage & charCodeMask))
+    return eventNotHandledErr;
+  AskToStopAndQuit();
+  return noErr;
 }
 
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
@@ -112,8 +141,10 @@ class AcquisitionLoop {
     GetQuassetPreference(&gStHeader);
     CheckQuassetHeaders(&gStHeader);
     const EventTypeSpec command{kEventClassCommand, kEventCommandProcess};
-    EventHandlerRef handler = nullptr;
+    EventHandlerRef handler = nullptr, quitKey = nullptr;
     InstallApplicationEventHandler(QSSET_AppEventHandler, 1, &command, nullptr, &handler);
+    const EventTypeSpec key{kEventClassKeyboard, kEventRawKeyDown};
+    InstallApplicationEventHandler(QuitKeyDuringScan, 1, &key, nullptr, &quitKey);
     while (result_ == 0) {
       if (Call(kSelStart) != 0) {
         if (result_ != kAcqUserLeft) QuassetFailure(QuassetMessage(7), result_);
@@ -121,6 +152,10 @@ class AcquisitionLoop {
       }
       OneImage();
       Call(kSelFinish);
+      if (gQuitAfterScan) {
+        HandOver(list_, count_);
+        break;
+      }
       if (count_ >= kHandOverBatch) {
         HandOver(list_, count_);
         count_ = 0;
@@ -144,6 +179,7 @@ class AcquisitionLoop {
     RemoveHostAppLog(&gStHeader);
     SaveQuassetPreference(&gStHeader);
     RemoveEventHandler(handler);
+    RemoveEventHandler(quitKey);
     for (const SInt16 menu : {kAppMenu, kFileMenu, kEditMenu}) DisposeMenu(GetMenuHandle(menu));
     return 0;
   }
@@ -155,6 +191,7 @@ class AcquisitionLoop {
     bool started = false, existed = false, failed = false;
     SInt16 failure = 0;
     FSSpec& file = list_[count_ % kHandOverBatch];
+    gScanning = true;
     while (Call(kSelContinue) == 0 && AcquireRecordBandData(&record_)) {
       if (!started) {
         if (!IEFM_IsExpModuleLoaded() && (failure = IEFM_LoadExpModule(gStHeader.u32(qsset::kExportType), gShowUIPtr)) != 0)
@@ -168,6 +205,7 @@ class AcquisitionLoop {
         break;
       }
     }
+    gScanning = false;
     DisposeRecordProfile();
     // Stop in the progress window ends the image short: the person's
     // choice, said on the output but no failure of the file.
@@ -311,6 +349,7 @@ int QuassetMain(AcquireEntryProc entry) {
   const QuassetResources resources;
   gFilesWritten = 0;
   gLastFailure = 0;
+  gQuitAfterScan = false;
   const int answer = AcquisitionLoop(entry).Run();
   TermIEFMSupport(&gShowUIPtr);
   return answer;
@@ -397,8 +436,9 @@ Boolean AboutDialogFilter(DialogRef dialog, EventRecord* event, DialogItemIndex*
     GetWindowBounds(GetDialogWindow(dialog), kWindowContentRgn, &content);
     hit = PtInRect(event->where, &content);
   } else if (event->what == keyDown || event->what == autoKey) {
+    // Escape too: the window manager's close box sends it.
     const char c = char(event->message & charCodeMask);
-    hit = c == 13 || c == 3;
+    hit = c == 13 || c == 3 || c == 0x1B;
   }
   if (hit) *itemHit = ok;
   return hit;
@@ -442,6 +482,9 @@ OSStatus QSSET_AppEventHandler(EventHandlerCallRef, EventRef event, void*) {
       noErr) {
     if (command.commandID == kHICommandPreferences) {
       DoPreferenceDialog(0);
+      answer = noErr;
+    } else if (command.commandID == kHICommandQuit && gScanning) {
+      AskToStopAndQuit();
       answer = noErr;
     } else if (command.commandID == kHICommandQuit) {
       RemoveHostAppLog(&gStHeader);

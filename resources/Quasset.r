@@ -27,8 +27,8 @@ resource 'STR#' (24000, "Names") {
 // receiving application could not open, 9 no export module, 10 a folder
 // that cannot hold the files (^0 the folder), 11 a run that wrote nothing,
 // 12 jobs an earlier run left unscanned (^0 how many), 13 a scan the person
-// stopped. A failure said on standard error is followed by the error's text
-// and number.
+// stopped, 14 the question before Quit stops a scan. A failure said on
+// standard error is followed by the error's text and number.
 resource 'STR#' (24001, "Messages") {
   strings {
     "Send the scanned files to \"^0\"?",
@@ -43,7 +43,8 @@ resource 'STR#' (24001, "Messages") {
     "The scanned files cannot be saved in \"^0\"",
     "Nothing was scanned",
     "Scan jobs left by an earlier run are still waiting (^0). Scan them now as well?",
-    "The scan was cancelled"
+    "The scan was cancelled",
+    "A scan is running. Stop it and quit Quasset?"
   };
 }
 
@@ -110,7 +111,7 @@ resource 'DLOG' (24202, "About") {
   byte 1, 0, 0, 0;        // visible
   long 0;
   word 24202;
-  pstring "";
+  pstring "About Quasset";
 }
 
 resource 'DITL' (24202, "About") {

@@ -137,7 +137,8 @@ class Session {
   Session& operator=(const Session&) = delete;
   // Starts Quasset, answers the calibration reminder with Later and waits
   // for its four windows, each on the screen. False (with a test failure)
-  // when one never comes.
+  // when one never comes. Once Quasset has ended it starts again in the
+  // same home.
   bool Start();
   // Answers the calibration reminder (it comes at the start and again when
   // the material changes) with Later; false (with a test failure) when it
@@ -186,6 +187,10 @@ class Session {
   // Control-Q typed once the keyboard rests on the preview's windows;
   // checks that Quasset ended cleanly.
   void Quit();
+  // Waits (at most `seconds`) for Quasset to end by itself, as a close
+  // box or an answered question ends it; its exit status, -1 (with a test
+  // failure) when it was still running and had to be killed.
+  int End(double seconds);
 
   // A window of Quasset by its whole title, waited for at most `seconds`
   // and until the window manager has placed it.

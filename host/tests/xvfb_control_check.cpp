@@ -157,6 +157,21 @@ DesktopWindow StartScan(Session& session, const char* name) {
   return session.Window(kProgressTitle, 60);
 }
 
+// The dialogs closed by their close boxes: from the host's menu bar (the
+// Quasset menu) or the preview's (Scanner, View).
+struct DialogStep {
+  const char* name;  // of the pictures
+  bool hostMenu;
+  int menu, item;
+  const char* title;
+};
+// The scanner menu lists the simulated scanner above its commands.
+const DialogStep kClosedDialogs[] = {
+    {"about-quasset", true, 0, 1, "About Quasset"},
+    {"about-scanner-software", false, 2, 14, "About"},
+    {"scanner-driver-manager", false, 1, 1 + 5, "Scanner Driver Manager"},
+};
+
 // Waits until the four windows show again after a scan.
 bool WindowsBack(double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -202,7 +217,40 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Stopped.tif"));
   EXPECT_NE(session.Said().find("The scan was cancelled"), std::string::npos) << session.Said();
   EXPECT_EQ(session.Said().find("could not"), std::string::npos) << session.Said();
-  session.Quit();
+
+  // The dialogs' close boxes close them as their own buttons do.
+  for (const DialogStep& step : kClosedDialogs) {
+    if (step.hostMenu) session.ChooseHostMenu(step.menu, step.item);
+    else session.ChooseMenu(step.menu, step.item);
+    const DesktopWindow dialog = session.Window(step.title, 20);
+    ASSERT_TRUE(dialog.Found()) << step.title;
+    session.Picture(std::string(step.name) + "-open");
+    ClickCloseBox(dialog);
+    EXPECT_TRUE(WaitUntilGone(step.title, 10)) << step.title;
+    session.Picture(std::string(step.name) + "-closed");
+  }
+
+  // The progress window's close box stops its scan.
+  const DesktopWindow closed = StartScan(session, "Closed");
+  ASSERT_TRUE(closed.Found()) << session.Said();
+  ASSERT_TRUE(WaitForTitle(closed, stop, 30));
+  ClickCloseBox(closed);
+  ASSERT_TRUE(WindowsBack(60)) << session.Said();
+  Pause(1);
+  session.Picture("progress-closed");
+  EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Closed.tif"));
+
+  // Control-Q during a scan asks; agreed, the scan stops and Quasset ends.
+  const DesktopWindow quitting = StartScan(session, "Quitting");
+  ASSERT_TRUE(quitting.Found()) << session.Said();
+  ASSERT_TRUE(WaitForTitle(quitting, stop, 30));
+  Key("ctrl+q");
+  const DesktopWindow question = session.Window("Quasset", 20);
+  session.Picture("quit-asked");
+  EXPECT_GE(Showing("Quasset"), alertsBefore + 1);
+  Key("Return");
+  EXPECT_EQ(session.End(60), 0) << session.Said();
+  EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));
 }
 
 }  // namespace
