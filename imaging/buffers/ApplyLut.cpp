@@ -16,29 +16,57 @@ struct LutPass : BlockPass {
 };
 using LutWorker = void (*)(const LutPass&);
 
+// How a deep sample becomes a table index: as it is (the row was checked to
+// hold no bits above the table), held to the last entry, or masked to the
+// table's size (a power of two) while the row's bits are gathered, so one
+// pass both looks up and tells whether a sample strayed.
+enum class IndexRule { kAsIs, kHeld, kMasked };
+
 // One row of interleaved pixels of C samples (after an optional pad sample):
 // the first kLut go through tables 1..kLut, the rest (Lab a and b) are
 // copied, shifted down when the sample narrows. Every sample of a pixel is
 // read before the pixel is written, so a same-layout pass may run in place.
-// kLimit holds each index to the tables' last entry.
-template <class S, class D, int C, int kLut, int kSrcPad, int kDstPad, bool kLimit>
-void LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* const* tables,
-            UInt32 lastEntry, int abShift) {
+// Returns the bitwise or of the looked-up samples under kMasked, else 0.
+template <class S, class D, int C, int kLut, int kSrcPad, int kDstPad, IndexRule kRule>
+UInt32 LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* const* tableList,
+              UInt32 lastEntry, int abShift) {
+  // The table addresses as values: the byte stores below could alias the
+  // caller's array, and the compiler would reload it for every sample.
+  const D* tables[kLut];
+#pragma GCC unroll 4
+  for (int c = 0; c < kLut; ++c) tables[c] = tableList[c];
   constexpr Size kSrcStep = Size(C + kSrcPad) * sizeof(S);
   constexpr Size kDstStep = Size(C + kDstPad) * sizeof(D);
+  UInt32 any = 0;
+  // The sample loops are unrolled: left rolled, the compiler keeps v and out
+  // on the stack, and reading a pixel back in pieces from stores of another
+  // width stalls every pixel.
   for (SInt32 x = 0; x < width; ++x, s += kSrcStep, d += kDstStep) {
     S v[C];
+#pragma GCC unroll 4
     for (int c = 0; c < C; ++c) v[c] = Load<S>(s + (kSrcPad + c) * sizeof(S));
     D out[C];
-    for (int c = 0; c < kLut; ++c) out[c] = tables[c][kLimit ? TableIndex(v[c], lastEntry) : v[c]];
+#pragma GCC unroll 4
+    for (int c = 0; c < kLut; ++c) {
+      UInt32 i = v[c];
+      if constexpr (kRule == IndexRule::kHeld) i = TableIndex(i, lastEntry);
+      if constexpr (kRule == IndexRule::kMasked) {
+        any |= i;
+        i &= lastEntry;
+      }
+      out[c] = tables[c][i];
+    }
+#pragma GCC unroll 4
     for (int c = kLut; c < C; ++c) out[c] = D(v[c] >> abShift);
     if constexpr (kDstPad && sizeof(D) == 1 && C == 3) {
       Store0rgb(d, out[0], out[1], out[2]);
     } else {
       if constexpr (kDstPad) Store<D>(d, 0);
+#pragma GCC unroll 4
       for (int c = 0; c < C; ++c) Store<D>(d + (kDstPad + c) * sizeof(D), out[c]);
     }
   }
+  return any;
 }
 
 // True when the byte kernel may take n bytes from s to d: one run, or two
@@ -92,26 +120,41 @@ void LutInterleaved(const LutPass& p) {
       }
       continue;
     }
-    // An 8-bit sample always lies inside a table of at least 256 entries; a
-    // deep row is limited only when a sample carries bits above the table.
-    // Into byte tables the row is checked in runs short enough that the scan
-    // leaves them in the cache for the lookups (measured: it pays there, and
-    // slows the 16-bit tables, which fill more of the cache themselves).
-    if constexpr (sizeof(S) == 2 && sizeof(D) == 1) {
-      constexpr SInt32 kRun = 512;
-      for (SInt32 x = 0; x < width; x += kRun) {
-        const SInt32 n = width - x < kRun ? width - x : kRun;
-        const unsigned char* rs = s + Size(x) * (C + kSrcPad) * sizeof(S);
-        unsigned char* rd = d + Size(x) * (C + kDstPad);
-        if (lastEntry < 0xFFFF && !WordsWithin(rs, Size(n) * (C + kSrcPad), lastEntry))
-          LutRow<S, D, C, kLut, kSrcPad, kDstPad, true>(rs, rd, n, tables, lastEntry, abShift);
-        else
-          LutRow<S, D, C, kLut, kSrcPad, kDstPad, false>(rs, rd, n, tables, lastEntry, abShift);
+    using enum IndexRule;
+    // An 8-bit sample always lies inside a table of at least 256 entries.
+    if (sizeof(S) == 1 || lastEntry == 0xFFFF) {
+      LutRow<S, D, C, kLut, kSrcPad, kDstPad, kAsIs>(s, d, width, tables, lastEntry, abShift);
+      continue;
+    }
+    // A deep grey row apart from its destination goes through its table
+    // masked to its size, and again held to the last entry in the rare row
+    // where a sample carried bits above the table (scanner noise, a
+    // mislabelled depth). Measured: one pass pays for one sample a pixel;
+    // for three the scan below, in runs it leaves in the cache, is cheaper.
+    const Size srcBytes = Size(width) * (C + kSrcPad) * sizeof(S);
+    if constexpr (C == 1) {
+      const bool tableIsMask = ((lastEntry + 1) & lastEntry) == 0;
+      if (tableIsMask && (s + srcBytes <= d || d + Size(width) * (1 + kDstPad) * sizeof(D) <= s)) {
+        if ((LutRow<S, D, C, kLut, kSrcPad, kDstPad, kMasked>(s, d, width, tables, lastEntry, abShift) &
+             ~lastEntry) != 0)
+          LutRow<S, D, C, kLut, kSrcPad, kDstPad, kHeld>(s, d, width, tables, lastEntry, abShift);
+        continue;
       }
-    } else if (sizeof(S) == 2 && lastEntry < 0xFFFF && !WordsWithin(s, Size(width) * (C + kSrcPad), lastEntry)) {
-      LutRow<S, D, C, kLut, kSrcPad, kDstPad, true>(s, d, width, tables, lastEntry, abShift);
-    } else {
-      LutRow<S, D, C, kLut, kSrcPad, kDstPad, false>(s, d, width, tables, lastEntry, abShift);
+    }
+    // Otherwise the row is checked for stray bits first (in place the
+    // source is gone once written). Into byte tables it is checked in runs
+    // short enough that the scan leaves them in the cache for the lookups
+    // (measured: it pays there, and slows the 16-bit tables, which fill more
+    // of the cache themselves).
+    const SInt32 run = sizeof(D) == 1 ? 512 : width;
+    for (SInt32 x = 0; x < width; x += run) {
+      const SInt32 n = width - x < run ? width - x : run;
+      const unsigned char* rs = s + Size(x) * (C + kSrcPad) * sizeof(S);
+      unsigned char* rd = d + Size(x) * (C + kDstPad) * sizeof(D);
+      if (WordsWithin(rs, Size(n) * (C + kSrcPad), lastEntry))
+        LutRow<S, D, C, kLut, kSrcPad, kDstPad, kAsIs>(rs, rd, n, tables, lastEntry, abShift);
+      else
+        LutRow<S, D, C, kLut, kSrcPad, kDstPad, kHeld>(rs, rd, n, tables, lastEntry, abShift);
     }
   }
 }

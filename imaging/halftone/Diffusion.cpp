@@ -9,6 +9,8 @@
 #include "PixelAccess.h"
 
 #include <algorithm>
+#include <bit>
+#include <type_traits>
 #include <cstdlib>
 
 namespace {
@@ -106,12 +108,16 @@ int ThresholdByte(const DiffPattern& k) { return k.threshold & 0xFF; }
 
 // Division of a 16-bit error cell by the kernel's divisor, truncating toward
 // zero, by a multiply: with M = ceil(2^32 / |d|), (|n| x M) >> 32 is exactly
-// |n| / |d| for every |n| and |d| below 2^16.
+// |n| / |d| for every |n| and |d| below 2^16. A positive power of two (the
+// usual 16) divides by a shift, a negative n first raised by d - 1.
 class CellDivider {
  public:
   explicit CellDivider(int divisor)
-      : magic_((UInt64(1) << 32) / UInt64(std::abs(divisor)) + 1), negative_(divisor < 0) {}
+      : magic_((UInt64(1) << 32) / UInt64(std::abs(divisor)) + 1),
+        negative_(divisor < 0),
+        shift_(divisor > 0 && (divisor & (divisor - 1)) == 0 ? std::countr_zero(unsigned(divisor)) : -1) {}
   int operator()(int n) const {
+    if (shift_ >= 0) return (n + ((n >> 31) & ((1 << shift_) - 1))) >> shift_;
     const int q = int((UInt64(std::abs(n)) * magic_) >> 32);
     return (n < 0) != negative_ ? -q : q;
   }
@@ -119,12 +125,23 @@ class CellDivider {
  private:
   UInt64 magic_;
   bool negative_;
+  int shift_;  // log2 of a positive power-of-two divisor, else -1
 };
+
+// One row's view of a kernel tap: the error cells it feeds, already moved
+// by its column, so pixel j adds to cells[j].
+struct RowTap {
+  SInt16* cells;
+  int weight;
+};
+constexpr int kMaxRowTaps = 64;  // larger kernels take the edge path throughout
 
 // The pixel step shared by every routine: correct each channel's sample by
 // the error collected for it, quantise, spread the error over the kernel's
 // taps (columns outside the row skipped), and hand the outputs to the
 // writer. Each ring buffer advances once per row, also for an empty row.
+// Away from the row's ends every tap lands inside the row, so the pixels
+// there spread through taps resolved once per row, with no column checks.
 template <int Channels, class Quantiser, class Writer>
 void Diffuse(DIFF& s, const DiffPattern& k, const SourceRows& src, UInt8* dst, Size dstRowBytes,
              SInt32 width, SInt32 height, const Quantiser& quantise, Writer& write) {
@@ -134,38 +151,73 @@ void Diffuse(DIFF& s, const DiffPattern& k, const SourceRows& src, UInt8* dst, S
   const CellDivider divide(k.divisor);
   const Tap* taps[2] = {reinterpret_cast<const Tap*>(s.taps),
                         reinterpret_cast<const Tap*>(s.taps) + s.tapCount[0]};
+  const int counts[2] = {s.tapCount[0], s.tapCount[1]};
+  const bool resolved = counts[0] <= kMaxRowTaps && counts[1] <= kMaxRowTaps;
   SInt16* unit[Channels][kMaxDiffRows];
+  RowTap rowTaps[Channels][2][kMaxRowTaps];
+  // The corrected, quantised sample of channel ch at pixel j; e its error.
+  const auto level = [&](int ch, const UInt8* in, SInt32 j, int& e) {
+    const int v = in[src.offsets[ch]];
+    SInt16& cell = unit[ch][0][j];
+    const int c = lower < v && v < upper ? v + divide(cell) : v;
+    cell = 0;
+    return quantise(c, v, e);
+  };
+  // Pixel j near an end: taps whose column falls outside the row are skipped.
+  const auto edgePixel = [&](const UInt8* in, UInt8* out, SInt32 j) {
+    const int first = std::max(0, half - j);
+    const int end = std::min<SInt32>(k.columns, width - j + half);
+    const Tap* t = taps[j & 1];
+    const int n = counts[j & 1];
+    int levels[Channels];
+    for (int ch = 0; ch < Channels; ++ch) {
+      int e;
+      levels[ch] = level(ch, in, j, e);
+      if (e == 0) continue;
+      for (int i = 0; i < n; ++i) {
+        if (t[i].column < first || t[i].column >= end) continue;
+        SInt16& to = unit[ch][t[i].unit][j - half + t[i].column];
+        to = SInt16(to + e * t[i].weight);
+      }
+    }
+    write.Pixel(out, j, levels);
+  };
   for (SInt32 y = 0; y < height; ++y) {
     for (int ch = 0; ch < Channels; ++ch) {
       const RBUF& rb = **s.errorRows[ch];
       for (int r = 0; r < rows; ++r)
         unit[ch][r] = reinterpret_cast<SInt16*>(rb.cells) + Size((rb.current + r) % rb.units) * s.width;
+      for (int p = 0; resolved && p < 2; ++p)
+        for (int i = 0; i < counts[p]; ++i)
+          rowTaps[ch][p][i] = {unit[ch][taps[p][i].unit] + taps[p][i].column - half, taps[p][i].weight};
     }
     const UInt8* in = src.base + y * src.rowBytes;
     UInt8* out = dst + y * dstRowBytes;
-    for (SInt32 j = 0; j < width; ++j, in += src.pixelStep) {
-      const bool edge = j < half || j >= width - half;
-      const int first = std::max(0, half - j);
-      const int end = std::min<SInt32>(k.columns, width - j + half);
-      const Tap* t = taps[j & 1];
-      const int n = s.tapCount[j & 1];
-      int levels[Channels];
-      for (int ch = 0; ch < Channels; ++ch) {
-        const int v = in[src.offsets[ch]];
-        SInt16& cell = unit[ch][0][j];
-        const int c = lower < v && v < upper ? v + divide(cell) : v;
-        cell = 0;
-        int e;
-        levels[ch] = quantise(c, v, e);
-        if (e == 0) continue;
-        for (int i = 0; i < n; ++i) {
-          if (edge && (t[i].column < first || t[i].column >= end)) continue;
-          SInt16& to = unit[ch][t[i].unit][j - half + t[i].column];
-          to = SInt16(to + e * t[i].weight);
+    const SInt32 inner = resolved ? std::min<SInt32>(half, width) : width;
+    const SInt32 innerEnd = resolved ? std::max<SInt32>(inner, width - half) : width;
+    SInt32 j = 0;
+    for (; j < inner; ++j, in += src.pixelStep) edgePixel(in, out, j);
+    // Four taps a parity (the usual two-row kernels): a fixed count the
+    // compiler unrolls, its cells and weights held in registers.
+    const auto interior = [&](auto fixedCount) {
+      constexpr int kFixed = decltype(fixedCount)::value;
+      for (; j < innerEnd; ++j, in += src.pixelStep) {
+        const int n = kFixed ? kFixed : counts[j & 1];
+        int levels[Channels];
+        for (int ch = 0; ch < Channels; ++ch) {
+          int e;
+          levels[ch] = level(ch, in, j, e);
+          if (e == 0) continue;
+          const RowTap* t = rowTaps[ch][j & 1];
+#pragma GCC unroll 4
+          for (int i = 0; i < n; ++i) t[i].cells[j] = SInt16(t[i].cells[j] + e * t[i].weight);
         }
+        write.Pixel(out, j, levels);
       }
-      write.Pixel(out, j, levels);
-    }
+    };
+    if (counts[0] == 4 && counts[1] == 4) interior(std::integral_constant<int, 4>{});
+    else interior(std::integral_constant<int, 0>{});
+    for (; j < width; ++j, in += src.pixelStep) edgePixel(in, out, j);
     write.EndRow(out, width);
     for (int ch = 0; ch < Channels; ++ch) RBUFGetNextUnit(s.errorRows[ch]);
   }

@@ -2,6 +2,8 @@
 #include <pixelmill/Histogram.h>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 #include "PixelAccess.h"
 
@@ -80,7 +82,10 @@ void CountRow(const unsigned char* p, SInt32 w, Size pixelBytes, const Channel* 
         ++histo[0][four >> 48];
       }
   }
+  // The channel loop unrolled: left rolled, every sample reloads its
+  // channel's offset, map and histogram from the stack.
   for (; x < w; ++x, p += pixelBytes) {
+#pragma GCC unroll 4
     for (int i = 0; i < kChannels; ++i) {
       UInt32 v = Load<S>(p + offset[i]);
       if constexpr (kMapped) v = map[i][sizeof(S) == 2 ? std::min(v, sampleMax) : v];
@@ -126,6 +131,26 @@ CountProc FindCounter(bool words, bool mapped, bool clamp, int channels) {
                                   : clamp ? kByChannels<UInt8, false, true>
                                           : kByChannels<UInt8, false, false>);
   return row[channels - 1];
+}
+
+// A mapped count over a rectangle of at least as many samples as a channel
+// has values: every value counted unmapped first, then each value's count
+// added to its mapped bin (one lookup a value instead of one a sample).
+// False, with nothing counted, for a smaller rectangle or when the counts
+// find no memory; the caller then maps sample by sample.
+bool CountThroughMaps(const IMAGEBUF& b, const LONGRECT& r, SInt32 w, SInt32 h, const Channel* channels,
+                      int n, bool words, bool wordsFit, UInt32 sampleMax, UInt32 lastBin) {
+  const Size values = Size(sampleMax) + 1;
+  if (Size(w) * Size(h) < values) return false;
+  std::unique_ptr<UInt32[]> counts(new (std::nothrow) UInt32[values * Size(n)]());
+  if (!counts) return false;
+  Channel unmapped[4];
+  for (int i = 0; i < n; ++i) unmapped[i] = {channels[i].offset, counts.get() + values * Size(i), nullptr};
+  FindCounter(words, false, !wordsFit, n)(b, r, w, h, unmapped, sampleMax, sampleMax);
+  for (int i = 0; i < n; ++i)
+    for (Size v = 0; v < values; ++v)
+      channels[i].histo[std::min<UInt32>(channels[i].map[v], lastBin)] += unmapped[i].histo[v];
+  return true;
 }
 
 // Spreads a, the count of the gap's first bin, over the g bins of the gap.
@@ -188,7 +213,10 @@ SInt32 IP2_ExtractHistoDataChannelsDifferent(const IMAGEBUF* buf, const LONGRECT
   UInt32 lastBin = UInt32(binCount - 1);
   // Words narrower than 16 bits may carry stray bits above their width;
   // unmapped, such a sample counts as the width's largest value.
-  const bool fits = (sampleBytes == 1 || l.sampleBits == 16) && sampleMax <= lastBin;
+  const bool wordsFit = sampleBytes == 1 || l.sampleBits == 16;
+  if (anyMap && CountThroughMaps(*buf, *rect, w, h, channels, n, sampleBytes == 2, wordsFit, sampleMax, lastBin))
+    return 1;
+  const bool fits = wordsFit && sampleMax <= lastBin;
   if (!anyMap) lastBin = std::min(lastBin, sampleMax);
   FindCounter(sampleBytes == 2, anyMap, !fits, n)(*buf, *rect, w, h, channels, sampleMax, lastBin);
   return 1;

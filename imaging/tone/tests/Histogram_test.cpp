@@ -177,6 +177,57 @@ TEST(ExtractHisto, OutOfRangeSamplesCountInTheLastBin) {
   EXPECT_EQ((Bins{{15, 2}}), Occupied(f.h[2]));
 }
 
+// A mapped count over a rectangle with more samples than a channel has
+// values (counted by value, then mapped) matches the same rectangle counted
+// row by row (each row too short for that, mapped sample by sample):
+// maps per channel, maps past the histogram, stray bits above the width.
+TEST(ExtractHisto, ALargeMappedRectangleCountsAsItsRows) {
+  struct Case {
+    const char* what;
+    SInt16 depth, format;
+    int perPixel, sampleBytes;
+    SInt32 width, height;
+    UInt32 values;
+  };
+  const Case cases[] = {{"crgb", 24, 1, 3, 1, 64, 8, 256}, {"12-bit grey", 12, 0, 1, 2, 128, 40, 4096}};
+  for (const Case& c : cases) {
+    OwnedBuf b = FlatBuf(c.depth, c.format, c.width, c.height, {}, c.sampleBytes);
+    UInt32 seed = 7;
+    for (SInt32 y = 0; y < c.height; ++y)
+      for (SInt32 x = 0; x < c.width; ++x)
+        for (int i = 0; i < c.perPixel; ++i) {
+          seed = seed * 1103515245u + 12345u;
+          const UInt32 v = (seed >> 8) & (c.sampleBytes == 1 ? 0xFF : 0xFFFF);  // words stray above 12 bits
+          if (c.sampleBytes == 1) SetSample<UInt8>(*b, x, y, c.perPixel, i, UInt8(v));
+          else SetSample<UInt16>(*b, x, y, c.perPixel, i, UInt16(y % 5 == 0 ? v : v & 0xFFF));
+        }
+    std::vector<UInt16> maps[3];
+    for (int i = 0; i < 3; ++i) {
+      maps[i].resize(c.values);
+      for (UInt32 v = 0; v < c.values; ++v) maps[i][v] = UInt16((v * (i + 3)) % 700);  // some past 600
+    }
+    const bool grey = c.perPixel == 1;
+    Four whole(600), byRows(600);
+    const LONGRECT all{0, 0, c.width, c.height};
+    ASSERT_EQ(1, IP2_ExtractHistoDataChannelsDifferent(
+                     b.get(), &all, 1, 600, maps[0].data(), grey ? nullptr : maps[1].data(),
+                     grey ? nullptr : maps[2].data(), nullptr, whole.h[0].data(),
+                     grey ? nullptr : whole.h[1].data(), grey ? nullptr : whole.h[2].data(), nullptr))
+        << c.what;
+    for (SInt32 y = 0; y < c.height; ++y) {
+      const LONGRECT row{0, y, c.width, y + 1};
+      ASSERT_EQ(1, IP2_ExtractHistoDataChannelsDifferent(
+                       b.get(), &row, 0, 600, maps[0].data(), grey ? nullptr : maps[1].data(),
+                       grey ? nullptr : maps[2].data(), nullptr, byRows.h[0].data(),
+                       grey ? nullptr : byRows.h[1].data(), grey ? nullptr : byRows.h[2].data(), nullptr));
+    }
+    for (int i = 0; i < c.perPixel; ++i) {
+      EXPECT_EQ(byRows.h[i], whole.h[i]) << c.what << ", channel " << i;
+      EXPECT_EQ(UInt32(c.width * c.height), std::accumulate(whole.h[i].begin(), whole.h[i].end(), 0u)) << c.what;
+    }
+  }
+}
+
 TEST(ExtractHisto, RefusalsWriteNothing) {
   OwnedBuf grey16 = FlatBuf(16, 0, 2, 2, {9}, 2);
   OwnedBuf rgb = FlatBuf(24, 1, 2, 2, {9, 9, 9}, 1);
