@@ -2,7 +2,8 @@
 // and keys on a virtual X server: Stop ends a preview and a scan (no alert,
 // no half file, the output says the scan was cancelled), the window
 // manager's close boxes close the dialogs and the progress window (which
-// stops its scan), and Control-Q during a scan asks, stops and quits.
+// stops its scan) and end Quasset from its main windows, and Control-Q
+// during a scan asks, stops and quits.
 #include "XvfbSession.h"
 
 #include <xdesktop/XScreen.h>
@@ -251,6 +252,19 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   Key("Return");
   EXPECT_EQ(session.End(60), 0) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));
+}
+
+// The close box of one of the four windows does what Settings > Close
+// does: Quasset ends, cleanly; started again, its windows come back, and
+// the Preview window's close box ends it too.
+TEST(XvfbControl, TheMainWindowsCloseBoxesEndQuasset) {
+  Session session("chart", "xvfb-control-close");
+  ASSERT_TRUE(session.Start());
+  ClickCloseBox(session.Settings());
+  EXPECT_EQ(session.End(60), 0) << session.Said();
+  ASSERT_TRUE(session.Start(false));
+  ClickCloseBox(session.Preview());
+  EXPECT_EQ(session.End(60), 0) << session.Said();
 }
 
 }  // namespace
