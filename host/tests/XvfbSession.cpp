@@ -349,13 +349,13 @@ Session::~Session() {
 
 bool Session::Running() const { return xdesktop::Running(quasset_); }
 
-bool Session::Start(bool reminded) {
+bool Session::Start() {
   EXPECT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   EXPECT_FALSE(home_.path.empty());
   if (!layouts_.Open() || home_.path.empty() || !gQuassetProgram) return false;
   quasset_ = StartOnDesktop({gQuassetProgram}, log_);
   EXPECT_GT(quasset_.pid, 0);
-  if (reminded && !PutOffCalibration(120)) return false;
+  if (!PutOffCalibration(120)) return false;
   if (!FindWindows()) return false;
   Picture("windows");
   return true;

@@ -137,9 +137,8 @@ class Session {
   Session& operator=(const Session&) = delete;
   // Starts Quasset, answers the calibration reminder with Later and waits
   // for its four windows, each on the screen. False (with a test failure)
-  // when one never comes. Once Quasset has ended it starts again in the
-  // same home, where the reminder put off does not come (`reminded` false).
-  bool Start(bool reminded = true);
+  // when one never comes.
+  bool Start();
   // Answers the calibration reminder (it comes at the start and again when
   // the material changes) with Later; false (with a test failure) when it
   // never comes within `seconds`.

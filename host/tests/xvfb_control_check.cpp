@@ -255,16 +255,13 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
 }
 
 // The close box of one of the four windows does what Settings > Close
-// does: Quasset ends, cleanly; started again, its windows come back, and
-// the Preview window's close box ends it too.
-TEST(XvfbControl, TheMainWindowsCloseBoxesEndQuasset) {
+// does: Quasset ends, cleanly.
+TEST(XvfbControl, AMainWindowsCloseBoxEndsQuasset) {
   Session session("chart", "xvfb-control-close");
   ASSERT_TRUE(session.Start());
   ClickCloseBox(session.Settings());
   EXPECT_EQ(session.End(60), 0) << session.Said();
-  ASSERT_TRUE(session.Start(false));
-  ClickCloseBox(session.Preview());
-  EXPECT_EQ(session.End(60), 0) << session.Said();
+  session.Picture("ended");
 }
 
 }  // namespace

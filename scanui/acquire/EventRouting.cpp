@@ -172,9 +172,16 @@ bool gCloseWhenIdle = false;
 
 bool PreviewRunning() { return gPreviewWindow && gPreviewWindow->progress; }
 
+// Leaves the event loop from a handler: the loop waits for its next event
+// without end, so one is posted for it to see the flag by.
+void LeaveLoopNow() {
+  SetDone(kWMLeaveLoop);
+  PostEvent(osEvt, UInt32(mouseMovedMessage) << 24);
+}
+
 void CloseFromCloseBox() {
   if (gDone || gCloseWhenIdle) return;
-  if (!PreviewRunning()) return SetDone(kWMLeaveLoop);
+  if (!PreviewRunning()) return LeaveLoopNow();
   if (!ErrorMessage(FourCC("AIM1"), 2, 2, kCloseDuringRunQuestion, 0) || !PreviewRunning()) return;
   gPreviewWindow->progress->setAbort();
   gCloseWhenIdle = true;
@@ -490,7 +497,7 @@ void WM_IdleEventProcess(EventLoopTimerRef, void*) {
 void HandleIdle() {
   if (gCloseWhenIdle && !PreviewRunning()) {
     gCloseWhenIdle = false;
-    SetDone(kWMLeaveLoop);
+    LeaveLoopNow();
   }
   if (ToolDialog() || FilmTable()) return;
   WindowRef front = KVSAFrontNonFloatingWindow();
