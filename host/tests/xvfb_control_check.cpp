@@ -261,7 +261,6 @@ TEST(XvfbControl, AMainWindowsCloseBoxEndsQuasset) {
   ASSERT_TRUE(session.Start());
   ClickCloseBox(session.Settings());
   EXPECT_EQ(session.End(60), 0) << session.Said();
-  session.Picture("ended");
 }
 
 }  // namespace
