@@ -6,8 +6,11 @@
 #include <quasset/ThumbnailCache.h>
 #include <quasset/ThumbnailCollector.h>
 
+#include <glimmerset/AcquireInterface.h>
+
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
+#include <servicore/ProgBar.h>
 
 #include <utilkit/AppLaunch.h>
 
@@ -35,6 +38,7 @@ constexpr std::size_t kDisplayProfileAt = 210;
 constexpr SInt16 kJobEntryBytes = 38;
 // The framework's message for a job the chosen format cannot store.
 constexpr SInt16 kUnsupportedJobTypeErr = -16403;
+constexpr SInt16 kScanCancelledMessage = 20, kQuitDuringScanMessage = 21;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -43,6 +47,10 @@ bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0;
 SInt16 gLastFailure = 0;
 volatile std::sig_atomic_t gStopSignal = 0;
+// An image is being scanned; Quit during it stops the scan, and the run
+// ends once the framework has finished it.
+bool gScanning = false;
+bool gQuitAfterScan = false;
 
 // The texts of the platform's and the framework's errors are the
 // framework's resources, open while it runs.
@@ -55,6 +63,28 @@ std::string ErrorText(SInt16 code) {
   const std::string s(reinterpret_cast<const char*>(text + 1), text[0]);
   // Without a text of its own the framework shows the bare number.
   return s.rfind("Error code = ", 0) == 0 ? std::string() : s;
+}
+
+// Quit while an image is scanned: once the person agreed, the scan stops as
+// Stop would stop it, and the run ends after it.
+void AskToStopAndQuit() {
+  if (gQuitAfterScan || !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton)) return;
+  gQuitAfterScan = true;
+  if (ProgBase* bar = AIMGetProgBarRef()) bar->setAbort();
+}
+
+// Control-Q typed while an image is scanned, when the framework's event
+// loop that takes it otherwise does not run.
+OSStatus QuitKeyDuringScan(EventHandlerCallRef, EventRef event, void*) {
+  if (!gScanning) return eventNotHandledErr;
+  UInt32 modifiers = 0;
+  char ch = 0;
+  GetEventParameter(event, kEventParamKeyModifiers, typeUInt32, nullptr, sizeof modifiers, nullptr, &modifiers);
+  GetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, nullptr, sizeof ch, nullptr, &ch);
+  if (!(modifiers & cmdKey) || std::toupper(int(UInt8(ch))) != int(kQuitKeyMessage & charCodeMask))
+    return eventNotHandledErr;
+  AskToStopAndQuit();
+  return noErr;
 }
 
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
@@ -126,8 +156,10 @@ class AcquisitionLoop {
     GetQuassetPreference(&gStHeader);
     CheckQuassetHeaders(&gStHeader);
     const EventTypeSpec command{kEventClassCommand, kEventCommandProcess};
-    EventHandlerRef handler = nullptr;
+    EventHandlerRef handler = nullptr, quitKey = nullptr;
     InstallApplicationEventHandler(QSSET_AppEventHandler, 1, &command, nullptr, &handler);
+    const EventTypeSpec key{kEventClassKeyboard, kEventRawKeyDown};
+    InstallApplicationEventHandler(QuitKeyDuringScan, 1, &key, nullptr, &quitKey);
     while (result_ == 0) {
       if (Call(kSelStart) != 0) {
         if (result_ != kAcqUserLeft) QuassetFailure(QuassetMessage(7), result_);
@@ -138,6 +170,10 @@ class AcquisitionLoop {
       // Unattended, a file that could not be written ends the run: the
       // next one would fail alike, and nobody is there to mend the cause.
       if ((!written && QuassetUnattended()) || gStopSignal) break;
+      if (gQuitAfterScan) {
+        HandOver(list_, count_);
+        break;
+      }
       if (count_ >= kHandOverBatch) {
         HandOver(list_, count_);
         count_ = 0;
@@ -161,6 +197,7 @@ class AcquisitionLoop {
     RemoveHostAppLog(&gStHeader);
     SaveQuassetPreference(&gStHeader);
     RemoveEventHandler(handler);
+    RemoveEventHandler(quitKey);
     for (const SInt16 menu : {kAppMenu, kFileMenu, kEditMenu}) DisposeMenu(GetMenuHandle(menu));
     return 0;
   }
@@ -172,6 +209,7 @@ class AcquisitionLoop {
     bool started = false, existed = false, failed = false;
     SInt16 failure = 0;
     FSSpec& file = list_[count_ % kHandOverBatch];
+    gScanning = true;
     while (Call(kSelContinue) == 0 && AcquireRecordBandData(&record_)) {
       if (!started) {
         if (!IEFM_IsExpModuleLoaded() && (failure = IEFM_LoadExpModule(gStHeader.u32(qsset::kExportType), gShowUIPtr)) != 0)
@@ -189,20 +227,26 @@ class AcquisitionLoop {
         break;
       }
     }
+    gScanning = false;
     DisposeRecordProfile();
+    // Stop in the progress window ends the image short: the person's
+    // choice, said on the output but no failure of the file.
+    const bool stopped = result_ == kAcqUserStopped;
     if (started) {
       const SInt16 finish = IEFM_FinishExport();
-      if (finish != 0 && failure == 0) failure = finish;
-      if (result_ < 0 && failure == 0) failure = result_;
+      if (finish != 0 && failure == 0 && !stopped) failure = finish;
+      if (result_ < 0 && failure == 0 && !stopped) failure = result_;
       failed = failed || failure != 0 || result_ != 0;
       // A file this export made and could not finish goes; a file being
       // replaced is only ever overwritten whole by the module.
       if (failed && !existed && Exists(file)) FSpDelete(&file);
     }
-    // The framework's failure is the scan's, said with the scanner's words;
-    // any other is the file's.
-    const bool scanFailed = result_ < 0 && result_ != kAcqUserLeft;
-    if (!gStopSignal && scanFailed && (!started || failure == result_)) {
+    // A stop is said as such. The framework's failure is the scan's, said
+    // with the scanner's words; any other is the file's.
+    const bool scanFailed = result_ < 0 && result_ != kAcqUserLeft && !stopped;
+    if (stopped) {
+      std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(kScanCancelledMessage).c_str());
+    } else if (!gStopSignal && scanFailed && (!started || failure == result_)) {
       QuassetFailure(QuassetMessage(19), result_);
       failure = result_;
     } else if (!gStopSignal && failure != 0) {
@@ -345,6 +389,7 @@ int QuassetMain(AcquireEntryProc entry) {
   const QuassetResources resources;
   gFilesWritten = 0;
   gLastFailure = 0;
+  gQuitAfterScan = false;
   const int answer = AcquisitionLoop(entry).Run();
   TermIEFMSupport(&gShowUIPtr);
   return answer;
@@ -431,8 +476,9 @@ Boolean AboutDialogFilter(DialogRef dialog, EventRecord* event, DialogItemIndex*
     GetWindowBounds(GetDialogWindow(dialog), kWindowContentRgn, &content);
     hit = PtInRect(event->where, &content);
   } else if (event->what == keyDown || event->what == autoKey) {
+    // Escape too: the window manager's close box sends it.
     const char c = char(event->message & charCodeMask);
-    hit = c == 13 || c == 3;
+    hit = c == 13 || c == 3 || c == 0x1B;
   }
   if (hit) *itemHit = ok;
   return hit;
@@ -476,6 +522,9 @@ OSStatus QSSET_AppEventHandler(EventHandlerCallRef, EventRef event, void*) {
       noErr) {
     if (command.commandID == kHICommandPreferences) {
       DoPreferenceDialog(0);
+      answer = noErr;
+    } else if (command.commandID == kHICommandQuit && gScanning) {
+      AskToStopAndQuit();
       answer = noErr;
     } else if (command.commandID == kHICommandQuit) {
       RemoveHostAppLog(&gStHeader);

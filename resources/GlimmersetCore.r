@@ -126,14 +126,6 @@ resource 'STR#' (10000, "Interface strings") {
   };
 }
 
-// Error -16209 (item 9): no scan job could be made or read.
-resource 'STR#' (16201, "Job errors") {
-  strings {
-    "", "", "", "", "", "", "", "",
-    "The scan jobs could not be made or read: the scanner profile they need is missing from the install, or a job file is damaged."
-  };
-}
-
 // Error -16604 (item 4): the job's colour profiles could not be set up.
 resource 'STR#' (16601, "Colour set-up errors") {
   strings {
@@ -142,22 +134,21 @@ resource 'STR#' (16601, "Colour set-up errors") {
   };
 }
 
-// The question -9300: jobs an earlier session marked for scanning and never
-// scanned (Yes scans them with the new ones, No unmarks them).
-resource 'STR#' (9300, "Jobs left marked") {
-  strings {
-    "Jobs of an earlier session are still marked for scanning.++Scan them too?"
-  };
-}
-
 // Errors of the settings services: -9321 and -9322 (a null parameter or
-// settings block given to the defaults); -9313 of the scanner list; -9302
-// of the scan manager's start.
+// settings block given to the defaults); -9313 of the scanner list; -9301
+// and -9302 of the scan manager's start; -9303, -9306, -9310 and -9312 of
+// the preview.
 resource 'STR#' (9301, "Settings errors") {
   strings {
-    "", "No scanner answers. Check that the scanner is connected and switched on.",
-    "", "", "", "", "", "", "", "",                               // 3-10
-    "", "",                                                       // 11-12
+    "No scanner was found.++Check that the scanner is connected and switched on. Search again?",
+    "No scanner answers. Check that the scanner is connected and switched on.",
+    "The preview's steps could not be found.++Reinstall the scanner software.",  // 3
+    "", "",
+    "Some scan frames lie outside the new preview area.++Keep the new area anyway?",  // 6
+    "", "", "",
+    "The stored preview is too large to read.++Take a new preview.",  // 10
+    "",
+    "There is not enough memory for the overview.++Make the overview area smaller, or quit other programs.",  // 12
     "A scanner with more than 8 bits per sample was found while the system works with 8 bits; it cannot be used until the next start.",  // 13
     "", "", "", "", "", "", "",                                   // 14-20
     "The preferences could not be set to their defaults.",        // 21
@@ -165,40 +156,14 @@ resource 'STR#' (9301, "Settings errors") {
   };
 }
 
-// Errors of the scanner as the engine reports them, -101 to -199 (item n
-// for -(100 + n)): those a scan meets when the device fails on the way.
-resource 'STR#' (101, "Scanner errors") {
-  strings {
-    "", "", "", "", "", "", "", "", "", "",                       // 1-10
-    "", "", "", "", "", "", "", "", "", "",                       // 11-20
-    "", "The scanner reports no original or holder in place.",    // 21-22
-    "", "", "", "", "", "", "", "", "", "",                       // 23-32
-    "", "", "", "", "", "", "", "", "", "",                       // 33-42
-    "", "", "", "", "", "", "", "", "", "",                       // 43-52
-    "", "", "", "", "", "", "", "", "", "",                       // 53-62
-    "", "", "", "", "", "", "", "", "", "",                       // 63-72
-    "", "", "", "", "", "", "",                                   // 73-79
-    "The scanner stopped answering: a transfer failed or came short.",  // 80
-    "The scanner answered with a status it should never give."         // 81
-  };
-}
-
-// Errors of the scan sequence, -21601 to -21699 (item n for -(21600 + n)).
-resource 'STR#' (21601, "Scan sequence errors") {
-  strings {
-    "", "", "", "", "", "", "", "", "", "", "",                   // 1-11
-    "The scanner delivered no image rows.",                       // 12
-    "The scan was cancelled."                                     // 13
-  };
-}
-
-// The fallback list 16400: error -1000 of the frame engine (item 1) and
-// -16403, a save the host cannot go ahead with (item 4).
+// The fallback list 16400: error -1000 of the frame engine (item 1), the
+// scanner control's -16401 and -16402, and -16403, a save the host cannot
+// go ahead with (item 4).
 resource 'STR#' (16400, "Frame and save errors") {
   strings {
     "The scan frame could not be read from the job.",
-    "",
-    "",
+    "The scanner control window could not be opened.++Quit and start again.",
+    "The scanner is not ready.++Wait until it has finished, then try again.",
     "The chosen format cannot store the scans.++A marked job has an image type or depth that the format cannot store. Choose another format, or change the job."
   };
 }

@@ -32,9 +32,9 @@ resource 'STR#' (24000, "Names") {
 // receiving application chosen, 16 preferences that cannot be read (^0 the
 // file, ^1 why), 17 damaged preferences put aside (^0 the file, ^1 where),
 // 18 an unattended run waiting for another to end, 19 a scan the framework
-// or the scanner ended with a failure.
-// A failure
-// said on standard error is followed by the error's text and number.
+// or the scanner ended with a failure, 20 a scan the person stopped, 21 the
+// question before Quit stops a scan. A failure said on standard error is
+// followed by the error's text and number.
 resource 'STR#' (24001, "Messages") {
   strings {
     "Send the scanned files to \"^0\"?",
@@ -55,7 +55,9 @@ resource 'STR#' (24001, "Messages") {
     "The preferences \"^0\" cannot be read (^1): this run uses the defaults and leaves the file as it is",
     "The preferences \"^0\" are damaged: kept as \"^1\", this run uses the defaults",
     "Another Quasset run is scanning: this one waits for it to end",
-    "The scan failed"
+    "The scan failed",
+    "The scan was cancelled",
+    "A scan is running. Stop it and quit Quasset?"
   };
 }
 
@@ -122,7 +124,7 @@ resource 'DLOG' (24202, "About") {
   byte 1, 0, 0, 0;        // visible
   long 0;
   word 24202;
-  pstring "";
+  pstring "About Quasset";
 }
 
 resource 'DITL' (24202, "About") {

@@ -326,8 +326,9 @@ TEST_F(HostMenus, TheAboutBoxShowsTheVersionUntilOK) {
     GetDialogItemText(h, text);
     version.assign(reinterpret_cast<const char*>(text + 1), text[0]);
     TBUITestSaveWindowPNG(FrontWindow(), "quasset_about.png");
-    // Keys other than Return and Enter leave it open; a click in it ends it.
-    TBUITestPressKey(kVK_Escape, 27);
+    // Keys other than Return, Enter and Escape (the window manager's close
+    // box) leave it open; a click in it ends it.
+    TBUITestPressKey(kVK_Space, ' ');
     TBUITestClick(FrontWindow(), Point{20, 20});
   });
   // The press in the menu bar is consumed: a null event is handed back at

@@ -563,6 +563,20 @@ void Session::Quit() {
   EXPECT_EQ(said.find("X Error"), std::string::npos) << said;
 }
 
+int Session::End(double seconds) {
+  for (int i = 0; i < int(seconds * 10) && Running(); ++i) Pause(0.1);
+  if (Running()) {
+    Picture("end-failed");
+    ADD_FAILURE() << "Quasset did not end";
+    kill(quasset_.pid, SIGKILL);
+    Finish(quasset_);
+    return -1;
+  }
+  const int status = Finish(quasset_);
+  EXPECT_EQ(Said().find("X Error"), std::string::npos) << Said();
+  return status;
+}
+
 double Picture::Mean(UInt32 x0, UInt32 y0, UInt32 x1, UInt32 y1, UInt16 sample) const {
   double sum = 0;
   long n = 0;

@@ -191,6 +191,10 @@ class Session {
   // Control-Q typed once the keyboard rests on the preview's windows;
   // checks that Quasset ended cleanly.
   void Quit();
+  // Waits (at most `seconds`) for Quasset to end by itself, as a close
+  // box or an answered question ends it; its exit status, -1 (with a test
+  // failure) when it was still running and had to be killed.
+  int End(double seconds);
 
   // A window of Quasset by its whole title, waited for at most `seconds`
   // and until the window manager has placed it.

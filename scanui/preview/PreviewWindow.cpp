@@ -696,7 +696,10 @@ void WMPWSetPreviewStatusMode(SInt16 mode) {
     GetControlBounds(button, &r);
     HideControl(button);
     SetControlBounds(cancel, &r);
-    DeactivateControl(cancel);
+    // A run can be stopped from its start: the scanner's preparation (lamp,
+    // focus) may take long before the first strip shows progress, and a
+    // stop pressed then ends the run at that strip.
+    ActivateControl(cancel);
     ShowControl(cancel);
   };
   switch (mode) {

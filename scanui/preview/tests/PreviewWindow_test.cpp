@@ -252,7 +252,8 @@ TEST_F(PreviewWindowTest, StatusModesSwapTheButtonsForTheProgressArea) {
   WMPWSetPreviewStatusMode(kPWStatusOverview);
   EXPECT_FALSE(IsControlVisible(pw->overviewButton));
   EXPECT_TRUE(IsControlVisible(pw->overviewCancelButton));
-  EXPECT_FALSE(IsControlActive(pw->overviewCancelButton));
+  // Stop can be pressed before the first progress comes.
+  EXPECT_TRUE(IsControlActive(pw->overviewCancelButton));
   EXPECT_TRUE(IsControlVisible(pw->progressBar));
   Boolean indeterminate = false;
   GetControlData(pw->progressBar, 0, kControlProgressBarIndeterminateTag, sizeof indeterminate, &indeterminate,
