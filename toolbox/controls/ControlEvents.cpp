@@ -312,4 +312,7 @@ void HandleWindowActivation(WindowRef window, bool active) {
   for (ControlRef c : Subtree(root)) {
     if (LiveControl(c) && IsControlActive(c) && (c->def->Features(c) & kControlWantsActivate)) c->def->Activate(c, active);
   }
+  // The panes may have changed their look; windows drawn for the first time
+  // as they come forward rely on this drawing too.
+  if (LiveControl(root)) Draw1Control(root);
 }

@@ -28,7 +28,7 @@ TEST_F(SettingWindowTest, BuildsEveryControlForTheClassicTools) {
     ASSERT_NE(twin, nullptr);
     EXPECT_FALSE(IsControlVisible(twin));
   }
-  EXPECT_EQ(w.diceIcon, nullptr) << "no scanner offers Digital ICE here";
+  EXPECT_EQ(w.diceIcon, nullptr) << "no scanner offers dust removal here";
   EXPECT_EQ(w.diceMenu, nullptr);
   EXPECT_EQ(w.textAreaActive, 1);
   EXPECT_EQ(GetControlMaximum(w.frameSizeLockButton), 2);
