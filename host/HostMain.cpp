@@ -19,6 +19,7 @@
 #include <toolbox/Resources.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -41,6 +42,7 @@ AcquireEventProc gCustomProc = nullptr;
 bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0;
 SInt16 gLastFailure = 0;
+volatile std::sig_atomic_t gStopSignal = 0;
 
 // The texts of the platform's and the framework's errors are the
 // framework's resources, open while it runs.
@@ -56,26 +58,39 @@ std::string ErrorText(SInt16 code) {
 }
 
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
-  QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(5, {SpecName(file)}), error));
+  // Unattended, an existing file is replaced only when the arguments say so.
+  if (error == dupFNErr && QuassetUnattended())
+    QuassetFailure(QuassetMessage(13, {DiskName(file)}), error);
+  else
+    QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(5, {DiskName(file)}), error));
 }
 
 // The target application receives files only when it is an application of
 // the user's own list, and once the user confirmed it in this run.
-bool TargetAccepted(const QSSETHeader& record) {
+bool TargetListed(const QSSETHeader& record) {
   FSSpec target = record.fsspec(qsset::kTargetApp);
   bool listed = false;
   for (int i = 0; i < qsset::kAppListCount && !listed; ++i) {
     FSSpec entry = record.fsspec(qsset::AppEntry(i));
     listed = QSSETEntryUsed(record, i) && IsSameFSSpec(&entry, &target) == 1;
   }
-  if (!listed || !IsApplication(&target)) return false;
+  return listed && IsApplication(&target);
+}
+
+bool TargetAccepted(const QSSETHeader& record) {
   if (gTargetConfirmed) return true;
+  FSSpec target = record.fsspec(qsset::kTargetApp);
   gTargetConfirmed = QuassetConfirm(QuassetMessage(1, {ApplicationName(target)}), kAlertStdAlertOKButton);
   return gTargetConfirmed;
 }
 
 void HandOver(const FSSpec* files, SInt16 count) {
-  if (count <= 0 || !gStHeader.s16(qsset::kSendToApp) || !TargetAccepted(gStHeader)) return;
+  if (count <= 0 || !gStHeader.s16(qsset::kSendToApp)) return;
+  if (!TargetListed(gStHeader)) {
+    if (QuassetUnattended()) QuassetFailure(QuassetMessage(15), fnfErr);
+    return;
+  }
+  if (!TargetAccepted(gStHeader)) return;
   FSSpec target = gStHeader.fsspec(qsset::kTargetApp);
   if (OSErr err = DoLaunchAP(&target, files, count); err != noErr) QuassetFailure(QuassetMessage(8), err);
 }
@@ -118,8 +133,11 @@ class AcquisitionLoop {
         if (result_ != kAcqUserLeft) QuassetFailure(QuassetMessage(7), result_);
         break;
       }
-      OneImage();
+      const bool written = OneImage();
       Call(kSelFinish);
+      // Unattended, a file that could not be written ends the run: the
+      // next one would fail alike, and nobody is there to mend the cause.
+      if ((!written && QuassetUnattended()) || gStopSignal) break;
       if (count_ >= kHandOverBatch) {
         HandOver(list_, count_);
         count_ = 0;
@@ -149,8 +167,8 @@ class AcquisitionLoop {
 
  private:
   // The bands of one image into its file; the file counted when it was
-  // written whole, its thumbnail stored.
-  void OneImage() {
+  // written whole, its thumbnail stored. False when the file failed.
+  bool OneImage() {
     bool started = false, existed = false, failed = false;
     SInt16 failure = 0;
     FSSpec& file = list_[count_ % kHandOverBatch];
@@ -166,6 +184,10 @@ class AcquisitionLoop {
         failed = true;
         break;
       }
+      if (gStopSignal) {
+        failed = true;
+        break;
+      }
     }
     DisposeRecordProfile();
     if (started) {
@@ -177,11 +199,20 @@ class AcquisitionLoop {
       // replaced is only ever overwritten whole by the module.
       if (failed && !existed && Exists(file)) FSpDelete(&file);
     }
-    if (failure != 0) ReportWriteFailure(file, failure);
-    if (!started || failed) return;
+    // The framework's failure is the scan's, said with the scanner's words;
+    // any other is the file's.
+    const bool scanFailed = result_ < 0 && result_ != kAcqUserLeft;
+    if (!gStopSignal && scanFailed && (!started || failure == result_)) {
+      QuassetFailure(QuassetMessage(19), result_);
+      failure = result_;
+    } else if (!gStopSignal && failure != 0) {
+      ReportWriteFailure(file, failure);
+    }
+    if (!started || failed) return failure == 0 && !failed;
     ++count_;
     ++gFilesWritten;
     StoreThumbnail(file);
+    return true;
   }
 
   // The image's profile belongs to the host once the framework handed it
@@ -203,17 +234,23 @@ class AcquisitionLoop {
     const bool numbering = gStHeader.s16(qsset::kNumbering) != 0;
     const std::string extension = gStHeader.s16(qsset::kExtensionFlag) ? QSSETExtension(gStHeader) : std::string();
     // Numbered names skip existing files unless the user agreed to replace
-    // them; one plain name is the file the user chose.
-    const SInt16 reuse = numbering ? ReplaceConfirmed() : 1;
-    const SInt16 number = GetIndexFSSpec(file, numbering ? gFileIndexNum : 0, extension, reuse);
+    // them; one plain name is the file the user chose, which an unattended
+    // run replaces only when its arguments said so.
+    const SInt16 reuse = numbering || QuassetUnattended() ? ReplaceConfirmed() : 1;
+    bool created = false;
+    const SInt16 number =
+        GetIndexFSSpec(file, numbering ? gFileIndexNum : 0, extension, reuse, &err, &created);
     if (number < 0) {
       IEFM_UnloadExpModule();
-      return bdNamErr;
+      return err;
     }
+    // A run killed while it wrote left its temporary beside the files.
+    if (std::string path; FSSpecToPath(file, &path) == noErr)
+      TBRemoveLeftTemporaries(path.substr(0, path.rfind('/')).c_str());
     if (numbering) gFileIndexNum = SInt16(number + 1);
     gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
     SaveQuassetPreference(&gStHeader);
-    *existed = Exists(*file);
+    *existed = !created;
 
     collector_.SetBorderSize(0);
     collector_.SetWidthHeight(128, 128);
@@ -289,6 +326,8 @@ class AcquisitionLoop {
 }  // namespace
 
 void SetTargetConfirmed(bool confirmed) { gTargetConfirmed = confirmed; }
+void QuassetStopOnSignal(int signal) { gStopSignal = signal; }
+int QuassetStopSignal() { return gStopSignal; }
 SInt32 QuassetFilesWritten() { return gFilesWritten; }
 SInt16 QuassetLastFailure() { return gLastFailure; }
 

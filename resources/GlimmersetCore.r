@@ -118,11 +118,35 @@ resource 'STR#' (10000, "Interface strings") {
     "",                                 // 209
     "", "", "", "", "", "", "",         // 210-216
     "Color Data",                       // 217: density tables, film tables and colour-process profiles
-    "Film Favorites.plist",             // 218: the favourite film settings, in the preferences folder
+    "Film Favorites.plist",             // 218: the favourite film settings, in the user's work folder
     "Add or Remove Favorites...",       // 219: film-type popup item editing the favourites
     "", "", "", "", "", "", "", "",     // 220-227
     "", "", "", "", "", "", "", "",     // 228-235
     "Scanner:"                          // 236: before the current scanner's name and version on the about box
+  };
+}
+
+// Error -16209 (item 9): no scan job could be made or read.
+resource 'STR#' (16201, "Job errors") {
+  strings {
+    "", "", "", "", "", "", "", "",
+    "The scan jobs could not be made or read: the scanner profile they need is missing from the install, or a job file is damaged."
+  };
+}
+
+// Error -16604 (item 4): the job's colour profiles could not be set up.
+resource 'STR#' (16601, "Colour set-up errors") {
+  strings {
+    "", "", "",
+    "The job's colour profiles could not be set up: a profile is missing from the install or cannot be read."
+  };
+}
+
+// The question -9300: jobs an earlier session marked for scanning and never
+// scanned (Yes scans them with the new ones, No unmarks them).
+resource 'STR#' (9300, "Jobs left marked") {
+  strings {
+    "Jobs of an earlier session are still marked for scanning.++Scan them too?"
   };
 }
 
@@ -138,6 +162,33 @@ resource 'STR#' (9301, "Settings errors") {
     "", "", "", "", "", "", "",                                   // 14-20
     "The preferences could not be set to their defaults.",        // 21
     "The scan job could not be set to its defaults."              // 22
+  };
+}
+
+// Errors of the scanner as the engine reports them, -101 to -199 (item n
+// for -(100 + n)): those a scan meets when the device fails on the way.
+resource 'STR#' (101, "Scanner errors") {
+  strings {
+    "", "", "", "", "", "", "", "", "", "",                       // 1-10
+    "", "", "", "", "", "", "", "", "", "",                       // 11-20
+    "", "The scanner reports no original or holder in place.",    // 21-22
+    "", "", "", "", "", "", "", "", "", "",                       // 23-32
+    "", "", "", "", "", "", "", "", "", "",                       // 33-42
+    "", "", "", "", "", "", "", "", "", "",                       // 43-52
+    "", "", "", "", "", "", "", "", "", "",                       // 53-62
+    "", "", "", "", "", "", "", "", "", "",                       // 63-72
+    "", "", "", "", "", "", "",                                   // 73-79
+    "The scanner stopped answering: a transfer failed or came short.",  // 80
+    "The scanner answered with a status it should never give."         // 81
+  };
+}
+
+// Errors of the scan sequence, -21601 to -21699 (item n for -(21600 + n)).
+resource 'STR#' (21601, "Scan sequence errors") {
+  strings {
+    "", "", "", "", "", "", "", "", "", "", "",                   // 1-11
+    "The scanner delivered no image rows.",                       // 12
+    "The scan was cancelled."                                     // 13
   };
 }
 

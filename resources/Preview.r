@@ -64,107 +64,172 @@ resource 'ssqN' (132, "Stored preview into the preview buffer, high-depth previe
   ostype 'mom '; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
 }
 
-// The display of one job's area: the preview image through the job's tone
-// into display pixels. Colour jobs (sequence image type 3 tagged, 8
-// matched, 9 without colour management) at either depth; the tone module
-// stands aside when every table is the identity. The automatic shadow,
-// highlight and midtone read the preview image through their tap ahead of
-// the tone module, which shows what they found in the same run. The colour
-// restoration ('acrl', its levels only) reads the preview image too, finds
-// the automatic restoration there, and writes the restored image that the
-// tone module reads; at the identity it stands aside as well.
+// The display of one job's area: the preview image through the job's film,
+// tone and colour into display pixels, as its final scan makes it. Colour
+// jobs (sequence image type 3 tagged, 8 matched, 9 without colour
+// management) at either depth. A negative-film job is turned positive
+// through its film table first (the film module reads the preview image and
+// writes the restored image, 'r8r '; for other materials it only copies),
+// as the final scans of colour do. The automatic shadow, highlight and
+// midtone read that image through their tap ahead of the tone module, which
+// shows what they found in the same run. The colour restoration ('acrl', its
+// levels only) finds the automatic restoration there and restores it in
+// place, and the tone module works on it in place; at the identity both
+// stand aside. With colour management the colour transform of kind 0 then
+// takes the scanner's colours to the display's profile (the job's file,
+// tagged with the scanner's profile or matched to the RGB destination, shows
+// the same colours in a viewer that honours its profile); the display
+// module widens its rows to display pixels.
 resource 'ssqN' (8227, "Preview display, colour") {
-  long 5;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8355, "Preview display, colour, high-depth preview") {
-  long 5;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8232, "Preview display, colour, matched") {
-  long 5;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8360, "Preview display, colour, matched, high-depth preview") {
-  long 5;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8233, "Preview display, colour, no colour management") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8361, "Preview display, colour, no colour management, high-depth preview") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The display of a grey job (sequence image type 2 with colour management,
+// 10 without) at either depth: the colour road above without the colour
+// transform, the display module showing each pixel's green sample as grey
+// (the grey the scanner reads, as the final scan gives it).
+resource 'ssqN' (8226, "Preview display, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8354, "Preview display, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8234, "Preview display, grey, no colour management") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8362, "Preview display, grey, no colour management, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 // The display of an indexed job (sequence image types 4 and 7): the tone,
 // then the job's palette (made from the job's area of the preview when the
 // job has none yet); the display module shows the palette's colours.
 resource 'ssqN' (8228, "Preview display, indexed colour") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8356, "Preview display, indexed colour, high-depth preview") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8231, "Preview display, indexed colour, second kind") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8359, "Preview display, indexed colour, second kind, high-depth preview") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;

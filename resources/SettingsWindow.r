@@ -747,6 +747,13 @@ resource 'CNTL' (16154, "Dust Removal icon") {
   pstring "";
 }
 
+// The dust-removal controls' help tag when the scanner has no infrared pass.
+resource 'STR#' (16158, "Dust removal without infrared") {
+  strings {
+    "Dust removal needs an infrared pass; this scanner has no infrared pass, so these controls stay inactive."
+  };
+}
+
 resource 'CNTL' (16156, "Dust Removal caption") {
   rect {557, 34, 571, 100};
   word 0;

@@ -116,6 +116,11 @@ struct Home {
   std::string ScannerContext() const { return path + "/data/Korvessa/Scanner Engine R26QT"; }
 };
 
+// The level below which every channel of an overview's dark parts lies: the
+// preview shows the scanner's colours through the display's profile, which
+// lifts the darkest levels of the chart a little.
+constexpr unsigned kOverviewDark = 100;
+
 // A part of a window's content: its left, top, right and bottom.
 struct Area {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -152,7 +157,7 @@ class Session {
   bool Overview(Area shown, double seconds = 180);
   // Whether the preview window shows an overview there within `seconds`
   // (its dark parts below `darkBelow`: higher for a brightened job).
-  bool ShowsOverview(Area shown, double seconds, unsigned darkBelow = 80) const;
+  bool ShowsOverview(Area shown, double seconds, unsigned darkBelow = kOverviewDark) const;
   // Drags a frame in the preview window's content, as drawn on the screen
   // (the menu bar's rows not counted).
   void DrawFrame(int fromH, int fromV, int toH, int toV);
@@ -170,7 +175,7 @@ class Session {
   // failure) when no file came or it is not a TIFF of three samples a pixel
   // with a resolution.
   bool ScanAndQuit(const char* name, Area shown, xvfbroad::Picture* picture, bool lampJustLit = false,
-                   unsigned darkBelow = 80);
+                   unsigned darkBelow = kOverviewDark);
   // Brings the settings window forward and opens its tool rows out; false
   // (with a test failure) when the window has not grown by the rows, drawn
   // (text and outlines, not an empty background), within 30 seconds.

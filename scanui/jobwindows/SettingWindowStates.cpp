@@ -79,6 +79,7 @@ void ICEOff(UISB*) {
 
 void ICEOn() {
   R& w = SW();
+  if (!w.diceOffered) return;
   for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) MySetControlState(c, 1);
 }
 

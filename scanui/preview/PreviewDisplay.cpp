@@ -55,9 +55,19 @@ struct Leftover {
 
 UIPB* Prefs() { return BaseGetUIPB(); }
 
-bool SmokedGlass() {
+// Each job's frame shown as its own scan will come out, and the bed around
+// the frames as scanned: when the user asks the preview to show the jobs'
+// effects, or the bed outside the frames is shown darkened. Otherwise the
+// whole preview shows the current job.
+bool PerJobDisplay() {
   const UIPB* p = Prefs();
-  return p && p->s16(uipb::kFrameToolWord) == 1;  // the bed outside the frames shown darkened
+  return p && (p->s16(uipb::kPreviewEffect) == 1 || p->s16(uipb::kFrameToolWord) == 1);
+}
+
+// A negative has no "as scanned" a person can read: the bed outside the
+// frames is shown through the current job's film.
+UInt32 ShownAs(UInt32 job, const UIPB* prefs) {
+  return job == 0 && prefs && prefs->s16(uipb::kMaterial) == kMaterialNegative ? UInt32(SJDBGetCur()) : job;
 }
 
 // The whole preview image on the bed, in internal units.
@@ -156,6 +166,10 @@ SInt16 NegativeDisplay(const UIPB* prefs) {
   return word == 255 || (word == 1 && PreviewResolution() > 600) ? 1 : 0;
 }
 
+bool NegativeWithoutFilm(const UISB* s, const UIPB* prefs) {
+  return prefs && prefs->s16(uipb::kMaterial) == kMaterialNegative && s->u32(uisb::kNegProfileRef) == 0;
+}
+
 // The filter module's part of a job's display: the resolutions its preview
 // simulates, the host's parameter callback, and the job's filter kept out
 // of the display when the parameter block says so (switched on again when
@@ -207,6 +221,12 @@ SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   seq->setModule(nullptr, kLutModuleType, kObjNoiseRemovalParams, NegativeDisplay(prefs), 0, 0, 0);
   if (PFLM_SetProfileSet2Job(s, prefs) == 0) return -1;
   NEGCFPM_SetNegProfileRef2Job(s, prefs);
+  if (NegativeWithoutFilm(s, prefs)) {
+    // No film chosen yet (the overview offers the film type): the negative
+    // is shown as scanned until one is.
+    CopyUnprocessed(piece);
+    return 1;
+  }
   result = seq->parameters(s, prefs, prefs ? prefs->s16(uipb::kModelCode) : 0);
   if (result < 0) return result;
   if (Handle fourth = s->blockHandle(kFourthBlock)) {
@@ -360,7 +380,7 @@ LongRectNode* NewLongRectUpdateList(const LONGRECT* rects, SInt16 count) {
   UISB** currentSettings = JobSettings(current, nullptr);
   LongRectNode* list = nullptr;
   const LONGRECT whole = WholePreview();
-  if (!SmokedGlass()) {
+  if (!PerJobDisplay()) {
     LongRectArray2LongRectList(&whole, 1, &list);
     if (list) list->job = currentSettings ? current : 0;
   } else {
@@ -406,7 +426,7 @@ SInt16 UpdateLongRectList(LongRectNode* list, ProgBase* progress, LongRectNode**
     PRVM_IURect2PWRect(&piece->rect, &bufferRect, nullptr, 1);
     Handle job = nullptr;
     UISB** settings = bufferRect.right > bufferRect.left && bufferRect.bottom > bufferRect.top
-                          ? JobSettings(piece->job, &job)
+                          ? JobSettings(ShownAs(piece->job, prefs), &job)
                           : nullptr;
     if (settings) {
       const SInt8 state = HGetState(job);

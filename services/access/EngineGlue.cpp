@@ -71,7 +71,7 @@ CFURLRef PathURL(const std::string& path, bool isDirectory) {
 
 // Code is only ever loaded from the installed engine folder: a file named by
 // a stored list elsewhere is refused before it is opened as a bundle.
-bool InEngineFolder(const std::string& path) {
+bool InEngineFolderPath(const std::string& path) {
   if (gLibFolderPath.empty()) return false;
   const std::string real = RealPath(path);
   const std::size_t slash = real.rfind('/');
@@ -116,6 +116,11 @@ FuncSetNode** FindNode(const char* setID) {
 }  // namespace
 
 const char* EngineFolderPath() { return gLibFolderPath.c_str(); }
+
+bool InEngineFolder(const FSSpec* spec) {
+  std::string path;
+  return spec && FSSpecToPath(spec, &path) == noErr && InEngineFolderPath(path);
+}
 
 // ---- Library manager ------------------------------------------------------
 
@@ -176,7 +181,7 @@ SInt16 TestForLibrary(const FSSpec* spec) { return TestForLibrary2(spec); }
 SInt16 TestForLibrary2(const FSSpec* spec) {
   std::string path;
   if (!spec || FSSpecToPath(spec, &path) != noErr) return 0;
-  if (!InEngineFolder(path)) {
+  if (!InEngineFolderPath(path)) {
     std::fprintf(stderr, "Scanner engines: %s is not in the engine folder; skipped\n", path.c_str());
     return 0;
   }

@@ -44,16 +44,6 @@ constexpr std::array<FolderKind, 14> kFolders = {{
     {kColorSyncProfilesFolderType, "ColorSync/Profiles", Domain::kSystem, UserPlace::kNone},
 }};
 
-constexpr char kSuiteDataFolder[] = "/share/scanner-suite";
-
-// An XDG variable's folder, or home plus the fallback; relative values are
-// ignored, as the XDG rules ask.
-std::string XdgFolder(const char* variable, const char* fallback) {
-  const char* value = std::getenv(variable);
-  if (value && value[0] == '/') return value;
-  return JoinPath(HomeDirectory(), fallback);
-}
-
 std::string UserPlacePath(UserPlace place, const std::string& root) {
   if (!root.empty()) {
     switch (place) {
@@ -122,8 +112,7 @@ bool FolderPath(const FolderKind& kind, Domain domain, std::string* path) {
     return true;
   }
   std::string library = !root.empty() ? root + (domain == Domain::kLocal ? "/Local/Library" : "/System/Library")
-                                       : std::string(TBInstallPrefix()) + kSuiteDataFolder +
-                                             (domain == Domain::kLocal ? "" : "/System");
+                                       : TBInstalledPath(kTBInstallData, domain == Domain::kLocal ? "" : "System");
   *path = systemFolder ? library : JoinPath(library, kind.libraryName);
   return true;
 }
@@ -186,17 +175,25 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
 }
 
 const char* TBInstallPrefix() {
+  // Where the platform library or the program lies does not change while
+  // the process runs.
+  static const std::string found = [] {
+    Dl_info where{};
+    if (dladdr(reinterpret_cast<void*>(&TBInstallPrefix), &where) && where.dli_fname) {
+      std::string prefix = PrefixAbove(RealFolderOf(where.dli_fname), true);
+      if (!prefix.empty()) return prefix;
+    }
+    std::string prefix = PrefixAbove(RealFolderOf("/proc/self/exe"), false);
+    return prefix.empty() ? std::string("/usr/local") : prefix;
+  }();
   thread_local std::string prefix;
-  if (const char* env = std::getenv("SUITE_PREFIX"); env && *env) {
-    prefix = env;
-    return prefix.c_str();
-  }
-  Dl_info where{};
-  if (dladdr(reinterpret_cast<void*>(&TBInstallPrefix), &where) && where.dli_fname) {
-    prefix = PrefixAbove(RealFolderOf(where.dli_fname), true);
-    if (!prefix.empty()) return prefix.c_str();
-  }
-  prefix = PrefixAbove(RealFolderOf("/proc/self/exe"), false);
-  if (prefix.empty()) prefix = "/usr/local";
+  const char* env = std::getenv("SUITE_PREFIX");
+  prefix = env && *env ? env : found;
   return prefix.c_str();
+}
+
+std::string TBInstalledPath(TBInstallPart part, std::string_view relative) {
+  static constexpr const char* kPartFolders[] = {"bin", "lib", "share/scanner-suite"};
+  std::string path = JoinPath(TBInstallPrefix(), kPartFolders[part]);
+  return relative.empty() ? path : JoinPath(path, relative);
 }

@@ -132,10 +132,12 @@ void NEG_Finish(Handle record);
 // Passes the source's rows through the tables into the destination's first
 // plane: interleaved RGB (format 1, 2^(depth / 3) entries) channel by
 // channel, or one channel (format 0, 2^depth entries) through the green
-// table. Samples are bytes at 8 bits and 16-bit words above. The source's
-// width and height; each buffer's own row bytes (the destination's request
-// is resolved first). 0; negPixelFormatErr for another format;
-// negDepthMismatchErr when the depth does not match the record; paramErr for
+// table. Samples are bytes at 8 bits and 16-bit words above. Samples
+// shallower than the record's tables (an 8-bit preview) are looked up at the
+// tables' depth and come out at their own depth. The source's width and
+// height; each buffer's own row bytes (the destination's request is
+// resolved first). 0; negPixelFormatErr for another format;
+// negDepthMismatchErr when the samples are deeper than the record; paramErr for
 // a dead record or a buffer without room for the rows. Nothing is written on
 // failure.
 SInt32 NEG_Continue(Handle record, const IMAGEBUF* src, IMAGEBUF* dst);
@@ -168,8 +170,9 @@ SInt32 NEG_UpdateOneCurvePoint(Handle record, SInt16 channels, SInt16 index, UIn
                                UInt32 after, UPOINT* red, UPOINT* green, UPOINT* blue,
                                UPOINT* average);
 // Restores the working copy from the file copy (dropping edits) and bends
-// every point of the three curves by -10 x exposure (exposure > 0) or
-// -13 x exposure; exposure is in hundredths of a stop.
+// every point of the three curves by 10 x exposure (exposure > 0) or
+// 13 x exposure; exposure is in hundredths of a stop, and more of it gives a
+// lighter positive.
 SInt32 NEG_ExposureCorrection(Handle record, SInt16 exposure);
 
 // Writes the entry's film name, second name and film value, today's short

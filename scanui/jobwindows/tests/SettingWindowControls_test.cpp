@@ -14,6 +14,9 @@
 
 #include <toolbox/Endian.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace wmtest {
 namespace {
 
@@ -279,6 +282,26 @@ TEST_F(SettingControlsTest, FilmTypePopupForNegativeFilm) {
   SWSMRebuildFilmTypeMenu();
   EXPECT_EQ(CountMenuItems(menu), 4) << "left as it was";
   EXPECT_TRUE(Active(w.profileMenu));
+}
+
+// The favourites are the person's own: they live in the user's data
+// folder, moved there once from the preferences folder where an earlier
+// version kept them.
+TEST_F(SettingControlsTest, FavouritesLiveInTheUsersDataFolder) {
+  const std::string old = root_.Join("Library/Preferences/Korvessa Preferences/Film Favorites.plist");
+  const std::string now = root_.Join("Library/Application Support/Korvessa/Film Favorites.plist");
+  std::filesystem::create_directories(std::filesystem::path(old).parent_path());
+  { std::ofstream(old) << "kept"; }
+  FSRef file{};
+  ASSERT_EQ(getNegProfileFavoritesSettingsFSRef(&file), noErr);
+  EXPECT_FALSE(std::filesystem::exists(old));
+  std::ifstream in(now);
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "kept");
+  char path[1024] = {};
+  ASSERT_EQ(FSRefMakePath(&file, reinterpret_cast<UInt8*>(path), sizeof path), noErr);
+  EXPECT_EQ(std::filesystem::canonical(path), std::filesystem::canonical(now));
 }
 
 TEST_F(SettingControlsTest, RotationChooserBelowTheButton) {

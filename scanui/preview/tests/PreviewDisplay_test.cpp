@@ -1,3 +1,4 @@
+#include "FilmTablesFixture.h"
 #include "PreviewFixture.h"
 
 #include <glimmerset/PreviewDisplay.h>
@@ -18,10 +19,15 @@ namespace previewtest {
 namespace {
 
 
+// Without colour management the display shows the scanner's own colours,
+// so a job at rest shows the preview image's samples.
+inline void NoColourManagement(UIPB& prefs) { prefs.set16(uipb::kCMSFlags, UInt16(prefs.u16(uipb::kCMSFlags) & ~1u)); }
+
 class PreviewDisplay : public PreviewTest {
  protected:
   void SetUp() override {
     Open("stripes");
+    NoColourManagement(prefs_);
     ASSERT_EQ(1, InitPreviewScenarioList());
   }
   void TearDown() override {
@@ -381,6 +387,7 @@ class ChartDisplay : public PreviewTest {
  protected:
   void SetUp() override {
     Open("chart", {0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
+    NoColourManagement(prefs_);
     ASSERT_EQ(1, InitPreviewScenarioList());
     Overview(400 * 100, Rect{0, 0, 100, 400});
   }
@@ -574,6 +581,7 @@ namespace {
 // The lookup tables are told, on every recompute, whether film shows its
 // negative display: on film with the switch at 255, or at 1 above 600 dpi.
 TEST_F(PreviewDisplay, FilmAsksTheLookupTablesForTheNegativeDisplay) {
+  const FilmTables films(MakerFolder(), prefs_.s16(uipb::kModelCode));
   Overview();
   const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
   SJDBSetCur(job);

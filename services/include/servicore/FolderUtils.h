@@ -56,6 +56,11 @@ OSErr MDUGetDeskFolderSpec(FSSpec* spec, SInt16 volume, SInt16 want);
 // in the user's data folder ($XDG_DATA_HOME), made when `create` is set.
 // dirNFErr when the name is taken by a file.
 OSErr SJFMGetUserWorkFolder(SInt16* vRefNum, SInt32* dirID, Boolean create);
+// The contents of the sub-folder named by user-interface string `index` of
+// that folder, where what a person makes for the shipped data's folders of
+// the same name goes (the shipped ones are never written); made with the
+// work folder when `create` is set.
+OSErr SJFMGetUserMakerSubFolder(SInt16 index, FSSpec* contents, Boolean create);
 
 // The default settings-context folder: `name` (else the scanner's name,
 // else string 102) in `parent` (contents form; null: the user's work folder

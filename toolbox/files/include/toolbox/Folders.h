@@ -20,6 +20,9 @@
 
 #include <toolbox/MacTypes.h>
 
+#include <string>
+#include <string_view>
+
 // Domains, passed where a volume reference goes.
 enum : SInt16 {
   kOnSystemDisk = -32768,  // each folder type in its usual domain (below)
@@ -66,3 +69,13 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
 // build's stage folder is laid out the same way. The text stays valid until
 // the next call on the same thread.
 const char* TBInstallPrefix();
+
+// The parts of an install, each in one folder below the prefix: the
+// programs, the private libraries with the plug-in bundles, and the shipped
+// data (resources, profiles, tables, support bundles). Every look-up of an
+// installed item goes through TBInstalledPath, so the layout is said once.
+enum TBInstallPart : UInt32 { kTBInstallPrograms, kTBInstallLibraries, kTBInstallData };
+
+// The path of an item of the running install: TBInstallPrefix(), the part's
+// folder and `relative` below it (empty: the folder itself).
+std::string TBInstalledPath(TBInstallPart part, std::string_view relative = {});
