@@ -792,9 +792,9 @@ resource 'cicn' (382, "Ruler background") {
 resource 'STR#' (18010, "Tool names") {
   strings {
     "Frame: drag to draw a scan frame",
-    "Zoom: click to enlarge, Option-click to reduce",
+    "Zoom: click to enlarge, Alt-click to reduce",
     "Hand: drag to move the enlarged preview",
-    "Dropper: Option-click a black point, Command-click a white point",
+    "Dropper: Alt-click a black point, Ctrl-click a white point",
     "Focus: drag the focus frame"
   };
 }
@@ -806,7 +806,7 @@ resource 'STR#' (16110, "Preview help tags") {
     "Scan the whole bed at low resolution",
     "Scan the selected frames for a closer look",
     "Draw, move and resize scan frames",
-    "Click to enlarge the preview, Option-click to reduce it",
+    "Click to enlarge the preview, Alt-click to reduce it",
     "Drag to move the enlarged preview",
     "Pick black, white and neutral points from the preview",
     "Scan the jobs marked for scanning",

@@ -463,7 +463,7 @@ std::string Session::Scan(const char* name, const char* extension, bool lampJust
 }
 
 bool Session::OpenSettingsOut() const {
-  Activate(settings_);
+  // In front or not, the window opens out at the first click on its button.
   settings_.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
   constexpr int kMargin = 12;
   const int top = SettingsToolButton(0).v - kMargin, bottom = SettingsToolButton(kSettingsToolRows - 1).v + kMargin;

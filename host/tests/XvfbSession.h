@@ -43,8 +43,8 @@ void Key(const std::string& keys);
 void Type(const std::string& text);
 // Selects everything in the focused text field and types `text` over it.
 void Retype(const std::string& text);
-// A first click on a window behind others only brings it to the front: a
-// click on its empty top left corner.
+// Brings a window behind others to the front by a click on its empty top
+// left corner (a click on a control of a window behind acts as well).
 void Activate(const xdesktop::DesktopWindow& w);
 // Selects a field's text and types over it, then Tab to the next field.
 void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, const std::string& text);

@@ -278,9 +278,10 @@ OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void* window) {
       // A click the window's own handler passed on reaches the application
       // handler too; it has been dealt with.
       if (!window && (IsSettings(under) || IsPreview(under) || IsScanJob(under) || IsInfo(under))) return kNotHandled;
+      // A click on a window not in front brings it forward and acts, as on
+      // the desktop.
       if (under && !IsWindowHilited(under) && IsT2Window(under) && !IsKVSAFloatingWindow(under)) {
-        SelectReferencedWindow(under);  // the first click only activates
-        return kNotHandled;
+        SelectReferencedWindow(under);
       }
       if (HandleMouseDown(&record) == kNotHandled) return kNotHandled;
       break;
