@@ -57,12 +57,9 @@ bool gQuitAfterScan = false;
 std::string ErrorText(SInt16 code) {
   const SInt16 saved = CurResFile();
   if (const SInt16 framework = BaseGetPIResFileRef(); framework > 0) UseResFile(framework);
-  Str255 text{};
-  GetErrorMessageString(code, text);
+  std::string text = ErrorMessageLine(code);
   UseResFile(saved);
-  const std::string s(reinterpret_cast<const char*>(text + 1), text[0]);
-  // Without a text of its own the framework shows the bare number.
-  return s.rfind("Error code = ", 0) == 0 ? std::string() : s;
+  return text;
 }
 
 // Quit while an image is scanned: once the person agreed, the scan stops as

@@ -20,7 +20,6 @@ resource 'STR#' (101, "Scanner engine errors") {
     "There is nothing in the scanner.++Put the original or the film holder in and try again.",  // 13
     "", "", "",
     "The scanner gave an answer that is missing a part.++Try again; if it happens again, switch the scanner off and on.",  // 17
-    "", "", "", "", "", "", "", "", "", "",
     "", "", "", "",
     "The scanner reports no original or holder in place.++Put the original or the film holder in and try again.",  // 22
     "", "", "", "", "",

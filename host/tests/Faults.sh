@@ -158,7 +158,7 @@ for fault in disconnect check-condition; do
   SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --folder out --name "d$fault" --type grey 2>err.txt || status=$?
   test $status = 1
   test "$(wc -l <err.txt)" = 1
-  grep -q "The scan failed: The scanner" err.txt
+  grep -q "^Quasset: The scan failed: The [a-z ]*scanner[^+]* (-[0-9]*)$" err.txt
   test -z "$(ls out | grep "^d$fault")"
 done
 

@@ -149,20 +149,6 @@ void BumpCurves(FilmTableRecord& r, int mask, SInt32 inMove, SInt32 outMove) {
 
 // ---- Applying ------------------------------------------------------------------
 
-// Samples shallower than the tables (an 8-bit preview through tables made
-// for the scanner's depth) are widened by repeating their bits, looked up,
-// and the levels cut back to the samples' depth: what a record opened at
-// the samples' depth gives.
-struct SampleScale {
-  int bits, gap;  // the samples' bits, and how many fewer they have than the tables
-  UInt32 Up(UInt32 v) const {
-    UInt32 wide = 0;
-    for (int shift = gap; shift > -bits; shift -= bits) wide |= shift >= 0 ? v << shift : v >> -shift;
-    return wide;
-  }
-  UInt32 Down(UInt32 level) const { return level >> gap; }
-};
-
 template <class T, bool kScaled>
 T MapSample(const UInt16* table, UInt32 v, UInt32 last, const SampleScale& scale) {
   if constexpr (kScaled) return T(scale.Down(table[TableIndex(scale.Up(v), last)]));
@@ -196,9 +182,7 @@ void MapBand(const FilmTableRecord& r, const IMAGEBUF& src, IMAGEBUF& dst, const
 
 template <class T>
 void MapBand(const FilmTableRecord& r, const IMAGEBUF& src, IMAGEBUF& dst, int bits) {
-  int tableBits = 0;
-  while ((SInt32(1) << tableBits) < r.count) ++tableBits;
-  const SampleScale scale{bits, tableBits - bits};
+  const SampleScale scale = SampleScale::Between(bits, r.count);
   if (scale.gap == 0)
     MapBand<T, false>(r, src, dst, scale);
   else

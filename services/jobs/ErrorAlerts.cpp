@@ -234,6 +234,15 @@ SInt16 GetErrorMessageString(SInt16 errorNumber, Str255 text) {
   return 1;
 }
 
+std::string ErrorMessageLine(SInt16 errorNumber) {
+  Str255 text{};
+  GetErrorMessageString(errorNumber, text);
+  // Without a text of its own the error has only its bare number.
+  if (Text(text).rfind("Error code = ", 0) == 0) return std::string();
+  Str255 heading, body;
+  return ErrGetStyleMessages(text, heading, body) ? Text(heading) + " " + Text(body) : Text(text);
+}
+
 void SetErrorMessageDlgFeature(SInt32 word) { gFeature = word; }
 SInt32 GetErrorMessageDlgFeature() { return gFeature; }
 

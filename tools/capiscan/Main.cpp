@@ -92,11 +92,7 @@ SInt16 Progress(SInt16 message, UInt32 a, UInt32 b, SInt32) {
 
 // The text of an error of the platform or the framework, with its number.
 std::string Words(SInt16 code) {
-  Str255 text{};
-  GetErrorMessageString(code, text);
-  std::string s(reinterpret_cast<const char*>(text + 1), text[0]);
-  // Without a text of its own the framework gives the bare number.
-  if (s.rfind("Error code = ", 0) == 0) s.clear();
+  const std::string s = ErrorMessageLine(code);
   return (s.empty() ? std::string() : s + " ") + "(" + std::to_string(code) + ")";
 }
 

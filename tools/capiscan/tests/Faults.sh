@@ -61,6 +61,6 @@ for fault in disconnect check-condition bad-status; do
   SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --type colour --resolution 100 --frame 2000,1500 "out/$fault.tif" 2>err.txt ||
     status=$?
   test $status = 1
-  grep -q "^capiscan: the scan failed: The scanner .*(-[0-9]*)$" err.txt
+  grep -q "^capiscan: the scan failed: The [a-z ]*scanner[^+]* (-[0-9]*)$" err.txt
   test -z "$(ls out | grep "^$fault")"
 done
