@@ -239,8 +239,12 @@ std::string ErrorMessageLine(SInt16 errorNumber) {
   GetErrorMessageString(errorNumber, text);
   // Without a text of its own the error has only its bare number.
   if (Text(text).rfind("Error code = ", 0) == 0) return std::string();
+  return MessageLine(text);
+}
+
+std::string MessageLine(ConstStr255Param message) {
   Str255 heading, body;
-  return ErrGetStyleMessages(text, heading, body) ? Text(heading) + " " + Text(body) : Text(text);
+  return ErrGetStyleMessages(message, heading, body) ? Text(heading) + " " + Text(body) : Text(message);
 }
 
 void SetErrorMessageDlgFeature(SInt32 word) { gFeature = word; }

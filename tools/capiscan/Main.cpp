@@ -74,8 +74,8 @@ class Client {
     BatchErrorInfo info{};
     SInt16 result = 0;
     ScannerServiceBatchEntry(kBatchErrorInfo, &rec_, reinterpret_cast<long*>(&info), &result);
-    return std::string(reinterpret_cast<const char*>(info.bytes) + 3, info.bytes[2]) + " (" +
-           std::to_string(info.s16(0)) + ")";
+    // The text lies length-prefixed after the number.
+    return MessageLine(info.bytes + 2) + " (" + std::to_string(info.s16(0)) + ")";
   }
   AcquireRecord rec_{};
 };

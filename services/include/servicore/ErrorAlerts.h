@@ -71,6 +71,8 @@ SInt32 GetErrorMessageDlgFeature();
 // a host's own), its heading and body joined by a space; empty when the
 // error has no text of its own.
 std::string ErrorMessageLine(SInt16 errorNumber);
+// A message text as one line: its heading and body joined by a space.
+std::string MessageLine(ConstStr255Param message);
 // True when message holds "++": heading gets the text before the last one
 // and body the text after it. heading may be message itself.
 Boolean ErrGetStyleMessages(ConstStr255Param message, StringPtr heading, StringPtr body);
