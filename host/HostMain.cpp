@@ -5,6 +5,7 @@
 #include <quasset/SaveDialog.h>
 #include <quasset/ThumbnailCache.h>
 #include <quasset/ThumbnailCollector.h>
+#include <quasset/Unattended.h>
 
 #include <glimmerset/AcquireInterface.h>
 
@@ -163,6 +164,9 @@ class AcquisitionLoop {
         break;
       }
       const bool written = OneImage();
+      // A failed image ends an unattended run: its jobs go while the
+      // framework still holds them.
+      if ((!written && QuassetUnattended()) || gStopSignal) EndUnattendedRun();
       Call(kSelFinish);
       // Unattended, a file that could not be written ends the run: the
       // next one would fail alike, and nobody is there to mend the cause.

@@ -94,9 +94,7 @@ SInt16 ShowJobs(SInt16, UIPB*) {
   // After a scan its jobs are done: those the scan ended whole are marked
   // again, and cleared; a job it left queued stays for the next run's offer.
   if (++gInterfaceRuns > 1) {
-    ClearJobs([](SInt16 state) { return state == kJobMarked; });
-    // The job list is left as the run found it.
-    RemoveAddedJobs();
+    EndUnattendedRun();
     return 0;
   }
   TakeLeftJobs();
@@ -245,6 +243,12 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
   SetSaveDialogProc(scan.person ? nullptr : Answer);
   SetQuassetUnattended(!scan.person);
   SetTargetConfirmed(scan.send);
+}
+
+void EndUnattendedRun() {
+  if (gFoundJobs.empty() && gInterfaceRuns == 0) return;  // no unattended run began
+  ClearJobs([](SInt16 state) { return state == kJobMarked; });
+  RemoveAddedJobs();
 }
 
 bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::string* error) {

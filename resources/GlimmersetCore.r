@@ -137,13 +137,14 @@ resource 'STR#' (16601, "Colour set-up errors") {
 // Errors of the settings services: -9321 and -9322 (a null parameter or
 // settings block given to the defaults); -9313 of the scanner list; -9301
 // and -9302 of the scan manager's start; -9303, -9306, -9310 and -9312 of
-// the preview.
+// the preview; -9305, a new job that could not be made.
 resource 'STR#' (9301, "Settings errors") {
   strings {
     "No scanner was found.++Check that the scanner is connected and switched on. Search again?",
     "No scanner answers. Check that the scanner is connected and switched on.",
     "The preview's steps could not be found.++Reinstall the scanner software.",  // 3
-    "", "",
+    "",
+    "A new scan job could not be made: the scanner profile it needs is missing from the install, or memory ran out.",  // 5
     "Some scan frames lie outside the new preview area.++Keep the new area anyway?",  // 6
     "", "", "",
     "The stored preview is too large to read.++Take a new preview.",  // 10

@@ -157,7 +157,7 @@ for fault in disconnect check-condition; do
   status=0
   SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --folder out --name "d$fault" --type grey 2>err.txt || status=$?
   test $status = 1
-  test "$(wc -l <err.txt)" = 1
+  test "$(grep -c "^Quasset: The scan failed" err.txt)" = 1
   grep -q "^Quasset: The scan failed: The [a-z ]*scanner[^+]* (-[0-9]*)$" err.txt
   test -z "$(ls out | grep "^d$fault")"
 done

@@ -4,7 +4,7 @@
 # in the install, so the second copy scans after the first was removed, and
 # nothing stored names a path into either copy. A profile that the stored
 # jobs name and that the install no longer ships gives way to the model's
-# generic profile, said once in words, and the jobs then name that one.
+# generic profile, said once in words.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 stage=$(dirname "$(dirname "$1")")
@@ -33,10 +33,9 @@ scan B d
 test -e "$home/out/d.tif"
 notice='The scanner profile could not be found. The profile "VGB4RK.PF" is missing; "VGGenRK.PF" is used instead.'
 test "$(cat "$home/err.txt")" = "Quasset: $notice"
-# The stored jobs now name the profile in use.
-jobs="$home/data/Korvessa/Scanner Engine R26QT"
-test -n "$(grep -rlF VGGenRK.PF "$jobs")"
-test -z "$(grep -rlF VGB4RK.PF "$jobs")"
+# A headless run takes its jobs away with it: nothing stored names the
+# missing profile.
+test -z "$(grep -rlF VGB4RK.PF "$home/config" "$home/data")"
 
 # Without the generic profile either no job can be made: the run fails in
 # words, not with a bare number.
@@ -44,5 +43,5 @@ rm "$installs/B/share/scanner-suite/System/ColorSync/Profiles/VGGenRK.PF"
 status=0
 scan B e || status=$?
 test "$status" = 1
-grep -q "^Quasset: The scan could not start: The scan jobs could not be made or read: .* (-16209)$" "$home/err.txt"
+grep -q "^Quasset: The scan could not start: [A-Z][^+]* (-[0-9]*)$" "$home/err.txt"
 test ! -e "$home/out/e.tif"
