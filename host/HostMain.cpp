@@ -166,7 +166,7 @@ class AcquisitionLoop {
       const bool written = OneImage();
       // A failed image ends an unattended run: its jobs go while the
       // framework still holds them.
-      if ((!written && QuassetUnattended()) || gStopSignal) EndUnattendedRun();
+      if (QuassetUnattended() && (!written || gStopSignal)) EndUnattendedRun();
       Call(kSelFinish);
       // Unattended, a file that could not be written ends the run: the
       // next one would fail alike, and nobody is there to mend the cause.

@@ -38,6 +38,9 @@ bool gScanPressed = false;
 // list afresh between runs of the interface, so names, not identifiers,
 // tell them apart.
 std::vector<std::string> gFoundJobs;
+// The unattended stand-in has noted the jobs it found: only then may it
+// take away the others.
+bool gFoundNoted = false;
 
 std::vector<std::pair<SJDBJobID, std::string>> JobNames() {
   std::vector<std::pair<SJDBJobID, std::string>> jobs;
@@ -99,6 +102,7 @@ SInt16 ShowJobs(SInt16, UIPB*) {
   }
   TakeLeftJobs();
   for (const auto& job : JobNames()) gFoundJobs.push_back(job.second);
+  gFoundNoted = true;
   for (SInt16 i = 0; i < gScan.jobs; ++i) {
     Handle job = nullptr;
     Str255 name{};
@@ -230,6 +234,7 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
   gScan = scan;
   gInterfaceRuns = 0;
   gFoundJobs.clear();
+  gFoundNoted = false;
   AcquireHooks& hooks = GetAcquireHooks();
   if (scan.person) {
     // The person works in the framework's own windows: the stand-in only
@@ -246,7 +251,8 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
 }
 
 void EndUnattendedRun() {
-  if (gFoundJobs.empty() && gInterfaceRuns == 0) return;  // no unattended run began
+  // A person's run, or one that never showed its jobs, keeps every job.
+  if (gScan.person || !gFoundNoted) return;
   ClearJobs([](SInt16 state) { return state == kJobMarked; });
   RemoveAddedJobs();
 }
