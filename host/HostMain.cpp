@@ -470,14 +470,11 @@ SInt16 DoMenuSelect(long menuChoice, AcquireEventProc) {
   return 0;
 }
 
-Boolean AboutDialogFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit) {
+// Return and Enter press Close, and so does Escape (the window manager's
+// close box sends it); a click ends the box only on Close itself.
+Boolean AboutDialogFilter(DialogRef, EventRecord* event, DialogItemIndex* itemHit) {
   bool hit = false;
-  if (event->what == mouseDown) {
-    Rect content{};
-    GetWindowBounds(GetDialogWindow(dialog), kWindowContentRgn, &content);
-    hit = PtInRect(event->where, &content);
-  } else if (event->what == keyDown || event->what == autoKey) {
-    // Escape too: the window manager's close box sends it.
+  if (event->what == keyDown || event->what == autoKey) {
     const char c = char(event->message & charCodeMask);
     hit = c == 13 || c == 3 || c == 0x1B;
   }
@@ -501,7 +498,7 @@ SInt16 DoAbout() {
   SetDialogItemText(item, version);
   SetDialogDefaultItem(dialog, ok);
   SelectWindow(GetDialogWindow(dialog));
-  // Only OK ends it; headless, a wait nothing can end gives item 0.
+  // Only Close ends it; headless, a wait nothing can end gives item 0.
   DialogItemIndex hit = 0;
   do {
     ModalDialog(AboutDialogFilter, &hit);
