@@ -276,7 +276,7 @@ class AcquisitionLoop {
       return err;
     }
     *file = gStHeader.fsspec(qsset::kSaveSpec);
-    const bool numbering = gStHeader.s16(qsset::kNumbering) != 0;
+    const bool numbering = QSSETNumbersFiles(gStHeader);
     const std::string extension = gStHeader.s16(qsset::kExtensionFlag) ? QSSETExtension(gStHeader) : std::string();
     // Numbered names skip existing files unless the user agreed to replace
     // them; one plain name is the file the user chose, which an unattended
