@@ -17,7 +17,7 @@ resource 'DITL' (1060, "About") {
     { fill 4; rect {20, 20, 44, 400}; byte 136; pstring "Scanner Suite"; align 2; }
     { fill 4; rect {130, 20, 150, 400}; byte 136; pstring ""; align 2; }
     { fill 4; rect {52, 20, 70, 400}; byte 136; pstring "Version "; align 2; }
-    { fill 4; rect {80, 20, 116, 400}; byte 136; pstring "Scanning, preview, tone and colour tools for flatbed and film scanners."; align 2; }
+    { fill 4; rect {80, 20, 116, 400}; byte 136; pstring "Scanning, preview, tone and color tools for flatbed and film scanners."; align 2; }
     { fill 4; rect {164, 320, 184, 400}; byte 4; pstring "Close"; align 2; }
   };
 }
