@@ -235,6 +235,124 @@ resource 'ssqN' (8359, "Preview display, indexed colour, second kind, high-depth
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
+// The display of a line-art or halftone job (sequence image types 0 and 1)
+// at either depth: the tone on the restored image, then the job's threshold
+// or the error diffusion on its green samples (the grey the scanner reads
+// for the final scan) straight into black and white display pixels, black
+// where the file holds black. A negative is shown through its film first
+// (init flag 0x01000000 tells the threshold its input is positive already;
+// the final scan inverts the threshold instead).
+resource 'ssqN' (8224, "Preview display, line art") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'tshl'; long 0x81000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8352, "Preview display, line art, high-depth preview") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'tshl'; long 0x81000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8225, "Preview display, halftone") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dffs'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8353, "Preview display, halftone, high-depth preview") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dffs'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The display of a CMYK job (sequence image type 5) at either depth, as its
+// final scan makes it: contrast and brightness on the scanner's colours
+// (0x18), the transform to the CMYK destination ('cms ' kind 1, evaluated
+// exactly) into the display buffer, which holds four bytes a pixel, the
+// CMYK set's levels and curves or gamma on the inks there (0x1E0), and the
+// inks shown through the transform from the CMYK destination to the
+// display (kind 3) into the restored-image buffer, copied into display
+// pixels.
+resource 'ssqN' (8229, "Preview display, CMYK") {
+  long 10;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8357, "Preview display, CMYK, high-depth preview") {
+  long 10;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The display of a Lab job (sequence image type 6) at either depth, as its
+// final scan makes it: contrast and brightness on the scanner's colours,
+// the transform to Lab (kind 5) into the Lab buffer, the Lab set's
+// lightness levels and curve or gamma there, and from Lab to the display
+// (kind 6), widened into display pixels.
+resource 'ssqN' (8230, "Preview display, Lab") {
+  long 9;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8358, "Preview display, Lab, high-depth preview") {
+  long 9;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
 // The display of a job on the LCH tool set ('ssqL', the same identifiers):
 // the classic curves, brightness and contrast the set keeps act on the
 // scanner's colours (0x198, into the restored-image buffer), which go to
