@@ -6,6 +6,8 @@
 
 #include <glimmerset/ScanManager.h>
 
+#include <servicore/LchBuffers.h>
+
 #include <testsupport/GroundTruth.h>
 #include <simscanner/originals/Chart.h>
 #include <simscanner/originals/Film.h>
@@ -33,15 +35,18 @@ struct Shown {
 class PreviewEffects : public PreviewWindowTest {
  protected:
   // The display runs the jobs' preview sequences, as the windows' set-up
-  // makes them ready.
+  // makes them ready, and the LCH tool set's conversion tables as the
+  // framework's start makes them.
   void SetUp() override {
     ASSERT_EQ(1, InitPreviewScenarioList());
+    ASSERT_EQ(1, T3_LCH2LABInit(nullptr));
     PreviewWindowTest::SetUp();
   }
   void TearDown() override {
     for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
     TermPreviewScenarioList();
     PreviewWindowTest::TearDown();
+    T3_LCH2LABTerm();
   }
   // The frame's area of the window, inset by `inset` pixels.
   Rect OnWindow(const LONGRECT& units, int inset = 2) {
@@ -126,46 +131,33 @@ void WriteTiff(const std::string& path, int width, int height, const TiffLayout&
   TIFFClose(tif);
 }
 
-// The job's final scan through the table the scan manager picks for it,
-// into memory: its rows packed at the depth the scan gives.
-std::vector<UInt8> FinalScan(UISB* job, UIPB* prefs, int* width, int* height) {
+// The job's final scan as the scan manager runs it for the host, into
+// memory: its rows packed at the depth the scan gives.
+std::vector<UInt8> FinalScan(Handle job, UIPB* prefs, int* width, int* height) {
   std::vector<UInt8> rows;
-  ModuleTableHdl table = SMGetFinalScanTable(job, prefs);
-  EXPECT_NE(nullptr, table);
-  if (!table) return rows;
-  auto seq = std::make_unique<SSEQ>(table);
-  EXPECT_EQ(1, seq->init());
-  EXPECT_EQ(1, PFLM_SetProfileSet2Job(job, prefs));
-  NEGCFPM_SetNegProfileRef2Job(job, prefs);
-  EXPECT_EQ(1, seq->parameters(job, prefs, prefs->s16(uipb::kModelCode)));
-  BufferListRef list = seq->allocation(0, 0);
-  EXPECT_NE(nullptr, list);
-  EXPECT_EQ(1, seq->assignBuffers(list));
-  ImageInfo info{-1, -1, 0};
-  EXPECT_EQ(1, seq->imageInfo(&info));
-  *width = info.width;
-  *height = info.height;
-  EXPECT_EQ(1, seq->lockBuffers());
-  EXPECT_EQ(1, seq->start(nullptr, nullptr));
-  for (SInt32 top = 0; top < info.height;) {
-    LONGRECT want{0, top, info.width, std::min(top + 16, info.height)}, got{};
-    IMAGEBUF strip{};
-    const SInt16 result = seq->cont(&want, &got, &strip, nullptr);
-    EXPECT_EQ(1, result);
-    if (result != 1 || got.bottom <= got.top) break;
-    const std::size_t rowLength = (std::size_t(strip.depth) * std::size_t(info.width) + 7) / 8;
-    for (SInt32 y = 0; y < got.bottom - got.top; ++y) {
-      const UInt8* row = reinterpret_cast<UInt8*>(strip.planes[0]) + std::size_t(y) * std::size_t(strip.rowBytes);
+  SInt64 freeSpace = SInt64(1) << 40;
+  SInt16 result = 0;
+  SMRef scan = SMStartScan(prefs->s16(uipb::kModelCode), job, prefs, &freeSpace, nullptr, nullptr, 0, &result);
+  EXPECT_EQ(1, result);
+  if (!scan) return rows;
+  SInt32 w = 0, h = 0;
+  EXPECT_EQ(1, SMGetImageInfo(scan, &w, &h, nullptr));
+  *width = int(w);
+  *height = int(h);
+  SInt32 done = 0;
+  while ((result = SMContinueScan(scan)) == 1) {
+    IMAGEBUF band{};
+    EXPECT_EQ(1, SMGetOutBuffer(scan, &band));
+    const std::size_t rowLength = (std::size_t(band.depth) * std::size_t(w) + 7) / 8;
+    for (SInt32 y = 0; y < band.height; ++y) {
+      const UInt8* row = reinterpret_cast<UInt8*>(band.planes[0]) + std::size_t(y) * std::size_t(band.rowBytes);
       rows.insert(rows.end(), row, row + rowLength);
     }
-    top = got.bottom;
+    done += band.height;
   }
-  seq->finish();
-  seq->unlockBuffers();
-  seq->deallocation(list);
-  seq->term();
-  seq.reset();
-  SSEQ::disposeSequence(table);
+  EXPECT_EQ(0, result) << "after " << done << " rows";
+  SInt16 state = 0;
+  SMFinishScan(scan, &state, result != 0);
   return rows;
 }
 
@@ -179,6 +171,7 @@ struct PreviewKind {
   SInt16 imageType;
   TiffLayout layout;
   Embedded profile;
+  SInt16 toolSet = 0;  // More Preferences > Tools: 0 the standard tool set, 1 LCH
 };
 constexpr PreviewKind kPreviewKinds[] = {
     {"colour", 3, {PHOTOMETRIC_RGB, 3, 8}, Embedded::kScanner},
@@ -186,6 +179,9 @@ constexpr PreviewKind kPreviewKinds[] = {
     {"halftone", 1, {PHOTOMETRIC_MINISWHITE, 1, 1}, Embedded::kNone},
     {"cmyk", 5, {PHOTOMETRIC_SEPARATED, 4, 8}, Embedded::kCMYK},
     {"lab", 6, {PHOTOMETRIC_ICCLAB, 3, 8}, Embedded::kNone},
+    {"lch_colour", 3, {PHOTOMETRIC_RGB, 3, 8}, Embedded::kScanner, 1},
+    {"lch_cmyk", 5, {PHOTOMETRIC_SEPARATED, 4, 8}, Embedded::kCMYK, 1},
+    {"lch_lab", 6, {PHOTOMETRIC_ICCLAB, 3, 8}, Embedded::kNone, 1},
 };
 
 // With the jobs' effects shown, the job's frame on the preview, read through
@@ -210,6 +206,7 @@ TEST_F(PreviewEffects, TheFrameOnThePreviewIsTheScanOfTheJob) {
   const std::string profiles = root_.Join(testsupport::kProfilesFolder);
   for (const PreviewKind& kind : kPreviewKinds) {
     SCOPED_TRACE(kind.name);
+    prefs_.setS16(uipb::kAutoCorrectionMode, kind.toolSet);
     s = Job();
     s->setS16(uisb::kImageType, kind.imageType);
     s->setS16(uisb::kBitsPerChannel, 8);
@@ -226,7 +223,7 @@ TEST_F(PreviewEffects, TheFrameOnThePreviewIsTheScanOfTheJob) {
     ASSERT_NO_FATAL_FAILURE(WriteTiff(previewPath, shown.width, shown.height, {PHOTOMETRIC_RGB, 3, 8}, window,
                                       previewDpi, FileBytes(profiles + "/Display.PF")));
     int width = 0, height = 0;
-    const std::vector<UInt8> scan = FinalScan(s, &prefs_, &width, &height);
+    const std::vector<UInt8> scan = FinalScan(JobHandle(), &prefs_, &width, &height);
     const std::size_t rowBytes = (std::size_t(kind.layout.samples) * kind.layout.bits * std::size_t(width) + 7) / 8;
     ASSERT_EQ(rowBytes * std::size_t(height), scan.size());
     std::vector<unsigned char> embedded;
@@ -320,15 +317,23 @@ double Correlation(const std::vector<double>& x, const std::vector<double>& y) {
 }
 
 // The overview of the holder is shown positive, whether the jobs' effects
-// are shown or not: over the chosen frame each channel rises with the
-// scene's (a negative's falls), so the mask is gone and light is light.
+// are shown or not, and on the LCH tool set too: over the chosen frame each
+// channel rises with the scene's (a negative's falls), so the mask is gone
+// and light is light.
 TEST_F(NegativePreview, TheOverviewOfAColourNegativeIsShownPositive) {
   FrameTheChosenFrame();
   const originals::Rect frame = originals::Film::Frame(kChosenFrame);
-  for (const bool effects : {false, true}) {
-    if (effects) ASSERT_NO_FATAL_FAILURE(TickPreviewShowsEffects());
+  const struct {
+    bool effects;
+    SInt16 toolSet;
+    const char* picture;
+  } views[] = {{false, 0, "negative"}, {true, 0, "negative_effects"}, {true, 1, "negative_effects_lch"}};
+  for (const auto& [effects, toolSet, picture] : views) {
+    SCOPED_TRACE(picture);
+    if (effects && prefs_.s16(uipb::kPreviewEffect) == 0) ASSERT_NO_FATAL_FAILURE(TickPreviewShowsEffects());
+    prefs_.setS16(uipb::kAutoCorrectionMode, toolSet);
     Update();
-    Picture(effects ? "negative_effects" : "negative");
+    Picture(picture);
     const Shown shown = Read(OnWindow(Job()->rect(uisb::kScanFrame), 0));
     // The window shows the job's frame; the scene over the same area.
     const originals::Rect area{frame.left + 0.05, frame.top + 0.05, frame.width - 0.1, frame.height - 0.1};
@@ -351,7 +356,7 @@ TEST_F(NegativePreview, TheOverviewOfAColourNegativeIsShownPositive) {
           display.push_back(d);
           truth.push_back(t);
         }
-      EXPECT_GT(Correlation(display, truth), 0.8) << "channel " << c << (effects ? ", effects shown" : "");
+      EXPECT_GT(Correlation(display, truth), 0.8) << "channel " << c;
     }
   }
 }
