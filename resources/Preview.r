@@ -235,9 +235,129 @@ resource 'ssqN' (8359, "Preview display, indexed color, second kind, high-depth 
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
+// The display of a line-art or halftone job (sequence image types 0 and 1)
+// at either depth: the tone on the restored image, then the job's threshold
+// or the error diffusion on its green samples (the grey the scanner reads
+// for the final scan) straight into black and white display pixels, black
+// where the file holds black. A negative is shown through its film first
+// (init flag 0x01000000 tells the threshold its input is positive already;
+// the final scan inverts the threshold instead).
+resource 'ssqN' (8224, "Preview display, line art") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'tshl'; long 0x81000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8352, "Preview display, line art, high-depth preview") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'tshl'; long 0x81000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8225, "Preview display, halftone") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dffs'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8353, "Preview display, halftone, high-depth preview") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dffs'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The display of a CMYK job (sequence image type 5) at either depth, as its
+// final scan makes it: contrast and brightness on the scanner's colors
+// (0x18), the transform to the CMYK destination ('cms ' kind 1, evaluated
+// exactly) into the display buffer, which holds four bytes a pixel, the
+// CMYK set's levels and curves or gamma on the inks there (0x1E0), and the
+// inks shown through the transform from the CMYK destination to the
+// display (kind 3) into the restored-image buffer, copied into display
+// pixels.
+resource 'ssqN' (8229, "Preview display, CMYK") {
+  long 10;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8357, "Preview display, CMYK, high-depth preview") {
+  long 10;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The display of a Lab job (sequence image type 6) at either depth, as its
+// final scan makes it: contrast and brightness on the scanner's colors,
+// the transform to Lab (kind 5) into the Lab buffer, the Lab set's
+// lightness levels and curve or gamma there, and from Lab to the display
+// (kind 6), widened into display pixels.
+resource 'ssqN' (8230, "Preview display, Lab") {
+  long 9;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8358, "Preview display, Lab, high-depth preview") {
+  long 9;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
 // The display of a job on the LCH tool set ('ssqL', the same identifiers):
-// the classic curves, brightness and contrast the set keeps act on the
-// scanner's colors (0x198, into the restored-image buffer), which go to
+// the film module turns a negative positive into the restored-image buffer
+// (it copies other materials), as the set's final scans do; the classic
+// curves, brightness and contrast the set keeps act there on the scanner's
+// colors (0x198, in place), which go to
 // Lab ('cms ' kind 5, into 'r8lb') and to LCH ('lchc' 1, into 'r8lh'). The
 // automatic color cast, negative color cast and shadow/highlight/midtone
 // read the LCH image through their taps ahead of the LCH tools, which show
@@ -249,9 +369,10 @@ resource 'ssqN' (8359, "Preview display, indexed color, second kind, high-depth 
 // LCH space, which the display leaves out as it does every filter) and
 // indexed jobs (4, 7, 10 and 12) at either depth.
 resource 'ssqL' (8227, "Preview display, LCH, color") {
-  long 18;
+  long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -271,9 +392,10 @@ resource 'ssqL' (8227, "Preview display, LCH, color") {
 }
 
 resource 'ssqL' (8355, "Preview display, LCH, color, high-depth preview") {
-  long 18;
+  long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -293,9 +415,10 @@ resource 'ssqL' (8355, "Preview display, LCH, color, high-depth preview") {
 }
 
 resource 'ssqL' (8232, "Preview display, LCH, color, matched") {
-  long 18;
+  long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -315,9 +438,10 @@ resource 'ssqL' (8232, "Preview display, LCH, color, matched") {
 }
 
 resource 'ssqL' (8360, "Preview display, LCH, color, matched, high-depth preview") {
-  long 18;
+  long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -337,9 +461,10 @@ resource 'ssqL' (8360, "Preview display, LCH, color, matched, high-depth preview
 }
 
 resource 'ssqL' (8233, "Preview display, LCH, color, filter in the LCH space") {
-  long 18;
+  long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -359,9 +484,10 @@ resource 'ssqL' (8233, "Preview display, LCH, color, filter in the LCH space") {
 }
 
 resource 'ssqL' (8361, "Preview display, LCH, color, filter in the LCH space, high-depth preview") {
-  long 18;
+  long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -381,9 +507,10 @@ resource 'ssqL' (8361, "Preview display, LCH, color, filter in the LCH space, hi
 }
 
 resource 'ssqL' (8237, "Preview display, LCH, color, matched, filter in the LCH space") {
-  long 18;
+  long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -403,9 +530,10 @@ resource 'ssqL' (8237, "Preview display, LCH, color, matched, filter in the LCH 
 }
 
 resource 'ssqL' (8365, "Preview display, LCH, color, matched, filter in the LCH space, high-depth preview") {
-  long 18;
+  long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -425,9 +553,10 @@ resource 'ssqL' (8365, "Preview display, LCH, color, matched, filter in the LCH 
 }
 
 resource 'ssqL' (8228, "Preview display, LCH, indexed color") {
-  long 19;
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -448,9 +577,10 @@ resource 'ssqL' (8228, "Preview display, LCH, indexed color") {
 }
 
 resource 'ssqL' (8356, "Preview display, LCH, indexed color, high-depth preview") {
-  long 19;
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -471,9 +601,10 @@ resource 'ssqL' (8356, "Preview display, LCH, indexed color, high-depth preview"
 }
 
 resource 'ssqL' (8231, "Preview display, LCH, indexed color, second kind") {
-  long 19;
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -494,9 +625,10 @@ resource 'ssqL' (8231, "Preview display, LCH, indexed color, second kind") {
 }
 
 resource 'ssqL' (8359, "Preview display, LCH, indexed color, second kind, high-depth preview") {
-  long 19;
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -517,9 +649,10 @@ resource 'ssqL' (8359, "Preview display, LCH, indexed color, second kind, high-d
 }
 
 resource 'ssqL' (8234, "Preview display, LCH, indexed color, filter in the LCH space") {
-  long 19;
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -540,9 +673,10 @@ resource 'ssqL' (8234, "Preview display, LCH, indexed color, filter in the LCH s
 }
 
 resource 'ssqL' (8362, "Preview display, LCH, indexed color, filter in the LCH space, high-depth preview") {
-  long 19;
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -563,9 +697,10 @@ resource 'ssqL' (8362, "Preview display, LCH, indexed color, filter in the LCH s
 }
 
 resource 'ssqL' (8236, "Preview display, LCH, indexed color, second kind, filter in the LCH space") {
-  long 19;
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -586,9 +721,10 @@ resource 'ssqL' (8236, "Preview display, LCH, indexed color, second kind, filter
 }
 
 resource 'ssqL' (8364, "Preview display, LCH, indexed color, second kind, filter in the LCH space, high-depth preview") {
-  long 19;
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -606,6 +742,160 @@ resource 'ssqL' (8364, "Preview display, LCH, indexed color, second kind, filter
   ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// CMYK and Lab jobs on the LCH tool set (sequence image types 5, 11 with
+// the filter in the LCH space, and 6) at either depth, as their final scans
+// make them: contrast and brightness only on the scanner's colors (0x18),
+// the LCH tools as for color, then from Lab to the CMYK destination (kind
+// 10, evaluated exactly) into the display buffer, the CMYK set's curve or
+// gamma on the inks (0x180) and back to the display (kind 3), copied into
+// display pixels; or, for Lab, the Lab set's curve or gamma on the Lab
+// image and from Lab to the display (kind 6).
+resource 'ssqL' (8229, "Preview display, LCH, CMYK") {
+  long 21;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8357, "Preview display, LCH, CMYK, high-depth preview") {
+  long 21;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8235, "Preview display, LCH, CMYK, filter in the LCH space") {
+  long 21;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8363, "Preview display, LCH, CMYK, filter in the LCH space, high-depth preview") {
+  long 21;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8230, "Preview display, LCH, Lab") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8358, "Preview display, LCH, Lab, high-depth preview") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 // Status lines of the preview runs (numbers 21101 to 21108): before the

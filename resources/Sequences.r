@@ -407,7 +407,9 @@ resource 'ssqN' (4502, "Final scan, Lab, 16 bits") {
 // jobs keep only contrast and brightness there and take their own set's
 // curve or gamma after the last transform (0x180), as their native scans do.
 // As in the native tables, the grey, color and CMYK scans read through the
-// descreen module right after the scan module, and every table turns the
+// descreen module right after the scan module, the grey and color ones turn
+// a negative positive through its film table with the film module after
+// that (the LCH tools then work on the positive), and every table turns the
 // finished image just before the memory output (the bilevel ones before
 // their one-bit step, the indexed ones after the palette mapping).
 resource 'ssqL' (4112, "Final scan, LCH, line art") {
@@ -435,9 +437,10 @@ resource 'ssqL' (4113, "Final scan, LCH, halftone") {
 }
 
 resource 'ssqL' (4114, "Final scan, LCH, grey") {
-  long 8;
+  long 9;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
@@ -447,9 +450,10 @@ resource 'ssqL' (4114, "Final scan, LCH, grey") {
 }
 
 resource 'ssqL' (4242, "Final scan, LCH, grey, high-depth scan") {
-  long 8;
+  long 9;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
@@ -459,9 +463,10 @@ resource 'ssqL' (4242, "Final scan, LCH, grey, high-depth scan") {
 }
 
 resource 'ssqL' (4498, "Final scan, LCH, grey, 16 bits") {
-  long 8;
+  long 9;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
@@ -471,9 +476,10 @@ resource 'ssqL' (4498, "Final scan, LCH, grey, 16 bits") {
 }
 
 resource 'ssqL' (4115, "Final scan, LCH, color, tagged") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -491,9 +497,10 @@ resource 'ssqL' (4115, "Final scan, LCH, color, tagged") {
 }
 
 resource 'ssqL' (4243, "Final scan, LCH, color, tagged, high-depth scan") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -511,9 +518,10 @@ resource 'ssqL' (4243, "Final scan, LCH, color, tagged, high-depth scan") {
 }
 
 resource 'ssqL' (4499, "Final scan, LCH, color, tagged, 16 bits") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -531,9 +539,10 @@ resource 'ssqL' (4499, "Final scan, LCH, color, tagged, 16 bits") {
 }
 
 resource 'ssqL' (4120, "Final scan, LCH, color, matched") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -551,9 +560,10 @@ resource 'ssqL' (4120, "Final scan, LCH, color, matched") {
 }
 
 resource 'ssqL' (4248, "Final scan, LCH, color, matched, high-depth scan") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -571,9 +581,10 @@ resource 'ssqL' (4248, "Final scan, LCH, color, matched, high-depth scan") {
 }
 
 resource 'ssqL' (4504, "Final scan, LCH, color, matched, 16 bits") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -591,9 +602,10 @@ resource 'ssqL' (4504, "Final scan, LCH, color, matched, 16 bits") {
 }
 
 resource 'ssqL' (4121, "Final scan, LCH, color, filtered in Lab") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -612,9 +624,10 @@ resource 'ssqL' (4121, "Final scan, LCH, color, filtered in Lab") {
 }
 
 resource 'ssqL' (4249, "Final scan, LCH, color, filtered in Lab, high-depth scan") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -633,9 +646,10 @@ resource 'ssqL' (4249, "Final scan, LCH, color, filtered in Lab, high-depth scan
 }
 
 resource 'ssqL' (4505, "Final scan, LCH, color, filtered in Lab, 16 bits") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -654,9 +668,10 @@ resource 'ssqL' (4505, "Final scan, LCH, color, filtered in Lab, 16 bits") {
 }
 
 resource 'ssqL' (4125, "Final scan, LCH, color, matched, filtered in Lab") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -675,9 +690,10 @@ resource 'ssqL' (4125, "Final scan, LCH, color, matched, filtered in Lab") {
 }
 
 resource 'ssqL' (4253, "Final scan, LCH, color, matched, filtered in Lab, high-depth scan") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -696,9 +712,10 @@ resource 'ssqL' (4253, "Final scan, LCH, color, matched, filtered in Lab, high-d
 }
 
 resource 'ssqL' (4509, "Final scan, LCH, color, matched, filtered in Lab, 16 bits") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
