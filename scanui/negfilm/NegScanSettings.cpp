@@ -596,13 +596,9 @@ SInt32 CWMNegScanSettings::AfterSaveFilmTable(const FILM_PROFILE_INFO* saved) {
     code = catalogue_->getProfileIndex(&index, brand.ref, type.ref, saved->filmValue);
   }
   UISB* job = Job();
-  if (index >= 0) {
-    // The saved film replaces the job's, at no exposure correction.
-    job->setS16(uisb::kNegFilmType, SInt16(index));
-    job->setF64(uisb::kNegExposure, 0.0);
-    SetValue(control(kNSSAutoExposure), 0);
-    SetExposureCorrection(0.0);
-  }
+  // The saved film replaces the job's; its curves were stored without the
+  // job's exposure correction, which the job keeps.
+  if (index >= 0) job->setS16(uisb::kNegFilmType, SInt16(index));
   setCurrentProfile(job->s16(uisb::kNegFilmType));
   job->set16(uisb::kNegCastAuto, savedAutoCast_);
   toCustom();
