@@ -55,6 +55,7 @@ constexpr UInt32 kUIStringSplash = 66;
 constexpr UInt32 kUIStringPreviewSplash = 67;
 constexpr ResType kWmStType = FourCC("WmSt");
 constexpr SInt16 kTestScanDelay = 150;
+constexpr SInt16 kNegHomeMargin = 8;  // pixels between the preview's image edges and the window
 
 namespace place = wmplace;
 
@@ -137,10 +138,14 @@ void Place() {
     pb->setS16(uipb::kFilmEditor + 4, SInt16(Height(m) / 2 + 200));
     pb->setS16(uipb::kFilmEditor, 1);
   }
-  if (pb->s16(uipb::kNegWindow) == 0) {
-    pb->setS16(uipb::kNegWindow + 2, 0);
-    pb->setS16(uipb::kNegWindow + 4, SInt16(StructureOf(gSettingWindow->window).top + 425));
-    pb->setS16(uipb::kNegWindow, 1);
+  // The negative scan settings first open over the preview's image, in its
+  // bottom-right corner: the film holder's strips lie at the top of the bed,
+  // and no window's controls are there.
+  const Rect preview = ContentOf(gPreviewWindow->window);
+  Rect image{};
+  if (WMPWGetRect(&image, kPWPartImage, &preview)) {
+    InsetRect(&image, kNegHomeMargin, kNegHomeMargin);
+    SetNegScanSettingsHome(&image);
   }
   SelectReferencedWindow(gSettingWindow->window);
   if (PlaceFlags() & place::kScanJobValid) {
@@ -323,6 +328,7 @@ void WM_UnSetupUI() {
   PRVM_DisablePreviewUpdate();
   SetPreviewHooks(nullptr);  // headless again
   SetNegScanSettingsDialogs(nullptr);
+  SetNegScanSettingsHome(nullptr);
   WM_RemoveEventHandlers();
   RememberWindowPosition();
   TermUIForScanner();
