@@ -138,14 +138,19 @@ void Place() {
     pb->setS16(uipb::kFilmEditor + 4, SInt16(Height(m) / 2 + 200));
     pb->setS16(uipb::kFilmEditor, 1);
   }
-  // The negative scan settings first open over the preview's image, in its
-  // bottom-right corner: the film holder's strips lie at the top of the bed,
-  // and no window's controls are there.
+  // The negative scan settings first open in the bottom-right corner of the
+  // screen, above the preview's lower bar: over the preview's image (the
+  // film holder's strips lie at the top of the bed) and its vertical scroll
+  // bar, and out beyond the preview, so that the part beyond stays in sight
+  // when a click brings the preview to the front.
   const Rect preview = ContentOf(gPreviewWindow->window);
   Rect image{};
   if (WMPWGetRect(&image, kPWPartImage, &preview)) {
-    InsetRect(&image, kNegHomeMargin, kNegHomeMargin);
-    SetNegScanSettingsHome(&image);
+    Rect monitor{};
+    WMUTGetMonitorSize(4, &monitor);
+    const Rect home{SInt16(image.top + kNegHomeMargin), SInt16(image.left + kNegHomeMargin),
+                    SInt16(image.bottom - kNegHomeMargin), SInt16(monitor.right - 2)};
+    SetNegScanSettingsHome(&home);
   }
   SelectReferencedWindow(gSettingWindow->window);
   if (PlaceFlags() & place::kScanJobValid) {

@@ -312,8 +312,10 @@ TEST_F(WindowsTest, CommandKeysTypedInTheNegativeScanSettingsReachTheMenus) {
 }
 
 // Where the negative scan settings open, on a 1280 x 1024 screen, the first
-// time and after a restart: on no other window, or over the preview's image
-// alone (none of its controls, title, menus or tool bar).
+// time and after a restart: on no other window's controls (over the
+// preview, only its image and vertical scroll bar: not its title, menus,
+// tool bar or lower bar), with a part beyond the preview that a click on the
+// preview cannot cover.
 TEST_F(WindowsTest, TheNegativeScanSettingsCoverNoOtherWindowsControls) {
   ShowAll();
   Rect monitor{};
@@ -337,18 +339,21 @@ TEST_F(WindowsTest, TheNegativeScanSettingsCoverNoOtherWindowsControls) {
       const Rect other = Structure(w);
       EXPECT_FALSE(SectRect(&n, &other, &overlap)) << run << ": over the window at " << other.left << "," << other.top;
     }
-    // Over the preview, only its image.
-    Rect image{};
-    ASSERT_TRUE(WMPWGetRect(&image, kPWPartImage));
+    // Over the preview, only its image and vertical scroll bar.
     const Rect content = Content(gPreviewWindow->window);
-    OffsetRect(&image, content.left, content.top);
+    Rect image{}, scrollBar{};
+    ASSERT_TRUE(WMPWGetRect(&image, kPWPartImage, &content));
+    ASSERT_TRUE(WMPWGetRect(&scrollBar, kPWPartVerticalBar, &content));
+    Rect allowed{};
+    UnionRect(&image, &scrollBar, &allowed);
     const Rect preview = Structure(gPreviewWindow->window);
-    if (SectRect(&n, &preview, &overlap)) {
-      Rect inside{};
-      UnionRect(&overlap, &image, &inside);
-      EXPECT_TRUE(EqualRect(&inside, &image)) << run << ": " << n.left << "," << n.top << " to " << n.right << ","
+    allowed.right = preview.right;  // and the window's frame beside the bar
+    ASSERT_TRUE(SectRect(&n, &preview, &overlap));
+    Rect inside{};
+    UnionRect(&overlap, &allowed, &inside);
+    EXPECT_TRUE(EqualRect(&inside, &allowed)) << run << ": " << n.left << "," << n.top << " to " << n.right << ","
                                               << n.bottom << " over the preview's controls";
-    }
+    EXPECT_GT(n.right, preview.right + 100) << run << ": nothing of it beyond the preview";
     Save(run[0] == 'f' ? "wm_negative_settings_first" : "wm_negative_settings_restarted");
     delete gNegScanSettingWindow;
     gNegScanSettingWindow = nullptr;

@@ -570,8 +570,8 @@ TEST_F(MenuChangesTest, AClickOnThePreviewTakesTheActivationFromTheNegativeWindo
   WindowRef negative = gNegScanSettingWindow->window();
   ASSERT_TRUE(IsWindowVisible(negative));
   ASSERT_TRUE(IsWindowActive(negative));
-  // It opens over the preview's image; moved partly beside the preview, as
-  // a person moves it, it can still be clicked once the preview is in front.
+  // Moved so that its lower left corner lies beside the preview, where the
+  // click below finds it once the preview is in front.
   Rect preview{};
   GetWindowBounds(Preview(), kWindowStructureRgn, &preview);
   MoveWindow(negative, SInt16(preview.left - 120), SInt16(preview.top + 420), false);
