@@ -53,6 +53,14 @@ constexpr Area kHolderShown{20, 20, 560, 280};
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
 
+// The negative scan settings window brought to the front by a click on
+// the empty top right corner of its content: the part of it that the
+// preview, in front after a click there, leaves in sight.
+void ActivateFromTheRight(const xdesktop::DesktopWindow& w) {
+  w.Click(ContentSize(w).h - 5, 5);
+  Pause(0.5);
+}
+
 // Presses on a pop-up at `from` in the window's content, keeps a picture of
 // the menu it opens, moves to `to` and keeps one there, and lets go.
 void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 from, Point2 to, const char* what) {
@@ -138,7 +146,7 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   // Another film type: the item under the one shown.
   const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
   const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
-  Activate(negative);
+  ActivateFromTheRight(negative);
   ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
 
   // What is set now kept as a preset: Add Preset... of the preset pop-up
@@ -168,10 +176,10 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
 
   // Started again: another film type, then the preset (now first in its
   // pop-up, two rows above Custom) gives the job the film it kept.
-  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(session.Start(true));
   const xdesktop::DesktopWindow again = session.Window("Negative Scan Settings");
   ASSERT_TRUE(again.Found()) << "negative film was not kept";
-  Activate(again);
+  ActivateFromTheRight(again);
   ChooseLooking(session, again, filmType, Point2{filmType.h, filmType.v - kMenuItemHeight}, "other-film");
   ChooseLooking(session, again, preset, Point2{preset.h, preset.v - 2 * kMenuItemHeight}, "apply-preset");
   session.Quit();
