@@ -2,6 +2,8 @@
 // the postponement times, the per-model preference file, and the alert.
 #include <glimmerset/CalibrationAlert.h>
 
+#include "AcquireState.h"
+
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
@@ -108,6 +110,8 @@ OSStatus AlertDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) 
 // choice (0 when the dialog could not be made).
 UInt32 RunAlert(SInt16 dialogID, SInt16* choice) {
   *choice = 0;
+  // The start-up splash goes first: the reminder would show half behind it.
+  AIMCloseAbout();
   DialogRef dialog = GetNewDialog(dialogID, nullptr, kFirstWindowOfClass);
   if (!dialog) return kPostponeCommand;
   WindowRef window = GetDialogWindow(dialog);
