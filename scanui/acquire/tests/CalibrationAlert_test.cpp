@@ -98,15 +98,18 @@ TEST_F(CalibrationAlertTest, TheLaterOfLogAndPostponementCounts) {
   EXPECT_EQ(0, checkQVRLogFile(uipb_, nullptr));
 }
 
-// The start-up splash is closed before the reminder shows, so that the
-// reminder is not half hidden behind it.
-TEST_F(CalibrationAlertTest, TheReminderShowsOnceTheSplashHasGone) {
+// The start-up splash steps aside while the reminder shows, so that the
+// reminder is not half hidden behind it, and comes back after it.
+TEST_F(CalibrationAlertTest, TheSplashStepsAsideForTheReminder) {
   uipb_->setS32(uipb::kCalReminder, -1);
   uipb_->set8(uipb::kCalInterval, 14);
   static bool splashUp;
   splashUp = true;
   gAIM.aboutState = 1;
   GetAcquireHooks().closeAbout = [] { splashUp = false; };
+  GetAcquireHooks().openAbout = [] { splashUp = true; };
+  const SInt16 showAbout = gEXTShowAboutBox;
+  gEXTShowAboutBox = 1;
   bool splashUpWithReminder = true;
   TBUITestWhenIdle([&] {
     splashUpWithReminder = splashUp;
@@ -114,7 +117,10 @@ TEST_F(CalibrationAlertTest, TheReminderShowsOnceTheSplashHasGone) {
   });
   EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
   EXPECT_FALSE(splashUpWithReminder);
-  EXPECT_EQ(0, gAIM.aboutState);
+  EXPECT_TRUE(splashUp) << "the splash comes back for the steps after the reminder";
+  EXPECT_EQ(1, gAIM.aboutState);
+  gAIM.aboutState = 0;
+  gEXTShowAboutBox = showAbout;
   ResetAcquireHooks();
 }
 
