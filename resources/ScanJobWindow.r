@@ -197,7 +197,7 @@ resource 'DITL' (16100, "Prescan progress") {
     { fill 4; rect {8, 82, 26, 370}; byte 136; pstring ""; align 2; }
     { fill 4; rect {8, 12, 26, 80}; byte 136; pstring "Scan job:"; align 2; }
     { fill 4; rect {28, 12, 46, 80}; byte 136; pstring "Settings:"; align 2; }
-    { fill 4; rect {0, 0, 0, 0}; byte 128; pstring ""; align 2; }
+    { fill 4; rect {103, 12, 121, 280}; byte 136; pstring ""; align 2; }
     { fill 4; rect {0, 0, 0, 0}; byte 128; pstring ""; align 2; }
     { fill 4; rect {0, 0, 0, 0}; byte 128; pstring ""; align 2; }
     { fill 4; rect {28, 82, 46, 370}; byte 136; pstring ""; align 2; }

@@ -38,7 +38,7 @@ constexpr Area kChartBottom{50, 330, 420, 400};
 // The settings window's resolution and frame fields.
 constexpr SInt16 kResolutionField = 16128, kFrameWidthField = 16129, kFrameHeightField = 16130;
 // The progress dialog and its Stop button.
-constexpr SInt16 kProgressDialog = 1070, kStopItem = 1;
+constexpr SInt16 kProgressDialog = 1070, kStopItem = 1, kProgressTextItem = 7;
 // The scan stopped: eight by ten inches at 1200 dots an inch, long enough
 // to be stopped by hand.
 constexpr const char* kLongResolution = "1200";
@@ -209,6 +209,9 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   ASSERT_TRUE(bar.Found()) << session.Said();
   session.Picture("scanning");
   const Point2 stop = Layouts().Item(kProgressDialog, kStopItem);
+  // The share done, written left under the bar once the image comes.
+  const Rect shareText = Layouts().ItemRect(kProgressDialog, kProgressTextItem);
+  const Point2 share{shareText.left + 16, (shareText.top + shareText.bottom) / 2};
   ASSERT_TRUE(WaitForTitle(bar, stop, 30));
   bar.Click(stop.h, stop.v);
   ASSERT_TRUE(WindowsBack(60)) << session.Said();
@@ -244,7 +247,8 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   // Control-Q during a scan asks; agreed, the scan stops and Quasset ends.
   const DesktopWindow quitting = StartScan(session, "Quitting");
   ASSERT_TRUE(quitting.Found()) << session.Said();
-  ASSERT_TRUE(WaitForTitle(quitting, stop, 30));
+  ASSERT_TRUE(WaitForTitle(quitting, share, 60)) << "the image never came";
+  session.Picture("progress-share");
   Key("ctrl+q");
   const DesktopWindow question = session.Window("Quasset", 20);
   session.Picture("quit-asked");

@@ -242,8 +242,12 @@ OSStatus DoAppCommandProcess(EventHandlerCallRef, EventRef event, void*) {
 }
 
 SInt16 WM_ProcessEvent(EventRecord* event) {
-  if (ToolDialog()) BodyCall(&WindowBodies::AIEProcessEvent, SInt16(0), event);
-  else if (FilmTable()) BodyCall(&WindowBodies::FilmTableProcessEvent, SInt16(0), event);
+  SInt16 taken = 0;
+  if (ToolDialog()) taken = BodyCall(&WindowBodies::AIEProcessEvent, SInt16(0), event);
+  else if (FilmTable()) taken = BodyCall(&WindowBodies::FilmTableProcessEvent, SInt16(0), event);
+  // Another window's update is drawn here: left pending, it would come back
+  // at every wait ahead of the dialog's own.
+  if (!taken && event && event->what == updateEvt) HandleUpdateEvent(event);
   return gDone;
 }
 

@@ -52,6 +52,8 @@ struct MenuOwners {
   // The settings window.
   SInt16 (*IsAutoCorrectionSetInUISB)();
   void (*SetAutoCorrChkBoxUIByUIPB_UISB)();
+  // Lays the tool rows out for the tool mode now in the parameter block.
+  void (*ToolModeLayout)();
   void (*HandleAIEButtonClick)(UISB** job, SInt16 tool);
   void (*HandleNegFilmTypeSelection)();  // with SWSMRebuildFilmTypeMenu after it
   void (*SelectSettingsWindows)();       // and the negative scan settings window when open

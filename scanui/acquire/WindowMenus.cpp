@@ -123,9 +123,10 @@ void CheckToolMode(MenuRef menu, SInt16 mode) {
   CheckMenuItem(menu, 2, mode == 1);
 }
 
-// After the tool mode changed: the preview, the tag windows and the
-// settings window's automatic-correction box follow.
+// After the tool mode changed: the preview, the tag windows, the settings
+// window's tool rows and its automatic-correction box follow.
 void ToolModeChanged(SInt16 now, SInt16 before, bool tellPreview) {
+  if (Owners().ToolModeLayout) Owners().ToolModeLayout();
   if (tellPreview) {
     if (auto post = GetWindowLinks().CIMEvent) post(138, 1, now, before);
   }

@@ -1,4 +1,7 @@
+#include <glimmerset/AcquireHooks.h>
 #include <glimmerset/CalibrationAlert.h>
+
+#include "AcquireState.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ScannerList.h>
@@ -93,6 +96,32 @@ TEST_F(CalibrationAlertTest, TheLaterOfLogAndPostponementCounts) {
   EXPECT_EQ(1, checkQVRLogFile(uipb_, nullptr));
   uipb_->set32(uipb::kSkippedCalibration, 0);
   EXPECT_EQ(0, checkQVRLogFile(uipb_, nullptr));
+}
+
+// The start-up splash steps aside while the reminder shows, so that the
+// reminder is not half hidden behind it, and comes back after it.
+TEST_F(CalibrationAlertTest, TheSplashStepsAsideForTheReminder) {
+  uipb_->setS32(uipb::kCalReminder, -1);
+  uipb_->set8(uipb::kCalInterval, 14);
+  static bool splashUp;
+  splashUp = true;
+  gAIM.aboutState = 1;
+  GetAcquireHooks().closeAbout = [] { splashUp = false; };
+  GetAcquireHooks().openAbout = [] { splashUp = true; };
+  const SInt16 showAbout = gEXTShowAboutBox;
+  gEXTShowAboutBox = 1;
+  bool splashUpWithReminder = true;
+  TBUITestWhenIdle([&] {
+    splashUpWithReminder = splashUp;
+    TBUITestPressKey(0x35, 27);  // Escape: Later
+  });
+  EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+  EXPECT_FALSE(splashUpWithReminder);
+  EXPECT_TRUE(splashUp) << "the splash comes back for the steps after the reminder";
+  EXPECT_EQ(1, gAIM.aboutState);
+  gAIM.aboutState = 0;
+  gEXTShowAboutBox = showAbout;
+  ResetAcquireHooks();
 }
 
 TEST_F(CalibrationAlertTest, ThePostponedAlertIsStoredForTheModel) {

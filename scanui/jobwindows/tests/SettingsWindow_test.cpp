@@ -7,6 +7,7 @@
 
 #include <servicore/FrameEngine.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -115,6 +116,32 @@ TEST_F(SettingWindowTest, LCHToolModeShowsTheLCHRows) {
   GetControlBounds(w.lchWhiteBlackPointsButton, &b);
   EXPECT_NE(a.top, b.top) << "each row in its own place";
   Save("settings_window_lch");
+}
+
+TEST_F(SettingWindowTest, ChoosingTheLCHToolsLaysTheirRowsOutAtOnce) {
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  for (SInt16 mode : {1, 0}) {
+    // As the tool-mode menu and the preferences tell the windows.
+    gAIM.uipb.setS16(uipb::kAutoCorrectionMode, mode);
+    ASSERT_NE(GetMenuOwners().ToolModeLayout, nullptr);
+    GetMenuOwners().ToolModeLayout();
+    // No row of the other mode left showing, and no two rows on one line.
+    EXPECT_EQ(mode == 1, IsControlVisible(w.lchGradationButton)) << mode;
+    EXPECT_EQ(mode == 0, IsControlVisible(w.toneCurveButton)) << mode;
+    std::vector<SInt16> tops;
+    for (ControlRef c : {w.densityRangeButton, w.whiteBlackPointsButton, w.toneCurveButton, w.brightnessContrastButton,
+                         w.colorCorrectionButton, w.filterButton, w.descreenButton, w.lchWhiteBlackPointsButton,
+                         w.lchToneCurveButton, w.lchGradationButton, w.lchColorCastButton, w.lchSaturationButton,
+                         w.selectiveColorButton}) {
+      if (!c || !IsControlVisible(c)) continue;
+      Rect r{};
+      GetControlBounds(c, &r);
+      EXPECT_EQ(std::count(tops.begin(), tops.end(), r.top), 0) << "two rows at " << r.top << ", mode " << mode;
+      tops.push_back(r.top);
+    }
+    Save(mode ? "settings_window_switched_to_lch" : "settings_window_switched_to_classic");
+  }
 }
 
 TEST_F(SettingWindowTest, ScannerWithDigitalICEGetsItsControls) {
