@@ -8,6 +8,7 @@
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/InfoWindow.h>
+#include <glimmerset/PreviewContextCommands.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ProfileCallback.h>
 #include <glimmerset/ScannerControl.h>
@@ -45,6 +46,10 @@ MenuOwners Builtin() {
   owners.ShowCurrentContextPath = ShowCurrentContextPath;
   owners.SEM2_DoScannerDriverManager = SEM2_DoScannerDriverManager;
   PreviewMenuOwners(owners);
+  owners.HandleNewContext = [] { HandleNewContext(); };
+  owners.HandleLoadContext = HandleLoadContext;
+  owners.HandleSaveContext = HandleSaveContext;
+  owners.HandleTemplates = [] { HandleTemplates(); };
   ReadoutMenuOwners(owners);
   owners.DoScannerControlDialog = [](UIPB* uipb) { DoScannerControlDialog(uipb); };
   owners.acquireDoAbout = [] { acquireDoAbout(); };

@@ -1,6 +1,5 @@
 // Film-holder detection on the overview of the model-31 film scanner.
 #include <glimmerset/FilmHolderCheck.h>
-#include <glimmerset/ScannerDialogs.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/PreviewImage.h>
@@ -18,13 +17,15 @@ SInt16 gAIC_VGw67_TICE_Enable = 0;
 
 namespace {
 
+SInt16 (*gICEMessage)() = nullptr;
+
 FilmHolderHooks FilmHolderDefaults() {
   FilmHolderHooks h{};
   h.activateICEControl = [](Boolean) {};
   h.setICEControlValue = [](SInt16) {};
   // The message has no check box to answer with.
   h.showDisableICEDlg = []() -> SInt16 {
-    ShowICEMessageDialog();
+    if (gICEMessage) gICEMessage();
     return 0;
   };
   return h;
@@ -86,6 +87,7 @@ void DisableICE(UISB* job) {
 
 FilmHolderHooks& GetFilmHolderHooks() { return gFilmHolderHooks; }
 void ResetFilmHolderHooks() { gFilmHolderHooks = FilmHolderDefaults(); }
+void SetFilmHolderMessage(SInt16 (*message)()) { gICEMessage = message; }
 
 SInt16 ShowDisableICEDlg() {
   SysBeep(3);

@@ -163,3 +163,16 @@ SInt16 SWUICalcJobSize(long* kilobytes, UISB** job) {
   if (other && currentJob && *currentJob) FEFrameFromUI(*currentJob, unit);
   return answer;
 }
+
+void CopyUIString(SInt16 n, Str255 out) {
+  SInt16 length = 0, found = 0;
+  const unsigned char* text = GetUIString(n, 0, &length, &found);
+  std::memcpy(out, text, std::size_t(text[0]) + 1);
+}
+
+Handle CurrentJobSettings() {
+  const SJDBJobID job = SJDBGetCur();
+  Handle settings = nullptr;
+  if (!job || SJDBGetUISB(job, nullptr, &settings) == 0 || !settings) return nullptr;
+  return settings;
+}

@@ -57,3 +57,9 @@ SInt16 WMUIJobSizeToJobString(SInt32 kilobytes, char* out, std::size_t outSize);
 // job's settings for the question and with the current job's again after;
 // the engine's answer, 0 without both arguments.
 SInt16 SWUICalcJobSize(long* kilobytes, UISB** job);
+
+// User-interface string n, copied out of the shared buffer.
+void CopyUIString(SInt16 n, Str255 out);
+// The current job's settings handle (owned by the job database); null
+// without a current job.
+Handle CurrentJobSettings();

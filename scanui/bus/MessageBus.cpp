@@ -1,29 +1,30 @@
 // The message bus: routing of events to the one target's event handler,
 // of commands to the command handlers, and of host events to the acquire
-// interface's update-event procedure.
+// interface's update-event procedure, as the window manager installed them.
 #include <glimmerset/MessageBus.h>
-
-#include "AcquireState.h"
-
-#include <glimmerset/ScanJobUtils.h>
-#include <glimmerset/UIRegistry.h>
 
 #include <servicore/EngineInterface.h>
 
 namespace {
 
-constexpr WindowCommands kOwnCommands{WM_PWCommand, WM_SWCommand, WM_SJWCommand, WM_IWCommand};
-WindowCommands gCommands = kOwnCommands;
+WindowEvents gEvents{};
+WindowCommands gOwnCommands{};
+WindowCommands gCommands{};
 
-SInt16 HostUpdateEvent(long eventRecord) {
-  if (!UIGetUpdateCallback()) UISetUICallBackProc(AIMStartScanCallbackProc, AIMUpdateEvent, SJUtil_AreAllJobsChecked);
-  return UIGetUpdateCallback()(reinterpret_cast<EventRecord*>(eventRecord));
+SInt16 Deliver(WindowEventProc handler, SInt16 message, long p1, long p2) {
+  return handler ? handler(message, p1, p2) : 0;
 }
 
 }  // namespace
 
+void InstallWindowRoutes(const WindowEvents& events, const WindowCommands& commands) {
+  gEvents = events;
+  gOwnCommands = commands;
+  gCommands = commands;
+}
+
 WindowCommands& GetWindowCommands() { return gCommands; }
-void ResetWindowCommands() { gCommands = kOwnCommands; }
+void ResetWindowCommands() { gCommands = gOwnCommands; }
 
 SInt16 CIMEvent(SInt16 message, SInt16 target, long p1, long p2) {
   ECDB block{};
@@ -39,12 +40,12 @@ SInt16 CIMEventHandler(ECDB* block) {
   const long p1 = long(block->value);
   const long p2 = long(block->data);
   switch (block->operation) {
-    case kCIMPreview: return PWEvent(message, p1, p2);
-    case kCIMSettings: return SWEvent(message, p1, p2);
-    case kCIMScanJob: return SJWEvent(message, p1, p2);
-    case kCIMInfo: return IWEvent(message, p1, p2);
-    case kCIMToolDialog: return AIEEvent(message, p1, p2);
-    case kCIMHost: return HostUpdateEvent(p1);
+    case kCIMPreview: return Deliver(gEvents.preview, message, p1, p2);
+    case kCIMSettings: return Deliver(gEvents.settings, message, p1, p2);
+    case kCIMScanJob: return Deliver(gEvents.scanJob, message, p1, p2);
+    case kCIMInfo: return Deliver(gEvents.info, message, p1, p2);
+    case kCIMToolDialog: return Deliver(gEvents.toolDialog, message, p1, p2);
+    case kCIMHost: return gEvents.host ? gEvents.host(p1) : 0;
     default: return 0;
   }
 }

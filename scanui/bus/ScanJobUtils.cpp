@@ -1,8 +1,6 @@
 // Scan-job iteration: each public walk is DoAllScanJobs with one small rule.
 #include <glimmerset/ScanJobUtils.h>
 
-#include "AcquireState.h"
-
 #include <servicore/ErrorAlerts.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/UIPB.h>

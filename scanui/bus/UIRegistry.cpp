@@ -10,6 +10,7 @@ AIMParams* gUIAIM = nullptr;
 UIStartScanProc gUIStartScanCallback = nullptr;
 UIUpdateProc gUIUpdateCallback = nullptr;
 UIAllJobsCheckedProc gSJUtil_AreAllJobsCheckedCallbackProc = nullptr;
+long gUIPBarRef = 0;
 }  // namespace
 
 void UISetUICallBackProc(UIStartScanProc startScan, UIUpdateProc update, UIAllJobsCheckedProc allJobsChecked) {
@@ -28,3 +29,6 @@ void UISetUIAIM(AIMParams* aim) { gUIAIM = aim; }
 AIMParams* UIGetUIAIM() { return gUIAIM; }
 SInt16 UIGetPIResFileRef() { return BaseGetPIResFileRef(); }
 SInt16 GetRunEnvironment() { return 0; }
+void AIMSetUIProgBarRef(long bar) { gUIPBarRef = bar; }
+long AIMGetUIProgBarRef() { return gUIPBarRef; }
+long* AIMGetUIProgBarRefPtr() { return &gUIPBarRef; }

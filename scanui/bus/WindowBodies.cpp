@@ -1,15 +1,15 @@
-// The window bodies in force: the preview window's own and the readouts',
+// The window bodies in force: those the window manager installs as the
+// framework's own when it loads (the preview window's and the readouts'),
 // the others none until the units that draw those windows install theirs.
-#include <glimmerset/InfoWindow.h>
-#include <glimmerset/PreviewWindow.h>
 #include <glimmerset/WindowBodies.h>
 
 namespace {
 
+void (*gBuiltinBodies)(WindowBodies&) = nullptr;
+
 WindowBodies BuiltinBodies() {
   WindowBodies bodies{};
-  PreviewWindowBodies(bodies);
-  ReadoutWindowBodies(bodies);
+  if (gBuiltinBodies) gBuiltinBodies(bodies);
   return bodies;
 }
 
@@ -19,3 +19,8 @@ WindowBodies gBodies = BuiltinBodies();
 
 WindowBodies& GetWindowBodies() { return gBodies; }
 void ResetWindowBodies() { gBodies = BuiltinBodies(); }
+
+void SetBuiltinWindowBodies(void (*install)(WindowBodies& bodies)) {
+  gBuiltinBodies = install;
+  ResetWindowBodies();
+}

@@ -6,13 +6,12 @@
 #include "BodyCalls.h"
 #include "WindowRecords.h"
 
-#include <glimmerset/PreviewGeometry.h>
-#include <glimmerset/PreviewManager.h>
-
 #include <servicore/EngineCalls.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/UISB.h>
 #include <servicore/EngineInterface.h>
+#include <servicore/FrameEngine.h>
+#include <servicore/UIPB.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/WindowLayers.h>
 
@@ -99,22 +98,6 @@ SInt16 WMUTResizeWindow(WindowRef window, SInt16 width, SInt16 height) {
   InvalWindowRect(window, &all);
   SetPort(saved);
   return 1;
-}
-
-SJDBJobID WMFindClickedJob(Point point) {
-  UI2BufferPoint(&point, 0, gPWZoomLevel, 1);
-  auto under = [point](SJDBJobID job) {
-    Handle h = nullptr;
-    if (SJDBGetUISB(job, nullptr, &h) != 1 || !h || !*h) return false;
-    const LONGRECT frame = reinterpret_cast<UISB*>(*h)->rect(uisb::kScanFrame);
-    Rect r{};
-    return PRVM_IURect2PWRect(&frame, nullptr, &r, 0) && PtInRect(point, &r);
-  };
-  if (const SJDBJobID current = SJDBGetCur(); current != kSJDBNoJob && under(current)) return current;
-  SJDBJobID job = SJDBFirst();
-  for (SInt32 left = SJDBGetTotal(); left > 0 && job != kSJDBNoJob; --left, job = SJDBNext(job, 1))
-    if (under(job)) return job;
-  return kSJDBNoJob;
 }
 
 void CheckRectBoundary(Rect* r, const Rect& bounds, SInt16 keepSize) {
@@ -211,5 +194,21 @@ void SetHighlightValues(const UInt16* v0, const UInt16* v1, const UInt16* v2, co
     if (!values[i]) continue;
     highlights[i] = *values[i];
     AdjustHighlightValue(&shadows[i], &highlights[i]);
+  }
+}
+
+void T3_InitUIFEForScanner(UIPB* uipb) {
+  SEMSetMaterial(3, uipb->s16(uipb::kMaterial));
+  SInt16 offered = 0;
+  ESCANFRAMECAP limits{};
+  if (SECapAvail(kSECmdScanFrame, 0, SEData(&limits), &offered) == 1 && offered == 1)
+    FEInitFrameEngineForScanner(&limits, nullptr, nullptr, nullptr);
+  _ERANGE range{};
+  if (SECapAvail(kSECmdResolution, 0, SEData(&range), &offered) == 1 && offered == 1)
+    FEInitFrameEngineForScanner(nullptr, &range, nullptr, nullptr);
+  UInt32 optical = 0;
+  if (SECapAvail(kSECmdOpticalRes, 0, SEData(&optical), &offered) == 1 && offered == 1) {
+    const SInt16 res = SInt16(optical & 0xFFFF);
+    FEInitFrameEngineOpticalRes(&res);
   }
 }

@@ -1,23 +1,19 @@
-// The built-in table: the message bus, the window manager's event
-// processing and the negative scan settings window's colour picker; the
-// preview's entries stay empty until the preview window's set-up installs
-// them.
+// The built-in table: the message bus, and what the window manager installs
+// when the framework loads (its event processing, the command API's answers
+// and the negative scan settings window's colour picker); the preview's
+// entries stay empty until the preview window's set-up installs them.
 #include "WindowLinks.h"
 
 #include <glimmerset/MessageBus.h>
-#include <glimmerset/NegScanSettings.h>
-#include <glimmerset/WindowManager.h>
 
 namespace {
+
+void (*gBuiltinLinks)(WindowLinks&) = nullptr;
 
 WindowLinks BuiltinLinks() {
   WindowLinks links{};
   links.CIMEvent = CIMEvent;
-  links.WM_ProcessEvent = WM_ProcessEvent;
-  links.IsUsingPicker = []() -> Boolean { return gNegScanSettingWindow && gNegScanSettingWindow->IsUsingPicker(); };
-  links.SetPickerStatus = [](SInt16 status) {
-    if (gNegScanSettingWindow) gNegScanSettingWindow->SetPickerStatus(status);
-  };
+  if (gBuiltinLinks) gBuiltinLinks(links);
   return links;
 }
 
@@ -31,3 +27,8 @@ WindowLinks& LinksTable() {
 WindowLinks& GetWindowLinks() { return LinksTable(); }
 
 void ResetWindowLinks() { LinksTable() = BuiltinLinks(); }
+
+void SetBuiltinWindowLinks(void (*install)(WindowLinks& links)) {
+  gBuiltinLinks = install;
+  ResetWindowLinks();
+}

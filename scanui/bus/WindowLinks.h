@@ -3,7 +3,8 @@
 // update and geometry. Each entry is named after the call it stands for; an entry
 // left null is skipped (the call then does nothing and answers 0). Tests
 // install recording fakes; ResetWindowLinks puts back the built-in table,
-// which holds the bus, the event processing of the window manager and the
+// which holds the bus and what the window manager installs when the
+// framework loads: its event processing, the command API's answers and the
 // negative-film colour picker. The preview window's set-up installs the
 // preview's entries.
 #pragma once
@@ -12,10 +13,13 @@
 
 #include <pixelmill/LongRectType.h>
 
+#include <toolbox/Controls.h>
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
 
 struct EventRecord;
+struct UIPB;
+class ProgBase;
 
 struct WindowLinks {
   // Posts message `message` to the window(s) of `target` (1 preview,
@@ -39,7 +43,36 @@ struct WindowLinks {
   // The negative scan settings window's colour picker: in use, switch it off.
   Boolean (*IsUsingPicker)();
   void (*SetPickerStatus)(SInt16 status);
+  // The command API's operation flags, and its report of an interface end
+  // (the loop flag word).
+  SInt32 (*CAPIGetOperationFlag)();
+  SInt16 (*CAPIUIEventMessage)(SInt16 flags);
+  // The acquisition's event processing for the windows of an interface run
+  // (its hooks' processEvent; 0 while it has none).
+  SInt16 (*AcquireProcessEvent)(EventRecord* event);
+  // The windows above the preview that it and the tool dialogs call: the
+  // paper check before a scan (0: refused), the negative scan settings
+  // window shown or hidden, the end of
+  // the film-table editor, the LCH screens registered with the tool dialog,
+  // the progress bars of the preview's threads in the scan-job window and
+  // in the preview window.
+  SInt16 (*StartScanPaperCheck)(SInt16 flag);
+  void (*NegScanSettingsShowUI)(Boolean show);
+  void (*HandleFilmTableTermination)(SInt16 flag);
+  void (*LCHRegisterScreens)();
+  ProgBase* (*NewSJWProgBar)(SInt16 style);
+  ProgBase* (*NewPWProgBarNonBK)();
+  // The settings window's menus: a scanned resolution joins the recent
+  // resolutions of the image-size menu; the item of a settings menu whose
+  // text is a stored setting's name (0 when none).
+  void (*SWIMAddNewResolution)(Handle job, const UIPB* uipb);
+  SInt16 (*SWUISBStringToSettingsMenuItem)(unsigned char* name, ControlRef control);
+  // The scan-job window's list: the job's row joins the selection, or leaves it.
+  void (*ToggleScanJobRow)(SJDBJobID job);
 };
 
 WindowLinks& GetWindowLinks();
 void ResetWindowLinks();
+// The window manager's part of the built-in table, installed when the
+// framework loads.
+void SetBuiltinWindowLinks(void (*install)(WindowLinks& links));

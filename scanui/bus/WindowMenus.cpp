@@ -6,7 +6,6 @@
 #include "WindowLinks.h"
 #include "WindowRecords.h"
 
-#include <glimmerset/CommandAPI.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowManager.h>
 
@@ -317,7 +316,8 @@ void InitDepthMenu(MenuRef old, MenuRef) {
   item(grey8);
   optional(greyHigh, 0x8);
   item(colour8);
-  if (UIGetUIRunningMode() == kRunCommandAPI && (CAPIGetOperationFlag() & 0x1)) {
+  auto capiFlags = GetWindowLinks().CAPIGetOperationFlag;
+  if (UIGetUIRunningMode() == kRunCommandAPI && capiFlags && (capiFlags() & 0x1)) {
     optional(false, 0x20);
   } else {
     item(colour8);
@@ -372,7 +372,8 @@ void ContextChoice(SInt16 item, SInt16 modeAtEntry) {
     case 7: if (o.ShowCurrentContextPath) Dialog(o.ShowCurrentContextPath); break;
     case 9:
       gDone |= 0x0001;
-      if (UIGetUIRunningMode() == kRunCommandAPI) CAPIUIEventMessage(gDone);
+      if (auto report = GetWindowLinks().CAPIUIEventMessage; report && UIGetUIRunningMode() == kRunCommandAPI)
+        report(gDone);
       break;
     default: break;
   }

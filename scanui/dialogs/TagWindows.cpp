@@ -5,7 +5,7 @@
 #include "ReadoutFormats.h"
 #include "WindowRecords.h"
 
-#include <glimmerset/AcquireEntry.h>
+#include <glimmerset/FrameworkBundle.h>
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewGeometry.h>

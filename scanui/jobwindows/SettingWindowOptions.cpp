@@ -2,7 +2,7 @@
 // scanner profile and its popup, the rotation button and its chooser, the
 // dust-removal popup; the filter popup's filters, the image category after
 // a tool changed by hand, and the window's icons with the lock buttons.
-#include <glimmerset/AcquireEntry.h>
+#include <glimmerset/FrameworkBundle.h>
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/ColourDialogs.h>
 #include <glimmerset/MessageBus.h>

@@ -31,8 +31,8 @@ enum : SInt16 { kFilterDialogSequence = 138, kSettingsEdited = 178, kSettingsTar
 constexpr long kFilterToolFlag = 0x1000;
 
 // The built-in set, which a reset puts back, and the set in force.
-const FilterCallbackBlock kBuiltIn{FilterHostProcCallback, FilterProcessEventCallback, FilterDisplayPixelsProcCallback};
-FilterCallbackBlock gDefaultFilterCallbackSet = kBuiltIn;
+const FilterCallbackBlock kBuiltInCallbacks{FilterHostProcCallback, FilterProcessEventCallback, FilterDisplayPixelsProcCallback};
+FilterCallbackBlock gDefaultFilterCallbackSet = kBuiltInCallbacks;
 
 FSSpec FilterSpec(const UISB& job) { return job.fsspec(uisb::kFilterSpec); }
 
@@ -181,7 +181,7 @@ SInt16 T3_WMFUI_DoFilterSelection(UISB** job, UIPB* uipb, SInt16 index, FilterCa
 }
 
 SInt16 T3_WMFUI_SetDefaultFilterCallbackSet(FilterCallbackBlock* callbacks) {
-  gDefaultFilterCallbackSet = callbacks ? *callbacks : kBuiltIn;
+  gDefaultFilterCallbackSet = callbacks ? *callbacks : kBuiltInCallbacks;
   return 1;
 }
 

@@ -6,6 +6,7 @@
 // activation.
 #include <glimmerset/PreviewWindow.h>
 
+#include "WindowLinks.h"
 #include "MenuOwners.h"
 #include "PreviewWindowParts.h"
 #include "WindowMenus.h"
@@ -14,7 +15,6 @@
 #include <glimmerset/CalibrationAlert.h>
 #include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/MessageBus.h>
-#include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/WindowManager.h>
@@ -147,11 +147,7 @@ void ZoomBackToOne() {
 }
 
 void NegativeWindowFollowsMaterial() {
-  if (!gNegScanSettingWindow) return;
-  if (CurrentMaterial() == kMaterialNegative)
-    gNegScanSettingWindow->ShowUI();
-  else
-    gNegScanSettingWindow->HideUI();
+  if (auto show = GetWindowLinks().NegScanSettingsShowUI) show(CurrentMaterial() == kMaterialNegative);
 }
 
 // Where the ruler's pen or background colour is stored.

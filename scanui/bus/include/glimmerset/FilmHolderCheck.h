@@ -33,9 +33,11 @@ struct FilmHolderHooks {
   SInt16 (*showDisableICEDlg)();
 };
 // The hooks in force: by default the control is left alone (no settings
-// window) and the message is the framework's dialog.
+// window) and the message is the framework's dialog, which the window
+// manager installs when the framework loads.
 FilmHolderHooks& GetFilmHolderHooks();
 void ResetFilmHolderHooks();
+void SetFilmHolderMessage(SInt16 (*message)());
 
 // After an overview: 1 when the check ran (or is not needed on reflective
 // material), 0 when there is no preview image or the strip's memory is

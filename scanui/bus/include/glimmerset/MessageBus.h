@@ -177,6 +177,17 @@ struct WindowCommands {
 WindowCommands& GetWindowCommands();
 void ResetWindowCommands();
 
+// Where CIMEvent delivers: each target's event handler, and the host's
+// update-event procedure (kCIMHost; p1 the EventRecord*). The window
+// manager installs its event and command handlers when the framework
+// loads; until then a message reaches nobody.
+using WindowEventProc = SInt16 (*)(SInt16 message, long p1, long p2);
+struct WindowEvents {
+  WindowEventProc preview, settings, scanJob, info, toolDialog;
+  SInt16 (*host)(long eventRecord);
+};
+void InstallWindowRoutes(const WindowEvents& events, const WindowCommands& commands);
+
 // What p2 of CIM_GetSettingsMenu (the tool dialog's question, tool index
 // p1) points to, filled by the settings window: its settings-menu control
 // for that tool (null when it has none) and, in the high half of

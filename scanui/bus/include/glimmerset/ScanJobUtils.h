@@ -24,5 +24,7 @@ SInt16 SJUtil_FindResidualJobs();
 SInt16 SJUtil_FindCheckedJobs(SInt16* count);
 SInt16 SJUtil_AreAllJobsChecked(SInt16* count);
 void SJUtil_ClearCheckedJobs();
+// The feeder bit of a scan source.
+constexpr SInt16 kFeederBit = 0x2;
 SInt16 SJUtil_FindMoreJobs(SInt16 scanSource, SJDBJobID job);
 SInt16 SJUtil_GetScanJob(Handle* out, UIPB* uipb, SJDBJobID* job, StringPtr name);

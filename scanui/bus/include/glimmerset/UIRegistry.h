@@ -26,3 +26,8 @@ void UISetUIAIM(AIMParams* aim);
 AIMParams* UIGetUIAIM();
 SInt16 UIGetPIResFileRef();
 SInt16 GetRunEnvironment();
+// The bar the window layer keeps for its overview and prescan threads (a
+// progress object as MThread takes it), and the address of that slot.
+void AIMSetUIProgBarRef(long bar);
+long AIMGetUIProgBarRef();
+long* AIMGetUIProgBarRefPtr();

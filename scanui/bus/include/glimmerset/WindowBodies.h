@@ -190,3 +190,6 @@ struct WindowBodies {
 
 WindowBodies& GetWindowBodies();
 void ResetWindowBodies();
+// The framework's own bodies, which ResetWindowBodies puts back: installed
+// by the window manager when the framework loads.
+void SetBuiltinWindowBodies(void (*install)(WindowBodies& bodies));

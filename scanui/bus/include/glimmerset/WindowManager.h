@@ -63,6 +63,10 @@ void DisposeAllGlobals();
 WindowRef SetUpWindow(SInt16 windowID);
 void DisposeT2WindowReference(WindowRef window);
 void InitUIForScanner();
+// The frame engine set up for the current scanner: the engine's material,
+// then its scan-frame limits, resolution range and optical resolution as
+// far as it offers them.
+void T3_InitUIFEForScanner(UIPB* uipb);
 void TermUIForScanner();
 Boolean IsFrontProcess();
 WindowRef FindHostStandardWindow();
@@ -100,7 +104,7 @@ SInt16 WMUTGetPortMonitorSize(GrafPtr port, Rect* out);
 SInt16 WMUTGetNearestPositionScreenRect(GrafPtr port, const Rect* window, Rect* out);
 SInt16 WMUTResizeWindow(WindowRef window, SInt16 width, SInt16 height);
 // The job whose frame holds a preview-window point, the current job first;
-// kSJDBNoJob when none.
+// kSJDBNoJob when none (the preview's geometry: defined with its clicks).
 SJDBJobID WMFindClickedJob(Point point);
 // Keeps r inside bounds: keepSize moves the rectangle, else clips it.
 void CheckRectBoundary(Rect* r, const Rect& bounds, SInt16 keepSize = 1);
