@@ -1,5 +1,5 @@
 // Registering the framework's button icons and putting them on buttons.
-#include <glimmerset/AcquireEntry.h>
+#include <glimmerset/FrameworkBundle.h>
 #include <glimmerset/FrameworkIcons.h>
 
 #include <algorithm>
