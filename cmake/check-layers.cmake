@@ -1,7 +1,10 @@
-# cmake -DROOT=<source dir> -DLAYERS=<folder:dep,dep|...> -P check-layers.cmake
+# cmake -DROOT=<source dir> -DLAYERS=<folder:dep,dep|...>
+#       [-DNM=<nm> -DOBJECTS=<folder=object,object|...>] -P check-layers.cmake
 # Checks that every source of a layered tree includes only headers of its own
 # folder and of the folders it declares (directly or through them): LAYERS
-# names each folder, relative to ROOT, with its declared folders. Includes
+# names each folder, relative to ROOT, with its declared folders. With the
+# folders' compiled OBJECTS, it also checks that no folder uses a symbol
+# that only a folder it does not build on defines. Includes
 # are resolved the way the build finds them: a quoted name beside the file
 # first, then a folder's own headers by name, then <dir/name> in a folder's
 # include/ tree. A folder's tests/ drive the whole framework through its
@@ -76,9 +79,42 @@ foreach(folder IN LISTS folders)
   endforeach()
 endforeach()
 
+string(REPLACE "|" ";" OBJECTS "${OBJECTS}")
+foreach(entry IN LISTS OBJECTS)
+  string(REGEX MATCH "^([^=]+)=(.*)$" matched "${entry}")
+  set(folder "${CMAKE_MATCH_1}")
+  string(REPLACE "," ";" objects "${CMAKE_MATCH_2}")
+  list(FILTER objects INCLUDE REGEX "\\.o(bj)?$")  # not a precompiled header
+  set(table "${CMAKE_CURRENT_BINARY_DIR}/layers-${folder}.nm")
+  execute_process(COMMAND ${NM} -g ${objects} OUTPUT_FILE "${table}" RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${NM} could not read ${objects}")
+  endif()
+  file(STRINGS "${table}" symbols REGEX " [TDBRU] ")
+  file(REMOVE "${table}")
+  set(used_${folder} "")
+  foreach(line IN LISTS symbols)
+    string(REGEX MATCH " ([TDBRU]) (.+)$" matched "${line}")
+    if(CMAKE_MATCH_1 STREQUAL "U")
+      list(APPEND used_${folder} "${CMAKE_MATCH_2}")
+    else()
+      set("defined_${CMAKE_MATCH_2}" "${folder}")
+    endif()
+  endforeach()
+endforeach()
+foreach(entry IN LISTS OBJECTS)
+  string(REGEX REPLACE "=.*" "" folder "${entry}")
+  foreach(symbol IN LISTS used_${folder})
+    set(target "${defined_${symbol}}")
+    if(target AND NOT target IN_LIST reach_${folder})
+      list(APPEND wrong "${folder}/ uses ${symbol} of ${target}/, which it does not build on")
+    endif()
+  endforeach()
+endforeach()
+
 if(wrong)
   list(LENGTH wrong count)
   list(JOIN wrong "\n  " lines)
-  message(FATAL_ERROR "${count} include(s) against the layers:\n  ${lines}\n"
+  message(FATAL_ERROR "${count} include(s) or symbol(s) against the layers:\n  ${lines}\n"
     "A folder builds on the folders its CMakeLists.txt declares; reach a folder above through the message bus or a hook it holds.")
 endif()

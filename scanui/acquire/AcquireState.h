@@ -85,6 +85,12 @@ SInt16 aimDoFindResidualJobs();
 // The lamp control of the preferences, or the engine's default, when the
 // engine offers it.
 void ApplyLampControl();
+// The scanner's side of the interface built again, which InitUIForScanner
+// reaches through the window links.
+void WMInitUIForScanner();
+// The window manager's own menu-command owners.
+struct MenuOwners;
+void FrameworkMenuOwners(MenuOwners& owners);
 SInt16 aquireStartAScanJob(AcquireRecord* record);
 SInt16 acquireFinishAScanJob(AcquireRecord* record);
 // Readers of the "CFGData" file, by scanner model.

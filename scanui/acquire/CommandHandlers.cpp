@@ -23,11 +23,6 @@
 
 #include <vector>
 
-PreviewWindowRecord* gPreviewWindow = nullptr;
-SettingWindowRecord* gSettingWindow = nullptr;
-ScanJobWindowRecord* gScanJobWindow = nullptr;
-InfoWindowRecord* gInfoWindow = nullptr;
-UIPB* gPWUIPB = nullptr;
 SInt32 updatePWMinTicks = 15;
 
 namespace {

@@ -553,8 +553,6 @@ SInt16 ViewJobPreview(long* wanted, long p2) {
 
 }  // namespace
 
-MPrescanThread* gPrescanMT = nullptr;
-
 SInt16 PWEvent(SInt16 message, long p1, long p2) {
   switch (message) {
     case CIM_JobSwitch:

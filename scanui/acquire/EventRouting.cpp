@@ -32,7 +32,6 @@
 #include <cstdio>
 
 SInt16 gHaveFocus = 0;
-SInt16 gTogglePWZoomInOut = 0;
 SInt16 gFilmTypeSelectPopup = 0;
 EventLoopTimerRef gFilmTypeSelectTimerRef = nullptr;
 
@@ -245,10 +244,6 @@ SInt16 WM_ProcessEvent(EventRecord* event) {
   if (ToolDialog()) BodyCall(&WindowBodies::AIEProcessEvent, SInt16(0), event);
   else if (FilmTable()) BodyCall(&WindowBodies::FilmTableProcessEvent, SInt16(0), event);
   return gDone;
-}
-
-void DoEvent(EventRecord* event) {
-  if (event && event->what == updateEvt) HandleUpdateEvent(event);
 }
 
 OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void* window) {

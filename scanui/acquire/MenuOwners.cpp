@@ -1,7 +1,10 @@
-// The built-in table of menu-command owners: the scanner dialogs, the
-// preview window and the preference dialogs; the others stay empty until
-// their windows and dialogs install them.
+// The framework's own menu-command owners, which the window manager installs
+// as the built-in table: the scanner dialogs, the preview window and the
+// preference dialogs; the others stay empty until their windows and dialogs
+// install them.
 #include "MenuOwners.h"
+
+#include "AcquireState.h"
 
 #include <glimmerset/AboutDialog.h>
 #include <glimmerset/HelpManager.h>
@@ -39,8 +42,9 @@ void WhiteBlackPointManager(UIPB* uipb) {
   manager.DoT3_WBDialog(T3_WBUpdateCallBack, uipb, 0);
 }
 
-MenuOwners Builtin() {
-  MenuOwners owners{};
+}  // namespace
+
+void FrameworkMenuOwners(MenuOwners& owners) {
   owners.DLGScannerProbe = DLGScannerProbe;
   owners.ScanInfoDlg = ScanInfoDlg;
   owners.ShowCurrentContextPath = ShowCurrentContextPath;
@@ -60,16 +64,4 @@ MenuOwners Builtin() {
   owners.PrescanSetupDlg = PrescanSetupDlg;
   owners.MPDialog = MPDialog;
   owners.DLG_DoDefaultPreferenceDialog = [](UIPB* uipb) { DLG_DoDefaultPreferenceDialog(uipb); };
-  return owners;
 }
-
-MenuOwners& Table() {
-  static MenuOwners owners = Builtin();
-  return owners;
-}
-
-}  // namespace
-
-MenuOwners& GetMenuOwners() { return Table(); }
-
-void ResetMenuOwners() { Table() = Builtin(); }

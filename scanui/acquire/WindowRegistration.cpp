@@ -3,6 +3,7 @@
 // bodies and links, and the film-holder check's message. The bus and the
 // windows below the window manager reach each other only through these.
 #include "AcquireState.h"
+#include "MenuOwners.h"
 #include "WindowLinks.h"
 
 #include <glimmerset/CommandAPI.h>
@@ -42,6 +43,9 @@ void FrameworkBodies(WindowBodies& bodies) {
 
 void FrameworkLinks(WindowLinks& links) {
   links.WM_ProcessEvent = WM_ProcessEvent;
+  links.HandleUpdateEvent = HandleUpdateEvent;
+  links.WMEventHandler = WMEventHandler;
+  links.InitUIForScanner = WMInitUIForScanner;
   links.IsUsingPicker = []() -> Boolean { return gNegScanSettingWindow && gNegScanSettingWindow->IsUsingPicker(); };
   links.SetPickerStatus = [](SInt16 status) {
     if (gNegScanSettingWindow) gNegScanSettingWindow->SetPickerStatus(status);
@@ -60,6 +64,7 @@ void FrameworkLinks(WindowLinks& links) {
     else
       gNegScanSettingWindow->HideUI();
   };
+  links.NegScanSettingsFollowMaterial = NegScanSettingsFollowMaterial;
   links.HandleFilmTableTermination = HandleFilmTableTermination;
   links.LCHRegisterScreens = LCHRegisterScreens;
   links.NewSJWProgBar = [](SInt16 style) -> ProgBase* { return new (std::nothrow) T3_WMSJWProgBar(style); };
@@ -80,6 +85,7 @@ bool RegisterWindowsWithBus() {
                       WindowCommands{WM_PWCommand, WM_SWCommand, WM_SJWCommand, WM_IWCommand});
   SetBuiltinWindowBodies(FrameworkBodies);
   SetBuiltinWindowLinks(FrameworkLinks);
+  SetBuiltinMenuOwners(FrameworkMenuOwners);
   SetFilmHolderMessage(ShowICEMessageDialog);
   return true;
 }

@@ -74,3 +74,6 @@ struct MenuOwners {
 
 MenuOwners& GetMenuOwners();
 void ResetMenuOwners();
+// The framework's own owners, which ResetMenuOwners puts back: installed by
+// the window manager when the framework loads.
+void SetBuiltinMenuOwners(void (*install)(MenuOwners& owners));

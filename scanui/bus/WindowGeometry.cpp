@@ -4,6 +4,7 @@
 #include <glimmerset/WindowManager.h>
 
 #include "BodyCalls.h"
+#include "WindowLinks.h"
 #include "WindowRecords.h"
 
 #include <servicore/EngineCalls.h>
@@ -211,4 +212,15 @@ void T3_InitUIFEForScanner(UIPB* uipb) {
     const SInt16 res = SInt16(optical & 0xFFFF);
     FEInitFrameEngineOpticalRes(&res);
   }
+}
+
+void InitUIForScanner() {
+  if (auto init = GetWindowLinks().InitUIForScanner) init();
+}
+void TermUIForScanner() { FETermFrameEngineForScanner(); }
+SInt16 WMDeleteQkeyConflictMenu() { return 1; }
+
+void DoEvent(EventRecord* event) {
+  if (!event || event->what != updateEvt) return;
+  if (auto update = GetWindowLinks().HandleUpdateEvent) update(event);
 }

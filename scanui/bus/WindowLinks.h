@@ -13,6 +13,7 @@
 
 #include <pixelmill/LongRectType.h>
 
+#include <toolbox/CarbonEvents.h>
 #include <toolbox/Controls.h>
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
@@ -27,6 +28,12 @@ struct WindowLinks {
   SInt16 (*CIMEvent)(SInt16 message, SInt16 target, long p1, long p2);
   // Hands an event to the framework's windows; answers the loop flag word.
   SInt16 (*WM_ProcessEvent)(EventRecord* event);
+  // The window manager's update of the window an update event names, its
+  // event handler of the framework's windows, and the scanner's side of
+  // the interface built again.
+  void (*HandleUpdateEvent)(EventRecord* event);
+  OSStatus (*WMEventHandler)(EventHandlerCallRef call, EventRef event, void* window);
+  void (*InitUIForScanner)();
 
   // The preview's geometry: the image's destination rectangle in the
   // window; a rectangle of scan-bed units in display-buffer coordinates
@@ -52,12 +59,13 @@ struct WindowLinks {
   SInt16 (*AcquireProcessEvent)(EventRecord* event);
   // The windows above the preview that it and the tool dialogs call: the
   // paper check before a scan (0: refused), the negative scan settings
-  // window shown or hidden, the end of
+  // window shown or hidden and following the job's material, the end of
   // the film-table editor, the LCH screens registered with the tool dialog,
   // the progress bars of the preview's threads in the scan-job window and
   // in the preview window.
   SInt16 (*StartScanPaperCheck)(SInt16 flag);
   void (*NegScanSettingsShowUI)(Boolean show);
+  OSStatus (*NegScanSettingsFollowMaterial)(Handle job, UIPB* parameters);
   void (*HandleFilmTableTermination)(SInt16 flag);
   void (*LCHRegisterScreens)();
   ProgBase* (*NewSJWProgBar)(SInt16 style);

@@ -579,3 +579,28 @@ void HandleHideShowPreviewWindowItem(UInt32 bit, SInt16 toggle, SInt16 item, Men
     SetItemText(menu, item, on ? 117 : 116);
   }
 }
+
+namespace {
+
+void (*gBuiltinMenuOwners)(MenuOwners&) = nullptr;
+
+MenuOwners BuiltinMenuOwners() {
+  MenuOwners owners{};
+  if (gBuiltinMenuOwners) gBuiltinMenuOwners(owners);
+  return owners;
+}
+
+MenuOwners& MenuOwnersTable() {
+  static MenuOwners owners = BuiltinMenuOwners();
+  return owners;
+}
+
+}  // namespace
+
+MenuOwners& GetMenuOwners() { return MenuOwnersTable(); }
+void ResetMenuOwners() { MenuOwnersTable() = BuiltinMenuOwners(); }
+
+void SetBuiltinMenuOwners(void (*install)(MenuOwners& owners)) {
+  gBuiltinMenuOwners = install;
+  ResetMenuOwners();
+}

@@ -12,7 +12,6 @@
 #include <glimmerset/CalibrationAlert.h>
 #include <glimmerset/ContextDialogs.h>
 #include <glimmerset/MessageBus.h>
-#include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewWindow.h>
@@ -53,44 +52,6 @@ auto InDialog(F run) {
   const auto result = run();
   ActivateFloatersAndFirstDocumentWindow();
   return result;
-}
-
-void ReportSwitch(SInt16 result) {
-  if (result != 1) ErrorMessage(FourCC("PW02"), 2, 1, result, 1);
-}
-
-void SetMaterialButton(SInt16 material) {
-  if (PWRec()) WMPWSetupMaterialMenuButton(&gPreviewWindow->materialButton, material, 0);
-}
-
-void MaterialDefaults() {
-  SInt16 exposure[4] = {};
-  SEMSetpMaterialDefExposure(exposure);
-  if (UIPB* uipb = PWPrefs())
-    for (int i = 0; i < 4; ++i) uipb->setS16(uipb::kExposureInUse + 2 * std::size_t(i), exposure[i]);
-}
-
-void NegativeWindow() {
-  Handle job = nullptr;
-  if (SJDBGetUISB(SJDBGetCur(), nullptr, &job) == 1 && job) NegScanSettingsFollowMaterial(job, PWPrefs());
-}
-
-// The preview shows the new state: with drawFirst the window is drawn
-// before the display is brought up to date, else after.
-void RebuildPreview(bool drawFirst) {
-  InitUIForScanner();
-  if (!PWRec()) return;
-  SetScrollValue();
-  Rect area{};
-  GetDisplayArea(&area);
-  CGrafPtr saved;
-  GetPort(&saved);
-  SetPortWindowPort(gPreviewWindow->window);
-  PWEraseIn(area, swbackcolor);
-  SetPort(saved);
-  if (drawFirst) DrawPreviewWindow(0);
-  PrepareDisplayBuffer(nullptr, 0);
-  if (!drawFirst) DrawPreviewWindow(0);
 }
 
 void ToolModeMenu(SInt16 before) {

@@ -385,3 +385,45 @@ void PreviewScannerMenuOwners(MenuOwners& o) {
   o.HandleMaterialMenuChanged = HandleMaterialMenuChanged;
   o.HandleScannerChanged = HandleScannerChanged;
 }
+
+// Shared with the context commands of the settings windows.
+namespace pw_context {
+
+void ReportSwitch(SInt16 result) {
+  if (result != 1) ErrorMessage(FourCC("PW02"), 2, 1, result, 1);
+}
+
+void SetMaterialButton(SInt16 material) {
+  if (PWRec()) WMPWSetupMaterialMenuButton(&gPreviewWindow->materialButton, material, 0);
+}
+
+void MaterialDefaults() {
+  SInt16 exposure[4] = {};
+  SEMSetpMaterialDefExposure(exposure);
+  if (UIPB* uipb = PWPrefs())
+    for (int i = 0; i < 4; ++i) uipb->setS16(uipb::kExposureInUse + 2 * std::size_t(i), exposure[i]);
+}
+
+void NegativeWindow() {
+  Handle job = nullptr;
+  auto follow = GetWindowLinks().NegScanSettingsFollowMaterial;
+  if (follow && SJDBGetUISB(SJDBGetCur(), nullptr, &job) == 1 && job) follow(job, PWPrefs());
+}
+
+void RebuildPreview(bool drawFirst) {
+  InitUIForScanner();
+  if (!PWRec()) return;
+  SetScrollValue();
+  Rect area{};
+  GetDisplayArea(&area);
+  CGrafPtr saved;
+  GetPort(&saved);
+  SetPortWindowPort(gPreviewWindow->window);
+  PWEraseIn(area, swbackcolor);
+  SetPort(saved);
+  if (drawFirst) DrawPreviewWindow(0);
+  PrepareDisplayBuffer(nullptr, 0);
+  if (!drawFirst) DrawPreviewWindow(0);
+}
+
+}  // namespace pw_context
