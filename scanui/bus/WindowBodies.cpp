@@ -3,24 +3,12 @@
 // the others none until the units that draw those windows install theirs.
 #include <glimmerset/WindowBodies.h>
 
+#include "HookTable.h"
+
 namespace {
-
-void (*gBuiltinBodies)(WindowBodies&) = nullptr;
-
-WindowBodies BuiltinBodies() {
-  WindowBodies bodies{};
-  if (gBuiltinBodies) gBuiltinBodies(bodies);
-  return bodies;
-}
-
-WindowBodies gBodies = BuiltinBodies();
-
+using BodiesTable = HookTable<WindowBodies>;
 }  // namespace
 
-WindowBodies& GetWindowBodies() { return gBodies; }
-void ResetWindowBodies() { gBodies = BuiltinBodies(); }
-
-void SetBuiltinWindowBodies(void (*install)(WindowBodies& bodies)) {
-  gBuiltinBodies = install;
-  ResetWindowBodies();
-}
+WindowBodies& GetWindowBodies() { return BodiesTable::Current(); }
+void ResetWindowBodies() { BodiesTable::Reset(); }
+void SetBuiltinWindowBodies(void (*install)(WindowBodies& bodies)) { BodiesTable::SetBuiltin(install); }

@@ -4,31 +4,18 @@
 // entries stay empty until the preview window's set-up installs them.
 #include "WindowLinks.h"
 
+#include "HookTable.h"
+
 #include <glimmerset/MessageBus.h>
 
 namespace {
 
-void (*gBuiltinLinks)(WindowLinks&) = nullptr;
+void BusLinks(WindowLinks& links) { links.CIMEvent = CIMEvent; }
 
-WindowLinks BuiltinLinks() {
-  WindowLinks links{};
-  links.CIMEvent = CIMEvent;
-  if (gBuiltinLinks) gBuiltinLinks(links);
-  return links;
-}
-
-WindowLinks& LinksTable() {
-  static WindowLinks links = BuiltinLinks();
-  return links;
-}
+using LinksTable = HookTable<WindowLinks, BusLinks>;
 
 }  // namespace
 
-WindowLinks& GetWindowLinks() { return LinksTable(); }
-
-void ResetWindowLinks() { LinksTable() = BuiltinLinks(); }
-
-void SetBuiltinWindowLinks(void (*install)(WindowLinks& links)) {
-  gBuiltinLinks = install;
-  ResetWindowLinks();
-}
+WindowLinks& GetWindowLinks() { return LinksTable::Current(); }
+void ResetWindowLinks() { LinksTable::Reset(); }
+void SetBuiltinWindowLinks(void (*install)(WindowLinks& links)) { LinksTable::SetBuiltin(install); }

@@ -2,6 +2,7 @@
 // out a choice.
 #include "WindowMenus.h"
 
+#include "HookTable.h"
 #include "MenuOwners.h"
 #include "WindowLinks.h"
 #include "WindowRecords.h"
@@ -581,26 +582,9 @@ void HandleHideShowPreviewWindowItem(UInt32 bit, SInt16 toggle, SInt16 item, Men
 }
 
 namespace {
-
-void (*gBuiltinMenuOwners)(MenuOwners&) = nullptr;
-
-MenuOwners BuiltinMenuOwners() {
-  MenuOwners owners{};
-  if (gBuiltinMenuOwners) gBuiltinMenuOwners(owners);
-  return owners;
-}
-
-MenuOwners& MenuOwnersTable() {
-  static MenuOwners owners = BuiltinMenuOwners();
-  return owners;
-}
-
+using OwnersTable = HookTable<MenuOwners>;
 }  // namespace
 
-MenuOwners& GetMenuOwners() { return MenuOwnersTable(); }
-void ResetMenuOwners() { MenuOwnersTable() = BuiltinMenuOwners(); }
-
-void SetBuiltinMenuOwners(void (*install)(MenuOwners& owners)) {
-  gBuiltinMenuOwners = install;
-  ResetMenuOwners();
-}
+MenuOwners& GetMenuOwners() { return OwnersTable::Current(); }
+void ResetMenuOwners() { OwnersTable::Reset(); }
+void SetBuiltinMenuOwners(void (*install)(MenuOwners& owners)) { OwnersTable::SetBuiltin(install); }
