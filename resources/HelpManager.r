@@ -8,7 +8,7 @@ resource 'STR#' (23000, "Button help") {
   strings {
     "scanning.html",             // 0
     "scanning.html",             // 1
-    "colour-management.html",    // 2: colour-management set-up
+    "color-management.html",    // 2: color-management set-up
     "scanning.html",             // 3: custom descreen
     "scanning.html",             // 4
     "scanning.html",             // 5: more preferences
@@ -19,10 +19,10 @@ resource 'STR#' (23000, "Button help") {
     "scanner-control.html",      // 10: scanner control
     "scanner-probe.html",        // 11: scanner probe
     "scanning.html",             // 12: custom LPI
-    "scanning.html",             // 13: indexed colour
-    "colour-management.html",    // 14: colour-management set-up
+    "scanning.html",             // 13: indexed color
+    "color-management.html",    // 14: color-management set-up
     "scanning.html",             // 15: reset settings
-    "colour-management.html",    // 16: colour-management set-up
+    "color-management.html",    // 16: color-management set-up
     "scanning.html",             // 17: context path
     "scanning.html",             // 18
     "scanning.html",             // 19: white and black point

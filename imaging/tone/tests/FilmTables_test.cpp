@@ -116,7 +116,7 @@ TEST_F(FilmTables, EntryHoldsTheTablesFields) {
   ASSERT_EQ(NEG_EnumProfile(root_.path().c_str(), &e, 0x35), 1);
   EXPECT_STREQ(e->path, path.c_str());
   EXPECT_STREQ(e->filmName, "Generic");
-  EXPECT_STREQ(e->secondName, "Colour Negative 400");
+  EXPECT_STREQ(e->secondName, "Color Negative 400");
   EXPECT_STREQ(e->version, "1.0");
   EXPECT_STREQ(e->date, "\x06" "1/1/24");
   EXPECT_EQ(e->filmValue, 400);
@@ -125,7 +125,7 @@ TEST_F(FilmTables, EntryHoldsTheTablesFields) {
   EXPECT_EQ(e->exposures[2], 190);
   EXPECT_EQ(e->colorTemperature, 5000);
   EXPECT_EQ(e->bitsPerChannel, 16);
-  EXPECT_STREQ(e->thirdText, "daylight colour negative, fast");
+  EXPECT_STREQ(e->thirdText, "daylight color negative, fast");
 }
 
 TEST_F(FilmTables, EntryTextsStayWithinTheirFields) {

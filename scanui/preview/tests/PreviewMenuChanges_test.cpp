@@ -235,7 +235,7 @@ TEST_F(MenuChangesTest, ThePreferenceItemsCommandKeysOpenTheirDialogs) {
     EventModifiers modifiers;
     const char* dialog;  // the title of the dialog that opens, "" for none
   } const cases[] = {
-      {'m', cmdKey | shiftKey, "Colour Management"},
+      {'m', cmdKey | shiftKey, "Color Management"},
       {'k', cmdKey | shiftKey, "White and Black Points"},
       {'o', cmdKey | shiftKey, "Overview Options"},
       {'p', cmdKey | shiftKey, "Prescan Options"},
