@@ -279,7 +279,8 @@ void HandleTextBoxClick(EventRecord* event, ControlRef control) {
   const EventModifiers modifiers = event ? event->modifiers : 0;
   if (w.textAreaActive) {
     if (w.focusTextControl != control) SwitchToNewArea(w.window, control);
-    HandleControlClick(control, local, modifiers, kControlUseOwnAction);
+    // A value out of range keeps the focus in its own field.
+    if (w.focusTextControl == control) HandleControlClick(control, local, modifiers, kControlUseOwnAction);
   } else {
     CIMEvent(CIM_TextEditBegin, kCIMScanJob, reinterpret_cast<long>(w.window), reinterpret_cast<long>(control));
     TurnOnTextArea(w.window, control);

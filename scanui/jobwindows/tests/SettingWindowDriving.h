@@ -113,6 +113,18 @@ class SettingWindowTest : public WindowTest {
         return true;
     return false;
   }
+  // The last alert's words as shown; empty when none came.
+  static std::string LastAlert() {
+    std::string said;
+    for (const TBEffect& e : TBUITestEffects())
+      if (e.kind == kTBEffectAlert) said = e.text;
+    return said;
+  }
+  static ControlEditTextSelectionRec Selection(ControlRef field) {
+    ControlEditTextSelectionRec sel{};
+    GetControlData(field, 0, kControlEditTextSelectionTag, sizeof sel, &sel, nullptr);
+    return sel;
+  }
   static std::string Text(ControlRef field) {
     char text[64];
     const SInt16 n = WMSWGetControlEditText(field, text, 63);

@@ -15,7 +15,7 @@
 // Headless, an answer waiting in the test driver (TBUITestAnswerAlert)
 // ends the alert at once with that button, and every alert shown is
 // recorded as a kTBEffectAlert effect (value 1200, text: heading and body
-// on two lines). Main thread only.
+// on two lines, parameters put in). Main thread only.
 #pragma once
 
 #include <toolbox/MacTypes.h>
