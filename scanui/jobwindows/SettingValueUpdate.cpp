@@ -201,10 +201,6 @@ void FieldValueText(UInt32 fe, char* text, std::size_t size) {
   }
 }
 
-void SetPString(Str255 out, const std::string& text) {
-  out[0] = UInt8(std::min<std::size_t>(text.size(), 255));
-  std::memcpy(out + 1, text.data(), out[0]);
-}
 std::string IndexedText(SInt16 list, SInt16 index) {
   Str255 text{};
   GetIndString(text, list, index);
@@ -245,24 +241,11 @@ void ReportOutOfRange(const TextField& f, const UISB& job, bool dust) {
   FieldRange(f, job, &low, &high);
   char typed[kFieldChars + 1];
   const SInt16 n = std::min(WMSWGetControlEditText(W().*(f.edit), typed, kFieldChars), kFieldChars);
-  Str255 name{}, lowText{}, highText{}, typedText{};
-  SetPString(name, IndexedText(kFieldNames, SInt16(&f - kTextFields + 1)));
-  SetPString(lowText, low);
-  SetPString(highText, high);
-  SetPString(typedText, std::string(typed, std::size_t(std::max<SInt16>(n, 0))));
-  ErrorDlgInfo info{};
-  info.module = FourCC("WMSW");
-  info.iconKind = 2;
-  info.buttonCount = 1;
-  info.defaultButton = 1;
-  info.errorNumber = kOutOfRangeErr;
-  if (dust) info.errorNumber = kOutOfRangeDustErr;
-  info.paramTexts[0] = name;
-  info.paramTexts[1] = lowText;
-  info.paramTexts[2] = highText;
-  info.paramTexts[3] = typedText;
-  info.deactivateFloaters = 1;
-  DoErrorMessageDlg(&info);
+  const std::string name = IndexedText(kFieldNames, SInt16(&f - kTextFields + 1)), text(typed, std::size_t(std::max<SInt16>(n, 0)));
+  if (dust)
+    RangeErrorMessage(FourCC("WMSW"), 2, 1, kOutOfRangeDustErr, name, low, high, text);
+  else
+    RangeErrorMessage(FourCC("WMSW"), 2, 1, kOutOfRangeErr, name, low, high, text);
 }
 
 void WriteFields(UInt32 changed, SJDBJobID job) {

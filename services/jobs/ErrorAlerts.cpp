@@ -220,6 +220,23 @@ Boolean ErrorMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 errorNum
   return ErrorCheckMessage(module, kind, buttons, errorNumber, deactivateFloaters, 0, nullptr);
 }
 
+Boolean RangeErrorMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 errorNumber, const std::string& field,
+                          const std::string& low, const std::string& high, const std::string& typed) {
+  Str255 params[4]{};
+  const std::string* texts[4] = {&field, &low, &high, &typed};
+  ErrorDlgInfo info{};
+  for (int i = 0; i < 4; ++i) {
+    SetPString(params[i], reinterpret_cast<const unsigned char*>(texts[i]->data()), std::min<size_t>(texts[i]->size(), 255));
+    info.paramTexts[i] = params[i];
+  }
+  info.module = OSType(module);
+  info.iconKind = kind;
+  info.buttonCount = buttons;
+  info.defaultButton = 1;
+  info.errorNumber = errorNumber;
+  return DoErrorMessageDlg(&info) == 1;
+}
+
 SInt16 GetErrorMessageString(SInt16 errorNumber, Str255 text) {
   SInt16 length = 0;
   const unsigned char* own = UISM_GetErrorString(errorNumber, 0, &length, nullptr);
