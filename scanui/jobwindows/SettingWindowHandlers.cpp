@@ -122,7 +122,7 @@ void HandleSWJobSwitch(Point local) {
   for (SInt16 i = 1; i < n && chosen; ++i) chosen = SJDBNext(chosen, 1);
   const SJDBJobID current = SJDBGetCur();
   if (!chosen || (chosen == current && !Multi())) return;
-  CIMEvent(CIM_JobSwitch, kCIMSettings | kCIMPreview | kCIMScanJob, long(chosen), long(current));
+  CIMEvent(CIM_JobSwitch, kCIMSettings, long(chosen), long(current));
   WMSWInvalidateOutputWidthHeightLabels();
   UpdateSettingValue(-1, -1, 0, 0);
   InitCursor();

@@ -33,6 +33,8 @@
 
 namespace wmtest {
 
+using namespace uisb;
+
 constexpr UInt32 kDiceCapability = 160;
 constexpr SInt32 kInch = 144000;
 
