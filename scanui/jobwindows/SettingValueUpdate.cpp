@@ -285,6 +285,7 @@ void RefuseTyped(const TextField& f, const UISB& job, bool dust) {
   ReportOutOfRange(f, job, dust);
   W().badValueFlags |= f.sw;
   WriteFields(kShownValues & ~f.fe, SJDBGetCur());
+  SelectResolutionItem(job.u32(kResolution));
   InvalidateSWRects(FEFlag2SWFlag(kShownValues & ~f.fe) | f.sw, 0);
   WMSWSetControlColor(W().*(f.edit), &gBadValueColor, nullptr);
   WMSWSetControlEditSelection(W().*(f.edit), 0, 32767);
@@ -454,9 +455,11 @@ void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, lo
   if (edited & kTypedFields) {
     if (!refused) ApplyTyped(edited, typed, &changed);
     if (const UInt32 bad = CheckTyped(edited, &changed, refused)) {
-      // Nothing follows a value out of range: the other fields show the job.
+      // Nothing follows a value out of range: the other fields, and the
+      // resolution presets, show the job.
       FEFrameFromUI(&job, Unit());
       changed = kShownValues & ~bad;
+      SelectResolutionItem(job.u32(kResolution));
     }
   } else if (edited == kSWImageType) {
     jobFlags |= ApplyImageType(job, &aicRedraw, &swRedraw);
