@@ -3,7 +3,9 @@
 // no half file, the output says the scan was cancelled), the window
 // manager's close boxes close the dialogs and the progress window (which
 // stops its scan) and end Quasset from its main windows, and Control-Q
-// during a scan asks, stops and quits.
+// during a scan asks, stops and quits. A resolution typed out of range is
+// refused with a message and kept for correcting, and Settings follows a
+// job added in Scan Jobs.
 #include "XvfbSession.h"
 
 #include <xdesktop/XScreen.h>
@@ -18,6 +20,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -256,6 +259,83 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   Key("Return");
   EXPECT_EQ(session.End(60), 0) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));
+}
+
+// A resolution typed out of range, and a job added in Scan Jobs.
+namespace typed {
+
+// The scan-job window's Add button and the dialog that names the new job.
+constexpr SInt16 kAddButton = 19003;
+constexpr const char* kNewJobTitle = "New Scan Job";
+constexpr const char* kAddedName = "Added";
+// Where a job file keeps its resolution: the settings block's 32-bit
+// big-endian resolution, after the file's header.
+constexpr std::size_t kResolutionAt = 336 + 2128;
+
+UInt32 Resolution(const std::string& jobFile) {
+  if (jobFile.size() < kResolutionAt + 4) return 0;
+  UInt32 v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | UInt8(jobFile[kResolutionAt + i]);
+  return v;
+}
+
+// Waits until `count` windows titled Quasset show (the small Quasset
+// window and the alerts); false when they do not within `seconds`.
+bool QuassetWindows(int count, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (Showing("Quasset") == count) return true;
+    Pause(0.25);
+  }
+  return false;
+}
+
+// Types `text` into the settings window's resolution field and Tab.
+void TypeResolution(Session& session, const char* text) {
+  Activate(session.Settings());
+  TypeInto(session.Settings(), session.Layout().Control(kResolutionField), text);
+}
+
+}  // namespace typed
+
+// A resolution out of range is refused with a message at Tab, the typed
+// text stays selected, and the value typed over it is the job's; a job
+// added in Scan Jobs becomes the job Settings shows, so a resolution typed
+// next is the new job's. Read back from the job files Quasset keeps.
+TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
+  using namespace typed;
+  Session session("chart", "xvfb-control-typed");
+  ASSERT_TRUE(session.Start());
+  const int quasset = Showing("Quasset");
+
+  TypeResolution(session, "99999");
+  ASSERT_TRUE(QuassetWindows(quasset + 1, 20)) << "no message came";
+  session.Picture("resolution-out-of-range");
+  Key("Return");
+  ASSERT_TRUE(QuassetWindows(quasset, 20));
+  session.Picture("resolution-kept-selected");
+  Type("600");  // over the selected text
+  Key("Tab");
+  Pause(1);
+  EXPECT_EQ(Showing("Quasset"), quasset) << "600 dots an inch is taken without a message";
+  session.Picture("resolution-corrected");
+
+  session.PressJobButton(kAddButton);
+  ASSERT_TRUE(session.Window(kNewJobTitle, 20).Found());
+  Retype(kAddedName);
+  Key("Return");
+  ASSERT_TRUE(WaitUntilGone(kNewJobTitle, 20));
+  Pause(1);
+  session.Picture("job-added");
+  TypeResolution(session, "450");
+  Pause(1);
+  session.Picture("added-job-resolution");
+  session.Quit();
+
+  const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
+  ASSERT_EQ(jobs.size(), 2u);
+  for (const auto& [name, bytes] : jobs)
+    EXPECT_EQ(Resolution(bytes), name == std::string(kAddedName) + ".rsj" ? 450u : 600u) << name;
 }
 
 // The close box of one of the four windows does what Settings > Close

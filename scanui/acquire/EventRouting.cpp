@@ -74,10 +74,16 @@ void SetDone(SInt16 bits) {
   if (UIGetUIRunningMode() == kRunCommandAPI) CAPIUIEventMessage(gDone);
 }
 
-void AcceptSettingsText() {
-  if (!gSettingWindow) return;
-  AcceptSettingText();
+// False when the settings window's field keeps a value out of range: the
+// window comes forward with it for correcting.
+bool AcceptSettingsText() {
+  if (!gSettingWindow) return true;
+  if (!AcceptSettingText()) {
+    SelectReferencedWindow(gSettingWindow->window);
+    return false;
+  }
   TurnOffTextArea(gSettingWindow->window, gSettingWindow->focusTextControl);
+  return true;
 }
 void AcceptJobEdit() { BodyCall(&WindowBodies::WMSJWAcceptJobEdit); }
 
@@ -161,6 +167,8 @@ void TakeOverIdleField() {
     gSWIdleStart = 0;
     return;
   }
+  // A value out of range waits for the person's Tab or Return.
+  if (gSettingWindow->badValueFlags & UInt32(kFieldFlags[field])) return;
   BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, long(0x80000000UL | UInt32(kFieldFlags[field])), 0L);
   gSWIdleStart = -1;  // taken over once
 }
@@ -346,7 +354,7 @@ SInt16 HandleMouseDown(EventRecord* event) {
   switch (part) {
     case inContent:
       if (IsSettings(window)) TurnOnTextArea(window, gSettingWindow->focusTextControl);
-      else AcceptSettingsText();
+      else if (!AcceptSettingsText()) return 0;
       if (!IsScanJob(window)) AcceptJobEdit();
       DoContentClick(window, event);
       return 0;
@@ -393,7 +401,7 @@ void DoContentClick(WindowRef window, EventRecord* event) {
 }
 
 void HandleGoAway(WindowRef window, EventRecord* event) {
-  AcceptSettingsText();
+  if (!AcceptSettingsText()) return;
   AcceptJobEdit();
   if (!TrackGoAway(window, event->where)) return;
   if (IsTag(window)) {
