@@ -488,7 +488,9 @@ TEST_F(NegScanSettingsTest, OtherMaterialsHideTheWindow) {
 }
 
 // The editor closing with OK without a saved table keeps the job's film and
-// exposure; a saved table enumerated among the others keeps every job's film.
+// exposure; a saved table enumerated among the others keeps every job's film,
+// and the job that takes it keeps its exposure (the table was stored
+// without it).
 TEST_F(NegScanSettingsTest, AfterTheEditorJobsKeepTheirFilms) {
   Job()->setS16(uisb::kNegFilmType, SInt16(IndexOf("UserNFP2.00N7")));
   SetJobText(uisb::kFilmBrand, "Orrin");
@@ -514,7 +516,7 @@ TEST_F(NegScanSettingsTest, AfterTheEditorJobsKeepTheirFilms) {
   record.filmValue = 800;
   EXPECT_EQ(Window().AfterSaveFilmTable(&record), 0);
   EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP0.00N7"));
-  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 0.0);
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 1.5);
   EXPECT_EQ(Selected(kNSSFilmType), "Studio");
 }
 

@@ -570,6 +570,11 @@ TEST_F(MenuChangesTest, AClickOnThePreviewTakesTheActivationFromTheNegativeWindo
   WindowRef negative = gNegScanSettingWindow->window();
   ASSERT_TRUE(IsWindowVisible(negative));
   ASSERT_TRUE(IsWindowActive(negative));
+  // Moved so that its lower left corner lies beside the preview, where the
+  // click below finds it once the preview is in front.
+  Rect preview{};
+  GetWindowBounds(Preview(), kWindowStructureRgn, &preview);
+  MoveWindow(negative, SInt16(preview.left - 120), SInt16(preview.top + 420), false);
   for (int click = 1; click <= 2; ++click) {
     SCOPED_TRACE(click);
     ActivatePreview();
