@@ -6,7 +6,6 @@
 #include <servicore/IEFMBlocks.h>
 
 #include <pixelmill/ImageBuf.h>
-#include <pixelmill/Invert.h>
 
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
@@ -171,13 +170,9 @@ SInt16 IEFM_ContinueExport(AcquireRecord* record, OSType fileType) {
   const SInt32 rowBytes = record->s32(ar::kRowBytes);
   // The module takes a and b as signed numbers.
   if (record->s16(ar::kImageMode) == 9) IEFMFlipLabSigns(data, rowBytes, columns, rows, record->s16(ar::kDepth));
-  if (record->s16(ar::kImageMode) == 4 && fileType != FourCC("JPEG")) {
-    IMAGEBUF band{};
-    SetImageBuf(&band, SInt16(4 * record->s16(ar::kDepth)), kIBFormatCMYK, rowBytes, columns, rows, data, nullptr,
-                nullptr);
-    LONGRECT all{0, 0, columns, rows};
-    IPNotBWImage(&band, &all);
-  }
+  // CMYK arrives as the complement of the ink; JPEG keeps it so.
+  if (record->s16(ar::kImageMode) == 4 && fileType != FourCC("JPEG"))
+    IEFMInvertCMYK(data, rowBytes, columns, rows, record->s16(ar::kDepth));
   // The module places the band by its image rows.
   LONGRECT area{0, top, columns, top + rows};
   return IEFMContinueExport(data, &area);

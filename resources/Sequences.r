@@ -48,9 +48,11 @@ resource 'ssqN' (138, "Filter dialog") {
 // colour tables the descreen module right after it chooses the resolution
 // the scanner reads at and resamples to the job's size when the job asks
 // for descreening, dust removal or interpolation (otherwise it stands
-// aside); in the colour tables a negative-film job (the colour path every
-// negative takes) is turned positive through its film table by the film
-// module after that (it passes other materials' strips on untouched); the
+// aside); in the colour tables and the colour-managed grey ones (the paths
+// every negative takes) a negative-film job is turned positive through its
+// film table, at the job's colour temperature, by the film module after that
+// (it passes other materials' strips on untouched; a grey job's negative is
+// scanned in colour and its positive's green kept); the
 // tone module applies the job's contrast, brightness, levels and curves or
 // gamma (init flags 0x1F8, split for CMYK and Lab below; at the job's
 // defaults every table is the identity and the module stands aside), the
@@ -68,9 +70,10 @@ resource 'ssqN' (138, "Filter dialog") {
 // smallest buffer counts one channel, and the scan manager wants the
 // scan buffer to hold it for every channel.
 resource 'ssqN' (4114, "Final scan, grey") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -121,9 +124,10 @@ resource 'ssqN' (4122, "Final scan, grey, no colour management") {
 }
 
 resource 'ssqN' (4242, "Final scan, grey, high-depth scan") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -174,9 +178,10 @@ resource 'ssqN' (4250, "Final scan, grey, no colour management, high-depth scan"
 }
 
 resource 'ssqN' (4498, "Final scan, grey, 16 bits") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;

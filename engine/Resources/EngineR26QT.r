@@ -16,12 +16,13 @@ resource 'SEif' (0) {
 
 // Default exposure sets (flatbed, feeder, transparency, negative): master,
 // red, green, blue in the unit of the exposure table, percent added to the
-// scanner's gain, so 0 leaves a channel as the scanner reads it.
+// scanner's gain, so 0 leaves a channel as the scanner reads it. The
+// transparency unit's lamp is balanced: slides take no gain of their own.
 resource 'nRct' (16002) {
   array word {
     { word 0, 0, 0, 0; }
     { word 0, 10, 0, -5; }
-    { word 0, 20, 5, -10; }
+    { word 0, 0, 0, 0; }
     { word 0, -10, 0, 10; }
   };
 }

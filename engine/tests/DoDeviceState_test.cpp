@@ -37,7 +37,7 @@ TEST_F(DoDeviceStateTest, SourcesFollowTheFeederAndTheAdapter) {
   EXPECT_EQ(frame[3], adapter.bottom);  // the whole area of the source
   std::int32_t exposure = 0;
   EXPECT_EQ(Command(kSECmdExposure, kSEOpGetDefault, 0x20, &exposure), 1);
-  EXPECT_EQ(exposure, 20);  // set 2 of the bundle
+  EXPECT_EQ(exposure, 0);  // set 2 of the bundle: the transparency unit's lamp is balanced
   EXPECT_EQ(Command(kSECmdSource, kSEOpSet, kSESourceFeeder), 1);
   std::uint16_t source = 0;
   EXPECT_EQ(Command(kSECmdSource, kSEOpGetDefault, 0, &source), 1);

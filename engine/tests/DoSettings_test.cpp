@@ -86,7 +86,7 @@ TEST_F(DoSettingsTest, DefaultExposureOfEachSource) {
   };
   const Case cases[] = {
       {"flatbed at open", 0, 0, 0, 0, 0},
-      {"transparency", kSESourceTransparency, 0, 20, 5, -10},
+      {"transparency", kSESourceTransparency, 0, 0, 0, 0},
       {"flatbed again", kSESourceFlatbed, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {

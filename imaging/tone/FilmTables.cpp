@@ -402,7 +402,8 @@ SInt32 NEG_ExposureCorrection(Handle record, SInt16 exposure) {
   LockedRecord<FilmTableRecord> r(record);
   if (!r.get()) return paramErr;
   std::memcpy(r->work, r->fileCopy, sizeof r->work);
-  const SInt32 move = exposure > 0 ? -10 * SInt32(exposure) : -13 * SInt32(exposure);
+  // More exposure gives a lighter positive: the curves move up.
+  const SInt32 move = exposure > 0 ? 10 * SInt32(exposure) : 13 * SInt32(exposure);
   BumpCurves(*r.get(), 7, move, move);
   BuildTables(*r.get());
   return 0;

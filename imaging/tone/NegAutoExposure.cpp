@@ -204,7 +204,9 @@ SInt16 NEG_AutoExposure(Handle record, const IMAGEBUF* image) {
       if (M < range / 2 + H) e -= (range / 2 + H - M) / 10;
     }
   }
-  const SInt16 exposure = SInt16(std::clamp<SInt64>(e, kNegAutoExposureMin, kNegAutoExposureMax));
+  // e is how much the negative was over-exposed (a dense negative needs a
+  // darker positive): the correction is its opposite.
+  const SInt16 exposure = SInt16(std::clamp<SInt64>(-e, kNegAutoExposureMin, kNegAutoExposureMax));
   NEG_ExposureCorrection(record, exposure);
   return exposure;
 }

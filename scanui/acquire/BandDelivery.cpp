@@ -1,8 +1,16 @@
 // The image description in the acquire record and the delivery of one band
 // per continue selector, with 16-bit samples moved to the top of their
-// words and bilevel bands inverted as hosts expect.
+// words and CMYK bands inverted as hosts expect.
+//
+// The acquire protocol's senses: a set bit of a bilevel band is black (as
+// the pipeline's threshold and diffusion make it, and as the file modules
+// take it); a CMYK sample is 255 (or 65535) for no ink, the inverse of the
+// ink amount the pipeline makes. A host that writes a file undoes that
+// (the standalone host's export front end inverts CMYK for every format but
+// JPEG, whose CMYK is stored the acquire protocol's way).
 #include "AcquireFields.h"
 #include "AcquireState.h"
+#include "GreyProfile.h"
 
 #include <glimmerset/ScanManager.h>
 
@@ -17,13 +25,12 @@
 
 #include <toolbox/Memory.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr SInt32 kLargest16 = 32766;
 constexpr Size kPaletteBytes = 768;
-// Bilevel bands are one bit per pixel (this layer's layouts name them by
-// depth, not by a format code of their own).
-constexpr SInt16 kBilevelDepth = 1;
 constexpr SInt16 kAdaptivePalette = 2;
 
 struct Description {
@@ -91,11 +98,17 @@ void ClearBand(AcquireRecord* r) {
   SetRect32(r, 0, 0, 0, 0);
 }
 
-// The profile a host that takes one gets with the image, by image mode.
+// The profile a host that takes one gets with the image, by image mode: RGB
+// and indexed colour (whose palette holds RGB colours) the profile their
+// samples are in (the RGB destination profile, or the scanner profile when
+// the transform to it is off), CMYK the CMYK destination profile. A Lab
+// image needs none (its samples are CIELab D50 by their mode); a grey one
+// gets the grey profile of the job's scanner profile (GreyProfile.h), made
+// below.
 bool ChooseProfile(SInt16 mode, const UIPB& uipb, const UISB& job, FSSpec* profile) {
   const UInt16 options = uipb.u16(uipb::kCMSFlags);
   if (!(options & 0x40)) return false;
-  if ((mode == 3 || mode == 9 || mode == 11) && (options & 0x1)) {
+  if ((mode == 2 || mode == 3 || mode == 11) && (options & 0x1)) {
     *profile = (options & 0x80) ? job.fsspec(uisb::kScannerProfile) : uipb.fsspec(uipb::kRGBProfile);
     return true;
   }
@@ -103,17 +116,34 @@ bool ChooseProfile(SInt16 mode, const UIPB& uipb, const UISB& job, FSSpec* profi
     *profile = uipb.fsspec(uipb::kCMYKProfile);
     return true;
   }
+  if (mode == 1 || mode == 10) {
+    *profile = job.fsspec(uisb::kScannerProfile);
+    return true;
+  }
   return false;
 }
 
-void AttachProfile(AcquireRecord* r, FSSpec* profile) {
+void AttachProfile(AcquireRecord* r, SInt16 mode, FSSpec* profile) {
   using namespace acquirerecord;
   const SInt32 size = CMSM_GetProfileDataSize(profile);
   if (size <= 0) return;
   Handle data = NewHandleClear(size);
   if (!data) return;
+  if (CMSM_LoadProfileData(profile, &data, size) != size) {
+    DisposeHandle(data);
+    return;
+  }
+  if (mode == 1 || mode == 10) {
+    const std::vector<UInt8> grey = GreyProfileFor(reinterpret_cast<const UInt8*>(*data), std::size_t(size));
+    SetHandleSize(data, Size(grey.size()));
+    if (grey.empty() || MemError() != noErr) {
+      DisposeHandle(data);
+      return;
+    }
+    std::memcpy(*data, grey.data(), grey.size());
+  }
   r->set32(kProfile, HandleToID(data));
-  if (CMSM_LoadProfileData(profile, &data, size) == size) r->setS32(kProfileSize, size);
+  r->setS32(kProfileSize, SInt32(GetHandleSize(data)));
 }
 
 }  // namespace
@@ -156,7 +186,7 @@ SInt16 AIMSetupAquireRecord(UISB* job, AcquireRecord* r) {
   r->set32(kProfile, 0);
   r->setS32(kProfileSize, 0);
   FSSpec profile{};
-  if (r->s32(kAcceptsProfile) && ChooseProfile(d.mode, gAIM.uipb, *job, &profile)) AttachProfile(r, &profile);
+  if (r->s32(kAcceptsProfile) && ChooseProfile(d.mode, gAIM.uipb, *job, &profile)) AttachProfile(r, d.mode, &profile);
   return 1;
 }
 
@@ -185,7 +215,7 @@ SInt16 acquireDoContinue(AcquireRecord* r) {
     SetBandData(r, out.planes[0]);
     const SInt16 bits = AIMJob()->s16(uisb::kBitsPerChannel);
     if (bits > 8) IPWordShift(SInt16(bits - 16), &out, nullptr);
-    if (out.depth == kBilevelDepth) IPNotBWImage(&out, nullptr);
+    if (out.format == kIBFormatCMYK) IPNotBWImage(&out, nullptr);
     return gResult = 0;
   }
   ClearBand(r);

@@ -54,6 +54,20 @@ SInt16 ApplyNarrowing(SInt16 channels, SInt16 sampleBits, IMAGEBUF src, IMAGEBUF
   return IPApplyLut(&src, &dst, &rect, &rect, table.lut) == 1 ? SInt16(1) : SInt16(kSSEQParamErr);
 }
 
+// Starts the colour processing of the model's colour-process profile at the
+// job's colour temperature into *process; false when it cannot start.
+bool StartColorProcess(const UISB* settings, Handle* process) {
+  const unsigned char* scanner = nullptr;
+  const unsigned char* reference = nullptr;
+  NEGCFPM_GetCPProfilePath(&scanner, &reference);
+  const UInt16 temperature = settings ? settings->u16(uisb::kColorTemperature) : kNeutralColorTemperature;
+  const intptr_t started =
+      CP_Start(reinterpret_cast<const char*>(scanner), reinterpret_cast<const char*>(reference), temperature);
+  if (started < 0) return false;
+  *process = reinterpret_cast<Handle>(started);
+  return true;
+}
+
 // Copies the rows' meaningful bytes when the work rows are not the output's.
 void CopyRows(const IMAGEBUF& from, IMAGEBUF& to, Size rowLength) {
   if (from.planes[0] == to.planes[0]) return;
@@ -79,21 +93,11 @@ void NegColorProcessModule::finishProcess() {
 }
 
 SSEQPacket* NegColorProcessModule::doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
-  const auto* settings = reinterpret_cast<const UISB*>(p->data);
   finishProcess();
   fEnabled = NegativeFilm(reinterpret_cast<const UIPB*>(p->data2));
-  if (fEnabled) {
-    const unsigned char* scanner = nullptr;
-    const unsigned char* reference = nullptr;
-    NEGCFPM_GetCPProfilePath(&scanner, &reference);
-    const UInt16 temperature = settings ? settings->u16(uisb::kColorTemperature) : kNeutralColorTemperature;
-    const intptr_t started = CP_Start(reinterpret_cast<const char*>(scanner), reinterpret_cast<const char*>(reference),
-                                      temperature);
-    if (started < 0) {
-      result = TestRetVal(kNoColorProcessErr);
-      return p;
-    }
-    fProcess = reinterpret_cast<Handle>(started);
+  if (fEnabled && !StartColorProcess(reinterpret_cast<const UISB*>(p->data), &fProcess)) {
+    result = TestRetVal(kNoColorProcessErr);
+    return p;
   }
   return TransferModule::doPreScanParams(p, spare, result);
 }
@@ -114,6 +118,13 @@ NegFilmProcessModule::NegFilmProcessModule(const ModuleDesc* entry, KVsaNode** n
   fWeight = 3;
 }
 
+NegFilmProcessModule::~NegFilmProcessModule() { finishProcess(); }
+
+void NegFilmProcessModule::finishProcess() {
+  if (fProcess) CP_Finish(fProcess);
+  fProcess = nullptr;
+}
+
 SSEQPacket* NegFilmProcessModule::doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
   auto* settings = reinterpret_cast<UISB*>(p->data);
   fEnabled = NegativeFilm(reinterpret_cast<const UIPB*>(p->data2));
@@ -128,6 +139,14 @@ SSEQPacket* NegFilmProcessModule::doPreScanParams(SSEQPacket* p, SSEQPacket* spa
     if (settings->s16(uisb::kImageType) != kImageTypeRGB) settings->setS16(uisb::kImageType, kImageTypeRGB);
     const UInt32 ref = settings->u32(uisb::kNegProfileRef);
     fProfile = ref ? IDToHandle(ref) : nullptr;
+  }
+  // A model without a colour-process profile scans at the neutral
+  // temperature only.
+  finishProcess();
+  if (fEnabled && !StartColorProcess(settings, &fProcess) && settings &&
+      settings->u16(uisb::kColorTemperature) != kNeutralColorTemperature) {
+    result = TestRetVal(kNoColorProcessErr);
+    return p;
   }
   return TransferModule::doPreScanParams(p, spare, result);
 }
@@ -152,6 +171,10 @@ SInt16 NegFilmProcessModule::doProcessing(SSEQPacket*) {
     converted.planes[0] = scratch.get();
   }
   SInt16 status = converted.planes[0] ? Status(NEG_Continue(fProfile, &input, &converted)) : SInt16(kSSEQOutOfMemory);
+  // The positive at the job's colour temperature, in place, while it still
+  // has the scanner's depth.
+  if (status == 1 && fProcess && converted.format == kIBFormatcrgb)
+    status = Status(CP_Continue(fProcess, &converted, &converted));
   if (status == 1) status = reduce(converted, out()->image);
   unlockXactionDescs();
   return TestRetVal(status);
@@ -168,17 +191,21 @@ SInt16 NegFilmProcessModule::reduce(const IMAGEBUF& converted, IMAGEBUF& output)
     return 1;
   }
   if (output.format != kIBFormatRGB) return 1;
-  const int sampleBytes = sampleBits > 8 ? 2 : 1;
+  // A scanner that delivered grey gave the positive grey already.
+  const bool colour = converted.format == kIBFormatcrgb;
+  const int sampleBytes = (colour ? sampleBits : converted.depth) > 8 ? 2 : 1;
   IMAGEBUF grey = converted;
-  grey.depth = SInt16(8 * sampleBytes);
-  grey.format = 0;
-  grey.rowBytes = output.depth > 8 ? output.rowBytes : SInt32(IP2_Pixels2Bytes(grey.depth, 0, 4, output.width));
-  // In place, front to back: each grey sample lies no later than its source.
-  for (SInt32 y = 0; y < output.height; ++y) {
-    const char* from = converted.planes[0] + Size(y) * converted.rowBytes;
-    char* to = grey.planes[0] + Size(y) * grey.rowBytes;
-    for (SInt32 x = 0; x < output.width; ++x)
-      std::memmove(to + x * sampleBytes, from + (3 * x + 1) * sampleBytes, std::size_t(sampleBytes));
+  if (colour) {
+    grey.depth = SInt16(8 * sampleBytes);
+    grey.format = 0;
+    grey.rowBytes = output.depth > 8 ? output.rowBytes : SInt32(IP2_Pixels2Bytes(grey.depth, 0, 4, output.width));
+    // In place, front to back: each grey sample lies no later than its source.
+    for (SInt32 y = 0; y < output.height; ++y) {
+      const char* from = converted.planes[0] + Size(y) * converted.rowBytes;
+      char* to = grey.planes[0] + Size(y) * grey.rowBytes;
+      for (SInt32 x = 0; x < output.width; ++x)
+        std::memmove(to + x * sampleBytes, from + (3 * x + 1) * sampleBytes, std::size_t(sampleBytes));
+    }
   }
   if (output.depth > 8) {
     CopyRows(grey, output, Size(output.width) * sampleBytes);

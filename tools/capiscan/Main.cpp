@@ -144,6 +144,11 @@ int Scan(Client& c, const Options& o) {
     if (!band) break;
     LONGRECT rows{r.s32(acquirerecord::kRect32 + 4), r.s32(acquirerecord::kRect32), r.s32(acquirerecord::kRect32 + 12),
                   r.s32(acquirerecord::kRect32 + 8)};
+    // The command API delivers CMYK as the complement of the ink; the file
+    // stores ink.
+    if (r.s16(acquirerecord::kImageMode) == 4)
+      IEFMInvertCMYK(band, r.s32(acquirerecord::kRowBytes), rows.right - rows.left, rows.bottom - rows.top,
+                     r.s16(acquirerecord::kDepth));
     if (IEFMContinueExport(band, &rows) != 0) failed = 1;
   }
   // Finishing the run clears the last result: a failed band's is kept first.

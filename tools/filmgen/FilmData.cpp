@@ -15,11 +15,19 @@
 
 namespace filmdata {
 
-const std::array<FilmStock, 2> kShippedStocks = {{
+const std::array<FilmStock, 6> kShippedStocks = {{
     {"CN100.00N7", "Generic", "Colour Negative 100", "daylight colour negative", 100,
-     {0.22, 0.58, 0.85}, {0.55, 0.60, 0.65}, 2.4, {100, 135, 180}},
+     {0.22, 0.58, 0.85}, {0.55, 0.60, 0.65}, 2.4, {0, 0, 0}},
     {"CN400.00N7", "Generic", "Colour Negative 400", "daylight colour negative, fast", 400,
-     {0.26, 0.64, 0.93}, {0.50, 0.55, 0.60}, 2.6, {100, 140, 190}},
+     {0.26, 0.64, 0.93}, {0.50, 0.55, 0.60}, 2.6, {0, 0, 0}},
+    {"CN200.00N7", "Generic", "Colour Negative 200", "daylight colour negative", 200,
+     {0.24, 0.61, 0.89}, {0.53, 0.58, 0.63}, 2.5, {0, 0, 0}},
+    {"CN800.00N7", "Generic", "Colour Negative 800", "daylight colour negative, very fast", 800,
+     {0.28, 0.67, 0.97}, {0.48, 0.53, 0.58}, 2.7, {0, 0, 0}},
+    {"MN100.00N7", "Generic", "Black & White 100", "black-and-white negative", 100,
+     {0.25, 0.25, 0.25}, {0.62, 0.62, 0.62}, 2.4, {0, 0, 0}},
+    {"MN400.00N7", "Generic", "Black & White 400", "black-and-white negative, fast", 400,
+     {0.30, 0.30, 0.30}, {0.66, 0.66, 0.66}, 2.6, {0, 0, 0}},
 }};
 
 namespace {
@@ -31,9 +39,6 @@ constexpr Matrix kDeviceToXYZ = {{0.4360747, 0.3850649, 0.1430804},
                                  {0.2225045, 0.7168786, 0.0606169},
                                  {0.0139322, 0.0971045, 0.7141733}};
 
-// Bends of the colour-process tone curves: y = i + a i (max - i) / max.
-constexpr double kToneBend[3] = {0.04, 0.0, -0.03};
-
 void PutText(std::vector<unsigned char>& image, Size offset, const char* text) {
   std::memcpy(image.data() + offset, text, std::strlen(text));
 }
@@ -41,7 +46,7 @@ void PutText(std::vector<unsigned char>& image, Size offset, const char* text) {
 // Positive level (0 to 1) of a scene log exposure above black.
 double PositiveLevel(const FilmStock& s, double logExposure) {
   const double linear = (std::pow(10.0, logExposure) - 1) / (std::pow(10.0, s.sceneRange) - 1);
-  return std::pow(linear, 1 / 2.2);
+  return std::pow(linear, 1 / kPositiveGamma);
 }
 
 // The positive level of a scanned 16-bit level, the curve the points sample.
@@ -147,11 +152,7 @@ std::vector<unsigned char> ColorProcessImage() {
   std::vector<unsigned char> image(kColorProcessFileSize, 0);
   unsigned char* p = image.data();
   be::Put16(p + kCPDepth, 16);
-  for (int c = 0; c < 3; ++c) {
-    unsigned char* poly = p + kCPPolynomials + 48 * c;
-    be::PutDouble(poly + 8, 1 + kToneBend[c]);
-    be::PutDouble(poly + 16, -kToneBend[c] / 65535);
-  }
+  for (int c = 0; c < 3; ++c) be::PutDouble(p + kCPPolynomials + 48 * c + 8, 1.0);
   Matrix inverse;
   Invert(kDeviceToXYZ, inverse);
   for (int r = 0; r < 3; ++r)
@@ -175,8 +176,9 @@ bool WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes
 bool WriteShippedSet(const std::string& folder) {
   for (const FilmStock& s : kShippedStocks)
     if (!WriteBytes(folder + "/" + s.fileName, FilmTableImage(s))) return false;
-  for (UInt16 model : kFilmScannerModels)
-    if (!WriteBytes(folder + "/" + ColorProcessName(model), ColorProcessImage())) return false;
+  for (const auto* models : {&kFilmScannerModels, &kTransparencyUnitModels})
+    for (UInt16 model : *models)
+      if (!WriteBytes(folder + "/" + ColorProcessName(model), ColorProcessImage())) return false;
   return true;
 }
 

@@ -168,8 +168,9 @@ SInt32 NEG_UpdateOneCurvePoint(Handle record, SInt16 channels, SInt16 index, UIn
                                UInt32 after, UPOINT* red, UPOINT* green, UPOINT* blue,
                                UPOINT* average);
 // Restores the working copy from the file copy (dropping edits) and bends
-// every point of the three curves by -10 x exposure (exposure > 0) or
-// -13 x exposure; exposure is in hundredths of a stop.
+// every point of the three curves by 10 x exposure (exposure > 0) or
+// 13 x exposure; exposure is in hundredths of a stop, and more of it gives a
+// lighter positive.
 SInt32 NEG_ExposureCorrection(Handle record, SInt16 exposure);
 
 // Writes the entry's film name, second name and film value, today's short

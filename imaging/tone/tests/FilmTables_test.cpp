@@ -108,7 +108,10 @@ TEST_F(FilmTables, ListsNothingWithoutMatchingTables) {
 }
 
 TEST_F(FilmTables, EntryHoldsTheTablesFields) {
-  const std::string path = Write("t.00N7", StockTable(1));
+  // Exposures of the table's own (the shipped stocks ask for none).
+  auto table = StockTable(1);
+  for (int c = 0; c < 3; ++c) be::Put16(table.data() + kFTExposures + 2 * c, UInt16(100 + 45 * c));
+  const std::string path = Write("t.00N7", table);
   FILM_PROFILE_INFO* e = nullptr;
   ASSERT_EQ(NEG_EnumProfile(root_.path().c_str(), &e, 0x35), 1);
   EXPECT_STREQ(e->path, path.c_str());
@@ -118,7 +121,7 @@ TEST_F(FilmTables, EntryHoldsTheTablesFields) {
   EXPECT_STREQ(e->date, "\x06" "1/1/24");
   EXPECT_EQ(e->filmValue, 400);
   EXPECT_EQ(e->exposures[0], 100);
-  EXPECT_EQ(e->exposures[1], 140);
+  EXPECT_EQ(e->exposures[1], 145);
   EXPECT_EQ(e->exposures[2], 190);
   EXPECT_EQ(e->colorTemperature, 5000);
   EXPECT_EQ(e->bitsPerChannel, 16);
@@ -472,7 +475,7 @@ TEST_F(FilmTables, ExposureCorrectionStartsFromTheFile) {
   struct Case {
     SInt16 exposure;
     UInt16 middle;  // where level 32767 goes
-  } cases[] = {{400, 32767 - 4000}, {-200, 32767 + 2600}, {0, 32767}, {1, 32767 - 10}, {-1, 32767 + 13}};
+  } cases[] = {{400, 32767 + 4000}, {-200, 32767 - 2600}, {0, 32767}, {1, 32767 + 10}, {-1, 32767 - 13}};
   for (const Case& c : cases) {
     UPOINT arrays[4][kMaxCurvePoints] = {};
     NEG_UpdateAllCurvePoints(rec.handle, kNegAllChannels, 0, PackUPoint({5000, 5000}), arrays[0],

@@ -173,14 +173,14 @@ TEST_F(NegAuto, ExposureFollowsTheGreenClippingLevels) {
     std::vector<UInt16> levels;
     SInt16 exposure;
   } cases[] = {
-      {"narrow and thin: held at the lower bound", 48, {60000}, -200},
-      {"narrow, highlight density 8494", 48, {10399}, -50},
+      {"narrow and thin: lighter", 48, {60000}, 400},
+      {"narrow, highlight density 8494", 48, {10399}, 50},
       {"narrow, highlight density 9499", 48, {8251}, 0},
-      {"narrow and dense: held at the upper bound", 48, {300}, 400},
-      {"medium range above the reference", 48, {2324, 11655}, 159},
-      {"medium range below the reference, low median", 48, {3000, 8354, 8354, 18475}, -80},
+      {"narrow and dense: darker, held at the lower bound", 48, {300}, -200},
+      {"medium range above the reference", 48, {2324, 11655}, -159},
+      {"medium range below the reference, low median", 48, {3000, 8354, 8354, 18475}, 80},
       {"one channel judged by itself", 16, {8251}, 0},
-      {"one dense channel", 16, {300}, 400},
+      {"one dense channel", 16, {300}, -200},
   };
   for (const Case& c : cases) {
     const std::string path = Table();

@@ -37,8 +37,8 @@ constexpr double kGrainCellMm = 0.006;
 constexpr double kInfraredBase = 0.9;
 constexpr double kDyeCrosstalk[3] = {0.06, 0.025, 0.01};
 
-// Slides: base density and the densest dye.
-constexpr double kSlideBase = 0.12, kSlideMaxDye = 3.0;
+// Slides: the densest dye (their base reads as clear).
+constexpr double kSlideMaxDye = 3.0;
 // Black-and-white negative: base plus fog and gamma (its scene range is the
 // colour stock's).
 constexpr double kSilverBase = 0.25, kSilverGamma = 0.62;
@@ -261,8 +261,8 @@ std::array<double, 4> Transmit(FilmKind kind, const RGB& l, const RGB& grain) {
     }
     case FilmKind::Slide:
       for (int c = 0; c < 3; ++c) {
-        dye[c] = std::clamp(-1.1 * std::log10(std::max(l[c], 1e-4)) + grain[c], 0.0, kSlideMaxDye);
-        t[c] = Transmittance(kSlideBase + dye[c]);
+        dye[c] = std::clamp(-std::log10(std::max(l[c], 1e-4)) + grain[c], 0.0, kSlideMaxDye);
+        t[c] = Transmittance(dye[c]);
       }
       break;
     case FilmKind::BlackWhiteNegative: {
@@ -512,14 +512,19 @@ bool Film::Render(const Sampling& s, const Strip& strip) const {
     if (d.box.top >= stripBottom) break;
     if (d.box.bottom() > stripTop) row.active.push_back(&d);
   }
+  // Slides are encoded for the transparency profile (its gamma is 2: the
+  // square root), negatives delivered in linear light.
+  static_assert(kTransparencyGamma == 2.0);
+  const bool encoded = kind_ == FilmKind::Slide;
+  const auto visible = [encoded](double v) { return To16(encoded ? std::sqrt(std::max(v, 0.0)) : v); };
   for (std::uint32_t j = 0; j < strip.count; ++j) {
     RenderRow(s, strip.first + j, row);
     const std::size_t at = std::size_t(j) * n;
     for (std::uint32_t i = 0; i < n; ++i) {
       for (int c = 0; c < 3; ++c) {
         const double clean = row.clean[3 * i + c];
-        if (strip.rgb) strip.rgb[3 * (at + i) + c] = To16(clean * row.factor[i]);
-        if (strip.clean) strip.clean[3 * (at + i) + c] = To16(clean);
+        if (strip.rgb) strip.rgb[3 * (at + i) + c] = visible(clean * row.factor[i]);
+        if (strip.clean) strip.clean[3 * (at + i) + c] = visible(clean);
         if (strip.scene) strip.scene[3 * (at + i) + c] = To16(row.scene[3 * i + c]);
       }
       if (strip.infrared) strip.infrared[at + i] = To16(row.infrared[i] * row.factor[i]);

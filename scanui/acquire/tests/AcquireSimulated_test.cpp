@@ -27,7 +27,6 @@
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/ImageMode.h>
 #include <pixelmill/IndexedColor.h>
-#include <pixelmill/Invert.h>
 #include <pixelmill/LabLch.h>
 #include <pixelmill/LchTables.h>
 #include <pixelmill/Lut.h>
@@ -179,9 +178,9 @@ class AcquireSimulatedTest : public ::testing::Test {
   Host host_;
 };
 
-// A colour job tagged with the RGB destination profile and a grey job,
-// scanned across acquire-again: the exact description, the profile the
-// host takes, and the test page in every band.
+// A colour job tagged with the RGB destination profile and a grey job with
+// its grey profile, scanned across acquire-again: the exact description,
+// the profile the host takes, and the test page in every band.
 TEST_F(AcquireSimulatedTest, EveryMarkedJobArrivesAsTheTestPage) {
   SimJobs() = {SimJob{3, 10, 12}, SimJob{2, 7, 9}};
   CMSOptions() = 0x41;  // colour management on, the profile handed to the host, no matching
@@ -212,7 +211,36 @@ TEST_F(AcquireSimulatedTest, EveryMarkedJobArrivesAsTheTestPage) {
       EXPECT_EQ(want, ProfileBytes());
       DisposeHandle(IDToHandle(host_.rec.u32(kProfile)));  // the host owns the profile it took
     } else {
-      EXPECT_EQ(0u, host_.rec.u32(kProfile));
+      // A grey image carries the grey profile its scanner profile makes:
+      // a grey level shows as that profile shows the neutral of that level.
+      Handle settings = nullptr;
+      ASSERT_TRUE(SJDBGetUISB(SJDBGetCur(), nullptr, &settings) && settings);
+      const FSSpec scannerSpec = reinterpret_cast<UISB*>(*settings)->fsspec(uisb::kScannerProfile);
+      std::string scanner;
+      ASSERT_EQ(noErr, FSSpecToPath(&scannerSpec, &scanner));
+      const std::vector<UInt8> grey = ProfileBytes();
+      DisposeHandle(IDToHandle(host_.rec.u32(kProfile)));
+      ASSERT_GT(grey.size(), 128u);
+      EXPECT_EQ(FourCC("GRAY"), be::Get32(grey.data() + 16));
+      const UInt8 levels[3] = {40, 128, 230}, neutrals[9] = {40, 40, 40, 128, 128, 128, 230, 230, 230};
+      cmsHPROFILE greyProfile = cmsOpenProfileFromMem(grey.data(), cmsUInt32Number(grey.size()));
+      ASSERT_NE(nullptr, greyProfile);
+      cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+      cmsHTRANSFORM t = cmsCreateTransform(greyProfile, TYPE_GRAY_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+      cmsCIELab shown[3] = {};
+      if (t) cmsDoTransform(t, levels, shown, 3);
+      cmsDeleteTransform(t);
+      cmsCloseProfile(lab);
+      cmsCloseProfile(greyProfile);
+      const std::vector<UInt8> bytes = testsupport::LcmsConvert(scanner, TYPE_RGB_8, "", TYPE_Lab_16, neutrals, 3);
+      ASSERT_EQ(18u, bytes.size());
+      for (int i = 0; i < 3; ++i) {
+        cmsUInt16Number encoded[3];
+        std::memcpy(encoded, bytes.data() + 6 * i, 6);
+        cmsCIELab want{};
+        cmsLabEncoded2Float(&want, encoded);
+        EXPECT_NEAR(want.L, shown[i].L, 0.2) << int(levels[i]);
+      }
     }
     const std::vector<UInt8> want = simscanner::TestPage(UInt32(spec.width), UInt32(spec.height), channels, 8);
     SInt16 last = 0;
@@ -429,12 +457,6 @@ IMAGEBUF Buffer(SInt16 depth, SInt16 format, std::vector<UInt8>& bytes) {
 
 std::vector<UInt8> Page(int channels) { return simscanner::TestPage(kPageWidth, kPageHeight, channels, 8); }
 
-// Bilevel pages as the host receives them: every bit inverted.
-std::vector<UInt8> Inverted(IMAGEBUF& bits, std::vector<UInt8>& bytes) {
-  EXPECT_EQ(1, IPNotBWImage(&bits, nullptr));
-  return bytes;
-}
-
 constexpr SInt16 kLineArtLevel = 100;
 void LineArtLevel(UISB* s) { s->setS16(uisb::kThreshold, kLineArtLevel); }
 
@@ -442,8 +464,9 @@ std::vector<UInt8> Thresholded(std::vector<UInt8> grey, SInt32 width, SInt32 hei
   std::vector<UInt8> bytes(std::size_t((width + 7) / 8 * height));
   IMAGEBUF in{8, kIBFormatRGB, width, width, height, {reinterpret_cast<Ptr>(grey.data())}, {}};
   IMAGEBUF out{1, kIBFormatRGB, (width + 7) / 8, width, height, {reinterpret_cast<Ptr>(bytes.data())}, {}};
+  // The host gets the bits as the threshold sets them: a set bit is black.
   EXPECT_EQ(1, IPImageMode(kIPModeText, 0, kLineArtLevel, &in, &out, nullptr, nullptr));
-  return Inverted(out, bytes);
+  return bytes;
 }
 std::vector<UInt8> ThresholdedPage(const Profiles&) { return Thresholded(Page(1), kPageWidth, kPageHeight); }
 
@@ -454,7 +477,7 @@ std::vector<UInt8> DiffusedPage(const Profiles&) {
   DIFFHdl state = nullptr;
   EXPECT_EQ(1, IPDoDiffusion(&state, kDiffTwoLevels, 1, &diffPatBW, &in, &out, nullptr, nullptr));
   IPDoDiffusion(&state, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-  return Inverted(out, bytes);
+  return bytes;
 }
 
 // The tone of a CMYK or Lab job in its own channel set: input levels and
@@ -515,12 +538,15 @@ std::vector<T> ToneSamples(std::vector<T> samples, int channels, const SetTone& 
 }
 
 // A final scan to CMYK is evaluated exactly: LittleCMS without its
-// precalculated table.
+// precalculated table. The host gets the complement of the inks (255 no
+// ink).
 std::vector<UInt8> CMYKPage(const SetTone& tone, const Profiles& p) {
   const std::vector<UInt8> rgb = Page(3);
-  return ToneSamples(
+  std::vector<UInt8> inks = ToneSamples(
       testsupport::LcmsConvert(p.scanner, TYPE_RGB_8, p.cmyk, TYPE_CMYK_8, rgb.data(), rgb.size() / 3, true), 4,
       tone, false);
+  for (UInt8& v : inks) v = UInt8(255 - v);
+  return inks;
 }
 // At rest the output range the interface left still shapes every ink.
 std::vector<UInt8> CMYKPage(const Profiles& p) { return CMYKPage(SetTone{}, p); }
@@ -956,7 +982,8 @@ TEST_F(ChartTest, EveryJobOfOneAcquisitionTakesItsOwnTurn) {
 // 16-bit CMYK and Lab jobs: the host is told a 16-bit image of four or three
 // planes and gets 16-bit samples of the page converted from the scanner's
 // profile (the 8-bit page widened, as the scanner reads it at 16 bits),
-// within the output range the interface left.
+// within the output range the interface left; CMYK as the complement of the
+// inks.
 struct DeepCase {
   const char* name;
   SInt16 type, mode, planes;
@@ -997,6 +1024,9 @@ TEST_P(DeepColourTest, JobsScanIntoSixteenBitImages) {
   std::vector<UInt16> want(bytes.size() / 2);
   std::memcpy(want.data(), bytes.data(), bytes.size());
   want = ToneSamples(want, c.planes, SetTone{}, true);
+  // CMYK reaches the host as the complement of the inks.
+  if (c.type == 5)
+    for (UInt16& v : want) v = UInt16(65535 - v);
   ASSERT_EQ(want.size(), got.size());
   int worst = 0;
   for (std::size_t i = 0; i < got.size(); ++i) worst = std::max(worst, std::abs(int(got[i]) - int(want[i])));

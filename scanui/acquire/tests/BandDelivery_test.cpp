@@ -84,14 +84,16 @@ TEST_F(BandDeliveryTest, SixteenBitSamplesAreDeliveredAsScanned) {
   for (SInt32 i = 0; i < 6; ++i) EXPECT_EQ(PatternInput::Byte(0, i), host_.Band()[i]);
 }
 
-TEST_F(BandDeliveryTest, BilevelBandsAreInverted) {
+// A set bit is black in the acquire protocol as in the pipeline: bilevel
+// bands pass as they are made.
+TEST_F(BandDeliveryTest, BilevelBandsPassAsTheyAreMade) {
   UsePattern();
   ASSERT_EQ(0, Start(JobSpec{0, 1, {16, 2, 0}}));
   EXPECT_EQ(0, host_.rec.s16(kImageMode));
   EXPECT_EQ(1, host_.rec.s16(kDepth));
   ASSERT_EQ(0, host_.Call(kSelContinue));
   ASSERT_NE(nullptr, host_.Band());
-  for (SInt32 i = 0; i < 2; ++i) EXPECT_EQ(UInt8(~PatternInput::Byte(0, i)), host_.Band()[i]) << i;
+  for (SInt32 i = 0; i < 2; ++i) EXPECT_EQ(PatternInput::Byte(0, i), host_.Band()[i]) << i;
 }
 
 TEST_F(BandDeliveryTest, AnIndexedJobHandsOverItsPalette) {

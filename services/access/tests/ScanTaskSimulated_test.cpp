@@ -312,8 +312,8 @@ TEST_F(OriginalScanTest, TheNegativeThroughItsFilmTableGivesTheSceneBack) {
   film.Render(s, Strip{0, UInt32(height), nullptr, nullptr, nullptr, scene.data()});
   double sum = 0;
   for (std::size_t i = 0; i < scene.size(); ++i)
-    sum += std::fabs(positive[i] / 65535.0 - std::pow(scene[i] / 65535.0, 1 / 2.2));
-  EXPECT_LT(sum / scene.size(), 0.03) << "mean error of the positive, gamma 2.2";
+    sum += std::fabs(positive[i] / 65535.0 - std::pow(scene[i] / 65535.0, 1 / filmdata::kPositiveGamma));
+  EXPECT_LT(sum / scene.size(), 0.03) << "mean error of the positive, at the film tables' gamma";
 }
 
 }  // namespace

@@ -72,6 +72,19 @@ inline void IEFMFlipLabSigns(void* data, long rowBytes, long columns, long rows,
   }
 }
 
+// CMYK bands of the acquire protocol hold the complement of the ink (255, or
+// 65535, for none); the export interface takes ink amounts, 0 for none, as
+// a separated TIFF stores them. Inverting every sample turns one sense into
+// the other, in place: `rows` rows of `columns` pixels, four samples each of
+// `bitsPerSample` (8 or 16) bits, `rowBytes` apart.
+inline void IEFMInvertCMYK(void* data, long rowBytes, long columns, long rows, SInt16 bitsPerSample) {
+  const long bytes = columns * 4 * (bitsPerSample == 16 ? 2 : 1);
+  for (long y = 0; y < rows; ++y) {
+    auto* row = static_cast<UInt8*>(data) + y * rowBytes;
+    for (long i = 0; i < bytes; ++i) row[i] = UInt8(~row[i]);
+  }
+}
+
 // Options answer of the export image-information call (offset 20).
 enum : UInt16 { kIEFMOptionsRequired = 0x3000, kIEFMOptionsOffered = 0x2000 };
 

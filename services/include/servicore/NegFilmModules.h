@@ -1,9 +1,10 @@
 // The negative-film modules, which act only while the material is negative
 // film (strips pass unchanged otherwise):
 //   NegFilmProcessModule  ('ngFP') converts each strip through the job's film
-//                         table, has the modules upstream deliver RGB at the
-//                         scanner's greatest depth, and brings the result to
-//                         the job's depth and format
+//                         table and the colour processing at the job's colour
+//                         temperature, has the modules upstream deliver RGB
+//                         at the scanner's greatest depth, and brings the
+//                         result to the job's depth and format
 //   NegColorProcessModule ('ngCP') colour processing between the scanner's and
 //                         the reference colour-process profiles at the job's
 //                         colour temperature
@@ -34,16 +35,22 @@ class NegColorProcessModule : public TransferModule {
 class NegFilmProcessModule : public TransferModule {
  public:
   NegFilmProcessModule(const ModuleDesc* entry, KVsaNode** node);
+  ~NegFilmProcessModule() override;
+  // Takes the job's film table and starts the colour processing at its
+  // colour temperature; -21643 when that cannot start for a temperature other
+  // than the neutral one.
   SSEQPacket* doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;
   bool isModuleEnable() override { return fEnabled; }
   // Converts at the input's depth into the output buffer when the rows fit
-  // there at the input's row bytes, else through a scratch block, and then
-  // reduces to the output's depth and format.
+  // there at the input's row bytes, else through a scratch block, processes
+  // the colour there, and then reduces to the output's depth and format.
   SInt16 doProcessing(SSEQPacket* p) override;
 
  private:
   SInt16 reduce(const IMAGEBUF& converted, IMAGEBUF& output);
+  void finishProcess();
 
   Handle fProfile = nullptr;  // the job's film table, not owned
+  Handle fProcess = nullptr;  // CP_Start's record, owned
   bool fEnabled = false;
 };

@@ -56,8 +56,8 @@ TEST_F(NegFilmProfilesTest, FilmProfilesOfTheModelAreListed) {
 
   SInt16 exposures[3] = {};
   ASSERT_EQ(NEGCFPM_GetExposure(99, exposures), 1);
-  EXPECT_EQ(exposures[0], 100) << "an index out of range reads entry 0";
-  EXPECT_EQ(exposures[1], 135);
+  EXPECT_EQ(exposures[0], 0) << "an index out of range reads entry 0 (the shipped stocks ask for no exposure)";
+  EXPECT_EQ(exposures[1], 0);
   FILM_PROFILE_INFO info{};
   EXPECT_EQ(NEGCFPM_CopyProfileInfo(4, &info), 1);
   EXPECT_STREQ(info.secondName, "Colour Negative 100");
@@ -93,7 +93,7 @@ TEST_F(NegFilmProfilesTest, ColourProcessProfilesOfTheModel) {
   NEGCFPM_GetCPProfilePath(&scanner, &reference);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(scanner)), colourtest::ColourDataFolder(root_) + "/VG001FT.CP");
   EXPECT_STREQ(reinterpret_cast<const char*>(reference), "") << "no reference profile shipped";
-  EXPECT_EQ(NEGCFPM_GetFilmProfileNumber(), 2);
+  EXPECT_EQ(NEGCFPM_GetFilmProfileNumber(), SInt16(filmdata::kShippedStocks.size()));
   NEGCFPM_Term();
   root_.WriteFile("Local/Library/Application Support/Korvessa/Color Data/VGREF.CP", "x");
   ASSERT_EQ(NEGCFPM_Init(2, 0x1A3), 1);

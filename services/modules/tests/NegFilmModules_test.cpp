@@ -73,6 +73,7 @@ class NegFilmTest : public colourtest::ColourTest {
     return [this, material](Settings& s) {
       s.uipb->setS16(uipb::kMaterial, material);
       s.uisb->set32(uisb::kNegProfileRef, HandleToID(film_));
+      s.uisb->set16(uisb::kColorTemperature, kNeutralColorTemperature);  // no colour processing needed
     };
   }
   Handle film_ = nullptr;

@@ -84,6 +84,12 @@ double RowMean(const std::vector<std::uint16_t>& plane, const Sampling& s, int c
   return sum / count;
 }
 
+// A level as linear light: slides are delivered encoded for the
+// transparency profile, negatives linear.
+double Linear(FilmKind kind, double level) {
+  return kind == FilmKind::Slide ? 65535 * std::pow(level / 65535, Film::kTransparencyGamma) : level;
+}
+
 TEST(FilmTest, FramesStandApartFromTheGapsBetweenThem) {
   // One line through the middle of the top strip, across the whole holder.
   const Rect strip = Film::StripWindow(0);
@@ -99,7 +105,7 @@ TEST(FilmTest, FramesStandApartFromTheGapsBetweenThem) {
         const double gap = RowMean(p.clean, s, 3, c, a.right() + 0.01, b.left - 0.01);
         const double frame = RowMean(p.clean, s, 3, c, a.left + 0.01, a.right() - 0.01);
         if (kind == FilmKind::Slide)
-          EXPECT_LT(gap * 20, frame) << "slides are dense between frames";
+          EXPECT_LT(Linear(kind, gap) * 20, Linear(kind, frame)) << "slides are dense between frames";
         else
           EXPECT_GT(gap, frame * 1.3) << "negatives are clear between frames, kind " << int(kind);
       }
@@ -194,8 +200,10 @@ TEST(FilmTest, DefectsBlockVisibleAndInfraredLightAlike) {
       const double c = p.defects[i] / 65535.0;
       covered += c > 0.2;
       for (int k = 0; k < 3; ++k) {
-        ASSERT_LE(p.rgb[3 * i + k], (1 - 0.6 * c) * p.clean[3 * i + k] + 1) << i;
-        ASSERT_GE(p.rgb[3 * i + k], (1 - 0.97 * c) * p.clean[3 * i + k] - 1) << i;
+        const double rgb = Linear(kind, p.rgb[3 * i + k]), clean = Linear(kind, p.clean[3 * i + k]);
+        const double step = kind == FilmKind::Slide ? 2 * std::sqrt(clean * 65535) / 65535 * 65535 / 256 + 1 : 1;
+        ASSERT_LE(rgb, (1 - 0.6 * c) * clean + step) << i;
+        ASSERT_GE(rgb, (1 - 0.97 * c) * clean - step) << i;
       }
     }
     EXPECT_GT(covered, 100) << int(kind);
@@ -228,25 +236,27 @@ TEST(FilmTest, TheCyanDyeLeaksMostIntoInfrared) {
   // by least squares.
   const Film film(FilmKind::Slide);
   const Planes p(film, Film::FrameSampling(4, 100));
-  double a[3][4] = {};
+  // The clear film's own infrared density is the fit's constant term.
+  double a[4][5] = {};
   for (std::size_t i = 0; i < p.infrared.size(); ++i) {
     if (p.defects[i]) continue;
-    double dye[3];
-    for (int c = 0; c < 3; ++c) dye[c] = -std::log10(std::max<double>(p.clean[3 * i + c], 1) / 65535);
+    double dye[4] = {0, 0, 0, 1};
+    for (int c = 0; c < 3; ++c)
+      dye[c] = -std::log10(std::max(Linear(FilmKind::Slide, p.clean[3 * i + c]), 1.0) / 65535);
     const double y = -std::log10(p.infrared[i] / 65535.0);
-    for (int r = 0; r < 3; ++r) {
-      for (int c = 0; c < 3; ++c) a[r][c] += dye[r] * dye[c];
-      a[r][3] += dye[r] * y;
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 4; ++c) a[r][c] += dye[r] * dye[c];
+      a[r][4] += dye[r] * y;
     }
   }
-  // Gaussian elimination of the 3 x 3 normal equations.
-  for (int col = 0; col < 3; ++col)
-    for (int r = 0; r < 3; ++r)
+  // Gaussian elimination of the 4 x 4 normal equations.
+  for (int col = 0; col < 4; ++col)
+    for (int r = 0; r < 4; ++r)
       if (r != col) {
         const double f = a[r][col] / a[col][col];
-        for (int c = 0; c < 4; ++c) a[r][c] -= f * a[col][c];
+        for (int c = 0; c < 5; ++c) a[r][c] -= f * a[col][c];
       }
-  const double cyan = a[0][3] / a[0][0], magenta = a[1][3] / a[1][1], yellow = a[2][3] / a[2][2];
+  const double cyan = a[0][4] / a[0][0], magenta = a[1][4] / a[1][1], yellow = a[2][4] / a[2][2];
   EXPECT_GT(cyan, magenta);
   EXPECT_GT(magenta, yellow);
   EXPECT_GT(yellow, 0);

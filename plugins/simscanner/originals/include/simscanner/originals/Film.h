@@ -10,7 +10,13 @@
 //   for (each channel's density is its base density, the orange mask, plus
 //   its gamma times the log exposure), so the film tables give the scene
 //   back;
-// - slide: a positive, dense (dark) between the frames;
+// - slide: a positive that shows the scene as it was (its dye density is
+//   the scene's, its base reads as clear: the scanner exposes slides for
+//   their base), dense (dark) between the frames. Like a scanner that
+//   encodes what it reads for the profile of the material, a slide is
+//   delivered encoded for the transparency profile (kTransparencyGamma),
+//   as the chart is for the reflective one; negatives come in linear light,
+//   which their film tables read as densities;
 // - black-and-white negative: neutral silver density.
 //
 // The holder tells the film scanner which holder it is by four open
@@ -50,6 +56,8 @@ class Film final : public Original {
   static constexpr int kStrips = 2;
   static constexpr int kFramesPerStrip = 5;
   static constexpr int kFrames = kStrips * kFramesPerStrip;
+  // The transparency scanner profile's gamma, which slides are encoded for.
+  static constexpr double kTransparencyGamma = 2.0;
 
   // The seed varies the scenes and the defects; the same seed gives the
   // same film.
