@@ -246,3 +246,11 @@ bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::
   }
   return true;
 }
+
+bool OpensDesktopByItself(const UnattendedScan& scan) {
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  return !scan.answered && !std::getenv("SUITE_DISPLAY") && (set("DISPLAY") || set("WAYLAND_DISPLAY"));
+}

@@ -3,8 +3,9 @@
 //   --folder DIR --name BASE --format TYPE --type lineart|grey|grey16|colour|
 //   colour16|cmyk|lab|indexed --jobs N --numbered --start N --replace --send
 //   --width Q --height Q (frame size in quarter inches)
-// With a display (SUITE_DISPLAY=sdl) and neither --folder nor --name, the
-// save dialog is a person's.
+// With a display and neither --folder nor --name, the windows show and the
+// save dialog is a person's: the desktop opens by itself when there is one,
+// unless SUITE_DISPLAY chooses (sdl: the desktop, anything else: headless).
 #include <quasset/HostMain.h>
 #include <quasset/Unattended.h>
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     std::fputs(UnattendedUsage(), stdout);
     return 0;
   }
+  // Started from a menu: the desktop if one can be reached, else headless.
+  if (OpensDesktopByItself(scan)) TBSetDisplay(kTBDisplayDesktop);
   // With a display and no answer in the arguments, a person answers.
   scan.person = TBGetDisplay() == kTBDisplayDesktop && !scan.answered;
   InstallUnattendedScan(scan);

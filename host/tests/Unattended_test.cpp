@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 int gFrameworkShows = 0, gFrameworkEvents = 0, gScanPresses = 0;
@@ -72,5 +75,38 @@ INSTANTIATE_TEST_SUITE_P(Runs, UnattendedTest,
                          ::testing::Values(Case{false, 0, 0, 1, 0x11},  // marks, presses Scan, then leaves
                                            Case{true, 1, 2, 0, 0}),     // the framework's windows run
                          [](const auto& info) { return info.param.person ? "Person" : "Unattended"; });
+
+// Started from a menu, Quasset opens the desktop by itself; SUITE_DISPLAY
+// and the arguments still decide where they say something.
+TEST(OpensDesktopByItself, ADisplayAndNoAnswerOpenIt) {
+  struct Row {
+    const char *suiteDisplay, *x11, *wayland;
+    bool answered, opens;
+  };
+  const Row rows[] = {
+      {nullptr, ":0", nullptr, false, true},         {nullptr, nullptr, "wayland-0", false, true},
+      {nullptr, nullptr, nullptr, false, false},     {nullptr, "", "", false, false},
+      {nullptr, ":0", nullptr, true, false},         {"sdl", ":0", nullptr, false, false},
+      {"headless", ":0", "wayland-0", false, false},
+  };
+  const char* names[] = {"SUITE_DISPLAY", "DISPLAY", "WAYLAND_DISPLAY"};
+  std::string saved[3];
+  bool had[3];
+  for (int i = 0; i < 3; ++i) {
+    const char* v = std::getenv(names[i]);
+    had[i] = v != nullptr;
+    if (v) saved[i] = v;
+  }
+  for (const Row& r : rows) {
+    const char* values[] = {r.suiteDisplay, r.x11, r.wayland};
+    for (int i = 0; i < 3; ++i) values[i] ? setenv(names[i], values[i], 1) : unsetenv(names[i]);
+    UnattendedScan scan;
+    scan.answered = r.answered;
+    EXPECT_EQ(OpensDesktopByItself(scan), r.opens)
+        << (r.suiteDisplay ? r.suiteDisplay : "-") << " " << (r.x11 ? r.x11 : "-") << " "
+        << (r.wayland ? r.wayland : "-") << " " << r.answered;
+  }
+  for (int i = 0; i < 3; ++i) had[i] ? setenv(names[i], saved[i].c_str(), 1) : unsetenv(names[i]);
+}
 
 }  // namespace

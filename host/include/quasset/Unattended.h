@@ -34,6 +34,10 @@ struct UnattendedScan {
 };
 
 void InstallUnattendedScan(const UnattendedScan& scan);
+// Whether the program opens the desktop by itself: a display is there
+// (DISPLAY or WAYLAND_DISPLAY), SUITE_DISPLAY does not choose, and the
+// arguments do not answer the save dialog, as when started from a menu.
+bool OpensDesktopByItself(const UnattendedScan& scan);
 // The program's arguments, one line each.
 const char* UnattendedUsage();
 // Parses the program's arguments into `scan`; false with a message in
