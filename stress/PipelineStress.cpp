@@ -174,7 +174,7 @@ bool OpenScanner(const std::string& home) {
   const std::string engines = home + "/Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers";
   std::filesystem::create_directories(home + "/Library/Preferences");
   std::filesystem::create_directories(engines);
-  std::filesystem::copy(std::string(TBInstallPrefix()) + "/lib/EngineR26QT.bundle", engines + "/EngineR26QT.se",
+  std::filesystem::copy(std::string(TBInstallPrefix()) + kTBSuiteBundlesFolder + "/EngineR26QT.bundle", engines + "/EngineR26QT.se",
                         std::filesystem::copy_options::recursive);
   InitSEGlue();
   if (InitExpertMgr() != 0 || LoadExpert("EngineR26QT") != 0) return false;

@@ -11,6 +11,8 @@
 // byte.
 #pragma once
 
+#include <toolbox/Folders.h>
+
 #include <toolbox/MacTypes.h>
 #include <xdesktop/XDesktop.h>
 
@@ -66,7 +68,7 @@ class Layouts {
   static std::string Framework() { return "share/scanner-suite/GlimmersetCore.rsrc"; }
   static std::string Host() { return "share/scanner-suite/Quasset.rsrc"; }
   static std::string FrameworkDialog(const std::string& name) {
-    return "lib/GlimmersetCore.framework/Contents/Resources/" + name + ".rsrc";
+    return std::string(kTBSuiteBundlesFolder + 1) + "/GlimmersetCore.framework/Contents/Resources/" + name + ".rsrc";
   }
   ~Layouts();
   Layouts(const Layouts&) = delete;

@@ -1,12 +1,13 @@
 #!/bin/sh
-# Installs the build into a temporary prefix and scans the simulated scanner
-# with the installed Quasset: the installed tree finds its libraries,
-# plug-ins, resources and profiles without the build folder.
+# Installs the build, stripped as the package ships it, into a temporary
+# prefix and scans the simulated scanner with the installed Quasset: the
+# installed tree finds its libraries, plug-ins, resources and profiles
+# without the build folder.
 set -eu
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake --install "$build" --prefix "$work/prefix" > "$work/install.log"
+cmake --install "$build" --prefix "$work/prefix" --strip > "$work/install.log"
 test -f "$work/prefix/share/applications/quasset.desktop"
 grep -q 'TAG+="uaccess"' "$work/prefix/lib/udev/rules.d/70-scanner-suite.rules"
 # No installed program, library or plug-in looks for libraries in the build
@@ -18,6 +19,12 @@ find "$work/prefix" -type f -exec sh -c '
   done; true' "$build" {} + > "$work/leaks"
 if [ -s "$work/leaks" ]; then
   echo "installed files keep a run path into the build folder:"; cat "$work/leaks"; exit 1
+fi
+# The private libraries lie in the suite's own folder, not where the system's
+# libraries are looked up (lib/ and the folders just below it).
+find "$work/prefix/lib" -maxdepth 2 -type f -name "*.so*" > "$work/public"
+if [ -s "$work/public" ]; then
+  echo "shared objects where the system's libraries lie:"; cat "$work/public"; exit 1
 fi
 mkdir "$work/home" "$work/out"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \

@@ -144,11 +144,14 @@ std::string RealFolderOf(const char* file) {
   return real ? ParentPath(real.get()) : std::string();
 }
 
-// The prefix above a lib/ (lib64/, lib/<arch>/) or bin/ folder; empty when
-// the folder is neither.
+// The prefix above a lib/ (lib64/, lib/<arch>/, the suite's libraries
+// folder) or bin/ folder; empty when the folder is neither.
 std::string PrefixAbove(const std::string& dir, bool library) {
   std::string_view leaf = LeafName(dir);
   if (library) {
+    constexpr std::string_view kSuite = kTBSuiteLibrariesFolder;
+    if (dir.size() > kSuite.size() && dir.compare(dir.size() - kSuite.size(), kSuite.size(), kSuite) == 0)
+      return dir.substr(0, dir.size() - kSuite.size());
     if (leaf == "lib" || leaf == "lib64" || leaf == "lib32") return ParentPath(dir);
     std::string parent = ParentPath(dir);
     if (LeafName(parent) == "lib") return ParentPath(parent);

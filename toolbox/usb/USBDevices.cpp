@@ -36,7 +36,7 @@ std::shared_ptr<TBUSBBackend> gBackend;
 std::shared_ptr<TBUSBBackend> LoadSimulator() {
   // The library stays loaded for the life of the process: its device objects
   // may outlive any one backend.
-  std::string path = std::string(TBInstallPrefix()) + "/lib/libSimScanner.so";
+  std::string path = std::string(TBInstallPrefix()) + kTBSuiteLibrariesFolder + "/libSimScanner.so";
   void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!lib) return nullptr;
   auto factory = reinterpret_cast<TBUSBBackendFactory>(dlsym(lib, TB_USB_SIMULATOR_ENTRY));

@@ -61,8 +61,14 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
                  SInt32* foundDirID);
 
 // The install prefix of the running system (bin/, lib/, share/ below it):
-// SUITE_PREFIX when set; else the folder above the lib/ folder holding the
-// platform library, or above the bin/ folder holding the running program; a
+// SUITE_PREFIX when set; else the folder above the lib/ folder (or the
+// suite's libraries folder) holding the platform library, or above the bin/ folder holding the running program; a
 // build's stage folder is laid out the same way. The text stays valid until
 // the next call on the same thread.
 const char* TBInstallPrefix();
+
+// Below the prefix, the suite's own folders of compiled code: the bundles
+// and frameworks, and the private libraries the programs find through their
+// run paths.
+inline constexpr char kTBSuiteBundlesFolder[] = "/lib/scanner-suite";
+inline constexpr char kTBSuiteLibrariesFolder[] = "/lib/scanner-suite/lib";
