@@ -145,10 +145,11 @@ TEST(InstallPrefix, FromTheEnvironmentElseAboveTheLibrary) {
     EXPECT_STREQ("/opt/suite", TBInstallPrefix());
   }
   ScopedEnv prefix("SUITE_PREFIX", nullptr);
-  // Tests run from the stage folder: bin/ for programs, lib/ for libraries.
+  // Tests run from the stage folder: bin/ for programs, the suite's own
+  // libraries folder for libraries.
   fs::path stage = fs::canonical("/proc/self/exe").parent_path().parent_path();
   EXPECT_EQ(stage, fs::canonical(TBInstallPrefix()));
-  EXPECT_TRUE(fs::exists(stage / "lib"));
+  EXPECT_TRUE(fs::exists(stage.string() + kTBSuiteLibrariesFolder + "/libToolbox.so"));
 }
 
 }  // namespace
