@@ -13,6 +13,7 @@
 #include <servicore/JobDatabase.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/SettingsDefaults.h>
+#include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
 #include <toolbox/Folders.h>
@@ -25,8 +26,11 @@
 class BenchPreview {
  public:
   BenchPreview(SInt32 width, SInt32 height, UInt16 resolution, UIPB& prefs) {
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+    const std::string path = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
     resFile_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
+    // The colour transform to the display is measured by cms_bench: here
+    // colour management is off, and the display runs the tables without it.
+    prefs.set16(uipb::kCMSFlags, UInt16(prefs.u16(uipb::kCMSFlags) & ~1u));
     BaseModule_Init(nullptr, &prefs, resFile_, 0, nullptr);
     SJDBInit();
     PRVMInitPreviewManager();

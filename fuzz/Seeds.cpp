@@ -154,9 +154,12 @@ int main(int argc, char** argv) {
   Write("ByteOrder", "module-table", Be(1, 4) + std::string(32, '\x11'));
   Write("ByteOrder", "lut-sequence", Be(2, 4) + Be(0x01020304, 4) + Be(0x05060708, 4));
 
-  // A catalogue naming one folder below the home.
-  const std::string folder = fuzz::Scratch() + "/home/a";
+  // A catalogue naming one folder below the home, by its path below the
+  // home (base 2) and in the former form by its absolute path.
   Write("DirectoryCatalog", "one-entry",
+        "DIRc" + Be(2, 2) + Be(0, 2) + Be(17, 4) + Be(1, 4) + Be(16, 4) + Be(2, 2) + Be(1, 2) + "a");
+  const std::string folder = fuzz::Scratch() + "/home/a";
+  Write("DirectoryCatalog", "absolute-entry",
         "DIRc" + Be(1, 2) + Be(0, 2) + Be(17, 4) + Be(1, 4) + Be(16, 4) + Be(UInt32(folder.size()), 2) + folder);
 
   const std::string alias = AliasBytes(fuzz::Scratch() + "/document");

@@ -10,7 +10,11 @@
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -21,7 +25,8 @@ SInt16 gIsExpModuleLoaded = 0;
 SInt16 gIEFMExportIndex = 0;
 SInt16 gTIFFExportIndex = 0;
 
-constexpr std::size_t kMaxName = 63;
+// The longest name the file system takes, in bytes.
+constexpr std::size_t kMaxDiskName = 255;
 
 const UInt8* Entry(const IEFM_ShowUI* list, SInt32 index) {
   return reinterpret_cast<const UInt8*>(list) + 4 + std::size_t(index) * kShowUIEntryBytes;
@@ -201,35 +206,55 @@ bool IsValidNameComponent(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/:\0", 3)) == std::string::npos;
 }
 
-SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension, SInt16 reuseWritable) {
+SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension, SInt16 reuseWritable,
+                      OSErr* error, bool* created) {
+  OSErr ignored = noErr;
+  if (!error) error = &ignored;
+  *error = bdNamErr;
+  if (created) *created = false;
   if (!file || number < 0) return -1;
-  const std::string base(reinterpret_cast<const char*>(file->name + 1), file->name[0]);
+  std::string path;
+  if (const OSErr err = FSSpecToPath(file, &path); err != noErr) return *error = err, -1;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = path.substr(0, slash), base = path.substr(slash + 1);
   if (!IsValidNameComponent(base) || (!extension.empty() && !IsValidNameComponent(extension))) return -1;
   for (SInt32 n = number; n <= 0x7FFF; n = n + 1) {
-    std::string tail = n ? std::to_string(n) : std::string();
-    if (n) tail.insert(tail.begin(), '_');
-    tail += extension;
-    if (tail.size() >= kMaxName) return -1;
-    const std::string name = base.substr(0, std::min(base.size(), kMaxName - tail.size())) + tail;
-    Str255 pname{};
-    pname[0] = UInt8(name.size());
-    std::memcpy(pname + 1, name.data(), name.size());
-    FSSpec candidate{};
-    const OSErr err = FSMakeFSSpec(file->vRefNum, file->parID, pname, &candidate);
-    bool take = err == fnfErr;
-    if (err == noErr && reuseWritable) {
-      SInt16 ref = 0;
-      if (FSpOpenDF(&candidate, fsRdWrPerm, &ref) == noErr) {
-        FSClose(ref);
-        take = true;
-      }
-    } else if (err != noErr && err != fnfErr) {
+    std::string name = n ? base + "_" + std::to_string(n) : base;
+    name += extension;
+    if (name.size() > kMaxDiskName) return -1;
+    const std::string candidate = folder + "/" + name;
+    // A refusal names the file it met.
+    auto refuse = [&](OSErr err) {
+      PathToFSSpec(candidate.c_str(), file);
+      *error = err;
+      return SInt16(-1);
+    };
+    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    bool made = fd >= 0;
+    if (made) {
+      close(fd);
+    } else if (errno != EEXIST) {
+      return refuse(TBErrnoToOSErr(errno, true));
+    } else if (reuseWritable) {
+      const int existing = open(candidate.c_str(), O_WRONLY | O_CLOEXEC);
+      if (existing < 0) return refuse(TBErrnoToOSErr(errno, true));
+      close(existing);
+    } else if (n == 0) {
+      return refuse(dupFNErr);
+    } else {
+      continue;
+    }
+    FSSpec spec{};
+    const OSErr err = PathToFSSpec(candidate.c_str(), &spec);
+    if (err != noErr) {
+      if (made) unlink(candidate.c_str());
+      *error = err;
       return -1;
     }
-    if (take) {
-      *file = candidate;
-      return SInt16(n);
-    }
+    *file = spec;
+    *error = noErr;
+    if (created) *created = made;
+    return SInt16(n);
   }
   return -1;
 }

@@ -5,9 +5,13 @@
 #include <quasset/SaveDialog.h>
 #include <quasset/ThumbnailCache.h>
 #include <quasset/ThumbnailCollector.h>
+#include <quasset/Unattended.h>
+
+#include <glimmerset/AcquireInterface.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
+#include <servicore/ProgBar.h>
 
 #include <utilkit/AppLaunch.h>
 
@@ -19,6 +23,7 @@
 #include <toolbox/Resources.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -34,6 +39,7 @@ constexpr std::size_t kDisplayProfileAt = 210;
 constexpr SInt16 kJobEntryBytes = 38;
 // The framework's message for a job the chosen format cannot store.
 constexpr SInt16 kUnsupportedJobTypeErr = -16403;
+constexpr SInt16 kScanCancelledMessage = 20, kQuitDuringScanMessage = 21;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -41,41 +47,78 @@ AcquireEventProc gCustomProc = nullptr;
 bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0;
 SInt16 gLastFailure = 0;
+volatile std::sig_atomic_t gStopSignal = 0;
+// An image is being scanned; Quit during it stops the scan, and the run
+// ends once the framework has finished it.
+bool gScanning = false;
+bool gQuitAfterScan = false;
 
 // The texts of the platform's and the framework's errors are the
 // framework's resources, open while it runs.
 std::string ErrorText(SInt16 code) {
   const SInt16 saved = CurResFile();
   if (const SInt16 framework = BaseGetPIResFileRef(); framework > 0) UseResFile(framework);
-  Str255 text{};
-  GetErrorMessageString(code, text);
+  std::string text = ErrorMessageLine(code);
   UseResFile(saved);
-  const std::string s(reinterpret_cast<const char*>(text + 1), text[0]);
-  // Without a text of its own the framework shows the bare number.
-  return s.rfind("Error code = ", 0) == 0 ? std::string() : s;
+  return text;
+}
+
+// Quit while an image is scanned: once the person agreed, the scan stops as
+// Stop would stop it, and the run ends after it.
+void AskToStopAndQuit() {
+  if (gQuitAfterScan || !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton)) return;
+  gQuitAfterScan = true;
+  if (ProgBase* bar = AIMGetProgBarRef()) bar->setAbort();
+}
+
+// Control-Q typed while an image is scanned, when the framework's event
+// loop that takes it otherwise does not run.
+OSStatus QuitKeyDuringScan(EventHandlerCallRef, EventRef event, void*) {
+  if (!gScanning) return eventNotHandledErr;
+  UInt32 modifiers = 0;
+  char ch = 0;
+  GetEventParameter(event, kEventParamKeyModifiers, typeUInt32, nullptr, sizeof modifiers, nullptr, &modifiers);
+  GetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, nullptr, sizeof ch, nullptr, &ch);
+  if (!(modifiers & cmdKey) || std::toupper(int(UInt8(ch))) != int(kQuitKeyMessage & charCodeMask))
+    return eventNotHandledErr;
+  AskToStopAndQuit();
+  return noErr;
 }
 
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
-  QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(5, {SpecName(file)}), error));
+  // Unattended, an existing file is replaced only when the arguments say so.
+  if (error == dupFNErr && QuassetUnattended())
+    QuassetFailure(QuassetMessage(13, {DiskName(file)}), error);
+  else
+    QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(5, {DiskName(file)}), error));
 }
 
 // The target application receives files only when it is an application of
 // the user's own list, and once the user confirmed it in this run.
-bool TargetAccepted(const QSSETHeader& record) {
+bool TargetListed(const QSSETHeader& record) {
   FSSpec target = record.fsspec(qsset::kTargetApp);
   bool listed = false;
   for (int i = 0; i < qsset::kAppListCount && !listed; ++i) {
     FSSpec entry = record.fsspec(qsset::AppEntry(i));
     listed = QSSETEntryUsed(record, i) && IsSameFSSpec(&entry, &target) == 1;
   }
-  if (!listed || !IsApplication(&target)) return false;
+  return listed && IsApplication(&target);
+}
+
+bool TargetAccepted(const QSSETHeader& record) {
   if (gTargetConfirmed) return true;
+  FSSpec target = record.fsspec(qsset::kTargetApp);
   gTargetConfirmed = QuassetConfirm(QuassetMessage(1, {ApplicationName(target)}), kAlertStdAlertOKButton);
   return gTargetConfirmed;
 }
 
 void HandOver(const FSSpec* files, SInt16 count) {
-  if (count <= 0 || !gStHeader.s16(qsset::kSendToApp) || !TargetAccepted(gStHeader)) return;
+  if (count <= 0 || !gStHeader.s16(qsset::kSendToApp)) return;
+  if (!TargetListed(gStHeader)) {
+    if (QuassetUnattended()) QuassetFailure(QuassetMessage(15), fnfErr);
+    return;
+  }
+  if (!TargetAccepted(gStHeader)) return;
   FSSpec target = gStHeader.fsspec(qsset::kTargetApp);
   if (OSErr err = DoLaunchAP(&target, files, count); err != noErr) QuassetFailure(QuassetMessage(8), err);
 }
@@ -111,15 +154,27 @@ class AcquisitionLoop {
     GetQuassetPreference(&gStHeader);
     CheckQuassetHeaders(&gStHeader);
     const EventTypeSpec command{kEventClassCommand, kEventCommandProcess};
-    EventHandlerRef handler = nullptr;
+    EventHandlerRef handler = nullptr, quitKey = nullptr;
     InstallApplicationEventHandler(QSSET_AppEventHandler, 1, &command, nullptr, &handler);
+    const EventTypeSpec key{kEventClassKeyboard, kEventRawKeyDown};
+    InstallApplicationEventHandler(QuitKeyDuringScan, 1, &key, nullptr, &quitKey);
     while (result_ == 0) {
       if (Call(kSelStart) != 0) {
         if (result_ != kAcqUserLeft) QuassetFailure(QuassetMessage(7), result_);
         break;
       }
-      OneImage();
+      const bool written = OneImage();
+      // A failed image ends an unattended run: its jobs go while the
+      // framework still holds them.
+      if (QuassetUnattended() && (!written || gStopSignal)) EndUnattendedRun();
       Call(kSelFinish);
+      // Unattended, a file that could not be written ends the run: the
+      // next one would fail alike, and nobody is there to mend the cause.
+      if ((!written && QuassetUnattended()) || gStopSignal) break;
+      if (gQuitAfterScan) {
+        HandOver(list_, count_);
+        break;
+      }
       if (count_ >= kHandOverBatch) {
         HandOver(list_, count_);
         count_ = 0;
@@ -143,17 +198,19 @@ class AcquisitionLoop {
     RemoveHostAppLog(&gStHeader);
     SaveQuassetPreference(&gStHeader);
     RemoveEventHandler(handler);
+    RemoveEventHandler(quitKey);
     for (const SInt16 menu : {kAppMenu, kFileMenu, kEditMenu}) DisposeMenu(GetMenuHandle(menu));
     return 0;
   }
 
  private:
   // The bands of one image into its file; the file counted when it was
-  // written whole, its thumbnail stored.
-  void OneImage() {
+  // written whole, its thumbnail stored. False when the file failed.
+  bool OneImage() {
     bool started = false, existed = false, failed = false;
     SInt16 failure = 0;
     FSSpec& file = list_[count_ % kHandOverBatch];
+    gScanning = true;
     while (Call(kSelContinue) == 0 && AcquireRecordBandData(&record_)) {
       if (!started) {
         if (!IEFM_IsExpModuleLoaded() && (failure = IEFM_LoadExpModule(gStHeader.u32(qsset::kExportType), gShowUIPtr)) != 0)
@@ -166,22 +223,41 @@ class AcquisitionLoop {
         failed = true;
         break;
       }
+      if (gStopSignal) {
+        failed = true;
+        break;
+      }
     }
+    gScanning = false;
     DisposeRecordProfile();
+    // Stop in the progress window ends the image short: the person's
+    // choice, said on the output but no failure of the file.
+    const bool stopped = result_ == kAcqUserStopped;
     if (started) {
       const SInt16 finish = IEFM_FinishExport();
-      if (finish != 0 && failure == 0) failure = finish;
-      if (result_ < 0 && failure == 0) failure = result_;
+      if (finish != 0 && failure == 0 && !stopped) failure = finish;
+      if (result_ < 0 && failure == 0 && !stopped) failure = result_;
       failed = failed || failure != 0 || result_ != 0;
       // A file this export made and could not finish goes; a file being
       // replaced is only ever overwritten whole by the module.
       if (failed && !existed && Exists(file)) FSpDelete(&file);
     }
-    if (failure != 0) ReportWriteFailure(file, failure);
-    if (!started || failed) return;
+    // A stop is said as such. The framework's failure is the scan's, said
+    // with the scanner's words; any other is the file's.
+    const bool scanFailed = result_ < 0 && result_ != kAcqUserLeft && !stopped;
+    if (stopped) {
+      std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(kScanCancelledMessage).c_str());
+    } else if (!gStopSignal && scanFailed && (!started || failure == result_)) {
+      QuassetFailure(QuassetMessage(19), result_);
+      failure = result_;
+    } else if (!gStopSignal && failure != 0) {
+      ReportWriteFailure(file, failure);
+    }
+    if (!started || failed) return failure == 0 && !failed;
     ++count_;
     ++gFilesWritten;
     StoreThumbnail(file);
+    return true;
   }
 
   // The image's profile belongs to the host once the framework handed it
@@ -203,17 +279,23 @@ class AcquisitionLoop {
     const bool numbering = gStHeader.s16(qsset::kNumbering) != 0;
     const std::string extension = gStHeader.s16(qsset::kExtensionFlag) ? QSSETExtension(gStHeader) : std::string();
     // Numbered names skip existing files unless the user agreed to replace
-    // them; one plain name is the file the user chose.
-    const SInt16 reuse = numbering ? ReplaceConfirmed() : 1;
-    const SInt16 number = GetIndexFSSpec(file, numbering ? gFileIndexNum : 0, extension, reuse);
+    // them; one plain name is the file the user chose, which an unattended
+    // run replaces only when its arguments said so.
+    const SInt16 reuse = numbering || QuassetUnattended() ? ReplaceConfirmed() : 1;
+    bool created = false;
+    const SInt16 number =
+        GetIndexFSSpec(file, numbering ? gFileIndexNum : 0, extension, reuse, &err, &created);
     if (number < 0) {
       IEFM_UnloadExpModule();
-      return bdNamErr;
+      return err;
     }
+    // A run killed while it wrote left its temporary beside the files.
+    if (std::string path; FSSpecToPath(file, &path) == noErr)
+      TBRemoveLeftTemporaries(path.substr(0, path.rfind('/')).c_str());
     if (numbering) gFileIndexNum = SInt16(number + 1);
     gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
     SaveQuassetPreference(&gStHeader);
-    *existed = Exists(*file);
+    *existed = !created;
 
     collector_.SetBorderSize(0);
     collector_.SetWidthHeight(128, 128);
@@ -289,6 +371,8 @@ class AcquisitionLoop {
 }  // namespace
 
 void SetTargetConfirmed(bool confirmed) { gTargetConfirmed = confirmed; }
+void QuassetStopOnSignal(int signal) { gStopSignal = signal; }
+int QuassetStopSignal() { return gStopSignal; }
 SInt32 QuassetFilesWritten() { return gFilesWritten; }
 SInt16 QuassetLastFailure() { return gLastFailure; }
 
@@ -306,6 +390,7 @@ int QuassetMain(AcquireEntryProc entry) {
   const QuassetResources resources;
   gFilesWritten = 0;
   gLastFailure = 0;
+  gQuitAfterScan = false;
   const int answer = AcquisitionLoop(entry).Run();
   TermIEFMSupport(&gShowUIPtr);
   return answer;
@@ -392,8 +477,9 @@ Boolean AboutDialogFilter(DialogRef dialog, EventRecord* event, DialogItemIndex*
     GetWindowBounds(GetDialogWindow(dialog), kWindowContentRgn, &content);
     hit = PtInRect(event->where, &content);
   } else if (event->what == keyDown || event->what == autoKey) {
+    // Escape too: the window manager's close box sends it.
     const char c = char(event->message & charCodeMask);
-    hit = c == 13 || c == 3;
+    hit = c == 13 || c == 3 || c == 0x1B;
   }
   if (hit) *itemHit = ok;
   return hit;
@@ -437,6 +523,9 @@ OSStatus QSSET_AppEventHandler(EventHandlerCallRef, EventRef event, void*) {
       noErr) {
     if (command.commandID == kHICommandPreferences) {
       DoPreferenceDialog(0);
+      answer = noErr;
+    } else if (command.commandID == kHICommandQuit && gScanning) {
+      AskToStopAndQuit();
       answer = noErr;
     } else if (command.commandID == kHICommandQuit) {
       RemoveHostAppLog(&gStHeader);

@@ -11,8 +11,13 @@
 #include <toolbox/Processes.h>
 #include <toolbox/Resources.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -77,7 +82,7 @@ int gHostResUsers = 0;
 QuassetResources::QuassetResources() {
   if (gHostResUsers++ > 0) return;
   const SInt16 current = CurResFile();
-  const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/Quasset.rsrc";
+  const std::string path = TBInstalledPath(kTBInstallData, "Quasset.rsrc");
   gHostResFile = std::max<SInt16>(TBOpenResFilePath(path.c_str(), fsRdPerm), 0);
   UseResFile(current);
 }
@@ -114,7 +119,15 @@ std::string QuassetMessage(SInt16 index, const std::vector<std::string>& params)
   return text;
 }
 
+namespace {
+bool gUnattended = false;
+}  // namespace
+
+void SetQuassetUnattended(bool unattended) { gUnattended = unattended; }
+bool QuassetUnattended() { return gUnattended; }
+
 SInt16 QuassetAlert(AlertType type, const std::string& text) {
+  if (gUnattended) return 0;
   Str255 message{};
   SetPString(message, text, 255);
   SInt16 hit = 0;
@@ -123,6 +136,7 @@ SInt16 QuassetAlert(AlertType type, const std::string& text) {
 }
 
 bool QuassetConfirm(const std::string& text, SInt16 defaultButton) {
+  if (gUnattended) return false;
   Str255 message{};
   SetPString(message, text, 255);
   AlertStdAlertParamRec param{};
@@ -135,6 +149,12 @@ bool QuassetConfirm(const std::string& text, SInt16 defaultButton) {
 }
 
 std::string SpecName(const FSSpec& spec) { return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]); }
+
+std::string DiskName(const FSSpec& spec) {
+  std::string path;
+  if (FSSpecToPath(&spec, &path) != noErr) return SpecName(spec);
+  return path.substr(path.rfind('/') + 1);
+}
 
 std::string ApplicationName(const FSSpec& application) {
   FSRef ref{};
@@ -190,18 +210,71 @@ bool QSSETEntryUsed(const QSSETHeader& record, int index) {
   return index >= 0 && index < qsset::kAppListCount && record.s32(qsset::AppEntry(index) + 2) != 0;
 }
 
+namespace {
+// The preferences file could not be read in this run: it is never written
+// over, whatever it holds.
+bool gPreferencesUnreadable = false;
+
+// The file's bytes when it holds exactly one record; its errno otherwise
+// (0 for a file of another size).
+int ReadPreferenceFile(const std::string& path, QSSETHeader* record, bool* damaged) {
+  *damaged = false;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  std::size_t got = 0;
+  UInt8 extra = 0;
+  int err = 0;
+  while (got < kQSSETHeaderSize) {
+    const ssize_t n = read(fd, record->bytes + got, kQSSETHeaderSize - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : 0;
+      break;
+    }
+    got += std::size_t(n);
+  }
+  // One byte more than a record, or a record that does not give its own
+  // size, is no record of this program.
+  if (err == 0) *damaged = got != kQSSETHeaderSize || read(fd, &extra, 1) != 0 ||
+                           record->u32(qsset::kRecordSize) != kQSSETHeaderSize;
+  close(fd);
+  return err;
+}
+}  // namespace
+
+int LockQuassetRuns() {
+  FSSpec spec{};
+  std::string path;
+  if (PrefFileSpec(&spec) != noErr || FSSpecToPath(&spec, &path) != noErr) return -1;
+  path = path.substr(0, path.rfind('/') + 1) + "Quasset.lock";
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(18).c_str());
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  return fd;
+}
+
 SInt16 GetQuassetPreference(QSSETHeader* record) {
   if (!record) return -1;
   std::memset(record->bytes, 0, kQSSETHeaderSize);
+  gPreferencesUnreadable = false;
   FSSpec spec{};
-  if (OSErr err = PrefFileSpec(&spec); err != noErr) return err;
   std::string path;
-  std::ifstream in;
-  if (FSSpecToPath(&spec, &path) == noErr) in.open(path, std::ios::binary);
-  if (!in) {
-    GetQSSETDefaultHeader(record);
-  } else {
-    in.read(reinterpret_cast<char*>(record->bytes), kQSSETHeaderSize);
+  OSErr err = PrefFileSpec(&spec);
+  if (err == noErr) err = FSSpecToPath(&spec, &path);
+  bool damaged = false;
+  const int readError = err == noErr ? ReadPreferenceFile(path, record, &damaged) : ENOENT;
+  if (readError != 0 || damaged) GetQSSETDefaultHeader(record);
+  if (readError != 0 && readError != ENOENT) {
+    gPreferencesUnreadable = true;
+    std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(16, {path, std::strerror(readError)}).c_str());
+  } else if (damaged) {
+    const std::string kept = path + ".damaged";
+    if (std::rename(path.c_str(), kept.c_str()) != 0) gPreferencesUnreadable = true;
+    std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(17, {path, kept}).c_str());
   }
   // Names and strings longer than their fields read as what fits.
   QSSETSetExtension(record, QSSETExtension(*record));
@@ -211,6 +284,7 @@ SInt16 GetQuassetPreference(QSSETHeader* record) {
 
 OSErr SaveQuassetPreference(QSSETHeader* record) {
   if (!record) return paramErr;
+  if (gPreferencesUnreadable) return noErr;
   FSSpec spec{};
   if (OSErr err = PrefFileSpec(&spec); err != noErr) return err;
   FInfo info{};

@@ -1,6 +1,7 @@
 // The save dialog: the answer taken over into the record, the base name,
 // and the check of the files the scan will write.
 #include <quasset/SaveDialog.h>
+#include <quasset/HostMain.h>
 
 #include <toolbox/CFBundle.h>
 #include <toolbox/CarbonEvents.h>
@@ -212,11 +213,17 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
     SetPString(save.name, base, 63);
     working.setFSSpec(qsset::kSaveSpec, save);
     // The file the user agreed to replace in the dialog is asked about no more.
-    bool found = false;
+    std::string existing;
     for (const std::string& n : NamesToBeWritten(base, numbering, start, jobs, withExtension, extension))
-      found = found || (ExistsIn(save, n) && !(answer.replacing && n == SpecName(answer.file)));
-    go = found ? ConfirmReplace(answer.replaceAnswer) : 1;
-    gReplaceConfirmed = (found || answer.replacing) && go ? 1 : 0;
+      if (existing.empty() && ExistsIn(save, n) && !(answer.replacing && n == SpecName(answer.file))) existing = n;
+    go = existing.empty() ? 1 : ConfirmReplace(answer.replaceAnswer);
+    // Answered ahead, replacing was agreed to for whatever the scan meets.
+    gReplaceConfirmed = ((!existing.empty() || answer.replacing) && go) || answer.replaceAnswer > 0 ? 1 : 0;
+    if (!go && answer.replaceAnswer < 0) {
+      FSSpec shown = save;
+      SetPString(shown.name, existing, 63);
+      QuassetFailure(QuassetMessage(13, {DiskName(shown)}), dupFNErr);
+    }
   }
   CheckQuassetHeaders(&working);
   *record = working;

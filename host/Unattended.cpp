@@ -8,6 +8,7 @@
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/JobDatabase.h>
+#include <servicore/JobFiles.h>
 #include <servicore/NewJobs.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UISB.h>
@@ -15,10 +16,13 @@
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,32 @@ constexpr double kUnitsPerInch = 144000.0;
 UnattendedScan gScan;
 int gInterfaceRuns = 0;
 bool gScanPressed = false;
+// The names of the jobs the run found: once it has scanned, every other job
+// (those it added) goes again, with its files. The framework reads its job
+// list afresh between runs of the interface, so names, not identifiers,
+// tell them apart.
+std::vector<std::string> gFoundJobs;
+// The unattended stand-in has noted the jobs it found: only then may it
+// take away the others.
+bool gFoundNoted = false;
+
+std::vector<std::pair<SJDBJobID, std::string>> JobNames() {
+  std::vector<std::pair<SJDBJobID, std::string>> jobs;
+  for (SJDBJobID job = SJDBFirst(); job; job = job == SJDBLast() ? 0 : SJDBNext(job, 1)) {
+    Str255 name{};
+    if (!SJDBGetUISB(job, name, nullptr)) break;
+    jobs.emplace_back(job, std::string(reinterpret_cast<const char*>(name + 1), name[0]));
+  }
+  return jobs;
+}
+
+void RemoveAddedJobs() {
+  for (const auto& [job, name] : JobNames()) {
+    if (std::find(gFoundJobs.begin(), gFoundJobs.end(), name) != gFoundJobs.end()) continue;
+    SJFMDeleteJobFile(job);
+    SJDBDelete(job);
+  }
+}
 
 // The marked state of every job for which `clear` says so becomes "not
 // marked"; the count of such jobs.
@@ -67,10 +97,12 @@ SInt16 ShowJobs(SInt16, UIPB*) {
   // After a scan its jobs are done: those the scan ended whole are marked
   // again, and cleared; a job it left queued stays for the next run's offer.
   if (++gInterfaceRuns > 1) {
-    ClearJobs([](SInt16 state) { return state == kJobMarked; });
+    EndUnattendedRun();
     return 0;
   }
   TakeLeftJobs();
+  for (const auto& job : JobNames()) gFoundJobs.push_back(job.second);
+  gFoundNoted = true;
   for (SInt16 i = 0; i < gScan.jobs; ++i) {
     Handle job = nullptr;
     Str255 name{};
@@ -132,16 +164,38 @@ bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* an
     answer->file.parID = pb.dirInfo.ioDrDirID;
   }
   if (!gScan.name.empty()) {
-    if (gScan.name.size() > 63) return false;
-    answer->file.name[0] = UInt8(gScan.name.size());
-    std::memcpy(answer->file.name + 1, gScan.name.data(), gScan.name.size());
+    // The name as given, in UTF-8: the file system's own name for it in the
+    // folder (one that does not fit the system's names finds its disk name
+    // again when the file is made).
+    FSSpec folder{};
+    std::string path;
+    FSSpec named{};
+    OSErr err = FSMakeFSSpec(answer->file.vRefNum, answer->file.parID, nullptr, &folder);
+    if (err == noErr) err = FSSpecToPath(&folder, &path);
+    if (err == noErr) err = PathToFSSpec((path + "/" + gScan.name).c_str(), &named);
+    if (err != noErr && err != fnfErr) {
+      QuassetFailure(QuassetMessage(5, {gScan.name}), err);
+      return false;
+    }
+    std::memcpy(answer->file.name, named.name, sizeof named.name);
   }
-  if (gScan.format) answer->format = gScan.format;
-  if (gScan.numbering >= 0) answer->numbering = gScan.numbering;
+  if (gScan.format) {
+    bool known = false;
+    for (SInt32 i = 0; i < ShowUICount(formats); ++i) known = known || ShowUIType(formats, i) == gScan.format;
+    if (!known) {
+      char type[4];
+      be::Put32(type, gScan.format);
+      QuassetFailure(QuassetMessage(14, {std::string(type, 4)}), paramErr);
+      return false;
+    }
+    answer->format = gScan.format;
+  }
+  // Numbered names only when the arguments ask for them (several jobs are
+  // always numbered), whatever an earlier run left in the settings.
+  answer->numbering = gScan.numbering > 0 ? 1 : 0;
   if (gScan.startNumber > 0) answer->startNumber = gScan.startNumber;
   if (gScan.send) answer->send = 1;
   answer->replaceAnswer = gScan.replace ? 1 : -1;
-  (void)formats;
   return true;
 }
 
@@ -179,6 +233,8 @@ const char* UnattendedUsage() {
 void InstallUnattendedScan(const UnattendedScan& scan) {
   gScan = scan;
   gInterfaceRuns = 0;
+  gFoundJobs.clear();
+  gFoundNoted = false;
   AcquireHooks& hooks = GetAcquireHooks();
   if (scan.person) {
     // The person works in the framework's own windows: the stand-in only
@@ -190,7 +246,15 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
     hooks.processEvent = PressScan;
   }
   SetSaveDialogProc(scan.person ? nullptr : Answer);
+  SetQuassetUnattended(!scan.person);
   SetTargetConfirmed(scan.send);
+}
+
+void EndUnattendedRun() {
+  // A person's run, or one that never showed its jobs, keeps every job.
+  if (gScan.person || !gFoundNoted) return;
+  ClearJobs([](SInt16 state) { return state == kJobMarked; });
+  RemoveAddedJobs();
 }
 
 bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::string* error) {
@@ -219,7 +283,7 @@ bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::
       scan->folder = value, ++i;
       scan->answered = true;
     } else if (a == "--name") {
-      if (!IsValidNameComponent(value) || std::strlen(value) > 63) return *error = "bad name", false;
+      if (!IsValidNameComponent(value) || std::strlen(value) > 255) return *error = "bad name", false;
       scan->name = value, ++i;
       scan->answered = true;
     } else if (a == "--format") {

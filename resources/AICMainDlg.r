@@ -102,7 +102,7 @@ resource 'STR#' (16500, "Tool dialog strings") {
     "LCH Saturation",            // 16512
     "Selective Color",           // 16513
     "Defaults",                  // 16514: item 3
-    "Reset…",                    // 16515: item 3 while Option is held
+    "Reset…",                    // 16515: item 3 while Alt is held
     "Unsharp Mask",              // 16516: the threshold screen's filter
     "Tool Scenarios.rsrc"        // 16517: the module tables, in string 106's folder
   };
@@ -151,7 +151,7 @@ resource 'STR#' (16530, "Tool dialog tag texts") {
   strings {
     "Keeps the changes and closes the tools.",
     "Puts the job back as it was and closes the tools.",
-    "Sets this tool to its defaults; with Option held, chooses which tools to reset.",
+    "Sets this tool to its defaults; with Alt held, chooses which tools to reset.",
     "Puts this tool's settings back as they were when the tools opened.",
     "Stores the current settings as a new entry of the settings menu.",
     "Shows or hides the before and after thumbnails.",

@@ -26,11 +26,13 @@ resource 'STR#' (20100, "Colour-management texts") {
   };
 }
 
-// Error -17001: a job's scanner profile was missing and the model's default
-// took its place (^0 the missing file, ^1 the substitute).
+// Errors -17001 and -17002: a job's scanner profile, or a destination
+// profile of the preferences, was missing and the default took its place
+// (^0 the missing file, ^1 the substitute).
 resource 'STR#' (17001, "Profile errors") {
   strings {
-    "The scanner profile could not be found.++The profile \"^0\" is missing; \"^1\" is used instead."
+    "The scanner profile could not be found.++The profile \"^0\" is missing; \"^1\" is used instead.",
+    "An output profile could not be found.++The profile \"^0\" is missing; \"^1\" is used instead."
   };
 }
 

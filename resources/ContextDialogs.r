@@ -149,3 +149,25 @@ resource 'MENU' (11032, "Lines a frame") {
   pstring "4"; byte 0, 0, 0, 0;
   byte 0;
 }
+
+// Where the current settings live: 1 OK, 2 the title (user-interface
+// string 137 in batch running), 3 the context folder's full path, 4 unused,
+// 5 help (shown only when help is installed).
+resource 'DLOG' (2600, "Settings folder") {
+  rect {100, 120, 230, 620};
+  word 5;                 // movable modal
+  byte 0, 0, 0, 0;        // invisible until filled
+  long 0;
+  word 2600;
+  pstring "Settings File";
+}
+
+resource 'DITL' (2600, "Settings folder") {
+  array word -1 {
+    { fill 4; rect {95, 400, 115, 480}; byte 4; pstring "OK"; align 2; }
+    { fill 4; rect {14, 20, 30, 480}; byte 136; pstring "The current settings are kept in this folder:"; align 2; }
+    { fill 4; rect {38, 20, 86, 480}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {95, 20, 115, 40}; byte 4; pstring "?"; align 2; }
+  };
+}

@@ -76,7 +76,7 @@ resource 'STR#' (10000, "Interface strings") {
     "New Batch…", "Open Batch…", "Save Batch…", "Show Batch File…",  // 131-134: the settings menu in batch mode
     "",                                 // 135
     ".tif",                             // 136: suffix of the output names of batch jobs
-    "",                                 // 137
+    "The current batch is kept in this folder:",  // 137: the settings-folder dialog's title in batch running
     "Scanner List",                     // 138: the scanner-list file in the preferences folder
     "Icon",                             // 139: a folder's custom-icon file
     "", "", "",                         // 140-142
@@ -118,7 +118,7 @@ resource 'STR#' (10000, "Interface strings") {
     "",                                 // 209
     "", "", "", "", "", "", "",         // 210-216
     "Color Data",                       // 217: density tables, film tables and colour-process profiles
-    "Film Favorites.plist",             // 218: the favourite film settings, in the preferences folder
+    "Film Favorites.plist",             // 218: the favourite film settings, in the user's work folder
     "Add or Remove Favorites...",       // 219: film-type popup item editing the favourites
     "", "", "", "", "", "", "", "",     // 220-227
     "", "", "", "", "", "", "", "",     // 228-235
@@ -126,14 +126,30 @@ resource 'STR#' (10000, "Interface strings") {
   };
 }
 
+// Error -16604 (item 4): the job's colour profiles could not be set up.
+resource 'STR#' (16601, "Colour set-up errors") {
+  strings {
+    "", "", "",
+    "The job's colour profiles could not be set up: a profile is missing from the install or cannot be read."
+  };
+}
+
 // Errors of the settings services: -9321 and -9322 (a null parameter or
-// settings block given to the defaults); -9313 of the scanner list; -9302
-// of the scan manager's start.
+// settings block given to the defaults); -9313 of the scanner list; -9301
+// and -9302 of the scan manager's start; -9303, -9306, -9310 and -9312 of
+// the preview; -9305, a new job that could not be made.
 resource 'STR#' (9301, "Settings errors") {
   strings {
-    "", "No scanner answers. Check that the scanner is connected and switched on.",
-    "", "", "", "", "", "", "", "",                               // 3-10
-    "", "",                                                       // 11-12
+    "No scanner was found.++Check that the scanner is connected and switched on. Search again?",
+    "No scanner answers. Check that the scanner is connected and switched on.",
+    "The preview's steps could not be found.++Reinstall the scanner software.",  // 3
+    "",
+    "A new scan job could not be made: the scanner profile it needs is missing from the install, or memory ran out.",  // 5
+    "Some scan frames lie outside the new preview area.++Keep the new area anyway?",  // 6
+    "", "", "",
+    "The stored preview is too large to read.++Take a new preview.",  // 10
+    "",
+    "There is not enough memory for the overview.++Make the overview area smaller, or quit other programs.",  // 12
     "A scanner with more than 8 bits per sample was found while the system works with 8 bits; it cannot be used until the next start.",  // 13
     "", "", "", "", "", "", "",                                   // 14-20
     "The preferences could not be set to their defaults.",        // 21
@@ -141,13 +157,14 @@ resource 'STR#' (9301, "Settings errors") {
   };
 }
 
-// The fallback list 16400: error -1000 of the frame engine (item 1) and
-// -16403, a save the host cannot go ahead with (item 4).
+// The fallback list 16400: error -1000 of the frame engine (item 1), the
+// scanner control's -16401 and -16402, and -16403, a save the host cannot
+// go ahead with (item 4).
 resource 'STR#' (16400, "Frame and save errors") {
   strings {
     "The scan frame could not be read from the job.",
-    "",
-    "",
+    "The scanner control window could not be opened.++Quit and start again.",
+    "The scanner is not ready.++Wait until it has finished, then try again.",
     "The chosen format cannot store the scans.++A marked job has an image type or depth that the format cannot store. Choose another format, or change the job."
   };
 }

@@ -27,7 +27,8 @@ resource 'STR#' (23000, "Button help") {
     "scanning.html",             // 18
     "scanning.html",             // 19: white and black point
     "scanning.html",             // 20
-    "scanner-information.html"   // 21: scanner information
+    "scanner-information.html",  // 21: scanner information
+    "film.html"                  // 22: negative scan settings and film
   };
 }
 

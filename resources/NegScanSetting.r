@@ -191,6 +191,28 @@ resource 'DITL' (16730, "Cannot overwrite a factory film table") {
   };
 }
 
+// What is wrong with a film table's name in the save dialog: 1 the alert's
+// message, then the explanation for an empty name, a name too long and a
+// name beyond plain letters.
+resource 'STR#' (16731, "Film table name problems") {
+  strings {
+    "The film table cannot be saved under this name.",
+    "Type a brand and a film type.",
+    "A brand or a film type has at most 31 characters.",
+    "A brand or a film type uses plain letters, digits and signs only, without accents."
+  };
+}
+
+// A film table that jobs used is no longer there: 1 the alert's message,
+// 2 a line for each such job (^0 the job, ^1 its film, ^2 the film it
+// uses now).
+resource 'STR#' (16732, "Films gone") {
+  strings {
+    "The film of a job is no longer there.",
+    "The job \"^0\" used the film ^1, which was removed; it now uses ^2."
+  };
+}
+
 // The one-shot and the colour-cast picker buttons: push bevel buttons the
 // window gives their icons (and toggles the picker's value itself).
 resource 'CNTL' (16711, "One-shot colour cast") {

@@ -64,107 +64,172 @@ resource 'ssqN' (132, "Stored preview into the preview buffer, high-depth previe
   ostype 'mom '; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
 }
 
-// The display of one job's area: the preview image through the job's tone
-// into display pixels. Colour jobs (sequence image type 3 tagged, 8
-// matched, 9 without colour management) at either depth; the tone module
-// stands aside when every table is the identity. The automatic shadow,
-// highlight and midtone read the preview image through their tap ahead of
-// the tone module, which shows what they found in the same run. The colour
-// restoration ('acrl', its levels only) reads the preview image too, finds
-// the automatic restoration there, and writes the restored image that the
-// tone module reads; at the identity it stands aside as well.
+// The display of one job's area: the preview image through the job's film,
+// tone and colour into display pixels, as its final scan makes it. Colour
+// jobs (sequence image type 3 tagged, 8 matched, 9 without colour
+// management) at either depth. A negative-film job is turned positive
+// through its film table first (the film module reads the preview image and
+// writes the restored image, 'r8r '; for other materials it only copies),
+// as the final scans of colour do. The automatic shadow, highlight and
+// midtone read that image through their tap ahead of the tone module, which
+// shows what they found in the same run. The colour restoration ('acrl', its
+// levels only) finds the automatic restoration there and restores it in
+// place, and the tone module works on it in place; at the identity both
+// stand aside. With colour management the colour transform of kind 0 then
+// takes the scanner's colours to the display's profile (the job's file,
+// tagged with the scanner's profile or matched to the RGB destination, shows
+// the same colours in a viewer that honours its profile); the display
+// module widens its rows to display pixels.
 resource 'ssqN' (8227, "Preview display, colour") {
-  long 5;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8355, "Preview display, colour, high-depth preview") {
-  long 5;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8232, "Preview display, colour, matched") {
-  long 5;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8360, "Preview display, colour, matched, high-depth preview") {
-  long 5;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8233, "Preview display, colour, no colour management") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8361, "Preview display, colour, no colour management, high-depth preview") {
-  long 5;
+  long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The display of a grey job (sequence image type 2 with colour management,
+// 10 without) at either depth: the colour road above without the colour
+// transform, the display module showing each pixel's green sample as grey
+// (the grey the scanner reads, as the final scan gives it).
+resource 'ssqN' (8226, "Preview display, grey") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8354, "Preview display, grey, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8234, "Preview display, grey, no colour management") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8362, "Preview display, grey, no colour management, high-depth preview") {
+  long 6;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 // The display of an indexed job (sequence image types 4 and 7): the tone,
 // then the job's palette (made from the job's area of the preview when the
 // job has none yet); the display module shows the palette's colours.
 resource 'ssqN' (8228, "Preview display, indexed colour") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8356, "Preview display, indexed colour, high-depth preview") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8231, "Preview display, indexed colour, second kind") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (8359, "Preview display, indexed colour, second kind, high-depth preview") {
-  long 6;
+  long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
@@ -565,9 +630,9 @@ resource 'STR#' (21100, "Preview status") {
 // T, L, B, R by the part's own rule (WMPWGetRect). The window is at least
 // 560 pixels wide, so every part fits.
 resource 'RECT' (18001, "Menu bar strip") { rect {0, 0, 22, 0}; }       // T+e L+f T+g R-h
-resource 'RECT' (18002, "Logo") { rect {19, 0, 1, 0}; }                 // B-e L+f B-g L+h
-resource 'RECT' (18003, "Status area") { rect {19, 188, 1, 16}; }       // B-e L+f B-g R-h
-resource 'RECT' (18004, "Resolution") { rect {19, 117, 2, 183}; }       // B-e L+f-1 B-g+1 L+h+1
+resource 'RECT' (18002, "Logo") { rect {21, 112, 3, 136}; }             // B-e L+f B-g L+h
+resource 'RECT' (18003, "Status area") { rect {19, 212, 1, 16}; }       // B-e L+f B-g R-h
+resource 'RECT' (18004, "Resolution") { rect {19, 141, 2, 207}; }       // B-e L+f-1 B-g+1 L+h+1
 resource 'RECT' (18005, "Horizontal scroll bar") { rect {36, 24, 21, 17}; }  // B-e L+f B-g+1 R-h+1
 resource 'RECT' (18006, "Vertical scroll bar") { rect {70, 16, 37, 1}; }     // T+e R-f B-g+1 R-h+1
 resource 'RECT' (18007, "Horizontal ruler") { rect {54, 24, 71, 16}; }  // T+e L+f T+g-1 R-h
@@ -727,9 +792,9 @@ resource 'cicn' (382, "Ruler background") {
 resource 'STR#' (18010, "Tool names") {
   strings {
     "Frame: drag to draw a scan frame",
-    "Zoom: click to enlarge, Option-click to reduce",
+    "Zoom: click to enlarge, Alt-click to reduce",
     "Hand: drag to move the enlarged preview",
-    "Dropper: Option-click a black point, Command-click a white point",
+    "Dropper: Alt-click a black point, Ctrl-click a white point",
     "Focus: drag the focus frame"
   };
 }
@@ -741,7 +806,7 @@ resource 'STR#' (16110, "Preview help tags") {
     "Scan the whole bed at low resolution",
     "Scan the selected frames for a closer look",
     "Draw, move and resize scan frames",
-    "Click to enlarge the preview, Option-click to reduce it",
+    "Click to enlarge the preview, Alt-click to reduce it",
     "Drag to move the enlarged preview",
     "Pick black, white and neutral points from the preview",
     "Scan the jobs marked for scanning",
@@ -768,12 +833,16 @@ resource 'ytmR' (16110, "Preview help tags") {
   word 0, 18014; long 0, 0; word 16110, 10;
 }
 
-// Errors of the preview's scan button: no job marked; a job too large.
+// Errors of the preview's scan button: no engine ready; no job marked; a
+// job too large; and the question before a close box ends a running
+// preview.
 resource 'STR#' (9201, "Preview scan errors") {
   strings {
-    "", "", "",
+    "", "",
+    "No scanner engine is ready.++Check that the scanner is connected and switched on, then start again.",
     "No scan job is marked for scanning. Mark a job in the Scan Jobs window first.",
-    "A marked scan job is larger than 30000 pixels on a side at its output resolution. Make its frame or its resolution smaller."
+    "A marked scan job is larger than 30000 pixels on a side at its output resolution. Make its frame or its resolution smaller.",
+    "A preview is running.++Stop it and close the scanner windows?"
   };
 }
 
@@ -849,4 +918,38 @@ resource 'cicn' (18002, "Darkest point") {
   hex "00 00 02 22 22 20 00 00";
   hex "00 00 00 00 00 00 00 00";
   hex "00 00 00 00 00 00 00 00";
+}
+
+// The maker's logo at the foot of the preview window: a white K on the
+// maker's blue.
+resource 'cicn' (18021, "Maker logo") {
+  long 0; word 0x8008; rect {0, 0, 16, 16}; word 0, 0; long 0, 0x00480000, 0x00480000;
+  word 0, 4, 1, 4; long 0, 0, 0;            // pixel map: 8 bytes a row, 4 bits a pixel
+  long 0; word 2; rect {0, 0, 16, 16};      // mask
+  long 0; word 2; rect {0, 0, 16, 16};      // bit map
+  long 0;
+  word 0x7FFE, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+       0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x7FFE;  // mask
+  word 0x7FFE, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+       0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x7FFE;  // bit map
+  long 0; word 0, 2;                         // colour table: 3 entries
+  word 0, 65535, 65535, 65535;
+  word 1, 7967, 20046, 40092;
+  word 2, 65535, 65535, 65535;
+  hex "01 11 11 11 11 11 11 10";
+  hex "11 11 11 11 11 11 11 11";
+  hex "11 12 21 11 11 12 21 11";
+  hex "11 12 21 11 11 22 11 11";
+  hex "11 12 21 11 12 21 11 11";
+  hex "11 12 21 11 22 11 11 11";
+  hex "11 12 21 12 21 11 11 11";
+  hex "11 12 22 22 11 11 11 11";
+  hex "11 12 22 22 11 11 11 11";
+  hex "11 12 21 12 21 11 11 11";
+  hex "11 12 21 11 22 11 11 11";
+  hex "11 12 21 11 12 21 11 11";
+  hex "11 12 21 11 11 22 11 11";
+  hex "11 12 21 11 11 12 21 11";
+  hex "11 11 11 11 11 11 11 11";
+  hex "01 11 11 11 11 11 11 10";
 }

@@ -26,8 +26,15 @@ resource 'STR#' (24000, "Names") {
 // cannot store, 7 a scan the framework could not start, 8 files the
 // receiving application could not open, 9 no export module, 10 a folder
 // that cannot hold the files (^0 the folder), 11 a run that wrote nothing,
-// 12 jobs an earlier run left unscanned (^0 how many). A failure said on
-// standard error is followed by the error's text and number.
+// 12 jobs an earlier run left unscanned (^0 how many), 13 a file that an
+// unattended run would write over without --replace (^0 the file), 14 a
+// format no export module writes (^0 its type), 15 files to be sent with no
+// receiving application chosen, 16 preferences that cannot be read (^0 the
+// file, ^1 why), 17 damaged preferences put aside (^0 the file, ^1 where),
+// 18 an unattended run waiting for another to end, 19 a scan the framework
+// or the scanner ended with a failure, 20 a scan the person stopped, 21 the
+// question before Quit stops a scan. A failure said on standard error is
+// followed by the error's text and number.
 resource 'STR#' (24001, "Messages") {
   strings {
     "Send the scanned files to \"^0\"?",
@@ -41,7 +48,16 @@ resource 'STR#' (24001, "Messages") {
     "No export module could be set up",
     "The scanned files cannot be saved in \"^0\"",
     "Nothing was scanned",
-    "Scan jobs left by an earlier run are still waiting (^0). Scan them now as well?"
+    "Scan jobs left by an earlier run are still waiting (^0). Scan them now as well?",
+    "\"^0\" exists already and is kept (--replace writes over it)",
+    "No export module writes the format \"^0\"",
+    "The scanned files were not sent: no receiving application is chosen (Edit > Applications...)",
+    "The preferences \"^0\" cannot be read (^1): this run uses the defaults and leaves the file as it is",
+    "The preferences \"^0\" are damaged: kept as \"^1\", this run uses the defaults",
+    "Another Quasset run is scanning: this one waits for it to end",
+    "The scan failed",
+    "The scan was cancelled",
+    "A scan is running. Stop it and quit Quasset?"
   };
 }
 
@@ -108,7 +124,7 @@ resource 'DLOG' (24202, "About") {
   byte 1, 0, 0, 0;        // visible
   long 0;
   word 24202;
-  pstring "";
+  pstring "About Quasset";
 }
 
 resource 'DITL' (24202, "About") {

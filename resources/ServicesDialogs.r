@@ -123,7 +123,7 @@ resource 'STR#' (700, "Platform file errors") {
     "",
     "",
     "",
-    "",
+    "The scan job's frame is not in the preview shown.++Show the preview that holds the job, or take a new one.",  // 12: -11
     "",
     "",
     "",
@@ -180,7 +180,7 @@ resource 'STR#' (700, "Platform file errors") {
 // Errors -100 to -199 of the platform: error e is entry (-e) - 100 + 1.
 resource 'STR#' (100, "Platform memory errors") {
   strings {
-    "",
+    "The scanner is busy.++Wait until it has finished, then try again.",  // 1: the engine's -100
     "",
     "",
     "",

@@ -737,7 +737,7 @@ resource 'CNTL' (209, "Selective colour settings") {
   pstring "";
 }
 
-resource 'CNTL' (16154, "Digital ICE icon") {
+resource 'CNTL' (16154, "Dust Removal icon") {
   rect {555, 10, 575, 30};
   word 0;
   byte 1, 0;
@@ -747,19 +747,26 @@ resource 'CNTL' (16154, "Digital ICE icon") {
   pstring "";
 }
 
-resource 'CNTL' (16156, "Digital ICE caption") {
+// The dust-removal controls' help tag when the scanner has no infrared pass.
+resource 'STR#' (16158, "Dust removal without infrared") {
+  strings {
+    "Dust removal needs an infrared pass; this scanner has no infrared pass, so these controls stay inactive."
+  };
+}
+
+resource 'CNTL' (16156, "Dust Removal caption") {
   rect {557, 34, 571, 100};
   word 0;
   byte 1, 0;
   word 0, 0;
   word 288;
   long 0;
-  pstring "Digital ICE";
+  pstring "Dust Removal";
 }
 
 // Placed 20 pixels right of the tool popups' column: 20 pixels narrower
 // than they are, so that it ends where they end, inside the window.
-resource 'CNTL' (16155, "Digital ICE") {
+resource 'CNTL' (16155, "Dust Removal") {
   rect {555, 104, 575, 220};
   word 1;
   byte 1, 0;
@@ -887,11 +894,11 @@ resource 'MENU' (16172, "Scanner profiles") {
   byte 0;
 }
 
-resource 'MENU' (16174, "Digital ICE") {
+resource 'MENU' (16174, "Dust Removal") {
   word 16174, 0, 0, 0;
   fill 2;
   long 0xFFFFFFFF;
-  pstring "Digital ICE";
+  pstring "Dust Removal";
   pstring "Off"; byte 0, 0, 0, 0;
   pstring "Normal"; byte 0, 0, 0, 0;
   pstring "Fine"; byte 0, 0, 0, 0;

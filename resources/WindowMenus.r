@@ -64,8 +64,8 @@ resource 'MENU' (16136, "View") {
 }
 
 // Preferences; item 13 is removed at set-up, so More Preferences is item 13 and Default Preferences item 15.
-// The set-up adds Shift to the keys of items 4, 5, 8 and 9: Command-Shift M, K, O and P, letters no other
-// menu of the framework or the host takes. More Preferences is Command-comma.
+// The set-up adds Shift to the keys of items 4, 5, 8 and 9: Ctrl+Shift+M, K, O and P, letters no other
+// menu of the framework or the host takes. More Preferences is Ctrl+comma.
 resource 'MENU' (16137, "Preferences") {
   word 16137, 0, 0, 0;
   fill 2;

@@ -10,7 +10,7 @@
 namespace testsupport {
 
 SInt16 OpenFrameworkResources() {
-  const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+  const std::string path = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
   return TBOpenResFilePath(path.c_str(), fsRdPerm);
 }
 

@@ -12,7 +12,7 @@ namespace utilkit {
 Handle GetUtilkitResource(ResType type, SInt16 id) {
   if (Handle h = GetResource(type, id)) return h;
   const SInt16 current = CurResFile();
-  const std::string path = std::string(TBInstallPrefix()) + kUtilkitResourceFile;
+  const std::string path = TBInstalledPath(kTBInstallData, kUtilkitResourceFile);
   const SInt16 file = TBOpenResFilePath(path.c_str(), fsRdPerm);
   if (file < 0) return nullptr;
   // A copy that outlives the file, which is closed again at once.

@@ -8,7 +8,7 @@
 namespace utilkit {
 
 // Where Utilkit's own resource file lies below the install prefix.
-inline constexpr char kUtilkitResourceFile[] = "/share/scanner-suite/Utilkit.rsrc";
+inline constexpr char kUtilkitResourceFile[] = "Utilkit.rsrc";
 
 // The resource, or null when neither place has it. The current resource
 // file stays current. Free it with ReleaseUtilkitResource.

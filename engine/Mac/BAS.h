@@ -234,6 +234,11 @@ class EBase {
   UInt32 warmUpStart_ = 0, lampCheck_ = 0;
   SInt16 lampRestart_ = 1, warmUpSet_ = 0;
   SInt32 callerWarmUp_ = 180;
+  // The lamp bits (status byte 0) of the lamps the scanner has shown warm
+  // since they were lit: a scan started on them past the scanner's own
+  // warm-up wait.
+  UInt8 warmLamps_ = 0;
+  UInt8 LampBit() const { return source_ == 1 ? 0x01 : 0x02; }
 
   // Sources.
   SInt16 transparencyRequested_ = 0, feederPresent_ = 0;

@@ -78,7 +78,20 @@ INSTANTIATE_TEST_SUITE_P(Engine, WholeScan,
                                            ScanCase{"LineArt", 1, 1, 1, 1, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using ScanImageTest = EngineSessionTest;
+class ScanImageTest : public EngineSessionTest {
+ protected:
+  // An 8-bit grey scan of the square 0..last started.
+  void StartGreyScan(SInt16 last, EImageInfo* info) {
+    ASSERT_EQ(Command(kSECmdDepth, kSEOpSet, 128), 1);
+    EIMAGETYPE image{4, {0, 0}};
+    ASSERT_EQ(Command(kSECmdImage, kSEOpSet, 0, &image), 1);
+    SInt16 frame[4] = {0, 0, last, last};
+    ASSERT_EQ(Command(kSECmdScanFrame, kSEOpSet, 0, frame), 1);
+    ASSERT_EQ(Command(kSECmdImageInfo, kSEOpGet, 0, info), 1);
+    EScratchBuffer scratch{};
+    ASSERT_EQ(Command(kSECmdStartScan, kSEOpSet, reinterpret_cast<std::uintptr_t>(&scratch), info), 1);
+  }
+};
 
 // A compressing model: the engine turned to compression reads the scanner's
 // JPEG stream (command 35), counting its lines by the restart markers, and
@@ -213,21 +226,42 @@ TEST_F(ScanImageTest, ReadingWithoutAScanIsAnError) {
 
 TEST_F(ScanImageTest, AStoppedScanDeliversNoMoreLines) {
   OpenDevice();
-  ASSERT_EQ(Command(kSECmdDepth, kSEOpSet, 128), 1);
-  EIMAGETYPE image{4, {0, 0}};
-  ASSERT_EQ(Command(kSECmdImage, kSEOpSet, 0, &image), 1);
-  SInt16 frame[4] = {0, 0, 159, 159};
-  ASSERT_EQ(Command(kSECmdScanFrame, kSEOpSet, 0, frame), 1);
   EImageInfo info{};
-  ASSERT_EQ(Command(kSECmdImageInfo, kSEOpGet, 0, &info), 1);
-  EScratchBuffer scratch{};
-  ASSERT_EQ(Command(kSECmdStartScan, kSEOpSet, reinterpret_cast<std::uintptr_t>(&scratch), &info), 1);
+  ASSERT_NO_FATAL_FAILURE(StartGreyScan(159, &info));
   std::vector<UInt8> buffer(std::size_t(info.bytesPerLine) * 2);
   EReadImage read{reinterpret_cast<std::uintptr_t>(buffer.data()), 0, 0, 2, 0};
   ASSERT_EQ(Command(kSECmdReadImage, kSEOpSet, 0, &read), 1);
   EXPECT_EQ(read.linesDelivered, 2);
   EXPECT_EQ(Command(kSECmdStopScan, kSEOpSet), 1);
   EXPECT_EQ(Command(kSECmdReadImage, kSEOpSet, 0, &read), -185);
+}
+
+// The lamp tells its own warmth: once the scanner has started a scan on it
+// (which it does only past its own warm-up) the engine asks for no more
+// wait, whatever the warm-up time set; a lamp switched off and on again
+// must warm up again.
+TEST_F(ScanImageTest, ALampAScanStartedOnAsksForNoWarmUp) {
+  OpenDevice();
+  std::uint16_t off[2] = {0, 0}, on[2] = {1, 180}, lamp[2] = {};
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpSet, reinterpret_cast<std::uintptr_t>(off)), 1);
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpSet, reinterpret_cast<std::uintptr_t>(on)), 1);
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpGet, 0, lamp), 1);
+  EXPECT_EQ(lamp[0], 3);
+  EXPECT_EQ(lamp[1], 180);
+  // The simulated lamp warms in seconds.
+  TBClockAdvanceTicks(5 * 60);
+  EImageInfo info{};
+  ASSERT_NO_FATAL_FAILURE(StartGreyScan(15, &info));
+  EXPECT_EQ(Command(kSECmdStopScan, kSEOpSet), 1);
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpGet, 0, lamp), 1);
+  EXPECT_EQ(lamp[0], 5);
+  EXPECT_EQ(lamp[1], 0);
+
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpSet, reinterpret_cast<std::uintptr_t>(off)), 1);
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpSet, reinterpret_cast<std::uintptr_t>(on)), 1);
+  ASSERT_EQ(Command(kSECmdLampControl, kSEOpGet, 0, lamp), 1);
+  EXPECT_EQ(lamp[0], 3);
+  EXPECT_EQ(lamp[1], 180);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <toolbox/Display.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -30,9 +31,22 @@ int main(int argc, char** argv) {
   // With a display and no answer in the arguments, a person answers.
   scan.person = TBGetDisplay() == kTBDisplayDesktop && !scan.answered;
   InstallUnattendedScan(scan);
-  if (QuassetMain(ScannerServiceEntry) != 0) return 1;
-  // Unattended, a run that wrote nothing failed; the reason was said.
-  if (!scan.person && QuassetFilesWritten() == 0) {
+  if (!scan.person) LockQuassetRuns();
+  // Ctrl-C or a polite kill ends the scan cleanly: no half file is left.
+  struct sigaction stop {};
+  stop.sa_handler = QuassetStopOnSignal;
+  stop.sa_flags = SA_RESTART;
+  sigemptyset(&stop.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &stop, nullptr);
+  const int ran = QuassetMain(ScannerServiceEntry);
+  if (const int signal = QuassetStopSignal()) {
+    std::fprintf(stderr, "Quasset: the scan was cancelled\n");
+    return 128 + signal;
+  }
+  if (ran != 0) return 1;
+  // Unattended, a run that wrote nothing, or failed on the way, failed;
+  // the reason was said.
+  if (!scan.person && (QuassetFilesWritten() == 0 || QuassetLastFailure() != 0)) {
     if (QuassetLastFailure() == 0) std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(11).c_str());
     return 1;
   }

@@ -27,10 +27,10 @@ const NamingCase kNaming[] = {
     {"ExistingNumberedFileIsSkipped", "Scan", 7, ".tif", 0, {"Scan_7.tif"}, "Scan_8.tif", 8},
     {"FinalNameWithExtensionIsChecked", "Scan", 1, ".tif", 0, {"Scan_1"}, "Scan_1.tif", 1},
     {"PlainNameIsReusedWhenAsked", "Scan", 0, ".tif", 1, {"Scan.tif"}, "Scan.tif", 0},
-    {"PlainNameTakenGoesOnWithOne", "Scan", 0, ".tif", 0, {"Scan.tif"}, "Scan_1.tif", 1},
+    {"PlainNameTakenIsRefused", "Scan", 0, ".tif", 0, {"Scan.tif"}, nullptr, -1},
     {"NoExtension", "Scan", 3, "", 0, {}, "Scan_3", 3},
-    {"LongBaseGivesWayToNumberAndExtension", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 12, ".tif", 0, {},
-     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA_12.tif", 12},
+    {"LongBaseIsKeptWhole", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 12, ".tif", 0, {},
+     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA_12.tif", 12},
     {"SlashInBaseIsRefused", "a/b", 1, ".tif", 0, {}, nullptr, -1},
     {"DotDotIsRefused", "..", 0, "", 0, {}, nullptr, -1},
     {"ColonInExtensionIsRefused", "Scan", 1, ".t:f", 0, {}, nullptr, -1},
@@ -44,9 +44,15 @@ TEST_P(Naming, NamesTheOutputFile) {
   FSSpec file = SpecOf(Out("x"));
   file.name[0] = UInt8(std::strlen(c.base));
   std::memcpy(file.name + 1, c.base, file.name[0]);
-  EXPECT_EQ(c.expectedNumber, GetIndexFSSpec(&file, c.number, c.extension, c.reuse));
+  bool created = false;
+  EXPECT_EQ(c.expectedNumber, GetIndexFSSpec(&file, c.number, c.extension, c.reuse, nullptr, &created));
   if (c.expected) {
-    EXPECT_EQ(c.expected, std::string(reinterpret_cast<char*>(file.name + 1), file.name[0]));
+    // The name is whole on disk, and reserved there when it was free.
+    std::string path;
+    ASSERT_EQ(noErr, FSSpecToPath(&file, &path));
+    EXPECT_EQ(Out(c.expected), path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(created, std::find(c.existing.begin(), c.existing.end(), std::string(c.expected)) == c.existing.end());
   }
 }
 

@@ -11,6 +11,8 @@
 #include "FrameworkFiles.h"
 
 #include <quasset/HostMain.h>
+#include <quasset/HostPrefs.h>
+#include <quasset/SaveDialog.h>
 #include <quasset/Unattended.h>
 
 #include <glimmerset/AcquireHooks.h>
@@ -189,7 +191,12 @@ class FilmScans : public jobstest::JobServicesTest {
     profile_ = root_.Join(std::string(testsupport::kProfilesFolder) + "/VGGenTK.PF");
   }
   ~FilmScans() override {
+    // The unattended run's stand-ins go with it: the host's other tests run
+    // a person's scan.
     ResetAcquireHooks();
+    SetSaveDialogProc(nullptr);
+    SetTargetConfirmed(false);
+    SetQuassetUnattended(false);
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
     unsetenv("SUITE_SIM_ORIGINAL");

@@ -220,7 +220,7 @@ TEST_F(HostTest, CancelledSaveDialogScansNothing) {
 // batches of ten: 1 to 10 as soon as the tenth is written, the rest at the
 // end of the chain; the confirmation is asked once.
 TEST_F(HostTest, FilesAreHandedOverInBatchesOfTen) {
-  const std::string probe = std::string(TBInstallPrefix()) + "/bin/launch_probe";
+  const std::string probe = TBInstalledPath(kTBInstallPrograms, "launch_probe");
   root_.WriteFile("viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + probe + " %F\n");
   FSSpec app{};
   ASSERT_EQ(noErr, PathToFSSpec(root_.Join("viewer.desktop").c_str(), &app));
@@ -326,8 +326,9 @@ TEST_F(HostMenus, TheAboutBoxShowsTheVersionUntilOK) {
     GetDialogItemText(h, text);
     version.assign(reinterpret_cast<const char*>(text + 1), text[0]);
     TBUITestSaveWindowPNG(FrontWindow(), "quasset_about.png");
-    // Keys other than Return and Enter leave it open; a click in it ends it.
-    TBUITestPressKey(kVK_Escape, 27);
+    // Keys other than Return, Enter and Escape (the window manager's close
+    // box) leave it open; a click in it ends it.
+    TBUITestPressKey(kVK_Space, ' ');
     TBUITestClick(FrontWindow(), Point{20, 20});
   });
   // The press in the menu bar is consumed: a null event is handed back at

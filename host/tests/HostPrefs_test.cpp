@@ -1,4 +1,4 @@
-// The preferences record on disk (defaults, short files, repair, clamped
+// The preferences record on disk (defaults, damaged and unreadable files, clamped
 // lengths) and the host-application log.
 #include "HostFixture.h"
 
@@ -32,23 +32,53 @@ TEST_F(HostTest, MissingFileGivesTheDefaultsAndSavingWritesAllBytes) {
   EXPECT_EQ(0, std::memcmp(r.bytes, back.bytes, 968));
 }
 
-TEST_F(HostTest, AShortFileLeavesTheRestClearedAndRepairCompletesIt) {
-  std::vector<UInt8> bytes(100, 0);
-  be::Put16(bytes.data() + qsset::kAppNumber, 11);
-  be::Put16(bytes.data() + qsset::kSendToApp, 1);
-  WriteBytes(PrefPath(root_), bytes);
+// A file that is not one whole record of this program (short, empty, one
+// byte too many, not giving its own size) is bad input: the defaults are
+// used, the file is kept aside as NAME.damaged and the next save writes a
+// whole record.
+TEST_F(HostTest, ADamagedFileIsKeptAsideAndTheDefaultsUsed) {
+  std::vector<UInt8> whole(968, 0);
+  be::Put32(whole.data(), 968);
+  std::vector<UInt8> unsized = whole;
+  be::Put32(unsized.data(), 100);
+  std::vector<UInt8> longer = whole;
+  longer.push_back(0);
+  const std::vector<UInt8> cases[] = {std::vector<UInt8>(100, 0), {}, longer, unsized};
+  for (const auto& bytes : cases) {
+    std::filesystem::remove(PrefPath(root_) + ".damaged");
+    WriteBytes(PrefPath(root_), bytes);
+    QSSETHeader r{};
+    ASSERT_EQ(0, GetQuassetPreference(&r));
+    EXPECT_EQ(1, r.s16(qsset::kExtensionFlag)) << bytes.size();
+    EXPECT_EQ("Scan", Name(r.fsspec(qsset::kSaveSpec)));
+    EXPECT_FALSE(std::filesystem::exists(PrefPath(root_)));
+    EXPECT_EQ(bytes.size(), std::filesystem::file_size(PrefPath(root_) + ".damaged"));
+    ASSERT_EQ(noErr, SaveQuassetPreference(&r));
+    EXPECT_EQ(968u, std::filesystem::file_size(PrefPath(root_)));
+  }
+}
+
+// A preferences file that cannot be read (here a folder in its place) is
+// never written over: the run uses the defaults and saves nothing.
+TEST_F(HostTest, AnUnreadableFileIsNeverWrittenOver) {
+  std::filesystem::create_directories(PrefPath(root_));
   QSSETHeader r{};
+  ASSERT_EQ(0, GetQuassetPreference(&r));
+  EXPECT_EQ(FourCC("TIFF"), r.u32(qsset::kExportType));
+  EXPECT_EQ(noErr, SaveQuassetPreference(&r));
+  EXPECT_TRUE(std::filesystem::is_directory(PrefPath(root_)));
+  EXPECT_FALSE(std::filesystem::exists(PrefPath(root_) + ".damaged"));
+  std::filesystem::remove(PrefPath(root_));
+  // The next run that reads no file saves again.
   GetQuassetPreference(&r);
-  EXPECT_EQ(0, r.s16(qsset::kExtensionFlag));
-  CheckQuassetHeaders(&r);
-  EXPECT_EQ(0, r.s16(qsset::kAppNumber));
-  EXPECT_EQ(0, r.s16(qsset::kSendToApp));
-  EXPECT_EQ("Untitled", Name(r.fsspec(qsset::kSaveSpec)));
+  ASSERT_EQ(noErr, SaveQuassetPreference(&r));
+  EXPECT_EQ(968u, std::filesystem::file_size(PrefPath(root_)));
 }
 
 // Lengths read from the file never reach past their fields.
 TEST_F(HostTest, LengthsFromTheFileAreClamped) {
   std::vector<UInt8> bytes(968, 'x');
+  be::Put32(bytes.data(), 968);
   bytes[qsset::kExtension] = 200;
   bytes[qsset::kSaveSpec + 6] = 250;
   WriteBytes(PrefPath(root_), bytes);
@@ -63,7 +93,7 @@ TEST_F(HostTest, LengthsFromTheFileAreClamped) {
 // The loader's log names the application for one run only when it is one
 // of the user's own applications; the saved record keeps the user's values.
 TEST_F(HostTest, TheLogIsTakenOverOnlyForAListedApplication) {
-  const std::string probe = std::string(TBInstallPrefix()) + "/bin/launch_probe";
+  const std::string probe = TBInstalledPath(kTBInstallPrograms, "launch_probe");
   root_.WriteFile("a.desktop", "[Desktop Entry]\nType=Application\nExec=" + probe + " %F\n");
   root_.WriteFile("b.desktop", "[Desktop Entry]\nType=Application\nExec=" + probe + " %F\n");
   FSSpec a{}, b{};

@@ -52,6 +52,7 @@ class UnattendedTest : public ::testing::TestWithParam<Case> {
     ResetAcquireHooks();
     SetSaveDialogProc(nullptr);
     SetTargetConfirmed(false);
+    SetQuassetUnattended(false);
   }
 };
 

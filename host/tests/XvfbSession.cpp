@@ -163,8 +163,7 @@ bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bott
 }  // namespace
 
 Layouts::Layouts(const std::string& path) {
-  const char* stage = std::getenv("SUITE_STAGE");
-  file_ = TBOpenResFilePath((std::string(stage ? stage : ".") + "/" + path).c_str(), fsRdPerm);
+  file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
   EXPECT_GT(file_, 0) << path;
 }
 
@@ -463,7 +462,7 @@ std::string Session::Scan(const char* name, const char* extension, bool lampJust
 }
 
 bool Session::OpenSettingsOut() const {
-  Activate(settings_);
+  // In front or not, the window opens out at the first click on its button.
   settings_.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
   constexpr int kMargin = 12;
   const int top = SettingsToolButton(0).v - kMargin, bottom = SettingsToolButton(kSettingsToolRows - 1).v + kMargin;
@@ -561,6 +560,20 @@ void Session::Quit() {
   const std::string said = Said();
   EXPECT_EQ(status, 0) << said;
   EXPECT_EQ(said.find("X Error"), std::string::npos) << said;
+}
+
+int Session::End(double seconds) {
+  for (int i = 0; i < int(seconds * 10) && Running(); ++i) Pause(0.1);
+  if (Running()) {
+    Picture("end-failed");
+    ADD_FAILURE() << "Quasset did not end";
+    kill(quasset_.pid, SIGKILL);
+    Finish(quasset_);
+    return -1;
+  }
+  const int status = Finish(quasset_);
+  EXPECT_EQ(Said().find("X Error"), std::string::npos) << Said();
+  return status;
 }
 
 double Picture::Mean(UInt32 x0, UInt32 y0, UInt32 x1, UInt32 y1, UInt16 sample) const {

@@ -45,8 +45,8 @@ void Key(const std::string& keys);
 void Type(const std::string& text);
 // Selects everything in the focused text field and types `text` over it.
 void Retype(const std::string& text);
-// A first click on a window behind others only brings it to the front: a
-// click on its empty top left corner.
+// Brings a window behind others to the front by a click on its empty top
+// left corner (a click on a control of a window behind acts as well).
 void Activate(const xdesktop::DesktopWindow& w);
 // Selects a field's text and types over it, then Tab to the next field.
 void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, const std::string& text);
@@ -65,10 +65,10 @@ class Layouts {
   explicit Layouts(const std::string& path = Framework());
   // The framework's and the host's resources, and the resource file of one
   // of the framework's dialogs ("T3_DLGMorePrefs").
-  static std::string Framework() { return "share/scanner-suite/GlimmersetCore.rsrc"; }
-  static std::string Host() { return "share/scanner-suite/Quasset.rsrc"; }
+  static std::string Framework() { return TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc"); }
+  static std::string Host() { return TBInstalledPath(kTBInstallData, "Quasset.rsrc"); }
   static std::string FrameworkDialog(const std::string& name) {
-    return std::string(kTBSuiteBundlesFolder + 1) + "/GlimmersetCore.framework/Contents/Resources/" + name + ".rsrc";
+    return TBInstalledPath(kTBInstallBundles, "GlimmersetCore.framework/Contents/Resources/" + name + ".rsrc");
   }
   ~Layouts();
   Layouts(const Layouts&) = delete;
@@ -118,6 +118,11 @@ struct Home {
   std::string ScannerContext() const { return path + "/data/Korvessa/Scanner Engine R26QT"; }
 };
 
+// The level below which every channel of an overview's dark parts lies: the
+// preview shows the scanner's colours through the display's profile, which
+// lifts the darkest levels of the chart a little.
+constexpr unsigned kOverviewDark = 100;
+
 // A part of a window's content: its left, top, right and bottom.
 struct Area {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -154,7 +159,7 @@ class Session {
   bool Overview(Area shown, double seconds = 180);
   // Whether the preview window shows an overview there within `seconds`
   // (its dark parts below `darkBelow`: higher for a brightened job).
-  bool ShowsOverview(Area shown, double seconds, unsigned darkBelow = 80) const;
+  bool ShowsOverview(Area shown, double seconds, unsigned darkBelow = kOverviewDark) const;
   // Drags a frame in the preview window's content, as drawn on the screen
   // (the menu bar's rows not counted).
   void DrawFrame(int fromH, int fromV, int toH, int toV);
@@ -172,7 +177,7 @@ class Session {
   // failure) when no file came or it is not a TIFF of three samples a pixel
   // with a resolution.
   bool ScanAndQuit(const char* name, Area shown, xvfbroad::Picture* picture, bool lampJustLit = false,
-                   unsigned darkBelow = 80);
+                   unsigned darkBelow = kOverviewDark);
   // Brings the settings window forward and opens its tool rows out; false
   // (with a test failure) when the window has not grown by the rows, drawn
   // (text and outlines, not an empty background), within 30 seconds.
@@ -188,6 +193,10 @@ class Session {
   // Control-Q typed once the keyboard rests on the preview's windows;
   // checks that Quasset ended cleanly.
   void Quit();
+  // Waits (at most `seconds`) for Quasset to end by itself, as a close
+  // box or an answered question ends it; its exit status, -1 (with a test
+  // failure) when it was still running and had to be killed.
+  int End(double seconds);
 
   // A window of Quasset by its whole title, waited for at most `seconds`
   // and until the window manager has placed it.

@@ -77,8 +77,12 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
 
   // The part the window grows by shows its tool rows without anything else
   // redrawing it.
+  // The settings window is behind the preview the frame was drawn on: the
+  // click on its button brings it forward and acts.
   const xdesktop::DesktopWindow& settings = session.Settings();
+  EXPECT_LT(settings.Stacking(), session.Preview().Stacking()) << "the settings window is in front already";
   ASSERT_TRUE(session.OpenSettingsOut());
+  EXPECT_GT(settings.Stacking(), session.Preview().Stacking()) << "the click left the settings window behind";
   session.Picture("settings-open");
   settings.Click(kToneCurveButton.h, kToneCurveButton.v);
   const xdesktop::DesktopWindow curves = session.Window("Tools: Curves");
@@ -101,8 +105,11 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   ASSERT_TRUE(WaitUntilGone("Tools: White and Black Points", 10));
   session.Picture("tools-done");
 
-  Activate(settings);
-  Choose(settings, kImageTypePopup, kSixteenBitItem);
+  // A click opens the pop-up and leaves it open; a click on an item chooses.
+  settings.Click(kImageTypePopup.h, kImageTypePopup.v);
+  Pause(0.5);
+  session.Picture("image-type-popup-open");
+  settings.Click(kSixteenBitItem.h, kSixteenBitItem.v);
   Pause(1);
   session.Picture("sixteen-bits");
 

@@ -90,31 +90,45 @@ void FillToneTable(const double (&c)[6], SInt32 count, UInt16 max, UInt16* table
 
 // One row: three samples of type T per pixel through the tables and, with
 // kAdapt, the matrix; adapted values go to the nearest level (halves upward)
-// within 0 and max, and a value that is not a number to 0.
-template <class T, bool kAdapt>
-void CorrectRow(const ColorTempCorrection& r, const unsigned char* in, unsigned char* out, SInt32 width) {
+// within 0 and max, and a value that is not a number to 0. With kScaled the
+// samples are shallower than the tables (SampleScale).
+template <class T, bool kAdapt, bool kScaled>
+void CorrectRow(const ColorTempCorrection& r, const unsigned char* in, unsigned char* out, SInt32 width,
+                const SampleScale& scale) {
   const UInt32 last = UInt32(r.count - 1);
   const double max = r.max;
   for (SInt32 x = 0; x < width; ++x, in += 3 * sizeof(T), out += 3 * sizeof(T)) {
     UInt16 rgb[3];
-    for (int c = 0; c < 3; ++c) rgb[c] = r.tables[c][TableIndex(Load<T>(in + c * sizeof(T)), last)];
+    for (int c = 0; c < 3; ++c) {
+      const UInt32 v = Load<T>(in + c * sizeof(T));
+      rgb[c] = r.tables[c][TableIndex(kScaled ? scale.Up(v) : v, last)];
+    }
     for (int k = 0; k < 3; ++k) {
-      T level = T(rgb[k]);
+      UInt32 level = rgb[k];
       if constexpr (kAdapt) {
         const double v = r.matrix[k][0] * rgb[0] + r.matrix[k][1] * rgb[1] + r.matrix[k][2] * rgb[2];
-        level = v + 0.5 > max ? T(r.max) : v >= 0 ? T(v + 0.5) : T(0);
+        level = v + 0.5 > max ? r.max : v >= 0 ? UInt32(v + 0.5) : 0;
       }
-      Store<T>(out + k * sizeof(T), level);
+      Store<T>(out + k * sizeof(T), T(kScaled ? scale.Down(level) : level));
     }
   }
 }
 
-template <class T>
-void CorrectBand(const ColorTempCorrection& r, const IMAGEBUF& src, IMAGEBUF& dst) {
+template <class T, bool kScaled>
+void CorrectBand(const ColorTempCorrection& r, const IMAGEBUF& src, IMAGEBUF& dst, const SampleScale& scale) {
   if (r.temperature == kNeutralColorTemperature)
-    ForEachRow(src, dst, [&](auto in, auto out, SInt32 w) { CorrectRow<T, false>(r, in, out, w); });
+    ForEachRow(src, dst, [&](auto in, auto out, SInt32 w) { CorrectRow<T, false, kScaled>(r, in, out, w, scale); });
   else
-    ForEachRow(src, dst, [&](auto in, auto out, SInt32 w) { CorrectRow<T, true>(r, in, out, w); });
+    ForEachRow(src, dst, [&](auto in, auto out, SInt32 w) { CorrectRow<T, true, kScaled>(r, in, out, w, scale); });
+}
+
+template <class T>
+void CorrectBand(const ColorTempCorrection& r, const IMAGEBUF& src, IMAGEBUF& dst, int bits) {
+  const SampleScale scale = SampleScale::Between(bits, r.count);
+  if (scale.gap == 0)
+    CorrectBand<T, false>(r, src, dst, scale);
+  else
+    CorrectBand<T, true>(r, src, dst, scale);
 }
 
 }  // namespace
@@ -180,13 +194,13 @@ SInt32 CP_Continue(Handle record, const IMAGEBUF* src, IMAGEBUF* dst) {
   if (!r.get() || !src || !dst) return paramErr;
   if (src->format != kIBFormatcrgb) return negPixelFormatErr;
   const int bits = src->depth / 3;
-  if (bits < 1 || bits > 16 || (SInt32(1) << bits) != r->count) return negDepthMismatchErr;
+  if (bits < 1 || bits > 16 || (SInt32(1) << bits) > r->count) return negDepthMismatchErr;
   const int sampleBytes = bits <= 8 ? 1 : 2;
   if (!BandFits(*src, *dst, 3, sampleBytes)) return paramErr;
   if (sampleBytes == 1)
-    CorrectBand<UInt8>(*r.get(), *src, *dst);
+    CorrectBand<UInt8>(*r.get(), *src, *dst, bits);
   else
-    CorrectBand<UInt16>(*r.get(), *src, *dst);
+    CorrectBand<UInt16>(*r.get(), *src, *dst, bits);
   return 0;
 }
 

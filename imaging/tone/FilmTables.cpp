@@ -149,27 +149,44 @@ void BumpCurves(FilmTableRecord& r, int mask, SInt32 inMove, SInt32 outMove) {
 
 // ---- Applying ------------------------------------------------------------------
 
-template <class T>
-void MapRgbRow(const FilmTableRecord& r, const unsigned char* in, unsigned char* out, SInt32 width) {
+template <class T, bool kScaled>
+T MapSample(const UInt16* table, UInt32 v, UInt32 last, const SampleScale& scale) {
+  if constexpr (kScaled) return T(scale.Down(table[TableIndex(scale.Up(v), last)]));
+  return T(table[TableIndex(v, last)]);
+}
+
+template <class T, bool kScaled>
+void MapRgbRow(const FilmTableRecord& r, const unsigned char* in, unsigned char* out, SInt32 width,
+               const SampleScale& scale) {
   const UInt32 last = UInt32(r.count - 1);
   for (SInt32 x = 0; x < width; ++x, in += 3 * sizeof(T), out += 3 * sizeof(T))
     for (int c = 0; c < 3; ++c)
-      Store<T>(out + c * sizeof(T), T(r.tables[c][TableIndex(Load<T>(in + c * sizeof(T)), last)]));
+      Store<T>(out + c * sizeof(T), MapSample<T, kScaled>(r.tables[c], Load<T>(in + c * sizeof(T)), last, scale));
 }
 
-template <class T>
-void MapGreyRow(const FilmTableRecord& r, const unsigned char* in, unsigned char* out, SInt32 width) {
+template <class T, bool kScaled>
+void MapGreyRow(const FilmTableRecord& r, const unsigned char* in, unsigned char* out, SInt32 width,
+                const SampleScale& scale) {
   const UInt32 last = UInt32(r.count - 1);
   for (SInt32 i = 0; i < width; ++i)
-    Store<T>(out + i * sizeof(T), T(r.tables[1][TableIndex(Load<T>(in + i * sizeof(T)), last)]));
+    Store<T>(out + i * sizeof(T), MapSample<T, kScaled>(r.tables[1], Load<T>(in + i * sizeof(T)), last, scale));
+}
+
+template <class T, bool kScaled>
+void MapBand(const FilmTableRecord& r, const IMAGEBUF& src, IMAGEBUF& dst, const SampleScale& scale) {
+  if (src.format == kIBFormatcrgb)
+    ForEachRow(src, dst, [&](auto in, auto out, SInt32 w) { MapRgbRow<T, kScaled>(r, in, out, w, scale); });
+  else
+    ForEachRow(src, dst, [&](auto in, auto out, SInt32 w) { MapGreyRow<T, kScaled>(r, in, out, w, scale); });
 }
 
 template <class T>
-void MapBand(const FilmTableRecord& r, const IMAGEBUF& src, IMAGEBUF& dst) {
-  if (src.format == kIBFormatcrgb)
-    ForEachRow(src, dst, [&](auto in, auto out, SInt32 w) { MapRgbRow<T>(r, in, out, w); });
+void MapBand(const FilmTableRecord& r, const IMAGEBUF& src, IMAGEBUF& dst, int bits) {
+  const SampleScale scale = SampleScale::Between(bits, r.count);
+  if (scale.gap == 0)
+    MapBand<T, false>(r, src, dst, scale);
   else
-    ForEachRow(src, dst, [&](auto in, auto out, SInt32 w) { MapGreyRow<T>(r, in, out, w); });
+    MapBand<T, true>(r, src, dst, scale);
 }
 
 // ---- Listing -------------------------------------------------------------------
@@ -331,13 +348,13 @@ SInt32 NEG_Continue(Handle record, const IMAGEBUF* src, IMAGEBUF* dst) {
   } else {
     return negPixelFormatErr;
   }
-  if (bits < 1 || bits > 16 || (SInt32(1) << bits) != r->count) return negDepthMismatchErr;
+  if (bits < 1 || bits > 16 || (SInt32(1) << bits) > r->count) return negDepthMismatchErr;
   const int sampleBytes = bits <= 8 ? 1 : 2;
   if (!BandFits(*src, *dst, samples, sampleBytes)) return paramErr;
   if (sampleBytes == 1)
-    MapBand<UInt8>(*r.get(), *src, *dst);
+    MapBand<UInt8>(*r.get(), *src, *dst, bits);
   else
-    MapBand<UInt16>(*r.get(), *src, *dst);
+    MapBand<UInt16>(*r.get(), *src, *dst, bits);
   return 0;
 }
 

@@ -71,6 +71,26 @@ inline bool BandFits(const IMAGEBUF& src, IMAGEBUF& dst, int samples, int sample
   return holds(src) && holds(dst) && dst.height >= src.height;
 }
 
+// Samples shallower than a record's tables (an 8-bit preview through
+// tables made for the scanner's depth) are widened by repeating their bits,
+// looked up, and the levels cut back to the samples' depth: what a record
+// opened at the samples' depth gives.
+struct SampleScale {
+  int bits, gap;  // the samples' bits, and how many fewer they have than the tables
+  // Samples of `bits` bits through tables of `count` entries.
+  static SampleScale Between(int bits, SInt32 count) {
+    int tableBits = 0;
+    while ((SInt32(1) << tableBits) < count) ++tableBits;
+    return {bits, tableBits - bits};
+  }
+  UInt32 Up(UInt32 v) const {
+    UInt32 wide = 0;
+    for (int shift = gap; shift > -bits; shift -= bits) wide |= shift >= 0 ? v << shift : v >> -shift;
+    return wide;
+  }
+  UInt32 Down(UInt32 level) const { return level >> gap; }
+};
+
 // Calls row(in, out, width) for each row of the source, with `in` and `out`
 // the rows' starts in the two buffers' first planes.
 template <class RowFn>

@@ -91,7 +91,7 @@ bool DeviceToHost(UInt8 type) { return (type & 0x80) != 0; }
 
 }  // namespace
 
-Scanner::Scanner(Config config) : config_(std::move(config)) {
+Scanner::Scanner(Config config) : config_(std::move(config)), lineFaultArmed_(config_.lineFault.has_value()) {
   status_ = {1, 0x10, 0, 0, 15, UInt8((config_.feeder ? 1 : 0) | (config_.transparency ? 4 : 0)), 1, 0, 0};
   if (!config_.feederPages.empty()) LoadFeeder(config_.feederPages);
   // A lamp still warming has been on for the part of the warm-up behind it;
@@ -439,6 +439,11 @@ OSStatus Scanner::ReadPipe(UInt8 interfaceIndex, UInt8 pipe, void* buffer, UInt3
   OSStatus err = Check(true, interfaceIndex);
   if (err == noErr && (pipe == 0 || pipe > config_.endpoints.size() || !(config_.endpoints[pipe - 1].address & 0x80)))
     err = kUSBBadArgumentErr;
+  if (lineFaultArmed_ && pending_ == Pending::ImageIn && scan_ && scan_->lineBytes > 0 &&
+      imagePos_ / scan_->lineBytes >= config_.faultLine) {
+    faults_.push_back(*config_.lineFault);
+    lineFaultArmed_ = false;
+  }
   if (err == noErr) err = TakeTransferFault(true, &want);
   bool in = pending_ == Pending::ImageIn || pending_ == Pending::ShadingIn || pending_ == Pending::GammaIn;
   if (err == noErr && !in) err = kUSBTimeoutErr;  // nothing announced: the device never answers
@@ -1025,6 +1030,36 @@ Config ConfigFromEnvironment() {
   if (!name || !OriginalNamed(name, &config.original)) {
     if (name) std::fprintf(stderr, "simulated scanner: no original named \"%s\"; the chart lies on it\n", name);
     OriginalNamed("chart", &config.original);
+  }
+  if (const char* fault = std::getenv("SUITE_SIM_FAULT")) {
+    // What each kind does where a scan takes it: the engine's retries see
+    // one busy answer or one stalled transfer through, so those last.
+    static constexpr struct {
+      const char* name;
+      Fault fault;
+    } kFaults[] = {
+        {"busy", {FaultKind::Busy, 1, 20000}},
+        {"stall", {FaultKind::Stall, 1000}},
+        {"short-read", {FaultKind::ShortRead}},
+        {"bad-status", {FaultKind::BadStatus, 1, 0, 0x55}},
+        {"check-condition", {FaultKind::CheckCondition, 1, 0, 0, 0x3A, 0x00}},
+        {"disconnect", {FaultKind::Disconnect}},
+    };
+    const std::string text = fault;
+    const std::size_t at = text.find('@');
+    char* end = nullptr;
+    const unsigned long line = at == std::string::npos ? 0 : std::strtoul(text.c_str() + at + 1, &end, 10);
+    for (const auto& k : kFaults)
+      if (at != std::string::npos && text.compare(0, at, k.name) == 0 && std::strlen(k.name) == at && end &&
+          end != text.c_str() + at + 1 && *end == 0 && line <= 0xFFFFFFFFul) {
+        config.lineFault = k.fault;
+        config.faultLine = UInt32(line);
+      }
+    if (!config.lineFault)
+      std::fprintf(stderr,
+                   "simulated scanner: fault \"%s\" is not KIND@LINE (busy, stall, short-read, bad-status, "
+                   "check-condition or disconnect)\n",
+                   fault);
   }
   if (const char* warmUp = std::getenv("SUITE_SIM_WARMUP")) {
     char* end = nullptr;

@@ -383,6 +383,7 @@ extern "C" void ExpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt1
       *result = ExportImageInfo(s, b);
       break;
     case kIEFMExportStart:
+      tiffmodule::TakeFileWriteError();
       *result = ExportStart(s, b);
       break;
     case kIEFMExportContinue:
@@ -402,6 +403,9 @@ extern "C" void ExpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt1
     default:
       *result = paramErr;
   }
+  // A write the file system refused says why (a full disk, above all).
+  if (*result == ioErr)
+    if (const int err = tiffmodule::TakeFileWriteError()) *result = TBErrnoToOSErr(err, true);
 }
 
 extern "C" void ImpEntryPoint(SInt16 selector, UInt8* block, Handle* data, SInt16* result) {

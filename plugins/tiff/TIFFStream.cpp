@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -13,6 +14,9 @@ namespace tiffmodule {
 namespace {
 
 int Fd(thandle_t h) { return int(reinterpret_cast<std::intptr_t>(h)); }
+
+// Strips are written from the strip writer's threads.
+std::atomic<int> gWriteError{0};
 
 tmsize_t Read(thandle_t h, void* buf, tmsize_t size) {
   auto* p = static_cast<char*>(buf);
@@ -33,6 +37,7 @@ tmsize_t Write(thandle_t h, void* buf, tmsize_t size) {
   while (done < size) {
     const ssize_t n = write(Fd(h), p + done, std::size_t(size - done));
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) gWriteError = errno;
     if (n <= 0) return -1;
     done += n;
   }
@@ -104,6 +109,8 @@ TIFF* Open(thandle_t h, const char* mode, TIFFReadWriteProc read, TIFFReadWriteP
 }
 
 }  // namespace
+
+int TakeFileWriteError() { return gWriteError.exchange(0); }
 
 TIFF* OpenFileTIFF(int fd, const char* mode) {
   return Open(reinterpret_cast<thandle_t>(std::intptr_t(fd)), mode, Read, Write, Seek, SizeOf);

@@ -20,6 +20,10 @@ struct MemoryFile {
 // BigTIFF). libtiff's messages are not printed: the module answers failures
 // with its result word. The descriptor must outlive the handle.
 TIFF* OpenFileTIFF(int fd, const char* mode);
+// The errno of the last write to a file that failed (a full disk, a file
+// too large), taken: 0 when none failed since the last call. libtiff answers
+// any failed write alike, so the reason is kept here for the module's word.
+int TakeFileWriteError();
 // The same over a buffer, which must outlive the handle.
 TIFF* OpenMemoryTIFF(MemoryFile* file, const char* mode);
 

@@ -180,10 +180,12 @@ SInt16 capiUIIType2CAPIIType(SInt16 type) { return SInt16(1 << type); }
 SInt16 capiCAPIIType2UIIType(SInt16 bits) { return LowestBit(bits); }
 
 // Whether `depth` suits image type `type` on a scanner of at most `most` bits.
+// Grey, colour, CMYK and Lab come at 8 bits or the scanner's most; indexed
+// colours at 8.
 bool DepthSuits(SInt16 type, SInt16 depth, SInt16 most) {
   if (type <= 1) return depth == 1;
-  if (type <= 3) return depth == 8 || depth == most;
-  return depth == 8;
+  if (type == 4 || type == 7) return depth == 8;
+  return depth == 8 || depth == most;
 }
 
 SInt16 CAPI_SCN_ImageTypeDepth(CAPIParamBlock* b) {
@@ -211,7 +213,7 @@ SInt16 CAPI_SCN_ImageTypeDepth(CAPIParamBlock* b) {
   if (!wantedDepth) {
     depth = job->s16(uisb::kBitsPerChannel);
     if (type <= 1) depth = 1;
-    else if (type > 3 || (depth != 8 && depth != most)) depth = 8;
+    else if (!DepthSuits(type, depth, most)) depth = 8;
   } else if (!DepthSuits(type, depth, most)) {
     // Refused through the status alone: the job keeps its type and depth.
     b->setS16(kStatus, kCAPIBadValue);

@@ -1,6 +1,7 @@
 // The command handlers of the four windows: each carries out a command of
 // the message bus on its own window and the data the window shows, and
 // never commands another window. What a window draws is its body's.
+#include <glimmerset/AutoFunctions.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewDisplay.h>
 
@@ -31,8 +32,6 @@ SInt32 updatePWMinTicks = 15;
 
 namespace {
 
-constexpr SInt32 kDefaultUpdateDelay = 15;
-constexpr ResType kDelayType = FourCC("dmpT");
 constexpr OSErr kUnconfirmedProfileErr = -5008;
 
 bool PreviewBusy() { return gPreviewWindow && gPreviewWindow->busy != 0; }
@@ -139,14 +138,6 @@ void PreviewImageChanged(long image) {
   }
 }
 
-void ResetUpdateDelay() {
-  updatePWMinTicks = kDefaultUpdateDelay;
-  Handle r = Get1Resource(kDelayType, 128);
-  if (!r) r = GetResource(kDelayType, 128);
-  if (r && *r && GetHandleSize(r) >= 4) updatePWMinTicks = SInt32(be::Get32(reinterpret_cast<const UInt8*>(*r)));
-  if (r) ReleaseResource(r);
-}
-
 }  // namespace
 
 SInt16 WM_PWCommand(SInt16 message, SInt16, long p1, long p2) {
@@ -216,7 +207,7 @@ SInt16 WM_PWCommand(SInt16 message, SInt16, long p1, long p2) {
     case CIM_RebuildViewMenu: BodyCall(&WindowBodies::ReBuildViewMenu); break;
     case CIM_SetProgressBar: BodyCall(&WindowBodies::WMPWSetProgBar, p1); break;
     case CIM_SetUpdateDelay: updatePWMinTicks = SInt32(p1); break;
-    case CIM_ResetUpdateDelay: ResetUpdateDelay(); break;
+    case CIM_ResetUpdateDelay: updatePWMinTicks = DisplayUpdateDelay(); break;
     case CIM_OverviewDone:
       BodyCall(&WindowBodies::HandlePostOverviewClick);
       BodyCall(&WindowBodies::FindAutoFocusFrame);
@@ -350,6 +341,9 @@ SInt16 WM_SWCommand(SInt16 message, SInt16, long p1, long p2) {
       }
       break;
     case CIM_ToolSettingsApplied:
+      // Settings edited by hand in the tool end the LCH white/black-point
+      // and gradation automatics of the job.
+      AUTMClearAutoFlagsJobID(SJDBGetCur(), long(kAutoLchWhiteBlack | kAutoLchGradation));
       if (gSettingWindow) {
         BodyCall(&WindowBodies::SWToolMenuToCustom, SInt16(gSettingWindow->openToolMenuIndex & 0x7FFF));
         gSettingWindow->openToolMenuIndex = SInt16(gSettingWindow->openToolMenuIndex | 0x8000);

@@ -17,8 +17,10 @@
 #include <glimmerset/PreviewThreads.h>
 #include <glimmerset/UIRegistry.h>
 
+#include <servicore/ErrorAlerts.h>
 #include <servicore/MThread.h>
 #include <servicore/PreviewImage.h>
+#include <servicore/ProgBar.h>
 #include <servicore/ModalDialogs.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/WindowLayers.h>
@@ -44,6 +46,8 @@ constexpr EventTime kIdleDelay = 1.0, kIdleInterval = 0.05;
 constexpr UInt32 kTestScanWait = 150;
 constexpr UInt32 kFieldIdleTicks = 17999;
 constexpr UInt16 kQKeyCode = 0x0C;
+// The question before a close box ends a running preview.
+constexpr SInt16 kCloseDuringRunQuestion = -9206;
 constexpr SInt16 kMinPreviewWidth = 560, kMinPreviewHeight = 200;
 
 EventLoopTimerRef idleProcessTimerRef = nullptr;
@@ -161,6 +165,28 @@ void TakeOverIdleField() {
   gSWIdleStart = -1;  // taken over once
 }
 
+// A close box of one of the four windows does what Settings > Close does;
+// while the preview runs it asks first, stops the run and closes once the
+// run has ended.
+bool gCloseWhenIdle = false;
+
+bool PreviewRunning() { return gPreviewWindow && gPreviewWindow->progress; }
+
+// Leaves the event loop from a handler: the loop waits for its next event
+// without end, so one is posted for it to see the flag by.
+void LeaveLoopNow() {
+  SetDone(kWMLeaveLoop);
+  PostEvent(osEvt, UInt32(mouseMovedMessage) << 24);
+}
+
+void CloseFromCloseBox() {
+  if (gDone || gCloseWhenIdle) return;
+  if (!PreviewRunning()) return LeaveLoopNow();
+  if (!ErrorMessage(FourCC("AIM1"), 2, 2, kCloseDuringRunQuestion, 0) || !PreviewRunning()) return;
+  gPreviewWindow->progress->setAbort();
+  gCloseWhenIdle = true;
+}
+
 }  // namespace
 
 void wmPopupFilmTypeSelectDialog(EventLoopTimerRef, void*) { CIMEvent(CIM_FilmTypeSelect, kCIMSettings, 0, 0); }
@@ -181,13 +207,18 @@ SInt16 WM_SetupEventHandler() {
   static constexpr EventTypeSpec kWindow[] = {
       {kEventClassWindow, kEventWindowUpdate},     {kEventClassWindow, kEventWindowActivated},
       {kEventClassKeyboard, kEventRawKeyDown},     {kEventClassKeyboard, kEventRawKeyRepeat},
-      {kEventClassMouse, kEventMouseDown}};
+      {kEventClassMouse, kEventMouseDown},         {kEventClassWindow, kEventWindowClose}};
   WindowRef windows[4] = {gSettingWindow ? gSettingWindow->window : nullptr,
                           gPreviewWindow ? gPreviewWindow->window : nullptr,
                           gScanJobWindow ? gScanJobWindow->window : nullptr,
                           gInfoWindow ? gInfoWindow->window : nullptr};
-  for (int i = 0; i < 4; ++i)
-    if (windows[i]) InstallWindowEventHandler(windows[i], WMEventHandler, 5, kWindow, windows[i], &WMEventHandlerRef[i + 1]);
+  gCloseWhenIdle = false;
+  for (int i = 0; i < 4; ++i) {
+    if (!windows[i]) continue;
+    // The desktop's close box reaches the window as its close event.
+    ChangeWindowAttributes(windows[i], kWindowCloseBoxAttribute, 0);
+    InstallWindowEventHandler(windows[i], WMEventHandler, 6, kWindow, windows[i], &WMEventHandlerRef[i + 1]);
+  }
   static constexpr EventTypeSpec kCommand[] = {{kEventClassCommand, kEventCommandProcess}};
   InstallApplicationEventHandler(DoAppCommandProcess, 1, kCommand, nullptr, &WMEventHandlerRef[5]);
   return 1;
@@ -221,6 +252,11 @@ void DoEvent(EventRecord* event) {
 }
 
 OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void* window) {
+  // Always taken: the standard handling would dispose of the window.
+  if (GetEventClass(event) == kEventClassWindow && GetEventKind(event) == kEventWindowClose) {
+    CloseFromCloseBox();
+    return noErr;
+  }
   if (gDone) return kNotHandled;
   EventRecord record{};
   ConvertEventRefToEventRecord(event, &record);
@@ -242,9 +278,10 @@ OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void* window) {
       // A click the window's own handler passed on reaches the application
       // handler too; it has been dealt with.
       if (!window && (IsSettings(under) || IsPreview(under) || IsScanJob(under) || IsInfo(under))) return kNotHandled;
+      // A click on a window not in front brings it forward and acts, as on
+      // the desktop.
       if (under && !IsWindowHilited(under) && IsT2Window(under) && !IsKVSAFloatingWindow(under)) {
-        SelectReferencedWindow(under);  // the first click only activates
-        return kNotHandled;
+        SelectReferencedWindow(under);
       }
       if (HandleMouseDown(&record) == kNotHandled) return kNotHandled;
       break;
@@ -459,6 +496,10 @@ void WM_IdleEventProcess(EventLoopTimerRef, void*) {
 }
 
 void HandleIdle() {
+  if (gCloseWhenIdle && !PreviewRunning()) {
+    gCloseWhenIdle = false;
+    LeaveLoopNow();
+  }
   if (ToolDialog() || FilmTable()) return;
   WindowRef front = KVSAFrontNonFloatingWindow();
   GrafPtr saved = nullptr;

@@ -26,6 +26,7 @@
 #include <toolbox/MoreFiles.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -125,15 +126,26 @@ SInt16 T3_CMSInitStuff(SInt16 model, UIPB* uipb, UISB* uisb, void (*refresh)()) 
   const PSGroupRef ref = CMSM_Setup(0);
   if (!ref) return -16604;
   uipb->set32(uipb::kGroupManager, ref);
+  // The preferences keep each destination as found, perhaps by its name in
+  // the running install; one that went missing falls back to its default,
+  // the user is told which took its place and may choose again.
+  bool missing = false;
+  for (const auto& [at, kind] : {std::pair{uipb::kRGBProfile, SInt16(3)}, std::pair{uipb::kCMYKProfile, SInt16(4)}}) {
+    FSSpec stored = uipb->fsspec(at), found{};
+    if (CMSM_ValidateProfile(kind, &stored, &found)) {
+      uipb->setFSSpec(at, found);
+      continue;
+    }
+    missing = true;
+    // Without the default either the stored one stays: a job's profile set
+    // then cannot be made, which its start says in words.
+    if (!CMSM_GetDefaultProfiles(kind == 3 ? &found : nullptr, kind == 4 ? &found : nullptr, nullptr)) continue;
+    uipb->setFSSpec(at, found);
+    if (stored.name[0]) PFLM_TellSubstitution(kPFLMOutputProfileSubstitutedErr, stored, found);
+  }
+  if (!missing) return 1;
   FSSpec rgb = uipb->fsspec(uipb::kRGBProfile);
   FSSpec cmyk = uipb->fsspec(uipb::kCMYKProfile);
-  if (CMSM_ValidateProfile(3, &rgb, &rgb) && CMSM_ValidateProfile(4, &cmyk, &cmyk)) return 1;
-  // A destination profile went missing: fall back to the defaults, say so
-  // and let the user choose again.
-  CMSM_GetDefaultProfiles(&rgb, &cmyk, nullptr);
-  uipb->setFSSpec(uipb::kRGBProfile, rgb);
-  uipb->setFSSpec(uipb::kCMYKProfile, cmyk);
-  ErrorMessage(FourCC("CMSM"), 1, 1, -20101, 0);
   if (refresh) refresh();
   const SInt16 material = uipb->s16(uipb::kMaterial);
   PFLM_SetScannerFSSpec(model, SInt16(material + 1), 1, 0, nullptr);

@@ -42,6 +42,7 @@ MenuOwners Builtin() {
   MenuOwners owners{};
   owners.DLGScannerProbe = DLGScannerProbe;
   owners.ScanInfoDlg = ScanInfoDlg;
+  owners.ShowCurrentContextPath = ShowCurrentContextPath;
   owners.SEM2_DoScannerDriverManager = SEM2_DoScannerDriverManager;
   PreviewMenuOwners(owners);
   ReadoutMenuOwners(owners);

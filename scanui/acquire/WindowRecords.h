@@ -67,6 +67,7 @@ struct PreviewWindowRecord {
   Rect laidOutFor;                // the port bounds the controls were placed for
   PWMarker brightest;             // icon 18001
   PWMarker darkest;               // icon 18002
+  CIconHandle logo;               // icon 18021
 };
 
 // The settings window: every control made at set-up (null until then, and
@@ -155,7 +156,7 @@ struct SettingWindowRecord {
   ControlRef lchSaturationMenu;
   ControlRef selectiveColorMenu;
   ControlRef lchToneCurveMenu;
-  ControlRef diceIcon;             // the three dice controls stay null without the capability
+  ControlRef diceIcon;             // the three dust-removal controls, inactive unless offered
   ControlRef diceCaption;
   ControlRef diceMenu;
   ControlRef acrCheckBox;
@@ -166,6 +167,7 @@ struct SettingWindowRecord {
   ControlRef samplingCaption;
   ControlRef samplingMenu;
   IconRef diceIconRef;
+  Boolean diceOffered;             // the scanner has an infrared pass for dust removal
   char jobSizeString[10];          // at most 9 characters and the terminator
   SInt16 openToolMenuIndex;        // 1 to 13; bit 0x8000: its menu was switched to the custom item
   SInt16 textAreaActive;           // keys reach the edit fields only while nonzero

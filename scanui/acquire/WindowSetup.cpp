@@ -18,6 +18,7 @@
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewWindow.h>
+#include <glimmerset/SettingsWindow.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
@@ -297,6 +298,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   // current job's settings; with another material it stays hidden.
   Handle job = nullptr;
   SJDBGetUISB(SJDBGetCur(), nullptr, &job);
+  SWInstallNegScanSettingsDialogs();
   NegScanSettingsFollowMaterial(job, WMPB());
   InstallPreviewHooks();
   return 0;
@@ -320,6 +322,7 @@ SInt16 WM_ShowUI() {
 void WM_UnSetupUI() {
   PRVM_DisablePreviewUpdate();
   SetPreviewHooks(nullptr);  // headless again
+  SetNegScanSettingsDialogs(nullptr);
   WM_RemoveEventHandlers();
   RememberWindowPosition();
   TermUIForScanner();

@@ -29,6 +29,7 @@ constexpr SInt16 kNoDialogErr = -1000;
 constexpr SInt16 kScannerString = 236;
 enum : SInt16 { kStatusItem = 2, kVersionItem = 3 };
 constexpr std::size_t kVersionBytes = 63, kPrefixBytes = 31, kVersionLineBytes = 127;
+constexpr char kEnterChar = 3, kReturnChar = 13, kEscapeChar = 0x1B;
 
 DialogRef AboutDlg = nullptr;
 SInt16 gSavedResFile = 0;
@@ -81,7 +82,14 @@ void ShowScanner() {
   PutStringOnAboutDialog(0, reinterpret_cast<unsigned char*>(line), 1);
 }
 
-OSStatus AbtDlg_EventHandler(EventHandlerCallRef, EventRef, void* data) {
+// A click ends the box, and so do Return, Enter and Escape (which the
+// window manager's close box sends too).
+OSStatus AbtDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
+  if (GetEventClass(event) == kEventClassKeyboard) {
+    char ch = 0;
+    GetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, nullptr, sizeof ch, nullptr, &ch);
+    if (ch != kReturnChar && ch != kEnterChar && ch != kEscapeChar) return eventNotHandledErr;
+  }
   QuitAppModalLoopForWindow(static_cast<WindowRef>(data));
   return noErr;
 }
@@ -165,9 +173,9 @@ SInt16 acquireDoAbout() {
   if (!OpenAboutDlg()) return 0;
   WindowRef window = GetDialogWindow(about::AboutDlg);
   ChangeWindowAttributes(window, kWindowStandardHandlerAttribute, 0);
-  const EventTypeSpec mouseDown{kEventClassMouse, kEventMouseDown};
+  const EventTypeSpec ending[] = {{kEventClassMouse, kEventMouseDown}, {kEventClassKeyboard, kEventRawKeyDown}};
   EventHandlerRef installed = nullptr;
-  InstallWindowEventHandler(window, about::AbtDlg_EventHandler, 1, &mouseDown, window, &installed);
+  InstallWindowEventHandler(window, about::AbtDlg_EventHandler, 2, ending, window, &installed);
   RunAppModalLoopForWindow(window);
   if (installed) RemoveEventHandler(installed);
   CloseAboutDlg();

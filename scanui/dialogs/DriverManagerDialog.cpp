@@ -232,6 +232,8 @@ SInt16 SEMDoSDMDialog(SSPFileRef ssp) {
   if (!run.dialog) return memFullErr;
   SetPortWindowPort(GetDialogWindow(run.dialog));
   SetDialogDefaultItem(run.dialog, kCloseItem);
+  // Escape, and the window manager's close box, close it too.
+  SetDialogCancelItem(run.dialog, kCloseItem);
   run.state = NewHandleClear(sizeof(SDMState));
   if (!run.state) {
     const OSErr err = MemError();

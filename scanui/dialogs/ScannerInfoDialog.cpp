@@ -1,9 +1,12 @@
 // The scanner information dialog: name, interface, bus identifiers,
-// firmware and driver versions and maximum depth of the current scanner.
+// firmware and driver versions and maximum depth of the current scanner;
+// and the dialog that shows where the current settings context lives.
 #include "DialogSupport.h"
 
 #include <glimmerset/ScannerDialogs.h>
+#include <glimmerset/UIRegistry.h>
 
+#include <servicore/Contexts.h>
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
@@ -13,19 +16,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
-// The information dialog's items and steps (item numbers are per dialog).
-namespace info {
 
-constexpr SInt16 kInfoDialog = 1400;
-constexpr SInt16 kHelpItem = 17;
-constexpr SInt16 kHelpIndex = 21;
-QKvsaHelpMgr gInfoHelpMgr(nullptr, kHelpButtons);
-constexpr SInt16 kNoScannerErr = -1008;
 constexpr SInt16 kNoDialogErr = -1000;
-enum : SInt16 { kNameItem = 9, kInterfaceItem, kBusItem, kDeviceItem, kFirmwareItem, kVersionItem, kDepthItem = 16 };
-enum : SInt16 { kSCSIText = 145, kUSBText = 146, kFireWireText = 147, kDepthText = 160 };
 
 void SetItemText(DialogRef dialog, SInt16 item, const char* text) {
   DialogItemType type = 0;
@@ -43,6 +38,17 @@ const char* UIText(SInt16 index) {
   SInt16 length = 0, found = 0;
   return reinterpret_cast<const char*>(GetUIString(index, 1, &length, &found));
 }
+
+// The information dialog's items and steps (item numbers are per dialog).
+namespace info {
+
+constexpr SInt16 kInfoDialog = 1400;
+constexpr SInt16 kHelpItem = 17;
+constexpr SInt16 kHelpIndex = 21;
+QKvsaHelpMgr gInfoHelpMgr(nullptr, kHelpButtons);
+constexpr SInt16 kNoScannerErr = -1008;
+enum : SInt16 { kNameItem = 9, kInterfaceItem, kBusItem, kDeviceItem, kFirmwareItem, kVersionItem, kDepthItem = 16 };
+enum : SInt16 { kSCSIText = 145, kUSBText = 146, kFireWireText = 147, kDepthText = 160 };
 
 void showScannerInfo(DialogRef dialog) {
   unsigned char name[256]{};
@@ -78,6 +84,36 @@ OSStatus ScannerInfoDlg_EventHandler(EventHandlerCallRef, EventRef event, void* 
 }
 
 }  // namespace info
+
+// The context-path dialog: 1 OK, 2 the title, 3 the path, 5 help.
+namespace contextpath {
+
+constexpr SInt16 kDialog = 2600;
+enum : SInt16 { kTitleItem = 2, kPathItem = 3, kHelpItem = 5 };
+constexpr SInt16 kHelpIndex = 17;
+constexpr SInt16 kBatchTitle = 137;
+QKvsaHelpMgr gHelpMgr(nullptr, kHelpButtons);
+
+// The current context folder's full path without the ':' that ends a
+// folder's path; empty when there is no current context.
+std::string CurrentContextPath() {
+  FSSpec context{};
+  Str255 path{};
+  if (CXMGetCurrentContext(&context) != noErr) return {};
+  MDUT3_GetFullPath(&context, path);
+  std::string text(reinterpret_cast<const char*>(path + 1), path[0]);
+  if (!text.empty() && text.back() == ':') text.pop_back();
+  return text;
+}
+
+OSStatus EventHandler(EventHandlerCallRef, EventRef event, void* data) {
+  const UInt32 command = CommandOf(event);
+  if (command == kStdOkItemIndex) QuitAppModalLoopForWindow(GetDialogWindow(static_cast<DialogRef>(data)));
+  if (command == kHelpItem) gHelpMgr.doBtnHelp(kHelpIndex, 0);
+  return noErr;
+}
+
+}  // namespace contextpath
 }  // namespace
 
 SInt16 ScanInfoDlg() {
@@ -88,7 +124,7 @@ SInt16 ScanInfoDlg() {
   DialogResourceScope file(CFSTR("T3_DLGScannerInfoDlg"));
   DialogRef dialog = file.IsOpen() ? NewFrameworkDialog(info::kInfoDialog) : nullptr;
   if (!dialog) {
-    ErrorMessage(FourCC("SCAN"), 0, 1, info::kNoDialogErr, 0);
+    ErrorMessage(FourCC("SCAN"), 0, 1, kNoDialogErr, 0);
     return 0;
   }
   WindowRef window = GetDialogWindow(dialog);
@@ -103,4 +139,24 @@ SInt16 ScanInfoDlg() {
   DisposeDialog(dialog);
   info::gInfoHelpMgr.Term();
   return 0;
+}
+
+void ShowCurrentContextPath() {
+  DialogRef dialog = NewFrameworkDialog(contextpath::kDialog);
+  if (!dialog) {
+    ErrorMessage(FourCC("SCCP"), 0, 1, kNoDialogErr, 0);
+    return;
+  }
+  WindowRef window = GetDialogWindow(dialog);
+  SetUpHelpButton(dialog, contextpath::kHelpItem, contextpath::gHelpMgr, contextpath::kHelpIndex);
+  SetKvsaModalDialogGroup(window);
+  SetWindowModality(window, kWindowModalityAppModal, nullptr);
+  SetPortWindowPort(window);
+  if (UIGetUIRunningMode() == kRunBatch) SetItemText(dialog, contextpath::kTitleItem, UIText(contextpath::kBatchTitle));
+  SetItemText(dialog, contextpath::kPathItem, contextpath::CurrentContextPath().c_str());
+  SetDialogDefaultItem(dialog, kStdOkItemIndex);
+  SetItemCommands(dialog, {kStdOkItemIndex});
+  RunDialogModally(dialog, contextpath::EventHandler, dialog);
+  DisposeDialog(dialog);
+  contextpath::gHelpMgr.Term();
 }

@@ -13,7 +13,8 @@ namespace {
 
 constexpr SInt16 kSwapLimit = 15;
 constexpr SInt16 kControlTextSize = 11;
-constexpr SInt16 kLabelGap = 4;
+// A label's box: its gap to the field, and the room left of its text.
+constexpr SInt16 kFieldGap = 2, kLabelMargin = 4;
 // User-interface strings of the output width and height labels.
 constexpr SInt16 kOutputWidthLabel = 4, kOutputHeightLabel = 5;
 
@@ -144,11 +145,19 @@ void AdjustSettingWindowTextControl(ControlRef control, SInt16 textHeight) {
   }
 }
 
+// Without a label width the label runs from the port's left margin.
 void AdjustSettingWindowTextBox(Rect* rect, SInt16 lineHeight, SInt16 labelWidth) {
   if (!rect) return;
-  const SInt16 middle = SInt16((rect->top + rect->bottom) / 2);
-  rect->right = SInt16(rect->left - kLabelGap);
-  rect->left = SInt16(rect->right - labelWidth);
-  rect->top = SInt16(middle - lineHeight / 2);
+  rect->right = SInt16(rect->left - kFieldGap);
+  if (labelWidth == 0) {
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    Rect bounds{};
+    if (port) GetPortBounds(port, &bounds);
+    rect->left = SInt16(bounds.left + kLabelMargin);
+  } else {
+    rect->left = SInt16(rect->right - labelWidth - kLabelMargin);
+  }
+  rect->top = SInt16((rect->top + rect->bottom - lineHeight) / 2);
   rect->bottom = SInt16(rect->top + lineHeight);
 }

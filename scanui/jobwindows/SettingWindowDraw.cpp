@@ -205,8 +205,10 @@ void DrawCorrectionAndOptions(Pass& p) {
 
   if (p.inView(w.diceIcon) || p.inView(w.diceCaption) || p.inView(w.diceMenu)) {
     const bool visible = p.material == kMaterialReflective ? (p.caps & kCapDiceReflective) : (p.caps & kCapDiceFilm);
-    for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) Shown(c, visible);
-    if (visible) {
+    // Without the scanner's infrared pass they show, inactive (their help
+    // tag says why).
+    for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) Shown(c, visible || !w.diceOffered);
+    if (visible && w.diceOffered) {
       // Jobs of different dust-removal classes: the controls go inactive;
       // the jobs keep their own modes until the user edits them.
       const bool notApplicable = p.multi && (gMECB.swNotApplicable & kSWDigitalICE);

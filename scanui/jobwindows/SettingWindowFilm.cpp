@@ -2,11 +2,16 @@
 // job's film, choosing a film, the favourites and each favourite), its
 // commands, and the numbering of the filter popup's items.
 #include <glimmerset/FavSettings.h>
+#include <glimmerset/FilmTableEditor.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/NegFilmCatalogue.h>
+#include <glimmerset/NameDialog.h>
 #include <glimmerset/NegFilmDialogs.h>
+#include <glimmerset/NegScanSettings.h>
 #include <glimmerset/SettingFlags.h>
+#include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
+#include <glimmerset/ToolDialog.h>
 
 #include "FilterUI.h"
 #include "SettingsMenuCommon.h"
@@ -20,10 +25,13 @@
 #include <servicore/WindowLayers.h>
 
 #include <toolbox/CoreFoundation.h>
+#include <toolbox/Endian.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 namespace swfilm {
@@ -105,16 +113,43 @@ SInt16 SWUISBToFilmTypeItem(const UISB* job) {
 
 OSErr getNegProfileFavoritesSettingsFSRef(FSRef* out) {
   FSSpec folder{};
-  if (!out || SJFMGetKorvessaPreferencesFolder(&folder, 0) != 1) return fnfErr;
-  OSErr err = SJFMMakeDirFSSp(&folder);
+  if (!out) return paramErr;
+  OSErr err = SJFMGetUserWorkFolder(&folder.vRefNum, &folder.parID, true);
   if (err != noErr) return err;
   Str255 name;
   CopyUIString(swfilm::kUIStrFavoritesFile, name);
   FSSpec file{};
   err = FSMakeFSSpec(folder.vRefNum, folder.parID, name, &file);
+  if (err == fnfErr) {
+    // Earlier versions kept the favourites in the preferences folder: they
+    // move over once.
+    FSSpec old{}, oldFile{};
+    std::string from, to;
+    if (SJFMGetKorvessaPreferencesFolder(&old, 0) == 1 && SJFMMakeDirFSSp(&old) == noErr &&
+        FSMakeFSSpec(old.vRefNum, old.parID, name, &oldFile) == noErr && FSSpecToPath(&oldFile, &from) == noErr &&
+        FSSpecToPath(&file, &to) == noErr)
+      std::rename(from.c_str(), to.c_str());
+    err = FSMakeFSSpec(folder.vRefNum, folder.parID, name, &file);
+  }
   if (err == fnfErr) err = FSpCreate(&file, kSettingsFileCreator, FourCC("TEXT"), smSystemScript);
   if (err == noErr) err = FSpMakeFSRef(&file, out);
   return err;
+}
+
+void SWInstallNegScanSettingsDialogs() {
+  NegScanSettingsDialogs dialogs{};
+  dialogs.GetName = [](unsigned char* name, SInt16 maxLength, long reference, SInt16 prompt) -> SInt16 {
+    // The name dialog takes one character less than the length it is given.
+    return T3NUGetNameDialog(name, SInt16(maxLength + 1), nullptr, reference, prompt);
+  };
+  dialogs.RemoveItems = [](MenuRef menu, SInt16 first, SInt16 count, char* bits) -> SInt16 {
+    std::vector<UInt32> keep(std::size_t(std::max<SInt16>(count, 0) + 31) / 32, 0xFFFFFFFFu);
+    const SInt16 removed = SWRemoveCustomItemDialog(menu, first, SInt16(first + count - 1), keep.data());
+    for (std::size_t w = 0; w < keep.size(); ++w) be::Put32(reinterpret_cast<unsigned char*>(bits) + 4 * w, keep[w]);
+    return removed;
+  };
+  dialogs.OtherDialogOpen = []() { return gAICDlgObj != nullptr || gFilmTableDlgObj != nullptr; };
+  SetNegScanSettingsDialogs(&dialogs);
 }
 
 NEGCPF_XML_Rep* SWFilmTypeProfilesXMLRep() {

@@ -26,6 +26,8 @@
 #include <utilkit/ControlAccess.h>
 #include <utilkit/KeyFilters.h>
 
+#include <widgetry/YellowTags.h>
+
 #include <toolbox/Appearance.h>
 #include <toolbox/Menus.h>
 
@@ -41,6 +43,8 @@ constexpr SInt16 kTextHeight = 11;
 constexpr SInt16 kRulerUnitMenuID = 16130;
 constexpr SInt16 kMsgScannerProfiles = 135;
 constexpr OSType kCreator = FourCC("zrQ5"), kDiceIcon = FourCC("dice");
+// The dust-removal controls' help tag without an infrared pass (STR#).
+constexpr SInt16 kNoInfraredTag = 16158;
 
 R& SW() { return *gSettingWindow; }
 
@@ -238,9 +242,12 @@ void ToolSections() {
   }
 }
 
+// The dust-removal controls are always there; without the scanner's
+// infrared pass they stay inactive and their help tag says why.
 void DigitalICEAndACR(const UISB* job) {
   UInt32 ice = 0;
-  if (ScannerOffers(kSECmdDustRemoval, &ice)) {
+  SW().diceOffered = ScannerOffers(kSECmdDustRemoval, &ice);
+  {
     SW().diceIcon = Make(16154);
     if (ControlRef icon = SW().diceIcon) {
       if (GetIconRef(kOnSystemDisk, kCreator, kDiceIcon, &SW().diceIconRef) == noErr && SW().diceIconRef) {
@@ -257,7 +264,13 @@ void DigitalICEAndACR(const UISB* job) {
     }
     SW().diceCaption = Caption(16156, kToolOffset, true);
     SW().diceMenu = Popup(16155, kToolOffset);
-    if (job && SW().diceMenu) SetControlValue(SW().diceMenu, SInt16(job->s16(uisb::kDustRemoval) + 1));
+    if (job && SW().diceMenu)
+      SetControlValue(SW().diceMenu, SW().diceOffered ? SInt16(job->s16(uisb::kDustRemoval) + 1) : SInt16(1));
+    if (!SW().diceOffered)
+      for (ControlRef c : {SW().diceIcon, SW().diceCaption, SW().diceMenu}) {
+        MySetControlState(c, 0);
+        if (c) YTMRegisterYellowTag(SW().window, c, 0, nullptr, kNoInfraredTag, 1);
+      }
   }
   SW().acrCheckBox = Make(16157);
   Adjust(SW().acrCheckBox, kToolOffset);

@@ -70,28 +70,37 @@ void Show(ControlRef c, bool on) {
     HideControl(c);
 }
 
-// The three dust-removal controls off. The job keeps its mode: it changes
-// only through an edit, which is copied to every job edited together.
-void ICEOff(UISB*) {
+// The three dust-removal controls; they come on only where the scanner
+// offers dust removal.
+void ICEControls(bool on) {
   R& w = SW();
-  for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) MySetControlState(c, 0);
+  for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) MySetControlState(c, on && w.diceOffered);
 }
 
-void ICEOn() {
-  R& w = SW();
-  for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) MySetControlState(c, 1);
+// Dust removal off for a job that cannot use it: the controls and the job's
+// mode, so that a later change of type cannot bring the mode back unseen.
+void ICEOff(UISB* job) {
+  ICEControls(false);
+  job->setS16(uisb::kDustRemoval, 0);
 }
 
-// Dust removal cannot serve jobs of different classes or a descreened job.
-bool ICEBlocked(const UISB* job) {
-  return (gMECB.swNotApplicable & kSWDigitalICE) || job->s16(uisb::kDescreen) != 0;
+void ICEOn() { ICEControls(true); }
+
+// True when dust removal is refused. Jobs of different classes edited
+// together only lose the controls: each can use dust removal on its own and
+// keeps its mode. A descreened job cannot.
+bool ICERefused(UISB* job) {
+  if (gMECB.swNotApplicable & kSWDigitalICE) {
+    ICEControls(false);
+    return true;
+  }
+  if (job->s16(uisb::kDescreen) == 0) return false;
+  ICEOff(job);
+  return true;
 }
 
 void ICEIfAllowed(UISB* job) {
-  if (ICEBlocked(job))
-    ICEOff(job);
-  else
-    ICEOn();
+  if (!ICERefused(job)) ICEOn();
 }
 
 void CategoryOn(bool on) {
@@ -179,10 +188,7 @@ void ClassicSection(States& s, UISB* job, SInt16 material) {
     case 3:
       // Models without dust removal for the material keep the controls'
       // state as it was.
-      if (ICEBlocked(job))
-        ICEOff(job);
-      else if (ModelOffersICE(material, GetCurrentModelCode()))
-        ICEOn();
+      if (!ICERefused(job) && ModelOffersICE(material, GetCurrentModelCode())) ICEOn();
       MySetControlState(w.acrCheckBox, 1);
       break;
     case 4:

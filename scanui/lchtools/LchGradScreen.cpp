@@ -120,8 +120,8 @@ int QLCHGradScreen::Init(void* data) {
   }
   auto* menu = new QMsgMenu;
   auto* gamma = new LCHGradGammaEditTextControl;
-  auto* input = new LCHSatCurveReadout(false);
-  auto* output = new LCHSatCurveReadout(true);
+  auto* input = new LCHSatCurveReadout(false, LCHSatCurveReadout::kCut);
+  auto* output = new LCHSatCurveReadout(true, LCHSatCurveReadout::kCut);
   auto* box = new QMsgCheckBox;
   failures += SetupControlObj(kMethodMenu, menu, 0, 0, r.method, nullptr) ? 0 : 1;
   failures += SetupControlEditTextObj(kGammaField, gamma, 1000, 1, r.gamma, GradKeyFilter) ? 0 : 1;

@@ -82,7 +82,7 @@ void LCHSatCurveReadout::ListenToMessage(long message, void* param) {
   if (!param) return;
   const auto* point = static_cast<const CurvePoint*>(param);
   const UInt32 level = output_ ? point->output : point->input;
-  const SInt32 shown = SInt32((level * 1000 + 127) / 255);
+  const SInt32 shown = SInt32((level * 1000 + (rounding_ == kCut ? 0 : 127)) / 255);
   SetControlValue(&shown);
 }
 
@@ -121,8 +121,8 @@ int QLCHSatCurveScreen::Init(void* record) {
   auto* methodMenu = new QMsgMenu;
   auto* rangeMenu = new QMsgMenu;
   auto* curve = new LCHSatCurveControl;
-  auto* input = new LCHSatCurveReadout(false);
-  auto* output = new LCHSatCurveReadout(true);
+  auto* input = new LCHSatCurveReadout(false, LCHSatCurveReadout::kRounded);
+  auto* output = new LCHSatCurveReadout(true, LCHSatCurveReadout::kRounded);
   int failures = SetupCurveObject(kCurve, curve, mRecord.method, kArrowTool, mRecord.curve, kGamma100) ? 0 : 1;
   failures += SetupControlObj(kMethodMenu, methodMenu, 0, 0, mRecord.method, nullptr) ? 0 : 1;
   failures += SetupControlObj(kRangeMenu, rangeMenu, 0, 0, RangeToRangeMenuItem(mRecord.range), nullptr) ? 0 : 1;

@@ -163,7 +163,7 @@ int QSelClrValues::Data_SCS2Normal(SCS_OneSetting* setting) {
   const UInt16 start = UInt16(Turn(SInt32(setting->rangeLow.H) - setting->rangeWidth.H));
   for (SCS_LCH* c : {&setting->rangeWidth, &setting->rangeLow, &setting->fromColor, &setting->toColor})
     ScaleLC(*c, kLCMax, kFullScale);
-  setting->rangeWidth.H = LCHHueWidthToStored(setting->rangeWidth.H);
+  setting->rangeWidth.H = LCHHueToStored(setting->rangeWidth.H);
   setting->rangeLow.H = LCHHueToStored(start);
   setting->fromColor.H = LCHHueToStored(setting->fromColor.H);
   setting->toColor.H = LCHHueToStored(setting->toColor.H);
@@ -174,7 +174,7 @@ int QSelClrValues::Data_Normal2SCS(SCS_OneSetting* setting) {
   if (!setting) return 0;
   for (SCS_LCH* c : {&setting->rangeWidth, &setting->rangeLow, &setting->fromColor, &setting->toColor})
     ScaleLC(*c, kFullScale, kLCMax);
-  setting->rangeWidth.H = LCHStoredToHueWidth(setting->rangeWidth.H);
+  setting->rangeWidth.H = LCHStoredToHue(setting->rangeWidth.H);
   setting->fromColor.H = LCHStoredToHue(setting->fromColor.H);
   setting->toColor.H = LCHStoredToHue(setting->toColor.H);
   setting->rangeLow.H = UInt16(Turn(SInt32(LCHStoredToHue(setting->rangeLow.H)) + setting->rangeWidth.H));
@@ -189,7 +189,7 @@ int QSelClrValues::PixelConvert(UInt16 c1, UInt16 c2, UInt16 c3, UInt16 c4, UInt
   OnePixel lab(48, kIBFormatLAB);
   if (flag == SCS_LCH2RGB || flag == SCS_LCH2CMYK) {
     LCH_PixelLCH2Lab(16, nullptr, SCS_Normalize(kLCMax, kFullScale, c1), SCS_Normalize(kLCMax, kFullScale, c2),
-                     LCHHueToStored(c3), &lab.samples[0], &lab.samples[1], &lab.samples[2]);
+                     LCHHueToSample(c3), &lab.samples[0], &lab.samples[1], &lab.samples[2]);
     const bool rgb = flag == SCS_LCH2RGB;
     OnePixel device(rgb ? 48 : 64, rgb ? kIBFormatcrgb : kIBFormatCMYK);
     if (rgb)
@@ -214,7 +214,7 @@ int QSelClrValues::PixelConvert(UInt16 c1, UInt16 c2, UInt16 c3, UInt16 c4, UInt
   LCH_PixelLab2LCH(16, nullptr, lab.samples[0], lab.samples[1], lab.samples[2], &L, &C, &H);
   *out1 = SCS_Normalize(kFullScale, kLCMax, L);
   *out2 = SCS_Normalize(kFullScale, kLCMax, C);
-  *out3 = LCHStoredToHue(H);
+  *out3 = LCHSampleToHue(H);
   *out4 = 0;
   return 1;
 }

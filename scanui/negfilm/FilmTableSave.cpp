@@ -2,6 +2,8 @@
 
 #include "CFSupport.h"
 
+#include <servicore/DensityTables.h>
+#include <servicore/FolderUtils.h>
 #include <servicore/NegFilmProfiles.h>
 
 #include <cstdio>
@@ -10,21 +12,23 @@
 
 namespace {
 
-// The text trimmed of white space at both ends; false unless it is plain
-// ASCII of 1 to 31 characters.
-bool NameText(CFStringRef s, std::string* out) {
-  char buf[256] = {};
-  if (!s || !CFStringGetCString(s, buf, sizeof buf, kCFStringEncodingUTF8)) return false;
-  std::string text(buf);
+// The text trimmed of white space at both ends: 0 when it is plain ASCII
+// of 1 to 31 characters, else what is wrong with it.
+SInt32 NameText(CFStringRef s, std::string* out) {
+  if (!s) return kFTSaveNameEmpty;
+  // At most four bytes a character.
+  std::string text(std::size_t(CFStringGetLength(s)) * 4 + 1, '\0');
+  if (!CFStringGetCString(s, text.data(), CFIndex(text.size()), kCFStringEncodingUTF8)) return kFTSaveNameNotPlain;
+  text.resize(std::strlen(text.c_str()));
   const char* space = " \t\r\n\v\f";
   const auto first = text.find_first_not_of(space);
-  if (first == std::string::npos) return false;
+  if (first == std::string::npos) return kFTSaveNameEmpty;
   text = text.substr(first, text.find_last_not_of(space) - first + 1);
-  if (text.size() > 31) return false;
   for (unsigned char c : text)
-    if (c >= 0x80 || c < 0x20) return false;
+    if (c >= 0x80 || c < 0x20) return kFTSaveNameNotPlain;
+  if (text.size() > 31) return kFTSaveNameTooLong;
   *out = text;
-  return true;
+  return 0;
 }
 
 bool Exists(const std::string& path) {
@@ -35,12 +39,26 @@ bool Exists(const std::string& path) {
   return false;
 }
 
-// The first "UserNFP%05d" path free beside `model` with its extension; empty
-// when all are taken or the path does not fit a profile record.
+// The user's film-table folder as a path, made when missing; empty when it
+// cannot be had.
+std::string UserFolder(Boolean create) {
+  FSSpec folder;
+  std::string path;
+  if (SJFMGetUserMakerSubFolder(kUIStrColorDataFolder, &folder, create) != noErr ||
+      FSSpecToPath(&folder, &path) != noErr)
+    return {};
+  return path;
+}
+
+// The first "UserNFP%05d" path free in the user's film-table folder with
+// the extension of `model`, whose file name no listed film table carries
+// either; empty when all are taken or the path does not fit a profile
+// record.
 std::string FreeUserPath(const char* model) {
+  const std::string folder = UserFolder(true);
+  if (folder.empty()) return {};
   const std::string path(model);
   const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const auto dot = path.rfind('.');
   const std::string extension = dot == std::string::npos || (slash != std::string::npos && dot < slash)
                                     ? std::string()
@@ -48,9 +66,13 @@ std::string FreeUserPath(const char* model) {
   for (int n = 0; n <= 99999; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "%s%05d.", kUserFilmTablePrefix, n);
-    const std::string candidate = folder + name + extension;
+    const std::string file = name + extension;
+    const std::string candidate = folder + "/" + file;
     if (candidate.size() >= sizeof(FILM_PROFILE_INFO::path)) return {};
-    if (!Exists(candidate)) return candidate;
+    SInt16 listed = -1;
+    if (!Exists(candidate) &&
+        NEGCFPM_GetProfileIndexByFileName(&listed, reinterpret_cast<const unsigned char*>(file.c_str())) != 0)
+      return candidate;
   }
   return {};
 }
@@ -63,15 +85,17 @@ void CopyText(char* field, std::size_t size, const std::string& text) {
 }  // namespace
 
 bool IsUserFilmTablePath(const char* path) {
+  const std::string folder = UserFolder(false);
   const char* slash = std::strrchr(path, '/');
-  return std::strstr(slash ? slash + 1 : path, kUserFilmTablePrefix) != nullptr;
+  return !folder.empty() && slash && std::string(path, slash) == folder;
 }
 
 SInt32 StoreUserFilmTable(ST_FilmTableDlgSavePara* save, const NEGCPF_XML_Rep& catalogue, SInt16 current,
                           CFStringRef brand, CFStringRef filmType, SInt32 iso) {
   if (!save || !save->curves || !save->curves->filmTable || iso < 0 || iso > 65535) return kFTSaveRefused;
   std::string brandText, typeText;
-  if (!NameText(brand, &brandText) || !NameText(filmType, &typeText)) return kFTSaveRefused;
+  if (const SInt32 wrong = NameText(brand, &brandText)) return wrong;
+  if (const SInt32 wrong = NameText(filmType, &typeText)) return wrong;
 
   // The match is looked up under the name as it will be stored, so that a
   // space typed around it cannot make a second film of a factory's name.

@@ -184,9 +184,23 @@ SInt32 CFilmTable_DlgSaveFTB::SaveFilmTable() {
     result = StoreUserFilmTable(save_, gNegScanSettingWindow->catalogue(), job ? job->s16(uisb::kNegFilmType) : 0,
                                 brand.ref, type.ref, IntOf(isoText.ref));
     if (result == kFTSaveFactoryProfile) ShowCantOverwriteFactoryFPDlg();
+    if (result == kFTSaveNameEmpty || result == kFTSaveNameTooLong || result == kFTSaveNameNotPlain)
+      ShowNameProblem(result);
   }
   if (result != 0) SysBeep(30);
   return result;
+}
+
+void CFilmTable_DlgSaveFTB::ShowNameProblem(SInt32 problem) {
+  Str255 message{}, explanation{};
+  {
+    DialogResourceScope file(CFSTR("NegScanSetting"));
+    if (!file.IsOpen()) return;
+    GetIndString(message, kNameProblemStrings, 1);
+    GetIndString(explanation, kNameProblemStrings, SInt16(kFTSaveNameEmpty - problem + 2));
+  }
+  SInt16 hit = 0;
+  StandardAlert(kAlertCautionAlert, message, explanation, nullptr, &hit);
 }
 
 void CFilmTable_DlgSaveFTB::ShowCantOverwriteFactoryFPDlg() {

@@ -169,8 +169,10 @@ OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   const EventTypeSpec events[] = {{kEventClassCommand, kEventCommandProcess},
                                   {kEventClassWindow, kEventWindowBoundsChanged},
                                   {kEventClassWindow, kEventWindowActivated},
-                                  {kEventClassMouse, kEventMouseDown}};
-  const OSStatus installed = InstallWindowEventHandler(window_, NSSEventHandler, 4, events, this, &handler_);
+                                  {kEventClassWindow, kEventWindowDeactivated},
+                                  {kEventClassMouse, kEventMouseDown},
+                                  {kEventClassKeyboard, kEventRawKeyDown}};
+  const OSStatus installed = InstallWindowEventHandler(window_, NSSEventHandler, 6, events, this, &handler_);
   LoadPreset();
   RefreshPresetMenu(JobText(Job(), uisb::kNamePreset).c_str());
   setCurrentProfile(1);
@@ -221,10 +223,37 @@ void CWMNegScanSettings::rememberPlace() {
 OSStatus CWMNegScanSettings::NSSEventHandler(EventHandlerCallRef, EventRef event, void* data) {
   auto* self = static_cast<CWMNegScanSettings*>(data);
   switch (GetEventClass(event)) {
-    case kEventClassMouse:
-      return gDialogs.OtherDialogOpen && gDialogs.OtherDialogOpen() ? OSStatus(noErr) : eventNotHandledErr;
+    case kEventClassMouse: {
+      if (gDialogs.OtherDialogOpen && gDialogs.OtherDialogOpen()) return noErr;
+      // A click anywhere but in the exposure field takes what it holds.
+      Point where{};
+      GetEventParameter(event, kEventParamMouseLocation, typeQDPoint, nullptr, sizeof where, nullptr, &where);
+      GrafPtr saved = nullptr;
+      GetPort(&saved);
+      SetPortWindowPort(self->window_);
+      GlobalToLocal(&where);
+      SetPort(saved);
+      if (FindControlUnderMouse(where, self->window_, nullptr) != self->control(kNSSExposureField))
+        self->commitExposureField();
+      return eventNotHandledErr;
+    }
     case kEventClassCommand: return self->HandleCommandProcess(CommandOf(event));
+    case kEventClassKeyboard: {
+      // Tab leaves the exposure field: what it holds is taken.
+      char key = 0;
+      GetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, nullptr, sizeof key, nullptr, &key);
+      ControlRef focus = nullptr;
+      if (key != '\t' || GetKeyboardFocus(self->window_, &focus) != noErr || focus != self->control(kNSSExposureField))
+        return eventNotHandledErr;
+      self->commitExposureField();
+      return noErr;
+    }
     case kEventClassWindow: {
+      // A click in another window takes what the exposure field holds.
+      if (GetEventKind(event) == kEventWindowDeactivated) {
+        self->commitExposureField();
+        return eventNotHandledErr;
+      }
       Handle current = nullptr;
       if (SJDBGetCur() && SJDBGetUISB(SJDBGetCur(), nullptr, &current) == 1 && current && current != self->job_)
         self->ChangeUisb(current);
@@ -242,11 +271,12 @@ void CWMNegScanSettings::post() {
   PostSettingsChanged();
 }
 
-// What the field holds is taken when it loses the keyboard focus.
+// What was typed into the field is taken when it loses the keyboard focus.
 void CWMNegScanSettings::commitExposureField() {
   ControlRef focus = nullptr;
   if (!window_ || GetKeyboardFocus(window_, &focus) != noErr || focus != control(kNSSExposureField)) return;
   ClearKeyboardFocus(window_);
+  if (!exposureTyped_) return;
   SetExposureCorrection(ReadNumber(FieldText(focus)));
   apply();
 }
@@ -394,6 +424,7 @@ OSStatus CWMNegScanSettings::SetExposureCorrection(double stops) {
   char text[16];
   std::snprintf(text, sizeof text, "%1.1f", double(float(stops)));
   ControlRef field = control(kNSSExposureField);
+  exposureTyped_ = false;
   const OSStatus err = field ? SetControlData(field, 0, kControlEditTextTextTag, Size(std::strlen(text)), text) : OSErr(noErr);
   if (field) Draw1Control(field);
   SetValue(control(kNSSExposureSlider), SInt32(std::trunc(stops * 10.0)));
@@ -418,6 +449,7 @@ ControlKeyFilterResult CWMNegScanSettings::KeyFilterProc(ControlRef field, SInt1
     return kControlKeyFilterBlockKey;
   }
   if (self && self->Job()) {
+    self->exposureTyped_ = true;
     self->toCustom();
     SetValue(self->control(kNSSAutoExposure), 0);
     SwitchOff(self->Job(), uisb::kNegAutoExposure);
@@ -585,6 +617,84 @@ UInt16 CWMNegScanSettings::AfterCancelFilmTable() {
 
 // ---- Following the material ---------------------------------------------------------
 
+namespace {
+
+// The film a job names ("brand type ISO"); empty when it names none.
+std::string FilmNamed(const UISB& job) {
+  const std::string brand = JobText(&job, uisb::kFilmBrand), type = JobText(&job, uisb::kFilmType);
+  if (brand.empty() || type.empty()) return {};
+  return brand + " " + type + " " + std::to_string(job.u16(uisb::kFilmSpeed));
+}
+
+// Replaces each "^n" of text by the n-th of the words.
+std::string Filled(std::string text, const std::vector<std::string>& words) {
+  for (std::size_t n = 0; n < words.size(); ++n) {
+    const std::string mark = "^" + std::to_string(n);
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + words[n].size()))
+      text.replace(at, mark.size(), words[n]);
+  }
+  return text;
+}
+
+// Jobs whose film table is no longer there (deleted since they were saved)
+// take the reset film and no preset; one alert names each such job with its
+// film and the one it uses now.
+void TellFilmsGone(const NEGCPF_XML_Rep& catalogue, Handle current) {
+  struct Gone {
+    const NEGCPF_XML_Rep* catalogue;
+    std::vector<std::pair<std::string, Handle>> jobs;  // name, settings
+    static SInt16 Visit(SJDBJobID id, long data) {
+      auto* self = reinterpret_cast<Gone*>(data);
+      Str255 name{};
+      Handle h = nullptr;
+      if (SJDBGetUISB(id, name, &h) == 1 && h && *h)
+        self->jobs.emplace_back(std::string(reinterpret_cast<char*>(name + 1), name[0]), h);
+      return 0;
+    }
+  } gone{&catalogue, {}};
+  SJDBDoAll(Gone::Visit, long(&gone), nullptr);
+  if (current && std::none_of(gone.jobs.begin(), gone.jobs.end(), [&](const auto& j) { return j.second == current; }))
+    gone.jobs.emplace_back(std::string(), current);
+
+  Str255 message{}, line{};
+  std::string explanation;
+  {
+    DialogResourceScope file(CFSTR("NegScanSetting"));
+    GetIndString(message, kFilmGoneStrings, 1);
+    GetIndString(line, kFilmGoneStrings, 2);
+  }
+  const SInt16 reset = std::max<SInt16>(ProfileByFileName(kNSSResetFilmTable), 0);
+  unsigned char brand[256] = {}, type[256] = {};
+  int iso = 0;
+  NEGCFPM_GetFilmProfileInfo(reset, brand, type, nullptr, &iso, nullptr);
+  const std::string now = std::string(reinterpret_cast<char*>(brand)) + " " + reinterpret_cast<char*>(type) + " " +
+                          std::to_string(iso);
+  for (const auto& [name, h] : gone.jobs) {
+    auto* job = reinterpret_cast<UISB*>(*h);
+    const std::string film = FilmNamed(*job);
+    if (film.empty()) continue;
+    const CFHeldText b(NewMacRomanString(JobText(job, uisb::kFilmBrand).c_str())),
+        t(NewMacRomanString(JobText(job, uisb::kFilmType).c_str()));
+    SInt32 index = -1;
+    if (catalogue.getProfileIndex(&index, b.ref, t.ref, job->u16(uisb::kFilmSpeed)) == 0 && index >= 0) continue;
+    job->setS16(uisb::kNegFilmType, reset);
+    SetJobText(job, uisb::kFilmBrand, reinterpret_cast<char*>(brand));
+    SetJobText(job, uisb::kFilmType, reinterpret_cast<char*>(type));
+    job->set16(uisb::kFilmSpeed, UInt16(iso));
+    SetJobText(job, uisb::kNamePreset, "");  // no preset holds this film: Custom
+    if (!explanation.empty()) explanation += "\r";
+    explanation += Filled(std::string(reinterpret_cast<char*>(line + 1), line[0]), {name, film, now});
+  }
+  if (explanation.empty() || message[0] == 0) return;
+  Str255 text{};
+  text[0] = UInt8(std::min<std::size_t>(explanation.size(), 255));
+  std::memcpy(text + 1, explanation.data(), text[0]);
+  SInt16 hit = 0;
+  StandardAlert(kAlertNoteAlert, message, text, nullptr, &hit);
+}
+
+}  // namespace
+
 OSStatus NegScanSettingsFollowMaterial(Handle job, UIPB* parameters) {
   if (!parameters || parameters->s16(uipb::kMaterial) != kMaterialNegative) {
     if (gNegScanSettingWindow) gNegScanSettingWindow->HideUI();
@@ -593,6 +703,7 @@ OSStatus NegScanSettingsFollowMaterial(Handle job, UIPB* parameters) {
   if (!gNegScanSettingWindow) {
     std::unique_ptr<NEGCPF_XML_Rep> all(NewNegFilmCatalogue());
     if (!all) return memFullErr;
+    TellFilmsGone(*all, job);
     auto window = std::make_unique<CWMNegScanSettings>(job, new NEGCPF_XML_Rep(*all));
     if (const OSStatus err = window->Init(parameters)) return err;
     gNegScanSettingWindow = window.release();

@@ -23,6 +23,7 @@
 #include <servicore/ProgBar.h>
 
 #include <pixelmill/ExtractBits.h>
+#include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 #include <toolbox/Time.h>
@@ -35,9 +36,9 @@
 
 namespace {
 
-constexpr ResType kDelayResType = FourCC("dmUT");
+constexpr ResType kDelayResType = FourCC("dmpT");
 constexpr SInt16 kDelayResID = 128;
-constexpr long kDefaultDelay = 15;
+constexpr SInt32 kDefaultDelay = 15;
 constexpr int kFourthBlock = 3;
 // The job's automatic density range is still to be found.
 constexpr UInt16 kADRRequest = 0x2;
@@ -55,9 +56,19 @@ struct Leftover {
 
 UIPB* Prefs() { return BaseGetUIPB(); }
 
-bool SmokedGlass() {
+// Each job's frame shown as its own scan will come out, and the bed around
+// the frames as scanned: when the user asks the preview to show the jobs'
+// effects, or the bed outside the frames is shown darkened. Otherwise the
+// whole preview shows the current job.
+bool PerJobDisplay() {
   const UIPB* p = Prefs();
-  return p && p->s16(uipb::kFrameToolWord) == 1;  // the bed outside the frames shown darkened
+  return p && (p->s16(uipb::kPreviewEffect) == 1 || p->s16(uipb::kFrameToolWord) == 1);
+}
+
+// A negative has no "as scanned" a person can read: the bed outside the
+// frames is shown through the current job's film.
+UInt32 ShownAs(UInt32 job, const UIPB* prefs) {
+  return job == 0 && prefs && prefs->s16(uipb::kMaterial) == kMaterialNegative ? UInt32(SJDBGetCur()) : job;
 }
 
 // The whole preview image on the bed, in internal units.
@@ -156,6 +167,10 @@ SInt16 NegativeDisplay(const UIPB* prefs) {
   return word == 255 || (word == 1 && PreviewResolution() > 600) ? 1 : 0;
 }
 
+bool NegativeWithoutFilm(const UISB* s, const UIPB* prefs) {
+  return prefs && prefs->s16(uipb::kMaterial) == kMaterialNegative && s->u32(uisb::kNegProfileRef) == 0;
+}
+
 // The filter module's part of a job's display: the resolutions its preview
 // simulates, the host's parameter callback, and the job's filter kept out
 // of the display when the parameter block says so (switched on again when
@@ -207,6 +222,12 @@ SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   seq->setModule(nullptr, kLutModuleType, kObjNoiseRemovalParams, NegativeDisplay(prefs), 0, 0, 0);
   if (PFLM_SetProfileSet2Job(s, prefs) == 0) return -1;
   NEGCFPM_SetNegProfileRef2Job(s, prefs);
+  if (NegativeWithoutFilm(s, prefs)) {
+    // No film chosen yet (the overview offers the film type): the negative
+    // is shown as scanned until one is.
+    CopyUnprocessed(piece);
+    return 1;
+  }
   result = seq->parameters(s, prefs, prefs ? prefs->s16(uipb::kModelCode) : 0);
   if (result < 0) return result;
   if (Handle fourth = s->blockHandle(kFourthBlock)) {
@@ -360,7 +381,7 @@ LongRectNode* NewLongRectUpdateList(const LONGRECT* rects, SInt16 count) {
   UISB** currentSettings = JobSettings(current, nullptr);
   LongRectNode* list = nullptr;
   const LONGRECT whole = WholePreview();
-  if (!SmokedGlass()) {
+  if (!PerJobDisplay()) {
     LongRectArray2LongRectList(&whole, 1, &list);
     if (list) list->job = currentSettings ? current : 0;
   } else {
@@ -406,7 +427,7 @@ SInt16 UpdateLongRectList(LongRectNode* list, ProgBase* progress, LongRectNode**
     PRVM_IURect2PWRect(&piece->rect, &bufferRect, nullptr, 1);
     Handle job = nullptr;
     UISB** settings = bufferRect.right > bufferRect.left && bufferRect.bottom > bufferRect.top
-                          ? JobSettings(piece->job, &job)
+                          ? JobSettings(ShownAs(piece->job, prefs), &job)
                           : nullptr;
     if (settings) {
       const SInt8 state = HGetState(job);
@@ -615,9 +636,15 @@ SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long 
   return err == noErr ? 1 : err;
 }
 
+SInt32 DisplayUpdateDelay() {
+  SInt32 delay = kDefaultDelay;
+  Handle h = GetResource(kDelayResType, kDelayResID);
+  if (h && *h && GetHandleSize(h) >= 4) delay = SInt32(be::Get32(reinterpret_cast<const UInt8*>(*h)));
+  if (h) ReleaseResource(h);
+  return delay;
+}
+
 SInt16 PrepareDisplayBuffer(const LONGRECT* rects, SInt16 count) {
-  long delay = kDefaultDelay;
-  if (Handle h = GetResource(kDelayResType, kDelayResID); h && *h && GetHandleSize(h) >= 2)
-    delay = (SInt16(UInt8((*h)[0])) << 8) | UInt8((*h)[1]);
+  const long delay = DisplayUpdateDelay();
   return PrepareDisplayBufferWithThread(rects, count, delay, long(TickCount()) + delay);
 }

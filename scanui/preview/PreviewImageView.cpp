@@ -227,8 +227,10 @@ Rect NewDrawImage(SInt16 mode, SInt16 force) {
            last = job, job = SJDBNext(job, 1))
         if (job != current) claim(job);
     CleanUpLongRectList(&list, &marker);
-  } else if (list) {
-    list->job = (mode == 1 && smoked == 1) ? 0 : current;
+  } else {
+    // Without smoke every piece is shown as the display holds it (the list
+    // is split by the frames when the jobs' effects are shown).
+    for (LongRectNode* piece = list; piece; piece = piece->next) piece->job = (mode == 1 && smoked == 1) ? 0 : current;
   }
   CGrafPtr windowPort = GetWindowPort(pw->window);
   for (LongRectNode* piece = list; piece; piece = piece->next) {

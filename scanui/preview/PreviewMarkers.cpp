@@ -109,9 +109,9 @@ SInt16 WMPWGetDarkestBrightest() {
   pw->brightest.v = brightest.v;
   pw->darkest.h = darkest.h;
   pw->darkest.v = darkest.v;
-  const SInt16 inverted = PWPrefWord(uipb::kPreviewEffect);
-  const bool negative = PWPrefWord(uipb::kMaterial) == kMaterialNegative;
-  if ((inverted == 1 && !negative) || (inverted == 0 && negative)) WMPWSwapDarkestBrightest();
+  // The points are found on the preview image as scanned: a negative's
+  // darkest point is its positive's brightest.
+  if (PWPrefWord(uipb::kMaterial) == kMaterialNegative) WMPWSwapDarkestBrightest();
   return 0;
 }
 

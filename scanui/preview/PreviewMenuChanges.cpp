@@ -115,9 +115,10 @@ void ScannerItemText(const SEM2_SCANNER& entry, Str255 text) {
 void DustRemovalFollowsMaterial(SInt16 material, SInt16 model) {
   ControlRef control = gSettingWindow ? gSettingWindow->diceMenu : nullptr;
   if (!control) return;
-  const bool on = material == kMaterialReflective
+  const bool on = gSettingWindow->diceOffered && material == kMaterialReflective
                       ? (model == 31 || model == 12 || model == 30 || model == 53 || model == 65)
-                      : ((model == 31 && gAIC_VGw67_TICE_Enable) || model == 53 || model == 65);
+                      : gSettingWindow->diceOffered &&
+                            ((model == 31 && gAIC_VGw67_TICE_Enable) || model == 53 || model == 65);
   if (on)
     ActivateControl(control);
   else

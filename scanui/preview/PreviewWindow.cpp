@@ -9,6 +9,7 @@
 #include <glimmerset/ScanJobProgress.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewCommands.h>
+#include <glimmerset/FrameworkIcons.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewFrames.h>
@@ -41,6 +42,7 @@
 #include <toolbox/Resources.h>
 
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <new>
 
@@ -60,6 +62,38 @@ constexpr RGBColor kReadoutGrey{0xAFC8, 0xAFC8, 0xAFC8};
 
 bool AutoFocusEnabled() {
   return PWPrefWord(PWPrefWord(uipb::kMaterial) == 0 ? uipb::kPreviewDisplay1 : uipb::kPreviewDisplay2) != 0;
+}
+
+constexpr SInt16 kLogoIcon = 18021;
+
+// The tool buttons' icon files and types; the last three are the focus
+// tool's.
+struct ToolIcon {
+  const char* file;
+  OSType type;
+};
+constexpr ToolIcon kToolIcons[] = {
+    {"PW_Tools_Marquee.icns", FourCC("mqe1")},   {"PW_Tools_MarqueeDown.icns", FourCC("mqe2")},
+    {"PW_Tools_Zoom.icns", FourCC("zom1")},      {"PW_Tools_ZoomDown.icns", FourCC("zom2")},
+    {"PW_Tools_Move.icns", FourCC("mov1")},      {"PW_Tools_MoveDown.icns", FourCC("mov2")},
+    {"PW_Tools_Dropper.icns", FourCC("drp1")},   {"PW_Tools_DropperDown.icns", FourCC("drp2")},
+    {"PW_Tools_AFFrame.icns", FourCC("afc1")},   {"PW_Tools_AFFrameDown.icns", FourCC("afc2")},
+    {"PW_Tools_AFFrameDisabled.icns", FourCC("afc3")},
+};
+constexpr std::size_t kFirstFocusIcon = 8;
+IconRef gToolIcons[std::size(kToolIcons)] = {};
+
+// The icon a tool's button shows: the focus tool's disabled one while
+// focusing is off for the material.
+OSType ToolIconType(SInt16 tool, bool pressed) {
+  switch (tool) {
+    case kPWToolFrame: return FourCC(pressed ? "mqe2" : "mqe1");
+    case kPWToolZoom: return FourCC(pressed ? "zom2" : "zom1");
+    case kPWToolMove: return FourCC(pressed ? "mov2" : "mov1");
+    case kPWToolDropper: return FourCC(pressed ? "drp2" : "drp1");
+    case kPWToolAutoFocus: return FourCC(!AutoFocusEnabled() ? "afc3" : pressed ? "afc2" : "afc1");
+    default: return 0;
+  }
 }
 
 ControlRef NewFromResource(SInt16 id) { return PWRec() ? GetNewControl(id, gPreviewWindow->window) : nullptr; }
@@ -298,12 +332,41 @@ ControlRef WMPWSetupToolsButton(ControlRef button, SInt16 tool, SInt16 pressed) 
     ActivateControl(button);
     SetControlValue(button, pressed ? 1 : 0);
   }
+  SetBevelButtonIcon(button, ToolIconType(tool, pressed != 0));
   ControlFontStyleRec style{};
   style.flags = kControlUseSizeMask;
   style.size = 11;
   SetControlFontStyle(button, &style);
   if (existed) Draw1Control(button);
   return button;
+}
+
+SInt16 WMPWInitIcons() {
+  const std::size_t count = PWAutoFocusModel() ? std::size(kToolIcons) : kFirstFocusIcon;
+  for (std::size_t i = 0; i < count; ++i) RegisterFrameworkIcon(kToolIcons[i].file, kToolIcons[i].type, &gToolIcons[i]);
+  return 1;
+}
+
+SInt16 WMPWTermIcons() {
+  for (std::size_t i = 0; i < std::size(kToolIcons); ++i)
+    if (gToolIcons[i]) UnregisterFrameworkIcon(kToolIcons[i].type, &gToolIcons[i]);
+  return 1;
+}
+
+void DrawPWKorvessaLogo() {
+  PreviewWindowRecord* pw = PWRec();
+  if (!pw || !pw->logo || !*pw->logo) return;
+  PWPortScope port;
+  Rect cell{};
+  WMPWGetRect(&cell, kPWPartLogo);
+  const Rect icon = (**pw->logo).iconPMap.bounds;
+  const SInt16 width = SInt16(icon.right - icon.left), height = SInt16(icon.bottom - icon.top);
+  Rect at{};
+  at.left = SInt16(cell.left + (cell.right - cell.left - width) / 2 + 2);
+  at.top = SInt16(cell.top + (cell.bottom - cell.top - height) / 2 + 2);
+  at.right = SInt16(at.left + width);
+  at.bottom = SInt16(at.top + height);
+  PlotCIcon(&at, pw->logo);
 }
 
 ControlRef WMPWSetupMaterialMenuButton(ControlRef* slot, SInt16 material, SInt16 create) {
@@ -371,6 +434,7 @@ SInt16 InitPreviewWindow() {
   pw->separators[1] = NewFromResource(18006);
   pw->separators[0] = NewFromResource(18007);
 
+  WMPWInitIcons();
   pw->marqueeButton = WMPWSetupToolsButton(nullptr, kPWToolFrame, 0);
   pw->zoomButton = WMPWSetupToolsButton(nullptr, kPWToolZoom, 0);
   pw->moveButton = WMPWSetupToolsButton(nullptr, kPWToolMove, 0);
@@ -400,6 +464,7 @@ SInt16 InitPreviewWindow() {
   PlaceProgressBar();
 
   pw->windowMenuBar = (WMBMNewWindowMenuBar(pw->window, kMenuBarID, 0, 0, nullptr, kMenuBarFlags));
+  pw->logo = GetCIcon(kLogoIcon);
   pw->rulerPopup = NewFromResource(kRulerMenu);
   PlaceRulerButton();
   SetRulerMenuValue(PWPrefWord(uipb::kRulerUnit));
@@ -437,6 +502,9 @@ void TermPreviewWindow() {
   ReleaseSmokeGlassPalette(pw->palette);
   pw->palette = nullptr;
   WMPWDisposeMarkerIcons();
+  if (pw->logo) DisposeCIcon(pw->logo);
+  pw->logo = nullptr;
+  WMPWTermIcons();
   if (pw->progress) pw->progress->setAbort();
   pw->progress = nullptr;
   // The ruler button's menu is the window's own.
@@ -557,6 +625,7 @@ void DrawPreviewWindow(SInt16 drawImage, SInt16 flags) {
   PenNormal();
   LayOutControls();
   EraseMargins();
+  DrawPWKorvessaLogo();
   drawPWZoomLevel();
   WMBMDrawWindowMenuBar(pw->windowMenuBar);
   UInt16 resolution = 0;
@@ -627,7 +696,10 @@ void WMPWSetPreviewStatusMode(SInt16 mode) {
     GetControlBounds(button, &r);
     HideControl(button);
     SetControlBounds(cancel, &r);
-    DeactivateControl(cancel);
+    // A run can be stopped from its start: the scanner's preparation (lamp,
+    // focus) may take long before the first strip shows progress, and a
+    // stop pressed then ends the run at that strip.
+    ActivateControl(cancel);
     ShowControl(cancel);
   };
   switch (mode) {

@@ -56,6 +56,18 @@ SInt16 ResetGroupsToDefaults(UISB* job, SInt32 flags, SInt16 material, const UIP
 
 bool IsColour(SInt16 type) { return type >= 3 && type <= 7; }
 
+// The white/black-point preferences' panel of the preview's markers, and
+// the display option that tells the preview their search area changed.
+constexpr SInt16 kWBMarkerPanel = 3;
+constexpr long kMarkerSearchAreaChanged = 0x400000;
+
+// Each change the white/black-point preferences hand over redraws the
+// dialog's thumbnails.
+SInt16 AIC_WBUpdateCallBack(UIPB*, long dialog) {
+  reinterpret_cast<AICMainDlg*>(dialog)->UpdateThumbnail(1, 1);
+  return 1;
+}
+
 // The settings window's tool indices and the job's names of their last
 // applied menu items.
 constexpr std::size_t kSettingNames[] = {1550, 1582, 1614, 1646, 1678, 1710, 0, 2690, 2722, 2754, 2786, 2818};
@@ -561,11 +573,21 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
       SetupAICDropperCursor();
       break;
     case qmsg_DoWBPointsDialog: {
-      // The preferences write each accepted change into the block; the
-      // screen is reloaded from it when anything changed.
+      // The preferences write each accepted change into the block and the
+      // thumbnails follow while the dialog is up; the screen is reloaded
+      // when anything changed, and a new marker search area goes to the
+      // preview. The dialog opens on the markers' panel only from the
+      // preview's menu.
       auto before = std::make_unique<UIPB>(*mUIPB);
-      T3_WBPointMgr preferences;
-      preferences.DoT3_WBDialog([](UIPB*, long) -> SInt16 { return 1; }, mUIPB, 0);
+      const SInt16 searchArea = mUIPB->s16(uipb::kMarkerSearchArea);
+      if (mUIPB->s16(uipb::kWBPanel) == kWBMarkerPanel) mUIPB->setS16(uipb::kWBPanel, 1);
+      {
+        T3_WBPointMgr preferences;
+        preferences.DoT3_WBDialog(AIC_WBUpdateCallBack, mUIPB, reinterpret_cast<long>(this));
+      }
+      AIC_WBUpdateCallBack(mUIPB, reinterpret_cast<long>(this));
+      if (mUIPB->s16(uipb::kMarkerSearchArea) != searchArea)
+        CIMEvent(CIM_DisplayOptionsChanged, kCIMToolDialog, kMarkerSearchAreaChanged, 0);
       if (std::memcmp(before.get(), mUIPB, sizeof(UIPB)) != 0) {
         Reload();
         UpdateThumbnail(1, 1);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr char kEngineSubfolder[] = "Support Bundles/Scanner_Drivers";
+constexpr char kEngineSubfolder[] = "Scanner_Drivers";
 constexpr char kEngineBundleType[] = "se";
 constexpr ResType kInterfaceIDType = FourCC("kiID");
 constexpr SInt16 kInterfaceIDResource = 800;
@@ -71,7 +71,7 @@ CFURLRef PathURL(const std::string& path, bool isDirectory) {
 
 // Code is only ever loaded from the installed engine folder: a file named by
 // a stored list elsewhere is refused before it is opened as a bundle.
-bool InEngineFolder(const std::string& path) {
+bool InEngineFolderPath(const std::string& path) {
   if (gLibFolderPath.empty()) return false;
   const std::string real = RealPath(path);
   const std::size_t slash = real.rfind('/');
@@ -117,15 +117,17 @@ FuncSetNode** FindNode(const char* setID) {
 
 const char* EngineFolderPath() { return gLibFolderPath.c_str(); }
 
+bool InEngineFolder(const FSSpec* spec) {
+  std::string path;
+  return spec && FSSpecToPath(spec, &path) == noErr && InEngineFolderPath(path);
+}
+
 // ---- Library manager ------------------------------------------------------
 
 OSErr InitLibraryManager(unsigned long, SInt16, SInt16) {
   CleanupLibraryManager();
-  FSSpec maker;
-  if (SJFMGetKorvessaFolder(&maker, 0) != 1) return fnfErr;
   std::string path;
-  if (OSErr err = FSSpecToPath(&maker, &path); err != noErr) return err;
-  if (!path.empty() && path.back() == '/') path.pop_back();
+  if (OSErr err = SJFMGetSupportBundlesPath(&path); err != noErr) return err;
   gLibFolderPath = path + "/" + kEngineSubfolder;
   gLibFolderURL = PathURL(gLibFolderPath, true);
   gTFunctionSetID[0] = '\0';
@@ -176,7 +178,7 @@ SInt16 TestForLibrary(const FSSpec* spec) { return TestForLibrary2(spec); }
 SInt16 TestForLibrary2(const FSSpec* spec) {
   std::string path;
   if (!spec || FSSpecToPath(spec, &path) != noErr) return 0;
-  if (!InEngineFolder(path)) {
+  if (!InEngineFolderPath(path)) {
     std::fprintf(stderr, "Scanner engines: %s is not in the engine folder; skipped\n", path.c_str());
     return 0;
   }

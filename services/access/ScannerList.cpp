@@ -13,10 +13,14 @@
 #include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 SInt16 gScannerNumber = 0;
@@ -254,6 +258,51 @@ bool AskEngine(Search& search, UInt16 occupied, const EngineDeviceInfo* wanted) 
   return true;
 }
 
+// Marks the entries whose engine file is not one of the running install's
+// (gone, or another install's) as missing; the number of entries so marked.
+SInt16 MarkEnginesNotInstalled(SSPFileRef ref) {
+  SSPData* entries = nullptr;
+  const SInt16 count = GetSSPData(ref, &entries);
+  if (!entries) return 0;
+  SInt16 missing = 0;
+  for (SInt16 i = 0; i < count; ++i) {
+    SSPData& entry = entries[i];
+    FSSpec engine;
+    if (entry.s16(ssp::kStatus) != kSSPEngineMissing &&
+        (TBLoadFSSpec(entry.at(ssp::kEngineFile), &engine) != noErr || !InEngineFolder(&engine))) {
+      entry.setS16(ssp::kStatus, kSSPEngineMissing);
+      ChangedSSPData(ref, entries);
+    }
+    if (entry.s16(ssp::kStatus) == kSSPEngineMissing) ++missing;
+  }
+  ReleaseSSPData(ref, entries);
+  return missing;
+}
+
+// A rebuilt list forgets the entries of engines the install does not ship,
+// and says which of them it no longer has at all (an engine of another
+// install that this one ships too is simply found again).
+void ForgetMissingEngines(SSPFileRef ref) {
+  SSPData* entries = nullptr;
+  const SInt16 count = GetSSPData(ref, &entries);
+  if (!entries) return;
+  std::set<std::string> told;
+  for (SInt16 i = SInt16(count - 1); i >= 0; --i) {
+    if (entries[i].s16(ssp::kStatus) != kSSPEngineMissing) continue;
+    FSSpec engine;
+    if (TBLoadFSSpec(entries[i].at(ssp::kEngineFile), &engine) == noErr && engine.name[0]) {
+      const std::string name = TBMacRomanToUTF8(engine.name + 1, engine.name[0]);
+      struct stat st {};
+      if (stat((std::string(EngineFolderPath()) + "/" + name).c_str(), &st) != 0 && told.insert(name).second)
+        std::fprintf(stderr, "Scanner list: the engine %s is no longer installed; the scanners were searched for again\n",
+                     name.c_str());
+    }
+    RemoveItemsFromSPP(ref, entries, i, 1);
+    ChangedSSPData(ref, entries);
+  }
+  ReleaseSSPData(ref, entries);
+}
+
 bool GlueFailure(SInt16 result) {
   return result == kGlueUnusableErr || result == kGlueNotOpenErr || result == kGlueNoEnginesErr ||
          result == kGlueUnloadErr;
@@ -355,7 +404,11 @@ SInt16 SEM2_Init(SEMInfoStringProc infoProc) {
   if (!preset.empty()) {
     KILMSetScannerExpertArray(savedArray);
     KILMSetScannerExpertNumber(savedNumber);
-    if (result != noErr) result = InitExpertMgr();
+    // A list that names engines the running install does not ship (known
+    // once the engine folder is) opens every engine of the install.
+    const bool foreign = result == noErr && MarkEnginesNotInstalled(gSSPFileRef) > 0;
+    if (foreign) TermExpertMgr();
+    if (result != noErr || foreign) result = InitExpertMgr();
   }
   if (result != noErr) {
     DisposeSSPFileRef(gSSPFileRef);
@@ -446,11 +499,17 @@ SInt16 SEM2_FindAllScannersInSSP(SEM2_SCANNER* list, SInt16* count) {
 SInt16 SEM2_FindAllScanners(SInt16* count, UInt16 flags) {
   SEM2_SCANNER list[kMaxScanners];
   SInt16 found = 0;
-  const bool saved = gSSPFileRef && ValidateSSPEntries(gSSPFileRef) > 0;
-  SInt16 result = saved ? SEM2_FindAllScannersInSSP(list, &found) : SEM2_FindAllScanners(list, &found, flags);
-  if (saved && result == 0) result = SEM2_FindAllScanners(list, &found, flags);
+  // The remembered engines are asked only when the list names nothing but
+  // engines of the running install; else, as when none was stored, the
+  // list is rebuilt from a search of every engine.
+  const bool saved =
+      gSSPFileRef && ValidateSSPEntries(gSSPFileRef) > 0 && MarkEnginesNotInstalled(gSSPFileRef) == 0;
+  SInt16 result = saved ? SEM2_FindAllScannersInSSP(list, &found) : SInt16(0);
+  const bool rebuilt = result == 0;
+  if (rebuilt) result = SEM2_FindAllScanners(list, &found, flags);
   semSetGlobalgScannerList(list, found);
   if (gSSPFileRef) {
+    if (rebuilt) ForgetMissingEngines(gSSPFileRef);
     SEM2_MergeScannerListToSSPData(gScannerList);
     UpdateSSPFile(gSSPFileRef);
   }

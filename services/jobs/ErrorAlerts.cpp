@@ -12,10 +12,13 @@
 
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Dialogs.h>
+#include <toolbox/Display.h>
+#include <toolbox/Files.h>
 #include <toolbox/Resources.h>
 #include <toolbox/Sound.h>
 #include <toolbox/UITestDriver.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -130,6 +133,21 @@ void SetUpAlert(DialogRef dialog, const ErrorDlgInfo& info, ConstStr255Param mes
   SetDialogControlCommandID(dialog, kErrorAlertCheckBox);
 }
 
+// Without a display nobody sees the alert: its words go to the terminal as
+// one line, parameters put in and in UTF-8, after the program's name.
+void SayOnTerminal(const ErrorDlgInfo& info, const std::string& shown) {
+  std::string line;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == '^' && i + 1 < shown.size() && shown[i + 1] >= '0' && shown[i + 1] <= '3') {
+      if (ConstStringPtr param = info.paramTexts[shown[++i] - '0']) line += Text(param);
+    } else {
+      line += shown[i] == '\n' ? ' ' : shown[i];
+    }
+  }
+  const std::string text = TBMacRomanToUTF8(reinterpret_cast<const unsigned char*>(line.data()), line.size());
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
+}
+
 // Runs the alert until a button (or, without buttons, a click) ends it.
 SInt16 RunAlert(DialogRef dialog, const ErrorDlgInfo& info) {
   WindowRef window = GetDialogWindow(dialog);
@@ -166,6 +184,7 @@ SInt16 DoErrorMessageDlg(ErrorDlgInfo* info) {
     std::string shown;
     SetUpAlert(dialog, *info, message, &shown);
     TBUITestRecordEffect(kTBEffectAlert, kErrorAlertDialogID, shown);
+    if (TBGetDisplay() == kTBDisplayHeadless) SayOnTerminal(*info, shown);
     result = RunAlert(dialog, *info);
     DisposeDialog(dialog);
   }
@@ -213,6 +232,19 @@ SInt16 GetErrorMessageString(SInt16 errorNumber, Str255 text) {
     SetPString(text, reinterpret_cast<const unsigned char*>(formatted), size_t(n));
   }
   return 1;
+}
+
+std::string ErrorMessageLine(SInt16 errorNumber) {
+  Str255 text{};
+  GetErrorMessageString(errorNumber, text);
+  // Without a text of its own the error has only its bare number.
+  if (Text(text).rfind("Error code = ", 0) == 0) return std::string();
+  return MessageLine(text);
+}
+
+std::string MessageLine(ConstStr255Param message) {
+  Str255 heading, body;
+  return ErrGetStyleMessages(message, heading, body) ? Text(heading) + " " + Text(body) : Text(message);
 }
 
 void SetErrorMessageDlgFeature(SInt32 word) { gFeature = word; }

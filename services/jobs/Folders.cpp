@@ -62,6 +62,17 @@ OSErr ResolveContext(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name, SInt16
   return noErr;
 }
 
+// The spec of the folder named by user-interface string `index` in the
+// folder, made when missing and `create` is set.
+OSErr UIStringChildFolder(SInt16 vRefNum, SInt32 dirID, SInt16 index, Boolean create, FSSpec* folder) {
+  OSErr err = MakeUIStringChildSpec(vRefNum, dirID, index, folder);
+  if (err == fnfErr && create) {
+    SInt32 made = 0;
+    err = FSpDirCreate(folder, smSystemScript, &made);
+  }
+  return err;
+}
+
 }  // namespace
 
 OSErr MakeChildSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name, FSSpec* spec) {
@@ -81,11 +92,7 @@ OSErr SJFMGetUserWorkFolder(SInt16* vRefNum, SInt32* dirID, Boolean create) {
   OSErr err = FindFolder(kUserDomain, kApplicationSupportFolderType, create, &dataVRefNum, &dataDirID);
   if (err != noErr) return err;
   FSSpec folder;
-  err = MakeUIStringChildSpec(dataVRefNum, dataDirID, kUIStrMakerFolder, &folder);
-  if (err == fnfErr && create) {
-    SInt32 made = 0;
-    err = FSpDirCreate(&folder, smSystemScript, &made);
-  }
+  err = UIStringChildFolder(dataVRefNum, dataDirID, kUIStrMakerFolder, create, &folder);
   if (err != noErr) return err;
   Boolean isDirectory = false;
   err = GetDirectoryID(folder.vRefNum, folder.parID, folder.name, dirID, &isDirectory);
@@ -156,10 +163,35 @@ SInt16 SJFMGetKorvessaFolder(FSSpec* spec, SInt16) {
   return 1;
 }
 
+OSErr SJFMGetSupportBundlesPath(std::string* path) {
+  if (!path) return paramErr;
+  FSSpec maker;
+  std::string folder;
+  if (SJFMGetKorvessaFolder(&maker, 0) != 1) return fnfErr;
+  if (OSErr err = FSSpecToPath(&maker, &folder); err != noErr) return err;
+  if (!folder.empty() && folder.back() == '/') folder.pop_back();
+  *path = TBCompiledPath(folder) + "/Support Bundles";
+  return noErr;
+}
+
 OSErr MakerSubFolder(SInt16 index, FSSpec* contents) {
   FSSpec folder;
   if (SJFMGetKorvessaFolder(&folder, 0) != 1) return fnfErr;
   const OSErr err = MakeUIStringChildSpec(folder.vRefNum, folder.parID, index, &folder);
+  if (err != noErr) return err;
+  if (!IsFolder(folder)) return dirNFErr;
+  *contents = folder;
+  return SJFMMakeDirFSSp(contents);
+}
+
+OSErr SJFMGetUserMakerSubFolder(SInt16 index, FSSpec* contents, Boolean create) {
+  if (!contents) return paramErr;
+  SInt16 vRefNum = 0;
+  SInt32 dirID = 0;
+  OSErr err = SJFMGetUserWorkFolder(&vRefNum, &dirID, create);
+  if (err != noErr) return err;
+  FSSpec folder;
+  err = UIStringChildFolder(vRefNum, dirID, index, create, &folder);
   if (err != noErr) return err;
   if (!IsFolder(folder)) return dirNFErr;
   *contents = folder;

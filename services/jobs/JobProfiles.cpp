@@ -15,6 +15,9 @@
 #include <utilkit/DisplayUtils.h>
 
 #include <cstring>
+#include <set>
+#include <string>
+#include <tuple>
 
 using profilefiles::Resolve;
 
@@ -92,19 +95,26 @@ FSSpec ExpectedRGB(const UISB* settings, const UIPB* parameters) {
   return parameters->fsspec(uipb::kRGBProfile);
 }
 
-void TellSubstitution(const FSSpec& missing, const FSSpec& substitute) {
+}  // namespace
+
+void PFLM_TellSubstitution(SInt16 errorNumber, const FSSpec& missing, const FSSpec& substitute) {
+  // Every job and preference naming the profile takes the same substitute:
+  // the user hears of it once a run.
+  static std::set<std::tuple<SInt16, std::string, std::string>> told;
+  const auto text = [](const FSSpec& spec) {
+    return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
+  };
+  if (!told.emplace(errorNumber, text(missing), text(substitute)).second) return;
   ErrorDlgInfo info{};
   info.module = FourCC("PFLM");
   info.iconKind = 2;
   info.buttonCount = 1;
   info.defaultButton = 1;
-  info.errorNumber = kPFLMProfileSubstitutedErr;
+  info.errorNumber = errorNumber;
   info.paramTexts[0] = missing.name;
   info.paramTexts[1] = substitute.name;
   DoErrorMessageDlg(&info);
 }
-
-}  // namespace
 
 SInt16 PFLM_Init(long*) {
   init_PFLMBase(&g_ScannerListDesc, &g_RGBDestListDesc, &g_CMYKDestListDesc);
@@ -294,7 +304,7 @@ SInt16 PFLM_ScannerPFConfirm(FSSpec* profile, FSSpec* out, SInt16 model, SInt16*
   }
   if (!alert || *alert == 1) {
     if (alert) *alert = 0;
-    TellSubstitution(*profile, found);
+    PFLM_TellSubstitution(kPFLMProfileSubstitutedErr, *profile, found);
   }
   if (out) *out = found;
   return 1;

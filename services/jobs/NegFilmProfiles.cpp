@@ -6,6 +6,7 @@
 #include "ChildSpec.h"
 
 #include <servicore/DensityTables.h>
+#include <servicore/FolderUtils.h>
 
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,17 @@ KVsaNode** FindRecordOf(NegFPRef ref) {
   return DLDoAllNodes(gNegFPList, Match::Visit, long(ref), &found) == 0 ? found : nullptr;
 }
 
+// Appends the film tables of a folder for the model; false when the folder
+// has no path.
+bool AppendFilmTables(const FSSpec& folder, SInt16 model, std::vector<FILM_PROFILE_INFO>* tables) {
+  std::string folderPath;
+  if (FSSpecToPath(&folder, &folderPath) != noErr) return false;
+  FILM_PROFILE_INFO* entries = nullptr;
+  const SInt32 count = NEG_EnumProfile(folderPath.c_str(), &entries, UInt16(model));
+  if (count > 0 && entries) tables->insert(tables->end(), entries, entries + count);
+  return true;
+}
+
 }  // namespace
 
 SInt16 NEGCFPM_Init(SInt16, SInt16 model) {
@@ -110,19 +123,21 @@ SInt16 NEGCFPM_Init(SInt16, SInt16 model) {
   const SInt32 started = NEG_Initialize();
   if (started == 1 && !gNegFPList && !(gNegFPList = NewDList())) return -1;
   if (!haveFolder) return SInt16(started);
-  std::string folderPath;
-  if (FSSpecToPath(&folder, &folderPath) != noErr) return 0;
-  FILM_PROFILE_INFO* entries = nullptr;
-  const SInt32 count = NEG_EnumProfile(folderPath.c_str(), &entries, UInt16(model));
-  gNegFilmProfileNumber = SInt16(std::min<SInt32>(std::max<SInt32>(count, 0), 32767));
-  if (gNegFilmProfileNumber > 0 && entries) {
+  // The shipped film tables first, then those the user saved in the user's
+  // folder of the same name.
+  std::vector<FILM_PROFILE_INFO> tables;
+  const bool listed = AppendFilmTables(folder, model, &tables);
+  FSSpec userFolder;
+  if (SJFMGetUserMakerSubFolder(kUIStrColorDataFolder, &userFolder, false) == noErr)
+    AppendFilmTables(userFolder, model, &tables);
+  if (!listed) return 0;
+  gNegFilmProfileNumber = SInt16(std::min<std::size_t>(tables.size(), 32767));
+  if (gNegFilmProfileNumber > 0) {
     const Size bytes = Size(gNegFilmProfileNumber) * Size(sizeof(FILM_PROFILE_INFO));
     if ((gFPInfoArray = NewHandle(bytes)))
-      BlockMove(entries, *gFPInfoArray, bytes);
+      BlockMove(tables.data(), *gFPInfoArray, bytes);
     else
       gNegFilmProfileNumber = 0;
-  } else {
-    gNegFilmProfileNumber = 0;
   }
   return 1;
 }

@@ -9,6 +9,8 @@
 #include <servicore/SettingsDefaults.h>
 #include <servicore/SettingsFiles.h>
 
+#include "ProfileFiles.h"
+
 #include <toolbox/Errors.h>
 
 #include <cstdio>
@@ -94,6 +96,20 @@ OSErr getPrefFileInfo(SInt16 level, SInt16 model, FSSpec* spec, StringPtr path, 
   return err;
 }
 
+// The destination profiles the file names, found again: as stored, else by
+// name in the running install's profiles folder (the file of another
+// install, or of a folder that is gone), so that the next save names the
+// one in use. One not found at all stays for the colour set-up to replace
+// with the default, and say so.
+void FindProfilesAgain(UIPB* uipb) {
+  for (std::size_t at : {uipb::kRGBProfile, uipb::kCMYKProfile}) {
+    FSSpec stored = uipb->fsspec(at), found;
+    if (stored.name[0] &&
+        (profilefiles::Resolve(&stored, &found) || profilefiles::FindInProfilesFolder(stored.name, &found)))
+      uipb->setFSSpec(at, found);
+  }
+}
+
 // Fields that choose a record, a menu item or a panel by number: a stored
 // value outside their range (a damaged file) takes the default.
 void KeepFieldsInRange(const UIPB& defaults, UIPB* uipb) {
@@ -128,6 +144,7 @@ OSErr readPreferenceFile(const FSSpec* file, UIPB* uipb) {
   std::memcpy(uipb->bytes + 8, stored.bytes + 8, kUIPBSize - 8);
   RestoreRunTime(uipb, kept);
   KeepFieldsInRange(fallback, uipb);
+  FindProfilesAgain(uipb);
   uipb->setS16(uipb::kSize, SInt16(kUIPBSize));
   uipb->setS32(uipb::kVersion, kUIPBVersion);
   return noErr;

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr SInt16 kNoPosition = -10000;
+constexpr char kEscapeChar = 0x1B;
 
 // The bar's share of the dock tile, and its colours.
 constexpr float kDockBarLeft = 12;
@@ -38,6 +39,15 @@ UInt32 Share(UInt32 done, UInt32 scale, UInt32 total) { return total ? UInt32(do
 void SetItemText(DialogRef dialog, SInt16 item, ConstStr255Param text) {
   if (!text) return;
   if (Handle h = ItemHandle(dialog, item)) SetDialogItemText(h, text);
+}
+
+// Escape typed while the dialog shows with its stop button active.
+bool IsStopKey(EventRef event, DialogRef dialog, SInt16 stopItem) {
+  if (GetEventClass(event) != kEventClassKeyboard || GetEventKind(event) != kEventRawKeyDown) return false;
+  char ch = 0;
+  GetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, nullptr, sizeof ch, nullptr, &ch);
+  ControlRef stop = ItemControl(dialog, stopItem);
+  return ch == kEscapeChar && stop && IsControlActive(stop) && IsWindowVisible(GetDialogWindow(dialog));
 }
 
 }  // namespace
@@ -101,10 +111,12 @@ void ProgBase::PollStopButton() {
   GetMouse(&where);
   const ControlPartCode part = HandleControlClick(stop, where, 0, kControlUseOwnAction);
   SetPort(saved);
-  if (part) {
-    setAbort();
-    HideWindow(GetDialogWindow(fDialog));
-  }
+  if (part) Stop();
+}
+
+void ProgBase::Stop() {
+  setAbort();
+  HideWindow(GetDialogWindow(fDialog));
 }
 
 void ProgBase::ServiceDialog() {
@@ -118,7 +130,12 @@ void ProgBase::ServiceDialog() {
     ReleaseEvent(event);
   }
   if (ReceiveNextEvent(0, nullptr, kEventDurationNoWait, true, &event) == noErr) {
-    SendEventToEventTarget(event, GetEventDispatcherTarget());
+    // Escape, which the window manager's close box of the dialog also
+    // sends, presses Stop.
+    if (IsStopKey(event, fDialog, fStopItem))
+      Stop();
+    else
+      SendEventToEventTarget(event, GetEventDispatcherTarget());
     ReleaseEvent(event);
   }
 }

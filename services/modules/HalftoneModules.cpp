@@ -112,8 +112,10 @@ SSEQPacket* ThresholdModule::doPreScanParams(SSEQPacket* p, SSEQPacket* spare, S
 SSEQPacket* ThresholdModule::doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16& result) {
   SSEQPacket* next = TransferModule::doPreStart(p, spare, result);
   fLevel = fUISB ? fUISB->s16(uisb::kThreshold) : 128;
-  fInvert = fUIPB ? fUIPB->s16(uipb::kInvertSetting) : 0;
-  if (fUIPB && fUIPB->s16(uipb::kMaterial) == kMaterialNegative) fInvert = fInvert ? 0 : 1;
+  // A negative's line art is inverted so that it comes out positive. The
+  // parameter block's word at the invert setting's place is the preview's
+  // effect preference, which must not change what a scan writes.
+  fInvert = fUIPB && fUIPB->s16(uipb::kMaterial) == kMaterialNegative ? 1 : 0;
   return next;
 }
 

@@ -303,6 +303,16 @@ bool HandleWindowKey(WindowRef window, SInt16 keyCode, SInt16 charCode, EventMod
   return state->focus && HandleControlKey(state->focus, keyCode, charCode, modifiers) != kControlNoPart;
 }
 
+// A window that is not in front keeps its controls drawn and answering as
+// usual, as on the desktop (a click on one brings the window forward and
+// acts); only the panes that follow their window's activation are told.
 void HandleWindowActivation(WindowRef window, bool active) {
-  if (ControlRef root = WindowRoot(window)) ChangeActivity(root, active);
+  ControlRef root = WindowRoot(window);
+  if (!root) return;
+  for (ControlRef c : Subtree(root)) {
+    if (LiveControl(c) && IsControlActive(c) && (c->def->Features(c) & kControlWantsActivate)) c->def->Activate(c, active);
+  }
+  // The panes may have changed their look; windows drawn for the first time
+  // as they come forward rely on this drawing too.
+  if (LiveControl(root)) Draw1Control(root);
 }

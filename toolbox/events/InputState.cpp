@@ -31,10 +31,18 @@ EventRef FirstQueuedMouse(bool escapeToo) {
 // The next queued mouse event, running driver actions while none is queued.
 // With timers (the tracking loops), timers that came due during an action
 // fire before the next event is taken; StillDown is no wait and fires none.
-EventRef NextQueuedMouse(bool escapeToo, bool timers) {
+// With `moved`, a movement of the mouse with the button up (the display
+// posts none: it only moves the mouse) ends the wait too, with null and
+// *moved set, so that a tracking loop follows the free hand.
+EventRef NextQueuedMouse(bool escapeToo, bool timers, bool* moved = nullptr) {
+  const Point start = evt::Input().mouse;
   for (;;) {
     if (EventRef e = FirstQueuedMouse(escapeToo)) return e;
     if (timers ? evt::RunIdleActionAndTimers() : TBUITestRunIdleAction()) continue;
+    if (moved && (evt::Input().mouse.h != start.h || evt::Input().mouse.v != start.v)) {
+      *moved = true;
+      return nullptr;
+    }
     // With a display the person's hand brings the next movement.
     if (!evt::WaitForInput(std::numeric_limits<EventTime>::infinity())) return nullptr;
   }
@@ -54,7 +62,9 @@ Point ToPortLocal(CGrafPtr port, Point global) {
 
 // One step of a tracking loop: the next mouse movement, release or cancel.
 MouseTrackingResult TrackStep() {
-  EventRef e = NextQueuedMouse(true, true);
+  bool moved = false;
+  EventRef e = NextQueuedMouse(true, true, &moved);
+  if (moved) return kMouseTrackingMouseMoved;
   if (!e) {
     evt::ReleaseButton();
     return kMouseTrackingMouseUp;

@@ -2,34 +2,51 @@
 // directory IDs and canonical directory paths, so that an ID handed out in
 // one run names the same folder in the next.
 //
-// Stored form (big-endian): 'DIRc', u16 version 1, u16 0, u32 next ID to
-// hand out, u32 entry count, then per entry u32 ID and u16 length and the
-// UTF-8 path. IDs 1 and 2 (the root's parent and the root) are implicit.
-// The file is replaced whole through a temporary beside it, under a lock
-// file shared with other processes; a file that does not parse is dropped
-// and a fresh catalogue started. Entries whose folder is gone are forgotten
-// when the file is read.
+// Each folder is stored relative to the base it lies in: the running
+// install's prefix, the person's home (the SUITE_HOME root when set) or one
+// of the XDG config, data, state and cache folders, the deepest one that
+// holds it; else the file system's root. A home copied elsewhere, or a
+// stored ID of a shipped folder read by another install, thus resolves into
+// the copy or the running install and never into the original. An entry
+// resolves only inside its base: a relative path that is not in canonical
+// form, or that leads elsewhere through a link, is refused.
+//
+// Stored form (big-endian): 'DIRc', u16 version 2, u16 0, u32 next ID to
+// hand out, u32 entry count, then per entry u32 ID, u16 base (codes in
+// Base), u16 length and the UTF-8 path below the base ("" for the base
+// itself). Version 1 held absolute paths (u32 ID, u16 length, path); it is
+// read and written back as version 2. IDs 1 and 2 (the root's parent and the
+// root) are implicit. The file is replaced whole through a temporary beside
+// it, under a lock file shared with other processes; a file that does not
+// parse is dropped and a fresh catalogue started. Entries whose folder is
+// gone, or whose base this run does not have, are forgotten when the file
+// is read.
 #include "FileSystem.h"
 
 #include <toolbox/Endian.h>
+#include <toolbox/Folders.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tbfiles {
 namespace {
 
 constexpr UInt32 kMagic = FourCC("DIRc");
-constexpr UInt16 kVersion = 1;
+constexpr UInt16 kAbsolutePathsVersion = 1;
+constexpr UInt16 kVersion = 2;
 constexpr SInt32 kFirstAssignedID = 16;
 constexpr std::size_t kHeaderSize = 16;
 constexpr off_t kMaxFileSize = 64 << 20;
@@ -37,14 +54,112 @@ constexpr off_t kMaxFileSize = 64 << 20;
 std::string CatalogFilePath() {
   std::string home = SuiteHome();
   if (!home.empty()) return home + "/Library/State/directory-ids";
-  const char* state = std::getenv("XDG_STATE_HOME");
-  std::string base = state && *state == '/' ? std::string(state) : HomeDirectory() + "/.local/state";
-  return base + "/scanner-suite/directory-ids";
+  return XdgFolder("XDG_STATE_HOME", ".local/state") + "/scanner-suite/directory-ids";
 }
 
 bool IsUnder(const std::string& path, const std::string& root) {
-  return path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/';
+  return path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+         (root.back() == '/' || path[root.size()] == '/');
 }
+
+// A path as the catalogue keeps it: absolute and canonical in form, so that
+// no NUL cuts it short and no "." or ".." makes two paths of one folder.
+bool IsCanonicalForm(std::string_view path) {
+  if (path.size() < 2 || path[0] != '/' || path.back() == '/' || path.find('\0') != std::string_view::npos)
+    return false;
+  for (std::size_t at = 1; at <= path.size();) {
+    std::size_t end = std::min(path.find('/', at), path.size());
+    std::string_view element = path.substr(at, end - at);
+    if (element.empty() || element == "." || element == "..") return false;
+    at = end + 1;
+  }
+  return true;
+}
+
+// The canonical form of a folder that may not exist yet: its deepest
+// existing ancestor resolved through links, the rest as written.
+std::string CanonicalOrAsWritten(const std::string& path) {
+  std::string head = path, tail;
+  while (head.size() > 1) {
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(head.c_str(), nullptr), &std::free);
+    if (real) {
+      const std::string found = real.get();
+      return found == "/" && !tail.empty() ? tail : found + tail;
+    }
+    tail = "/" + std::string(LeafName(head)) + tail;
+    head = ParentPath(head);
+  }
+  return path;
+}
+
+// The folders a stored path is relative to. The codes are stored: never
+// renumber them.
+enum class Base : UInt16 { kRoot = 0, kInstall = 1, kHome = 2, kConfig = 3, kData = 4, kState = 5, kCache = 6 };
+constexpr std::size_t kBaseCount = 7;
+
+class Bases {
+ public:
+  // Follows the environment; true when the bases changed since the last call.
+  bool Update() {
+    const std::string home = SuiteHome();
+    std::array<std::string, kBaseCount> written;
+    written[std::size_t(Base::kRoot)] = "/";
+    written[std::size_t(Base::kInstall)] = TBInstallPrefix();
+    written[std::size_t(Base::kHome)] = home.empty() ? HomeDirectory() : home;
+    // Under a SUITE_HOME root every user folder lies in the root.
+    if (home.empty()) {
+      written[std::size_t(Base::kConfig)] = XdgFolder("XDG_CONFIG_HOME", ".config");
+      written[std::size_t(Base::kData)] = XdgFolder("XDG_DATA_HOME", ".local/share");
+      written[std::size_t(Base::kState)] = XdgFolder("XDG_STATE_HOME", ".local/state");
+      written[std::size_t(Base::kCache)] = XdgFolder("XDG_CACHE_HOME", ".cache");
+    }
+    if (written == written_) return false;
+    written_ = written;
+    for (std::size_t b = 0; b < kBaseCount; ++b)
+      folder_[b] = !written[b].empty() && written[b][0] == '/' ? CanonicalOrAsWritten(written[b]) : std::string();
+    return true;
+  }
+
+  // The deepest base holding a canonical path, and the path below it; on a
+  // tie the first in kPreference.
+  void Split(const std::string& path, Base* base, std::string* below) const {
+    std::size_t depth = 0;
+    *base = Base::kRoot;
+    for (Base b : kPreference) {
+      const std::string& folder = folder_[std::size_t(b)];
+      if (folder.size() > depth && (path == folder || IsUnder(path, folder))) {
+        depth = folder.size();
+        *base = b;
+      }
+    }
+    const std::string& folder = folder_[std::size_t(*base)];
+    *below = path == folder ? std::string() : path.substr(folder.back() == '/' ? folder.size() : folder.size() + 1);
+  }
+
+  // The path a stored entry names in this run, when it lies inside its base:
+  // false for a base this run does not have, a path that is not in canonical
+  // form, or one that leads elsewhere through a link.
+  bool Join(UInt16 base, std::string_view below, std::string* path) const {
+    if (base >= kBaseCount || folder_[base].empty()) return false;
+    const std::string& folder = folder_[base];
+    if (below.empty()) {
+      if (folder == "/") return false;
+      *path = folder;
+    } else {
+      if (!IsCanonicalForm("/" + std::string(below))) return false;
+      *path = JoinPath(folder, below);
+    }
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(path->c_str(), nullptr), &std::free);
+    struct stat st {};
+    return real && *path == real.get() && stat(path->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  }
+
+ private:
+  static constexpr Base kPreference[] = {Base::kInstall, Base::kConfig, Base::kData, Base::kState,
+                                         Base::kCache,   Base::kHome,   Base::kRoot};
+  std::array<std::string, kBaseCount> written_;
+  std::array<std::string, kBaseCount> folder_;
+};
 
 // What the catalogue file looked like when it was last read or written.
 struct FileStamp {
@@ -88,20 +203,6 @@ class CrossProcessLock {
  private:
   int fd_ = -1;
 };
-
-// A path as the catalogue keeps it: absolute and canonical in form, so that
-// no NUL cuts it short and no "." or ".." makes two paths of one folder.
-bool IsCanonicalForm(std::string_view path) {
-  if (path.size() < 2 || path[0] != '/' || path.back() == '/' || path.find('\0') != std::string_view::npos)
-    return false;
-  for (std::size_t at = 1; at <= path.size();) {
-    std::size_t end = std::min(path.find('/', at), path.size());
-    std::string_view element = path.substr(at, end - at);
-    if (element.empty() || element == "." || element == "..") return false;
-    at = end + 1;
-  }
-  return true;
-}
 
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -169,7 +270,7 @@ class Catalog {
     CrossProcessLock fileLock(file_);
     if (!(FileStamp::Of(file_) == stamp_)) LoadLocked();
     std::vector<std::pair<std::string, SInt32>> affected;
-    for (const auto& [p, id] : byPath_)
+    for (const auto& [id, p] : byID_)
       if (p == root || IsUnder(p, root)) affected.emplace_back(p, id);
     if (affected.empty()) return;
     for (const auto& [p, id] : affected) {
@@ -179,7 +280,7 @@ class Catalog {
     for (const auto& [p, id] : affected) {
       std::string moved;
       if (edit(p, &moved)) {
-        byPath_[moved] = id;
+        byPath_.emplace(moved, id);
         byID_[id] = moved;
       }
     }
@@ -199,10 +300,11 @@ class Catalog {
     return true;
   }
 
-  // Follows SUITE_HOME: each root has its own catalogue.
+  // Follows SUITE_HOME (each root has its own catalogue) and the bases.
   void SyncLocked() {
     std::string file = CatalogFilePath();
-    if (loaded_ && file == file_) return;
+    const bool basesMoved = bases_.Update();
+    if (loaded_ && file == file_ && !basesMoved) return;
     file_ = file;
     LoadLocked();
   }
@@ -214,44 +316,55 @@ class Catalog {
     loaded_ = true;
     stamp_ = FileStamp::Of(file_);
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(file_, &bytes) || !Parse(bytes)) {
-      byPath_.clear();
-      byID_.clear();
-      next_ = kFirstAssignedID;
+    std::vector<StoredEntry> entries;
+    if (!ReadWholeFile(file_, &bytes) || !Parse(bytes, &entries)) return;
+    for (const StoredEntry& e : entries) {
+      // An entry outside its base, or whose folder is gone, is forgotten.
+      // Two entries may name one folder (one below the install, one by its
+      // absolute path): both IDs keep naming it, and the first (the lower)
+      // is the one a path is given.
+      std::string path;
+      if (!bases_.Join(e.base, e.below, &path)) continue;
+      byID_.emplace(e.id, path);
+      byPath_.emplace(path, e.id);
     }
-    ForgetVanished();
   }
 
-  bool Parse(const std::vector<unsigned char>& bytes) {
+  struct StoredEntry {
+    SInt32 id;
+    UInt16 base;
+    std::string below;
+  };
+
+  // The file's entries, checked for form only; false when it does not parse.
+  bool Parse(const std::vector<unsigned char>& bytes, std::vector<StoredEntry>* entries) {
     be::Reader r(bytes.data(), bytes.size());
-    if (r.U32() != kMagic || r.U16() != kVersion) return false;
+    if (r.U32() != kMagic) return false;
+    const UInt16 version = r.U16();
+    if (version != kVersion && version != kAbsolutePathsVersion) return false;
     r.U16();
     UInt32 next = r.U32();
     UInt32 count = r.U32();
     if (!r.ok() || next < UInt32(kFirstAssignedID) || next > UInt32(INT32_MAX)) return false;
+    std::unordered_set<UInt32> seen;
     for (UInt32 i = 0; i < count; ++i) {
       UInt32 id = r.U32();
+      UInt16 base = version == kVersion ? r.U16() : UInt16(Base::kRoot);
       UInt16 length = r.U16();
       const unsigned char* text = r.Take(length);
       if (!text || id < UInt32(kFirstAssignedID) || id >= next) return false;
-      std::string path(reinterpret_cast<const char*>(text), length);
-      if (!IsCanonicalForm(path)) return false;
-      if (!byPath_.emplace(path, SInt32(id)).second || !byID_.emplace(SInt32(id), path).second) return false;
-    }
-    next_ = SInt32(next);
-    return r.ok() && r.remaining() == 0;
-  }
-
-  void ForgetVanished() {
-    for (auto it = byPath_.begin(); it != byPath_.end();) {
-      struct stat st {};
-      if (stat(it->first.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        ++it;
-      } else {
-        byID_.erase(it->second);
-        it = byPath_.erase(it);
+      if (!seen.insert(id).second) return false;
+      std::string below(reinterpret_cast<const char*>(text), length);
+      // Version 1 paths are absolute: below the root.
+      if (version == kAbsolutePathsVersion) {
+        if (below.empty() || below[0] != '/') return false;
+        below.erase(0, 1);
       }
+      entries->push_back({SInt32(id), base, std::move(below)});
     }
+    if (!r.ok() || r.remaining() != 0) return false;
+    next_ = SInt32(next);
+    return true;
   }
 
   // A catalogue that cannot be written still serves this run.
@@ -262,12 +375,18 @@ class Catalog {
     be::Put16(&bytes[6], 0);
     be::Put32(&bytes[8], UInt32(next_));
     be::Put32(&bytes[12], UInt32(byID_.size()));
-    for (const auto& [id, path] : byID_) {
+    std::vector<std::pair<SInt32, std::string>> byAge(byID_.begin(), byID_.end());
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [id, path] : byAge) {
+      Base base;
+      std::string below;
+      bases_.Split(path, &base, &below);
       std::size_t at = bytes.size();
-      bytes.resize(at + 6 + path.size());
+      bytes.resize(at + 8 + below.size());
       be::Put32(&bytes[at], UInt32(id));
-      be::Put16(&bytes[at + 4], UInt16(path.size()));
-      std::copy(path.begin(), path.end(), bytes.begin() + std::ptrdiff_t(at + 6));
+      be::Put16(&bytes[at + 4], UInt16(base));
+      be::Put16(&bytes[at + 6], UInt16(below.size()));
+      std::copy(below.begin(), below.end(), bytes.begin() + std::ptrdiff_t(at + 8));
     }
     MakeDirectories(ParentPath(file_));
     if (TBReplaceFile(file_.c_str(), bytes.data(), bytes.size()) == noErr) stamp_ = FileStamp::Of(file_);
@@ -275,6 +394,7 @@ class Catalog {
 
   std::mutex mu_;
   std::string file_;
+  Bases bases_;
   bool loaded_ = false;
   FileStamp stamp_;
   SInt32 next_ = kFirstAssignedID;

@@ -41,6 +41,10 @@ std::string ClassicNameFromDisk(std::string_view diskName);
 // The disk name of a system name inside folder dirPath; bdNamErr for a name
 // that is not acceptable.
 OSErr DiskNameFromClassic(const std::string& dirPath, std::string_view classic, std::string* diskName);
+// Notes the disk name a shortened classic name in dirPath was made from, so
+// that the name finds its disk name before the file exists (a file about to
+// be created under a name longer than 63 bytes or outside the 8-bit set).
+void RememberDiskName(const std::string& dirPath, const std::string& classic, std::string_view diskName);
 
 // ---- Paths -------------------------------------------------------------------
 std::string JoinPath(const std::string& dir, std::string_view leaf);
@@ -58,6 +62,9 @@ OSErr MakeDirectories(const std::string& path);
 std::string SuiteHome();
 // HOME, else the password database's home of the user.
 std::string HomeDirectory();
+// An XDG variable's folder, or home plus the fallback; relative values are
+// ignored, as the XDG rules ask.
+std::string XdgFolder(const char* variable, const char* fallback);
 
 // ---- Directory catalogue (DirectoryCatalog.cpp) ------------------------------
 // The ID of an existing directory's canonical path, assigned and stored on

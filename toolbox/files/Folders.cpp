@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 using namespace tbfiles;
@@ -43,16 +44,6 @@ constexpr std::array<FolderKind, 14> kFolders = {{
     {kSystemSoundsFolderType, "Sounds", Domain::kSystem, UserPlace::kNone},
     {kColorSyncProfilesFolderType, "ColorSync/Profiles", Domain::kSystem, UserPlace::kNone},
 }};
-
-constexpr char kSuiteDataFolder[] = "/share/scanner-suite";
-
-// An XDG variable's folder, or home plus the fallback; relative values are
-// ignored, as the XDG rules ask.
-std::string XdgFolder(const char* variable, const char* fallback) {
-  const char* value = std::getenv(variable);
-  if (value && value[0] == '/') return value;
-  return JoinPath(HomeDirectory(), fallback);
-}
 
 std::string UserPlacePath(UserPlace place, const std::string& root) {
   if (!root.empty()) {
@@ -122,8 +113,7 @@ bool FolderPath(const FolderKind& kind, Domain domain, std::string* path) {
     return true;
   }
   std::string library = !root.empty() ? root + (domain == Domain::kLocal ? "/Local/Library" : "/System/Library")
-                                       : std::string(TBInstallPrefix()) + kSuiteDataFolder +
-                                             (domain == Domain::kLocal ? "" : "/System");
+                                       : TBInstalledPath(kTBInstallData, domain == Domain::kLocal ? "" : "System");
   *path = systemFolder ? library : JoinPath(library, kind.libraryName);
   return true;
 }
@@ -144,14 +134,18 @@ std::string RealFolderOf(const char* file) {
   return real ? ParentPath(real.get()) : std::string();
 }
 
+// Each part's folder below the install prefix, in TBInstallPart's order.
+constexpr const char* kPartFolders[] = {"bin", "lib/scanner-suite/lib", "lib/scanner-suite", "share/scanner-suite"};
+
 // The prefix above a lib/ (lib64/, lib/<arch>/, the suite's libraries
 // folder) or bin/ folder; empty when the folder is neither.
 std::string PrefixAbove(const std::string& dir, bool library) {
   std::string_view leaf = LeafName(dir);
   if (library) {
-    constexpr std::string_view kSuite = kTBSuiteLibrariesFolder;
-    if (dir.size() > kSuite.size() && dir.compare(dir.size() - kSuite.size(), kSuite.size(), kSuite) == 0)
-      return dir.substr(0, dir.size() - kSuite.size());
+    const std::string_view suite = kPartFolders[kTBInstallLibraries];
+    if (dir.size() > suite.size() + 1 && dir.compare(dir.size() - suite.size(), suite.size(), suite) == 0 &&
+        dir[dir.size() - suite.size() - 1] == '/')
+      return dir.substr(0, dir.size() - suite.size() - 1);
     if (leaf == "lib" || leaf == "lib64" || leaf == "lib32") return ParentPath(dir);
     std::string parent = ParentPath(dir);
     if (LeafName(parent) == "lib") return ParentPath(parent);
@@ -189,17 +183,32 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
 }
 
 const char* TBInstallPrefix() {
+  // Where the platform library or the program lies does not change while
+  // the process runs.
+  static const std::string found = [] {
+    Dl_info where{};
+    if (dladdr(reinterpret_cast<void*>(&TBInstallPrefix), &where) && where.dli_fname) {
+      std::string prefix = PrefixAbove(RealFolderOf(where.dli_fname), true);
+      if (!prefix.empty()) return prefix;
+    }
+    std::string prefix = PrefixAbove(RealFolderOf("/proc/self/exe"), false);
+    return prefix.empty() ? std::string("/usr/local") : prefix;
+  }();
   thread_local std::string prefix;
-  if (const char* env = std::getenv("SUITE_PREFIX"); env && *env) {
-    prefix = env;
-    return prefix.c_str();
-  }
-  Dl_info where{};
-  if (dladdr(reinterpret_cast<void*>(&TBInstallPrefix), &where) && where.dli_fname) {
-    prefix = PrefixAbove(RealFolderOf(where.dli_fname), true);
-    if (!prefix.empty()) return prefix.c_str();
-  }
-  prefix = PrefixAbove(RealFolderOf("/proc/self/exe"), false);
-  if (prefix.empty()) prefix = "/usr/local";
+  const char* env = std::getenv("SUITE_PREFIX");
+  prefix = env && *env ? env : found;
   return prefix.c_str();
+}
+
+std::string TBInstalledPath(TBInstallPart part, std::string_view relative) {
+  std::string path = JoinPath(TBInstallPrefix(), kPartFolders[part]);
+  return relative.empty() ? path : JoinPath(path, relative);
+}
+
+std::string TBCompiledPath(const std::string& path) {
+  std::error_code failed;
+  const std::string data = std::filesystem::weakly_canonical(TBInstalledPath(kTBInstallData), failed).string();
+  if (failed || path.size() <= data.size() || path.compare(0, data.size(), data) != 0 || path[data.size()] != '/')
+    return path;
+  return TBInstalledPath(kTBInstallBundles) + path.substr(data.size());
 }

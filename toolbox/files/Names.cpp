@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace tbfiles {
 namespace {
@@ -64,6 +67,10 @@ bool LooksShortened(std::string_view name) {
   std::size_t dot = KeptExtension(name);
   return MangleSuffixEndsAt(name, name.size()) || (dot != std::string_view::npos && MangleSuffixEndsAt(name, dot));
 }
+
+// Shortened names met in this process, by folder and classic name.
+std::mutex gRememberedLock;
+std::map<std::pair<std::string, std::string>, std::string> gRemembered;
 
 std::string SwapSeparators(std::string s, char from, char to) {
   std::replace(s.begin(), s.end(), from, to);
@@ -135,9 +142,20 @@ OSErr DiskNameFromClassic(const std::string& dirPath, std::string_view classic, 
       }
       closedir(d);
     }
+    std::lock_guard lock(gRememberedLock);
+    if (auto it = gRemembered.find({dirPath, std::string(classic)}); it != gRemembered.end()) {
+      *diskName = it->second;
+      return noErr;
+    }
   }
   *diskName = std::move(direct);
   return noErr;
+}
+
+void RememberDiskName(const std::string& dirPath, const std::string& classic, std::string_view diskName) {
+  if (!LooksShortened(classic)) return;
+  std::lock_guard lock(gRememberedLock);
+  gRemembered[{dirPath, classic}] = std::string(diskName);
 }
 
 }  // namespace tbfiles

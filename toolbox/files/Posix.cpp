@@ -101,4 +101,10 @@ std::string HomeDirectory() {
   return "/";
 }
 
+std::string XdgFolder(const char* variable, const char* fallback) {
+  const char* value = std::getenv(variable);
+  if (value && value[0] == '/') return value;
+  return JoinPath(HomeDirectory(), fallback);
+}
+
 }  // namespace tbfiles

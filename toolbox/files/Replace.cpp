@@ -2,7 +2,9 @@
 // at any point leaves the old contents as they were.
 #include "FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -10,11 +12,16 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+// The longest name the file system takes, in bytes.
+constexpr std::size_t kMaxNameBytes = 255;
 
 // Creates a new temporary beside path as open() creates files, so that a
 // file replacing nothing gets the mode the process's umask allows.
@@ -23,12 +30,35 @@ int CreateTemporary(const char* path, std::string* temp) {
   for (int attempt = 0; attempt < 64; ++attempt) {
     char suffix[48];
     std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", long(getpid()), counter.fetch_add(1));
-    *temp = std::string(path) + suffix;
+    // A long name gives way to the suffix, at a character's start, so the
+    // temporary's name fits where the file's own does.
+    *temp = path;
+    const std::size_t leaf = temp->rfind('/') + 1;
+    std::size_t keep = temp->size() - leaf;
+    while (keep > 0 && keep + std::strlen(suffix) > kMaxNameBytes) --keep;
+    while (keep > 0 && (UInt8((*temp)[leaf + keep]) & 0xC0) == 0x80) --keep;
+    temp->resize(leaf + keep);
+    *temp += suffix;
     int fd = open(temp->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+// The process that made a temporary name NAME.PID.N.tmp; 0 for another name.
+long TemporaryOwner(const std::string& name) {
+  constexpr std::string_view kTail = ".tmp";
+  if (name.size() <= kTail.size() || name.compare(name.size() - kTail.size(), kTail.size(), kTail) != 0) return 0;
+  const std::size_t counterDot = name.rfind('.', name.size() - kTail.size() - 1);
+  if (counterDot == std::string::npos || counterDot == 0) return 0;
+  const std::size_t pidDot = name.rfind('.', counterDot - 1);
+  if (pidDot == std::string::npos) return 0;
+  auto digits = [&](std::size_t from, std::size_t to) {
+    return to > from && name.find_first_not_of("0123456789", from) >= to;
+  };
+  if (!digits(pidDot + 1, counterDot) || !digits(counterDot + 1, name.size() - kTail.size())) return 0;
+  return std::strtol(name.c_str() + pidDot + 1, nullptr, 10);
 }
 
 // The old file's mode and extended attributes (type and creator among them)
@@ -107,6 +137,22 @@ void TBAbandonReplacement(TBFileReplacement* r) {
   unlink(r->temp.c_str());
   r->fd = -1;
   r->temp.clear();
+}
+
+int TBRemoveLeftTemporaries(const char* folder) {
+  DIR* d = folder ? opendir(folder) : nullptr;
+  if (!d) return 0;
+  int removed = 0;
+  while (dirent* e = readdir(d)) {
+    const long owner = TemporaryOwner(e->d_name);
+    if (owner <= 0 || owner == long(getpid()) || kill(pid_t(owner), 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        unlinkat(dirfd(d), e->d_name, 0) == 0)
+      ++removed;
+  }
+  closedir(d);
+  return removed;
 }
 
 OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* keepOpen) {

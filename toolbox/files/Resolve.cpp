@@ -67,6 +67,7 @@ OSErr TargetInFolder(const std::string& canonicalDir, std::string_view diskName,
     t->dirPath = canonicalDir;
     t->diskName = std::string(diskName);
     t->name = ClassicNameFromDisk(diskName);
+    RememberDiskName(canonicalDir, t->name, diskName);
     return noErr;
   }
   if (canonicalDir == "/") {

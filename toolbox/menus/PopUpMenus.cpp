@@ -10,9 +10,9 @@
 #include <toolbox/Windows.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cctype>
 #include <cstdlib>
-#include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -53,23 +53,30 @@ class ItemIcon {
   CIconHandle icon_ = nullptr;
 };
 
-// The command keys show in a column right of the texts: an item's glyphs
-// of its modifier keys and of Command, each in a box this wide, then its
-// key's character in a column as wide as the widest of the menu's keys,
-// ending where the right margin begins.
-constexpr SInt16 kKeyGlyphBox = 11;
-constexpr double kKeyGlyphSize = 8.5;
-// Room between an item's text and its keys.
-constexpr SInt16 kKeyGap = 18;
+// The command keys show in a column right of the texts, named as the
+// keyboard names them ("Ctrl+Shift+M"): the command key is Ctrl, the option
+// key Alt and the control key Super. The column is as wide as the menu's
+// widest key name and ends where the right margin begins.
+constexpr SInt16 kKeyGap = 18;  // room between an item's text and its keys
 
 struct ItemKey {
   CharParameter key = 0;
   UInt8 modifiers = kMenuNoModifiers;
-  // The glyphs before the character: the modifiers' and Command's.
-  SInt16 Glyphs() const {
-    SInt16 n = 1;
-    for (UInt8 bit : {kMenuShiftModifier, kMenuOptionModifier, kMenuControlModifier}) n = SInt16(n + ((modifiers & bit) != 0));
-    return n;
+  // The key's name (empty without a key).
+  std::string Name() const {
+    std::string text;
+    if (!key) return text;
+    // Ctrl (the command key) is part of every item's key.
+    constexpr struct {
+      UInt8 modifier;
+      const char* word;
+    } kWords[] = {{kMenuControlModifier, "Super+"}, {0, "Ctrl+"}, {kMenuOptionModifier, "Alt+"},
+                  {kMenuShiftModifier, "Shift+"}};
+    for (const auto& w : kWords) {
+      if (!w.modifier || (modifiers & w.modifier)) text += w.word;
+    }
+    text += char(std::toupper(static_cast<unsigned char>(key)));
+    return text;
   }
 };
 
@@ -80,12 +87,14 @@ ItemKey KeyOf(MenuRef menu, MenuItemIndex item) {
   return k;
 }
 
-// The width of the menu's column of key characters in the current font (0
-// for a menu without command keys).
-SInt16 KeyCharacterColumn(MenuRef menu) {
+SInt16 NameWidth(const std::string& name) { return TextWidth(name.data(), 0, SInt16(name.size())); }
+
+// The width of the menu's column of key names in the current font (0 for a
+// menu without command keys).
+SInt16 KeyNameColumn(MenuRef menu) {
   SInt16 widest = 0;
   for (MenuItemIndex i = 1; i <= CountMenuItems(menu); ++i) {
-    if (const ItemKey k = KeyOf(menu, i); k.key) widest = std::max(widest, CharWidth(k.key));
+    if (const ItemKey k = KeyOf(menu, i); k.key) widest = std::max(widest, NameWidth(k.Name()));
   }
   return widest;
 }
@@ -93,11 +102,8 @@ SInt16 KeyCharacterColumn(MenuRef menu) {
 // The keys' column with the gap before it, in the current font (0 for a
 // menu without command keys).
 SInt16 KeyColumn(MenuRef menu) {
-  SInt16 glyphs = 0;
-  for (MenuItemIndex i = 1; i <= CountMenuItems(menu); ++i) {
-    if (const ItemKey k = KeyOf(menu, i); k.key) glyphs = std::max(glyphs, k.Glyphs());
-  }
-  return glyphs ? SInt16(kKeyGap + glyphs * kKeyGlyphBox + KeyCharacterColumn(menu)) : SInt16(0);
+  const SInt16 names = KeyNameColumn(menu);
+  return names ? SInt16(kKeyGap + names) : SInt16(0);
 }
 
 // The menu's global rectangle: item popUpItem at (left, top), kept on the
@@ -141,7 +147,7 @@ struct ItemLook {
   CharParameter mark;
   const ItemIcon& icon;
   ItemKey key;
-  SInt16 keyCharacterLeft;  // where the key's character goes
+  SInt16 keyNameLeft;  // where the key's name goes
 };
 
 // The check mark in the margin before the text, drawn as a tick in the
@@ -154,83 +160,12 @@ void DrawCheckMark(const Rect& row) {
   TBDrawSmoothLine(left + size * 0.4, top + size - 1, left + size, top + 1, 1.6, &ink);
 }
 
-// A closed outline through the points.
-void DrawOutline(std::initializer_list<std::pair<double, double>> points, const RGBColor& ink) {
-  const auto* last = points.end() - 1;
-  for (const auto* p = points.begin(); p != points.end(); ++p) {
-    TBDrawSmoothLine(last->first, last->second, p->first, p->second, 1.0, &ink);
-    last = p;
-  }
-}
-
-// The glyphs of the modifier keys and of Command, drawn in the text's
-// colour (the font has none for them) in the box whose top-left is (x, y),
-// kKeyGlyphSize on each side.
-void DrawShiftGlyph(double x, double y, const RGBColor& ink) {
-  const double s = kKeyGlyphSize, half = s / 2, stemLeft = x + s * 0.3, stemRight = x + s * 0.7;
-  DrawOutline({{x + half, y}, {x + s, y + half}, {stemRight, y + half}, {stemRight, y + s}, {stemLeft, y + s},
-               {stemLeft, y + half}, {x, y + half}},
-              ink);
-}
-
-void DrawOptionGlyph(double x, double y, const RGBColor& ink) {
-  const double s = kKeyGlyphSize, top = y + 1, bottom = y + s - 0.5;
-  TBDrawSmoothLine(x, top, x + s * 0.35, top, 1.0, &ink);
-  TBDrawSmoothLine(x + s * 0.35, top, x + s * 0.7, bottom, 1.0, &ink);
-  TBDrawSmoothLine(x + s * 0.7, bottom, x + s, bottom, 1.0, &ink);
-  TBDrawSmoothLine(x + s * 0.62, top, x + s, top, 1.0, &ink);
-}
-
-void DrawControlGlyph(double x, double y, const RGBColor& ink) {
-  const double s = kKeyGlyphSize;
-  TBDrawSmoothLine(x + s * 0.1, y + s * 0.55, x + s / 2, y + s * 0.1, 1.0, &ink);
-  TBDrawSmoothLine(x + s / 2, y + s * 0.1, x + s * 0.9, y + s * 0.55, 1.0, &ink);
-}
-
-// Command: a small square whose sides run on into a loop at each corner.
-void DrawCommandGlyph(double x, double y, const RGBColor& ink) {
-  constexpr double kPi = 3.14159265358979323846;
-  const double s = kKeyGlyphSize, r = s * 0.19, near = s * 0.38, far = s - near;
-  // The square's sides, each from one loop's far side to the other's.
-  TBDrawSmoothLine(x + near - r, y + near, x + far + r, y + near, 1.0, &ink);
-  TBDrawSmoothLine(x + near - r, y + far, x + far + r, y + far, 1.0, &ink);
-  TBDrawSmoothLine(x + near, y + near - r, x + near, y + far + r, 1.0, &ink);
-  TBDrawSmoothLine(x + far, y + near - r, x + far, y + far + r, 1.0, &ink);
-  constexpr int kSteps = 14;
-  for (const double cx : {x + near - r, x + far + r}) {
-    for (const double cy : {y + near - r, y + far + r}) {
-      for (int i = 0; i < kSteps; ++i) {
-        const double a0 = 2 * kPi * i / kSteps, a1 = 2 * kPi * (i + 1) / kSteps;
-        TBDrawSmoothLine(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1),
-                         1.0, &ink);
-      }
-    }
-  }
-}
-
-// The item's keys: Control, Option, Shift and Command glyphs left of the
-// character's column, the character in it, on the text's baseline.
+// The item's key name, from the key column's left, on the text's baseline.
 void DrawItemKey(const ItemLook& item, SInt16 baseline) {
   if (!item.key.key) return;
-  RGBColor ink;
-  GetForeColor(&ink);
-  const double top = baseline - kKeyGlyphSize;
-  double x = item.keyCharacterLeft - item.key.Glyphs() * kKeyGlyphBox;
-  using GlyphDrawing = void (*)(double, double, const RGBColor&);
-  constexpr struct {
-    UInt8 modifier;
-    GlyphDrawing draw;
-  } kModifierGlyphs[] = {{kMenuControlModifier, DrawControlGlyph},
-                         {kMenuOptionModifier, DrawOptionGlyph},
-                         {kMenuShiftModifier, DrawShiftGlyph}};
-  for (const auto& glyph : kModifierGlyphs) {
-    if (!(item.key.modifiers & glyph.modifier)) continue;
-    glyph.draw(x, top, ink);
-    x += kKeyGlyphBox;
-  }
-  DrawCommandGlyph(x, top, ink);
-  MoveTo(item.keyCharacterLeft, baseline);
-  DrawChar(item.key.key);
+  MoveTo(item.keyNameLeft, baseline);
+  const std::string name = item.key.Name();
+  DrawText(name.data(), 0, SInt16(name.size()));
 }
 
 // The icon at `left`, centred in the row's height and cut to the row.
@@ -313,7 +248,7 @@ class MenuView {
     TextFont(systemFont);
     TextSize(12);
     TextFace(normal);
-    const SInt16 keyCharacterLeft = SInt16(all.right - kTBMenuMargins / 2 - KeyCharacterColumn(menu_));
+    const SInt16 keyNameLeft = SInt16(all.right - kTBMenuMargins / 2 - KeyNameColumn(menu_));
     for (MenuItemIndex i = 1; i <= CountMenuItems(menu_); ++i) {
       const SInt16 top = SInt16((i - 1) * kTBMenuItemHeight);
       const bool enabled = IsMenuItemEnabled(menu_, i);  // separators are lines, below
@@ -325,7 +260,7 @@ class MenuView {
       Str255 text;
       GetMenuItemText(menu_, i, text);
       const ItemIcon icon(menu_, i);
-      ItemLook look{text, noMark, icon, KeyOf(menu_, i), keyCharacterLeft};
+      ItemLook look{text, noMark, icon, KeyOf(menu_, i), keyNameLeft};
       GetItemMark(menu_, i, &look.mark);
       DrawThemeMenuItem(&all, &row, all.top, all.bottom,
                         !enabled ? kThemeMenuDisabled : i == selected ? kThemeMenuSelected : kThemeMenuActive,
@@ -363,8 +298,9 @@ long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
   MenuView view(menu, bounds);
   Point pressed;
   GetGlobalMouse(&pressed);
-  // A menu opened with the button up, or released outside it where it was
-  // pressed (a click on what opened it), stays open until the next click.
+  // A menu opened with the button up, or released where it was pressed (a
+  // click on what opened it, whether the menu covers that place or not),
+  // stays open until the next click, as on every desktop.
   bool sticky = !Button(), clicked = false;
   for (;;) {
     Point where;
@@ -375,7 +311,7 @@ long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
     if (result == kMouseTrackingMouseDown) clicked = true;
     if (result != kMouseTrackingMouseUp) continue;
     const bool inside = PtInRect(where, &bounds);
-    if (!sticky && !inside && std::abs(where.h - pressed.h) <= kStickySlop &&
+    if (!sticky && std::abs(where.h - pressed.h) <= kStickySlop &&
         std::abs(where.v - pressed.v) <= kStickySlop) {
       sticky = true;
       continue;

@@ -29,7 +29,7 @@ std::vector<KnownApp>& Registered() {
 std::vector<KnownApp> KnownApps() {
   std::vector<KnownApp> apps = Registered();
   std::error_code ec;
-  const std::string bin = std::string(TBInstallPrefix()) + "/bin";
+  const std::string bin = TBInstalledPath(kTBInstallPrograms);
   for (const auto& entry : std::filesystem::directory_iterator(bin, ec)) {
     const std::string path = entry.path().string();
     if (proc::ProgramOf(path, nullptr)) apps.push_back(KnownApp{path, proc::SignatureOf(path)});

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -36,7 +37,7 @@ std::shared_ptr<TBUSBBackend> gBackend;
 std::shared_ptr<TBUSBBackend> LoadSimulator() {
   // The library stays loaded for the life of the process: its device objects
   // may outlive any one backend.
-  std::string path = std::string(TBInstallPrefix()) + kTBSuiteLibrariesFolder + "/libSimScanner.so";
+  std::string path = TBInstalledPath(kTBInstallLibraries, "libSimScanner.so");
   void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!lib) return nullptr;
   auto factory = reinterpret_cast<TBUSBBackendFactory>(dlsym(lib, TB_USB_SIMULATOR_ENTRY));
@@ -62,10 +63,17 @@ std::shared_ptr<TBUSBBackend> TBUSBBackendFromSetting() {
   const char* setting = std::getenv("SUITE_USB");
   std::string name = setting ? setting : "libusb";
   std::shared_ptr<TBUSBBackend> backend;
-  if (name == "simulated")
+  if (name == "simulated") {
     backend = LoadSimulator();
-  else if (name == "libusb")
+  } else if (name == "libusb") {
     backend = TBUSBMakeLibusbBackend();
+  } else if (name != "none") {
+    // A misspelt setting is said once, not taken silently for "no scanner".
+    static std::once_flag said;
+    std::call_once(said, [&] {
+      std::fprintf(stderr, "SUITE_USB=%s is not libusb, simulated or none: no scanner is used\n", name.c_str());
+    });
+  }
   return backend ? backend : std::make_shared<NoDevices>();
 }
 

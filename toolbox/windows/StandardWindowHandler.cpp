@@ -49,11 +49,9 @@ OSStatus HandleWindowClick(WindowRef w, WindowPartCode part, Point where, EventM
       if (TrackBox(w, where, part)) ZoomWindow(w, part, false);
       return noErr;
     case inContent: {
-      if (!IsFloatingClass(w->windowClass) && ActiveWindow() != w) {
-        // The first click only brings the window forward.
-        SelectWindow(w);
-        return noErr;
-      }
+      // A click on a window not in front brings it forward and acts, as on
+      // the desktop.
+      if (!IsFloatingClass(w->windowClass) && ActiveWindow() != w) SelectWindow(w);
       if (!Hooks().contentClick) return eventNotHandledErr;
       CGrafPtr saved = nullptr;
       GetPort(&saved);

@@ -1,15 +1,17 @@
-// capiscan [--type lineart|grey|colour|cmyk] [--depth 8|16] [--resolution dpi]
+// capiscan [--type lineart|grey|colour|cmyk|lab] [--depth 8|16] [--resolution dpi]
 //          [--frame width,height] [--brightness n] [--contrast n]
 //          [--uncompressed] out.tif
 // Scans through the command API into a TIFF file: opens a run, sets the
-// job, installs a progress procedure (Ctrl-C cancels the scan through it),
-// scans band by band into the TIFF file module (LZW-packed unless
-// --uncompressed), and closes the run. The frame is in thousandths of an
-// inch from the bed's corner. Prints what it wrote, or the failure with its
-// text. The progress line shows on a terminal only.
+// job, installs a progress procedure (Ctrl-C or SIGTERM cancels the scan
+// through it, exit 130 or 143), scans band by band into the TIFF file module
+// (LZW-packed unless --uncompressed), and closes the run. The frame is in
+// thousandths of an inch from the bed's corner. Prints what it wrote, or the
+// failure in words (the setting refused, the file's reason) with the error's
+// number, exit 1. The progress line shows on a terminal only.
 #include <glimmerset/BatchEntry.h>
 #include <glimmerset/CommandAPI.h>
 
+#include <servicore/ErrorAlerts.h>
 #include <servicore/IEFM.h>
 #include <servicore/IEFMBlocks.h>
 #include <servicore/JobFiles.h>
@@ -19,12 +21,14 @@
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -36,6 +40,7 @@ volatile std::sig_atomic_t gInterrupted = 0;
 
 struct Options {
   SInt16 typeBit = 1 << 3;
+  std::string typeName = "colour";
   SInt16 depth = 8;
   SInt16 resolution = 150;
   SInt32 frameWidth = 2000, frameHeight = 1500;  // thousandths of an inch
@@ -69,8 +74,8 @@ class Client {
     BatchErrorInfo info{};
     SInt16 result = 0;
     ScannerServiceBatchEntry(kBatchErrorInfo, &rec_, reinterpret_cast<long*>(&info), &result);
-    return std::string(reinterpret_cast<const char*>(info.bytes) + 3, info.bytes[2]) + " (" +
-           std::to_string(info.s16(0)) + ")";
+    // The text lies length-prefixed after the number.
+    return MessageLine(info.bytes + 2) + " (" + std::to_string(info.s16(0)) + ")";
   }
   AcquireRecord rec_{};
 };
@@ -85,13 +90,19 @@ SInt16 Progress(SInt16 message, UInt32 a, UInt32 b, SInt32) {
   return gInterrupted ? kCAPICancelScan : SInt16(1);
 }
 
+// The text of an error of the platform or the framework, with its number.
+std::string Words(SInt16 code) {
+  const std::string s = ErrorMessageLine(code);
+  return (s.empty() ? std::string() : s + " ") + "(" + std::to_string(code) + ")";
+}
+
 // Bits per pixel and layout of the record's image for the file module.
 bool FileLayout(const AcquireRecord& r, SInt16* bits, SInt16* format) {
   const SInt16 mode = r.s16(acquirerecord::kImageMode), depth = r.s16(acquirerecord::kDepth);
   const SInt16 planes = r.s16(acquirerecord::kPlanes);
-  if (mode != 0 && mode != 1 && mode != 3 && mode != 4 && mode != 10 && mode != 11) return false;
+  if (mode != 0 && mode != 1 && mode != 3 && mode != 4 && mode != 9 && mode != 10 && mode != 11) return false;
   *bits = SInt16(depth * planes);
-  *format = mode == 4 ? kIBFormatCMYK : planes == 3 ? kIBFormatcrgb : kIBFormatRGB;
+  *format = mode == 4 ? kIBFormatCMYK : mode == 9 ? kIBFormatLAB : planes == 3 ? kIBFormatcrgb : kIBFormatRGB;
   return true;
 }
 
@@ -103,20 +114,30 @@ int Fail(const char* what, const std::string& error) {
 int Fail(Client& c, const char* what) { return Fail(what, c.LastError()); }
 
 int Scan(Client& c, const Options& o) {
-  UInt32 lent = 0;
   UInt8 frame[16]{};
   const SInt32 corner[4] = {0, 0, SInt32(SInt64(o.frameWidth) * kUnitsPerInch / 1000),
                             SInt32(SInt64(o.frameHeight) * kUnitsPerInch / 1000)};
   for (int i = 0; i < 4; ++i) be::Put32(frame + 4 * i, UInt32(corner[i]));
-  lent = TBNewPointerToken(frame);
-  const bool set = c.Command(kScnImageTypeDepth, kActionSet, o.typeBit, o.typeBit == 1 ? 1 : o.depth) == 0 &&
-                   c.Command(kScnScanFrame, kActionSet, 0, 0, lent) == 0 &&
-                   c.Command(kScnResolution, kActionSet, o.resolution) == 0 &&
-                   c.Command(kScnScaling, kActionSet, 0, 0, 1, 1) == 0 &&
-                   (!o.brightnessSet || c.Command(kIpsBrightness, kActionSet, o.brightness) == 0) &&
-                   (!o.contrastSet || c.Command(kIpsContrast, kActionSet, o.contrast) == 0);
+  const UInt32 lent = TBNewPointerToken(frame);
+  const struct {
+    std::string what;
+    std::function<SInt16()> command;
+  } settings[] = {
+      {"the image type and depth (" + o.typeName + " at " + std::to_string(o.depth) + " bits)",
+       [&] { return c.Command(kScnImageTypeDepth, kActionSet, o.typeBit, o.typeBit == 1 ? 1 : o.depth); }},
+      {"the frame", [&] { return c.Command(kScnScanFrame, kActionSet, 0, 0, lent); }},
+      {"the resolution", [&] { return c.Command(kScnResolution, kActionSet, o.resolution); }},
+      {"the scale", [&] { return c.Command(kScnScaling, kActionSet, 0, 0, 1, 1); }},
+      {"the brightness", [&] { return o.brightnessSet ? c.Command(kIpsBrightness, kActionSet, o.brightness) : 0; }},
+      {"the contrast", [&] { return o.contrastSet ? c.Command(kIpsContrast, kActionSet, o.contrast) : 0; }},
+  };
+  for (const auto& setting : settings) {
+    if (const SInt16 refused = setting.command()) {
+      TBReleasePointerToken(lent);
+      return Fail(("the scanner refused " + setting.what).c_str(), Words(refused));
+    }
+  }
   TBReleasePointerToken(lent);
-  if (!set) return Fail(c, "the scanner refused a setting");
   const UInt32 progress = TBNewPointerToken(reinterpret_cast<void*>(&Progress));
   c.Command(kPrfProgressProc, kActionSet, 0, 0, progress, 0);
 
@@ -125,43 +146,52 @@ int Scan(Client& c, const Options& o) {
   const SInt32 width = r.s32(acquirerecord::kWidth32), height = r.s32(acquirerecord::kHeight32);
   SInt16 bits = 0, format = 0;
   FSSpec file{};
-  const OSErr found = PathToFSSpec(o.output, &file);
+  OSErr failure = PathToFSSpec(o.output, &file);
+  if (failure == fnfErr) failure = noErr;
   const SInt16 module = IEFMFindExportModule("TIFF");
   UInt32 memory = kMemory;
   SInt16 strips = 0;
-  int failed = 0;
-  if (!FileLayout(r, &bits, &format) || (found != noErr && found != fnfErr) || !module ||
-      IEFMLoadExport(module) != 0 || IEFMPrepareExport(kSuiteCreator, &memory) != 0 ||
-      IEFMSetImageInfoExport(&file, SInt16(r.s32(acquirerecord::kHRes) >> 16), bits, format, width, height,
-                             r.s32(acquirerecord::kRowBytes), 0, o.fileOptions, 0, nullptr, nullptr) != 0 ||
-      IEFMStartExport(&strips) != 0) {
-    std::fprintf(stderr, "capiscan: the TIFF file module refused %s\n", o.output);
-    failed = 1;
-  }
+  if (failure == noErr && !FileLayout(r, &bits, &format)) failure = paramErr;
+  if (failure == noErr && !module) failure = fnfErr;
+  if (failure == noErr) failure = IEFMLoadExport(module);
+  if (failure == noErr) failure = IEFMPrepareExport(kSuiteCreator, &memory);
+  if (failure == noErr)
+    failure = IEFMSetImageInfoExport(&file, SInt16(r.s32(acquirerecord::kHRes) >> 16), bits, format, width, height,
+                                     r.s32(acquirerecord::kRowBytes), 0, o.fileOptions, 0, nullptr, nullptr);
+  if (failure == noErr) failure = IEFMStartExport(&strips);
   SInt16 answer = 0;
-  while (!failed && (answer = c.Call(kCAPIContinue)) == 0) {
+  while (failure == noErr && (answer = c.Call(kCAPIContinue)) == 0) {
     auto* band = static_cast<char*>(AcquireRecordBandData(&r));
     if (!band) break;
     LONGRECT rows{r.s32(acquirerecord::kRect32 + 4), r.s32(acquirerecord::kRect32), r.s32(acquirerecord::kRect32 + 12),
                   r.s32(acquirerecord::kRect32 + 8)};
     // The command API delivers CMYK as the complement of the ink; the file
-    // stores ink.
+    // stores ink. The module takes Lab's a and b as signed numbers.
     if (r.s16(acquirerecord::kImageMode) == 4)
       IEFMInvertCMYK(band, r.s32(acquirerecord::kRowBytes), rows.right - rows.left, rows.bottom - rows.top,
                      r.s16(acquirerecord::kDepth));
-    if (IEFMContinueExport(band, &rows) != 0) failed = 1;
+    if (format == kIBFormatLAB)
+      IEFMFlipLabSigns(band, r.s32(acquirerecord::kRowBytes), rows.right - rows.left, rows.bottom - rows.top,
+                       r.s16(acquirerecord::kDepth));
+    failure = IEFMContinueExport(band, &rows);
   }
   // Finishing the run clears the last result: a failed band's is kept first.
   const std::string error = answer != 0 ? c.LastError() : std::string();
   if (module) {
-    if (IEFMFinishExport() != 0) failed = 1;
+    // An image given up is not finished: its temporary goes with the module.
+    if (failure == noErr && answer == 0) failure = IEFMFinishExport();
     IEFMUnloadExport();
   }
+  const std::string why = failure != noErr ? Words(failure) : std::string();
   IEFMTerm();
   c.Call(kCAPIFinish);
   TBReleasePointerToken(progress);
-  if (answer != 0) return Fail(gInterrupted ? "the scan was cancelled" : "the scan failed", error);
-  if (failed) return 1;
+  if (gInterrupted) {
+    std::fprintf(stderr, "capiscan: the scan was cancelled\n");
+    return 128 + gInterrupted;
+  }
+  if (answer != 0) return Fail("the scan failed", error);
+  if (failure != noErr) return Fail((std::string(o.output) + " could not be written").c_str(), why);
   std::printf("Scanned %d x %d pixels, %d bits per pixel, into %s\n", int(width), int(height), int(bits), o.output);
   return 0;
 }
@@ -172,10 +202,12 @@ bool Parse(int argc, char** argv, Options* o) {
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
     if (a == "--type" && next) {
       const std::string t = argv[++i];
+      o->typeName = t;
       o->typeBit = t == "lineart" ? 1 << 0
                    : t == "grey"  ? 1 << 2
                    : t == "colour" ? 1 << 3
                    : t == "cmyk"  ? 1 << 5
+                   : t == "lab"   ? 1 << 6
                                   : 0;
       if (!o->typeBit) return false;
     } else if (a == "--depth" && next) {
@@ -207,12 +239,21 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, &options)) {
     std::fprintf(stderr,
-                 "usage: capiscan [--type lineart|grey|colour|cmyk] [--depth 8|16] [--resolution dpi]\n"
+                 "usage: capiscan [--type lineart|grey|colour|cmyk|lab] [--depth 8|16] [--resolution dpi]\n"
                  "                [--frame width,height] [--brightness n] [--contrast n]\n"
                  "                [--uncompressed] out.tif\n");
     return 2;
   }
-  std::signal(SIGINT, [](int) { gInterrupted = 1; });
+  struct stat st {};
+  if (stat(options.output, &st) == 0 && S_ISDIR(st.st_mode)) return Fail(options.output, "is a folder, not a file");
+  // A run killed while it wrote left its temporary beside the file.
+  const std::string path = options.output;
+  const std::size_t slash = path.rfind('/');
+  TBRemoveLeftTemporaries(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash).c_str());
+  struct sigaction cancel {};
+  cancel.sa_handler = [](int signal) { gInterrupted = signal; };
+  sigemptyset(&cancel.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &cancel, nullptr);
   Client client;
   client.rec_.setS32(acquirerecord::kMaxDataSize, kMemory);
   if (client.Call(kCAPIPrepare) != 0) return Fail(client, "the framework did not prepare");

@@ -132,7 +132,7 @@ int Scan(const char* path) {
 
 int main(int argc, char** argv) {
   const char* path = argc > 1 ? argv[1] : "scan.tif";
-  const std::string resources = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+  const std::string resources = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
   const SInt16 resFile = TBOpenResFilePath(resources.c_str(), fsRdPerm);
   if (resFile <= 0) return Fail("the framework's resources are missing", resFile);
   BaseModule_Init(nullptr, nullptr, resFile, 0, nullptr);

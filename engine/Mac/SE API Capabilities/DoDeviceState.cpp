@@ -129,9 +129,13 @@ SInt16 EBase::DoLampControl(ECDB* b) {
       UInt8 s[9] = {};
       const SInt16 r = ReadStatus(s);
       if (r != 1) return r;
-      const UInt8 lampBit = source_ == 1 ? 0x01 : 0x02;
+      const UInt8 lampBit = LampBit();
+      warmLamps_ &= s[0];  // a lamp gone out must warm up again
       if (!(s[0] & lampBit)) {
         lampState_ = 0;
+      } else if (warmLamps_ & lampBit) {
+        lampState_ = 5;
+        warmUpLeft_ = 0;
       } else if (lampRestart_ == 0) {
         warmUpStart_ = TickCount();
         lampState_ = 3;
@@ -181,6 +185,7 @@ SInt16 EBase::DoLampControl(ECDB* b) {
         if ((r = ReadStatus(s)) != 1) return r;
         s[0] &= UInt8(~0x03);
         if ((r = WriteStatus(s)) != 1) return r;
+        warmLamps_ = 0;
         lampState_ = 0;
         warmUpLeft_ = 180;
         lampRestart_ = 0;

@@ -78,6 +78,8 @@ SInt16 EBase::StartScan(ECDB* b) {
     FreeGammaDownload();
     if (auto* host = DataAs<EImageInfo>(b)) *host = {imageInfo_[0], imageInfo_[1], imageInfo_[2]};
   }
+  // The scanner starts a scan only once the lamp is warm.
+  if (r == 1) warmLamps_ |= LampBit();
   if (r != 1 || !Compressing()) return r;
   if (const SInt16 c = ReadRawCompressedImageCmd(); c != 1) return c;
   scannerHoldsData_ = 1;

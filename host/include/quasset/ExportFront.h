@@ -68,10 +68,15 @@ SInt16 PIStuff2IBFormat(const AcquireRecord* record);
 // 1 when a name component typed by the user or read from a file can be
 // part of a file name: not empty, no '/', ':' or NUL, not "." or "..".
 bool IsValidNameComponent(const std::string& name);
-// Names the output file in file->parID: base name (file->name), then "_N"
-// when number is not 0, then the extension, all in one name of at most 63
-// bytes (the base name gives way, never the number or the extension). An
-// existing file is taken again only when reuseWritable is set and it can be
-// opened for writing; otherwise the next number is tried. The number used,
-// or -1 (invalid components, a name that cannot fit, another error).
-SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension, SInt16 reuseWritable);
+// Names the output file in file->parID and reserves it: base name (the
+// disk name of file->name), then "_N" when number is not 0, then the
+// extension, kept whole in one disk name of at most 255 bytes. A name not
+// taken is created, empty and exclusively, so that another run choosing at
+// the same time moves on (*created set). An existing file is taken again
+// only when reuseWritable is set, and then it must open for writing (its
+// error otherwise); without reuseWritable a numbered name moves on to the
+// next number and a plain one is refused (dupFNErr). The number used, or -1
+// with the reason in *error (invalid components, a name too long, the
+// folder's error).
+SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension, SInt16 reuseWritable,
+                      OSErr* error = nullptr, bool* created = nullptr);

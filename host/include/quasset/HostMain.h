@@ -33,6 +33,12 @@ SInt16 QuassetLastFailure();
 // alert) and the failure kept as the run's last.
 std::string QuassetFailure(const std::string& what, SInt16 code);
 
+// A signal asks the run to stop: the image being written is given up (its
+// temporary removed), the framework's scan ended and the run left. Safe in a
+// signal handler. QuassetStopSignal gives the signal, 0 while none came.
+void QuassetStopOnSignal(int signal);
+int QuassetStopSignal();
+
 // The hand-over of written files to the target application has been
 // confirmed for this run already (the program's arguments can say so).
 void SetTargetConfirmed(bool confirmed);

@@ -80,12 +80,20 @@ std::string QuassetMessage(SInt16 index, const std::vector<std::string>& params 
 // A standard alert of that type showing the text with OK; the item hit.
 SInt16 QuassetAlert(AlertType type, const std::string& text);
 
+// Unattended, nobody answers an alert: QuassetAlert shows nothing and
+// answers 0, QuassetConfirm answers Cancel (what they say went to standard
+// error already, or is a question nobody asked for).
+void SetQuassetUnattended(bool unattended);
+bool QuassetUnattended();
+
 // A caution alert showing `text` with OK and Cancel, `defaultButton` (OK or
 // Cancel) taking Return; true when OK was pressed.
 bool QuassetConfirm(const std::string& text, SInt16 defaultButton);
 
 // The name an FSSpec holds, as text.
 std::string SpecName(const FSSpec& spec);
+// The file's name as it is on disk (UTF-8, whole), as messages show it.
+std::string DiskName(const FSSpec& spec);
 // The name an application shows: a desktop entry's own (localised) Name,
 // else its file name.
 std::string ApplicationName(const FSSpec& application);
@@ -107,7 +115,17 @@ void QSSETSetExtension(QSSETHeader* record, const std::string& extension);
 // An application-list entry is in use when its folder is not 0.
 bool QSSETEntryUsed(const QSSETHeader& record, int index);
 
+// The record from the preferences file, or the defaults. A file that is not
+// one whole record is put aside as "NAME.damaged"; a file that cannot be
+// read is left alone, and SaveQuassetPreference writes nothing in that run.
+// Either is said in one line on standard error.
 SInt16 GetQuassetPreference(QSSETHeader* record);
+// Takes the lock that keeps the unattended runs of one user one after
+// another (they share the preferences, with the next number, and the
+// framework's job list), waiting for it with one line said when another run
+// holds it. The lock's descriptor, held until the process ends; -1 when no
+// lock file could be made (the run goes on without).
+int LockQuassetRuns();
 OSErr SaveQuassetPreference(QSSETHeader* record);
 SInt16 GetQSSETDefaultHeader(QSSETHeader* record);
 SInt16 CheckQuassetHeaders(QSSETHeader* record);

@@ -34,6 +34,11 @@ struct UnattendedScan {
 };
 
 void InstallUnattendedScan(const UnattendedScan& scan);
+// Leaves the job list as the unattended run found it: the jobs it marked
+// are cleared and those it added go, with their files. Called after each
+// scan, and when the run ends early (a file or a scan that failed, a
+// signal); a second call changes nothing.
+void EndUnattendedRun();
 // Whether the program opens the desktop by itself: a display is there
 // (DISPLAY or WAYLAND_DISPLAY), SUITE_DISPLAY does not choose, and the
 // arguments do not answer the save dialog, as when started from a menu.

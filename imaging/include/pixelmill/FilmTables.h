@@ -132,10 +132,12 @@ void NEG_Finish(Handle record);
 // Passes the source's rows through the tables into the destination's first
 // plane: interleaved RGB (format 1, 2^(depth / 3) entries) channel by
 // channel, or one channel (format 0, 2^depth entries) through the green
-// table. Samples are bytes at 8 bits and 16-bit words above. The source's
-// width and height; each buffer's own row bytes (the destination's request
-// is resolved first). 0; negPixelFormatErr for another format;
-// negDepthMismatchErr when the depth does not match the record; paramErr for
+// table. Samples are bytes at 8 bits and 16-bit words above. Samples
+// shallower than the record's tables (an 8-bit preview) are looked up at the
+// tables' depth and come out at their own depth. The source's width and
+// height; each buffer's own row bytes (the destination's request is
+// resolved first). 0; negPixelFormatErr for another format;
+// negDepthMismatchErr when the samples are deeper than the record; paramErr for
 // a dead record or a buffer without room for the rows. Nothing is written on
 // failure.
 SInt32 NEG_Continue(Handle record, const IMAGEBUF* src, IMAGEBUF* dst);

@@ -250,14 +250,32 @@ TEST_F(ColorTemperature, BandsCorrectInPlace) {
   for (SInt32 i = 0; i < 15; ++i) EXPECT_EQ(Get(*band, 3, i / 3, 0, i % 3), expected[std::size_t(i)]);
 }
 
+// An 8-bit band (the preview) through a profile of the scanner's 16 bits:
+// each sample widened by repeating its bits, corrected, and cut back.
+TEST_F(ColorTemperature, ShallowBandsGoThroughTheDeepTables) {
+  CPRecord rec(CP_Start(Shipped().c_str(), nullptr, 7000));
+  ASSERT_TRUE(rec.handle);
+  std::vector<UInt16> wide;
+  for (const UInt16 v : kSomePixels) wide.push_back(UInt16((v >> 8) * 257));
+  const std::vector<UInt16> expected = Apply(rec.handle, wide);
+  OwnedBuf band = MakeBuf(24, kIBFormatcrgb, 5, 1);
+  for (SInt32 i = 0; i < 15; ++i) Set(*band, 3, i / 3, 0, i % 3, UInt16(kSomePixels[std::size_t(i)] >> 8));
+  ASSERT_EQ(CP_Continue(rec.handle, band.get(), band.get()), 0);
+  for (SInt32 i = 0; i < 15; ++i) EXPECT_EQ(Get(*band, 3, i / 3, 0, i % 3), expected[std::size_t(i)] >> 8) << i;
+}
+
 TEST_F(ColorTemperature, ContinueRefusesMismatchesAndWritesNothing) {
   CPRecord rec(CP_Start(Shipped().c_str(), nullptr, 6500));
   ASSERT_TRUE(rec.handle);
+  Profile twelveBits;
+  twelveBits.depth = 12;
+  CPRecord twelve(CP_Start(Write("t.CP", twelveBits.Image()).c_str(), nullptr, 6500));
+  ASSERT_TRUE(twelve.handle);
   Handle gone = reinterpret_cast<Handle>(CP_Start(Shipped().c_str(), nullptr, 6500));
   CP_Finish(gone);
   ExpectRefusedUnwritten(CP_Continue,
                          {
-                             {"36-bit band on a 16-bit profile", rec.handle, 36, kIBFormatcrgb, 2, negDepthMismatchErr},
+                             {"48-bit band on a 12-bit profile", twelve.handle, 48, kIBFormatcrgb, 2, negDepthMismatchErr},
                              {"CMYK", rec.handle, 32, kIBFormatCMYK, 2, negPixelFormatErr},
                              {"grey", rec.handle, 16, kIBFormatRGB, 2, negPixelFormatErr},
                              {"destination shorter than the band", rec.handle, 48, kIBFormatcrgb, 1, paramErr},

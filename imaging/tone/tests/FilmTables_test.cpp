@@ -301,6 +301,26 @@ TEST_F(FilmTables, ShallowRecordsUseTheWholeCurve) {
     EXPECT_EQ(Get(*dst8, 3, 1, 0, c), (*full).tables[c][in8[c] * 257] >> 8) << "channel " << c;
 }
 
+// An 8-bit preview through a record made for the scanner's 16 bits: each
+// sample comes out as a record opened at 8 bits gives it.
+TEST_F(FilmTables, ShallowSamplesComeOutAsFromARecordOfTheirDepth) {
+  const std::string path = Write("t.00N7", StockTable());
+  FilmRecord full(NEG_Start(path.c_str(), 16)), eight(NEG_Start(path.c_str(), 8));
+  ASSERT_TRUE(full.handle && eight.handle);
+  for (const SInt16 format : {kIBFormatcrgb, kIBFormatRGB}) {
+    const SInt16 depth = format == kIBFormatcrgb ? 24 : 8, samples = format == kIBFormatcrgb ? 3 : 1;
+    OwnedBuf src = MakeBuf(depth, format, 256, 1), wide = MakeBuf(depth, format, 256, 1),
+             narrow = MakeBuf(depth, format, 256, 1);
+    for (SInt32 x = 0; x < 256; ++x)
+      for (int c = 0; c < samples; ++c) Set(*src, samples, x, 0, c, UInt16((x + 85 * c) & 0xFF));
+    ASSERT_EQ(NEG_Continue(full.handle, src.get(), wide.get()), 0) << depth;
+    ASSERT_EQ(NEG_Continue(eight.handle, src.get(), narrow.get()), 0) << depth;
+    for (SInt32 x = 0; x < 256; ++x)
+      for (int c = 0; c < samples; ++c)
+        ASSERT_EQ(Get(*wide, samples, x, 0, c), Get(*narrow, samples, x, 0, c)) << depth << " bits, sample " << x;
+  }
+}
+
 TEST_F(FilmTables, OneChannelBandsGoThroughTheGreenCurve) {
   const std::string path = Write("t.00N7", StockTable());
   FilmRecord rec(NEG_Start(path.c_str(), 16));
@@ -314,14 +334,13 @@ TEST_F(FilmTables, OneChannelBandsGoThroughTheGreenCurve) {
 
 TEST_F(FilmTables, ApplyingRefusesMismatchesAndWritesNothing) {
   const std::string path = Write("t.00N7", StockTable());
-  FilmRecord rec(NEG_Start(path.c_str(), 16));
-  ASSERT_TRUE(rec.handle);
+  FilmRecord rec(NEG_Start(path.c_str(), 16)), twelve(NEG_Start(path.c_str(), 12));
+  ASSERT_TRUE(rec.handle && twelve.handle);
   Handle stranger = NewHandleClear(64);
   ExpectRefusedUnwritten(
       NEG_Continue,
       {
-          {"36-bit band on a 16-bit record", rec.handle, 36, kIBFormatcrgb, 2, negDepthMismatchErr},
-          {"8-bit grey band on a 16-bit record", rec.handle, 8, kIBFormatRGB, 2, negDepthMismatchErr},
+          {"48-bit band on a 12-bit record", twelve.handle, 48, kIBFormatcrgb, 2, negDepthMismatchErr},
           {"CMYK", rec.handle, 32, kIBFormatCMYK, 2, negPixelFormatErr},
           {"Lab", rec.handle, 48, kIBFormatLAB, 2, negPixelFormatErr},
           {"destination shorter than the band", rec.handle, 48, kIBFormatcrgb, 1, paramErr},

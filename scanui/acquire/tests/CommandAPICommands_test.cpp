@@ -155,6 +155,16 @@ TEST_F(CommandsTest, TypeAndDepthFollowTheScannersDepth) {
   EXPECT_EQ(0, Command(kScnImageTypeDepth, kActionSet, 1 << 0, 0));
   EXPECT_EQ(0, Job()->s16(uisb::kImageType));
   EXPECT_EQ(1, Job()->s16(uisb::kBitsPerChannel));
+  // CMYK and Lab take the scanner's depth as colour does; indexed colours
+  // stay at 8 bits.
+  for (SInt16 type : {5, 6}) {
+    EXPECT_EQ(0, Command(kScnImageTypeDepth, kActionSet, SInt16(1 << type), 16));
+    EXPECT_EQ(1, Status()) << type;
+    EXPECT_EQ(type, Job()->s16(uisb::kImageType));
+    EXPECT_EQ(16, Job()->s16(uisb::kBitsPerChannel));
+  }
+  EXPECT_EQ(0, Command(kScnImageTypeDepth, kActionSet, 1 << 7, 16));
+  EXPECT_EQ(kCAPIBadValue, Status());
 }
 
 TEST_F(CommandsTest, RotationAndMirror) {

@@ -384,7 +384,9 @@ TEST_F(WindowsTest, AJobNameEditedInTheScanJobListTakesTheKeysFromTheWindowInFro
   EXPECT_EQ(Log(), Lines{"tool 139"});
 }
 
-TEST_F(WindowsTest, ClicksReachTheWindowUnderThemAndTheFirstOnlyActivates) {
+// As on the desktop, a click on a window not in front brings it forward and
+// acts at once.
+TEST_F(WindowsTest, ClicksReachTheWindowUnderThemAndTheFirstActivatesAndActs) {
   auto& b = GetWindowBodies();
   b.HandlePreviewWindowClick = [](EventRecord*, Point p) {
     Note("preview " + std::to_string(p.h) + "," + std::to_string(p.v));
@@ -393,16 +395,17 @@ TEST_F(WindowsTest, ClicksReachTheWindowUnderThemAndTheFirstOnlyActivates) {
   ASSERT_EQ(0, Up());
   SelectReferencedWindow(gSettingWindow->window);
   const Point centre = ContentCentre(gPreviewWindow->window);
+  const std::string atCentre = "preview " + std::to_string(centre.h) + "," + std::to_string(centre.v);
   TBUITestClick(gPreviewWindow->window, centre);
   TBUITestRunQueuedEvents();
-  EXPECT_TRUE(Log().empty()) << "the first click activates the preview";
+  EXPECT_EQ(Log(), Lines{atCentre}) << "the first click activates the preview and acts";
   EXPECT_TRUE(IsWindowHilited(gPreviewWindow->window));
+  Save("wm_preview_active");
   TBUITestClick(gPreviewWindow->window, centre);
   TBUITestClick(gSettingWindow->window, Point{20, 20});
   TBUITestRunQueuedEvents();
-  ASSERT_EQ(Log().size(), 1u);
-  EXPECT_EQ(Log()[0], "preview " + std::to_string(centre.h) + "," + std::to_string(centre.v));
-  Save("wm_preview_active");
+  EXPECT_EQ(Log(), (Lines{atCentre, atCentre, "settings"}));
+  EXPECT_TRUE(IsWindowHilited(gSettingWindow->window));
 }
 
 // The preview's zoom box fits the window to its image; the other windows'

@@ -11,13 +11,17 @@
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
+#include <servicore/Contexts.h>
 #include <servicore/UIPB.h>
 #include <servicore/WindowLayers.h>
 
 #include <testsupport/FrameworkGlobals.h>
 #include <testsupport/PascalStrings.h>
 #include <testsupport/ResourceFiles.h>
+#include <testsupport/TempRoot.h>
 
+#include <toolbox/Dialogs.h>
+#include <toolbox/MoreFiles.h>
 #include <toolbox/Resources.h>
 #include <toolbox/UITestDriver.h>
 
@@ -173,6 +177,60 @@ TEST_F(WindowMenusTest, BatchAndCommandAPIModes) {
   EXPECT_EQ(gDone & 1, 1);
   ASSERT_FALSE(Calls().empty());
   EXPECT_EQ(Calls().back(), "client told: kind 1");
+}
+
+// Settings > Show Settings File… shows the full path of the current
+// context's folder, titled for batches in batch running.
+TEST_F(WindowMenusTest, ShowSettingsFileShowsTheContextFolder) {
+  testsupport::TempRoot root;
+  FSSpec context{};
+  ASSERT_EQ(noErr, CXMSetCurrentContext(&context));
+  ASSERT_EQ(noErr, CXMGetCurrentContext(&context));
+  SInt16 length = 0;
+  Handle full = nullptr;
+  FSpGetFullPath(&context, &length, &full);
+  ASSERT_NE(nullptr, full);
+  const std::string path(*full, std::size_t(length));
+  DisposeHandle(full);
+  ASSERT_EQ(':', path.back());
+  const std::string shown = path.substr(0, path.size() - 1);
+  struct Case {
+    SInt16 mode;
+    const char* title;
+    const char* picture;
+  };
+  for (const Case& c : {Case{kRunInteractive, "The current settings are kept in this folder:", "settings_file_path"},
+                        Case{kRunBatch, "The current batch is kept in this folder:", "batch_file_path"}}) {
+    UIsetUIRunningMode(c.mode);
+    InitT2Menu(1);
+    bool seen = false;
+    TBUITestWhenIdle([&] {
+      DialogRef dialog = GetDialogFromWindow(TBAppModalWindow());
+      ASSERT_NE(nullptr, dialog);
+      seen = true;
+      const auto text = [dialog](SInt16 item) {
+        DialogItemType type = 0;
+        Handle handle = nullptr;
+        Rect box{};
+        GetDialogItem(dialog, item, &type, &handle, &box);
+        Str255 t{};
+        GetDialogItemText(handle, t);
+        return testsupport::FromPStr(t);
+      };
+      EXPECT_EQ(c.title, text(2));
+      EXPECT_EQ(shown, text(3));
+      EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), TBUITestPicturePath(c.picture).c_str()));
+      ControlRef ok = nullptr;
+      GetDialogItemAsControl(dialog, 1, &ok);
+      Rect r{};
+      GetControlBounds(ok, &r);
+      TBUITestClick(GetDialogWindow(dialog), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+    });
+    Choose(16139, 7);
+    EXPECT_TRUE(seen) << c.title;
+    EXPECT_EQ(nullptr, TBAppModalWindow()) << "closed by OK";
+    TermT3Menu();
+  }
 }
 
 // The image-type menu: types and depths of the scanner (the defaults

@@ -161,7 +161,18 @@ TEST_F(HelpManagerTest, EveryShippedEntryCanBeOpened) {
   ASSERT_EQ(0, help.Init(FolderName()));
   SInt16 index = 0;
   for (; help.isBtnHelpAvail(index) != kHelpIndexOutOfRange; ++index) EXPECT_EQ(0, help.isBtnHelpAvail(index)) << index;
-  EXPECT_EQ(22, index);  // the highest help index of the dialogs is 21
+  EXPECT_EQ(23, index);  // the highest help index, 22, is the negative scan settings window's
+}
+
+// The negative scan settings window's "?" opens the page of the film road.
+TEST_F(HelpManagerTest, TheFilmWindowsHelpIsTheFilmPage) {
+  RecordingHelpHandler handler(root_.path());
+  QKvsaHelpMgr help(nullptr, kHelpButtons);
+  ASSERT_EQ(0, help.Init(FolderName()));
+  EXPECT_EQ(0, help.doBtnHelp(22, 0));
+  const std::vector<std::string> opened = handler.Opened();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(EndsWith(opened[0], "/Help/film.html")) << opened[0];
 }
 
 }  // namespace

@@ -101,6 +101,35 @@ TEST_F(SettingControlTextTest, ToolButtonsTurnBlueUnderTheMouseAndRestingRedraws
   EXPECT_EQ(StyleOf(w.toneCurveButton).style, 0);
 }
 
+// A field's outset bounds turned into the box of its label: the label ends
+// two pixels short of the field, keeps four pixels of room left of its text
+// (or starts four pixels in from the port's left without a width), and is
+// one line high, centred with the halved sum rounded toward zero.
+TEST_F(SettingControlTextTest, TheLabelBoxSitsLeftOfItsField) {
+  struct Case {
+    const char* name;
+    Rect field;
+    SInt16 lineHeight, labelWidth;
+    Rect label;
+  };
+  const Case cases[] = {
+      {"a label 40 wide", {10, 100, 30, 160}, 12, 40, {14, 54, 26, 98}},
+      {"no label width", {10, 100, 30, 160}, 12, 0, {14, 4, 26, 98}},
+      {"an odd line height", {10, 100, 30, 160}, 13, 40, {13, 54, 26, 98}},
+  };
+  Open(0);
+  SetPortWindowPort(gSettingWindow->window);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rect r = c.field;
+    AdjustSettingWindowTextBox(&r, c.lineHeight, c.labelWidth);
+    EXPECT_EQ(r.top, c.label.top);
+    EXPECT_EQ(r.left, c.label.left);
+    EXPECT_EQ(r.bottom, c.label.bottom);
+    EXPECT_EQ(r.right, c.label.right);
+  }
+}
+
 TEST_F(SettingControlTextTest, PresetMenusPopUpOnlyWhileActive) {
   Open(0);
   SettingWindowRecord& w = *gSettingWindow;

@@ -14,11 +14,15 @@
 
 #include <toolbox/Endian.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace wmtest {
 namespace {
 
 using dialogtest::PlayDialog;
 
+// kRGB is image type 5, the colour type of four channels.
 constexpr SInt16 kRGB = 5, kGrey = 2, kLineArt = 0;
 
 class SettingControlsTest : public SettingWindowTest {
@@ -55,14 +59,15 @@ TEST_F(SettingControlsTest, ToolButtonsFollowImageTypeAndToolMode) {
     SInt16 mode, type;
     std::vector<ControlRef R::*> on, off;
     bool acr, category;
+    SInt16 dustRemoval;  // the job's mode after: line art and image type 5 cannot keep one
   };
   const Case cases[] = {
-      {0, kLineArt, {&R::thresholdButton}, {&R::densityRangeButton, &R::toneCurveButton, &R::colorCorrectionButton}, false, false},
-      {0, kGrey, {&R::densityRangeButton, &R::toneCurveButton}, {&R::colorCorrectionButton}, false, false},
-      {0, kRGB, {&R::densityRangeButton, &R::toneCurveButton}, {&R::brightnessContrastButton, &R::colorCorrectionButton}, true, false},
-      {1, kLineArt, {&R::thresholdButton}, {&R::lchGradationButton, &R::lchWhiteBlackPointsButton, &R::filterButton}, false, false},
-      {1, kGrey, {&R::lchGradationButton, &R::lchWhiteBlackPointsButton}, {&R::lchColorCastButton, &R::lchToneCurveButton}, false, true},
-      {1, kRGB, {&R::lchColorCastButton, &R::selectiveColorButton, &R::lchToneCurveButton}, {}, true, true},
+      {0, kLineArt, {&R::thresholdButton}, {&R::densityRangeButton, &R::toneCurveButton, &R::colorCorrectionButton}, false, false, 0},
+      {0, kGrey, {&R::densityRangeButton, &R::toneCurveButton}, {&R::colorCorrectionButton}, false, false, 1},
+      {0, kRGB, {&R::densityRangeButton, &R::toneCurveButton}, {&R::brightnessContrastButton, &R::colorCorrectionButton}, true, false, 0},
+      {1, kLineArt, {&R::thresholdButton}, {&R::lchGradationButton, &R::lchWhiteBlackPointsButton, &R::filterButton}, false, false, 0},
+      {1, kGrey, {&R::lchGradationButton, &R::lchWhiteBlackPointsButton}, {&R::lchColorCastButton, &R::lchToneCurveButton}, false, true, 1},
+      {1, kRGB, {&R::lchColorCastButton, &R::selectiveColorButton, &R::lchToneCurveButton}, {}, true, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " type " << c.type);
@@ -75,7 +80,7 @@ TEST_F(SettingControlsTest, ToolButtonsFollowImageTypeAndToolMode) {
     for (auto f : c.off) EXPECT_FALSE(Active(w.*f));
     EXPECT_EQ(Active(w.acrCheckBox), c.acr);
     EXPECT_EQ(Active(w.imageCategoryMenu), c.category);
-    EXPECT_EQ(Job().s16(kDustRemoval), 1) << "the control states change no job";
+    EXPECT_EQ(Job().s16(kDustRemoval), c.dustRemoval) << "only a job that cannot use dust removal loses its mode";
     if (c.type == kGrey) Save(c.mode ? "settings_grey_lch" : "settings_grey_classic");
     Close();
   }
@@ -230,7 +235,7 @@ TEST_F(SettingControlsTest, ToolButtonsOfInactivePopupsDoNothing) {
 }
 
 TEST_F(SettingControlsTest, DescreenButtonOpensTheCustomDescreenDialog) {
-  Job().setS16(kImageType, kRGB);
+  Job().setS16(kImageType, kGrey);
   Job().setS16(kDustRemoval, 1);
   Job().setS16(kDescreen, 0);
   Open(0);
@@ -279,6 +284,26 @@ TEST_F(SettingControlsTest, FilmTypePopupForNegativeFilm) {
   SWSMRebuildFilmTypeMenu();
   EXPECT_EQ(CountMenuItems(menu), 4) << "left as it was";
   EXPECT_TRUE(Active(w.profileMenu));
+}
+
+// The favourites are the person's own: they live in the user's data
+// folder, moved there once from the preferences folder where an earlier
+// version kept them.
+TEST_F(SettingControlsTest, FavouritesLiveInTheUsersDataFolder) {
+  const std::string old = root_.Join("Library/Preferences/Korvessa Preferences/Film Favorites.plist");
+  const std::string now = root_.Join("Library/Application Support/Korvessa/Film Favorites.plist");
+  std::filesystem::create_directories(std::filesystem::path(old).parent_path());
+  { std::ofstream(old) << "kept"; }
+  FSRef file{};
+  ASSERT_EQ(getNegProfileFavoritesSettingsFSRef(&file), noErr);
+  EXPECT_FALSE(std::filesystem::exists(old));
+  std::ifstream in(now);
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "kept");
+  char path[1024] = {};
+  ASSERT_EQ(FSRefMakePath(&file, reinterpret_cast<UInt8*>(path), sizeof path), noErr);
+  EXPECT_EQ(std::filesystem::canonical(path), std::filesystem::canonical(now));
 }
 
 TEST_F(SettingControlsTest, RotationChooserBelowTheButton) {

@@ -129,12 +129,15 @@ const ToolCase kTools[] = {
      kAICLCHGradScreen, QLCHGradScreen::kGammaField, uisb::kGradMode, uisb::kGradGamma},
 };
 constexpr SInt16 kGammaMethod = 3, kGammaBefore = 100, kGammaTyped = 150;
+// An automatic word switched on (bit 0) beside a tool bit of its own.
+constexpr UInt16 kAutoOnWithToolBit = 0x0021, kAutoToolBitOnly = 0x0020;
 
 TEST_F(SettingToolWindowTest, OKKeepsTheEditAndMarksThePopupCustom) {
   for (const ToolCase& c : kTools) {
     SCOPED_TRACE(c.name);
     Job().setS16(c.method, kGammaMethod);
     Job().setS16(c.gamma, kGammaBefore);
+    Job().set16(uisb::kLchWBAuto, kAutoOnWithToolBit);
     Open(c.mode);
     const SettingWindowRecord& w = *gSettingWindow;
     ClickOn(w.*(c.button));
@@ -148,6 +151,7 @@ TEST_F(SettingToolWindowTest, OKKeepsTheEditAndMarksThePopupCustom) {
     TypeIntoTool(ScreenItem(c.field), "1.5");
     EXPECT_EQ(Job().s16(c.gamma), kGammaTyped) << "the tool window edits the current job";
     EXPECT_NE(w.openToolMenuIndex & 0x8000, 0) << "the tool reported its settings custom";
+    EXPECT_EQ(Job().u16(uisb::kLchWBAuto), kAutoToolBitOnly) << "an edit by hand ends the automatic";
     SaveWithTool(c.mode ? "settings_tool_window_lch" : "settings_tool_window_classic");
 
     ClickTool(kToolOK);

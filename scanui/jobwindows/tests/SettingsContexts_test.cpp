@@ -14,6 +14,7 @@
 #include <servicore/Contexts.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/JobDatabase.h>
+#include <servicore/JobProfiles.h>
 #include <servicore/NewJobs.h>
 #include <servicore/ScannerList.h>
 
@@ -45,7 +46,10 @@ class SettingsContextTest : public CommandAPITest {
     Prefs()->setFSSpec(uipb::kRGBProfile, rgb);
     Prefs()->setFSSpec(uipb::kCMYKProfile, cmyk);
   }
-  void TearDown() override { CMSM_Term(); }
+  void TearDown() override {
+    PFLM_Term();  // the profile lists the checks read are a kept cache
+    CMSM_Term();
+  }
   static UIPB* Prefs() { return BaseGetUIPB(); }
   // count default jobs, the one at position current made current.
   static void MakeJobs(int count, SInt16 current) {

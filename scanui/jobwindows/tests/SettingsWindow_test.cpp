@@ -3,6 +3,8 @@
 // typed keys, routed as the window manager routes them.
 #include "SettingWindowDriving.h"
 
+#include <widgetry/YellowTags.h>
+
 #include <servicore/FrameEngine.h>
 
 #include <cstring>
@@ -28,8 +30,19 @@ TEST_F(SettingWindowTest, BuildsEveryControlForTheClassicTools) {
     ASSERT_NE(twin, nullptr);
     EXPECT_FALSE(IsControlVisible(twin));
   }
-  EXPECT_EQ(w.diceIcon, nullptr) << "no scanner offers Digital ICE here";
-  EXPECT_EQ(w.diceMenu, nullptr);
+  // No scanner here has an infrared pass: the dust-removal controls are
+  // there, inactive, and their help tag says why.
+  for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) {
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(IsControlActive(c));
+    Rect r{};
+    GetControlBounds(c, &r);
+    YTag** tag = FindYellowTagByPointInWindow(w.window, Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+    ASSERT_NE(tag, nullptr);
+    const std::string text(reinterpret_cast<const char*>((*tag)->text + 1), (*tag)->text[0]);
+    EXPECT_NE(text.find("no infrared pass"), std::string::npos) << text;
+  }
+  EXPECT_EQ(GetControlValue(w.diceMenu), 1);
   EXPECT_EQ(w.textAreaActive, 1);
   EXPECT_EQ(GetControlMaximum(w.frameSizeLockButton), 2);
   ControlRef focus = nullptr;

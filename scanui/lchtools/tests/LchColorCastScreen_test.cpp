@@ -63,7 +63,8 @@ TEST_F(LchColorCastTest, TypedValuesGoIntoTheJob) {
       {kCField, "12.5\t", kChroma, 8192},
       {kHField, "180.0\t", kHue, 32768},
       {kHField, "90\t", kHue, 16384},
-      {kHField, "360.0\t", kHue, 0},  // a whole turn is where it starts
+      {kHField, "345.0\t", kHue, 62804},
+      {kHField, "360.0\t", kHue, 65535},  // a whole turn at full scale
   };
   for (const Case& c : cases) {
     TypeInto(c.field, c.typed);

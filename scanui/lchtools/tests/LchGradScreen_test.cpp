@@ -61,6 +61,20 @@ TEST_F(LchGradScreenTest, TheGammaMethodShowsItsFieldAndTheGammaReachesTheJob) {
   EXPECT_FALSE(Visible(G::kGammaField));
 }
 
+// The gradation's read-outs cut the per cent to its tenth where the
+// saturation curve's round it: level 128 is 50.1 here.
+TEST_F(LchGradScreenTest, TheReadoutsCutTheLevelsUnderThePointer) {
+  OpenOver(3);
+  auto* editor = ObjectAt<LCHGradCurveControl>(G::kCurve);
+  const Rect r = Bounds(G::kCurve);
+  Hover(Point{SInt16(r.bottom - 3 - 48), SInt16(r.left + 2 + 96)});
+  ASSERT_EQ(128, editor->getCurrentInput());
+  EXPECT_EQ("50.1", Text(G::kInputText));
+  const int out = editor->getCurrentOutput() * 1000 / 255;
+  EXPECT_EQ(std::to_string(out / 10) + "." + std::to_string(out % 10), Text(G::kOutputText));
+  Save("lchgrad_readout");
+}
+
 TEST_F(LchGradScreenTest, TheSaturationRangeIsTypedAndKeepsItsGap) {
   OpenOver(3);
   EXPECT_EQ("20.0", Text(G::kLowField));

@@ -24,8 +24,9 @@ TEST_F(LchScreenDataTest, AColourCastGoesToItsFourWordsAndBack) {
   } cases[] = {
       {1000, 0, 1800, 65535, 0, 32768, 1800},
       {500, 250, 900, 32768, 16384, 16384, 900},
-      {0, 1000, 3600, 0, 65535, 0, 0},  // 360.0 degrees is where 0.0 is
-      {123, 456, 3599, 8061, 29884, 65518, 3599},
+      {0, 1000, 3600, 0, 65535, 65535, 3600},  // 360.0 degrees at full scale
+      {123, 456, 3599, 8061, 29884, 65517, 3599},
+      {0, 0, 3450, 0, 0, 62804, 3450},
   };
   for (const Case& c : cases) {
     const LCHColorCastData data{1, c.lightness, c.chroma, c.hue, nullptr};

@@ -19,25 +19,37 @@ TEST(LchUnits, ThousandthsRoundTheIntegerWay) {
   EXPECT_EQ(LCHScreenToStored(1200), 65535) << "beyond full scale stays at it";
 }
 
-TEST(LchUnits, HueCountsStepsOfATurnSo360DegreesIsZero) {
+// The stored form: a full turn at full scale, 360.0 degrees as 65535.
+TEST(LchUnits, StoredHueHasAFullTurnAtFullScale) {
   struct Case {
     UInt16 hue, stored;
-  } angles[] = {{0, 0}, {900, 16384}, {1800, 32768}, {2700, 49152}, {3600, 0}, {3599, 65518}};
-  for (const Case& c : angles) EXPECT_EQ(LCHHueToStored(c.hue), c.stored) << c.hue;
-  // A sample a hair below a full turn is 0.0 degrees, inside a range that
-  // crosses 0, not 360.0, which no range holds.
-  EXPECT_EQ(LCHStoredToHue(65535), 0);
-  EXPECT_EQ(QSelClrValues::IsAngleInsideRange(LCHStoredToHue(65535), 3550, 100), 1);
-  EXPECT_EQ(LCHStoredToHue(16384), 900);
-  // Widths: a full turn is the largest stored width, and back.
-  EXPECT_EQ(LCHHueWidthToStored(3600), 65535);
-  EXPECT_EQ(LCHStoredToHueWidth(65535), 3600);
-  EXPECT_EQ(LCHHueWidthToStored(300), 5461);
-  EXPECT_EQ(LCHStoredToHueWidth(0), 0);
-  for (UInt16 hue = 0; hue < 3600; ++hue) {
-    ASSERT_EQ(LCHStoredToHue(LCHHueToStored(hue)), hue);
-    ASSERT_EQ(LCHStoredToHueWidth(LCHHueWidthToStored(hue)), hue);
+  } angles[] = {{0, 0}, {900, 16384}, {1800, 32768}, {2700, 49151}, {3450, 62804}, {3599, 65517}, {3600, 65535}};
+  for (const Case& c : angles) {
+    EXPECT_EQ(LCHHueToStored(c.hue), c.stored) << c.hue;
+    EXPECT_EQ(LCHStoredToHue(c.stored), c.hue) << c.stored;
   }
+  EXPECT_EQ(LCHHueToStored(4000), 65535) << "beyond a turn stays at it";
+  for (UInt16 hue = 0; hue <= 3600; ++hue) ASSERT_EQ(LCHStoredToHue(LCHHueToStored(hue)), hue);
+}
+
+// Job files written while hue was stored in 65536 steps a turn (360.0
+// degrees as 0) read back as the hue that was written.
+TEST(LchUnits, HuesOfOlderJobFilesReadBackUnchanged) {
+  for (UInt32 hue = 0; hue < 3600; ++hue) {
+    const UInt16 older = UInt16((hue * 65536 + 1800) / 3600 % 65536);
+    ASSERT_EQ(LCHStoredToHue(older), hue) << older;
+  }
+}
+
+// LCH samples count 65536 steps a turn: a sample a hair below a full turn is
+// 0.0 degrees, inside a range that crosses 0.
+TEST(LchUnits, SampleHueWrapsAtAFullTurn) {
+  EXPECT_EQ(LCHHueToSample(900), 16384);
+  EXPECT_EQ(LCHHueToSample(3600), 0);
+  EXPECT_EQ(LCHSampleToHue(16384), 900);
+  EXPECT_EQ(LCHSampleToHue(65535), 0);
+  EXPECT_EQ(QSelClrValues::IsAngleInsideRange(LCHSampleToHue(65535), 3550, 100), 1);
+  for (UInt16 hue = 0; hue < 3600; ++hue) ASSERT_EQ(LCHSampleToHue(LCHHueToSample(hue)), hue);
 }
 
 }  // namespace lchunits_test

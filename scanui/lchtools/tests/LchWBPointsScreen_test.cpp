@@ -65,7 +65,13 @@ TEST_F(LchWBPointsScreenTest, TypedPointsMoveTheOtherControlsAndReachTheJob) {
   Save("lchwb_neutral_shadow");
 }
 
+// The fields hold the points to the indicators' gap: a pick leaving less
+// room would show values the job does not get.
 TEST_F(LchWBPointsScreenTest, DroppersSetTheirPointAndLeaveTheOtherRoom) {
+  const auto ExpectFieldsShowTheRecord = [this] {
+    EXPECT_EQ(Screen()->Record().shadowLightness, ObjectAt<QMsgIntTextCtrl>(S::kShadowL)->GetCurrentValue());
+    EXPECT_EQ(Screen()->Record().highlightLightness, ObjectAt<QMsgIntTextCtrl>(S::kHighlightL)->GetCurrentValue());
+  };
   OpenOver(3);
   Click(ScreenItem(S::kShadowDropper));
   EXPECT_EQ(S::kShadowDropper, Screen()->ActivePicker());
@@ -80,7 +86,7 @@ TEST_F(LchWBPointsScreenTest, DroppersSetTheirPointAndLeaveTheOtherRoom) {
   EXPECT_EQ(1000, Screen()->Record().highlightLightness);
   EXPECT_EQ(LCHScreenToStored(UInt16(1000 - room)), Stored(uisb::kLchShadowL));
   EXPECT_EQ(0, Stored(uisb::kLchShadowH)) << "no colour while the shadow is not neutralised";
-  EXPECT_EQ(Screen()->Record().shadowLightness, ObjectAt<QMsgIntTextCtrl>(S::kShadowL)->GetCurrentValue());
+  ExpectFieldsShowTheRecord();
 
   Click(ScreenItem(S::kHighlightDropper));
   EXPECT_EQ(0, GetControlValue(Item(ScreenItem(S::kShadowDropper))));
@@ -90,6 +96,7 @@ TEST_F(LchWBPointsScreenTest, DroppersSetTheirPointAndLeaveTheOtherRoom) {
   EXPECT_EQ(0, Screen()->Record().shadowLightness);
   EXPECT_EQ(995, Screen()->Record().highlightChroma);
   EXPECT_EQ(1807, Screen()->Record().highlightHue);
+  ExpectFieldsShowTheRecord();
   Save("lchwb_picked");
 
   // Samples it cannot read, and depths it cannot scale, change nothing.
@@ -173,7 +180,8 @@ TEST(LchWBConversions, ColoursAreStoredOnlyForNeutralisedPoints) {
   EXPECT_EQ(900, back.highlightLightness);
   EXPECT_EQ(500, back.shadowChroma);
   EXPECT_EQ(1800, back.shadowHue);
-  EXPECT_EQ(0, back.highlightHue) << "a whole turn is stored as 0";
+  EXPECT_EQ(65535, job.u16(uisb::kLchHighlightH));
+  EXPECT_EQ(3600, back.highlightHue) << "a whole turn reads back as 360.0";
   EXPECT_EQ(20, back.outputShadow);
   EXPECT_EQ(980, back.outputHighlight);
   EXPECT_EQ(0, LCHWBScreenData2SettingBlocks(&data, nullptr, &params));

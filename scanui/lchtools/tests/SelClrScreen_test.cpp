@@ -102,7 +102,7 @@ TEST_F(SelClrScreenTest, AJobWithoutReplacementsGetsTheDefaultRowWrittenBackOnTh
   EXPECT_EQ(1, Job()->s16(kCount));
   EXPECT_EQ(0, Job()->s16(kCurrent));
   // Hues 345.0 to 15.0 degrees: stored from where the range starts.
-  EXPECT_EQ(65535 * 3450 / 3600 + 1, Stored(kRangeLow, 0, 2));
+  EXPECT_EQ(62804, Stored(kRangeLow, 0, 2));
   EXPECT_EQ(32768, Stored(kFrom, 0, 0));
   EXPECT_EQ(1, prefs_.u16(kMapWord) & 1) << "the mapping is on";
 }

@@ -53,7 +53,7 @@ TEST(SelClrValues, TheDefaultReplacementStoresItsHueRangeByItsStart) {
   ASSERT_EQ(V::Data_SCS2Normal(&s), 1);
   EXPECT_EQ(s.enabled, 1);
   EXPECT_EQ(s.rangeWidth, (SCS_LCH{65535, 65535, 5461}));
-  EXPECT_EQ(s.rangeLow, (SCS_LCH{0, 0, 62805}));  // 345.0 degrees, where the range starts
+  EXPECT_EQ(s.rangeLow, (SCS_LCH{0, 0, 62804}));  // 345.0 degrees, where the range starts
   EXPECT_EQ(s.fromColor, (SCS_LCH{32768, 32768, 0}));
   EXPECT_EQ(s.toColor, (SCS_LCH{32768, 32768, 0}));
   ASSERT_EQ(V::Data_Normal2SCS(&s), 1);

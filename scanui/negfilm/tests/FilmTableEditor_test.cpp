@@ -20,6 +20,7 @@
 #include <pixelmill/FilmTables.h>
 #include <toolbox/Memory.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -63,8 +64,9 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
     const std::vector<Film> films = {{"negfilm001.00N7", "Kestrel", "Alpha", 160},
                                      {"negfilm002.00N7", "Kestrel", "Alpha", 400},
                                      {"UserNFP00000.00N7", "Orrin", "Vista", 160}};
+    std::filesystem::create_directories(UserFilmFolder());
     for (std::size_t i = 0; i < films.size(); ++i)
-      ASSERT_TRUE(filmdata::WriteBytes(Folder() + "/" + films[i].file, SpacedFilmTable(films[i], int(i % 2))));
+      ASSERT_TRUE(filmdata::WriteBytes(PathOf(films[i].file), SpacedFilmTable(films[i], int(i % 2))));
     ASSERT_EQ(NEGCFPM_Init(2, kFilmModel), 1);
     gWFMRef = WFMNew();
     jobstest::MakeFolder(root_.Join("work"));
@@ -98,7 +100,11 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
     WFMDispose(gWFMRef);
     gWFMRef = nullptr;
   }
-  std::string Folder() const { return colourtest::ColourDataFolder(root_); }
+  // Where a film table of that name lies: the user's film-table folder for
+  // a user's table, the shipped one for the others.
+  std::string PathOf(const std::string& file) const {
+    return (file.rfind("UserNFP", 0) == 0 ? UserFilmFolder() : colourtest::ColourDataFolder(root_)) + "/" + file;
+  }
   UISB* Job() const { return reinterpret_cast<UISB*>(*job_); }
 
   // The settings window's "Film Table..." button.
@@ -165,7 +171,13 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
   void Picture(const char* name) {
     EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(dialog_), TBUITestPicturePath(name).c_str()), noErr);
   }
-  std::set<std::string> Files() const { return FolderFiles(Folder()); }
+  // The files of the shipped and the user's film-table folders (a user's
+  // table by its name alone).
+  std::set<std::string> Files() const {
+    std::set<std::string> all = FolderFiles(UserFilmFolder());
+    for (const auto& name : FolderFiles(colourtest::ColourDataFolder(root_))) all.insert("shipped/" + name);
+    return all;
+  }
   static std::vector<unsigned char> Bytes(const std::string& path) { return FileBytes(path); }
   // Plays the user on the save dialog when it comes up.
   static void OnSaveDialog(std::function<void(DialogRef)> hand) {
@@ -306,7 +318,7 @@ TEST_F(FilmTableEditorTest, ReturnSavesTheEditedCurvesAsANewUserFilm) {
   ASSERT_EQ(filesAfter.count("UserNFP00001.00N7"), 1u);
   filesAfter.erase("UserNFP00001.00N7");
   EXPECT_EQ(filesAfter, filesBefore);
-  const auto bytes = Bytes(Folder() + "/UserNFP00001.00N7");
+  const auto bytes = Bytes(PathOf("UserNFP00001.00N7"));
   ASSERT_EQ(bytes.size(), kFilmTableFileSize);
   // The date and names are written on saving; the curves are the edited ones.
   const std::size_t red6 = kFTCurves + 6 * 4;
@@ -353,12 +365,53 @@ TEST_F(FilmTableEditorTest, SavingUnderAFactoryFilmsNameIsRefused) {
   EXPECT_EQ(gFilmTableDlgObj->SaveRecord().saved, 0);
 }
 
+// A name that cannot be stored is answered with an alert that says what
+// is wrong; the save dialog stays up and nothing is written.
+TEST_F(FilmTableEditorTest, ANameThatCannotBeStoredIsExplained) {
+  Open();
+  Click(SInt16(Base() + 17));
+  DragPoint(6, 20);
+  const auto filesBefore = Files();
+  const struct {
+    std::string type;
+    const char* said;
+  } cases[] = {{"   ", "Type a brand and a film type."},
+               {std::string(200, 'x'), "A brand or a film type has at most 31 characters."}};
+  for (const auto& c : cases) {
+    static std::string type;
+    static bool stayed;
+    type = c.type;
+    stayed = false;
+    TBUITestClearEffects();
+    OnSaveDialog([](DialogRef d) {
+      TypeInto(d, kSFTTypeField, type.c_str());
+      TBUITestWhenIdle([d] {
+        dialogtest::ClickItem(d, kSFTSave);
+        TBUITestWhenIdle([d] {
+          stayed = ModalDialogUp() == d;
+          dialogtest::ClickItem(d, kSFTCancel);
+        });
+      });
+    });
+    const SInt16 answer = Click(SInt16(Base() + kFTSaveItem));
+    EXPECT_TRUE(stayed) << c.said;
+    EXPECT_EQ(answer & kFTClosed, 0);
+    const auto alerts = TBUITestEffects();
+    const auto said = std::find_if(alerts.begin(), alerts.end(), [&](const TBEffect& e) {
+      return e.kind == kTBEffectAlert && e.text.find(c.said) != std::string::npos;
+    });
+    EXPECT_NE(said, alerts.end()) << c.said;
+  }
+  EXPECT_EQ(Files(), filesBefore);
+  EXPECT_EQ(gFilmTableDlgObj->SaveRecord().saved, 0);
+}
+
 TEST_F(FilmTableEditorTest, SaveOverwritesAUserFilmAndOKGivesItToTheJob) {
   Open();
   Click(SInt16(Base() + 16));  // master
   DragPoint(5, 12);
   const auto filesBefore = Files();
-  const auto old = Bytes(Folder() + "/UserNFP00000.00N7");
+  const auto old = Bytes(PathOf("UserNFP00000.00N7"));
   OnSaveDialog([](DialogRef d) {
     ControlRef brand = nullptr;
     GetDialogItemAsControl(d, kSFTBrandPopup, &brand);
@@ -371,7 +424,7 @@ TEST_F(FilmTableEditorTest, SaveOverwritesAUserFilmAndOKGivesItToTheJob) {
   const SInt16 answer = Click(SInt16(Base() + kFTSaveItem));
   EXPECT_EQ(answer & (kFTClosed | kFTClosedOK), kFTClosed | kFTClosedOK);
   EXPECT_EQ(Files(), filesBefore);
-  EXPECT_NE(Bytes(Folder() + "/UserNFP00000.00N7"), old);
+  EXPECT_NE(Bytes(PathOf("UserNFP00000.00N7")), old);
   EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP00000.00N7"));
 }
 

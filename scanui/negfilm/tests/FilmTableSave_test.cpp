@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace {
@@ -45,7 +46,13 @@ class FilmTableSaveTest : public negfilmtest::NegFilmTest {
                               static_cast<CFStringRef>(t.get()), iso);
   }
   std::string Folder() const { return colourtest::ColourDataFolder(root_); }
-  std::set<std::string> Files() const { return FolderFiles(Folder()); }
+  // The files of the shipped and the user's film-table folders.
+  std::set<std::string> Files() const {
+    std::set<std::string> all;
+    for (const auto& name : FolderFiles(Folder())) all.insert("shipped/" + name);
+    for (const auto& name : FolderFiles(UserFilmFolder())) all.insert("user/" + name);
+    return all;
+  }
   static std::vector<unsigned char> Bytes(const std::string& path) { return FileBytes(path); }
 
   std::unique_ptr<NEGCPF_XML_Rep> catalogue_;
@@ -60,14 +67,14 @@ class FilmTableSaveTest : public negfilmtest::NegFilmTest {
 TEST_F(FilmTableSaveTest, ANewNameMakesTheNextFreeUserFile) {
   const auto before = Files();
   ASSERT_EQ(Store("Brand", "Colour Copy", 100), 0);
-  const std::string path = Folder() + "/UserNFP00001.00N7";
+  const std::string path = UserFilmFolder() + "/UserNFP00001.00N7";
   EXPECT_STREQ(save_.profile.path, path.c_str());
   EXPECT_STREQ(save_.profile.filmName, "Brand");
   EXPECT_STREQ(save_.profile.secondName, "Colour Copy");
   EXPECT_EQ(save_.profile.filmValue, 100);
   EXPECT_EQ(save_.profile.colorTemperature, 5000);
   auto after = Files();
-  after.erase("UserNFP00001.00N7");
+  after.erase("user/UserNFP00001.00N7");
   EXPECT_EQ(after, before);  // nothing else, no temporary left
 
   const auto bytes = Bytes(path);
@@ -86,7 +93,7 @@ TEST_F(FilmTableSaveTest, ANewNameMakesTheNextFreeUserFile) {
 
 TEST_F(FilmTableSaveTest, AUserProfilesNameOverwritesItsFileInPlace) {
   const auto before = Files();
-  const std::string path = Folder() + "/UserNFP00000.00N7";
+  const std::string path = UserFilmFolder() + "/UserNFP00000.00N7";
   const auto old = Bytes(path);
   ASSERT_EQ(Store("Mine", "Warm", 400), 0);
   EXPECT_STREQ(save_.profile.path, path.c_str());
@@ -111,20 +118,60 @@ TEST_F(FilmTableSaveTest, FactoryNamesAreRefused) {
 
 TEST_F(FilmTableSaveTest, NamesThatCannotBeStoredAreRefused) {
   const auto before = Files();
+  const std::string longName(200, 'x');
   const struct {
     const char *brand, *type;
-  } cases[] = {{"   ", "Colour"},
-               {"Brand", ""},
-               {"Brand", "A film type name far longer than 31"},
-               {"Br\xC3\xA4nd", "Colour"}};
-  for (const auto& c : cases) EXPECT_EQ(Store(c.brand, c.type, 100), kFTSaveRefused) << c.brand << "/" << c.type;
+    SInt32 wrong;
+  } cases[] = {{"   ", "Colour", kFTSaveNameEmpty},
+               {"Brand", "", kFTSaveNameEmpty},
+               {"Brand", "A film type name far longer than 31", kFTSaveNameTooLong},
+               {longName.c_str(), "Colour", kFTSaveNameTooLong},
+               {"Br\xC3\xA4nd", "Colour", kFTSaveNameNotPlain}};
+  for (const auto& c : cases) EXPECT_EQ(Store(c.brand, c.type, 100), c.wrong) << c.brand << "/" << c.type;
   EXPECT_EQ(Files(), before);
+}
+
+// What a person saves goes to the user's folder, made when missing, and is
+// listed after the shipped tables once the profiles are read again. The
+// shipped folder (read-only, as an installation is; its bytes are compared
+// too, as the super-user may write there anyway) keeps every file as it
+// was, also a user table an earlier version saved there: its name is
+// refused like a factory one.
+TEST_F(FilmTableSaveTest, ThePersonsTablesGoToTheUsersFolderAndTheShippedOnesStay) {
+  ASSERT_TRUE(filmdata::WriteBytes(Folder() + "/UserNFP00000.00N7",
+                                   negfilmtest::FilmTable({"UserNFP00000.00N7", "Old", "Place", 100})));
+  std::filesystem::remove_all(UserFilmFolder());
+  NEGCFPM_Term();
+  ASSERT_EQ(NEGCFPM_Init(2, negfilmtest::kFilmModel), 1);
+  catalogue_.reset(NewNegFilmCatalogue());
+  current_ = SInt16(IndexOf("negfilm001.00N7"));
+  std::map<std::string, std::vector<unsigned char>> shipped;
+  for (const auto& name : FolderFiles(Folder())) shipped[name] = Bytes(Folder() + "/" + name);
+  std::filesystem::permissions(Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+  EXPECT_EQ(Store("Old", "Place", 100), kFTSaveFactoryProfile);
+  ASSERT_EQ(Store("Brand", "Mine", 400), 0);
+
+  std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all);
+  std::map<std::string, std::vector<unsigned char>> after;
+  for (const auto& name : FolderFiles(Folder())) after[name] = Bytes(Folder() + "/" + name);
+  EXPECT_EQ(after, shipped);
+  // The shipped folder's user table holds the first number: the new one
+  // takes the next, so that no two listed tables share a file name.
+  const std::string path = UserFilmFolder() + "/UserNFP00001.00N7";
+  EXPECT_STREQ(save_.profile.path, path.c_str());
+  EXPECT_EQ(FolderFiles(UserFilmFolder()), std::set<std::string>{"UserNFP00001.00N7"});
+
+  NEGCFPM_Term();
+  ASSERT_EQ(NEGCFPM_Init(2, negfilmtest::kFilmModel), 1);
+  ASSERT_EQ(NEGCFPM_GetFilmProfileNumber(), 4);
+  EXPECT_EQ(IndexOf("UserNFP00001.00N7"), 3) << "the user's tables follow the shipped ones";
 }
 
 // A user file that cannot be replaced (here a folder took its name) gives
 // the write's error; the save record's profile stays as it was.
 TEST_F(FilmTableSaveTest, AFailedWriteIsReported) {
-  const std::string path = Folder() + "/UserNFP00000.00N7";
+  const std::string path = UserFilmFolder() + "/UserNFP00000.00N7";
   std::filesystem::remove(path);
   std::filesystem::create_directories(path + "/inside");
   EXPECT_NE(Store("Mine", "Warm", 400), 0);

@@ -72,15 +72,22 @@ class NegFilmTest : public colourtest::ColourTest {
  protected:
   ~NegFilmTest() override { NEGCFPM_Term(); }
 
-  // Writes the films and starts the profile manager on them; the profile
-  // index of each follows the manager's enumeration.
+  // Writes the films, those of a user's name into the user's film-table
+  // folder and the others into the shipped one, and starts the profile
+  // manager on them; the profile index of each follows the manager's
+  // enumeration.
   void Install(const std::vector<Film>& films) {
-    for (std::size_t i = 0; i < films.size(); ++i)
-      ASSERT_TRUE(filmdata::WriteBytes(colourtest::ColourDataFolder(root_) + "/" + films[i].file,
-                                       FilmTable(films[i], int(i % 2))));
+    for (std::size_t i = 0; i < films.size(); ++i) {
+      const bool users = films[i].file.rfind("UserNFP", 0) == 0;
+      const std::string folder = users ? UserFilmFolder() : colourtest::ColourDataFolder(root_);
+      std::filesystem::create_directories(folder);
+      ASSERT_TRUE(filmdata::WriteBytes(folder + "/" + films[i].file, FilmTable(films[i], int(i % 2))));
+    }
     ASSERT_EQ(NEGCFPM_Init(2, kFilmModel), 1);
     ASSERT_EQ(NEGCFPM_GetFilmProfileNumber(), SInt16(films.size()));
   }
+  // Where the film tables a person saves go.
+  std::string UserFilmFolder() const { return jobstest::UserWorkFolder(root_) + "/Color Data"; }
   // The profile index of a film table by file name.
   static SInt32 IndexOf(const std::string& file) {
     unsigned char path[256];

@@ -1,10 +1,13 @@
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/SettingsWindow.h>
 
+#include "DialogSteps.h"
 #include "Hands.h"
 #include "NegFilmFixture.h"
 #include "PickerFaces.h"
 
+#include <servicore/JobDatabase.h>
 #include <servicore/JobFiles.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/SettingsDefaults.h>
@@ -166,6 +169,30 @@ TEST_F(NegScanSettingsTest, TypedExposureIsShownAndStored) {
   EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 2u) << "a letter is refused";
 }
 
+// A typed exposure is taken when the field is left: by Tab, or by a click
+// elsewhere in the window.
+TEST_F(NegScanSettingsTest, TypedExposureIsTakenOnTabAndOnAClickElsewhere) {
+  Window();
+  TypeInto(C(kNSSExposureField), "1.5");
+  Run();
+  TBUITestClearEffects();
+  TBUITestPressKey(kVK_Tab, 9);
+  Run();
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 0u);
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 1.5);
+  EXPECT_EQ(GetControl32BitValue(C(kNSSExposureSlider)), 15);
+
+  TypeInto(C(kNSSExposureField), "-0.5");
+  Run();
+  // The empty band along the window's bottom edge.
+  Rect content{};
+  GetWindowBounds(Window().window(), kWindowContentRgn, &content);
+  TBUITestClick(Window().window(), Point{SInt16(content.bottom - content.top - 3), 5});
+  Run();
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), -0.5);
+  EXPECT_EQ(GetControl32BitValue(C(kNSSExposureSlider)), -5);
+}
+
 TEST_F(NegScanSettingsTest, ExposuresOutsideTheRangeShowAsZero) {
   Window();
   for (const auto& [stops, shown, slider] :
@@ -234,6 +261,44 @@ TEST_F(NegScanSettingsTest, PresetsAreAddedChosenAndRemoved) {
   Save("negfilm_scan_settings_presets");
 }
 
+// The dialogs the running suite gives the window: Add Preset... asks for the
+// name in the name dialog, Remove Presets... lists the presets in the
+// remove dialog; both as a person meets them.
+TEST_F(NegScanSettingsTest, TheSuitesNameAndRemoveDialogsAddAndRemovePresets) {
+  Window();
+  SWInstallNegScanSettingsDialogs();
+  dialogtest::PlayDialog({[](DialogRef dialog) {
+                            dialogtest::SelectAllText();
+                            TBUITestTypeText("Portra Warm");
+                            EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(dialog),
+                                                            TBUITestPicturePath("negfilm_preset_name").c_str()),
+                                      noErr);
+                            dialogtest::ClickItem(dialog, 1);
+                          }});
+  Choose(kNSSPreset, "Add Preset...");
+  ASSERT_EQ(Window().presets().size(), 1u);
+  EXPECT_STREQ(Window().presets()[0].name, "Portra Warm");
+  EXPECT_EQ(Selected(kNSSPreset), "Portra Warm");
+  std::string path;
+  ASSERT_EQ(NSSPresetFilePath(&path), noErr);
+  EXPECT_EQ(std::filesystem::file_size(path), 122u);
+
+  dialogtest::PlayDialog({[](DialogRef dialog) {
+                            EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(dialog),
+                                                            TBUITestPicturePath("negfilm_preset_remove").c_str()),
+                                      noErr);
+                            ControlRef list = nullptr;
+                            GetDialogItemAsControl(dialog, CountDITL(dialog), &list);
+                            ClickRow(list, 1);
+                            dialogtest::ClickItem(dialog, 3);  // Remove
+                            dialogtest::ClickItem(dialog, 1);
+                          }});
+  Choose(kNSSPreset, "Remove Presets...");
+  EXPECT_TRUE(Window().presets().empty());
+  EXPECT_EQ(Selected(kNSSPreset), "Custom");
+  EXPECT_EQ(std::filesystem::file_size(path), 2u);
+}
+
 TEST_F(NegScanSettingsTest, ACancelledNameKeepsTheJobsPreset) {
   Window();
   AddPreset("Warm");
@@ -251,6 +316,41 @@ TEST_F(NegScanSettingsTest, APresetOfAFilmTheMenusLackShowsCustom) {
   SetJobText(uisb::kFilmBrand, "Nobody");
   Window();
   EXPECT_EQ(Selected(kNSSPreset), "Custom");
+}
+
+// A job whose film table was deleted since it was saved is told once, when
+// the window is made, naming the job and the film; the job takes the reset
+// film.
+TEST_F(NegScanSettingsTest, AJobsDeletedFilmIsToldOnceNamingJobAndFilm) {
+  SetJobText(uisb::kFilmBrand, "Orrin");
+  SetJobText(uisb::kFilmType, "Gone");
+  Job()->set16(uisb::kFilmSpeed, 400);
+  ASSERT_EQ(SJDBInit(), 1);
+  Str255 name{5, 'S', 't', 'r', 'i', 'p'};
+  const SJDBJobID id = SJDBAdd(job_, name, nullptr);
+  Handle stored = nullptr;
+  SJDBGetUISB(id, nullptr, &stored);
+  TBUITestClearEffects();
+  ASSERT_EQ(NegScanSettingsFollowMaterial(stored, &parameters_), noErr);
+  std::vector<std::string> alerts;
+  for (const TBEffect& e : TBUITestEffects())
+    if (e.kind == kTBEffectAlert) alerts.push_back(e.text);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(alerts[0].find("\"Strip\""), std::string::npos) << alerts[0];
+  EXPECT_NE(alerts[0].find("Orrin Gone 400"), std::string::npos) << alerts[0];
+  const UISB* job = reinterpret_cast<const UISB*>(*stored);
+  EXPECT_EQ(job->s16(uisb::kNegFilmType), IndexOf("negfilm001.00N7"));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(job->at(uisb::kFilmBrand))), "Kestrel");
+
+  // Switching jobs and material says nothing more.
+  TBUITestClearEffects();
+  parameters_.setS16(uipb::kMaterial, 0);
+  NegScanSettingsFollowMaterial(stored, &parameters_);
+  parameters_.setS16(uipb::kMaterial, kMaterialNegative);
+  NegScanSettingsFollowMaterial(stored, &parameters_);
+  EXPECT_EQ(TBUITestCountEffects(kTBEffectAlert), 0u);
+  delete gNegScanSettingWindow;
+  SJDBTerm();
 }
 
 TEST_F(NegScanSettingsTest, ResetGoesBackToTheFirstFilmTable) {

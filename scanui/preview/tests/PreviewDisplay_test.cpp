@@ -1,3 +1,4 @@
+#include "FilmTablesFixture.h"
 #include "PreviewFixture.h"
 
 #include <glimmerset/PreviewDisplay.h>
@@ -7,7 +8,10 @@
 #include <servicore/SequenceSelection.h>
 #include <servicore/SettingsBlocks.h>
 
+#include <testsupport/ResourceFiles.h>
+
 #include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
 #include <toolbox/Threads.h>
 #include <toolbox/Time.h>
 #include <utilkit/Units.h>
@@ -18,10 +22,15 @@ namespace previewtest {
 namespace {
 
 
+// Without colour management the display shows the scanner's own colours,
+// so a job at rest shows the preview image's samples.
+inline void NoColourManagement(UIPB& prefs) { prefs.set16(uipb::kCMSFlags, UInt16(prefs.u16(uipb::kCMSFlags) & ~1u)); }
+
 class PreviewDisplay : public PreviewTest {
  protected:
   void SetUp() override {
     Open("stripes");
+    NoColourManagement(prefs_);
     ASSERT_EQ(1, InitPreviewScenarioList());
   }
   void TearDown() override {
@@ -176,6 +185,27 @@ TEST_F(UpdateThread, AFlushGivesUpOnAThreadThatDoesNotEnd) {
   Stuck() = false;
   for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
   EXPECT_EQ(1, FlushPreviewScenarioCache());
+}
+
+// The delay stored in the maker's resources is a long: 40 ticks hold the
+// update's first yield back past a change 20 ticks old, so the whole update
+// runs in the first turn it gets.
+TEST_F(UpdateThread, TheStoredDelayHoldsTheFirstYieldBack) {
+  Overview();
+  SJDBSetCur(AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2}));
+  const std::string path = root_.Join("delay.rsrc");
+  ASSERT_EQ(noErr, testsupport::WriteResourceFile(path, {{FourCC("dmpT"), 128, "", std::string("\0\0\0\x28", 4)}}));
+  const SInt16 file = TBOpenResFilePath(path.c_str(), fsRdPerm);
+  ASSERT_GT(file, 0);
+  EXPECT_EQ(40, DisplayUpdateDelay());
+  const bool manual = TBClockIsManual();
+  TBClockSetManual(true);
+  ASSERT_EQ(1, PrepareDisplayBuffer(nullptr, 0));
+  TBClockAdvanceTicks(20);
+  MThreadYieldCPU();
+  EXPECT_EQ(0, IsPreviewUpdateActive()) << "no yield before the stored delay";
+  CloseResFile(file);
+  TBClockSetManual(manual);
 }
 
 // The update's own refresh asks for another update: it cannot wait for
@@ -381,6 +411,7 @@ class ChartDisplay : public PreviewTest {
  protected:
   void SetUp() override {
     Open("chart", {0, 0, 8 * kUnitsPerInch, 3 * kUnitsPerInch / 2});
+    NoColourManagement(prefs_);
     ASSERT_EQ(1, InitPreviewScenarioList());
     Overview(400 * 100, Rect{0, 0, 100, 400});
   }
@@ -574,6 +605,7 @@ namespace {
 // The lookup tables are told, on every recompute, whether film shows its
 // negative display: on film with the switch at 255, or at 1 above 600 dpi.
 TEST_F(PreviewDisplay, FilmAsksTheLookupTablesForTheNegativeDisplay) {
+  const FilmTables films(MakerFolder(), prefs_.s16(uipb::kModelCode));
   Overview();
   const SJDBJobID job = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 2});
   SJDBSetCur(job);

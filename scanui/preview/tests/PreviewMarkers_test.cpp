@@ -60,26 +60,29 @@ TEST_F(PreviewMarkersTest, SetUpLoadsBothIconsAndTheSearchFindsTheChartsExtremes
   EXPECT_GT(Green(pw->brightest.h, pw->brightest.v), Green(pw->darkest.h, pw->darkest.v));
 }
 
-TEST_F(PreviewMarkersTest, TheInvertFlagAndANegativeDecideWhichMarkerIsWhich) {
+// The points are found on the preview image as scanned: on a negative the
+// darkest is the positive's brightest. The preview's effect preference
+// changes neither.
+TEST_F(PreviewMarkersTest, ANegativeSwapsTheMarkersAndThePreviewEffectDoesNot) {
   WMPWGetDarkestBrightest();
   const PWMarker bright = gPreviewWindow->brightest, dark = gPreviewWindow->darkest;
   struct Case {
-    SInt16 material, inverted;
+    SInt16 material, effect;
     bool swapped;
   } cases[] = {
       {kMaterialReflective, 0, false},
-      {kMaterialReflective, 1, true},
+      {kMaterialReflective, 1, false},
       {kMaterialNegative, 0, true},
-      {kMaterialNegative, 1, false},
-      {kMaterialPositive, 1, true},
+      {kMaterialNegative, 1, true},
+      {kMaterialPositive, 1, false},
   };
   for (const Case& k : cases) {
     prefs_.setS16(uipb::kMaterial, k.material);
-    prefs_.setS16(uipb::kPreviewEffect, k.inverted);
+    prefs_.setS16(uipb::kPreviewEffect, k.effect);
     WMPWGetDarkestBrightest();
     const PWMarker& first = k.swapped ? dark : bright;
-    EXPECT_EQ(first.h, gPreviewWindow->brightest.h) << k.material << " " << k.inverted;
-    EXPECT_EQ(first.v, gPreviewWindow->brightest.v) << k.material << " " << k.inverted;
+    EXPECT_EQ(first.h, gPreviewWindow->brightest.h) << k.material << " " << k.effect;
+    EXPECT_EQ(first.v, gPreviewWindow->brightest.v) << k.material << " " << k.effect;
   }
 }
 

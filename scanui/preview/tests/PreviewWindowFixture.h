@@ -44,8 +44,12 @@ inline SInt16 MarkedJobs(SInt16* count) {
 
 class PreviewWindowTest : public PreviewTest, public TBUITestSession {
  protected:
+  // What lies on the glass, and what is set up before the overview is taken.
+  virtual const char* Original() const { return "chart"; }
+  virtual void BeforeOverview() {}
   void SetUp() override {
-    Open("chart", LONGRECT{0, 0, kBed, kBed});
+    Open(Original(), LONGRECT{0, 0, kBed, kBed});
+    ASSERT_NO_FATAL_FAILURE(BeforeOverview());
     ASSERT_EQ(1, MThread::MThreadInit());
     T3_InitUIFEForScanner(&prefs_);
     gPWUIPB = &prefs_;

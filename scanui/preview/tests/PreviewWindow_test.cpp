@@ -4,6 +4,8 @@
 // checks and the values the dropper picks.
 #include "PreviewWindowFixture.h"
 
+#include <glimmerset/FrameworkIcons.h>
+
 #include <cstring>
 
 namespace {
@@ -40,6 +42,13 @@ TEST_F(PreviewWindowTest, SetUpMakesTheControlsAtTheirLayoutPlacesAndTheFrameToo
   const SInt16 d = SInt16((status.bottom - status.top - 16) / 2);
   EXPECT_EQ(status.top + d + 2, progress.top);
   EXPECT_EQ(status.bottom - d, progress.bottom);
+  // The maker's logo, its blue at the centre of its part.
+  Rect logo{};
+  WMPWGetRect(&logo, kPWPartLogo);
+  const RGBColor centre = PixelAt(Point{SInt16((logo.top + logo.bottom) / 2 + 2), SInt16(logo.left + 8)});
+  EXPECT_EQ(0x1F, centre.red >> 8);
+  EXPECT_EQ(0x4E, centre.green >> 8);
+  EXPECT_EQ(0x9C, centre.blue >> 8);
   Picture("setup");
 }
 
@@ -49,8 +58,9 @@ TEST_F(PreviewWindowTest, LayoutPartsFollowTheirEdgeRules) {
     SInt16 part;
     Rect expected;
   } cases[] = {
-      {kPWPartStatus, {391, 208, 409, 604}},          // B-e L+f B-g R-h
-      {kPWPartResolution, {391, 136, 409, 204}},      // B-e L+f-1 B-g+1 L+h+1
+      {kPWPartStatus, {391, 232, 409, 604}},          // B-e L+f B-g R-h
+      {kPWPartResolution, {391, 160, 409, 228}},      // B-e L+f-1 B-g+1 L+h+1
+      {kPWPartLogo, {389, 132, 407, 156}},            // B-e L+f B-g L+h
       {kPWPartHorizontalBar, {374, 44, 390, 604}},    // B-e L+f B-g+1 R-h+1
       {kPWPartVerticalBar, {80, 604, 374, 620}},      // T+e R-f B-g+1 R-h+1
       {kPWPartHorizontalRuler, {64, 44, 80, 604}},    // T+e L+f T+g-1 R-h
@@ -182,12 +192,39 @@ TEST_F(PreviewWindowTest, ScrollArrowsAndPagesMoveTheImageAtTheZoomLevel) {
   EXPECT_EQ(before + (area.bottom - area.top) / 4, GetControlValue(pw->verticalBar));
 }
 
+// The icon a button shows, as registered under the framework's creator.
+bool ShowsIcon(ControlRef button, OSType type) {
+  ControlButtonContentInfo content{};
+  GetControlData(button, kControlEntireControl, kControlBevelButtonContentTag, sizeof content, &content, nullptr);
+  IconRef expected = nullptr;
+  if (GetIconRef(kOnSystemDisk, kFrameworkIconCreator, type, &expected) != noErr) return false;
+  ReleaseIconRef(expected);
+  return content.contentType == kControlContentIconRef && content.u.iconRef == expected;
+}
+
 TEST_F(PreviewWindowTest, ClickingAToolButtonPressesItAndReleasesTheOld) {
   PreviewWindowRecord* pw = gPreviewWindow;
+  EXPECT_TRUE(ShowsIcon(pw->marqueeButton, FourCC("mqe2")));
+  EXPECT_TRUE(ShowsIcon(pw->dropperButton, FourCC("drp1")));
   ClickControl(pw->dropperButton);
   EXPECT_EQ(kPWToolDropper, gPWCurrentTool);
   EXPECT_EQ(1, GetControlValue(pw->dropperButton));
   EXPECT_EQ(0, GetControlValue(pw->marqueeButton));
+  EXPECT_TRUE(ShowsIcon(pw->dropperButton, FourCC("drp2")));
+  EXPECT_TRUE(ShowsIcon(pw->marqueeButton, FourCC("mqe1")));
+  EXPECT_TRUE(ShowsIcon(pw->zoomButton, FourCC("zom1")));
+  EXPECT_TRUE(ShowsIcon(pw->moveButton, FourCC("mov1")));
+  // The chosen tool's icon lies on its light blue plate.
+  Update();
+  Rect b{};
+  GetControlBounds(pw->dropperButton, &b);
+  int plate = 0;
+  for (SInt16 v = b.top; v < b.bottom; ++v)
+    for (SInt16 h = b.left; h < b.right; ++h) {
+      const RGBColor c = PixelAt(Point{v, h});
+      plate += (c.red >> 8) == 0xB4 && (c.green >> 8) == 0xCD && (c.blue >> 8) == 0xEF;
+    }
+  EXPECT_GT(plate, 100);
   ClickControl(pw->dropperButton);  // the current tool: nothing changes
   EXPECT_EQ(1, GetControlValue(pw->dropperButton));
   Picture("dropper_tool");
@@ -215,7 +252,8 @@ TEST_F(PreviewWindowTest, StatusModesSwapTheButtonsForTheProgressArea) {
   WMPWSetPreviewStatusMode(kPWStatusOverview);
   EXPECT_FALSE(IsControlVisible(pw->overviewButton));
   EXPECT_TRUE(IsControlVisible(pw->overviewCancelButton));
-  EXPECT_FALSE(IsControlActive(pw->overviewCancelButton));
+  // Stop can be pressed before the first progress comes.
+  EXPECT_TRUE(IsControlActive(pw->overviewCancelButton));
   EXPECT_TRUE(IsControlVisible(pw->progressBar));
   Boolean indeterminate = false;
   GetControlData(pw->progressBar, 0, kControlProgressBarIndeterminateTag, sizeof indeterminate, &indeterminate,

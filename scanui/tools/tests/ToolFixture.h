@@ -284,19 +284,23 @@ class ToolDialogTest : public previewtest::PreviewTest, public TBUITestSession {
     e.modifiers = modifiers;
     return AIEProcessEvent(dialog_, &e);
   }
-  // Presses on a popup menu item, drags to entry n and lets go there.
-  SInt16 ChooseMenuItem(SInt16 item, SInt16 n) {
+  // Presses on a popup menu of `window`, drags to entry n and lets go there.
+  static void PressPopupEntry(WindowRef window, ControlRef popup, SInt16 n) {
     MenuRef menu = nullptr;
-    GetControlData(Item(item), 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr);
+    GetControlData(popup, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr);
     Rect bounds{};
-    GetControlBounds(Item(item), &bounds);
-    const Point topLeft = TBUITestLocalToGlobal(Window(), Point{bounds.top, bounds.left});
+    GetControlBounds(popup, &bounds);
+    const Point topLeft = TBUITestLocalToGlobal(window, Point{bounds.top, bounds.left});
     Rect entry{};
-    TBGetPopUpMenuItemRect(menu, topLeft.v, topLeft.h, GetControlValue(Item(item)), MenuItemIndex(n), &entry);
+    TBGetPopUpMenuItemRect(menu, topLeft.v, topLeft.h, GetControlValue(popup), MenuItemIndex(n), &entry);
     const Point there{SInt16((entry.top + entry.bottom) / 2), SInt16((entry.left + entry.right) / 2)};
-    TBUITestMouseDownGlobal(TBUITestLocalToGlobal(Window(), Centre(item)));
+    const Point centre{SInt16((bounds.top + bounds.bottom) / 2), SInt16((bounds.left + bounds.right) / 2)};
+    TBUITestMouseDownGlobal(TBUITestLocalToGlobal(window, centre));
     TBUITestMouseMoveGlobal(there);
     TBUITestMouseUpGlobal(there);
+  }
+  SInt16 ChooseMenuItem(SInt16 item, SInt16 n) {
+    PressPopupEntry(Window(), Item(item), n);
     return Route();
   }
   TestScreen* Screen() const { return gAICDlgObj ? static_cast<TestScreen*>(gAICDlgObj->Screen()) : nullptr; }

@@ -247,6 +247,14 @@ TEST_F(WBPointsScreenTest, LabHasOneLightnessChannel) {
   Click(At(kWBShadowPicker));
   Pick(3, 8, 8, {51, 0, 0, 0});  // lightness 51 of 255: 20.0
   EXPECT_EQ(200, WB()->Record().shadow[0]);
+  Pick(3, 16, 8, {39321, 0, 0, 0});  // 60.0
+  EXPECT_EQ(600, WB()->Record().shadow[0]);
+  Click(At(kWBHilitePicker));
+  Pick(3, 16, 8, {32768, 0, 0, 0});  // 50.0, below the shadow
+  EXPECT_EQ(500, WB()->Record().highlight[0]);
+  EXPECT_EQ(492, WB()->Record().shadow[0]) << "the shadow keeps the fields' gap below the picked highlight";
+  EXPECT_EQ("49.2", Text(kWBShadowText)) << "the field shows what the job gets";
+  EXPECT_EQ("50.0", Text(kWBHiliteText));
   Save("wbpoints_lab");
 }
 
@@ -260,6 +268,61 @@ TEST_F(WBPointsScreenTest, GreyTakesTheMiddleOfThreeOrTheOneSample) {
   Pick(1, 8, 0, {150, 0, 0, 0});
   EXPECT_EQ(150 * 257, Word(112));
   Save("wbpoints_grey");
+}
+
+// The preferences from the screen's button: they open on their first panel
+// (the markers' panel belongs to the preview's menu), each change they hand
+// over redraws the thumbnails while they are up, and a new search area of
+// the markers is told to the preview.
+TEST_F(WBPointsScreenTest, ThePreferencesRedrawTheThumbnailsAndTellTheMarkersSearchArea) {
+  OpenOver(3);
+  prefs_.setS16(uipb::kWBPanel, 3);
+  prefs_.setS16(uipb::kWBPanel + 2, 1);  // live preview on
+  prefs_.setS16(uipb::kMarkerSearchArea, 1);
+  enum : SInt16 { kOK = 1, kPanelMenu = 5, kFrameArea = 17, kMasterShadowClip = 26 };
+  constexpr long kToolFlag = 0x8;
+  SInt16 panel = 0;
+  bool redrawn = false;
+  const auto control = [](DialogRef d, SInt16 item) {
+    ControlRef c = nullptr;
+    GetDialogItemAsControl(d, item, &c);
+    return c;
+  };
+  const auto click = [control](DialogRef d, SInt16 item) {
+    Rect r{};
+    GetControlBounds(control(d, item), &r);
+    TBUITestClick(GetDialogWindow(d), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+  };
+  // A redrawn thumbnail tells the preview the tool's settings changed.
+  const std::string redrawnTold = "PW " + std::to_string(CIM_SettingsChanged) + " " + std::to_string(kToolFlag);
+  TBUITestWhenIdle([&] {
+    DialogRef d = GetDialogFromWindow(TBAppModalWindow());
+    if (!d) return;
+    panel = SInt16(GetControlValue(control(d, kPanelMenu)));
+    if (panel != 1) return click(d, kOK);
+    click(d, kMasterShadowClip);
+    SetEditTextSelection(control(d, kMasterShadowClip), 0, -1);
+    TBUITestTypeText("5\t");
+    TBUITestWhenIdle([&, d] {
+      PressPopupEntry(GetDialogWindow(d), control(d, kPanelMenu), 3);
+      TBUITestWhenIdle([&, d] {
+        redrawn = std::find(gBus.lines.begin(), gBus.lines.end(), redrawnTold) != gBus.lines.end();
+        click(d, kFrameArea);
+        TBUITestWhenIdle([&, d] {
+          EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(d), TBUITestPicturePath("wbpoints_preferences_markers").c_str()));
+          click(d, kOK);
+        });
+      });
+    });
+  });
+  gBus.lines.clear();
+  Click(At(kWBPrefsButton));
+  EXPECT_EQ(0u, TBUITestPendingIdleActions());
+  EXPECT_EQ(1, panel) << "opened on the first panel";
+  EXPECT_TRUE(redrawn) << "the thumbnails followed the change at once";
+  EXPECT_EQ(2, prefs_.s16(uipb::kMarkerSearchArea));
+  const std::string told = "PW " + std::to_string(CIM_ValidatePrescan) + " 0";
+  EXPECT_NE(gBus.lines.end(), std::find(gBus.lines.begin(), gBus.lines.end(), told)) << testing::PrintToString(gBus.lines);
 }
 
 // The preferences run over the dialog's parameter block; an accepted change

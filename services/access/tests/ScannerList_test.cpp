@@ -8,6 +8,7 @@
 #include <toolbox/Endian.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -121,6 +122,72 @@ TEST_F(ScannerListTest, ANewStartAsksOnlyTheRememberedEngines) {
   SEM2_SCANNER all[kMaxScanners];
   EXPECT_EQ(1, SEM2_FindAllScanners(kSearchAll, all, &count, 0));
   EXPECT_EQ(3, count);
+}
+
+// A list written by another install names that install's engine files: it
+// is rebuilt from every engine of the running install, as when none was
+// stored, and then names only this install's engines.
+TEST_F(ScannerListTest, AListNamingAnotherInstallsEngineIsRebuilt) {
+  Install({"EngineA.se", "EngineB.se"});
+  const std::string other = root_.Join("Other Install/Scanner_Drivers");
+  Install({"EngineB.se"}, other);
+  ASSERT_EQ(1, SEM2_Init(nullptr));
+  SInt16 count = 0;
+  ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+  ASSERT_EQ(3, count);
+  SEM2_Term();
+  FSSpec elsewhere;
+  ASSERT_EQ(noErr, PathToFSSpec((other + "/EngineB.se").c_str(), &elsewhere));
+  SInt16 err = 0;
+  SSPFileRef ref = NewSSPFileRef(0, &err);
+  ASSERT_NE(nullptr, ref);
+  SSPData* held = nullptr;
+  for (SInt16 i = 0, n = GetSSPData(ref, &held); i < n; ++i)
+    if (held[i].s16(ssp::kBusKind) == kSEBusFireWire) TBStoreFSSpec(elsewhere, held[i].at(ssp::kEngineFile));
+  ChangedSSPData(ref, held);
+  ReleaseSSPData(ref, held);
+  ASSERT_EQ(1, UpdateSSPFile(ref));
+  DisposeSSPFileRef(ref);
+
+  accessfixtures::ResetEngines();
+  SetUp();
+  ASSERT_EQ(1, SEM2_Init(nullptr));
+  ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+  EXPECT_EQ(3, count);
+  EXPECT_FALSE(Engine(1).calls.empty());
+  const std::vector<std::uint8_t> bytes = FileBytes();
+  ASSERT_EQ(2u + 3 * 120, bytes.size());
+  for (int i = 0; i < 3; ++i) {
+    FSSpec engine;
+    ASSERT_EQ(noErr, TBLoadFSSpec(bytes.data() + 2 + i * 120 + ssp::kEngineFile, &engine));
+    std::string path;
+    ASSERT_EQ(noErr, FSSpecToPath(&engine, &path));
+    EXPECT_EQ(std::filesystem::canonical(EngineFolder()).string(), path.substr(0, path.rfind('/'))) << i;
+  }
+}
+
+// An engine the list remembers is no longer installed: the list is rebuilt
+// without it, and a line says which engine went.
+TEST_F(ScannerListTest, AListNamingAnEngineNoLongerInstalledIsRebuiltWithoutIt) {
+  Install({"EngineA.se", "EngineB.se"});
+  ASSERT_EQ(1, SEM2_Init(nullptr));
+  SInt16 count = 0;
+  ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+  ASSERT_EQ(3, count);
+  SEM2_Term();
+  std::filesystem::remove_all(EngineFolder() + "/EngineB.se");
+
+  accessfixtures::ResetEngines();
+  SetUp();
+  ASSERT_EQ(1, SEM2_Init(nullptr));
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+  EXPECT_EQ("Scanner list: the engine EngineB.se is no longer installed; the scanners were searched for again\n",
+            testing::internal::GetCapturedStderr());
+  EXPECT_EQ(2, count);
+  const std::vector<std::uint8_t> bytes = FileBytes();
+  ASSERT_EQ(2u + 2 * 120, bytes.size());
+  EXPECT_EQ(2, be::GetS16(bytes.data()));
 }
 
 // Fault mended: a scanner that failed to open was marked usable by the

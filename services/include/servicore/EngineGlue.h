@@ -115,3 +115,6 @@ SInt16 UnloadExpert(const char* setID, SEMainProc* entry, SInt16* err);
 // The engine folder of the installed system (a POSIX path; empty before
 // InitLibraryManager succeeded).
 const char* EngineFolderPath();
+// True when the file lies in the running install's engine folder, the only
+// place engine code is loaded from.
+bool InEngineFolder(const FSSpec* spec);

@@ -20,6 +20,8 @@
 
 #include <toolbox/MacTypes.h>
 
+#include <string>
+
 struct ErrorDlgInfo {
   OSType module;           // the reporting module; recorded, not shown
   SInt16 iconKind;         // 0: picture 1201, 2: 1202, others: 1203; 3 also titles the buttons
@@ -65,6 +67,12 @@ SInt16 DoErrorMessageDlg(ErrorDlgInfo* info);
 SInt16 GetErrorMessageString(SInt16 errorNumber, Str255 text);
 void SetErrorMessageDlgFeature(SInt32 word);
 SInt32 GetErrorMessageDlgFeature();
+// The message of an error number as one line (for a terminal, or a line of
+// a host's own), its heading and body joined by a space; empty when the
+// error has no text of its own.
+std::string ErrorMessageLine(SInt16 errorNumber);
+// A message text as one line: its heading and body joined by a space.
+std::string MessageLine(ConstStr255Param message);
 // True when message holds "++": heading gets the text before the last one
 // and body the text after it. heading may be message itself.
 Boolean ErrGetStyleMessages(ConstStr255Param message, StringPtr heading, StringPtr body);

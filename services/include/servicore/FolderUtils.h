@@ -12,6 +12,8 @@
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
+#include <string>
+
 enum : OSErr { kNullFolderSpecErr = -4002 };
 
 // User-interface string numbers of list 10000 read here.
@@ -38,6 +40,10 @@ unsigned char* GetUIString(SInt16 index, SInt16 asCString, SInt16* length, SInt1
 // string 199 in the local Application Support folder), 0 when it does not
 // exist, -4002 for a null spec.
 SInt16 SJFMGetKorvessaFolder(FSSpec* spec, SInt16 ignored);
+// The path of the maker's "Support Bundles" folder, where the compiled
+// plug-ins lie (an install keeps them below its bundles folder, apart from
+// the maker's data: TBCompiledPath); fnfErr without a maker folder.
+OSErr SJFMGetSupportBundlesPath(std::string* path);
 // The same for the maker's preferences folder (string 87 in the user's
 // Preferences folder); with create 1 a missing folder is made, with its
 // settings sub-folder (string 106).
@@ -56,6 +62,11 @@ OSErr MDUGetDeskFolderSpec(FSSpec* spec, SInt16 volume, SInt16 want);
 // in the user's data folder ($XDG_DATA_HOME), made when `create` is set.
 // dirNFErr when the name is taken by a file.
 OSErr SJFMGetUserWorkFolder(SInt16* vRefNum, SInt32* dirID, Boolean create);
+// The contents of the sub-folder named by user-interface string `index` of
+// that folder, where what a person makes for the shipped data's folders of
+// the same name goes (the shipped ones are never written); made with the
+// work folder when `create` is set.
+OSErr SJFMGetUserMakerSubFolder(SInt16 index, FSSpec* contents, Boolean create);
 
 // The default settings-context folder: `name` (else the scanner's name,
 // else string 102) in `parent` (contents form; null: the user's work folder

@@ -22,8 +22,9 @@ struct PFLM_PFListDesc {
   SInt16 variant;            // scanner list only
 };
 
-// Error shown when a job's scanner profile is replaced by the default.
-enum : SInt16 { kPFLMProfileSubstitutedErr = -17001 };
+// Errors shown when a job's scanner profile, or a destination profile of the
+// preferences, is replaced by the default.
+enum : SInt16 { kPFLMProfileSubstitutedErr = -17001, kPFLMOutputProfileSubstitutedErr = -17002 };
 // The dialog shown while profile lists are built.
 enum : SInt16 { kPFLMWaitDialogID = 2203 };
 
@@ -72,6 +73,10 @@ SInt16 SetUISBProfileRef(KVsaNode** job, long refCon);
 // in `out`; 0 for a null profile, no profiles folder or no default name;
 // -1 when no default exists either (out untouched).
 SInt16 PFLM_ScannerPFConfirm(FSSpec* profile, FSSpec* out, SInt16 model, SInt16* alert);
+
+// Tells the user (alert errorNumber) that substitute takes the place of the
+// missing profile, once a run for each such pair.
+void PFLM_TellSubstitution(SInt16 errorNumber, const FSSpec& missing, const FSSpec& substitute);
 
 SInt16 PFLM_UIPBMat2CMSMat(SInt16 material);
 // 1 when the UIPB's colour-management flags changed under the mask.

@@ -93,8 +93,10 @@ class ProgBase {
  protected:
   bool HasDialog() const;
   // Tracks the stop button while the mouse button is down over it; a hit
-  // sets the abort bit and hides the dialog.
+  // stops.
   void PollStopButton();
+  // Sets the abort bit and hides the dialog.
+  void Stop();
   // Steps shared by update and animateProgressBar: the stop button (when in
   // front and visible), application activation, one pending event.
   void ServiceDialog();

@@ -71,6 +71,7 @@ enum : std::size_t {
   kSelectiveColorWord = 1096,  // u16, bit 15 kept clear while a readout runs
   kSelectiveValues = 1104,  // 3 x s16
   kWhiteBlackPrefs = 1110,  // 43 x u16, words 555 to 597
+  kMarkerSearchArea = 1190,  // s16, where the white/black-point markers are looked for (1 or 2)
   kWBPanel = 1192,          // s16, white/black-point dialog panel 1-3
   kRulerButtons = 1196,     // 6 x s16
   kScannerControl = 1216,

@@ -3,8 +3,11 @@
 #include "JobFilesFixture.h"
 
 #include <testsupport/FakeScanner.h>
+#include <testsupport/ProfileFiles.h>
 
 #include <toolbox/Endian.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -89,6 +92,32 @@ TEST_F(PreferencesTest, LoadingKeepsTheRunTimeWords) {
   EXPECT_EQ(readPreferenceFile(&file, &p), fnfErr);
   EXPECT_EQ(p.s16(uipb::kRulerUnit), 0) << "defaults";
   EXPECT_EQ(p.u32(uipb::kGroupManager), 0xBEEFu);
+}
+
+// A destination profile the file names through a folder that is gone (the
+// profiles folder of a removed install) is found again by its name in the
+// running install's profiles folder; one found nowhere stays as stored.
+TEST_F(PreferencesTest, DestinationProfilesAreFoundAgainByName) {
+  root_.WriteFile(std::string(testsupport::kProfilesFolder) + "/OutputRGB.PF", "profile");
+  root_.WriteFile("Removed Install/Profiles/OutputRGB.PF", "profile");
+  FSSpec elsewhere = jobstest::SpecOf(root_.Join("Removed Install/Profiles/OutputRGB.PF"));
+  FSSpec nowhere = jobstest::SpecOf(root_.Join("Removed Install/Profiles/Gone.PF"));
+  std::filesystem::remove_all(root_.Join("Removed Install"));
+  UIPB p{};
+  GetDefaultUIPB(&p);
+  p.setFSSpec(uipb::kRGBProfile, elsewhere);
+  p.setFSSpec(uipb::kCMYKProfile, nowhere);
+  ASSERT_EQ(CXMSavePreference(kPrefModel, 0x30, &p), noErr);
+  OSErr result = 0;
+  const UIPB loaded = Loaded(kPrefModel, 0x30, &result);
+  ASSERT_EQ(noErr, result);
+  FSSpec rgb = loaded.fsspec(uipb::kRGBProfile);
+  std::string path;
+  ASSERT_EQ(noErr, FSSpecToPath(&rgb, &path));
+  EXPECT_EQ(std::filesystem::canonical(root_.Join(testsupport::kProfilesFolder)).string() + "/OutputRGB.PF", path);
+  const FSSpec cmyk = loaded.fsspec(uipb::kCMYKProfile);
+  EXPECT_EQ(nowhere.parID, cmyk.parID);
+  EXPECT_EQ("Gone.PF", FromPStr(cmyk.name));
 }
 
 // Numbers that choose a record, a menu item or a panel are kept in range;

@@ -198,19 +198,37 @@ TEST_F(ControlsTest, VisibilityAndActivityFollowTheEmbedder) {
   EXPECT_EQ(GetControlHilite(box), kControlNoPart);
 }
 
-// A second window taking the activation deactivates the first one's
-// controls; user panes that want activation hear of it.
-TEST_F(ControlsTest, WindowActivationReachesTheControls) {
+// A second window taking the activation leaves the first one's controls
+// active and drawn as they were (as on the desktop, a window behind keeps
+// its controls' look and a click on one acts); user panes that want
+// activation hear of it.
+TEST_F(ControlsTest, WindowActivationLeavesTheControlsAsTheyAre) {
   static std::vector<bool> calls;
   calls.clear();
   ControlRef pane = Make(kControlUserPaneProc, Rect{10, 10, 50, 50}, "", kControlWantsActivate, 0, 0);
   ControlUserPaneActivateUPP activate = [](ControlRef, Boolean active) { calls.push_back(active); };
   ASSERT_EQ(SetControlData(pane, 0, kControlUserPaneActivateProcTag, sizeof(activate), &activate), noErr);
+  ControlRef button = Make(pushButProc, Rect{60, 10, 80, 90}, "Scan");
+  auto pixels = [this, button] {
+    SetPortWindowPort(window_);
+    Draw1Control(button);
+    std::vector<UInt16> seen;
+    for (SInt16 v = 60; v < 80; ++v)
+      for (SInt16 h = 10; h < 90; ++h) {
+        RGBColor c{};
+        GetCPixel(h, v, &c);
+        seen.insert(seen.end(), {c.red, c.green, c.blue});
+      }
+    return seen;
+  };
+  const std::vector<UInt16> inFront = pixels();
 
   Rect bounds{100, 500, 200, 700};
   WindowRef other = NewCWindow(nullptr, &bounds, PStr("Other"), true, documentProc, kFirstWindowOfClass, false, 0);
   SelectWindow(other);
-  EXPECT_FALSE(IsControlActive(pane));
+  EXPECT_TRUE(IsControlActive(pane));
+  EXPECT_TRUE(IsControlActive(button));
+  EXPECT_TRUE(pixels() == inFront) << "the button of the window behind is drawn otherwise";
   SelectWindow(window_);
   EXPECT_TRUE(IsControlActive(pane));
   EXPECT_EQ(calls, (std::vector<bool>{false, true}));

@@ -2,11 +2,14 @@
 // and what happens to IDs when folders move or go.
 #include "FilesTestSupport.h"
 
+#include <testsupport/ScopedEnv.h>
 #include <toolbox/Endian.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <vector>
 
 using filestest::FolderID;
 using filestest::PathOf;
@@ -46,27 +49,176 @@ TEST_F(Catalogue, IdsStayTheSameInTheNextRun) {
   EXPECT_EQ(dir_ + "/a/b", PathOf(spec));
 }
 
-TEST_F(Catalogue, StoredFormIsBigEndianIdsAndPaths) {
-  SInt32 a = FolderID(dir_ + "/a");
-  const std::string bytes = CatalogueBytes();
-  ASSERT_GE(bytes.size(), 16u);
+// One entry as stored: ID, base code and the path below the base.
+struct StoredEntry {
+  UInt32 id;
+  UInt16 base;
+  std::string below;
+};
+
+std::vector<StoredEntry> StoredEntries(const std::string& bytes) {
+  std::vector<StoredEntry> entries;
   be::Reader r(bytes.data(), bytes.size());
   EXPECT_EQ(FourCC("DIRc"), r.U32());
-  EXPECT_EQ(1, r.U16());
+  EXPECT_EQ(2, r.U16());
   EXPECT_EQ(0, r.U16());
   UInt32 next = r.U32();
   UInt32 count = r.U32();
-  bool found = false;
-  for (UInt32 i = 0; i < count; ++i) {
+  for (UInt32 i = 0; i < count && r.ok(); ++i) {
     UInt32 id = r.U32();
+    UInt16 base = r.U16();
     UInt16 length = r.U16();
-    std::string path(reinterpret_cast<const char*>(r.Take(length)), length);
+    const unsigned char* text = r.Take(length);
+    if (!text) break;
     EXPECT_LT(id, next);
-    if (path == dir_ + "/a") found = SInt32(id) == a;
+    entries.push_back({id, base, std::string(reinterpret_cast<const char*>(text), length)});
   }
   EXPECT_TRUE(r.ok());
   EXPECT_EQ(0u, r.remaining());
-  EXPECT_TRUE(found);
+  return entries;
+}
+
+// The bytes of a catalogue file (next ID 0x20); version 1 leaves out the
+// bases.
+std::string FileOf(UInt16 version, const std::vector<StoredEntry>& entries) {
+  std::string bytes(16, '\0');
+  be::Put32(&bytes[0], FourCC("DIRc"));
+  be::Put16(&bytes[4], version);
+  be::Put32(&bytes[8], 0x20);
+  be::Put32(&bytes[12], UInt32(entries.size()));
+  for (const StoredEntry& e : entries) {
+    std::string head(version == 2 ? 8 : 6, '\0');
+    be::Put32(&head[0], e.id);
+    if (version == 2) be::Put16(&head[4], e.base);
+    be::Put16(&head[head.size() - 2], UInt16(e.below.size()));
+    bytes += head + e.below;
+  }
+  return bytes;
+}
+
+// A catalogue file of one entry with ID 16.
+std::string OneEntryFile(UInt16 version, UInt16 base, const std::string& path) {
+  return FileOf(version, {{16, base, path}});
+}
+
+constexpr UInt16 kRootBase = 0;
+constexpr UInt16 kInstallBase = 1;
+constexpr UInt16 kHomeBase = 2;
+
+// The stored entries by ID: base and path below it.
+std::map<SInt32, std::pair<UInt16, std::string>> StoredByID(const std::string& bytes) {
+  std::map<SInt32, std::pair<UInt16, std::string>> byID;
+  for (const StoredEntry& e : StoredEntries(bytes)) byID[SInt32(e.id)] = {e.base, e.below};
+  return byID;
+}
+
+TEST_F(Catalogue, StoredFormIsBigEndianIdsAndPathsBelowTheirBase) {
+  SInt32 a = FolderID(dir_ + "/a");
+  SInt32 b = FolderID(dir_ + "/a/b");
+  const auto stored = StoredByID(CatalogueBytes());
+  EXPECT_EQ(std::make_pair(kHomeBase, std::string("a")), stored.at(a));
+  EXPECT_EQ(std::make_pair(kHomeBase, std::string("a/b")), stored.at(b));
+  for (const auto& [id, entry] : stored) EXPECT_EQ(kHomeBase, entry.first) << entry.second;
+}
+
+// A home copied elsewhere (or restored from a backup) finds its folders in
+// the copy; a folder the copy lacks is refused, never taken from the
+// original.
+TEST_F(Catalogue, CopiedHomeResolvesIntoTheCopy) {
+  SInt32 b = FolderID(dir_ + "/a/b");
+  SInt32 c = FolderID(dir_ + "/c");
+  testsupport::TempRoot copy;  // SUITE_HOME names the copy now
+  const std::string copyDir = std::filesystem::canonical(copy.path()).string();
+  for (const char* kept : {"/a", "/Library"})
+    std::filesystem::copy(dir_ + kept, copyDir + kept, std::filesystem::copy_options::recursive);
+  TBResetDirectoryCatalog();
+  FSSpec spec{};
+  ASSERT_EQ(fnfErr, FSMakeFSSpec(-1, b, PStr("x"), &spec));
+  EXPECT_EQ(copyDir + "/a/b/x", PathOf(spec));
+  EXPECT_EQ(dirNFErr, FSMakeFSSpec(-1, c, PStr("x"), &spec));
+  EXPECT_EQ(FolderID(copyDir + "/a/b"), b);
+}
+
+// Folders of the install are stored below its prefix, so another install
+// with the same layout resolves them into itself, also once the first one
+// is removed.
+TEST_F(Catalogue, ShippedFoldersResolveIntoTheRunningInstall) {
+  for (const char* install : {"/A", "/B"}) std::filesystem::create_directories(dir_ + install + "/share/x");
+  SInt32 shipped = 0;
+  {
+    testsupport::ScopedEnv prefix("SUITE_PREFIX", (dir_ + "/A").c_str());
+    shipped = FolderID(dir_ + "/A/share/x");
+  }
+  EXPECT_EQ(std::make_pair(kInstallBase, std::string("share/x")), StoredByID(CatalogueBytes()).at(shipped));
+  std::filesystem::remove_all(dir_ + "/A");
+  testsupport::ScopedEnv prefix("SUITE_PREFIX", (dir_ + "/B").c_str());
+  TBResetDirectoryCatalog();
+  FSSpec spec{};
+  ASSERT_EQ(fnfErr, FSMakeFSSpec(-1, shipped, PStr("y"), &spec));
+  EXPECT_EQ(dir_ + "/B/share/x/y", PathOf(spec));
+}
+
+// A catalogue of the former form (absolute paths) is read, and written back
+// relative to the bases.
+TEST_F(Catalogue, FormerAbsoluteFormIsReadAndWrittenRelative) {
+  std::filesystem::create_directories(dir_ + "/Library/State");
+  std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc) << OneEntryFile(1, 0, dir_ + "/c");
+  TBResetDirectoryCatalog();
+  EXPECT_EQ(16, FolderID(dir_ + "/c"));
+  SInt32 a = FolderID(dir_ + "/a");
+  const auto stored = StoredByID(CatalogueBytes());
+  EXPECT_EQ(std::make_pair(kHomeBase, std::string("c")), stored.at(16));
+  EXPECT_EQ(std::make_pair(kHomeBase, std::string("a")), stored.at(a));
+}
+
+// Two entries may name one folder (one below its base, one by its absolute
+// path, written while the base lay elsewhere): both IDs keep naming it.
+TEST_F(Catalogue, TwoEntriesNamingOneFolderBothKeepIt) {
+  std::filesystem::create_directories(dir_ + "/Library/State");
+  std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc)
+      << FileOf(2, {{16, kHomeBase, "c"}, {17, kRootBase, dir_.substr(1) + "/c"}});
+  TBResetDirectoryCatalog();
+  for (SInt32 id : {16, 17}) {
+    FSSpec spec{};
+    ASSERT_EQ(fnfErr, FSMakeFSSpec(-1, id, PStr("y"), &spec)) << id;
+    EXPECT_EQ(dir_ + "/c/y", PathOf(spec));
+  }
+  EXPECT_EQ(16, FolderID(dir_ + "/c"));
+  FolderID(dir_ + "/a");  // the file is written again, with both
+  const auto stored = StoredByID(CatalogueBytes());
+  EXPECT_EQ(1u, stored.count(16));
+  EXPECT_EQ(1u, stored.count(17));
+}
+
+// An entry resolves only inside its base: one that climbs out of it, leads
+// out through a link, or names a base this run does not know is refused.
+TEST_F(Catalogue, EntriesOutsideTheirBaseAreRefused) {
+  const std::string home = dir_ + "/home";
+  std::filesystem::create_directories(home + "/inside");
+  std::filesystem::create_directory_symlink(dir_ + "/c", home + "/link");
+  testsupport::ScopedEnv root("SUITE_HOME", home.c_str());
+  struct Case {
+    UInt16 base;
+    std::string below;
+    OSErr err;  // of a spec made in the folder with ID 16
+  } cases[] = {
+      {kHomeBase, "inside", fnfErr},
+      {kRootBase, dir_.substr(1) + "/c", fnfErr},
+      {kHomeBase, "../c", dirNFErr},
+      {kHomeBase, "inside/../../c", dirNFErr},
+      {kHomeBase, "link", dirNFErr},
+      {kHomeBase, "/" + dir_.substr(1) + "/c", dirNFErr},
+      {kRootBase, "", dirNFErr},
+      {9, "inside", dirNFErr},
+  };
+  for (const auto& [base, below, err] : cases) {
+    std::filesystem::create_directories(home + "/Library/State");
+    std::ofstream(home + "/Library/State/directory-ids", std::ios::binary | std::ios::trunc)
+        << OneEntryFile(2, base, below);
+    TBResetDirectoryCatalog();
+    FSSpec spec{};
+    EXPECT_EQ(err, FSMakeFSSpec(-1, 16, PStr("y"), &spec)) << base << " " << below;
+  }
 }
 
 TEST_F(Catalogue, DamagedCatalogueIsReplacedByAFreshOne) {
@@ -89,7 +241,7 @@ TEST_F(Catalogue, DamagedCatalogueIsReplacedByAFreshOne) {
 
 // The catalogue file is outside input: a path that is not in canonical form
 // (a NUL, an empty, "." or ".." element) would name a folder other than its
-// text says, so such a file is dropped like any other damaged one.
+// text says, so such an entry is refused.
 TEST_F(Catalogue, PathsNotInCanonicalFormAreRefused) {
   struct Case {
     std::string path;
@@ -103,11 +255,8 @@ TEST_F(Catalogue, PathsNotInCanonicalFormAreRefused) {
       {dir_ + "/c" + std::string(1, '\0') + "x", dirNFErr},
   };
   for (const auto& [path, err] : cases) {
-    std::string bytes = "DIRc" + std::string("\0\1\0\0", 4) + std::string("\0\0\0\x20", 4) +
-                        std::string("\0\0\0\1", 4) + std::string("\0\0\0\x10", 4) + "??" + path;
-    be::Put16(&bytes[20], UInt16(path.size()));
     std::filesystem::create_directories(dir_ + "/Library/State");
-    std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc) << OneEntryFile(1, 0, path);
     TBResetDirectoryCatalog();
     FSSpec spec{};
     EXPECT_EQ(err, FSMakeFSSpec(-1, 16, PStr("x"), &spec)) << path;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -282,25 +283,33 @@ TEST_F(PopUpMenuTest, TheReleaseChoosesAnEnabledItem) {
   EXPECT_EQ(MenuChoice(), 0);
 }
 
-// A click on what opened the menu (a release outside it, where it was
-// pressed) leaves it open: the hand moves over it with the button up and the
+// A click on what opened the menu (a release where it was pressed, outside
+// the menu or on the item the menu opened over, as a pop-up button's menu
+// does) leaves it open: the hand moves over it with the button up and the
 // next click chooses. With no click after, nothing is chosen.
 TEST_F(PopUpMenuTest, AClickLeavesTheMenuOpenUntilTheNextClick) {
   const Point opener{290, 110};  // just above the menu, which opens at 300
+  const Point onFirstItem = Centre(1, 300, 100, 1);
   struct Case {
     const char* what;
+    Point clickedAt;
     MenuItemIndex clickedOn;  // 0: no second click
     long result;
-  } cases[] = {{"an item", 2, (400L << 16) | 2}, {"a disabled item", 3, 0}, {"no click", 0, 0}};
+  } cases[] = {{"an item", opener, 2, (400L << 16) | 2},
+               {"a disabled item", opener, 3, 0},
+               {"no click", opener, 0, 0},
+               {"an item, opened over the first", onFirstItem, 2, (400L << 16) | 2},
+               {"the first item, opened over it", onFirstItem, 1, (400L << 16) | 1}};
   for (const Case& c : cases) {
-    TBUITestClickGlobal(opener);
+    TBUITestClickGlobal(c.clickedAt);
     if (c.clickedOn) {
       TBUITestAfter(0.1, [this, &c] { TBUITestMouseHoverGlobal(Centre(c.clickedOn, 300, 100, 1)); });
-      TBUITestAfter(0.1, [this, &c] {
+      TBUITestAfter(0.1, [this, &c, opener] {
         // The open menu is on the screen, its hovered item highlighted.
         const Rect around{270, 80, 380, 220};
-        if (c.result) {
-          ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("popup_menu_open").c_str()), noErr);
+        if (c.result && c.clickedOn == 2) {
+          const std::string name = c.clickedAt.v == opener.v ? "popup_menu_open" : "popup_menu_open_over_button";
+          ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath(name.c_str()).c_str()), noErr);
         }
         TBUITestClickGlobal(Centre(c.clickedOn, 300, 100, 1));
       });
@@ -411,9 +420,9 @@ TEST_F(PopUpMenuTest, ACheckedItemShowsItsTickInTheMargin) {
 }
 
 // An item's command key shows at the menu's right, after room for the
-// texts: Command's glyph and the key's character, Shift's glyph before them
-// when the key asks for Shift. An item without a key shows nothing there.
-TEST(PopUpMenuLook, CommandKeysShowAtTheRightWithTheirModifiers) {
+// texts, named as the keyboard names it: "Ctrl+M", "Ctrl+Shift+K". An item
+// without a key shows nothing there.
+TEST(PopUpMenuLook, CommandKeysShowAtTheRightNamedAsOnTheKeyboard) {
   TBUITestSession session;
   MenuRef keyed = NewMenu(404, PStr("Preferences"));
   AppendMenu(keyed, PStr("Units and Rulers;Colours/M;Points/K"));
@@ -423,13 +432,18 @@ TEST(PopUpMenuLook, CommandKeysShowAtTheRightWithTheirModifiers) {
   Rect withKeys{}, without{};
   TBGetPopUpMenuItemRect(keyed, 300, 100, 1, 1, &withKeys);
   TBGetPopUpMenuItemRect(plain, 300, 100, 1, 1, &without);
+  // The key column is as wide as the longest name, in the menu's font.
+  TextFont(systemFont);
+  TextSize(12);
+  const SInt16 longest = StringWidth(PStr("Ctrl+Shift+K")), shorter = StringWidth(PStr("Ctrl+M"));
+  const int column = (withKeys.right - withKeys.left) - (without.right - without.left);
+  EXPECT_GE(column, longest) << "room for the longest key name";
+  EXPECT_LE(column, longest + 24) << "room for the longest key name";
   // Where the texts end in both menus: the plain menu's right margin.
   const SInt16 textsEnd = SInt16(without.right - without.left - kTBMenuMargins / 2);
-  EXPECT_GT(withKeys.right - withKeys.left, without.right - without.left + 30) << "room for the keys";
 
   struct Row {
-    int dark = 0;      // dark pixels right of the texts
-    SInt16 left = -1;  // the leftmost of them
+    SInt16 left = -1, right = -1;  // the dark pixels' extent right of the texts
   };
   Row rows[3];
   TBUITestClickGlobal(Point{290, 110});
@@ -449,22 +463,23 @@ TEST(PopUpMenuLook, CommandKeysShowAtTheRightWithTheirModifiers) {
           GetCPixel(h, v, &c);
           if (c.red >= 0x8000 || c.green >= 0x8000 || c.blue >= 0x8000) continue;
           Row& row = rows[item];
-          ++row.dark;
           if (row.left < 0 || h < row.left) row.left = h;
+          row.right = std::max(row.right, h);
         }
     }
     SetPort(saved);
-    const Rect around{280, 90, 360, 320};
+    const Rect around{280, 90, 360, 360};
     ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("popup_menu_command_keys").c_str()), noErr);
     TBUITestClickGlobal(Point{700, 700});
   });
   EventRecord down;
   ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
   EXPECT_EQ(PopUpMenuSelect(keyed, 300, 100, 1), 0);
-  EXPECT_EQ(rows[0].dark, 0) << "an item without a key";
-  EXPECT_GT(rows[1].dark, 20) << "Command's glyph and the M";
-  EXPECT_GT(rows[2].dark, rows[1].dark) << "Shift's glyph too";
-  EXPECT_LE(rows[2].left, rows[1].left - 8) << "Shift's glyph comes before Command's";
+  EXPECT_EQ(rows[0].left, -1) << "an item without a key";
+  // Both names start at the column's left and run as wide as their text.
+  EXPECT_EQ(rows[1].left, rows[2].left);
+  EXPECT_NEAR(rows[1].right - rows[1].left, shorter, 3) << "Ctrl+M";
+  EXPECT_NEAR(rows[2].right - rows[2].left, longest, 3) << "Ctrl+Shift+K";
   DisposeMenu(keyed);
   DisposeMenu(plain);
 }

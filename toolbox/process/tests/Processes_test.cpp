@@ -42,6 +42,20 @@ class ProcessesTest : public testsupport::TempRootTest, public TBUITestSession {
     if (url) CFRelease(url);
     return reinterpret_cast<const char*>(path);
   }
+  // Waits for every program this process launched that still runs. One
+  // that ended already has left the process list (and, the probe writing
+  // through a rename, its file is whole): the list is no place to find it.
+  static void WaitForLaunchedPrograms() {
+    ProcessSerialNumber self{}, p{0, kNoProcess};
+    GetCurrentProcess(&self);
+    std::vector<ProcessSerialNumber> running;
+    while (GetNextProcess(&p) == noErr) {
+      Boolean same = false;
+      SameProcess(&p, &self, &same);
+      if (!same) running.push_back(p);
+    }
+    for (const ProcessSerialNumber& psn : running) EXPECT_EQ(noErr, TBWaitForProcess(&psn, nullptr));
+  }
   FSSpec Document(const char* name) {
     root_.WriteFile(name, "x");
     FSSpec spec{};
@@ -291,9 +305,7 @@ TEST_F(ProcessesTest, DesktopEntriesLaunchTheirCommandWithTheDocuments) {
   for (int i = 0; i < 2; ++i) ASSERT_EQ(noErr, FSpMakeFSRef(&docs[i], &docRefs[i]));
   LSLaunchFSRefSpec spec{&appRef, 2, docRefs, nullptr, kLSLaunchDefaults, nullptr};
   ASSERT_EQ(noErr, LSOpenFromRefSpec(&spec, nullptr));
-  ProcessSerialNumber psn{0, kNoProcess}, launched{0, kNoProcess};
-  while (GetNextProcess(&psn) == noErr) launched = psn;
-  ASSERT_EQ(noErr, TBWaitForProcess(&launched, nullptr));
+  WaitForLaunchedPrograms();
   EXPECT_EQ("--title\na \"b\" $HOME;x\n" + root_.Join("one.tif") + "\n" + root_.Join("two words.tif") + "\n100%\n",
             root_.ReadFile("args.txt"));
 }
@@ -323,9 +335,7 @@ TEST_F(ProcessesTest, DesktopEntryProgramsAreNamedWhole) {
   ASSERT_EQ(noErr, FSpMakeFSRef(&doc, &docRef));
   LSLaunchFSRefSpec spec{&appRef, 1, &docRef, nullptr, kLSLaunchDefaults, nullptr};
   ASSERT_EQ(noErr, LSOpenFromRefSpec(&spec, nullptr));
-  ProcessSerialNumber psn{0, kNoProcess}, launched{0, kNoProcess};
-  while (GetNextProcess(&psn) == noErr) launched = psn;
-  ASSERT_EQ(noErr, TBWaitForProcess(&launched, nullptr));
+  WaitForLaunchedPrograms();
   EXPECT_EQ(root_.Join("one.tif") + "\n", root_.ReadFile("args.txt"));
 }
 

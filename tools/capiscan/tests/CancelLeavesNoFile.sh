@@ -18,6 +18,6 @@ done
 kill -INT $scan
 status=0
 wait $scan || status=$?
-test $status -ne 0
-grep -q "the scan was cancelled" "$home/said.txt"
+test $status = 130
+test "$(cat "$home/said.txt")" = "capiscan: the scan was cancelled"
 test -z "$(ls -A "$home/out")"

@@ -1,6 +1,7 @@
 #!/bin/sh
 # capiscan scans the simulated scanner into TIFF files that tiffinfo reads
-# (colour, CMYK, and line art at one bit a sample), in a throw-away home, and
+# (colour, CMYK at 8 and 16 bits, Lab at 16, and line art at one bit a
+# sample), in a throw-away home, and
 # leaves no run folder behind; its output, not on a terminal, is one line
 # saying what was scanned into which file. Brightness and contrast set through the
 # command API reach the image: the same frame comes out brighter.
@@ -31,6 +32,25 @@ plain=$(mean "$home/scan.tif") toned=$(mean "$home/toned.tif")
 test "$toned" -gt $((plain + 10))
 # Its samples are ink: the mostly white chart takes little.
 test "$(mean "$home/cmyk.tif")" -lt 80
+# CMYK and Lab at 16 bits a sample, read back as such; the 16-bit CMYK
+# holds as little ink as the 8-bit one (means of the little-endian words,
+# in 255ths).
+for type in cmyk lab; do
+  "$1" --type $type --depth 16 --resolution 100 --frame 2000,1500 "$home/${type}16.tif" >/dev/null
+  tiffinfo "$home/${type}16.tif" >"$home/info.txt"
+  grep -q "Image Width: 200 Image Length: 150" "$home/info.txt"
+  grep -q "Bits/Sample: 16" "$home/info.txt"
+done
+grep -q "Photometric Interpretation: ICC L\*a\*b\*" "$home/info.txt"
+tiffcp -c none "$home/cmyk16.tif" "$home/cmyk16.raw"
+ink16=$(od -An -tu2 -v --endian=little "$home/cmyk16.raw" | awk '{for (i = 1; i <= NF; i++) s += $i; n += NF} END {print int(s / n / 257)}')
+test "$ink16" -le $(($(mean "$home/cmyk.tif") + 2))
+# A setting the scanner refuses is named, with the reason.
+status=0
+"$1" --type grey --depth 12 --resolution 100 --frame 2000,1500 "$home/g12.tif" 2>"$home/err.txt" || status=$?
+test $status = 1
+grep -q "capiscan: the scanner refused the image type and depth (grey at 12 bits): A value is outside" "$home/err.txt"
+test ! -e "$home/g12.tif"
 # Above the scanner's optical resolution the bands are enlarged on their way:
 # a tall frame narrower than the bed comes out whole.
 "$1" --type colour --resolution 2400 --frame 1000,4000 "$home/tall.tif" >/dev/null

@@ -60,6 +60,7 @@
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,29 @@ struct Endpoint {
   UInt8 address;  // bit 7 set for IN
   UInt8 transferType;
   UInt16 maxPacketSize;
+};
+
+enum class FaultKind {
+  Busy,            // status 8 for `count` answers, or for `ticks` ticks when ticks > 0
+  Stall,           // the next `count` transfers fail with kUSBPipeStalledErr
+  ShortRead,       // the next bulk read delivers half of what it asks for
+  BadStatus,       // the next status answer is `status`
+  CheckCondition,  // the next status answer is 2, with sense asc/ascq
+  Disconnect,      // the device goes away for good
+};
+
+struct Fault {
+  FaultKind kind;
+  int count = 1;
+  UInt32 ticks = 0;
+  UInt8 status = 0;
+  UInt8 asc = 0;
+  UInt8 ascq = 0;
+  int afterRequests = 0;  // requests (control or bulk) to let pass first
+  // Status faults only: the command request (bRequest: 0x24 set window,
+  // 0x29 shading out ...) that takes the fault; 0 the next one of any kind.
+  // Other requests pass meanwhile.
+  UInt8 request = 0;
 };
 
 struct Config {
@@ -140,6 +164,10 @@ struct Config {
   // device is attached (its lamp already on).
   double warmUpSeconds = kDemoWarmUpSeconds;
   double warmUpLeft = 0;
+  // A fault injected once a scan has delivered `faultLine` lines of its
+  // image (the fault's afterRequests then counting from there).
+  std::optional<Fault> lineFault;
+  UInt32 faultLine = 0;
 };
 
 // The original a name stands for: "chart", "stripes" (null), "negative",
@@ -148,32 +176,11 @@ bool OriginalNamed(const std::string& name, std::shared_ptr<const Original>* ori
 
 // The configuration of the scanner the programs attach: the original named
 // by SUITE_SIM_ORIGINAL (default the chart), the warm-up time in seconds
-// from SUITE_SIM_WARMUP (default kDemoWarmUpSeconds). An unknown name or
-// time is reported on stderr and the default taken.
+// from SUITE_SIM_WARMUP (default kDemoWarmUpSeconds), and a fault from
+// SUITE_SIM_FAULT=KIND@LINE: busy, stall, short-read, bad-status,
+// check-condition or disconnect, once a scan has delivered LINE lines. An
+// unknown name, time or fault is reported on stderr and the default taken.
 Config ConfigFromEnvironment();
-
-enum class FaultKind {
-  Busy,            // status 8 for `count` answers, or for `ticks` ticks when ticks > 0
-  Stall,           // the next `count` transfers fail with kUSBPipeStalledErr
-  ShortRead,       // the next bulk read delivers half of what it asks for
-  BadStatus,       // the next status answer is `status`
-  CheckCondition,  // the next status answer is 2, with sense asc/ascq
-  Disconnect,      // the device goes away for good
-};
-
-struct Fault {
-  FaultKind kind;
-  int count = 1;
-  UInt32 ticks = 0;
-  UInt8 status = 0;
-  UInt8 asc = 0;
-  UInt8 ascq = 0;
-  int afterRequests = 0;  // requests (control or bulk) to let pass first
-  // Status faults only: the command request (bRequest: 0x24 set window,
-  // 0x29 shading out ...) that takes the fault; 0 the next one of any kind.
-  // Other requests pass meanwhile.
-  UInt8 request = 0;
-};
 
 struct Transfer {
   enum Kind { Control, BulkIn, BulkOut } kind = Control;
@@ -300,6 +307,7 @@ class Scanner final : public TBUSBDevice {
   bool interfaceOpen_ = false;
   UInt8 configuration_ = 0;
   std::deque<Fault> faults_;
+  bool lineFaultArmed_ = false;  // the configuration's fault not yet injected
   UInt32 busyUntil_ = 0;
   bool recording_ = true;
   std::vector<Transfer> recording_log_;

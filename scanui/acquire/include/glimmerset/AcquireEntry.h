@@ -80,6 +80,9 @@ enum : SInt16 {
   kAcqBadSelector = -30000,
   kAcqUserLeft = -16201,
   kAcqJobCancelled = -16202,
+  // The person pressed Stop in the progress window (the sequence's stop):
+  // passed to the host unreported.
+  kAcqUserStopped = -21613,
   kAcqNotPrepared = -16203,
   kAcqFeederColour = -16205,
   kAcqOutOfMemoryReported = -16207,

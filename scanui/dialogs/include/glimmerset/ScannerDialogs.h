@@ -1,5 +1,6 @@
 // The scanner dialogs: what the system knows of the current scanner, the
-// devices that answer on each bus, the driver manager over the saved
+// devices that answer on each bus, where the current settings live, the
+// driver manager over the saved
 // scanner list, the two steps before a scan (the lamp's warm-up and the
 // feeder's paper), and the message that dust removal was switched off.
 // Each runs modally and returns when it is gone; main thread only.
@@ -21,6 +22,9 @@ __attribute__((visibility("default"))) SInt16 ScanInfoDlg();
 __attribute__((visibility("default"))) SInt16 DLGScannerProbe();
 // The driver manager over gSSPFileRef: SEMDoSDMDialog's answer.
 __attribute__((visibility("default"))) SInt16 SEM2_DoScannerDriverManager();
+// The folder of the current settings context, its full path in a dialog
+// (an error alert when the dialog cannot be made).
+__attribute__((visibility("default"))) void ShowCurrentContextPath();
 }
 
 // Before a scan: 1 to go on, 0 when the user cancelled. The warm-up

@@ -94,7 +94,8 @@ SInt16 WMSWHandleWebStyleControlClick(UISB** job, ControlRef control);
 void AdjustSettingWindowControl(ControlRef control, SInt16 offset, SInt16 fontSize, SInt16 designSize);
 // Re-centres a one-line text control vertically for the given text height.
 void AdjustSettingWindowTextControl(ControlRef control, SInt16 textHeight);
-// The label rectangle left of a field's (outset) bounds.
+// The label rectangle left of a field's (outset) bounds; with label width 0 it
+// runs from the current port's left margin.
 void AdjustSettingWindowTextBox(Rect* rect, SInt16 lineHeight, SInt16 labelWidth);
 
 // ---- Drawing and clicks -------------------------------------------------------------
@@ -206,10 +207,15 @@ void HandleFilmTypeMenu(ControlRef control, SInt16 previousItem);
 // Runs 'fsel' (choose a film: every selected job takes it), 'acsv' (edit
 // the favourites) or 'scsv' (the favourite chosen in control).
 void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previousItem);
+// Gives the negative scan settings window its preset dialogs (the name
+// dialog and the remove dialog of the settings menus); its clicks wait
+// while the tool dialog or the film-table editor is open.
+void SWInstallNegScanSettingsDialogs();
 // Every loaded film profile in a new index (the caller deletes it).
 NEGCPF_XML_Rep* SWFilmTypeProfilesXMLRep();
-// The favourites file in the maker's preferences folder, made empty when
-// missing; the last file-system result.
+// The favourites file in the user's work folder (moved there from the
+// maker's preferences folder where an earlier version left it), made empty
+// when missing; the last file-system result.
 OSErr getNegProfileFavoritesSettingsFSRef(FSRef* out);
 
 // ---- Profile, rotation, dust removal, icons -------------------------------------------------

@@ -174,14 +174,18 @@ class LCHSatCurveControl : public LCHCurveEditor<CurveObject> {
 };
 
 // A read-out of one level of the curve point under the mouse, in per cent
-// with one decimal; blank outside the curve.
+// with one decimal, rounded (the saturation curve) or cut (the gradation);
+// blank outside the curve.
 class LCHSatCurveReadout : public QMsgFloatAsIntBlankingStaticTextCtrl {
  public:
-  explicit LCHSatCurveReadout(bool output) : QMsgFloatAsIntBlankingStaticTextCtrl(10, 1), output_(output) {}
+  enum Rounding : bool { kRounded = false, kCut = true };
+  LCHSatCurveReadout(bool output, Rounding rounding)
+      : QMsgFloatAsIntBlankingStaticTextCtrl(10, 1), output_(output), rounding_(rounding) {}
   void ListenToMessage(long message, void* param) override;
 
  private:
   bool output_;
+  Rounding rounding_;
 };
 
 class QLCHSatCurveScreen : public QScreenBase {

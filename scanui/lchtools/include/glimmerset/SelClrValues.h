@@ -77,7 +77,8 @@ class QSelClrValues {
 
   // value / sourceMax x targetMax in single precision, rounded half up; a
   // value at or above sourceMax gives targetMax, 0 gives 0.
-  // Hue is not rescaled so but counted in steps a turn (glimmerset/LchUnits.h).
+  // Hue takes the stored form of glimmerset/LchUnits.h, the same scale in
+  // exact integer rounding.
   static UInt16 SCS_Normalize(UInt16 sourceMax, UInt16 targetMax, UInt16 value);
 
   // In place, screen units to the stored form and back (the hue of

@@ -11,8 +11,11 @@
 #include <toolbox/CoreFoundation.h>
 
 enum : SInt32 {
-  kFTSaveRefused = -1,         // a name that cannot be stored, or no free file name
+  kFTSaveRefused = -1,         // no free file name, or no table to store
   kFTSaveFactoryProfile = -2,  // the name of a factory profile
+  kFTSaveNameEmpty = -3,       // a brand or film type empty (or only spaces)
+  kFTSaveNameTooLong = -4,     // a brand or film type above 31 characters
+  kFTSaveNameNotPlain = -5,    // a brand or film type beyond plain ASCII
 };
 
 constexpr char kUserFilmTablePrefix[] = "UserNFP";
@@ -22,7 +25,9 @@ constexpr UInt16 kUserFilmTableColorTemp = 5000;
 // the name (brand and film type trimmed of white space at both ends, then
 // plain ASCII of 1 to 31 characters), the rest of the profile record copied
 // from profile `current` of the profile manager. 0 with save->profile
-// holding the stored record; kFTSaveFactoryProfile; kFTSaveRefused; or the
+// holding the stored record; kFTSaveFactoryProfile; what is wrong with the
+// name (kFTSaveNameEmpty, kFTSaveNameTooLong, kFTSaveNameNotPlain, the
+// brand's before the film type's); kFTSaveRefused; or the
 // write's error (no file changed then). save->saved is left to the caller.
 SInt32 StoreUserFilmTable(ST_FilmTableDlgSavePara* save, const NEGCPF_XML_Rep& catalogue, SInt16 current,
                           CFStringRef brand, CFStringRef filmType, SInt32 iso);

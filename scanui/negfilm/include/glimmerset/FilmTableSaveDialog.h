@@ -1,7 +1,8 @@
 // The save dialog of the film-table editor: the user names a brand (popup or
 // typed), a film type (popup or typed) and an ISO speed, and the edited film
 // table is stored as that user film profile (FilmTableSave.h); a factory
-// profile's name brings up the refusal dialog. Application-modal; both
+// profile's name brings up the refusal dialog, a name that cannot be stored
+// an alert saying what is wrong with it. Application-modal; both
 // windows are dialogs of the "NegScanSetting" resource file, their controls
 // carry the IDs ('SFTB', n) and ('CNSF', 1) and commands n.
 #pragma once
@@ -13,6 +14,8 @@
 
 constexpr SInt16 kSaveFilmTableDialogID = 16720;
 constexpr SInt16 kCantOverwriteFactoryDialogID = 16730;
+// The alert's texts when a name cannot be stored (STR#).
+constexpr SInt16 kNameProblemStrings = 16731;
 constexpr OSType kSaveFilmTableSignature = FourCC("SFTB");
 constexpr OSType kCantOverwriteSignature = FourCC("CNSF");
 
@@ -48,6 +51,8 @@ class CFilmTable_DlgSaveFTB {
   // nonzero after a beep.
   SInt32 SaveFilmTable();
   void ShowCantOverwriteFactoryFPDlg();
+  // The alert saying what is wrong with the name (a kFTSaveName... code).
+  void ShowNameProblem(SInt32 problem);
   // -1 when the film type popup has no items, else 0 (it is activated).
   SInt32 EnableFilmTypePBtn();
 

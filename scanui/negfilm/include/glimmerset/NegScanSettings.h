@@ -51,6 +51,10 @@ enum : SInt16 {
 
 // The film table every reset goes back to.
 constexpr char kNSSResetFilmTable[] = "negfilm001.00n7";
+// The alert's texts when a job's film table is no longer there (STR# of
+// the window's resource file); the job then takes the reset film. It comes
+// once, when the window is first made.
+constexpr SInt16 kFilmGoneStrings = 16732;
 
 // The settings window's dialogs the preset commands use (the name dialog
 // and the list of items to remove); until they are installed, adding and
@@ -152,6 +156,8 @@ class CWMNegScanSettings {
   Handle job_ = nullptr;
   std::unique_ptr<NEGCPF_XML_Rep> catalogue_;
   SInt32 picker_ = 0;
+  // The exposure field holds text typed since its value was last shown.
+  bool exposureTyped_ = false;
   std::vector<NSSPreset> presets_;
   EventHandlerRef handler_ = nullptr;
   UIPB* parameters_ = nullptr;  // where the window's place is remembered

@@ -100,5 +100,8 @@ SInt16 WMPWDoRotationCheck();
 // 1, 0 while updates are disabled, kUpdateThreadStuckErr when the running
 // thread does not end, or a thread error.
 SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long delay, long start);
-// The same with the delay of resource 'dmUT' 128 (15 ticks without it).
+// The display update's delay in ticks: the first long of resource 'dmpT' 128,
+// 15 without it.
+SInt32 DisplayUpdateDelay();
+// PrepareDisplayBufferWithThread with that delay.
 SInt16 PrepareDisplayBuffer(const LONGRECT* rects, SInt16 count);

@@ -128,6 +128,8 @@ void DrawPreviewWindowNonImageItems(SInt16 flags);
 // registered) and the items over it drawn again; nothing otherwise.
 void RefreshPreviewImageFromThread(long result, long);
 void DrawRuler();
+// The maker's logo centred in its part of the window.
+void DrawPWKorvessaLogo();
 void DrawPreviewResolution(unsigned char clearOnly, UInt16 resolution);
 // The current tool's name in the status area (nothing in status mode 2).
 void DrawPreviewStatusBar(unsigned char clearOnly);
@@ -146,8 +148,14 @@ ProgBase* WMPWSetProgBar(ProgBase* progress);
 ProgBase* NewPWProgBar(SInt16 mode);
 
 // ---- Buttons ------------------------------------------------------------------------
+// The tool buttons' icons (files of the bundle's resource folder) registered
+// for the window's life, the focus tool's only for the models that focus;
+// 1 (a missing icon leaves its button without one).
+SInt16 WMPWInitIcons();
+SInt16 WMPWTermIcons();
 // The tool's button (made from its control resource when button is null)
-// showing it released or pressed. Null when it cannot be made.
+// showing it released or pressed, with the matching icon. Null when it
+// cannot be made.
 ControlRef WMPWSetupToolsButton(ControlRef button, SInt16 tool, SInt16 pressed);
 // The material button (made when create is 1, else *slot) set to material.
 ControlRef WMPWSetupMaterialMenuButton(ControlRef* slot, SInt16 material, SInt16 create);

@@ -391,6 +391,9 @@ struct TBFileReplacement {
 OSErr TBBeginReplacement(const char* path, TBFileReplacement* r);
 OSErr TBCommitReplacement(TBFileReplacement* r, int* keepOpen = nullptr);
 void TBAbandonReplacement(TBFileReplacement* r);
+// Removes the temporaries in folder that replacements of processes no longer
+// running left behind (a program killed while writing); the number removed.
+int TBRemoveLeftTemporaries(const char* folder);
 
 // The File Manager's code for errno of a failed call; writing tells a refused
 // write (permErr) from a refused read.

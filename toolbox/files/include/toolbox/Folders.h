@@ -20,6 +20,9 @@
 
 #include <toolbox/MacTypes.h>
 
+#include <string>
+#include <string_view>
+
 // Domains, passed where a volume reference goes.
 enum : SInt16 {
   kOnSystemDisk = -32768,  // each folder type in its usual domain (below)
@@ -67,8 +70,21 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
 // the next call on the same thread.
 const char* TBInstallPrefix();
 
-// Below the prefix, the suite's own folders of compiled code: the bundles
-// and frameworks, and the private libraries the programs find through their
-// run paths.
-inline constexpr char kTBSuiteBundlesFolder[] = "/lib/scanner-suite";
-inline constexpr char kTBSuiteLibrariesFolder[] = "/lib/scanner-suite/lib";
+// The parts of an install, each in one folder below the prefix: the
+// programs (bin), the private libraries the programs find through their run
+// paths (lib/scanner-suite/lib), the compiled plug-ins: bundles, frameworks
+// and support bundles (lib/scanner-suite), and the shipped data: resources,
+// profiles, tables (share/scanner-suite). Every look-up of an installed item
+// goes through TBInstalledPath, so the layout is said once.
+enum TBInstallPart : UInt32 { kTBInstallPrograms, kTBInstallLibraries, kTBInstallBundles, kTBInstallData };
+
+// The path of an item of the running install: TBInstallPrefix(), the part's
+// folder and `relative` below it (empty: the folder itself).
+std::string TBInstalledPath(TBInstallPart part, std::string_view relative = {});
+
+// Where the compiled items lie that a path of the local domain names (the
+// maker's support bundles, below its Application Support folder): an install
+// keeps them apart from its data, so a path below the data folder
+// (TBInstalledPath(kTBInstallData)) becomes the same path below the bundles
+// folder; any other path, as under SUITE_HOME, is kept.
+std::string TBCompiledPath(const std::string& path);

@@ -1,0 +1,170 @@
+#!/bin/sh
+# Quasset without a person, where things go wrong: a folder it may not write
+# (no hang; the run stops at the first failed file and exits 1), two numbered
+# runs at once (no scan lost), names in UTF-8 kept as given, --replace over
+# a file it may not write (the reason, no other name), a plain name after a
+# numbered run (no number), an existing file without --replace (named, with
+# the hint), a format no module writes, damaged preferences, signals, the
+# job list left as found, and device faults. Read-only folders and files are
+# made in a mount namespace of the test's own, which stops root as well.
+set -eu
+. "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
+mkdir "$home/out"
+cd "$home"
+
+# A command run with a path made read-only, or with a 64 KB file system on
+# a folder. Without mount namespaces (a machine that refuses them) those
+# checks are skipped, said on the output.
+namespaces=yes
+unshare -rm true 2>/dev/null || namespaces=no
+echo "mount namespaces: $namespaces"
+read_only() {
+  path=$1
+  shift
+  unshare -rm sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"' "$path" "$@"
+}
+full_disk() {
+  path=$1
+  shift
+  unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs "$0" && exec "$@"' "$path" "$@"
+}
+
+# A chart-sized frame into a read-only folder: the failure said once,
+# exit 1, well before the time-out.
+mkdir ro
+if [ $namespaces = yes ]; then
+  status=0
+  read_only "$home/ro" timeout 120 "$1" --folder ro --name chart --width 32 --height 22 --jobs 2 2>err.txt || status=$?
+  test "$status" = 1
+  test "$(grep -c 'could not be written to "chart_1.tif": The disk is locked. (-44)' err.txt)" = 1
+  test ! -e ro/chart_2.tif
+fi
+
+# A full disk is said as such, ends the run, and leaves nothing in it.
+mkdir full
+if [ $namespaces = yes ]; then
+  full_disk "$home/full" sh -c '"$0" --folder full --name f --width 16 --height 16 --jobs 2 2>err.txt
+                                echo $? >status.txt; ls -A full >left.txt' "$1"
+  test "$(cat status.txt)" = 1
+  test "$(grep -c 'could not be written to "f_1.tif": The disk is full. (-34)' err.txt)" = 1
+  test ! -s left.txt
+fi
+
+# Two numbered runs into one folder at once: a numbered name is taken
+# (made, empty) when it is chosen, not only once its file is whole, and the
+# second run waits for the first (they share the next number and the
+# framework's job list), saying so: six scans, six files.
+"$1" --folder out --name n --numbered --start 1 --jobs 3 --type colour16 --width 24 --height 24 &
+first=$!
+until temporary=$(ls out | grep '\.tmp$'); do
+  kill -0 $first
+  sleep 0.05
+done
+test -e "out/${temporary%%.tif.*}.tif"
+"$1" --folder out --name n --numbered --jobs 3 --type grey 2>err.txt
+grep -q "Another Quasset run is scanning: this one waits for it to end" err.txt
+wait $first
+test "$(ls out | grep -c '^n_[1-6]\.tif$')" = 6
+
+# Names kept as given: UTF-8 with marks, characters outside any 8-bit set,
+# and a 63-byte name with its extension beyond 63 bytes.
+long=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA
+for name in "café ü €" "日本" "$long"; do
+  "$1" --folder out --name "$name" --type grey
+  tiffinfo "out/$name.tif" >/dev/null
+done
+
+# A plain name after a numbered run is the plain name.
+"$1" --folder out --name p --jobs 2 --type grey
+"$1" --folder out --name b --type grey
+test -e out/b.tif
+test ! -e out/b_3.tif
+
+# Without --replace an existing file is kept and named, with the hint.
+status=0
+"$1" --folder out --name b --type grey 2>err.txt || status=$?
+test "$status" = 1
+grep -q '"b.tif" exists already and is kept (--replace writes over it)' err.txt
+
+# --replace over a file that may not be written: the reason, and no file
+# under another name.
+if [ $namespaces = yes ]; then
+  status=0
+  read_only "$home/out/b.tif" "$1" --folder out --name b --replace --type grey 2>err.txt || status=$?
+  test "$status" = 1
+  grep -q 'could not be written to "b.tif": The disk is locked. (-44)' err.txt
+  test ! -e out/b_1.tif
+fi
+
+# A format no export module writes is refused before anything is scanned.
+status=0
+"$1" --folder out --name f --format XXXX 2>err.txt || status=$?
+test "$status" = 1
+grep -q 'No export module writes the format "XXXX"' err.txt
+test ! -e out/f.tif
+
+# Damaged preferences: a cut file is kept aside and said in one line, a
+# folder in its place is left as it is; the scans land under their names.
+prefs="$home/config/Quasset Preferences"
+head -c 100 "$prefs" >cut && mv cut "$prefs"
+"$1" --folder out --name cut --type grey 2>err.txt
+test -e out/cut.tif
+test "$(grep -c 'are damaged: kept as ".*Quasset Preferences.damaged"' err.txt)" = 1
+test "$(wc -c <"$prefs.damaged")" = 100
+rm "$prefs"
+mkdir "$prefs"
+"$1" --folder out --name folder --type grey 2>err.txt
+test -e out/folder.tif
+grep -q 'cannot be read (Is a directory)' err.txt
+test -d "$prefs"
+rmdir "$prefs"
+
+# Ctrl-C and SIGTERM while a file is written: the temporary removed, the
+# reserved name too, "the scan was cancelled", 128 + the signal. A
+# temporary a killed run left is removed by the next run; another
+# program's file that only looks alike is not.
+gone=$(sh -c 'echo $$')
+touch "out/left.tif.$gone.0.tmp" out/other.1.tmp
+for signal in INT:130 TERM:143; do
+  expected=${signal#*:}
+  signal=${signal%:*}
+  "$1" --folder out --name "s$signal" --type colour16 --width 40 --height 40 2>err.txt &
+  scan=$!
+  until ls out | grep -q "^s$signal.*\.tmp\$"; do
+    kill -0 $scan
+    sleep 0.05
+  done
+  kill -$signal $scan
+  status=0
+  wait $scan || status=$?
+  test $status = "$expected"
+  test "$(cat err.txt)" = "Quasset: the scan was cancelled"
+  test -z "$(ls out | grep "^s$signal")"
+done
+test ! -e "out/left.tif.$gone.0.tmp"
+test -e out/other.1.tmp
+
+# The job list is left as the run found it: no job file, no preview file
+# added by a run of one job or of several.
+engine="$home/data/Korvessa/Scanner Engine R26QT"
+ls "$engine" >jobs-before.txt
+"$1" --folder out --name j --type grey --jobs 2
+ls "$engine" | diff jobs-before.txt -
+
+# A device fault in the middle of the scan ends it with the scanner's words,
+# exit 1, no file and no temporary left, well before the time-out.
+for fault in disconnect check-condition; do
+  status=0
+  SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --folder out --name "d$fault" --type grey 2>err.txt || status=$?
+  test $status = 1
+  test "$(grep -c "^Quasset: The scan failed" err.txt)" = 1
+  grep -q "^Quasset: The scan failed: The [a-z ]*scanner[^+]* (-[0-9]*)$" err.txt
+  test -z "$(ls out | grep "^d$fault")"
+done
+
+# A misspelt SUITE_USB is said, and no scanner answers.
+status=0
+SUITE_USB=bogus "$1" --folder out --name u 2>err.txt || status=$?
+test $status = 1
+grep -q "^SUITE_USB=bogus is not libusb, simulated or none: no scanner is used$" err.txt
+grep -q "No scanner answers" err.txt

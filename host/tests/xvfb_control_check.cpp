@@ -1,0 +1,266 @@
+// A person keeps control of Quasset in ordinary moments, with real clicks
+// and keys on a virtual X server: Stop ends a preview and a scan (no alert,
+// no half file, the output says the scan was cancelled), the window
+// manager's close boxes close the dialogs and the progress window (which
+// stops its scan) and end Quasset from its main windows, and Control-Q
+// during a scan asks, stops and quits.
+#include "XvfbSession.h"
+
+#include <xdesktop/XScreen.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace xdesktop;
+using namespace xvfbroad;
+namespace fs = std::filesystem;
+
+// The preview window's Preview button, which its Stop button replaces
+// while the preview runs.
+constexpr SInt16 kOverviewButton = 143;
+// The chart's last row of patches (grey to black) in the preview's
+// content, the menu bar's rows not counted: a preview stopped at its start
+// never shows them.
+constexpr Area kChartBottom{50, 330, 420, 400};
+// The settings window's resolution and frame fields.
+constexpr SInt16 kResolutionField = 16128, kFrameWidthField = 16129, kFrameHeightField = 16130;
+// The progress dialog and its Stop button.
+constexpr SInt16 kProgressDialog = 1070, kStopItem = 1;
+// The scan stopped: eight by ten inches at 1200 dots an inch, long enough
+// to be stopped by hand.
+constexpr const char* kLongResolution = "1200";
+constexpr const char* kLongWidth = "8";
+constexpr const char* kLongHeight = "10";
+
+// How many windows of that whole title show now.
+int Showing(const std::string& title) {
+  Child search = Start({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, environ);
+  std::string out;
+  char buf[256];
+  for (ssize_t n; (n = read(search.out, buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
+  Finish(search);
+  std::istringstream lines(out);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) count += line.empty() ? 0 : 1;
+  return count;
+}
+
+// The window manager's close box of a window: the last button at the right
+// of its title bar.
+void ClickCloseBox(const DesktopWindow& w) {
+  constexpr int kFromRight = 9;
+  const Point2 size = ContentSize(w);
+  w.Click(size.h - kFromRight, -int(w.TitleBar() / 2));
+}
+
+// The progress dialog of a scan is titled with the scanner's name.
+constexpr const char* kProgressTitle = "Scanner Engine R26QT";
+
+// Which columns of a window's content, from `left` to `right` on the rows
+// `top` to `bottom`, hold dark text pixels, as the screen shows them now
+// (only that part read, so that a state lasting a fraction of a second is
+// seen).
+std::vector<bool> TextColumns(const DesktopWindow& w, int left, int right, int top, int bottom) {
+  static Display* display = XOpenDisplay(nullptr);
+  std::vector<bool> dark(std::size_t(std::max(right - left, 0)), false);
+  int x = 0, y = 0, width = 0, height = 0;
+  if (!display || dark.empty() || bottom <= top || !XClientRect(std::stoul(w.Id()), &x, &y, &width, &height))
+    return dark;
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x + left, y + top, unsigned(right - left),
+                            unsigned(bottom - top), AllPlanes, ZPixmap);
+  if (!image) return dark;
+  for (int h = 0; h < right - left; ++h)
+    for (int v = 0; v < bottom - top; ++v) {
+      const unsigned long p = XGetPixel(image, h, v);
+      if (((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110) dark[std::size_t(h)] = true;
+    }
+  XDestroyImage(image);
+  return dark;
+}
+
+// Waits until the button at `at` shows its title dark (it is active);
+// false when it does not within `seconds`.
+bool WaitForTitle(const DesktopWindow& w, Point2 at, double seconds) {
+  constexpr int kHalf = 16, kRows = 5;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    const std::vector<bool> dark = TextColumns(w, at.h - kHalf, at.h + kHalf, at.v - kRows, at.v + kRows);
+    if (std::count(dark.begin(), dark.end(), true) > kHalf / 2) return true;
+    Pause(0.02);
+  }
+  return false;
+}
+
+// Waits until the Stop button has taken the place of the button at `at`,
+// pressed a moment ago,
+// (its title, "Stop", is dark, and narrower than "Preview") and clicks it;
+// false when it never shows within `seconds`.
+bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
+  // Across the button's middle: "Stop" spans about 15 left to 10 right of
+  // it, "Preview" 24 left to 20 right.
+  constexpr int kHalf = 22, kStopHalf = 16, kRows = 6;
+  const int v = at.v + kMenuBarRows;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    const std::vector<bool> dark = TextColumns(w, at.h - kHalf, at.h + kHalf, v - kRows, v + kRows);
+    int first = -1, last = -1;
+    for (int i = 0; i < int(dark.size()); ++i)
+      if (dark[std::size_t(i)]) {
+        if (first < 0) first = i;
+        last = i;
+      }
+    if (first >= 0 && first - kHalf > -kStopHalf - 2 && last - kHalf < kStopHalf - 2 && last - first > 10) {
+      // The pointer rests there since the button was pressed.
+      RunProgram({"xdotool", "click", "1"});
+      return true;
+    }
+    Pause(0.02);
+  }
+  return false;
+}
+
+// Sets the current job (marked at the start) to a scan long enough to stop
+// by hand.
+void MakeLongJob(Session& session) {
+  const Layouts& layout = session.Layout();
+  for (const auto& [field, text] : {std::pair{kResolutionField, kLongResolution}, std::pair{kFrameWidthField, kLongWidth},
+                                    std::pair{kFrameHeightField, kLongHeight}}) {
+    const Point2 at = layout.Control(field);
+    Activate(session.Settings());
+    TypeInto(session.Settings(), at, text);
+    Pause(0.5);
+  }
+}
+
+// Presses Scan and names the file in the save dialog; the progress
+// dialog once the scan runs (not found when it never came).
+DesktopWindow StartScan(Session& session, const char* name) {
+  const Point2 scan = session.Layout().Control(148);
+  Activate(session.Preview());
+  session.Preview().Click(scan.h, scan.v + kMenuBarRows);
+  const DesktopWindow save = session.Window("Save scanned images as", 60);
+  if (!save.Found()) return {};
+  Type(name);
+  Key("Return");
+  return session.Window(kProgressTitle, 60);
+}
+
+// The dialogs closed by their close boxes: from the host's menu bar (the
+// Quasset menu) or the preview's (Scanner, View).
+struct DialogStep {
+  const char* name;  // of the pictures
+  bool hostMenu;
+  int menu, item;
+  const char* title;
+};
+// The scanner menu lists the simulated scanner above its commands.
+const DialogStep kClosedDialogs[] = {
+    {"about-quasset", true, 0, 1, "About Quasset"},
+    {"about-scanner-software", false, 2, 14, "About"},
+    {"scanner-driver-manager", false, 1, 1 + 5, "Scanner Driver Manager"},
+};
+
+// Waits until the four windows show again after a scan.
+bool WindowsBack(double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (WindowShows("Preview") && WindowShows("Scan Jobs")) return true;
+    Pause(0.25);
+  }
+  return false;
+}
+
+TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
+  Session session("chart", "xvfb-control");
+  ASSERT_TRUE(session.Start());
+  const int alertsBefore = Showing("Quasset");
+
+  // Preview, then Stop at once, where the Preview button was: the preview
+  // ends early and the Preview button comes back, with no alert.
+  const Point2 overview = session.Layout().Control(kOverviewButton);
+  session.Preview().Click(overview.h, overview.v + kMenuBarRows);
+  ASSERT_TRUE(WaitForStop(session.Preview(), overview, 30)) << session.Said();
+  session.Picture("preview-stopping");
+  Pause(3);
+  session.Picture("preview-stopped");
+  EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
+  const Shares bottom = ContentShares(session.Preview(), kChartBottom.left, kChartBottom.top + kMenuBarRows,
+                                     kChartBottom.right, kChartBottom.bottom + kMenuBarRows);
+  EXPECT_LT(bottom.dark, 0.01) << "the preview ran to its end";
+
+  // A long scan, stopped from its progress dialog: no alert, no file, and
+  // the output says the scan was cancelled.
+  MakeLongJob(session);
+  session.Picture("long-job");
+  const DesktopWindow bar = StartScan(session, "Stopped");
+  ASSERT_TRUE(bar.Found()) << session.Said();
+  session.Picture("scanning");
+  const Point2 stop = Layouts().Item(kProgressDialog, kStopItem);
+  ASSERT_TRUE(WaitForTitle(bar, stop, 30));
+  bar.Click(stop.h, stop.v);
+  ASSERT_TRUE(WindowsBack(60)) << session.Said();
+  Pause(1);
+  session.Picture("scan-stopped");
+  EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
+  EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Stopped.tif"));
+  EXPECT_NE(session.Said().find("The scan was cancelled"), std::string::npos) << session.Said();
+  EXPECT_EQ(session.Said().find("could not"), std::string::npos) << session.Said();
+
+  // The dialogs' close boxes close them as their own buttons do.
+  for (const DialogStep& step : kClosedDialogs) {
+    if (step.hostMenu) session.ChooseHostMenu(step.menu, step.item);
+    else session.ChooseMenu(step.menu, step.item);
+    const DesktopWindow dialog = session.Window(step.title, 20);
+    ASSERT_TRUE(dialog.Found()) << step.title;
+    session.Picture(std::string(step.name) + "-open");
+    ClickCloseBox(dialog);
+    EXPECT_TRUE(WaitUntilGone(step.title, 10)) << step.title;
+    session.Picture(std::string(step.name) + "-closed");
+  }
+
+  // The progress window's close box stops its scan.
+  const DesktopWindow closed = StartScan(session, "Closed");
+  ASSERT_TRUE(closed.Found()) << session.Said();
+  ASSERT_TRUE(WaitForTitle(closed, stop, 30));
+  ClickCloseBox(closed);
+  ASSERT_TRUE(WindowsBack(60)) << session.Said();
+  Pause(1);
+  session.Picture("progress-closed");
+  EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Closed.tif"));
+
+  // Control-Q during a scan asks; agreed, the scan stops and Quasset ends.
+  const DesktopWindow quitting = StartScan(session, "Quitting");
+  ASSERT_TRUE(quitting.Found()) << session.Said();
+  ASSERT_TRUE(WaitForTitle(quitting, stop, 30));
+  Key("ctrl+q");
+  const DesktopWindow question = session.Window("Quasset", 20);
+  session.Picture("quit-asked");
+  EXPECT_GE(Showing("Quasset"), alertsBefore + 1);
+  Key("Return");
+  EXPECT_EQ(session.End(60), 0) << session.Said();
+  EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));
+}
+
+// The close box of one of the four windows does what Settings > Close
+// does: Quasset ends, cleanly.
+TEST(XvfbControl, AMainWindowsCloseBoxEndsQuasset) {
+  Session session("chart", "xvfb-control-close");
+  ASSERT_TRUE(session.Start());
+  ClickCloseBox(session.Settings());
+  EXPECT_EQ(session.End(60), 0) << session.Said();
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#!/bin/sh
+# capiscan where things go wrong, each said in words with exit 1 and no file
+# left: an output path that is a folder, a full disk (a 64 KB file system in
+# a mount namespace of the test's own; skipped, and said, where none can be
+# had). SIGTERM cancels as Ctrl-C does (exit 143), and a temporary a killed
+# run left beside the file is removed by the next run. Names in UTF-8 are
+# kept as given, beyond 63 bytes too.
+set -eu
+. "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
+mkdir "$home/out"
+cd "$home"
+scan() { "$1" --type colour --resolution 100 --frame 2000,1500 "$2"; }
+
+status=0
+scan "$1" out 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "capiscan: out: is a folder, not a file"
+
+if unshare -rm true 2>/dev/null; then
+  mkdir full
+  unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs full && "$0" --type colour --resolution 100 --frame 2000,1500 \
+                     --uncompressed full/scan.tif 2>err.txt; echo $? >status.txt; ls -A full >left.txt' "$1"
+  test "$(cat status.txt)" = 1
+  test "$(cat err.txt)" = "capiscan: full/scan.tif could not be written: The disk is full. (-34)"
+  test ! -s left.txt
+else
+  echo "no mount namespace: the full disk is not tried"
+fi
+
+long=$(printf 'Ü%.0s' $(seq 50))
+for name in "日本" "$long"; do
+  scan "$1" "out/$name.tif" >said.txt
+  test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 24 bits per pixel, into out/$name.tif"
+  tiffinfo "out/$name.tif" >/dev/null
+done
+test "$(ls out | wc -l)" = 2
+
+gone=$(sh -c 'echo $$')
+touch "out/old.tif.$gone.3.tmp" out/other.1.tmp
+"$1" --type colour --resolution 1200 --frame 8268,11693 out/big.tif >said.txt 2>&1 &
+big=$!
+tries=0
+until ls out | grep -q '^big\.tif\..*\.tmp$'; do
+  tries=$((tries + 1))
+  test $tries -lt 600
+  sleep 0.1
+done
+kill -TERM $big
+status=0
+wait $big || status=$?
+test $status = 143
+test "$(cat said.txt)" = "capiscan: the scan was cancelled"
+test -z "$(ls out | grep '^big')"
+test ! -e "out/old.tif.$gone.3.tmp"
+test -e out/other.1.tmp
+
+# A device fault in the middle of the scan ends it with the scanner's words,
+# exit 1, no file and no temporary left, well before the time-out.
+for fault in disconnect check-condition bad-status; do
+  status=0
+  SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --type colour --resolution 100 --frame 2000,1500 "out/$fault.tif" 2>err.txt ||
+    status=$?
+  test $status = 1
+  grep -q "^capiscan: the scan failed: The [a-z ]*scanner[^+]* (-[0-9]*)$" err.txt
+  test -z "$(ls out | grep "^$fault")"
+done
