@@ -141,11 +141,12 @@ bool IsSingleName(const FSSpec& spec) {
 
 // The same name in the maker's "Support Bundles/Filters" folder.
 bool FindInFiltersFolder(const FSSpec& wanted, FSSpec* found) {
-  FSSpec folder{};
-  std::string path;
-  if (SJFMGetSupportBundlesPath(&path) != noErr) return false;
-  path += "/Filters";
-  if (PathToFSSpec(path.c_str(), &folder) != noErr || SJFMMakeDirFSSp(&folder) != noErr) return false;
+  FSSpec folder{}, filters{};
+  if (SJFMGetSupportBundlesFolder(&folder) != noErr) return false;
+  if (FSMakeFSSpec(folder.vRefNum, folder.parID, reinterpret_cast<ConstStr255Param>("\007Filters"), &filters) != noErr ||
+      SJFMMakeDirFSSp(&filters) != noErr)
+    return false;
+  folder = filters;
   return FSMakeFSSpec(folder.vRefNum, folder.parID, wanted.name, found) == noErr;
 }
 

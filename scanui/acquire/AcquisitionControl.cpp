@@ -390,8 +390,7 @@ SInt16 acquireFinishAScanJob(AcquireRecord* r) {
   // The job is found again in the list: a host may have taken it away while
   // its scan ran (an unattended run that failed leaves the list as it found
   // it), and its scan is finished all the same.
-  Handle listed = nullptr;
-  if (gAIM.job && (!SJDBGetUISB(gAIM.jobID, nullptr, &listed) || listed != gAIM.job)) gAIM.job = nullptr;
+  if (gAIM.job && !SJDBGetUISB(gAIM.jobID, nullptr, nullptr)) gAIM.job = nullptr;
   UISB* s = AIMJob();
   // A finish with no job scanned (a second finish) has no job to follow:
   // asking the stopped engine whether the feeder holds paper would wait

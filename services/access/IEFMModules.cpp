@@ -433,10 +433,11 @@ void DeallocReEntryGlobal2(Handle record) {
 
 SInt16 IEFMFindExportModule(const char* name) {
   FSSpec modules{};
-  std::string path;
-  if (!name || SJFMGetSupportBundlesPath(&path) != noErr) return 0;
-  path += "/IEFM";
-  if (PathToFSSpec(path.c_str(), &modules) != noErr || SJFMMakeDirFSSp(&modules) != noErr) return 0;
+  Str255 part;
+  C2Pcopy("IEFM", part);
+  if (!name || SJFMGetSupportBundlesFolder(&modules) != noErr) return 0;
+  if (FSMakeFSSpec(modules.vRefNum, modules.parID, part, &modules) != noErr || SJFMMakeDirFSSp(&modules) != noErr)
+    return 0;
   char* exports = nullptr;
   char* imports = nullptr;
   SInt16 exportCount = 0, importCount = 0;

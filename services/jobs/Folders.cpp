@@ -174,6 +174,14 @@ OSErr SJFMGetSupportBundlesPath(std::string* path) {
   return noErr;
 }
 
+OSErr SJFMGetSupportBundlesFolder(FSSpec* contents) {
+  if (!contents) return paramErr;
+  std::string path;
+  if (OSErr err = SJFMGetSupportBundlesPath(&path); err != noErr) return err;
+  if (OSErr err = PathToFSSpec(path.c_str(), contents); err != noErr) return err;
+  return SJFMMakeDirFSSp(contents);
+}
+
 OSErr MakerSubFolder(SInt16 index, FSSpec* contents) {
   FSSpec folder;
   if (SJFMGetKorvessaFolder(&folder, 0) != 1) return fnfErr;

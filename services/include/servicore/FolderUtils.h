@@ -44,6 +44,8 @@ SInt16 SJFMGetKorvessaFolder(FSSpec* spec, SInt16 ignored);
 // plug-ins lie (an install keeps them below its bundles folder, apart from
 // the maker's data: TBCompiledPath); fnfErr without a maker folder.
 OSErr SJFMGetSupportBundlesPath(std::string* path);
+// The same folder as the FSSpec of its contents; fnfErr when it is missing.
+OSErr SJFMGetSupportBundlesFolder(FSSpec* contents);
 // The same for the maker's preferences folder (string 87 in the user's
 // Preferences folder); with create 1 a missing folder is made, with its
 // settings sub-folder (string 106).
