@@ -113,7 +113,7 @@ Run Scan(const char* type, int depth, int dpi, const char* frame, bool compresse
 }
 
 double IdlePeakMB() {
-  static const double idle = Scan("colour", 8, 100, "100,100", true).peakMB;
+  static const double idle = Scan("color", 8, 100, "100,100", true).peakMB;
   return idle;
 }
 
@@ -142,7 +142,7 @@ void BM_ScanRoad(benchmark::State& state, const char* type) {
   state.SetLabel(std::string(compressed ? "LZW" : "plain") + ", " + std::to_string(last.bitsPerPixel) + "-bit " + type + ", A4 at " +
                  std::to_string(dpi) + " dpi");
 }
-BENCHMARK_CAPTURE(BM_ScanRoad, colour, "colour")
+BENCHMARK_CAPTURE(BM_ScanRoad, color, "color")
     ->ArgNames({"bits", "dpi", "lzw"})
     ->ArgsProduct({{8, 16}, {1200, 2400}, {0, 1}})
     ->UseManualTime()

@@ -276,7 +276,7 @@ class AcquisitionLoop {
       return err;
     }
     *file = gStHeader.fsspec(qsset::kSaveSpec);
-    const bool numbering = gStHeader.s16(qsset::kNumbering) != 0;
+    const bool numbering = QSSETNumbersFiles(gStHeader);
     const std::string extension = gStHeader.s16(qsset::kExtensionFlag) ? QSSETExtension(gStHeader) : std::string();
     // Numbered names skip existing files unless the user agreed to replace
     // them; one plain name is the file the user chose, which an unattended
@@ -470,14 +470,11 @@ SInt16 DoMenuSelect(long menuChoice, AcquireEventProc) {
   return 0;
 }
 
-Boolean AboutDialogFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit) {
+// Return and Enter press Close, and so does Escape (the window manager's
+// close box sends it); a click ends the box only on Close itself.
+Boolean AboutDialogFilter(DialogRef, EventRecord* event, DialogItemIndex* itemHit) {
   bool hit = false;
-  if (event->what == mouseDown) {
-    Rect content{};
-    GetWindowBounds(GetDialogWindow(dialog), kWindowContentRgn, &content);
-    hit = PtInRect(event->where, &content);
-  } else if (event->what == keyDown || event->what == autoKey) {
-    // Escape too: the window manager's close box sends it.
+  if (event->what == keyDown || event->what == autoKey) {
     const char c = char(event->message & charCodeMask);
     hit = c == 13 || c == 3 || c == 0x1B;
   }
@@ -501,7 +498,7 @@ SInt16 DoAbout() {
   SetDialogItemText(item, version);
   SetDialogDefaultItem(dialog, ok);
   SelectWindow(GetDialogWindow(dialog));
-  // Only OK ends it; headless, a wait nothing can end gives item 0.
+  // Only Close ends it; headless, a wait nothing can end gives item 0.
   DialogItemIndex hit = 0;
   do {
     ModalDialog(AboutDialogFilter, &hit);

@@ -196,6 +196,10 @@ SInt16 GetApplicationSupportFileTypeList(const FSSpec* application, Handle* type
   return SInt16(found.size());
 }
 
+bool QSSETNumbersFiles(const QSSETHeader& record) {
+  return record.s16(qsset::kNumbering) != 0 || record.s16(qsset::kJobsInScan) >= 2;
+}
+
 std::string QSSETExtension(const QSSETHeader& record) {
   const std::size_t length = std::min<std::size_t>(record.u8(qsset::kExtension), kMaxExtension);
   return std::string(reinterpret_cast<const char*>(record.at(qsset::kExtension + 1)), length);

@@ -16,8 +16,9 @@ namespace {
 SaveDialogProc gSaveDialogProc = nullptr;
 SInt16 gReplaceConfirmed = 0;
 
-// The extensions a typed name loses, whatever the chosen format.
-constexpr const char* kKnownExtensions[] = {".tif", ".jpg", ".eps"};
+// The extensions a typed name loses, whatever the chosen format, in their
+// long spellings too.
+constexpr const char* kKnownExtensions[] = {".tif", ".tiff", ".jpg", ".jpeg", ".eps"};
 
 bool EndsWithNoCase(const std::string& s, const std::string& tail) {
   if (tail.empty() || s.size() < tail.size()) return false;
@@ -162,12 +163,11 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   AddHostAppFromLog(&working);
   gReplaceConfirmed = 0;
   const SInt16 jobs = working.s16(qsset::kJobsInScan);
-  if (jobs >= 2) working.setS16(qsset::kNumbering, 1);
 
   SaveDialogAnswer answer{};
   answer.file = working.fsspec(qsset::kSaveSpec);
   answer.format = working.u32(qsset::kExportType);
-  answer.numbering = working.s16(qsset::kNumbering);
+  answer.numbering = QSSETNumbersFiles(working) ? 1 : 0;
   answer.startNumber = std::max<SInt16>(working.s16(qsset::kNextNumber), 1);
   answer.extensionFlag = working.s16(qsset::kExtensionFlag);
   answer.send = working.s16(qsset::kSendToApp);
@@ -188,7 +188,8 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   }
   const SInt16 start = std::clamp<SInt16>(answer.startNumber, 1, 999);
   working.setS16(qsset::kNextNumber, start);
-  working.setS16(qsset::kNumbering, jobs >= 2 ? 1 : (answer.numbering ? 1 : 0));
+  // A batch numbers its files whatever the box says; the choice is kept.
+  if (jobs < 2) working.setS16(qsset::kNumbering, answer.numbering ? 1 : 0);
   working.setS16(qsset::kExtensionFlag, answer.extensionFlag ? 1 : 0);
   // While a log names the application, the log decides.
   if (GetHostAppLog(nullptr) != noErr) {
@@ -203,7 +204,7 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
     return 1;
   }
 
-  const bool numbering = working.s16(qsset::kNumbering) != 0;
+  const bool numbering = QSSETNumbersFiles(working);
   const bool withExtension = working.s16(qsset::kExtensionFlag) != 0;
   const std::string extension = QSSETExtension(working);
   const std::string base = StripSaveName(SpecName(answer.file), extension, numbering ? start : SInt16(-1));

@@ -147,13 +147,8 @@ void HandleDialogStartUp(SaveDialogState& s, NavCBRec* rec) {
   SetControlAction(arrows, LittleArrowFunction);
   SetControlReference(arrows, reinterpret_cast<long>(Custom(s, rec, kStartNumber)));
   ControlRef numbering = Custom(s, rec, kNumbering);
-  if (s.working->s16(qsset::kJobsInScan) < 2) {
-    SetControlValue(numbering, s.working->s16(qsset::kNumbering) ? 1 : 0);
-  } else {
-    s.working->setS16(qsset::kNumbering, 1);
-    SetControlValue(numbering, 1);
-    DeactivateControl(numbering);
-  }
+  SetControlValue(numbering, QSSETNumbersFiles(*s.working) ? 1 : 0);
+  if (s.working->s16(qsset::kJobsInScan) >= 2) DeactivateControl(numbering);
   SetControlValue(Custom(s, rec, kWithExtension), s.working->s16(qsset::kExtensionFlag) ? 1 : 0);
   if (s.working->s16(qsset::kSendToApp)) ActivateControl(Custom(s, rec, kAppPopup));
   else DeactivateControl(Custom(s, rec, kAppPopup));
@@ -171,7 +166,7 @@ void UpdateNavEditFileName(SaveDialogState& s, NavCBRec* rec) {
   std::string base = StripSaveName(std::string(reinterpret_cast<const char*>(field + 1), field[0]), extension, number);
   base = StripSaveName(base, extension, s.previousNumber);
   s.previousNumber = number;
-  const std::string name = ComposeSaveName(base, s.working->s16(qsset::kNumbering) != 0, number,
+  const std::string name = ComposeSaveName(base, QSSETNumbersFiles(*s.working), number,
                                            s.working->s16(qsset::kExtensionFlag) != 0, extension);
   SetPString(field, name);
   NavCustomControl(rec->context, kNavCtlSetEditFileName, field);

@@ -229,7 +229,7 @@ const char* UnattendedUsage() {
          "  --folder DIR       the folder the files are written to\n"
          "  --name BASE        the base name of the files\n"
          "  --format TYPE      the export format's four-character file type (TIFF)\n"
-         "  --type KIND        lineart, grey, grey16, colour, colour16, cmyk, lab or indexed\n"
+         "  --type KIND        lineart, grey, grey16, color, color16, cmyk, lab or indexed\n"
          "  --jobs N           scan N jobs (1 to 99), into numbered files\n"
          "  --numbered         numbered file names (BASE_N)\n"
          "  --start N          the first number (1 to 999)\n"
@@ -272,8 +272,10 @@ bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::
     const char* name;
     SInt16 type;
     SInt16 bits;
-  } kTypes[] = {{"lineart", 0, 1}, {"grey", 2, 8},  {"grey16", 2, 16}, {"colour", 3, 8},
-                {"colour16", 3, 16}, {"cmyk", 5, 8}, {"lab", 6, 8},      {"indexed", 7, 8}};
+  } kTypes[] = {{"lineart", 0, 1}, {"grey", 2, 8},  {"grey16", 2, 16}, {"color", 3, 8},
+                {"color16", 3, 16},  {"cmyk", 5, 8}, {"lab", 6, 8},      {"indexed", 7, 8},
+                // The spelling of earlier versions, still understood.
+                {"colour", 3, 8},    {"colour16", 3, 16}};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;

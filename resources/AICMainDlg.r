@@ -161,10 +161,10 @@ resource 'STR#' (16530, "Tool dialog tag texts") {
   };
 }
 
-// The selective-colour pickers' cursors: the dropper with a mark at its
-// lower right (plus and minus for the colour range, F and T for the from
-// and to colours).
-resource 'CURS' (150, "Selective colour, add to the range", purgeable) {
+// The selective-color pickers' cursors: the dropper with a mark at its
+// lower right (plus and minus for the color range, F and T for the from
+// and to colors).
+resource 'CURS' (150, "Selective color, add to the range", purgeable) {
   word 0x000E;  // ............XXX.
   word 0x001F;  // ...........XXXXX
   word 0x003F;  // ..........XXXXXX
@@ -186,7 +186,7 @@ resource 'CURS' (150, "Selective colour, add to the range", purgeable) {
   point {15, 0};
 }
 
-resource 'CURS' (151, "Selective colour, take from the range", purgeable) {
+resource 'CURS' (151, "Selective color, take from the range", purgeable) {
   word 0x000E;  // ............XXX.
   word 0x001F;  // ...........XXXXX
   word 0x003F;  // ..........XXXXXX
@@ -208,7 +208,7 @@ resource 'CURS' (151, "Selective colour, take from the range", purgeable) {
   point {15, 0};
 }
 
-resource 'CURS' (152, "Selective colour, from colour", purgeable) {
+resource 'CURS' (152, "Selective color, from color", purgeable) {
   word 0x000E;  // ............XXX.
   word 0x001F;  // ...........XXXXX
   word 0x003F;  // ..........XXXXXX
@@ -230,7 +230,7 @@ resource 'CURS' (152, "Selective colour, from colour", purgeable) {
   point {15, 0};
 }
 
-resource 'CURS' (153, "Selective colour, to colour", purgeable) {
+resource 'CURS' (153, "Selective color, to color", purgeable) {
   word 0x000E;  // ............XXX.
   word 0x001F;  // ...........XXXXX
   word 0x003F;  // ..........XXXXXX

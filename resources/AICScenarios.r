@@ -9,7 +9,7 @@
 // thumbnails show (four bytes a pixel); each laid out at the thumbnail's
 // size when a screen starts. 'tgry' holds the job's area as grey samples
 // for grey and bilevel jobs, 'tgr2' their tone before the one-bit step;
-// 'tcmy' a CMYK job's colours and 'tcm2' their display colours.
+// 'tcmy' a CMYK job's colors and 'tcm2' their display colors.
 
 resource 'ssqN' (24579, "Thumbnail buffers, RGB") {
   long 9;
@@ -64,10 +64,10 @@ resource 'ssqN' (24709, "Thumbnail buffers, CMYK, high-depth preview") {
 }
 
 // Second stages: the job's tone from the source buffer into display pixels,
-// for colour jobs (sequence image types 3 tagged, 8 matched, 9 without
-// colour management) on the classic screens: density range (0), curves
+// for color jobs (sequence image types 3 tagged, 8 matched, 9 without
+// color management) on the classic screens: density range (0), curves
 // (1), filter (2), white/black points (3), brightness/contrast or threshold
-// (4), colour correction (5). The filter and the colour correction are not
+// (4), color correction (5). The filter and the color correction are not
 // drawn on the thumbnails yet: their tables carry the tone alone.
 
 resource 'ssqN' (24643, "Thumbnail, density range, type 3") {
@@ -280,42 +280,42 @@ resource 'ssqN' (25289, "Thumbnail, filter, type 9, high-depth preview") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25923, "Thumbnail, colour correction, type 3") {
+resource 'ssqN' (25923, "Thumbnail, color correction, type 3") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (26051, "Thumbnail, colour correction, type 3, high-depth preview") {
+resource 'ssqN' (26051, "Thumbnail, color correction, type 3, high-depth preview") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25928, "Thumbnail, colour correction, type 8") {
+resource 'ssqN' (25928, "Thumbnail, color correction, type 8") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (26056, "Thumbnail, colour correction, type 8, high-depth preview") {
+resource 'ssqN' (26056, "Thumbnail, color correction, type 8, high-depth preview") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25929, "Thumbnail, colour correction, type 9") {
+resource 'ssqN' (25929, "Thumbnail, color correction, type 9") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (26057, "Thumbnail, colour correction, type 9, high-depth preview") {
+resource 'ssqN' (26057, "Thumbnail, color correction, type 9, high-depth preview") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -323,7 +323,7 @@ resource 'ssqN' (26057, "Thumbnail, colour correction, type 9, high-depth previe
 }
 
 // First stages on the classic screens: the source buffer as the screen's
-// second stage reads it. The colour and indexed jobs' copies are drawn as
+// second stage reads it. The color and indexed jobs' copies are drawn as
 // they are (an indexed job's tone and palette come in the second stage), so
 // the stage reads the rows in place.
 
@@ -363,25 +363,25 @@ resource 'ssqN' (24761, "Thumbnail, first stage, density range, type 9, high-dep
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (24628, "Thumbnail, first stage, density range, indexed colour") {
+resource 'ssqN' (24628, "Thumbnail, first stage, density range, indexed color") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (24756, "Thumbnail, first stage, density range, indexed colour, high-depth preview") {
+resource 'ssqN' (24756, "Thumbnail, first stage, density range, indexed color, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (24631, "Thumbnail, first stage, density range, indexed colour, second kind") {
+resource 'ssqN' (24631, "Thumbnail, first stage, density range, indexed color, second kind") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (24759, "Thumbnail, first stage, density range, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (24759, "Thumbnail, first stage, density range, indexed color, second kind, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -423,25 +423,25 @@ resource 'ssqN' (25017, "Thumbnail, first stage, curves, type 9, high-depth prev
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (24884, "Thumbnail, first stage, curves, indexed colour") {
+resource 'ssqN' (24884, "Thumbnail, first stage, curves, indexed color") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25012, "Thumbnail, first stage, curves, indexed colour, high-depth preview") {
+resource 'ssqN' (25012, "Thumbnail, first stage, curves, indexed color, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (24887, "Thumbnail, first stage, curves, indexed colour, second kind") {
+resource 'ssqN' (24887, "Thumbnail, first stage, curves, indexed color, second kind") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25015, "Thumbnail, first stage, curves, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (25015, "Thumbnail, first stage, curves, indexed color, second kind, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -483,25 +483,25 @@ resource 'ssqN' (25273, "Thumbnail, first stage, filter, type 9, high-depth prev
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25140, "Thumbnail, first stage, filter, indexed colour") {
+resource 'ssqN' (25140, "Thumbnail, first stage, filter, indexed color") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25268, "Thumbnail, first stage, filter, indexed colour, high-depth preview") {
+resource 'ssqN' (25268, "Thumbnail, first stage, filter, indexed color, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25143, "Thumbnail, first stage, filter, indexed colour, second kind") {
+resource 'ssqN' (25143, "Thumbnail, first stage, filter, indexed color, second kind") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25271, "Thumbnail, first stage, filter, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (25271, "Thumbnail, first stage, filter, indexed color, second kind, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -543,25 +543,25 @@ resource 'ssqN' (25529, "Thumbnail, first stage, white and black points, type 9,
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25396, "Thumbnail, first stage, white and black points, indexed colour") {
+resource 'ssqN' (25396, "Thumbnail, first stage, white and black points, indexed color") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25524, "Thumbnail, first stage, white and black points, indexed colour, high-depth preview") {
+resource 'ssqN' (25524, "Thumbnail, first stage, white and black points, indexed color, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25399, "Thumbnail, first stage, white and black points, indexed colour, second kind") {
+resource 'ssqN' (25399, "Thumbnail, first stage, white and black points, indexed color, second kind") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25527, "Thumbnail, first stage, white and black points, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (25527, "Thumbnail, first stage, white and black points, indexed color, second kind, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -603,85 +603,85 @@ resource 'ssqN' (25785, "Thumbnail, first stage, brightness and contrast, type 9
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25652, "Thumbnail, first stage, brightness and contrast, indexed colour") {
+resource 'ssqN' (25652, "Thumbnail, first stage, brightness and contrast, indexed color") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25780, "Thumbnail, first stage, brightness and contrast, indexed colour, high-depth preview") {
+resource 'ssqN' (25780, "Thumbnail, first stage, brightness and contrast, indexed color, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25655, "Thumbnail, first stage, brightness and contrast, indexed colour, second kind") {
+resource 'ssqN' (25655, "Thumbnail, first stage, brightness and contrast, indexed color, second kind") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25783, "Thumbnail, first stage, brightness and contrast, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (25783, "Thumbnail, first stage, brightness and contrast, indexed color, second kind, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25907, "Thumbnail, first stage, colour correction, type 3") {
+resource 'ssqN' (25907, "Thumbnail, first stage, color correction, type 3") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (26035, "Thumbnail, first stage, colour correction, type 3, high-depth preview") {
+resource 'ssqN' (26035, "Thumbnail, first stage, color correction, type 3, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25912, "Thumbnail, first stage, colour correction, type 8") {
+resource 'ssqN' (25912, "Thumbnail, first stage, color correction, type 8") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (26040, "Thumbnail, first stage, colour correction, type 8, high-depth preview") {
+resource 'ssqN' (26040, "Thumbnail, first stage, color correction, type 8, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25913, "Thumbnail, first stage, colour correction, type 9") {
+resource 'ssqN' (25913, "Thumbnail, first stage, color correction, type 9") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (26041, "Thumbnail, first stage, colour correction, type 9, high-depth preview") {
+resource 'ssqN' (26041, "Thumbnail, first stage, color correction, type 9, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25908, "Thumbnail, first stage, colour correction, indexed colour") {
+resource 'ssqN' (25908, "Thumbnail, first stage, color correction, indexed color") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (26036, "Thumbnail, first stage, colour correction, indexed colour, high-depth preview") {
+resource 'ssqN' (26036, "Thumbnail, first stage, color correction, indexed color, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (25911, "Thumbnail, first stage, colour correction, indexed colour, second kind") {
+resource 'ssqN' (25911, "Thumbnail, first stage, color correction, indexed color, second kind") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (26039, "Thumbnail, first stage, colour correction, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (26039, "Thumbnail, first stage, color correction, indexed color, second kind, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -689,10 +689,10 @@ resource 'ssqN' (26039, "Thumbnail, first stage, colour correction, indexed colo
 
 // Second stages of indexed jobs (sequence image types 4 and 7): the tone,
 // then the job's palette, which the preview window made; the display module
-// shows the palette's colours. The dialog switches the palette module off
+// shows the palette's colors. The dialog switches the palette module off
 // while an event is handled and on again for the redraw at its end.
 
-resource 'ssqN' (24644, "Thumbnail, density range, indexed colour") {
+resource 'ssqN' (24644, "Thumbnail, density range, indexed color") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -700,7 +700,7 @@ resource 'ssqN' (24644, "Thumbnail, density range, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (24772, "Thumbnail, density range, indexed colour, high-depth preview") {
+resource 'ssqN' (24772, "Thumbnail, density range, indexed color, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -708,7 +708,7 @@ resource 'ssqN' (24772, "Thumbnail, density range, indexed colour, high-depth pr
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (24647, "Thumbnail, density range, indexed colour, second kind") {
+resource 'ssqN' (24647, "Thumbnail, density range, indexed color, second kind") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -716,7 +716,7 @@ resource 'ssqN' (24647, "Thumbnail, density range, indexed colour, second kind")
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (24775, "Thumbnail, density range, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (24775, "Thumbnail, density range, indexed color, second kind, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -724,7 +724,7 @@ resource 'ssqN' (24775, "Thumbnail, density range, indexed colour, second kind, 
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (24900, "Thumbnail, curves, indexed colour") {
+resource 'ssqN' (24900, "Thumbnail, curves, indexed color") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -732,7 +732,7 @@ resource 'ssqN' (24900, "Thumbnail, curves, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25028, "Thumbnail, curves, indexed colour, high-depth preview") {
+resource 'ssqN' (25028, "Thumbnail, curves, indexed color, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -740,7 +740,7 @@ resource 'ssqN' (25028, "Thumbnail, curves, indexed colour, high-depth preview")
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (24903, "Thumbnail, curves, indexed colour, second kind") {
+resource 'ssqN' (24903, "Thumbnail, curves, indexed color, second kind") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -748,7 +748,7 @@ resource 'ssqN' (24903, "Thumbnail, curves, indexed colour, second kind") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25031, "Thumbnail, curves, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (25031, "Thumbnail, curves, indexed color, second kind, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -756,7 +756,7 @@ resource 'ssqN' (25031, "Thumbnail, curves, indexed colour, second kind, high-de
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25156, "Thumbnail, filter, indexed colour") {
+resource 'ssqN' (25156, "Thumbnail, filter, indexed color") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -764,7 +764,7 @@ resource 'ssqN' (25156, "Thumbnail, filter, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25284, "Thumbnail, filter, indexed colour, high-depth preview") {
+resource 'ssqN' (25284, "Thumbnail, filter, indexed color, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -772,7 +772,7 @@ resource 'ssqN' (25284, "Thumbnail, filter, indexed colour, high-depth preview")
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25159, "Thumbnail, filter, indexed colour, second kind") {
+resource 'ssqN' (25159, "Thumbnail, filter, indexed color, second kind") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -780,7 +780,7 @@ resource 'ssqN' (25159, "Thumbnail, filter, indexed colour, second kind") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25287, "Thumbnail, filter, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (25287, "Thumbnail, filter, indexed color, second kind, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -788,7 +788,7 @@ resource 'ssqN' (25287, "Thumbnail, filter, indexed colour, second kind, high-de
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25412, "Thumbnail, white and black points, indexed colour") {
+resource 'ssqN' (25412, "Thumbnail, white and black points, indexed color") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -796,7 +796,7 @@ resource 'ssqN' (25412, "Thumbnail, white and black points, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25540, "Thumbnail, white and black points, indexed colour, high-depth preview") {
+resource 'ssqN' (25540, "Thumbnail, white and black points, indexed color, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -804,7 +804,7 @@ resource 'ssqN' (25540, "Thumbnail, white and black points, indexed colour, high
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25415, "Thumbnail, white and black points, indexed colour, second kind") {
+resource 'ssqN' (25415, "Thumbnail, white and black points, indexed color, second kind") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -812,7 +812,7 @@ resource 'ssqN' (25415, "Thumbnail, white and black points, indexed colour, seco
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25543, "Thumbnail, white and black points, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (25543, "Thumbnail, white and black points, indexed color, second kind, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -820,7 +820,7 @@ resource 'ssqN' (25543, "Thumbnail, white and black points, indexed colour, seco
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25668, "Thumbnail, brightness and contrast, indexed colour") {
+resource 'ssqN' (25668, "Thumbnail, brightness and contrast, indexed color") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -828,7 +828,7 @@ resource 'ssqN' (25668, "Thumbnail, brightness and contrast, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25796, "Thumbnail, brightness and contrast, indexed colour, high-depth preview") {
+resource 'ssqN' (25796, "Thumbnail, brightness and contrast, indexed color, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -836,7 +836,7 @@ resource 'ssqN' (25796, "Thumbnail, brightness and contrast, indexed colour, hig
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25671, "Thumbnail, brightness and contrast, indexed colour, second kind") {
+resource 'ssqN' (25671, "Thumbnail, brightness and contrast, indexed color, second kind") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -844,7 +844,7 @@ resource 'ssqN' (25671, "Thumbnail, brightness and contrast, indexed colour, sec
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25799, "Thumbnail, brightness and contrast, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (25799, "Thumbnail, brightness and contrast, indexed color, second kind, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -852,7 +852,7 @@ resource 'ssqN' (25799, "Thumbnail, brightness and contrast, indexed colour, sec
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25924, "Thumbnail, colour correction, indexed colour") {
+resource 'ssqN' (25924, "Thumbnail, color correction, indexed color") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -860,7 +860,7 @@ resource 'ssqN' (25924, "Thumbnail, colour correction, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (26052, "Thumbnail, colour correction, indexed colour, high-depth preview") {
+resource 'ssqN' (26052, "Thumbnail, color correction, indexed color, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -868,7 +868,7 @@ resource 'ssqN' (26052, "Thumbnail, colour correction, indexed colour, high-dept
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25927, "Thumbnail, colour correction, indexed colour, second kind") {
+resource 'ssqN' (25927, "Thumbnail, color correction, indexed color, second kind") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -876,7 +876,7 @@ resource 'ssqN' (25927, "Thumbnail, colour correction, indexed colour, second ki
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (26055, "Thumbnail, colour correction, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (26055, "Thumbnail, color correction, indexed color, second kind, high-depth preview") {
   long 4;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -884,12 +884,12 @@ resource 'ssqN' (26055, "Thumbnail, colour correction, indexed colour, second ki
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-// The LCH tool set ('ssqL', the same identifiers) for colour jobs
+// The LCH tool set ('ssqL', the same identifiers) for color jobs
 // (sequence image types 3 tagged, 8 matched) on its own screens: white
-// and black points (3), gradation (4), colour cast (5), saturation (6),
-// selective colour (7). The first stage takes the source buffer through the
+// and black points (3), gradation (4), color cast (5), saturation (6),
+// selective color (7). The first stage takes the source buffer through the
 // classic curves, brightness and contrast the set keeps (0x198, into
-// 'trgb'), from the scanner's colours to Lab ('cms ' kind 5) and to LCH
+// 'trgb'), from the scanner's colors to Lab ('cms ' kind 5) and to LCH
 // ('lchc' 1) into 'tlch'; the second
 // runs the LCH tools from there into 'tlc2' (the first stage's copy stays
 // as it is for the next redraw), back to Lab and to the RGB destination
@@ -1096,7 +1096,7 @@ resource 'ssqL' (25800, "Thumbnail, LCH, gradation, type 8, high-depth preview")
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25907, "Thumbnail, LCH first stage, colour cast, type 3") {
+resource 'ssqL' (25907, "Thumbnail, LCH first stage, color cast, type 3") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -1105,7 +1105,7 @@ resource 'ssqL' (25907, "Thumbnail, LCH first stage, colour cast, type 3") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25923, "Thumbnail, LCH, colour cast, type 3") {
+resource 'ssqL' (25923, "Thumbnail, LCH, color cast, type 3") {
   long 12;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -1121,7 +1121,7 @@ resource 'ssqL' (25923, "Thumbnail, LCH, colour cast, type 3") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26035, "Thumbnail, LCH first stage, colour cast, type 3, high-depth preview") {
+resource 'ssqL' (26035, "Thumbnail, LCH first stage, color cast, type 3, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -1130,7 +1130,7 @@ resource 'ssqL' (26035, "Thumbnail, LCH first stage, colour cast, type 3, high-d
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26051, "Thumbnail, LCH, colour cast, type 3, high-depth preview") {
+resource 'ssqL' (26051, "Thumbnail, LCH, color cast, type 3, high-depth preview") {
   long 12;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -1146,7 +1146,7 @@ resource 'ssqL' (26051, "Thumbnail, LCH, colour cast, type 3, high-depth preview
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25912, "Thumbnail, LCH first stage, colour cast, type 8") {
+resource 'ssqL' (25912, "Thumbnail, LCH first stage, color cast, type 8") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -1155,7 +1155,7 @@ resource 'ssqL' (25912, "Thumbnail, LCH first stage, colour cast, type 8") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25928, "Thumbnail, LCH, colour cast, type 8") {
+resource 'ssqL' (25928, "Thumbnail, LCH, color cast, type 8") {
   long 12;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -1171,7 +1171,7 @@ resource 'ssqL' (25928, "Thumbnail, LCH, colour cast, type 8") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26040, "Thumbnail, LCH first stage, colour cast, type 8, high-depth preview") {
+resource 'ssqL' (26040, "Thumbnail, LCH first stage, color cast, type 8, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -1180,7 +1180,7 @@ resource 'ssqL' (26040, "Thumbnail, LCH first stage, colour cast, type 8, high-d
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26056, "Thumbnail, LCH, colour cast, type 8, high-depth preview") {
+resource 'ssqL' (26056, "Thumbnail, LCH, color cast, type 8, high-depth preview") {
   long 12;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -1296,7 +1296,7 @@ resource 'ssqL' (26312, "Thumbnail, LCH, saturation, type 8, high-depth preview"
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26419, "Thumbnail, LCH first stage, selective colour, type 3") {
+resource 'ssqL' (26419, "Thumbnail, LCH first stage, selective color, type 3") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -1305,7 +1305,7 @@ resource 'ssqL' (26419, "Thumbnail, LCH first stage, selective colour, type 3") 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26435, "Thumbnail, LCH, selective colour, type 3") {
+resource 'ssqL' (26435, "Thumbnail, LCH, selective color, type 3") {
   long 12;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -1321,7 +1321,7 @@ resource 'ssqL' (26435, "Thumbnail, LCH, selective colour, type 3") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26547, "Thumbnail, LCH first stage, selective colour, type 3, high-depth preview") {
+resource 'ssqL' (26547, "Thumbnail, LCH first stage, selective color, type 3, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -1330,7 +1330,7 @@ resource 'ssqL' (26547, "Thumbnail, LCH first stage, selective colour, type 3, h
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26563, "Thumbnail, LCH, selective colour, type 3, high-depth preview") {
+resource 'ssqL' (26563, "Thumbnail, LCH, selective color, type 3, high-depth preview") {
   long 12;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -1346,7 +1346,7 @@ resource 'ssqL' (26563, "Thumbnail, LCH, selective colour, type 3, high-depth pr
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26424, "Thumbnail, LCH first stage, selective colour, type 8") {
+resource 'ssqL' (26424, "Thumbnail, LCH first stage, selective color, type 8") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -1355,7 +1355,7 @@ resource 'ssqL' (26424, "Thumbnail, LCH first stage, selective colour, type 8") 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26440, "Thumbnail, LCH, selective colour, type 8") {
+resource 'ssqL' (26440, "Thumbnail, LCH, selective color, type 8") {
   long 12;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -1371,7 +1371,7 @@ resource 'ssqL' (26440, "Thumbnail, LCH, selective colour, type 8") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26552, "Thumbnail, LCH first stage, selective colour, type 8, high-depth preview") {
+resource 'ssqL' (26552, "Thumbnail, LCH first stage, selective color, type 8, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -1380,7 +1380,7 @@ resource 'ssqL' (26552, "Thumbnail, LCH first stage, selective colour, type 8, h
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26568, "Thumbnail, LCH, selective colour, type 8, high-depth preview") {
+resource 'ssqL' (26568, "Thumbnail, LCH, selective color, type 8, high-depth preview") {
   long 12;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -1429,26 +1429,26 @@ resource 'ssqN' (24770, "Thumbnail, density range, grey, high-depth preview") {
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (24634, "Thumbnail, first stage, density range, grey, no colour management") {
+resource 'ssqN' (24634, "Thumbnail, first stage, density range, grey, no color management") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
 }
 
-resource 'ssqN' (24650, "Thumbnail, density range, grey, no colour management") {
+resource 'ssqN' (24650, "Thumbnail, density range, grey, no color management") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (24762, "Thumbnail, first stage, density range, grey, no colour management, high-depth preview") {
+resource 'ssqN' (24762, "Thumbnail, first stage, density range, grey, no color management, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
 }
 
-resource 'ssqN' (24778, "Thumbnail, density range, grey, no colour management, high-depth preview") {
+resource 'ssqN' (24778, "Thumbnail, density range, grey, no color management, high-depth preview") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
@@ -1481,26 +1481,26 @@ resource 'ssqN' (25026, "Thumbnail, curves, grey, high-depth preview") {
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (24890, "Thumbnail, first stage, curves, grey, no colour management") {
+resource 'ssqN' (24890, "Thumbnail, first stage, curves, grey, no color management") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
 }
 
-resource 'ssqN' (24906, "Thumbnail, curves, grey, no colour management") {
+resource 'ssqN' (24906, "Thumbnail, curves, grey, no color management") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25018, "Thumbnail, first stage, curves, grey, no colour management, high-depth preview") {
+resource 'ssqN' (25018, "Thumbnail, first stage, curves, grey, no color management, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
 }
 
-resource 'ssqN' (25034, "Thumbnail, curves, grey, no colour management, high-depth preview") {
+resource 'ssqN' (25034, "Thumbnail, curves, grey, no color management, high-depth preview") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
@@ -1533,26 +1533,26 @@ resource 'ssqN' (25282, "Thumbnail, filter, grey, high-depth preview") {
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25146, "Thumbnail, first stage, filter, grey, no colour management") {
+resource 'ssqN' (25146, "Thumbnail, first stage, filter, grey, no color management") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
 }
 
-resource 'ssqN' (25162, "Thumbnail, filter, grey, no colour management") {
+resource 'ssqN' (25162, "Thumbnail, filter, grey, no color management") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25274, "Thumbnail, first stage, filter, grey, no colour management, high-depth preview") {
+resource 'ssqN' (25274, "Thumbnail, first stage, filter, grey, no color management, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
 }
 
-resource 'ssqN' (25290, "Thumbnail, filter, grey, no colour management, high-depth preview") {
+resource 'ssqN' (25290, "Thumbnail, filter, grey, no color management, high-depth preview") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
@@ -1585,26 +1585,26 @@ resource 'ssqN' (25538, "Thumbnail, white and black points, grey, high-depth pre
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25402, "Thumbnail, first stage, white and black points, grey, no colour management") {
+resource 'ssqN' (25402, "Thumbnail, first stage, white and black points, grey, no color management") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
 }
 
-resource 'ssqN' (25418, "Thumbnail, white and black points, grey, no colour management") {
+resource 'ssqN' (25418, "Thumbnail, white and black points, grey, no color management") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25530, "Thumbnail, first stage, white and black points, grey, no colour management, high-depth preview") {
+resource 'ssqN' (25530, "Thumbnail, first stage, white and black points, grey, no color management, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
 }
 
-resource 'ssqN' (25546, "Thumbnail, white and black points, grey, no colour management, high-depth preview") {
+resource 'ssqN' (25546, "Thumbnail, white and black points, grey, no color management, high-depth preview") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
@@ -1637,26 +1637,26 @@ resource 'ssqN' (25794, "Thumbnail, brightness and contrast, grey, high-depth pr
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25658, "Thumbnail, first stage, brightness and contrast, grey, no colour management") {
+resource 'ssqN' (25658, "Thumbnail, first stage, brightness and contrast, grey, no color management") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
 }
 
-resource 'ssqN' (25674, "Thumbnail, brightness and contrast, grey, no colour management") {
+resource 'ssqN' (25674, "Thumbnail, brightness and contrast, grey, no color management") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (25786, "Thumbnail, first stage, brightness and contrast, grey, no colour management, high-depth preview") {
+resource 'ssqN' (25786, "Thumbnail, first stage, brightness and contrast, grey, no color management, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
 }
 
-resource 'ssqN' (25802, "Thumbnail, brightness and contrast, grey, no colour management, high-depth preview") {
+resource 'ssqN' (25802, "Thumbnail, brightness and contrast, grey, no color management, high-depth preview") {
   long 3;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'tgry'; word 1, 8, 0, 2; long 0; long 0;
@@ -1776,7 +1776,7 @@ resource 'ssqN' (25793, "Thumbnail, brightness and contrast, halftone, high-dept
 }
 
 // CMYK jobs (type 5) on the classic screens, as their scans are made: the
-// job's contrast and brightness on the scanner's colours (0x18), the
+// job's contrast and brightness on the scanner's colors (0x18), the
 // transform to the CMYK destination ('cms ' kind 1, evaluated exactly as a
 // CMYK scan is) into 'tcmy', the CMYK set's levels and curves or gamma on
 // the inks there (0x1E0, in place), shown through the transform from the
@@ -1954,7 +1954,7 @@ resource 'ssqN' (25797, "Thumbnail, brightness and contrast, CMYK, high-depth pr
 }
 
 // Lab jobs (type 6), as their scans are made: contrast and brightness on
-// the scanner's colours, the transform to Lab ('cms ' kind 5) into 'tlab',
+// the scanner's colors, the transform to Lab ('cms ' kind 5) into 'tlab',
 // the Lab set's lightness levels and curve or gamma there (in place), and
 // from Lab to the display (kind 6).
 
@@ -2129,8 +2129,8 @@ resource 'ssqN' (25798, "Thumbnail, brightness and contrast, Lab, high-depth pre
 }
 
 // The LCH tool set's density range and brightness and contrast (0), curves
-// (1) and filter (2) for colour jobs: their first stage runs on the job's
-// colours as they are, so it leaves the source as it is, and the second
+// (1) and filter (2) for color jobs: their first stage runs on the job's
+// colors as they are, so it leaves the source as it is, and the second
 // takes it through the classic tone and the LCH space as the set's own
 // screens do, so that the thumbnails show the job as its LCH scan makes
 // it.
@@ -2439,8 +2439,8 @@ resource 'ssqL' (25288, "Thumbnail, LCH filter, type 8, high-depth preview") {
 // Grey, CMYK and Lab jobs on the LCH tool set, as their LCH scans are made.
 // Grey takes the classic curves, brightness and contrast (0x198), then the
 // lightness tools, on its grey samples. CMYK and Lab take contrast and
-// brightness on the scanner's colours (0x18) and go through the LCH space
-// as colour does (from the source on the set's classic screens, from the
+// brightness on the scanner's colors (0x18) and go through the LCH space
+// as color does (from the source on the set's classic screens, from the
 // first stage's LCH copy on its own), then CMYK to the CMYK destination
 // ('cms ' kind 10), its own set's curve or gamma there (0x180) and through
 // it to the display (kind 3), Lab its own set's curve or gamma on the Lab
@@ -2876,7 +2876,7 @@ resource 'ssqL' (25797, "Thumbnail, LCH, gradation, CMYK, high-depth preview") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25909, "Thumbnail, LCH first stage, colour cast, CMYK") {
+resource 'ssqL' (25909, "Thumbnail, LCH first stage, color cast, CMYK") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -2885,7 +2885,7 @@ resource 'ssqL' (25909, "Thumbnail, LCH first stage, colour cast, CMYK") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25925, "Thumbnail, LCH, colour cast, CMYK") {
+resource 'ssqL' (25925, "Thumbnail, LCH, color cast, CMYK") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -2903,7 +2903,7 @@ resource 'ssqL' (25925, "Thumbnail, LCH, colour cast, CMYK") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26037, "Thumbnail, LCH first stage, colour cast, CMYK, high-depth preview") {
+resource 'ssqL' (26037, "Thumbnail, LCH first stage, color cast, CMYK, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -2912,7 +2912,7 @@ resource 'ssqL' (26037, "Thumbnail, LCH first stage, colour cast, CMYK, high-dep
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26053, "Thumbnail, LCH, colour cast, CMYK, high-depth preview") {
+resource 'ssqL' (26053, "Thumbnail, LCH, color cast, CMYK, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -2984,7 +2984,7 @@ resource 'ssqL' (26309, "Thumbnail, LCH, saturation, CMYK, high-depth preview") 
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26421, "Thumbnail, LCH first stage, selective colour, CMYK") {
+resource 'ssqL' (26421, "Thumbnail, LCH first stage, selective color, CMYK") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -2993,7 +2993,7 @@ resource 'ssqL' (26421, "Thumbnail, LCH first stage, selective colour, CMYK") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26437, "Thumbnail, LCH, selective colour, CMYK") {
+resource 'ssqL' (26437, "Thumbnail, LCH, selective color, CMYK") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3011,7 +3011,7 @@ resource 'ssqL' (26437, "Thumbnail, LCH, selective colour, CMYK") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26549, "Thumbnail, LCH first stage, selective colour, CMYK, high-depth preview") {
+resource 'ssqL' (26549, "Thumbnail, LCH first stage, selective color, CMYK, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3020,7 +3020,7 @@ resource 'ssqL' (26549, "Thumbnail, LCH first stage, selective colour, CMYK, hig
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26565, "Thumbnail, LCH, selective colour, CMYK, high-depth preview") {
+resource 'ssqL' (26565, "Thumbnail, LCH, selective color, CMYK, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3298,7 +3298,7 @@ resource 'ssqL' (25798, "Thumbnail, LCH, gradation, Lab, high-depth preview") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25910, "Thumbnail, LCH first stage, colour cast, Lab") {
+resource 'ssqL' (25910, "Thumbnail, LCH first stage, color cast, Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3307,7 +3307,7 @@ resource 'ssqL' (25910, "Thumbnail, LCH first stage, colour cast, Lab") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25926, "Thumbnail, LCH, colour cast, Lab") {
+resource 'ssqL' (25926, "Thumbnail, LCH, color cast, Lab") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3324,7 +3324,7 @@ resource 'ssqL' (25926, "Thumbnail, LCH, colour cast, Lab") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26038, "Thumbnail, LCH first stage, colour cast, Lab, high-depth preview") {
+resource 'ssqL' (26038, "Thumbnail, LCH first stage, color cast, Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3333,7 +3333,7 @@ resource 'ssqL' (26038, "Thumbnail, LCH first stage, colour cast, Lab, high-dept
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26054, "Thumbnail, LCH, colour cast, Lab, high-depth preview") {
+resource 'ssqL' (26054, "Thumbnail, LCH, color cast, Lab, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3402,7 +3402,7 @@ resource 'ssqL' (26310, "Thumbnail, LCH, saturation, Lab, high-depth preview") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26422, "Thumbnail, LCH first stage, selective colour, Lab") {
+resource 'ssqL' (26422, "Thumbnail, LCH first stage, selective color, Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3411,7 +3411,7 @@ resource 'ssqL' (26422, "Thumbnail, LCH first stage, selective colour, Lab") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26438, "Thumbnail, LCH, selective colour, Lab") {
+resource 'ssqL' (26438, "Thumbnail, LCH, selective color, Lab") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3428,7 +3428,7 @@ resource 'ssqL' (26438, "Thumbnail, LCH, selective colour, Lab") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26550, "Thumbnail, LCH first stage, selective colour, Lab, high-depth preview") {
+resource 'ssqL' (26550, "Thumbnail, LCH first stage, selective color, Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3437,7 +3437,7 @@ resource 'ssqL' (26550, "Thumbnail, LCH first stage, selective colour, Lab, high
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26566, "Thumbnail, LCH, selective colour, Lab, high-depth preview") {
+resource 'ssqL' (26566, "Thumbnail, LCH, selective color, Lab, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3455,18 +3455,18 @@ resource 'ssqL' (26566, "Thumbnail, LCH, selective colour, Lab, high-depth previ
 }
 
 // Indexed jobs (sequence image types 4 and 7) on the LCH tool set, as their
-// LCH scans are made: the colour jobs' stages, with the job's palette
+// LCH scans are made: the color jobs' stages, with the job's palette
 // ('indc', made by the preview window) after the RGB destination, whose
-// colours the display module shows. The dialog switches the palette module
+// colors the display module shows. The dialog switches the palette module
 // off while an event is handled and on again for the redraw at its end.
 
-resource 'ssqL' (24628, "Thumbnail, LCH first stage, density range, indexed colour") {
+resource 'ssqL' (24628, "Thumbnail, LCH first stage, density range, indexed color") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24644, "Thumbnail, LCH density range, indexed colour") {
+resource 'ssqL' (24644, "Thumbnail, LCH density range, indexed color") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3486,13 +3486,13 @@ resource 'ssqL' (24644, "Thumbnail, LCH density range, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24756, "Thumbnail, LCH first stage, density range, indexed colour, high-depth preview") {
+resource 'ssqL' (24756, "Thumbnail, LCH first stage, density range, indexed color, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24772, "Thumbnail, LCH density range, indexed colour, high-depth preview") {
+resource 'ssqL' (24772, "Thumbnail, LCH density range, indexed color, high-depth preview") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3512,13 +3512,13 @@ resource 'ssqL' (24772, "Thumbnail, LCH density range, indexed colour, high-dept
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24884, "Thumbnail, LCH first stage, curves, indexed colour") {
+resource 'ssqL' (24884, "Thumbnail, LCH first stage, curves, indexed color") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24900, "Thumbnail, LCH curves, indexed colour") {
+resource 'ssqL' (24900, "Thumbnail, LCH curves, indexed color") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3538,13 +3538,13 @@ resource 'ssqL' (24900, "Thumbnail, LCH curves, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25012, "Thumbnail, LCH first stage, curves, indexed colour, high-depth preview") {
+resource 'ssqL' (25012, "Thumbnail, LCH first stage, curves, indexed color, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25028, "Thumbnail, LCH curves, indexed colour, high-depth preview") {
+resource 'ssqL' (25028, "Thumbnail, LCH curves, indexed color, high-depth preview") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3564,13 +3564,13 @@ resource 'ssqL' (25028, "Thumbnail, LCH curves, indexed colour, high-depth previ
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25140, "Thumbnail, LCH first stage, filter, indexed colour") {
+resource 'ssqL' (25140, "Thumbnail, LCH first stage, filter, indexed color") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25156, "Thumbnail, LCH filter, indexed colour") {
+resource 'ssqL' (25156, "Thumbnail, LCH filter, indexed color") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3590,13 +3590,13 @@ resource 'ssqL' (25156, "Thumbnail, LCH filter, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25268, "Thumbnail, LCH first stage, filter, indexed colour, high-depth preview") {
+resource 'ssqL' (25268, "Thumbnail, LCH first stage, filter, indexed color, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25284, "Thumbnail, LCH filter, indexed colour, high-depth preview") {
+resource 'ssqL' (25284, "Thumbnail, LCH filter, indexed color, high-depth preview") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3616,7 +3616,7 @@ resource 'ssqL' (25284, "Thumbnail, LCH filter, indexed colour, high-depth previ
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25396, "Thumbnail, LCH first stage, white and black points, indexed colour") {
+resource 'ssqL' (25396, "Thumbnail, LCH first stage, white and black points, indexed color") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3625,7 +3625,7 @@ resource 'ssqL' (25396, "Thumbnail, LCH first stage, white and black points, ind
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25412, "Thumbnail, LCH, white and black points, indexed colour") {
+resource 'ssqL' (25412, "Thumbnail, LCH, white and black points, indexed color") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3642,7 +3642,7 @@ resource 'ssqL' (25412, "Thumbnail, LCH, white and black points, indexed colour"
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25524, "Thumbnail, LCH first stage, white and black points, indexed colour, high-depth preview") {
+resource 'ssqL' (25524, "Thumbnail, LCH first stage, white and black points, indexed color, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3651,7 +3651,7 @@ resource 'ssqL' (25524, "Thumbnail, LCH first stage, white and black points, ind
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25540, "Thumbnail, LCH, white and black points, indexed colour, high-depth preview") {
+resource 'ssqL' (25540, "Thumbnail, LCH, white and black points, indexed color, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3668,7 +3668,7 @@ resource 'ssqL' (25540, "Thumbnail, LCH, white and black points, indexed colour,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25652, "Thumbnail, LCH first stage, gradation, indexed colour") {
+resource 'ssqL' (25652, "Thumbnail, LCH first stage, gradation, indexed color") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3677,7 +3677,7 @@ resource 'ssqL' (25652, "Thumbnail, LCH first stage, gradation, indexed colour")
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25668, "Thumbnail, LCH, gradation, indexed colour") {
+resource 'ssqL' (25668, "Thumbnail, LCH, gradation, indexed color") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3694,7 +3694,7 @@ resource 'ssqL' (25668, "Thumbnail, LCH, gradation, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25780, "Thumbnail, LCH first stage, gradation, indexed colour, high-depth preview") {
+resource 'ssqL' (25780, "Thumbnail, LCH first stage, gradation, indexed color, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3703,7 +3703,7 @@ resource 'ssqL' (25780, "Thumbnail, LCH first stage, gradation, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25796, "Thumbnail, LCH, gradation, indexed colour, high-depth preview") {
+resource 'ssqL' (25796, "Thumbnail, LCH, gradation, indexed color, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3720,7 +3720,7 @@ resource 'ssqL' (25796, "Thumbnail, LCH, gradation, indexed colour, high-depth p
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25908, "Thumbnail, LCH first stage, colour cast, indexed colour") {
+resource 'ssqL' (25908, "Thumbnail, LCH first stage, color cast, indexed color") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3729,7 +3729,7 @@ resource 'ssqL' (25908, "Thumbnail, LCH first stage, colour cast, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25924, "Thumbnail, LCH, colour cast, indexed colour") {
+resource 'ssqL' (25924, "Thumbnail, LCH, color cast, indexed color") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3746,7 +3746,7 @@ resource 'ssqL' (25924, "Thumbnail, LCH, colour cast, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26036, "Thumbnail, LCH first stage, colour cast, indexed colour, high-depth preview") {
+resource 'ssqL' (26036, "Thumbnail, LCH first stage, color cast, indexed color, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3755,7 +3755,7 @@ resource 'ssqL' (26036, "Thumbnail, LCH first stage, colour cast, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26052, "Thumbnail, LCH, colour cast, indexed colour, high-depth preview") {
+resource 'ssqL' (26052, "Thumbnail, LCH, color cast, indexed color, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3772,7 +3772,7 @@ resource 'ssqL' (26052, "Thumbnail, LCH, colour cast, indexed colour, high-depth
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26164, "Thumbnail, LCH first stage, saturation, indexed colour") {
+resource 'ssqL' (26164, "Thumbnail, LCH first stage, saturation, indexed color") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3781,7 +3781,7 @@ resource 'ssqL' (26164, "Thumbnail, LCH first stage, saturation, indexed colour"
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26180, "Thumbnail, LCH, saturation, indexed colour") {
+resource 'ssqL' (26180, "Thumbnail, LCH, saturation, indexed color") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3798,7 +3798,7 @@ resource 'ssqL' (26180, "Thumbnail, LCH, saturation, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26292, "Thumbnail, LCH first stage, saturation, indexed colour, high-depth preview") {
+resource 'ssqL' (26292, "Thumbnail, LCH first stage, saturation, indexed color, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3807,7 +3807,7 @@ resource 'ssqL' (26292, "Thumbnail, LCH first stage, saturation, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26308, "Thumbnail, LCH, saturation, indexed colour, high-depth preview") {
+resource 'ssqL' (26308, "Thumbnail, LCH, saturation, indexed color, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3824,7 +3824,7 @@ resource 'ssqL' (26308, "Thumbnail, LCH, saturation, indexed colour, high-depth 
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26420, "Thumbnail, LCH first stage, selective colour, indexed colour") {
+resource 'ssqL' (26420, "Thumbnail, LCH first stage, selective color, indexed color") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3833,7 +3833,7 @@ resource 'ssqL' (26420, "Thumbnail, LCH first stage, selective colour, indexed c
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26436, "Thumbnail, LCH, selective colour, indexed colour") {
+resource 'ssqL' (26436, "Thumbnail, LCH, selective color, indexed color") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3850,7 +3850,7 @@ resource 'ssqL' (26436, "Thumbnail, LCH, selective colour, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26548, "Thumbnail, LCH first stage, selective colour, indexed colour, high-depth preview") {
+resource 'ssqL' (26548, "Thumbnail, LCH first stage, selective color, indexed color, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3859,7 +3859,7 @@ resource 'ssqL' (26548, "Thumbnail, LCH first stage, selective colour, indexed c
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26564, "Thumbnail, LCH, selective colour, indexed colour, high-depth preview") {
+resource 'ssqL' (26564, "Thumbnail, LCH, selective color, indexed color, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -3876,13 +3876,13 @@ resource 'ssqL' (26564, "Thumbnail, LCH, selective colour, indexed colour, high-
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24631, "Thumbnail, LCH first stage, density range, indexed colour, second kind") {
+resource 'ssqL' (24631, "Thumbnail, LCH first stage, density range, indexed color, second kind") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24647, "Thumbnail, LCH density range, indexed colour, second kind") {
+resource 'ssqL' (24647, "Thumbnail, LCH density range, indexed color, second kind") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3902,13 +3902,13 @@ resource 'ssqL' (24647, "Thumbnail, LCH density range, indexed colour, second ki
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24759, "Thumbnail, LCH first stage, density range, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (24759, "Thumbnail, LCH first stage, density range, indexed color, second kind, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24775, "Thumbnail, LCH density range, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (24775, "Thumbnail, LCH density range, indexed color, second kind, high-depth preview") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3928,13 +3928,13 @@ resource 'ssqL' (24775, "Thumbnail, LCH density range, indexed colour, second ki
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24887, "Thumbnail, LCH first stage, curves, indexed colour, second kind") {
+resource 'ssqL' (24887, "Thumbnail, LCH first stage, curves, indexed color, second kind") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24903, "Thumbnail, LCH curves, indexed colour, second kind") {
+resource 'ssqL' (24903, "Thumbnail, LCH curves, indexed color, second kind") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3954,13 +3954,13 @@ resource 'ssqL' (24903, "Thumbnail, LCH curves, indexed colour, second kind") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25015, "Thumbnail, LCH first stage, curves, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (25015, "Thumbnail, LCH first stage, curves, indexed color, second kind, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25031, "Thumbnail, LCH curves, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (25031, "Thumbnail, LCH curves, indexed color, second kind, high-depth preview") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -3980,13 +3980,13 @@ resource 'ssqL' (25031, "Thumbnail, LCH curves, indexed colour, second kind, hig
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25143, "Thumbnail, LCH first stage, filter, indexed colour, second kind") {
+resource 'ssqL' (25143, "Thumbnail, LCH first stage, filter, indexed color, second kind") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25159, "Thumbnail, LCH filter, indexed colour, second kind") {
+resource 'ssqL' (25159, "Thumbnail, LCH filter, indexed color, second kind") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4006,13 +4006,13 @@ resource 'ssqL' (25159, "Thumbnail, LCH filter, indexed colour, second kind") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25271, "Thumbnail, LCH first stage, filter, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (25271, "Thumbnail, LCH first stage, filter, indexed color, second kind, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25287, "Thumbnail, LCH filter, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (25287, "Thumbnail, LCH filter, indexed color, second kind, high-depth preview") {
   long 16;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4032,7 +4032,7 @@ resource 'ssqL' (25287, "Thumbnail, LCH filter, indexed colour, second kind, hig
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25399, "Thumbnail, LCH first stage, white and black points, indexed colour, second kind") {
+resource 'ssqL' (25399, "Thumbnail, LCH first stage, white and black points, indexed color, second kind") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4041,7 +4041,7 @@ resource 'ssqL' (25399, "Thumbnail, LCH first stage, white and black points, ind
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25415, "Thumbnail, LCH, white and black points, indexed colour, second kind") {
+resource 'ssqL' (25415, "Thumbnail, LCH, white and black points, indexed color, second kind") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4058,7 +4058,7 @@ resource 'ssqL' (25415, "Thumbnail, LCH, white and black points, indexed colour,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25527, "Thumbnail, LCH first stage, white and black points, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (25527, "Thumbnail, LCH first stage, white and black points, indexed color, second kind, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4067,7 +4067,7 @@ resource 'ssqL' (25527, "Thumbnail, LCH first stage, white and black points, ind
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25543, "Thumbnail, LCH, white and black points, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (25543, "Thumbnail, LCH, white and black points, indexed color, second kind, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4084,7 +4084,7 @@ resource 'ssqL' (25543, "Thumbnail, LCH, white and black points, indexed colour,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25655, "Thumbnail, LCH first stage, gradation, indexed colour, second kind") {
+resource 'ssqL' (25655, "Thumbnail, LCH first stage, gradation, indexed color, second kind") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4093,7 +4093,7 @@ resource 'ssqL' (25655, "Thumbnail, LCH first stage, gradation, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25671, "Thumbnail, LCH, gradation, indexed colour, second kind") {
+resource 'ssqL' (25671, "Thumbnail, LCH, gradation, indexed color, second kind") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4110,7 +4110,7 @@ resource 'ssqL' (25671, "Thumbnail, LCH, gradation, indexed colour, second kind"
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25783, "Thumbnail, LCH first stage, gradation, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (25783, "Thumbnail, LCH first stage, gradation, indexed color, second kind, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4119,7 +4119,7 @@ resource 'ssqL' (25783, "Thumbnail, LCH first stage, gradation, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25799, "Thumbnail, LCH, gradation, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (25799, "Thumbnail, LCH, gradation, indexed color, second kind, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4136,7 +4136,7 @@ resource 'ssqL' (25799, "Thumbnail, LCH, gradation, indexed colour, second kind,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25911, "Thumbnail, LCH first stage, colour cast, indexed colour, second kind") {
+resource 'ssqL' (25911, "Thumbnail, LCH first stage, color cast, indexed color, second kind") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4145,7 +4145,7 @@ resource 'ssqL' (25911, "Thumbnail, LCH first stage, colour cast, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25927, "Thumbnail, LCH, colour cast, indexed colour, second kind") {
+resource 'ssqL' (25927, "Thumbnail, LCH, color cast, indexed color, second kind") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4162,7 +4162,7 @@ resource 'ssqL' (25927, "Thumbnail, LCH, colour cast, indexed colour, second kin
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26039, "Thumbnail, LCH first stage, colour cast, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (26039, "Thumbnail, LCH first stage, color cast, indexed color, second kind, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4171,7 +4171,7 @@ resource 'ssqL' (26039, "Thumbnail, LCH first stage, colour cast, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26055, "Thumbnail, LCH, colour cast, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (26055, "Thumbnail, LCH, color cast, indexed color, second kind, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4188,7 +4188,7 @@ resource 'ssqL' (26055, "Thumbnail, LCH, colour cast, indexed colour, second kin
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26167, "Thumbnail, LCH first stage, saturation, indexed colour, second kind") {
+resource 'ssqL' (26167, "Thumbnail, LCH first stage, saturation, indexed color, second kind") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4197,7 +4197,7 @@ resource 'ssqL' (26167, "Thumbnail, LCH first stage, saturation, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26183, "Thumbnail, LCH, saturation, indexed colour, second kind") {
+resource 'ssqL' (26183, "Thumbnail, LCH, saturation, indexed color, second kind") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4214,7 +4214,7 @@ resource 'ssqL' (26183, "Thumbnail, LCH, saturation, indexed colour, second kind
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26295, "Thumbnail, LCH first stage, saturation, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (26295, "Thumbnail, LCH first stage, saturation, indexed color, second kind, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4223,7 +4223,7 @@ resource 'ssqL' (26295, "Thumbnail, LCH first stage, saturation, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26311, "Thumbnail, LCH, saturation, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (26311, "Thumbnail, LCH, saturation, indexed color, second kind, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4240,7 +4240,7 @@ resource 'ssqL' (26311, "Thumbnail, LCH, saturation, indexed colour, second kind
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26423, "Thumbnail, LCH first stage, selective colour, indexed colour, second kind") {
+resource 'ssqL' (26423, "Thumbnail, LCH first stage, selective color, indexed color, second kind") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4249,7 +4249,7 @@ resource 'ssqL' (26423, "Thumbnail, LCH first stage, selective colour, indexed c
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26439, "Thumbnail, LCH, selective colour, indexed colour, second kind") {
+resource 'ssqL' (26439, "Thumbnail, LCH, selective color, indexed color, second kind") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4266,7 +4266,7 @@ resource 'ssqL' (26439, "Thumbnail, LCH, selective colour, indexed colour, secon
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26551, "Thumbnail, LCH first stage, selective colour, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (26551, "Thumbnail, LCH first stage, selective color, indexed color, second kind, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4275,7 +4275,7 @@ resource 'ssqL' (26551, "Thumbnail, LCH first stage, selective colour, indexed c
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26567, "Thumbnail, LCH, selective colour, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (26567, "Thumbnail, LCH, selective color, indexed color, second kind, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4292,8 +4292,8 @@ resource 'ssqL' (26567, "Thumbnail, LCH, selective colour, indexed colour, secon
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-// Colour and indexed jobs on the LCH tool set whose filter works in the LCH
-// space (sequence image types 9 tagged and 13 matched for colour, 10 and 12
+// Color and indexed jobs on the LCH tool set whose filter works in the LCH
+// space (sequence image types 9 tagged and 13 matched for color, 10 and 12
 // for the two indexed kinds), as their LCH scans are made: the stages of the
 // same kinds unfiltered, with the job's filter on the Lab image the LCH tools
 // leave ('lchc' 2, into 'tlab') before the RGB destination. The filter
@@ -4562,7 +4562,7 @@ resource 'ssqL' (25801, "Thumbnail, LCH, gradation, type 9, filtered in Lab, hig
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25913, "Thumbnail, LCH first stage, colour cast, type 9, filtered in Lab") {
+resource 'ssqL' (25913, "Thumbnail, LCH first stage, color cast, type 9, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4571,7 +4571,7 @@ resource 'ssqL' (25913, "Thumbnail, LCH first stage, colour cast, type 9, filter
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25929, "Thumbnail, LCH, colour cast, type 9, filtered in Lab") {
+resource 'ssqL' (25929, "Thumbnail, LCH, color cast, type 9, filtered in Lab") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4588,7 +4588,7 @@ resource 'ssqL' (25929, "Thumbnail, LCH, colour cast, type 9, filtered in Lab") 
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26041, "Thumbnail, LCH first stage, colour cast, type 9, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26041, "Thumbnail, LCH first stage, color cast, type 9, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4597,7 +4597,7 @@ resource 'ssqL' (26041, "Thumbnail, LCH first stage, colour cast, type 9, filter
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26057, "Thumbnail, LCH, colour cast, type 9, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26057, "Thumbnail, LCH, color cast, type 9, filtered in Lab, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4666,7 +4666,7 @@ resource 'ssqL' (26313, "Thumbnail, LCH, saturation, type 9, filtered in Lab, hi
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26425, "Thumbnail, LCH first stage, selective colour, type 9, filtered in Lab") {
+resource 'ssqL' (26425, "Thumbnail, LCH first stage, selective color, type 9, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4675,7 +4675,7 @@ resource 'ssqL' (26425, "Thumbnail, LCH first stage, selective colour, type 9, f
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26441, "Thumbnail, LCH, selective colour, type 9, filtered in Lab") {
+resource 'ssqL' (26441, "Thumbnail, LCH, selective color, type 9, filtered in Lab") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4692,7 +4692,7 @@ resource 'ssqL' (26441, "Thumbnail, LCH, selective colour, type 9, filtered in L
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26553, "Thumbnail, LCH first stage, selective colour, type 9, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26553, "Thumbnail, LCH first stage, selective color, type 9, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4701,7 +4701,7 @@ resource 'ssqL' (26553, "Thumbnail, LCH first stage, selective colour, type 9, f
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26569, "Thumbnail, LCH, selective colour, type 9, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26569, "Thumbnail, LCH, selective color, type 9, filtered in Lab, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -4978,7 +4978,7 @@ resource 'ssqL' (25805, "Thumbnail, LCH, gradation, type 13, filtered in Lab, hi
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25917, "Thumbnail, LCH first stage, colour cast, type 13, filtered in Lab") {
+resource 'ssqL' (25917, "Thumbnail, LCH first stage, color cast, type 13, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -4987,7 +4987,7 @@ resource 'ssqL' (25917, "Thumbnail, LCH first stage, colour cast, type 13, filte
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25933, "Thumbnail, LCH, colour cast, type 13, filtered in Lab") {
+resource 'ssqL' (25933, "Thumbnail, LCH, color cast, type 13, filtered in Lab") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5004,7 +5004,7 @@ resource 'ssqL' (25933, "Thumbnail, LCH, colour cast, type 13, filtered in Lab")
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26045, "Thumbnail, LCH first stage, colour cast, type 13, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26045, "Thumbnail, LCH first stage, color cast, type 13, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5013,7 +5013,7 @@ resource 'ssqL' (26045, "Thumbnail, LCH first stage, colour cast, type 13, filte
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26061, "Thumbnail, LCH, colour cast, type 13, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26061, "Thumbnail, LCH, color cast, type 13, filtered in Lab, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5082,7 +5082,7 @@ resource 'ssqL' (26317, "Thumbnail, LCH, saturation, type 13, filtered in Lab, h
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26429, "Thumbnail, LCH first stage, selective colour, type 13, filtered in Lab") {
+resource 'ssqL' (26429, "Thumbnail, LCH first stage, selective color, type 13, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5091,7 +5091,7 @@ resource 'ssqL' (26429, "Thumbnail, LCH first stage, selective colour, type 13, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26445, "Thumbnail, LCH, selective colour, type 13, filtered in Lab") {
+resource 'ssqL' (26445, "Thumbnail, LCH, selective color, type 13, filtered in Lab") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5108,7 +5108,7 @@ resource 'ssqL' (26445, "Thumbnail, LCH, selective colour, type 13, filtered in 
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26557, "Thumbnail, LCH first stage, selective colour, type 13, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26557, "Thumbnail, LCH first stage, selective color, type 13, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5117,7 +5117,7 @@ resource 'ssqL' (26557, "Thumbnail, LCH first stage, selective colour, type 13, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26573, "Thumbnail, LCH, selective colour, type 13, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26573, "Thumbnail, LCH, selective color, type 13, filtered in Lab, high-depth preview") {
   long 13;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5134,13 +5134,13 @@ resource 'ssqL' (26573, "Thumbnail, LCH, selective colour, type 13, filtered in 
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24634, "Thumbnail, LCH first stage, density range, indexed colour, filtered in Lab") {
+resource 'ssqL' (24634, "Thumbnail, LCH first stage, density range, indexed color, filtered in Lab") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24650, "Thumbnail, LCH density range, indexed colour, filtered in Lab") {
+resource 'ssqL' (24650, "Thumbnail, LCH density range, indexed color, filtered in Lab") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5161,13 +5161,13 @@ resource 'ssqL' (24650, "Thumbnail, LCH density range, indexed colour, filtered 
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24762, "Thumbnail, LCH first stage, density range, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (24762, "Thumbnail, LCH first stage, density range, indexed color, filtered in Lab, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24778, "Thumbnail, LCH density range, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (24778, "Thumbnail, LCH density range, indexed color, filtered in Lab, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5188,13 +5188,13 @@ resource 'ssqL' (24778, "Thumbnail, LCH density range, indexed colour, filtered 
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24890, "Thumbnail, LCH first stage, curves, indexed colour, filtered in Lab") {
+resource 'ssqL' (24890, "Thumbnail, LCH first stage, curves, indexed color, filtered in Lab") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24906, "Thumbnail, LCH curves, indexed colour, filtered in Lab") {
+resource 'ssqL' (24906, "Thumbnail, LCH curves, indexed color, filtered in Lab") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5215,13 +5215,13 @@ resource 'ssqL' (24906, "Thumbnail, LCH curves, indexed colour, filtered in Lab"
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25018, "Thumbnail, LCH first stage, curves, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25018, "Thumbnail, LCH first stage, curves, indexed color, filtered in Lab, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25034, "Thumbnail, LCH curves, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25034, "Thumbnail, LCH curves, indexed color, filtered in Lab, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5242,13 +5242,13 @@ resource 'ssqL' (25034, "Thumbnail, LCH curves, indexed colour, filtered in Lab,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25146, "Thumbnail, LCH first stage, filter, indexed colour, filtered in Lab") {
+resource 'ssqL' (25146, "Thumbnail, LCH first stage, filter, indexed color, filtered in Lab") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25162, "Thumbnail, LCH filter, indexed colour, filtered in Lab") {
+resource 'ssqL' (25162, "Thumbnail, LCH filter, indexed color, filtered in Lab") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5269,13 +5269,13 @@ resource 'ssqL' (25162, "Thumbnail, LCH filter, indexed colour, filtered in Lab"
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25274, "Thumbnail, LCH first stage, filter, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25274, "Thumbnail, LCH first stage, filter, indexed color, filtered in Lab, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25290, "Thumbnail, LCH filter, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25290, "Thumbnail, LCH filter, indexed color, filtered in Lab, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5296,7 +5296,7 @@ resource 'ssqL' (25290, "Thumbnail, LCH filter, indexed colour, filtered in Lab,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25402, "Thumbnail, LCH first stage, white and black points, indexed colour, filtered in Lab") {
+resource 'ssqL' (25402, "Thumbnail, LCH first stage, white and black points, indexed color, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5305,7 +5305,7 @@ resource 'ssqL' (25402, "Thumbnail, LCH first stage, white and black points, ind
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25418, "Thumbnail, LCH, white and black points, indexed colour, filtered in Lab") {
+resource 'ssqL' (25418, "Thumbnail, LCH, white and black points, indexed color, filtered in Lab") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5323,7 +5323,7 @@ resource 'ssqL' (25418, "Thumbnail, LCH, white and black points, indexed colour,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25530, "Thumbnail, LCH first stage, white and black points, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25530, "Thumbnail, LCH first stage, white and black points, indexed color, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5332,7 +5332,7 @@ resource 'ssqL' (25530, "Thumbnail, LCH first stage, white and black points, ind
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25546, "Thumbnail, LCH, white and black points, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25546, "Thumbnail, LCH, white and black points, indexed color, filtered in Lab, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5350,7 +5350,7 @@ resource 'ssqL' (25546, "Thumbnail, LCH, white and black points, indexed colour,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25658, "Thumbnail, LCH first stage, gradation, indexed colour, filtered in Lab") {
+resource 'ssqL' (25658, "Thumbnail, LCH first stage, gradation, indexed color, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5359,7 +5359,7 @@ resource 'ssqL' (25658, "Thumbnail, LCH first stage, gradation, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25674, "Thumbnail, LCH, gradation, indexed colour, filtered in Lab") {
+resource 'ssqL' (25674, "Thumbnail, LCH, gradation, indexed color, filtered in Lab") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5377,7 +5377,7 @@ resource 'ssqL' (25674, "Thumbnail, LCH, gradation, indexed colour, filtered in 
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25786, "Thumbnail, LCH first stage, gradation, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25786, "Thumbnail, LCH first stage, gradation, indexed color, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5386,7 +5386,7 @@ resource 'ssqL' (25786, "Thumbnail, LCH first stage, gradation, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25802, "Thumbnail, LCH, gradation, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25802, "Thumbnail, LCH, gradation, indexed color, filtered in Lab, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5404,7 +5404,7 @@ resource 'ssqL' (25802, "Thumbnail, LCH, gradation, indexed colour, filtered in 
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25914, "Thumbnail, LCH first stage, colour cast, indexed colour, filtered in Lab") {
+resource 'ssqL' (25914, "Thumbnail, LCH first stage, color cast, indexed color, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5413,7 +5413,7 @@ resource 'ssqL' (25914, "Thumbnail, LCH first stage, colour cast, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25930, "Thumbnail, LCH, colour cast, indexed colour, filtered in Lab") {
+resource 'ssqL' (25930, "Thumbnail, LCH, color cast, indexed color, filtered in Lab") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5431,7 +5431,7 @@ resource 'ssqL' (25930, "Thumbnail, LCH, colour cast, indexed colour, filtered i
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26042, "Thumbnail, LCH first stage, colour cast, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26042, "Thumbnail, LCH first stage, color cast, indexed color, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5440,7 +5440,7 @@ resource 'ssqL' (26042, "Thumbnail, LCH first stage, colour cast, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26058, "Thumbnail, LCH, colour cast, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26058, "Thumbnail, LCH, color cast, indexed color, filtered in Lab, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5458,7 +5458,7 @@ resource 'ssqL' (26058, "Thumbnail, LCH, colour cast, indexed colour, filtered i
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26170, "Thumbnail, LCH first stage, saturation, indexed colour, filtered in Lab") {
+resource 'ssqL' (26170, "Thumbnail, LCH first stage, saturation, indexed color, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5467,7 +5467,7 @@ resource 'ssqL' (26170, "Thumbnail, LCH first stage, saturation, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26186, "Thumbnail, LCH, saturation, indexed colour, filtered in Lab") {
+resource 'ssqL' (26186, "Thumbnail, LCH, saturation, indexed color, filtered in Lab") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5485,7 +5485,7 @@ resource 'ssqL' (26186, "Thumbnail, LCH, saturation, indexed colour, filtered in
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26298, "Thumbnail, LCH first stage, saturation, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26298, "Thumbnail, LCH first stage, saturation, indexed color, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5494,7 +5494,7 @@ resource 'ssqL' (26298, "Thumbnail, LCH first stage, saturation, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26314, "Thumbnail, LCH, saturation, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26314, "Thumbnail, LCH, saturation, indexed color, filtered in Lab, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5512,7 +5512,7 @@ resource 'ssqL' (26314, "Thumbnail, LCH, saturation, indexed colour, filtered in
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26426, "Thumbnail, LCH first stage, selective colour, indexed colour, filtered in Lab") {
+resource 'ssqL' (26426, "Thumbnail, LCH first stage, selective color, indexed color, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5521,7 +5521,7 @@ resource 'ssqL' (26426, "Thumbnail, LCH first stage, selective colour, indexed c
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26442, "Thumbnail, LCH, selective colour, indexed colour, filtered in Lab") {
+resource 'ssqL' (26442, "Thumbnail, LCH, selective color, indexed color, filtered in Lab") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5539,7 +5539,7 @@ resource 'ssqL' (26442, "Thumbnail, LCH, selective colour, indexed colour, filte
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26554, "Thumbnail, LCH first stage, selective colour, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26554, "Thumbnail, LCH first stage, selective color, indexed color, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5548,7 +5548,7 @@ resource 'ssqL' (26554, "Thumbnail, LCH first stage, selective colour, indexed c
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26570, "Thumbnail, LCH, selective colour, indexed colour, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26570, "Thumbnail, LCH, selective color, indexed color, filtered in Lab, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5566,13 +5566,13 @@ resource 'ssqL' (26570, "Thumbnail, LCH, selective colour, indexed colour, filte
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24636, "Thumbnail, LCH first stage, density range, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (24636, "Thumbnail, LCH first stage, density range, indexed color, second kind, filtered in Lab") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24652, "Thumbnail, LCH density range, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (24652, "Thumbnail, LCH density range, indexed color, second kind, filtered in Lab") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5593,13 +5593,13 @@ resource 'ssqL' (24652, "Thumbnail, LCH density range, indexed colour, second ki
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24764, "Thumbnail, LCH first stage, density range, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (24764, "Thumbnail, LCH first stage, density range, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24780, "Thumbnail, LCH density range, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (24780, "Thumbnail, LCH density range, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5620,13 +5620,13 @@ resource 'ssqL' (24780, "Thumbnail, LCH density range, indexed colour, second ki
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (24892, "Thumbnail, LCH first stage, curves, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (24892, "Thumbnail, LCH first stage, curves, indexed color, second kind, filtered in Lab") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (24908, "Thumbnail, LCH curves, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (24908, "Thumbnail, LCH curves, indexed color, second kind, filtered in Lab") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5647,13 +5647,13 @@ resource 'ssqL' (24908, "Thumbnail, LCH curves, indexed colour, second kind, fil
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25020, "Thumbnail, LCH first stage, curves, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25020, "Thumbnail, LCH first stage, curves, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25036, "Thumbnail, LCH curves, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25036, "Thumbnail, LCH curves, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5674,13 +5674,13 @@ resource 'ssqL' (25036, "Thumbnail, LCH curves, indexed colour, second kind, fil
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25148, "Thumbnail, LCH first stage, filter, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (25148, "Thumbnail, LCH first stage, filter, indexed color, second kind, filtered in Lab") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25164, "Thumbnail, LCH filter, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (25164, "Thumbnail, LCH filter, indexed color, second kind, filtered in Lab") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5701,13 +5701,13 @@ resource 'ssqL' (25164, "Thumbnail, LCH filter, indexed colour, second kind, fil
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25276, "Thumbnail, LCH first stage, filter, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25276, "Thumbnail, LCH first stage, filter, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 2;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25292, "Thumbnail, LCH filter, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25292, "Thumbnail, LCH filter, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5728,7 +5728,7 @@ resource 'ssqL' (25292, "Thumbnail, LCH filter, indexed colour, second kind, fil
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25404, "Thumbnail, LCH first stage, white and black points, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (25404, "Thumbnail, LCH first stage, white and black points, indexed color, second kind, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5737,7 +5737,7 @@ resource 'ssqL' (25404, "Thumbnail, LCH first stage, white and black points, ind
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25420, "Thumbnail, LCH, white and black points, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (25420, "Thumbnail, LCH, white and black points, indexed color, second kind, filtered in Lab") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5755,7 +5755,7 @@ resource 'ssqL' (25420, "Thumbnail, LCH, white and black points, indexed colour,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25532, "Thumbnail, LCH first stage, white and black points, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25532, "Thumbnail, LCH first stage, white and black points, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5764,7 +5764,7 @@ resource 'ssqL' (25532, "Thumbnail, LCH first stage, white and black points, ind
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25548, "Thumbnail, LCH, white and black points, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25548, "Thumbnail, LCH, white and black points, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5782,7 +5782,7 @@ resource 'ssqL' (25548, "Thumbnail, LCH, white and black points, indexed colour,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25660, "Thumbnail, LCH first stage, gradation, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (25660, "Thumbnail, LCH first stage, gradation, indexed color, second kind, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5791,7 +5791,7 @@ resource 'ssqL' (25660, "Thumbnail, LCH first stage, gradation, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25676, "Thumbnail, LCH, gradation, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (25676, "Thumbnail, LCH, gradation, indexed color, second kind, filtered in Lab") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5809,7 +5809,7 @@ resource 'ssqL' (25676, "Thumbnail, LCH, gradation, indexed colour, second kind,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25788, "Thumbnail, LCH first stage, gradation, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25788, "Thumbnail, LCH first stage, gradation, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5818,7 +5818,7 @@ resource 'ssqL' (25788, "Thumbnail, LCH first stage, gradation, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25804, "Thumbnail, LCH, gradation, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (25804, "Thumbnail, LCH, gradation, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5836,7 +5836,7 @@ resource 'ssqL' (25804, "Thumbnail, LCH, gradation, indexed colour, second kind,
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25916, "Thumbnail, LCH first stage, colour cast, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (25916, "Thumbnail, LCH first stage, color cast, indexed color, second kind, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5845,7 +5845,7 @@ resource 'ssqL' (25916, "Thumbnail, LCH first stage, colour cast, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25932, "Thumbnail, LCH, colour cast, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (25932, "Thumbnail, LCH, color cast, indexed color, second kind, filtered in Lab") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5863,7 +5863,7 @@ resource 'ssqL' (25932, "Thumbnail, LCH, colour cast, indexed colour, second kin
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26044, "Thumbnail, LCH first stage, colour cast, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26044, "Thumbnail, LCH first stage, color cast, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5872,7 +5872,7 @@ resource 'ssqL' (26044, "Thumbnail, LCH first stage, colour cast, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26060, "Thumbnail, LCH, colour cast, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26060, "Thumbnail, LCH, color cast, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5890,7 +5890,7 @@ resource 'ssqL' (26060, "Thumbnail, LCH, colour cast, indexed colour, second kin
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26172, "Thumbnail, LCH first stage, saturation, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (26172, "Thumbnail, LCH first stage, saturation, indexed color, second kind, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5899,7 +5899,7 @@ resource 'ssqL' (26172, "Thumbnail, LCH first stage, saturation, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26188, "Thumbnail, LCH, saturation, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (26188, "Thumbnail, LCH, saturation, indexed color, second kind, filtered in Lab") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5917,7 +5917,7 @@ resource 'ssqL' (26188, "Thumbnail, LCH, saturation, indexed colour, second kind
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26300, "Thumbnail, LCH first stage, saturation, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26300, "Thumbnail, LCH first stage, saturation, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5926,7 +5926,7 @@ resource 'ssqL' (26300, "Thumbnail, LCH first stage, saturation, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26316, "Thumbnail, LCH, saturation, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26316, "Thumbnail, LCH, saturation, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5944,7 +5944,7 @@ resource 'ssqL' (26316, "Thumbnail, LCH, saturation, indexed colour, second kind
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26428, "Thumbnail, LCH first stage, selective colour, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (26428, "Thumbnail, LCH first stage, selective color, indexed color, second kind, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5953,7 +5953,7 @@ resource 'ssqL' (26428, "Thumbnail, LCH first stage, selective colour, indexed c
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26444, "Thumbnail, LCH, selective colour, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (26444, "Thumbnail, LCH, selective color, indexed color, second kind, filtered in Lab") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -5971,7 +5971,7 @@ resource 'ssqL' (26444, "Thumbnail, LCH, selective colour, indexed colour, secon
   ostype 'dom '; long 0x80000028; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26556, "Thumbnail, LCH first stage, selective colour, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26556, "Thumbnail, LCH first stage, selective color, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -5980,7 +5980,7 @@ resource 'ssqL' (26556, "Thumbnail, LCH first stage, selective colour, indexed c
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26572, "Thumbnail, LCH, selective colour, indexed colour, second kind, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26572, "Thumbnail, LCH, selective color, indexed color, second kind, filtered in Lab, high-depth preview") {
   long 14;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -6287,7 +6287,7 @@ resource 'ssqL' (25803, "Thumbnail, LCH, gradation, CMYK, filtered in Lab, high-
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (25915, "Thumbnail, LCH first stage, colour cast, CMYK, filtered in Lab") {
+resource 'ssqL' (25915, "Thumbnail, LCH first stage, color cast, CMYK, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -6296,7 +6296,7 @@ resource 'ssqL' (25915, "Thumbnail, LCH first stage, colour cast, CMYK, filtered
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (25931, "Thumbnail, LCH, colour cast, CMYK, filtered in Lab") {
+resource 'ssqL' (25931, "Thumbnail, LCH, color cast, CMYK, filtered in Lab") {
   long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -6315,7 +6315,7 @@ resource 'ssqL' (25931, "Thumbnail, LCH, colour cast, CMYK, filtered in Lab") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26043, "Thumbnail, LCH first stage, colour cast, CMYK, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26043, "Thumbnail, LCH first stage, color cast, CMYK, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -6324,7 +6324,7 @@ resource 'ssqL' (26043, "Thumbnail, LCH first stage, colour cast, CMYK, filtered
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26059, "Thumbnail, LCH, colour cast, CMYK, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26059, "Thumbnail, LCH, color cast, CMYK, filtered in Lab, high-depth preview") {
   long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -6399,7 +6399,7 @@ resource 'ssqL' (26315, "Thumbnail, LCH, saturation, CMYK, filtered in Lab, high
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26427, "Thumbnail, LCH first stage, selective colour, CMYK, filtered in Lab") {
+resource 'ssqL' (26427, "Thumbnail, LCH first stage, selective color, CMYK, filtered in Lab") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -6408,7 +6408,7 @@ resource 'ssqL' (26427, "Thumbnail, LCH first stage, selective colour, CMYK, fil
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26443, "Thumbnail, LCH, selective colour, CMYK, filtered in Lab") {
+resource 'ssqL' (26443, "Thumbnail, LCH, selective color, CMYK, filtered in Lab") {
   long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
@@ -6427,7 +6427,7 @@ resource 'ssqL' (26443, "Thumbnail, LCH, selective colour, CMYK, filtered in Lab
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (26555, "Thumbnail, LCH first stage, selective colour, CMYK, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26555, "Thumbnail, LCH first stage, selective color, CMYK, filtered in Lab, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
@@ -6436,7 +6436,7 @@ resource 'ssqL' (26555, "Thumbnail, LCH first stage, selective colour, CMYK, fil
   ostype 'mom '; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;
 }
 
-resource 'ssqL' (26571, "Thumbnail, LCH, selective colour, CMYK, filtered in Lab, high-depth preview") {
+resource 'ssqL' (26571, "Thumbnail, LCH, selective color, CMYK, filtered in Lab, high-depth preview") {
   long 15;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lccc'; long 0x80000000; long 0; ostype 'tlch'; word 3, 24, 9, 3; long 0; long 0;

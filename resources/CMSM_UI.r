@@ -1,6 +1,6 @@
 // The select-scanner-profile dialog: 1 OK, 2 Cancel, 3 the scanner
 // profiles, 4 load a profile, 5 to 9 labels, 10 to 13 the chosen profile's
-// description, colour space, version and date, 14 report changes at once,
+// description, color space, version and date, 14 report changes at once,
 // 15 (spare), 16 help. 'DITL' 2231 is the custom area of the profile open
 // dialog.
 resource 'DLOG' (2230, "Scanner profile") {
@@ -20,7 +20,7 @@ resource 'DITL' (2230, "Scanner profile") {
     { fill 4; rect {46, 340, 66, 440}; byte 4; pstring "Load…"; align 2; }  // 4
     { fill 4; rect {18, 20, 34, 126}; byte 136; pstring "Profile:"; align 2; }  // 5
     { fill 4; rect {76, 20, 92, 126}; byte 136; pstring "Description:"; align 2; }  // 6
-    { fill 4; rect {96, 20, 112, 126}; byte 136; pstring "Colour space:"; align 2; }  // 7
+    { fill 4; rect {96, 20, 112, 126}; byte 136; pstring "Color space:"; align 2; }  // 7
     { fill 4; rect {116, 20, 132, 126}; byte 136; pstring "Version:"; align 2; }  // 8
     { fill 4; rect {136, 20, 152, 126}; byte 136; pstring "Created:"; align 2; }  // 9
     { fill 4; rect {76, 130, 92, 440}; byte 136; pstring ""; align 2; }  // 10

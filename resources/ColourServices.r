@@ -1,4 +1,4 @@
-// Resources of the colour-profile managers: the file names of the default
+// Resources of the color-profile managers: the file names of the default
 // output profiles, the alert text of a substituted scanner profile and the
 // dialog shown while profile lists are built.
 
@@ -8,7 +8,7 @@
 // pop-ups and 20108 the RGB pop-up's item that follows the scanner
 // profile; 20109 to 20111 and 20117 the Show item of the profile open
 // dialog for RGB, CMYK, scanner and other profiles.
-resource 'STR#' (20100, "Colour-management texts") {
+resource 'STR#' (20100, "Color-management texts") {
   strings {
     "OutputRGB.PF",
     "OutputCMYK.PF",
@@ -22,7 +22,7 @@ resource 'STR#' (20100, "Colour-management texts") {
     "CMYK Output Profiles",
     "Profiles of This Scanner",
     "", "", "", "", "",
-    "Colour Profiles"
+    "Color Profiles"
   };
 }
 
@@ -47,6 +47,6 @@ resource 'DLOG' (2203, "Building profile lists") {
 
 resource 'DITL' (2203, "Building profile lists") {
   array word -1 {
-    { fill 4; rect {20, 20, 52, 340}; byte 136; pstring "Reading the colour profiles, please wait..."; align 2; }
+    { fill 4; rect {20, 20, 52, 340}; byte 136; pstring "Reading the color profiles, please wait..."; align 2; }
   };
 }

@@ -1,6 +1,6 @@
 // The density-range screen: its item list (placed relative to the tool
 // dialog's anchor item), the drawn controls' panes, the channel menus, the
-// indicator icons, the spectrum's ramp and the DMin-range colours.
+// indicator icons, the spectrum's ramp and the DMin-range colors.
 
 resource 'DITL' (16530, "Density range") {
   array word -1 {
@@ -64,7 +64,7 @@ resource 'MENU' (16543, "Master") {
   byte 0;
 }
 
-// The DMin-range band's colour per channel (red, green, blue words).
+// The DMin-range band's color per channel (red, green, blue words).
 resource 'rgb ' (16500, "Master DMin range") { word 52000, 52000, 52000; }
 resource 'rgb ' (16501, "Red DMin range") { word 65535, 52000, 52000; }
 resource 'rgb ' (16502, "Green DMin range") { word 52000, 65535, 52000; }
@@ -79,7 +79,7 @@ resource 'cicn' (16500, "DMax") {
   long 0;
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // mask
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // bit map
-  long 0; word 0, 2;                         // colour table: 3 entries
+  long 0; word 0, 2;                         // color table: 3 entries
   word 0, 65535, 65535, 65535;
   word 1, 0, 0, 0;
   word 2, 0, 0, 0;
@@ -101,7 +101,7 @@ resource 'cicn' (16501, "DMin") {
   long 0;
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // mask
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // bit map
-  long 0; word 0, 2;                         // colour table: 3 entries
+  long 0; word 0, 2;                         // color table: 3 entries
   word 0, 65535, 65535, 65535;
   word 1, 65535, 65535, 65535;
   word 2, 0, 0, 0;
@@ -123,7 +123,7 @@ resource 'cicn' (16502, "DMin red") {
   long 0;
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // mask
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // bit map
-  long 0; word 0, 2;                         // colour table: 3 entries
+  long 0; word 0, 2;                         // color table: 3 entries
   word 0, 65535, 65535, 65535;
   word 1, 65535, 0, 0;
   word 2, 0, 0, 0;
@@ -145,7 +145,7 @@ resource 'cicn' (16503, "DMin green") {
   long 0;
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // mask
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // bit map
-  long 0; word 0, 2;                         // colour table: 3 entries
+  long 0; word 0, 2;                         // color table: 3 entries
   word 0, 65535, 65535, 65535;
   word 1, 0, 65535, 0;
   word 2, 0, 0, 0;
@@ -167,7 +167,7 @@ resource 'cicn' (16504, "DMin blue") {
   long 0;
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // mask
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // bit map
-  long 0; word 0, 2;                         // colour table: 3 entries
+  long 0; word 0, 2;                         // color table: 3 entries
   word 0, 65535, 65535, 65535;
   word 1, 0, 0, 65535;
   word 2, 0, 0, 0;
@@ -182,7 +182,7 @@ resource 'cicn' (16504, "DMin blue") {
 }
 
 // The spectrum's ramp: 128 grey bands of 2 pixels, black to white (picture
-// version 2: 0x001A foreground colour, 0x0031 paint rectangle, 0x00FF end).
+// version 2: 0x001A foreground color, 0x0031 paint rectangle, 0x00FF end).
 resource 'PICT' (16500, "Density-range ramp") {
   word 0;
   rect {0, 0, 16, 256};

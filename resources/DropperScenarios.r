@@ -10,7 +10,7 @@
 // preview's own buffer, rows at their place; nothing writes into it). Its
 // image-data taps, from the image end: the image as scanned (input
 // densities), the image before the job's corrections, and after them in the
-// job's colour format. The work buffers: 'dwk1' the corrected RGB a colour
+// job's color format. The work buffers: 'dwk1' the corrected RGB a color
 // transform reads, 'dwk2' the output, 'dwk3' the image half-way through the
 // tone or a Lab image, 'dwk4' CMYK or Lab pixels after their own set's
 // tools.
@@ -40,7 +40,7 @@ resource 'ssqN' (16515, "Dropper work buffers, high-depth preview") {
 }
 
 // ---- Readouts of the native tools ('ssqN', action 2) ----
-resource 'ssqN' (16419, "Dropper, colour") {
+resource 'ssqN' (16419, "Dropper, color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -50,7 +50,7 @@ resource 'ssqN' (16419, "Dropper, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16547, "Dropper, colour, high-depth preview") {
+resource 'ssqN' (16547, "Dropper, color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -60,7 +60,7 @@ resource 'ssqN' (16547, "Dropper, colour, high-depth preview") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16424, "Dropper, colour, matched") {
+resource 'ssqN' (16424, "Dropper, color, matched") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -70,7 +70,7 @@ resource 'ssqN' (16424, "Dropper, colour, matched") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16552, "Dropper, colour, matched, high-depth preview") {
+resource 'ssqN' (16552, "Dropper, color, matched, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -80,7 +80,7 @@ resource 'ssqN' (16552, "Dropper, colour, matched, high-depth preview") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16425, "Dropper, colour, no colour management") {
+resource 'ssqN' (16425, "Dropper, color, no color management") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -90,7 +90,7 @@ resource 'ssqN' (16425, "Dropper, colour, no colour management") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16553, "Dropper, colour, no colour management, high-depth preview") {
+resource 'ssqN' (16553, "Dropper, color, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -101,7 +101,7 @@ resource 'ssqN' (16553, "Dropper, colour, no colour management, high-depth previ
 }
 
 // ---- The tool screens' droppers ('ssqN', action 3, the screen in bits 8-11) ----
-resource 'ssqN' (16435, "Dropper, density range screen, colour") {
+resource 'ssqN' (16435, "Dropper, density range screen, color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -111,7 +111,7 @@ resource 'ssqN' (16435, "Dropper, density range screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16563, "Dropper, density range screen, colour, high-depth preview") {
+resource 'ssqN' (16563, "Dropper, density range screen, color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -121,7 +121,7 @@ resource 'ssqN' (16563, "Dropper, density range screen, colour, high-depth previ
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16440, "Dropper, density range screen, colour, matched") {
+resource 'ssqN' (16440, "Dropper, density range screen, color, matched") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -131,7 +131,7 @@ resource 'ssqN' (16440, "Dropper, density range screen, colour, matched") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16568, "Dropper, density range screen, colour, matched, high-depth preview") {
+resource 'ssqN' (16568, "Dropper, density range screen, color, matched, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -141,7 +141,7 @@ resource 'ssqN' (16568, "Dropper, density range screen, colour, matched, high-de
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16441, "Dropper, density range screen, colour, no colour management") {
+resource 'ssqN' (16441, "Dropper, density range screen, color, no color management") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -151,7 +151,7 @@ resource 'ssqN' (16441, "Dropper, density range screen, colour, no colour manage
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16569, "Dropper, density range screen, colour, no colour management, high-depth preview") {
+resource 'ssqN' (16569, "Dropper, density range screen, color, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -161,7 +161,7 @@ resource 'ssqN' (16569, "Dropper, density range screen, colour, no colour manage
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16691, "Dropper, curves screen, colour") {
+resource 'ssqN' (16691, "Dropper, curves screen, color") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -172,7 +172,7 @@ resource 'ssqN' (16691, "Dropper, curves screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16819, "Dropper, curves screen, colour, high-depth preview") {
+resource 'ssqN' (16819, "Dropper, curves screen, color, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -183,7 +183,7 @@ resource 'ssqN' (16819, "Dropper, curves screen, colour, high-depth preview") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16696, "Dropper, curves screen, colour, matched") {
+resource 'ssqN' (16696, "Dropper, curves screen, color, matched") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -194,7 +194,7 @@ resource 'ssqN' (16696, "Dropper, curves screen, colour, matched") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16824, "Dropper, curves screen, colour, matched, high-depth preview") {
+resource 'ssqN' (16824, "Dropper, curves screen, color, matched, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -205,7 +205,7 @@ resource 'ssqN' (16824, "Dropper, curves screen, colour, matched, high-depth pre
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16697, "Dropper, curves screen, colour, no colour management") {
+resource 'ssqN' (16697, "Dropper, curves screen, color, no color management") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -216,7 +216,7 @@ resource 'ssqN' (16697, "Dropper, curves screen, colour, no colour management") 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16825, "Dropper, curves screen, colour, no colour management, high-depth preview") {
+resource 'ssqN' (16825, "Dropper, curves screen, color, no color management, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -227,7 +227,7 @@ resource 'ssqN' (16825, "Dropper, curves screen, colour, no colour management, h
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16947, "Dropper, filter screen, colour") {
+resource 'ssqN' (16947, "Dropper, filter screen, color") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -238,7 +238,7 @@ resource 'ssqN' (16947, "Dropper, filter screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17075, "Dropper, filter screen, colour, high-depth preview") {
+resource 'ssqN' (17075, "Dropper, filter screen, color, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -249,7 +249,7 @@ resource 'ssqN' (17075, "Dropper, filter screen, colour, high-depth preview") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16952, "Dropper, filter screen, colour, matched") {
+resource 'ssqN' (16952, "Dropper, filter screen, color, matched") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -260,7 +260,7 @@ resource 'ssqN' (16952, "Dropper, filter screen, colour, matched") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17080, "Dropper, filter screen, colour, matched, high-depth preview") {
+resource 'ssqN' (17080, "Dropper, filter screen, color, matched, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -271,7 +271,7 @@ resource 'ssqN' (17080, "Dropper, filter screen, colour, matched, high-depth pre
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16953, "Dropper, filter screen, colour, no colour management") {
+resource 'ssqN' (16953, "Dropper, filter screen, color, no color management") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -282,7 +282,7 @@ resource 'ssqN' (16953, "Dropper, filter screen, colour, no colour management") 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17081, "Dropper, filter screen, colour, no colour management, high-depth preview") {
+resource 'ssqN' (17081, "Dropper, filter screen, color, no color management, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -293,7 +293,7 @@ resource 'ssqN' (17081, "Dropper, filter screen, colour, no colour management, h
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17203, "Dropper, white and black points screen, colour") {
+resource 'ssqN' (17203, "Dropper, white and black points screen, color") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -304,7 +304,7 @@ resource 'ssqN' (17203, "Dropper, white and black points screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17331, "Dropper, white and black points screen, colour, high-depth preview") {
+resource 'ssqN' (17331, "Dropper, white and black points screen, color, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -315,7 +315,7 @@ resource 'ssqN' (17331, "Dropper, white and black points screen, colour, high-de
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17208, "Dropper, white and black points screen, colour, matched") {
+resource 'ssqN' (17208, "Dropper, white and black points screen, color, matched") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -326,7 +326,7 @@ resource 'ssqN' (17208, "Dropper, white and black points screen, colour, matched
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17336, "Dropper, white and black points screen, colour, matched, high-depth preview") {
+resource 'ssqN' (17336, "Dropper, white and black points screen, color, matched, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -337,7 +337,7 @@ resource 'ssqN' (17336, "Dropper, white and black points screen, colour, matched
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17209, "Dropper, white and black points screen, colour, no colour management") {
+resource 'ssqN' (17209, "Dropper, white and black points screen, color, no color management") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -348,7 +348,7 @@ resource 'ssqN' (17209, "Dropper, white and black points screen, colour, no colo
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17337, "Dropper, white and black points screen, colour, no colour management, high-depth preview") {
+resource 'ssqN' (17337, "Dropper, white and black points screen, color, no color management, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -359,7 +359,7 @@ resource 'ssqN' (17337, "Dropper, white and black points screen, colour, no colo
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17459, "Dropper, brightness and contrast screen, colour") {
+resource 'ssqN' (17459, "Dropper, brightness and contrast screen, color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -369,7 +369,7 @@ resource 'ssqN' (17459, "Dropper, brightness and contrast screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17587, "Dropper, brightness and contrast screen, colour, high-depth preview") {
+resource 'ssqN' (17587, "Dropper, brightness and contrast screen, color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -379,7 +379,7 @@ resource 'ssqN' (17587, "Dropper, brightness and contrast screen, colour, high-d
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17464, "Dropper, brightness and contrast screen, colour, matched") {
+resource 'ssqN' (17464, "Dropper, brightness and contrast screen, color, matched") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -389,7 +389,7 @@ resource 'ssqN' (17464, "Dropper, brightness and contrast screen, colour, matche
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17592, "Dropper, brightness and contrast screen, colour, matched, high-depth preview") {
+resource 'ssqN' (17592, "Dropper, brightness and contrast screen, color, matched, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -399,7 +399,7 @@ resource 'ssqN' (17592, "Dropper, brightness and contrast screen, colour, matche
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17465, "Dropper, brightness and contrast screen, colour, no colour management") {
+resource 'ssqN' (17465, "Dropper, brightness and contrast screen, color, no color management") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -409,7 +409,7 @@ resource 'ssqN' (17465, "Dropper, brightness and contrast screen, colour, no col
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17593, "Dropper, brightness and contrast screen, colour, no colour management, high-depth preview") {
+resource 'ssqN' (17593, "Dropper, brightness and contrast screen, color, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -419,7 +419,7 @@ resource 'ssqN' (17593, "Dropper, brightness and contrast screen, colour, no col
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17715, "Dropper, colour correction screen, colour") {
+resource 'ssqN' (17715, "Dropper, color correction screen, color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -429,7 +429,7 @@ resource 'ssqN' (17715, "Dropper, colour correction screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17843, "Dropper, colour correction screen, colour, high-depth preview") {
+resource 'ssqN' (17843, "Dropper, color correction screen, color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -439,7 +439,7 @@ resource 'ssqN' (17843, "Dropper, colour correction screen, colour, high-depth p
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17720, "Dropper, colour correction screen, colour, matched") {
+resource 'ssqN' (17720, "Dropper, color correction screen, color, matched") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -449,7 +449,7 @@ resource 'ssqN' (17720, "Dropper, colour correction screen, colour, matched") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17848, "Dropper, colour correction screen, colour, matched, high-depth preview") {
+resource 'ssqN' (17848, "Dropper, color correction screen, color, matched, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -459,7 +459,7 @@ resource 'ssqN' (17848, "Dropper, colour correction screen, colour, matched, hig
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17721, "Dropper, colour correction screen, colour, no colour management") {
+resource 'ssqN' (17721, "Dropper, color correction screen, color, no color management") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -469,7 +469,7 @@ resource 'ssqN' (17721, "Dropper, colour correction screen, colour, no colour ma
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17849, "Dropper, colour correction screen, colour, no colour management, high-depth preview") {
+resource 'ssqN' (17849, "Dropper, color correction screen, color, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -480,10 +480,10 @@ resource 'ssqN' (17849, "Dropper, colour correction screen, colour, no colour ma
 }
 
 // ---- Grey, line-art and indexed jobs ----
-// Their readouts run as the colour ones: the taps see RGB pixels, of which a
+// Their readouts run as the color ones: the taps see RGB pixels, of which a
 // grey or line-art job reads the green sample as its grey value and an
-// indexed job its three colours. Sequence image types 2 and 10 grey, 0 line
-// art, 4 and 7 indexed colour.
+// indexed job its three colors. Sequence image types 2 and 10 grey, 0 line
+// art, 4 and 7 indexed color.
 
 resource 'ssqN' (16418, "Dropper, grey") {
   long 6;
@@ -611,7 +611,7 @@ resource 'ssqN' (17586, "Dropper, brightness and contrast screen, grey, high-dep
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17714, "Dropper, grey correction screen, colour") {
+resource 'ssqN' (17714, "Dropper, grey correction screen, color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -621,7 +621,7 @@ resource 'ssqN' (17714, "Dropper, grey correction screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17842, "Dropper, grey correction screen, colour, high-depth preview") {
+resource 'ssqN' (17842, "Dropper, grey correction screen, color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -631,7 +631,7 @@ resource 'ssqN' (17842, "Dropper, grey correction screen, colour, high-depth pre
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16426, "Dropper, grey, no colour management") {
+resource 'ssqN' (16426, "Dropper, grey, no color management") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -641,7 +641,7 @@ resource 'ssqN' (16426, "Dropper, grey, no colour management") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16442, "Dropper, density range screen, grey, no colour management") {
+resource 'ssqN' (16442, "Dropper, density range screen, grey, no color management") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -651,7 +651,7 @@ resource 'ssqN' (16442, "Dropper, density range screen, grey, no colour manageme
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16554, "Dropper, grey, no colour management, high-depth preview") {
+resource 'ssqN' (16554, "Dropper, grey, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -661,7 +661,7 @@ resource 'ssqN' (16554, "Dropper, grey, no colour management, high-depth preview
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16570, "Dropper, density range screen, grey, no colour management, high-depth preview") {
+resource 'ssqN' (16570, "Dropper, density range screen, grey, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -671,7 +671,7 @@ resource 'ssqN' (16570, "Dropper, density range screen, grey, no colour manageme
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16698, "Dropper, curves screen, grey, no colour management") {
+resource 'ssqN' (16698, "Dropper, curves screen, grey, no color management") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -682,7 +682,7 @@ resource 'ssqN' (16698, "Dropper, curves screen, grey, no colour management") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16826, "Dropper, curves screen, grey, no colour management, high-depth preview") {
+resource 'ssqN' (16826, "Dropper, curves screen, grey, no color management, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -693,7 +693,7 @@ resource 'ssqN' (16826, "Dropper, curves screen, grey, no colour management, hig
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16954, "Dropper, filter screen, grey, no colour management") {
+resource 'ssqN' (16954, "Dropper, filter screen, grey, no color management") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -704,7 +704,7 @@ resource 'ssqN' (16954, "Dropper, filter screen, grey, no colour management") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17082, "Dropper, filter screen, grey, no colour management, high-depth preview") {
+resource 'ssqN' (17082, "Dropper, filter screen, grey, no color management, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -715,7 +715,7 @@ resource 'ssqN' (17082, "Dropper, filter screen, grey, no colour management, hig
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17210, "Dropper, white and black points screen, grey, no colour management") {
+resource 'ssqN' (17210, "Dropper, white and black points screen, grey, no color management") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -726,7 +726,7 @@ resource 'ssqN' (17210, "Dropper, white and black points screen, grey, no colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17338, "Dropper, white and black points screen, grey, no colour management, high-depth preview") {
+resource 'ssqN' (17338, "Dropper, white and black points screen, grey, no color management, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -737,7 +737,7 @@ resource 'ssqN' (17338, "Dropper, white and black points screen, grey, no colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17466, "Dropper, brightness and contrast screen, grey, no colour management") {
+resource 'ssqN' (17466, "Dropper, brightness and contrast screen, grey, no color management") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -747,7 +747,7 @@ resource 'ssqN' (17466, "Dropper, brightness and contrast screen, grey, no colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17594, "Dropper, brightness and contrast screen, grey, no colour management, high-depth preview") {
+resource 'ssqN' (17594, "Dropper, brightness and contrast screen, grey, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -757,7 +757,7 @@ resource 'ssqN' (17594, "Dropper, brightness and contrast screen, grey, no colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17722, "Dropper, grey, no colour management correction screen, colour") {
+resource 'ssqN' (17722, "Dropper, grey, no color management correction screen, color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -767,7 +767,7 @@ resource 'ssqN' (17722, "Dropper, grey, no colour management correction screen, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17850, "Dropper, grey, no colour management correction screen, colour, high-depth preview") {
+resource 'ssqN' (17850, "Dropper, grey, no color management correction screen, color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -903,7 +903,7 @@ resource 'ssqN' (17584, "Dropper, brightness and contrast screen, line art, high
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17712, "Dropper, line art correction screen, colour") {
+resource 'ssqN' (17712, "Dropper, line art correction screen, color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -913,7 +913,7 @@ resource 'ssqN' (17712, "Dropper, line art correction screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17840, "Dropper, line art correction screen, colour, high-depth preview") {
+resource 'ssqN' (17840, "Dropper, line art correction screen, color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -923,7 +923,7 @@ resource 'ssqN' (17840, "Dropper, line art correction screen, colour, high-depth
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16420, "Dropper, indexed colour") {
+resource 'ssqN' (16420, "Dropper, indexed color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -933,7 +933,7 @@ resource 'ssqN' (16420, "Dropper, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16436, "Dropper, density range screen, indexed colour") {
+resource 'ssqN' (16436, "Dropper, density range screen, indexed color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -943,7 +943,7 @@ resource 'ssqN' (16436, "Dropper, density range screen, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16548, "Dropper, indexed colour, high-depth preview") {
+resource 'ssqN' (16548, "Dropper, indexed color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -953,7 +953,7 @@ resource 'ssqN' (16548, "Dropper, indexed colour, high-depth preview") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16564, "Dropper, density range screen, indexed colour, high-depth preview") {
+resource 'ssqN' (16564, "Dropper, density range screen, indexed color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -963,7 +963,7 @@ resource 'ssqN' (16564, "Dropper, density range screen, indexed colour, high-dep
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16692, "Dropper, curves screen, indexed colour") {
+resource 'ssqN' (16692, "Dropper, curves screen, indexed color") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -974,7 +974,7 @@ resource 'ssqN' (16692, "Dropper, curves screen, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16820, "Dropper, curves screen, indexed colour, high-depth preview") {
+resource 'ssqN' (16820, "Dropper, curves screen, indexed color, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -985,7 +985,7 @@ resource 'ssqN' (16820, "Dropper, curves screen, indexed colour, high-depth prev
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16948, "Dropper, filter screen, indexed colour") {
+resource 'ssqN' (16948, "Dropper, filter screen, indexed color") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -996,7 +996,7 @@ resource 'ssqN' (16948, "Dropper, filter screen, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17076, "Dropper, filter screen, indexed colour, high-depth preview") {
+resource 'ssqN' (17076, "Dropper, filter screen, indexed color, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1007,7 +1007,7 @@ resource 'ssqN' (17076, "Dropper, filter screen, indexed colour, high-depth prev
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17204, "Dropper, white and black points screen, indexed colour") {
+resource 'ssqN' (17204, "Dropper, white and black points screen, indexed color") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1018,7 +1018,7 @@ resource 'ssqN' (17204, "Dropper, white and black points screen, indexed colour"
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17332, "Dropper, white and black points screen, indexed colour, high-depth preview") {
+resource 'ssqN' (17332, "Dropper, white and black points screen, indexed color, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1029,7 +1029,7 @@ resource 'ssqN' (17332, "Dropper, white and black points screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17460, "Dropper, brightness and contrast screen, indexed colour") {
+resource 'ssqN' (17460, "Dropper, brightness and contrast screen, indexed color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1039,7 +1039,7 @@ resource 'ssqN' (17460, "Dropper, brightness and contrast screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17588, "Dropper, brightness and contrast screen, indexed colour, high-depth preview") {
+resource 'ssqN' (17588, "Dropper, brightness and contrast screen, indexed color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1049,7 +1049,7 @@ resource 'ssqN' (17588, "Dropper, brightness and contrast screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17716, "Dropper, indexed colour correction screen, colour") {
+resource 'ssqN' (17716, "Dropper, indexed color correction screen, color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1059,7 +1059,7 @@ resource 'ssqN' (17716, "Dropper, indexed colour correction screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17844, "Dropper, indexed colour correction screen, colour, high-depth preview") {
+resource 'ssqN' (17844, "Dropper, indexed color correction screen, color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1069,7 +1069,7 @@ resource 'ssqN' (17844, "Dropper, indexed colour correction screen, colour, high
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16423, "Dropper, indexed colour, second kind") {
+resource 'ssqN' (16423, "Dropper, indexed color, second kind") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1079,7 +1079,7 @@ resource 'ssqN' (16423, "Dropper, indexed colour, second kind") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16439, "Dropper, density range screen, indexed colour, second kind") {
+resource 'ssqN' (16439, "Dropper, density range screen, indexed color, second kind") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1089,7 +1089,7 @@ resource 'ssqN' (16439, "Dropper, density range screen, indexed colour, second k
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16551, "Dropper, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (16551, "Dropper, indexed color, second kind, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1099,7 +1099,7 @@ resource 'ssqN' (16551, "Dropper, indexed colour, second kind, high-depth previe
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16567, "Dropper, density range screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (16567, "Dropper, density range screen, indexed color, second kind, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1109,7 +1109,7 @@ resource 'ssqN' (16567, "Dropper, density range screen, indexed colour, second k
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16695, "Dropper, curves screen, indexed colour, second kind") {
+resource 'ssqN' (16695, "Dropper, curves screen, indexed color, second kind") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1120,7 +1120,7 @@ resource 'ssqN' (16695, "Dropper, curves screen, indexed colour, second kind") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16823, "Dropper, curves screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (16823, "Dropper, curves screen, indexed color, second kind, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1131,7 +1131,7 @@ resource 'ssqN' (16823, "Dropper, curves screen, indexed colour, second kind, hi
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (16951, "Dropper, filter screen, indexed colour, second kind") {
+resource 'ssqN' (16951, "Dropper, filter screen, indexed color, second kind") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1142,7 +1142,7 @@ resource 'ssqN' (16951, "Dropper, filter screen, indexed colour, second kind") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17079, "Dropper, filter screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (17079, "Dropper, filter screen, indexed color, second kind, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1153,7 +1153,7 @@ resource 'ssqN' (17079, "Dropper, filter screen, indexed colour, second kind, hi
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17207, "Dropper, white and black points screen, indexed colour, second kind") {
+resource 'ssqN' (17207, "Dropper, white and black points screen, indexed color, second kind") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1164,7 +1164,7 @@ resource 'ssqN' (17207, "Dropper, white and black points screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17335, "Dropper, white and black points screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (17335, "Dropper, white and black points screen, indexed color, second kind, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1175,7 +1175,7 @@ resource 'ssqN' (17335, "Dropper, white and black points screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17463, "Dropper, brightness and contrast screen, indexed colour, second kind") {
+resource 'ssqN' (17463, "Dropper, brightness and contrast screen, indexed color, second kind") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1185,7 +1185,7 @@ resource 'ssqN' (17463, "Dropper, brightness and contrast screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17591, "Dropper, brightness and contrast screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (17591, "Dropper, brightness and contrast screen, indexed color, second kind, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1195,7 +1195,7 @@ resource 'ssqN' (17591, "Dropper, brightness and contrast screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17719, "Dropper, indexed colour, second kind correction screen, colour") {
+resource 'ssqN' (17719, "Dropper, indexed color, second kind correction screen, color") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1205,7 +1205,7 @@ resource 'ssqN' (17719, "Dropper, indexed colour, second kind correction screen,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17847, "Dropper, indexed colour, second kind correction screen, colour, high-depth preview") {
+resource 'ssqN' (17847, "Dropper, indexed color, second kind correction screen, color, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1217,7 +1217,7 @@ resource 'ssqN' (17847, "Dropper, indexed colour, second kind correction screen,
 
 
 // ---- CMYK and Lab jobs, as their scans are made ----
-// Contrast and brightness on the scanner's colours (0x18), the transform to
+// Contrast and brightness on the scanner's colors (0x18), the transform to
 // the CMYK destination ('cms ' kind 1) or to Lab (kind 5): the before tap
 // sees the inks or the Lab pixels there, the after tap the same after the
 // CMYK or Lab set's levels and curves (0x1E0). Every tool screen reads the
@@ -1295,7 +1295,7 @@ resource 'ssqN' (17461, "Dropper, brightness and contrast screen, CMYK") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk4'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqN' (17717, "Dropper, colour correction screen, CMYK") {
+resource 'ssqN' (17717, "Dropper, color correction screen, CMYK") {
   long 8;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1379,7 +1379,7 @@ resource 'ssqN' (17589, "Dropper, brightness and contrast screen, CMYK, high-dep
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk4'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqN' (17845, "Dropper, colour correction screen, CMYK, high-depth preview") {
+resource 'ssqN' (17845, "Dropper, color correction screen, CMYK, high-depth preview") {
   long 8;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1463,7 +1463,7 @@ resource 'ssqN' (17462, "Dropper, brightness and contrast screen, Lab") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17718, "Dropper, colour correction screen, Lab") {
+resource 'ssqN' (17718, "Dropper, color correction screen, Lab") {
   long 8;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1547,7 +1547,7 @@ resource 'ssqN' (17590, "Dropper, brightness and contrast screen, Lab, high-dept
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqN' (17846, "Dropper, colour correction screen, Lab, high-depth preview") {
+resource 'ssqN' (17846, "Dropper, color correction screen, Lab, high-depth preview") {
   long 8;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1559,9 +1559,9 @@ resource 'ssqN' (17846, "Dropper, colour correction screen, Lab, high-depth prev
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk4'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-// ---- Colour and indexed jobs on the LCH tool set ('ssqL', the same identifiers) ----
+// ---- Color and indexed jobs on the LCH tool set ('ssqL', the same identifiers) ----
 // The classic curves, brightness and contrast the set keeps act on the
-// scanner's colours (0x198, into 'dwk1'), which go to Lab ('cms ' kind 5,
+// scanner's colors (0x198, into 'dwk1'), which go to Lab ('cms ' kind 5,
 // into 'dwk3') and to LCH ('lchc' 1, into 'dwk4'); the LCH tools work on the
 // LCH image in place, which then goes back to Lab ('lchc' 2) and to the RGB
 // destination (kind 9, into 'dwk1'), the output the display values come
@@ -1571,12 +1571,12 @@ resource 'ssqN' (17846, "Dropper, colour correction screen, Lab, high-depth prev
 // the tools. Before reads the preview image, or for the LCH readout the LCH
 // image ahead of the tools. A tool screen reads before its own tool: the
 // white and black points (3) ahead of 'lwbp', the gradation (4) ahead of
-// 'lgrd', the colour cast (5) ahead of 'lccc'; density range, curves and
+// 'lgrd', the color cast (5) ahead of 'lccc'; density range, curves and
 // filter (0 to 2) the preview image. Sequence image types 3 tagged, 8
 // matched, 9 and 13 the same with the filter in the LCH space; indexed 4,
 // 7, 10 and 12; each at either depth.
 
-resource 'ssqL' (16419, "Dropper, LCH tools, colour") {
+resource 'ssqL' (16419, "Dropper, LCH tools, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1597,7 +1597,7 @@ resource 'ssqL' (16419, "Dropper, LCH tools, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16435, "Dropper, LCH tools, density range screen, colour") {
+resource 'ssqL' (16435, "Dropper, LCH tools, density range screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1618,7 +1618,7 @@ resource 'ssqL' (16435, "Dropper, LCH tools, density range screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16691, "Dropper, LCH tools, curves screen, colour") {
+resource 'ssqL' (16691, "Dropper, LCH tools, curves screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1639,7 +1639,7 @@ resource 'ssqL' (16691, "Dropper, LCH tools, curves screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16947, "Dropper, LCH tools, filter screen, colour") {
+resource 'ssqL' (16947, "Dropper, LCH tools, filter screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1660,7 +1660,7 @@ resource 'ssqL' (16947, "Dropper, LCH tools, filter screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17203, "Dropper, LCH tools, white and black points screen, colour") {
+resource 'ssqL' (17203, "Dropper, LCH tools, white and black points screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1681,7 +1681,7 @@ resource 'ssqL' (17203, "Dropper, LCH tools, white and black points screen, colo
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17459, "Dropper, LCH tools, gradation screen, colour") {
+resource 'ssqL' (17459, "Dropper, LCH tools, gradation screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1702,7 +1702,7 @@ resource 'ssqL' (17459, "Dropper, LCH tools, gradation screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17715, "Dropper, LCH tools, colour cast screen, colour") {
+resource 'ssqL' (17715, "Dropper, LCH tools, color cast screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1723,7 +1723,7 @@ resource 'ssqL' (17715, "Dropper, LCH tools, colour cast screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16547, "Dropper, LCH tools, colour, high-depth preview") {
+resource 'ssqL' (16547, "Dropper, LCH tools, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1744,7 +1744,7 @@ resource 'ssqL' (16547, "Dropper, LCH tools, colour, high-depth preview") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16563, "Dropper, LCH tools, density range screen, colour, high-depth preview") {
+resource 'ssqL' (16563, "Dropper, LCH tools, density range screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1765,7 +1765,7 @@ resource 'ssqL' (16563, "Dropper, LCH tools, density range screen, colour, high-
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16819, "Dropper, LCH tools, curves screen, colour, high-depth preview") {
+resource 'ssqL' (16819, "Dropper, LCH tools, curves screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1786,7 +1786,7 @@ resource 'ssqL' (16819, "Dropper, LCH tools, curves screen, colour, high-depth p
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17075, "Dropper, LCH tools, filter screen, colour, high-depth preview") {
+resource 'ssqL' (17075, "Dropper, LCH tools, filter screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1807,7 +1807,7 @@ resource 'ssqL' (17075, "Dropper, LCH tools, filter screen, colour, high-depth p
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17331, "Dropper, LCH tools, white and black points screen, colour, high-depth preview") {
+resource 'ssqL' (17331, "Dropper, LCH tools, white and black points screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1828,7 +1828,7 @@ resource 'ssqL' (17331, "Dropper, LCH tools, white and black points screen, colo
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17587, "Dropper, LCH tools, gradation screen, colour, high-depth preview") {
+resource 'ssqL' (17587, "Dropper, LCH tools, gradation screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1849,7 +1849,7 @@ resource 'ssqL' (17587, "Dropper, LCH tools, gradation screen, colour, high-dept
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17843, "Dropper, LCH tools, colour cast screen, colour, high-depth preview") {
+resource 'ssqL' (17843, "Dropper, LCH tools, color cast screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1870,7 +1870,7 @@ resource 'ssqL' (17843, "Dropper, LCH tools, colour cast screen, colour, high-de
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16424, "Dropper, LCH tools, colour, matched") {
+resource 'ssqL' (16424, "Dropper, LCH tools, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1891,7 +1891,7 @@ resource 'ssqL' (16424, "Dropper, LCH tools, colour, matched") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16440, "Dropper, LCH tools, density range screen, colour, matched") {
+resource 'ssqL' (16440, "Dropper, LCH tools, density range screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1912,7 +1912,7 @@ resource 'ssqL' (16440, "Dropper, LCH tools, density range screen, colour, match
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16696, "Dropper, LCH tools, curves screen, colour, matched") {
+resource 'ssqL' (16696, "Dropper, LCH tools, curves screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1933,7 +1933,7 @@ resource 'ssqL' (16696, "Dropper, LCH tools, curves screen, colour, matched") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16952, "Dropper, LCH tools, filter screen, colour, matched") {
+resource 'ssqL' (16952, "Dropper, LCH tools, filter screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1954,7 +1954,7 @@ resource 'ssqL' (16952, "Dropper, LCH tools, filter screen, colour, matched") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17208, "Dropper, LCH tools, white and black points screen, colour, matched") {
+resource 'ssqL' (17208, "Dropper, LCH tools, white and black points screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1975,7 +1975,7 @@ resource 'ssqL' (17208, "Dropper, LCH tools, white and black points screen, colo
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17464, "Dropper, LCH tools, gradation screen, colour, matched") {
+resource 'ssqL' (17464, "Dropper, LCH tools, gradation screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -1996,7 +1996,7 @@ resource 'ssqL' (17464, "Dropper, LCH tools, gradation screen, colour, matched")
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17720, "Dropper, LCH tools, colour cast screen, colour, matched") {
+resource 'ssqL' (17720, "Dropper, LCH tools, color cast screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2017,7 +2017,7 @@ resource 'ssqL' (17720, "Dropper, LCH tools, colour cast screen, colour, matched
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16552, "Dropper, LCH tools, colour, matched, high-depth preview") {
+resource 'ssqL' (16552, "Dropper, LCH tools, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2038,7 +2038,7 @@ resource 'ssqL' (16552, "Dropper, LCH tools, colour, matched, high-depth preview
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16568, "Dropper, LCH tools, density range screen, colour, matched, high-depth preview") {
+resource 'ssqL' (16568, "Dropper, LCH tools, density range screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2059,7 +2059,7 @@ resource 'ssqL' (16568, "Dropper, LCH tools, density range screen, colour, match
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16824, "Dropper, LCH tools, curves screen, colour, matched, high-depth preview") {
+resource 'ssqL' (16824, "Dropper, LCH tools, curves screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2080,7 +2080,7 @@ resource 'ssqL' (16824, "Dropper, LCH tools, curves screen, colour, matched, hig
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17080, "Dropper, LCH tools, filter screen, colour, matched, high-depth preview") {
+resource 'ssqL' (17080, "Dropper, LCH tools, filter screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2101,7 +2101,7 @@ resource 'ssqL' (17080, "Dropper, LCH tools, filter screen, colour, matched, hig
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17336, "Dropper, LCH tools, white and black points screen, colour, matched, high-depth preview") {
+resource 'ssqL' (17336, "Dropper, LCH tools, white and black points screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2122,7 +2122,7 @@ resource 'ssqL' (17336, "Dropper, LCH tools, white and black points screen, colo
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17592, "Dropper, LCH tools, gradation screen, colour, matched, high-depth preview") {
+resource 'ssqL' (17592, "Dropper, LCH tools, gradation screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2143,7 +2143,7 @@ resource 'ssqL' (17592, "Dropper, LCH tools, gradation screen, colour, matched, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17848, "Dropper, LCH tools, colour cast screen, colour, matched, high-depth preview") {
+resource 'ssqL' (17848, "Dropper, LCH tools, color cast screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2164,7 +2164,7 @@ resource 'ssqL' (17848, "Dropper, LCH tools, colour cast screen, colour, matched
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16425, "Dropper, LCH tools, colour, LCH filter") {
+resource 'ssqL' (16425, "Dropper, LCH tools, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2185,7 +2185,7 @@ resource 'ssqL' (16425, "Dropper, LCH tools, colour, LCH filter") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16441, "Dropper, LCH tools, density range screen, colour, LCH filter") {
+resource 'ssqL' (16441, "Dropper, LCH tools, density range screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2206,7 +2206,7 @@ resource 'ssqL' (16441, "Dropper, LCH tools, density range screen, colour, LCH f
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16697, "Dropper, LCH tools, curves screen, colour, LCH filter") {
+resource 'ssqL' (16697, "Dropper, LCH tools, curves screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2227,7 +2227,7 @@ resource 'ssqL' (16697, "Dropper, LCH tools, curves screen, colour, LCH filter")
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16953, "Dropper, LCH tools, filter screen, colour, LCH filter") {
+resource 'ssqL' (16953, "Dropper, LCH tools, filter screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2248,7 +2248,7 @@ resource 'ssqL' (16953, "Dropper, LCH tools, filter screen, colour, LCH filter")
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17209, "Dropper, LCH tools, white and black points screen, colour, LCH filter") {
+resource 'ssqL' (17209, "Dropper, LCH tools, white and black points screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2269,7 +2269,7 @@ resource 'ssqL' (17209, "Dropper, LCH tools, white and black points screen, colo
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17465, "Dropper, LCH tools, gradation screen, colour, LCH filter") {
+resource 'ssqL' (17465, "Dropper, LCH tools, gradation screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2290,7 +2290,7 @@ resource 'ssqL' (17465, "Dropper, LCH tools, gradation screen, colour, LCH filte
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17721, "Dropper, LCH tools, colour cast screen, colour, LCH filter") {
+resource 'ssqL' (17721, "Dropper, LCH tools, color cast screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2311,7 +2311,7 @@ resource 'ssqL' (17721, "Dropper, LCH tools, colour cast screen, colour, LCH fil
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16553, "Dropper, LCH tools, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16553, "Dropper, LCH tools, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2332,7 +2332,7 @@ resource 'ssqL' (16553, "Dropper, LCH tools, colour, LCH filter, high-depth prev
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16569, "Dropper, LCH tools, density range screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16569, "Dropper, LCH tools, density range screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2353,7 +2353,7 @@ resource 'ssqL' (16569, "Dropper, LCH tools, density range screen, colour, LCH f
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16825, "Dropper, LCH tools, curves screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16825, "Dropper, LCH tools, curves screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2374,7 +2374,7 @@ resource 'ssqL' (16825, "Dropper, LCH tools, curves screen, colour, LCH filter, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17081, "Dropper, LCH tools, filter screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17081, "Dropper, LCH tools, filter screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2395,7 +2395,7 @@ resource 'ssqL' (17081, "Dropper, LCH tools, filter screen, colour, LCH filter, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17337, "Dropper, LCH tools, white and black points screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17337, "Dropper, LCH tools, white and black points screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2416,7 +2416,7 @@ resource 'ssqL' (17337, "Dropper, LCH tools, white and black points screen, colo
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17593, "Dropper, LCH tools, gradation screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17593, "Dropper, LCH tools, gradation screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2437,7 +2437,7 @@ resource 'ssqL' (17593, "Dropper, LCH tools, gradation screen, colour, LCH filte
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17849, "Dropper, LCH tools, colour cast screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17849, "Dropper, LCH tools, color cast screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2458,7 +2458,7 @@ resource 'ssqL' (17849, "Dropper, LCH tools, colour cast screen, colour, LCH fil
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16429, "Dropper, LCH tools, colour, matched, LCH filter") {
+resource 'ssqL' (16429, "Dropper, LCH tools, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2479,7 +2479,7 @@ resource 'ssqL' (16429, "Dropper, LCH tools, colour, matched, LCH filter") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16445, "Dropper, LCH tools, density range screen, colour, matched, LCH filter") {
+resource 'ssqL' (16445, "Dropper, LCH tools, density range screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2500,7 +2500,7 @@ resource 'ssqL' (16445, "Dropper, LCH tools, density range screen, colour, match
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16701, "Dropper, LCH tools, curves screen, colour, matched, LCH filter") {
+resource 'ssqL' (16701, "Dropper, LCH tools, curves screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2521,7 +2521,7 @@ resource 'ssqL' (16701, "Dropper, LCH tools, curves screen, colour, matched, LCH
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16957, "Dropper, LCH tools, filter screen, colour, matched, LCH filter") {
+resource 'ssqL' (16957, "Dropper, LCH tools, filter screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2542,7 +2542,7 @@ resource 'ssqL' (16957, "Dropper, LCH tools, filter screen, colour, matched, LCH
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17213, "Dropper, LCH tools, white and black points screen, colour, matched, LCH filter") {
+resource 'ssqL' (17213, "Dropper, LCH tools, white and black points screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2563,7 +2563,7 @@ resource 'ssqL' (17213, "Dropper, LCH tools, white and black points screen, colo
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17469, "Dropper, LCH tools, gradation screen, colour, matched, LCH filter") {
+resource 'ssqL' (17469, "Dropper, LCH tools, gradation screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2584,7 +2584,7 @@ resource 'ssqL' (17469, "Dropper, LCH tools, gradation screen, colour, matched, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17725, "Dropper, LCH tools, colour cast screen, colour, matched, LCH filter") {
+resource 'ssqL' (17725, "Dropper, LCH tools, color cast screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2605,7 +2605,7 @@ resource 'ssqL' (17725, "Dropper, LCH tools, colour cast screen, colour, matched
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16557, "Dropper, LCH tools, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (16557, "Dropper, LCH tools, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2626,7 +2626,7 @@ resource 'ssqL' (16557, "Dropper, LCH tools, colour, matched, LCH filter, high-d
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16573, "Dropper, LCH tools, density range screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (16573, "Dropper, LCH tools, density range screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2647,7 +2647,7 @@ resource 'ssqL' (16573, "Dropper, LCH tools, density range screen, colour, match
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16829, "Dropper, LCH tools, curves screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (16829, "Dropper, LCH tools, curves screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2668,7 +2668,7 @@ resource 'ssqL' (16829, "Dropper, LCH tools, curves screen, colour, matched, LCH
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17085, "Dropper, LCH tools, filter screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (17085, "Dropper, LCH tools, filter screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2689,7 +2689,7 @@ resource 'ssqL' (17085, "Dropper, LCH tools, filter screen, colour, matched, LCH
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17341, "Dropper, LCH tools, white and black points screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (17341, "Dropper, LCH tools, white and black points screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2710,7 +2710,7 @@ resource 'ssqL' (17341, "Dropper, LCH tools, white and black points screen, colo
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17597, "Dropper, LCH tools, gradation screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (17597, "Dropper, LCH tools, gradation screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2731,7 +2731,7 @@ resource 'ssqL' (17597, "Dropper, LCH tools, gradation screen, colour, matched, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17853, "Dropper, LCH tools, colour cast screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (17853, "Dropper, LCH tools, color cast screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2752,7 +2752,7 @@ resource 'ssqL' (17853, "Dropper, LCH tools, colour cast screen, colour, matched
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16420, "Dropper, LCH tools, indexed colour") {
+resource 'ssqL' (16420, "Dropper, LCH tools, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2773,7 +2773,7 @@ resource 'ssqL' (16420, "Dropper, LCH tools, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16436, "Dropper, LCH tools, density range screen, indexed colour") {
+resource 'ssqL' (16436, "Dropper, LCH tools, density range screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2794,7 +2794,7 @@ resource 'ssqL' (16436, "Dropper, LCH tools, density range screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16692, "Dropper, LCH tools, curves screen, indexed colour") {
+resource 'ssqL' (16692, "Dropper, LCH tools, curves screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2815,7 +2815,7 @@ resource 'ssqL' (16692, "Dropper, LCH tools, curves screen, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16948, "Dropper, LCH tools, filter screen, indexed colour") {
+resource 'ssqL' (16948, "Dropper, LCH tools, filter screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2836,7 +2836,7 @@ resource 'ssqL' (16948, "Dropper, LCH tools, filter screen, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17204, "Dropper, LCH tools, white and black points screen, indexed colour") {
+resource 'ssqL' (17204, "Dropper, LCH tools, white and black points screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2857,7 +2857,7 @@ resource 'ssqL' (17204, "Dropper, LCH tools, white and black points screen, inde
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17460, "Dropper, LCH tools, gradation screen, indexed colour") {
+resource 'ssqL' (17460, "Dropper, LCH tools, gradation screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2878,7 +2878,7 @@ resource 'ssqL' (17460, "Dropper, LCH tools, gradation screen, indexed colour") 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17716, "Dropper, LCH tools, colour cast screen, indexed colour") {
+resource 'ssqL' (17716, "Dropper, LCH tools, color cast screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2899,7 +2899,7 @@ resource 'ssqL' (17716, "Dropper, LCH tools, colour cast screen, indexed colour"
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16548, "Dropper, LCH tools, indexed colour, high-depth preview") {
+resource 'ssqL' (16548, "Dropper, LCH tools, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2920,7 +2920,7 @@ resource 'ssqL' (16548, "Dropper, LCH tools, indexed colour, high-depth preview"
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16564, "Dropper, LCH tools, density range screen, indexed colour, high-depth preview") {
+resource 'ssqL' (16564, "Dropper, LCH tools, density range screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2941,7 +2941,7 @@ resource 'ssqL' (16564, "Dropper, LCH tools, density range screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16820, "Dropper, LCH tools, curves screen, indexed colour, high-depth preview") {
+resource 'ssqL' (16820, "Dropper, LCH tools, curves screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2962,7 +2962,7 @@ resource 'ssqL' (16820, "Dropper, LCH tools, curves screen, indexed colour, high
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17076, "Dropper, LCH tools, filter screen, indexed colour, high-depth preview") {
+resource 'ssqL' (17076, "Dropper, LCH tools, filter screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -2983,7 +2983,7 @@ resource 'ssqL' (17076, "Dropper, LCH tools, filter screen, indexed colour, high
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17332, "Dropper, LCH tools, white and black points screen, indexed colour, high-depth preview") {
+resource 'ssqL' (17332, "Dropper, LCH tools, white and black points screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3004,7 +3004,7 @@ resource 'ssqL' (17332, "Dropper, LCH tools, white and black points screen, inde
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17588, "Dropper, LCH tools, gradation screen, indexed colour, high-depth preview") {
+resource 'ssqL' (17588, "Dropper, LCH tools, gradation screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3025,7 +3025,7 @@ resource 'ssqL' (17588, "Dropper, LCH tools, gradation screen, indexed colour, h
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17844, "Dropper, LCH tools, colour cast screen, indexed colour, high-depth preview") {
+resource 'ssqL' (17844, "Dropper, LCH tools, color cast screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3046,7 +3046,7 @@ resource 'ssqL' (17844, "Dropper, LCH tools, colour cast screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16423, "Dropper, LCH tools, indexed colour, second kind") {
+resource 'ssqL' (16423, "Dropper, LCH tools, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3067,7 +3067,7 @@ resource 'ssqL' (16423, "Dropper, LCH tools, indexed colour, second kind") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16439, "Dropper, LCH tools, density range screen, indexed colour, second kind") {
+resource 'ssqL' (16439, "Dropper, LCH tools, density range screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3088,7 +3088,7 @@ resource 'ssqL' (16439, "Dropper, LCH tools, density range screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16695, "Dropper, LCH tools, curves screen, indexed colour, second kind") {
+resource 'ssqL' (16695, "Dropper, LCH tools, curves screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3109,7 +3109,7 @@ resource 'ssqL' (16695, "Dropper, LCH tools, curves screen, indexed colour, seco
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16951, "Dropper, LCH tools, filter screen, indexed colour, second kind") {
+resource 'ssqL' (16951, "Dropper, LCH tools, filter screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3130,7 +3130,7 @@ resource 'ssqL' (16951, "Dropper, LCH tools, filter screen, indexed colour, seco
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17207, "Dropper, LCH tools, white and black points screen, indexed colour, second kind") {
+resource 'ssqL' (17207, "Dropper, LCH tools, white and black points screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3151,7 +3151,7 @@ resource 'ssqL' (17207, "Dropper, LCH tools, white and black points screen, inde
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17463, "Dropper, LCH tools, gradation screen, indexed colour, second kind") {
+resource 'ssqL' (17463, "Dropper, LCH tools, gradation screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3172,7 +3172,7 @@ resource 'ssqL' (17463, "Dropper, LCH tools, gradation screen, indexed colour, s
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17719, "Dropper, LCH tools, colour cast screen, indexed colour, second kind") {
+resource 'ssqL' (17719, "Dropper, LCH tools, color cast screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3193,7 +3193,7 @@ resource 'ssqL' (17719, "Dropper, LCH tools, colour cast screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16551, "Dropper, LCH tools, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (16551, "Dropper, LCH tools, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3214,7 +3214,7 @@ resource 'ssqL' (16551, "Dropper, LCH tools, indexed colour, second kind, high-d
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16567, "Dropper, LCH tools, density range screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (16567, "Dropper, LCH tools, density range screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3235,7 +3235,7 @@ resource 'ssqL' (16567, "Dropper, LCH tools, density range screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16823, "Dropper, LCH tools, curves screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (16823, "Dropper, LCH tools, curves screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3256,7 +3256,7 @@ resource 'ssqL' (16823, "Dropper, LCH tools, curves screen, indexed colour, seco
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17079, "Dropper, LCH tools, filter screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (17079, "Dropper, LCH tools, filter screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3277,7 +3277,7 @@ resource 'ssqL' (17079, "Dropper, LCH tools, filter screen, indexed colour, seco
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17335, "Dropper, LCH tools, white and black points screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (17335, "Dropper, LCH tools, white and black points screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3298,7 +3298,7 @@ resource 'ssqL' (17335, "Dropper, LCH tools, white and black points screen, inde
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17591, "Dropper, LCH tools, gradation screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (17591, "Dropper, LCH tools, gradation screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3319,7 +3319,7 @@ resource 'ssqL' (17591, "Dropper, LCH tools, gradation screen, indexed colour, s
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17847, "Dropper, LCH tools, colour cast screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (17847, "Dropper, LCH tools, color cast screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3340,7 +3340,7 @@ resource 'ssqL' (17847, "Dropper, LCH tools, colour cast screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16426, "Dropper, LCH tools, indexed colour, LCH filter") {
+resource 'ssqL' (16426, "Dropper, LCH tools, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3361,7 +3361,7 @@ resource 'ssqL' (16426, "Dropper, LCH tools, indexed colour, LCH filter") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16442, "Dropper, LCH tools, density range screen, indexed colour, LCH filter") {
+resource 'ssqL' (16442, "Dropper, LCH tools, density range screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3382,7 +3382,7 @@ resource 'ssqL' (16442, "Dropper, LCH tools, density range screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16698, "Dropper, LCH tools, curves screen, indexed colour, LCH filter") {
+resource 'ssqL' (16698, "Dropper, LCH tools, curves screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3403,7 +3403,7 @@ resource 'ssqL' (16698, "Dropper, LCH tools, curves screen, indexed colour, LCH 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16954, "Dropper, LCH tools, filter screen, indexed colour, LCH filter") {
+resource 'ssqL' (16954, "Dropper, LCH tools, filter screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3424,7 +3424,7 @@ resource 'ssqL' (16954, "Dropper, LCH tools, filter screen, indexed colour, LCH 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17210, "Dropper, LCH tools, white and black points screen, indexed colour, LCH filter") {
+resource 'ssqL' (17210, "Dropper, LCH tools, white and black points screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3445,7 +3445,7 @@ resource 'ssqL' (17210, "Dropper, LCH tools, white and black points screen, inde
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17466, "Dropper, LCH tools, gradation screen, indexed colour, LCH filter") {
+resource 'ssqL' (17466, "Dropper, LCH tools, gradation screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3466,7 +3466,7 @@ resource 'ssqL' (17466, "Dropper, LCH tools, gradation screen, indexed colour, L
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17722, "Dropper, LCH tools, colour cast screen, indexed colour, LCH filter") {
+resource 'ssqL' (17722, "Dropper, LCH tools, color cast screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3487,7 +3487,7 @@ resource 'ssqL' (17722, "Dropper, LCH tools, colour cast screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16554, "Dropper, LCH tools, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16554, "Dropper, LCH tools, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3508,7 +3508,7 @@ resource 'ssqL' (16554, "Dropper, LCH tools, indexed colour, LCH filter, high-de
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16570, "Dropper, LCH tools, density range screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16570, "Dropper, LCH tools, density range screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3529,7 +3529,7 @@ resource 'ssqL' (16570, "Dropper, LCH tools, density range screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16826, "Dropper, LCH tools, curves screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16826, "Dropper, LCH tools, curves screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3550,7 +3550,7 @@ resource 'ssqL' (16826, "Dropper, LCH tools, curves screen, indexed colour, LCH 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17082, "Dropper, LCH tools, filter screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17082, "Dropper, LCH tools, filter screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3571,7 +3571,7 @@ resource 'ssqL' (17082, "Dropper, LCH tools, filter screen, indexed colour, LCH 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17338, "Dropper, LCH tools, white and black points screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17338, "Dropper, LCH tools, white and black points screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3592,7 +3592,7 @@ resource 'ssqL' (17338, "Dropper, LCH tools, white and black points screen, inde
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17594, "Dropper, LCH tools, gradation screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17594, "Dropper, LCH tools, gradation screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3613,7 +3613,7 @@ resource 'ssqL' (17594, "Dropper, LCH tools, gradation screen, indexed colour, L
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17850, "Dropper, LCH tools, colour cast screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17850, "Dropper, LCH tools, color cast screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3634,7 +3634,7 @@ resource 'ssqL' (17850, "Dropper, LCH tools, colour cast screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16428, "Dropper, LCH tools, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (16428, "Dropper, LCH tools, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3655,7 +3655,7 @@ resource 'ssqL' (16428, "Dropper, LCH tools, indexed colour, second kind, LCH fi
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16444, "Dropper, LCH tools, density range screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (16444, "Dropper, LCH tools, density range screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3676,7 +3676,7 @@ resource 'ssqL' (16444, "Dropper, LCH tools, density range screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16700, "Dropper, LCH tools, curves screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (16700, "Dropper, LCH tools, curves screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3697,7 +3697,7 @@ resource 'ssqL' (16700, "Dropper, LCH tools, curves screen, indexed colour, seco
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16956, "Dropper, LCH tools, filter screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (16956, "Dropper, LCH tools, filter screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3718,7 +3718,7 @@ resource 'ssqL' (16956, "Dropper, LCH tools, filter screen, indexed colour, seco
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17212, "Dropper, LCH tools, white and black points screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (17212, "Dropper, LCH tools, white and black points screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3739,7 +3739,7 @@ resource 'ssqL' (17212, "Dropper, LCH tools, white and black points screen, inde
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17468, "Dropper, LCH tools, gradation screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (17468, "Dropper, LCH tools, gradation screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3760,7 +3760,7 @@ resource 'ssqL' (17468, "Dropper, LCH tools, gradation screen, indexed colour, s
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17724, "Dropper, LCH tools, colour cast screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (17724, "Dropper, LCH tools, color cast screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3781,7 +3781,7 @@ resource 'ssqL' (17724, "Dropper, LCH tools, colour cast screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16556, "Dropper, LCH tools, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (16556, "Dropper, LCH tools, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3802,7 +3802,7 @@ resource 'ssqL' (16556, "Dropper, LCH tools, indexed colour, second kind, LCH fi
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16572, "Dropper, LCH tools, density range screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (16572, "Dropper, LCH tools, density range screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3823,7 +3823,7 @@ resource 'ssqL' (16572, "Dropper, LCH tools, density range screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16828, "Dropper, LCH tools, curves screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (16828, "Dropper, LCH tools, curves screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3844,7 +3844,7 @@ resource 'ssqL' (16828, "Dropper, LCH tools, curves screen, indexed colour, seco
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17084, "Dropper, LCH tools, filter screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (17084, "Dropper, LCH tools, filter screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3865,7 +3865,7 @@ resource 'ssqL' (17084, "Dropper, LCH tools, filter screen, indexed colour, seco
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17340, "Dropper, LCH tools, white and black points screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (17340, "Dropper, LCH tools, white and black points screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3886,7 +3886,7 @@ resource 'ssqL' (17340, "Dropper, LCH tools, white and black points screen, inde
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17596, "Dropper, LCH tools, gradation screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (17596, "Dropper, LCH tools, gradation screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3907,7 +3907,7 @@ resource 'ssqL' (17596, "Dropper, LCH tools, gradation screen, indexed colour, s
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17852, "Dropper, LCH tools, colour cast screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (17852, "Dropper, LCH tools, color cast screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3928,7 +3928,7 @@ resource 'ssqL' (17852, "Dropper, LCH tools, colour cast screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16451, "Dropper, LCH readout, colour") {
+resource 'ssqL' (16451, "Dropper, LCH readout, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3949,7 +3949,7 @@ resource 'ssqL' (16451, "Dropper, LCH readout, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16467, "Dropper, LCH readout, density range screen, colour") {
+resource 'ssqL' (16467, "Dropper, LCH readout, density range screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3970,7 +3970,7 @@ resource 'ssqL' (16467, "Dropper, LCH readout, density range screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16723, "Dropper, LCH readout, curves screen, colour") {
+resource 'ssqL' (16723, "Dropper, LCH readout, curves screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -3991,7 +3991,7 @@ resource 'ssqL' (16723, "Dropper, LCH readout, curves screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16979, "Dropper, LCH readout, filter screen, colour") {
+resource 'ssqL' (16979, "Dropper, LCH readout, filter screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4012,7 +4012,7 @@ resource 'ssqL' (16979, "Dropper, LCH readout, filter screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17235, "Dropper, LCH readout, white and black points screen, colour") {
+resource 'ssqL' (17235, "Dropper, LCH readout, white and black points screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4033,7 +4033,7 @@ resource 'ssqL' (17235, "Dropper, LCH readout, white and black points screen, co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17491, "Dropper, LCH readout, gradation screen, colour") {
+resource 'ssqL' (17491, "Dropper, LCH readout, gradation screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4054,7 +4054,7 @@ resource 'ssqL' (17491, "Dropper, LCH readout, gradation screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17747, "Dropper, LCH readout, colour cast screen, colour") {
+resource 'ssqL' (17747, "Dropper, LCH readout, color cast screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4075,7 +4075,7 @@ resource 'ssqL' (17747, "Dropper, LCH readout, colour cast screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16579, "Dropper, LCH readout, colour, high-depth preview") {
+resource 'ssqL' (16579, "Dropper, LCH readout, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4096,7 +4096,7 @@ resource 'ssqL' (16579, "Dropper, LCH readout, colour, high-depth preview") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16595, "Dropper, LCH readout, density range screen, colour, high-depth preview") {
+resource 'ssqL' (16595, "Dropper, LCH readout, density range screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4117,7 +4117,7 @@ resource 'ssqL' (16595, "Dropper, LCH readout, density range screen, colour, hig
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16851, "Dropper, LCH readout, curves screen, colour, high-depth preview") {
+resource 'ssqL' (16851, "Dropper, LCH readout, curves screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4138,7 +4138,7 @@ resource 'ssqL' (16851, "Dropper, LCH readout, curves screen, colour, high-depth
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17107, "Dropper, LCH readout, filter screen, colour, high-depth preview") {
+resource 'ssqL' (17107, "Dropper, LCH readout, filter screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4159,7 +4159,7 @@ resource 'ssqL' (17107, "Dropper, LCH readout, filter screen, colour, high-depth
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17363, "Dropper, LCH readout, white and black points screen, colour, high-depth preview") {
+resource 'ssqL' (17363, "Dropper, LCH readout, white and black points screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4180,7 +4180,7 @@ resource 'ssqL' (17363, "Dropper, LCH readout, white and black points screen, co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17619, "Dropper, LCH readout, gradation screen, colour, high-depth preview") {
+resource 'ssqL' (17619, "Dropper, LCH readout, gradation screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4201,7 +4201,7 @@ resource 'ssqL' (17619, "Dropper, LCH readout, gradation screen, colour, high-de
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17875, "Dropper, LCH readout, colour cast screen, colour, high-depth preview") {
+resource 'ssqL' (17875, "Dropper, LCH readout, color cast screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4222,7 +4222,7 @@ resource 'ssqL' (17875, "Dropper, LCH readout, colour cast screen, colour, high-
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16456, "Dropper, LCH readout, colour, matched") {
+resource 'ssqL' (16456, "Dropper, LCH readout, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4243,7 +4243,7 @@ resource 'ssqL' (16456, "Dropper, LCH readout, colour, matched") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16472, "Dropper, LCH readout, density range screen, colour, matched") {
+resource 'ssqL' (16472, "Dropper, LCH readout, density range screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4264,7 +4264,7 @@ resource 'ssqL' (16472, "Dropper, LCH readout, density range screen, colour, mat
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16728, "Dropper, LCH readout, curves screen, colour, matched") {
+resource 'ssqL' (16728, "Dropper, LCH readout, curves screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4285,7 +4285,7 @@ resource 'ssqL' (16728, "Dropper, LCH readout, curves screen, colour, matched") 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16984, "Dropper, LCH readout, filter screen, colour, matched") {
+resource 'ssqL' (16984, "Dropper, LCH readout, filter screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4306,7 +4306,7 @@ resource 'ssqL' (16984, "Dropper, LCH readout, filter screen, colour, matched") 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17240, "Dropper, LCH readout, white and black points screen, colour, matched") {
+resource 'ssqL' (17240, "Dropper, LCH readout, white and black points screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4327,7 +4327,7 @@ resource 'ssqL' (17240, "Dropper, LCH readout, white and black points screen, co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17496, "Dropper, LCH readout, gradation screen, colour, matched") {
+resource 'ssqL' (17496, "Dropper, LCH readout, gradation screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4348,7 +4348,7 @@ resource 'ssqL' (17496, "Dropper, LCH readout, gradation screen, colour, matched
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17752, "Dropper, LCH readout, colour cast screen, colour, matched") {
+resource 'ssqL' (17752, "Dropper, LCH readout, color cast screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4369,7 +4369,7 @@ resource 'ssqL' (17752, "Dropper, LCH readout, colour cast screen, colour, match
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16584, "Dropper, LCH readout, colour, matched, high-depth preview") {
+resource 'ssqL' (16584, "Dropper, LCH readout, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4390,7 +4390,7 @@ resource 'ssqL' (16584, "Dropper, LCH readout, colour, matched, high-depth previ
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16600, "Dropper, LCH readout, density range screen, colour, matched, high-depth preview") {
+resource 'ssqL' (16600, "Dropper, LCH readout, density range screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4411,7 +4411,7 @@ resource 'ssqL' (16600, "Dropper, LCH readout, density range screen, colour, mat
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16856, "Dropper, LCH readout, curves screen, colour, matched, high-depth preview") {
+resource 'ssqL' (16856, "Dropper, LCH readout, curves screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4432,7 +4432,7 @@ resource 'ssqL' (16856, "Dropper, LCH readout, curves screen, colour, matched, h
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17112, "Dropper, LCH readout, filter screen, colour, matched, high-depth preview") {
+resource 'ssqL' (17112, "Dropper, LCH readout, filter screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4453,7 +4453,7 @@ resource 'ssqL' (17112, "Dropper, LCH readout, filter screen, colour, matched, h
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17368, "Dropper, LCH readout, white and black points screen, colour, matched, high-depth preview") {
+resource 'ssqL' (17368, "Dropper, LCH readout, white and black points screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4474,7 +4474,7 @@ resource 'ssqL' (17368, "Dropper, LCH readout, white and black points screen, co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17624, "Dropper, LCH readout, gradation screen, colour, matched, high-depth preview") {
+resource 'ssqL' (17624, "Dropper, LCH readout, gradation screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4495,7 +4495,7 @@ resource 'ssqL' (17624, "Dropper, LCH readout, gradation screen, colour, matched
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17880, "Dropper, LCH readout, colour cast screen, colour, matched, high-depth preview") {
+resource 'ssqL' (17880, "Dropper, LCH readout, color cast screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4516,7 +4516,7 @@ resource 'ssqL' (17880, "Dropper, LCH readout, colour cast screen, colour, match
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16457, "Dropper, LCH readout, colour, LCH filter") {
+resource 'ssqL' (16457, "Dropper, LCH readout, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4537,7 +4537,7 @@ resource 'ssqL' (16457, "Dropper, LCH readout, colour, LCH filter") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16473, "Dropper, LCH readout, density range screen, colour, LCH filter") {
+resource 'ssqL' (16473, "Dropper, LCH readout, density range screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4558,7 +4558,7 @@ resource 'ssqL' (16473, "Dropper, LCH readout, density range screen, colour, LCH
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16729, "Dropper, LCH readout, curves screen, colour, LCH filter") {
+resource 'ssqL' (16729, "Dropper, LCH readout, curves screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4579,7 +4579,7 @@ resource 'ssqL' (16729, "Dropper, LCH readout, curves screen, colour, LCH filter
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16985, "Dropper, LCH readout, filter screen, colour, LCH filter") {
+resource 'ssqL' (16985, "Dropper, LCH readout, filter screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4600,7 +4600,7 @@ resource 'ssqL' (16985, "Dropper, LCH readout, filter screen, colour, LCH filter
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17241, "Dropper, LCH readout, white and black points screen, colour, LCH filter") {
+resource 'ssqL' (17241, "Dropper, LCH readout, white and black points screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4621,7 +4621,7 @@ resource 'ssqL' (17241, "Dropper, LCH readout, white and black points screen, co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17497, "Dropper, LCH readout, gradation screen, colour, LCH filter") {
+resource 'ssqL' (17497, "Dropper, LCH readout, gradation screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4642,7 +4642,7 @@ resource 'ssqL' (17497, "Dropper, LCH readout, gradation screen, colour, LCH fil
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17753, "Dropper, LCH readout, colour cast screen, colour, LCH filter") {
+resource 'ssqL' (17753, "Dropper, LCH readout, color cast screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4663,7 +4663,7 @@ resource 'ssqL' (17753, "Dropper, LCH readout, colour cast screen, colour, LCH f
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16585, "Dropper, LCH readout, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16585, "Dropper, LCH readout, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4684,7 +4684,7 @@ resource 'ssqL' (16585, "Dropper, LCH readout, colour, LCH filter, high-depth pr
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16601, "Dropper, LCH readout, density range screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16601, "Dropper, LCH readout, density range screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4705,7 +4705,7 @@ resource 'ssqL' (16601, "Dropper, LCH readout, density range screen, colour, LCH
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16857, "Dropper, LCH readout, curves screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16857, "Dropper, LCH readout, curves screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4726,7 +4726,7 @@ resource 'ssqL' (16857, "Dropper, LCH readout, curves screen, colour, LCH filter
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17113, "Dropper, LCH readout, filter screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17113, "Dropper, LCH readout, filter screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4747,7 +4747,7 @@ resource 'ssqL' (17113, "Dropper, LCH readout, filter screen, colour, LCH filter
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17369, "Dropper, LCH readout, white and black points screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17369, "Dropper, LCH readout, white and black points screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4768,7 +4768,7 @@ resource 'ssqL' (17369, "Dropper, LCH readout, white and black points screen, co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17625, "Dropper, LCH readout, gradation screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17625, "Dropper, LCH readout, gradation screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4789,7 +4789,7 @@ resource 'ssqL' (17625, "Dropper, LCH readout, gradation screen, colour, LCH fil
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17881, "Dropper, LCH readout, colour cast screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17881, "Dropper, LCH readout, color cast screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4810,7 +4810,7 @@ resource 'ssqL' (17881, "Dropper, LCH readout, colour cast screen, colour, LCH f
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16461, "Dropper, LCH readout, colour, matched, LCH filter") {
+resource 'ssqL' (16461, "Dropper, LCH readout, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4831,7 +4831,7 @@ resource 'ssqL' (16461, "Dropper, LCH readout, colour, matched, LCH filter") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16477, "Dropper, LCH readout, density range screen, colour, matched, LCH filter") {
+resource 'ssqL' (16477, "Dropper, LCH readout, density range screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4852,7 +4852,7 @@ resource 'ssqL' (16477, "Dropper, LCH readout, density range screen, colour, mat
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16733, "Dropper, LCH readout, curves screen, colour, matched, LCH filter") {
+resource 'ssqL' (16733, "Dropper, LCH readout, curves screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4873,7 +4873,7 @@ resource 'ssqL' (16733, "Dropper, LCH readout, curves screen, colour, matched, L
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16989, "Dropper, LCH readout, filter screen, colour, matched, LCH filter") {
+resource 'ssqL' (16989, "Dropper, LCH readout, filter screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4894,7 +4894,7 @@ resource 'ssqL' (16989, "Dropper, LCH readout, filter screen, colour, matched, L
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17245, "Dropper, LCH readout, white and black points screen, colour, matched, LCH filter") {
+resource 'ssqL' (17245, "Dropper, LCH readout, white and black points screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4915,7 +4915,7 @@ resource 'ssqL' (17245, "Dropper, LCH readout, white and black points screen, co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17501, "Dropper, LCH readout, gradation screen, colour, matched, LCH filter") {
+resource 'ssqL' (17501, "Dropper, LCH readout, gradation screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4936,7 +4936,7 @@ resource 'ssqL' (17501, "Dropper, LCH readout, gradation screen, colour, matched
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17757, "Dropper, LCH readout, colour cast screen, colour, matched, LCH filter") {
+resource 'ssqL' (17757, "Dropper, LCH readout, color cast screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4957,7 +4957,7 @@ resource 'ssqL' (17757, "Dropper, LCH readout, colour cast screen, colour, match
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16589, "Dropper, LCH readout, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (16589, "Dropper, LCH readout, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4978,7 +4978,7 @@ resource 'ssqL' (16589, "Dropper, LCH readout, colour, matched, LCH filter, high
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16605, "Dropper, LCH readout, density range screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (16605, "Dropper, LCH readout, density range screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -4999,7 +4999,7 @@ resource 'ssqL' (16605, "Dropper, LCH readout, density range screen, colour, mat
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16861, "Dropper, LCH readout, curves screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (16861, "Dropper, LCH readout, curves screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5020,7 +5020,7 @@ resource 'ssqL' (16861, "Dropper, LCH readout, curves screen, colour, matched, L
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17117, "Dropper, LCH readout, filter screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (17117, "Dropper, LCH readout, filter screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5041,7 +5041,7 @@ resource 'ssqL' (17117, "Dropper, LCH readout, filter screen, colour, matched, L
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17373, "Dropper, LCH readout, white and black points screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (17373, "Dropper, LCH readout, white and black points screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5062,7 +5062,7 @@ resource 'ssqL' (17373, "Dropper, LCH readout, white and black points screen, co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17629, "Dropper, LCH readout, gradation screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (17629, "Dropper, LCH readout, gradation screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5083,7 +5083,7 @@ resource 'ssqL' (17629, "Dropper, LCH readout, gradation screen, colour, matched
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17885, "Dropper, LCH readout, colour cast screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (17885, "Dropper, LCH readout, color cast screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5104,7 +5104,7 @@ resource 'ssqL' (17885, "Dropper, LCH readout, colour cast screen, colour, match
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16452, "Dropper, LCH readout, indexed colour") {
+resource 'ssqL' (16452, "Dropper, LCH readout, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5125,7 +5125,7 @@ resource 'ssqL' (16452, "Dropper, LCH readout, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16468, "Dropper, LCH readout, density range screen, indexed colour") {
+resource 'ssqL' (16468, "Dropper, LCH readout, density range screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5146,7 +5146,7 @@ resource 'ssqL' (16468, "Dropper, LCH readout, density range screen, indexed col
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16724, "Dropper, LCH readout, curves screen, indexed colour") {
+resource 'ssqL' (16724, "Dropper, LCH readout, curves screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5167,7 +5167,7 @@ resource 'ssqL' (16724, "Dropper, LCH readout, curves screen, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16980, "Dropper, LCH readout, filter screen, indexed colour") {
+resource 'ssqL' (16980, "Dropper, LCH readout, filter screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5188,7 +5188,7 @@ resource 'ssqL' (16980, "Dropper, LCH readout, filter screen, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17236, "Dropper, LCH readout, white and black points screen, indexed colour") {
+resource 'ssqL' (17236, "Dropper, LCH readout, white and black points screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5209,7 +5209,7 @@ resource 'ssqL' (17236, "Dropper, LCH readout, white and black points screen, in
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17492, "Dropper, LCH readout, gradation screen, indexed colour") {
+resource 'ssqL' (17492, "Dropper, LCH readout, gradation screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5230,7 +5230,7 @@ resource 'ssqL' (17492, "Dropper, LCH readout, gradation screen, indexed colour"
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17748, "Dropper, LCH readout, colour cast screen, indexed colour") {
+resource 'ssqL' (17748, "Dropper, LCH readout, color cast screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5251,7 +5251,7 @@ resource 'ssqL' (17748, "Dropper, LCH readout, colour cast screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16580, "Dropper, LCH readout, indexed colour, high-depth preview") {
+resource 'ssqL' (16580, "Dropper, LCH readout, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5272,7 +5272,7 @@ resource 'ssqL' (16580, "Dropper, LCH readout, indexed colour, high-depth previe
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16596, "Dropper, LCH readout, density range screen, indexed colour, high-depth preview") {
+resource 'ssqL' (16596, "Dropper, LCH readout, density range screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5293,7 +5293,7 @@ resource 'ssqL' (16596, "Dropper, LCH readout, density range screen, indexed col
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16852, "Dropper, LCH readout, curves screen, indexed colour, high-depth preview") {
+resource 'ssqL' (16852, "Dropper, LCH readout, curves screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5314,7 +5314,7 @@ resource 'ssqL' (16852, "Dropper, LCH readout, curves screen, indexed colour, hi
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17108, "Dropper, LCH readout, filter screen, indexed colour, high-depth preview") {
+resource 'ssqL' (17108, "Dropper, LCH readout, filter screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5335,7 +5335,7 @@ resource 'ssqL' (17108, "Dropper, LCH readout, filter screen, indexed colour, hi
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17364, "Dropper, LCH readout, white and black points screen, indexed colour, high-depth preview") {
+resource 'ssqL' (17364, "Dropper, LCH readout, white and black points screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5356,7 +5356,7 @@ resource 'ssqL' (17364, "Dropper, LCH readout, white and black points screen, in
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17620, "Dropper, LCH readout, gradation screen, indexed colour, high-depth preview") {
+resource 'ssqL' (17620, "Dropper, LCH readout, gradation screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5377,7 +5377,7 @@ resource 'ssqL' (17620, "Dropper, LCH readout, gradation screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17876, "Dropper, LCH readout, colour cast screen, indexed colour, high-depth preview") {
+resource 'ssqL' (17876, "Dropper, LCH readout, color cast screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5398,7 +5398,7 @@ resource 'ssqL' (17876, "Dropper, LCH readout, colour cast screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16455, "Dropper, LCH readout, indexed colour, second kind") {
+resource 'ssqL' (16455, "Dropper, LCH readout, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5419,7 +5419,7 @@ resource 'ssqL' (16455, "Dropper, LCH readout, indexed colour, second kind") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16471, "Dropper, LCH readout, density range screen, indexed colour, second kind") {
+resource 'ssqL' (16471, "Dropper, LCH readout, density range screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5440,7 +5440,7 @@ resource 'ssqL' (16471, "Dropper, LCH readout, density range screen, indexed col
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16727, "Dropper, LCH readout, curves screen, indexed colour, second kind") {
+resource 'ssqL' (16727, "Dropper, LCH readout, curves screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5461,7 +5461,7 @@ resource 'ssqL' (16727, "Dropper, LCH readout, curves screen, indexed colour, se
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16983, "Dropper, LCH readout, filter screen, indexed colour, second kind") {
+resource 'ssqL' (16983, "Dropper, LCH readout, filter screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5482,7 +5482,7 @@ resource 'ssqL' (16983, "Dropper, LCH readout, filter screen, indexed colour, se
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17239, "Dropper, LCH readout, white and black points screen, indexed colour, second kind") {
+resource 'ssqL' (17239, "Dropper, LCH readout, white and black points screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5503,7 +5503,7 @@ resource 'ssqL' (17239, "Dropper, LCH readout, white and black points screen, in
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17495, "Dropper, LCH readout, gradation screen, indexed colour, second kind") {
+resource 'ssqL' (17495, "Dropper, LCH readout, gradation screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5524,7 +5524,7 @@ resource 'ssqL' (17495, "Dropper, LCH readout, gradation screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17751, "Dropper, LCH readout, colour cast screen, indexed colour, second kind") {
+resource 'ssqL' (17751, "Dropper, LCH readout, color cast screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5545,7 +5545,7 @@ resource 'ssqL' (17751, "Dropper, LCH readout, colour cast screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16583, "Dropper, LCH readout, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (16583, "Dropper, LCH readout, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5566,7 +5566,7 @@ resource 'ssqL' (16583, "Dropper, LCH readout, indexed colour, second kind, high
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16599, "Dropper, LCH readout, density range screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (16599, "Dropper, LCH readout, density range screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5587,7 +5587,7 @@ resource 'ssqL' (16599, "Dropper, LCH readout, density range screen, indexed col
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16855, "Dropper, LCH readout, curves screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (16855, "Dropper, LCH readout, curves screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5608,7 +5608,7 @@ resource 'ssqL' (16855, "Dropper, LCH readout, curves screen, indexed colour, se
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17111, "Dropper, LCH readout, filter screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (17111, "Dropper, LCH readout, filter screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5629,7 +5629,7 @@ resource 'ssqL' (17111, "Dropper, LCH readout, filter screen, indexed colour, se
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17367, "Dropper, LCH readout, white and black points screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (17367, "Dropper, LCH readout, white and black points screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5650,7 +5650,7 @@ resource 'ssqL' (17367, "Dropper, LCH readout, white and black points screen, in
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17623, "Dropper, LCH readout, gradation screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (17623, "Dropper, LCH readout, gradation screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5671,7 +5671,7 @@ resource 'ssqL' (17623, "Dropper, LCH readout, gradation screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17879, "Dropper, LCH readout, colour cast screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (17879, "Dropper, LCH readout, color cast screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5692,7 +5692,7 @@ resource 'ssqL' (17879, "Dropper, LCH readout, colour cast screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16458, "Dropper, LCH readout, indexed colour, LCH filter") {
+resource 'ssqL' (16458, "Dropper, LCH readout, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5713,7 +5713,7 @@ resource 'ssqL' (16458, "Dropper, LCH readout, indexed colour, LCH filter") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16474, "Dropper, LCH readout, density range screen, indexed colour, LCH filter") {
+resource 'ssqL' (16474, "Dropper, LCH readout, density range screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5734,7 +5734,7 @@ resource 'ssqL' (16474, "Dropper, LCH readout, density range screen, indexed col
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16730, "Dropper, LCH readout, curves screen, indexed colour, LCH filter") {
+resource 'ssqL' (16730, "Dropper, LCH readout, curves screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5755,7 +5755,7 @@ resource 'ssqL' (16730, "Dropper, LCH readout, curves screen, indexed colour, LC
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16986, "Dropper, LCH readout, filter screen, indexed colour, LCH filter") {
+resource 'ssqL' (16986, "Dropper, LCH readout, filter screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5776,7 +5776,7 @@ resource 'ssqL' (16986, "Dropper, LCH readout, filter screen, indexed colour, LC
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17242, "Dropper, LCH readout, white and black points screen, indexed colour, LCH filter") {
+resource 'ssqL' (17242, "Dropper, LCH readout, white and black points screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5797,7 +5797,7 @@ resource 'ssqL' (17242, "Dropper, LCH readout, white and black points screen, in
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17498, "Dropper, LCH readout, gradation screen, indexed colour, LCH filter") {
+resource 'ssqL' (17498, "Dropper, LCH readout, gradation screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5818,7 +5818,7 @@ resource 'ssqL' (17498, "Dropper, LCH readout, gradation screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17754, "Dropper, LCH readout, colour cast screen, indexed colour, LCH filter") {
+resource 'ssqL' (17754, "Dropper, LCH readout, color cast screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5839,7 +5839,7 @@ resource 'ssqL' (17754, "Dropper, LCH readout, colour cast screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16586, "Dropper, LCH readout, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16586, "Dropper, LCH readout, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5860,7 +5860,7 @@ resource 'ssqL' (16586, "Dropper, LCH readout, indexed colour, LCH filter, high-
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16602, "Dropper, LCH readout, density range screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16602, "Dropper, LCH readout, density range screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5881,7 +5881,7 @@ resource 'ssqL' (16602, "Dropper, LCH readout, density range screen, indexed col
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16858, "Dropper, LCH readout, curves screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (16858, "Dropper, LCH readout, curves screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5902,7 +5902,7 @@ resource 'ssqL' (16858, "Dropper, LCH readout, curves screen, indexed colour, LC
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17114, "Dropper, LCH readout, filter screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17114, "Dropper, LCH readout, filter screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5923,7 +5923,7 @@ resource 'ssqL' (17114, "Dropper, LCH readout, filter screen, indexed colour, LC
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17370, "Dropper, LCH readout, white and black points screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17370, "Dropper, LCH readout, white and black points screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5944,7 +5944,7 @@ resource 'ssqL' (17370, "Dropper, LCH readout, white and black points screen, in
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17626, "Dropper, LCH readout, gradation screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17626, "Dropper, LCH readout, gradation screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5965,7 +5965,7 @@ resource 'ssqL' (17626, "Dropper, LCH readout, gradation screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17882, "Dropper, LCH readout, colour cast screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (17882, "Dropper, LCH readout, color cast screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -5986,7 +5986,7 @@ resource 'ssqL' (17882, "Dropper, LCH readout, colour cast screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16460, "Dropper, LCH readout, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (16460, "Dropper, LCH readout, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6007,7 +6007,7 @@ resource 'ssqL' (16460, "Dropper, LCH readout, indexed colour, second kind, LCH 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16476, "Dropper, LCH readout, density range screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (16476, "Dropper, LCH readout, density range screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6028,7 +6028,7 @@ resource 'ssqL' (16476, "Dropper, LCH readout, density range screen, indexed col
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16732, "Dropper, LCH readout, curves screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (16732, "Dropper, LCH readout, curves screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6049,7 +6049,7 @@ resource 'ssqL' (16732, "Dropper, LCH readout, curves screen, indexed colour, se
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16988, "Dropper, LCH readout, filter screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (16988, "Dropper, LCH readout, filter screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6070,7 +6070,7 @@ resource 'ssqL' (16988, "Dropper, LCH readout, filter screen, indexed colour, se
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17244, "Dropper, LCH readout, white and black points screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (17244, "Dropper, LCH readout, white and black points screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6091,7 +6091,7 @@ resource 'ssqL' (17244, "Dropper, LCH readout, white and black points screen, in
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17500, "Dropper, LCH readout, gradation screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (17500, "Dropper, LCH readout, gradation screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6112,7 +6112,7 @@ resource 'ssqL' (17500, "Dropper, LCH readout, gradation screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17756, "Dropper, LCH readout, colour cast screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (17756, "Dropper, LCH readout, color cast screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6133,7 +6133,7 @@ resource 'ssqL' (17756, "Dropper, LCH readout, colour cast screen, indexed colou
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16588, "Dropper, LCH readout, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (16588, "Dropper, LCH readout, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6154,7 +6154,7 @@ resource 'ssqL' (16588, "Dropper, LCH readout, indexed colour, second kind, LCH 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16604, "Dropper, LCH readout, density range screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (16604, "Dropper, LCH readout, density range screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6175,7 +6175,7 @@ resource 'ssqL' (16604, "Dropper, LCH readout, density range screen, indexed col
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (16860, "Dropper, LCH readout, curves screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (16860, "Dropper, LCH readout, curves screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6196,7 +6196,7 @@ resource 'ssqL' (16860, "Dropper, LCH readout, curves screen, indexed colour, se
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17116, "Dropper, LCH readout, filter screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (17116, "Dropper, LCH readout, filter screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6217,7 +6217,7 @@ resource 'ssqL' (17116, "Dropper, LCH readout, filter screen, indexed colour, se
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17372, "Dropper, LCH readout, white and black points screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (17372, "Dropper, LCH readout, white and black points screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6238,7 +6238,7 @@ resource 'ssqL' (17372, "Dropper, LCH readout, white and black points screen, in
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17628, "Dropper, LCH readout, gradation screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (17628, "Dropper, LCH readout, gradation screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6259,7 +6259,7 @@ resource 'ssqL' (17628, "Dropper, LCH readout, gradation screen, indexed colour,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17884, "Dropper, LCH readout, colour cast screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (17884, "Dropper, LCH readout, color cast screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6281,7 +6281,7 @@ resource 'ssqL' (17884, "Dropper, LCH readout, colour cast screen, indexed colou
 }
 
 // Grey jobs on the LCH tool set (sequence image type 2): the LCH tools are
-// colour tools, so the grey value (the green sample, as for the other grey
+// color tools, so the grey value (the green sample, as for the other grey
 // readouts) reads before and after the classic curves, brightness and
 // contrast the set keeps, on every screen and under either readout.
 
@@ -6345,7 +6345,7 @@ resource 'ssqL' (17458, "Dropper, LCH tools, gradation screen, grey") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17714, "Dropper, LCH tools, colour cast screen, grey") {
+resource 'ssqL' (17714, "Dropper, LCH tools, color cast screen, grey") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6415,7 +6415,7 @@ resource 'ssqL' (17586, "Dropper, LCH tools, gradation screen, grey, high-depth 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17842, "Dropper, LCH tools, colour cast screen, grey, high-depth preview") {
+resource 'ssqL' (17842, "Dropper, LCH tools, color cast screen, grey, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6485,7 +6485,7 @@ resource 'ssqL' (17490, "Dropper, LCH readout, gradation screen, grey") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17746, "Dropper, LCH readout, colour cast screen, grey") {
+resource 'ssqL' (17746, "Dropper, LCH readout, color cast screen, grey") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6555,7 +6555,7 @@ resource 'ssqL' (17618, "Dropper, LCH readout, gradation screen, grey, high-dept
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17874, "Dropper, LCH readout, colour cast screen, grey, high-depth preview") {
+resource 'ssqL' (17874, "Dropper, LCH readout, color cast screen, grey, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6567,7 +6567,7 @@ resource 'ssqL' (17874, "Dropper, LCH readout, colour cast screen, grey, high-de
 
 // ---- CMYK and Lab jobs on the LCH tool set ('ssqL', the same identifiers) ----
 // As their LCH scans are made: contrast and brightness on the scanner's
-// colours (0x18, into 'dwk1'), to Lab ('cms ' kind 5, into 'dwk3'), to LCH
+// colors (0x18, into 'dwk1'), to Lab ('cms ' kind 5, into 'dwk3'), to LCH
 // and through the LCH tools in place ('dwk4'), back to Lab; CMYK then goes
 // to the CMYK destination (kind 10, evaluated exactly as the scan does, into
 // 'dwk2'), and each takes its own set's curve or gamma there (0x180, in
@@ -6576,11 +6576,11 @@ resource 'ssqL' (17874, "Dropper, LCH readout, colour cast screen, grey, high-de
 // image ahead of the LCH space (asked as inks, it goes through the job's
 // converter), except where a screen reads ahead of its own tool: the curves
 // (1) ahead of the set's own curve, the white and black points (3) ahead of
-// 'lwbp', the gradation (4) ahead of 'lgrd', the colour cast (5) ahead of
-// 'lccc'. The LCH readout (4) and its screens (5) read, as for colour jobs,
+// 'lwbp', the gradation (4) ahead of 'lgrd', the color cast (5) ahead of
+// 'lccc'. The LCH readout (4) and its screens (5) read, as for color jobs,
 // the LCH image after the tools, and before it the LCH image ahead of the
 // tools or ahead of the screen's own LCH tool. Sequence image types 5 CMYK,
-// 11 CMYK with the filter in the LCH space (left out, as in the colour
+// 11 CMYK with the filter in the LCH space (left out, as in the color
 // tables), 6 Lab; each at either depth. The output is no RGB, so there are
 // no display values, as on the standard tool set.
 
@@ -6716,7 +6716,7 @@ resource 'ssqL' (17461, "Dropper, LCH tools, gradation screen, CMYK") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (17717, "Dropper, LCH tools, colour cast screen, CMYK") {
+resource 'ssqL' (17717, "Dropper, LCH tools, color cast screen, CMYK") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -6870,7 +6870,7 @@ resource 'ssqL' (17589, "Dropper, LCH tools, gradation screen, CMYK, high-depth 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (17845, "Dropper, LCH tools, colour cast screen, CMYK, high-depth preview") {
+resource 'ssqL' (17845, "Dropper, LCH tools, color cast screen, CMYK, high-depth preview") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -7024,7 +7024,7 @@ resource 'ssqL' (17467, "Dropper, LCH tools, gradation screen, CMYK, LCH filter"
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (17723, "Dropper, LCH tools, colour cast screen, CMYK, LCH filter") {
+resource 'ssqL' (17723, "Dropper, LCH tools, color cast screen, CMYK, LCH filter") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -7178,7 +7178,7 @@ resource 'ssqL' (17595, "Dropper, LCH tools, gradation screen, CMYK, LCH filter,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (17851, "Dropper, LCH tools, colour cast screen, CMYK, LCH filter, high-depth preview") {
+resource 'ssqL' (17851, "Dropper, LCH tools, color cast screen, CMYK, LCH filter, high-depth preview") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -7326,7 +7326,7 @@ resource 'ssqL' (17462, "Dropper, LCH tools, gradation screen, Lab") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17718, "Dropper, LCH tools, colour cast screen, Lab") {
+resource 'ssqL' (17718, "Dropper, LCH tools, color cast screen, Lab") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -7473,7 +7473,7 @@ resource 'ssqL' (17590, "Dropper, LCH tools, gradation screen, Lab, high-depth p
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17846, "Dropper, LCH tools, colour cast screen, Lab, high-depth preview") {
+resource 'ssqL' (17846, "Dropper, LCH tools, color cast screen, Lab, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -7626,7 +7626,7 @@ resource 'ssqL' (17493, "Dropper, LCH readout, gradation screen, CMYK") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (17749, "Dropper, LCH readout, colour cast screen, CMYK") {
+resource 'ssqL' (17749, "Dropper, LCH readout, color cast screen, CMYK") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -7780,7 +7780,7 @@ resource 'ssqL' (17621, "Dropper, LCH readout, gradation screen, CMYK, high-dept
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (17877, "Dropper, LCH readout, colour cast screen, CMYK, high-depth preview") {
+resource 'ssqL' (17877, "Dropper, LCH readout, color cast screen, CMYK, high-depth preview") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -7934,7 +7934,7 @@ resource 'ssqL' (17499, "Dropper, LCH readout, gradation screen, CMYK, LCH filte
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (17755, "Dropper, LCH readout, colour cast screen, CMYK, LCH filter") {
+resource 'ssqL' (17755, "Dropper, LCH readout, color cast screen, CMYK, LCH filter") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8088,7 +8088,7 @@ resource 'ssqL' (17627, "Dropper, LCH readout, gradation screen, CMYK, LCH filte
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (17883, "Dropper, LCH readout, colour cast screen, CMYK, LCH filter, high-depth preview") {
+resource 'ssqL' (17883, "Dropper, LCH readout, color cast screen, CMYK, LCH filter, high-depth preview") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8236,7 +8236,7 @@ resource 'ssqL' (17494, "Dropper, LCH readout, gradation screen, Lab") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17750, "Dropper, LCH readout, colour cast screen, Lab") {
+resource 'ssqL' (17750, "Dropper, LCH readout, color cast screen, Lab") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8383,7 +8383,7 @@ resource 'ssqL' (17622, "Dropper, LCH readout, gradation screen, Lab, high-depth
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17878, "Dropper, LCH readout, colour cast screen, Lab, high-depth preview") {
+resource 'ssqL' (17878, "Dropper, LCH readout, color cast screen, Lab, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8404,17 +8404,17 @@ resource 'ssqL' (17878, "Dropper, LCH readout, colour cast screen, Lab, high-dep
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-// ---- The LCH tool set's saturation (6) and selective colour (7) screens ----
+// ---- The LCH tool set's saturation (6) and selective color (7) screens ----
 // The tool window's dropper asks with its screen's own code; the
 // information and tag windows never do (their screen number stays within 0
 // to 5). As on the set's other screens, a screen reads before its own tool:
-// the saturation ahead of 'lsat', the selective colour ahead of 'lslc', so
-// that the selective colour's droppers get the lightness, chroma and hue of
+// the saturation ahead of 'lsat', the selective color ahead of 'lslc', so
+// that the selective color's droppers get the lightness, chroma and hue of
 // what they pick under either readout. After reads as the kind's other
 // screens do. Grey reads as on every other screen. Every kind of the
 // sections above, at either depth.
 
-resource 'ssqL' (17971, "Dropper, LCH tools, saturation screen, colour") {
+resource 'ssqL' (17971, "Dropper, LCH tools, saturation screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8435,7 +8435,7 @@ resource 'ssqL' (17971, "Dropper, LCH tools, saturation screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18227, "Dropper, LCH tools, selective colour screen, colour") {
+resource 'ssqL' (18227, "Dropper, LCH tools, selective color screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8456,7 +8456,7 @@ resource 'ssqL' (18227, "Dropper, LCH tools, selective colour screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18099, "Dropper, LCH tools, saturation screen, colour, high-depth preview") {
+resource 'ssqL' (18099, "Dropper, LCH tools, saturation screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8477,7 +8477,7 @@ resource 'ssqL' (18099, "Dropper, LCH tools, saturation screen, colour, high-dep
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18355, "Dropper, LCH tools, selective colour screen, colour, high-depth preview") {
+resource 'ssqL' (18355, "Dropper, LCH tools, selective color screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8498,7 +8498,7 @@ resource 'ssqL' (18355, "Dropper, LCH tools, selective colour screen, colour, hi
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17976, "Dropper, LCH tools, saturation screen, colour, matched") {
+resource 'ssqL' (17976, "Dropper, LCH tools, saturation screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8519,7 +8519,7 @@ resource 'ssqL' (17976, "Dropper, LCH tools, saturation screen, colour, matched"
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18232, "Dropper, LCH tools, selective colour screen, colour, matched") {
+resource 'ssqL' (18232, "Dropper, LCH tools, selective color screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8540,7 +8540,7 @@ resource 'ssqL' (18232, "Dropper, LCH tools, selective colour screen, colour, ma
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18104, "Dropper, LCH tools, saturation screen, colour, matched, high-depth preview") {
+resource 'ssqL' (18104, "Dropper, LCH tools, saturation screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8561,7 +8561,7 @@ resource 'ssqL' (18104, "Dropper, LCH tools, saturation screen, colour, matched,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18360, "Dropper, LCH tools, selective colour screen, colour, matched, high-depth preview") {
+resource 'ssqL' (18360, "Dropper, LCH tools, selective color screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8582,7 +8582,7 @@ resource 'ssqL' (18360, "Dropper, LCH tools, selective colour screen, colour, ma
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17977, "Dropper, LCH tools, saturation screen, colour, LCH filter") {
+resource 'ssqL' (17977, "Dropper, LCH tools, saturation screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8603,7 +8603,7 @@ resource 'ssqL' (17977, "Dropper, LCH tools, saturation screen, colour, LCH filt
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18233, "Dropper, LCH tools, selective colour screen, colour, LCH filter") {
+resource 'ssqL' (18233, "Dropper, LCH tools, selective color screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8624,7 +8624,7 @@ resource 'ssqL' (18233, "Dropper, LCH tools, selective colour screen, colour, LC
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18105, "Dropper, LCH tools, saturation screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (18105, "Dropper, LCH tools, saturation screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8645,7 +8645,7 @@ resource 'ssqL' (18105, "Dropper, LCH tools, saturation screen, colour, LCH filt
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18361, "Dropper, LCH tools, selective colour screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (18361, "Dropper, LCH tools, selective color screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8666,7 +8666,7 @@ resource 'ssqL' (18361, "Dropper, LCH tools, selective colour screen, colour, LC
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17981, "Dropper, LCH tools, saturation screen, colour, matched, LCH filter") {
+resource 'ssqL' (17981, "Dropper, LCH tools, saturation screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8687,7 +8687,7 @@ resource 'ssqL' (17981, "Dropper, LCH tools, saturation screen, colour, matched,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18237, "Dropper, LCH tools, selective colour screen, colour, matched, LCH filter") {
+resource 'ssqL' (18237, "Dropper, LCH tools, selective color screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8708,7 +8708,7 @@ resource 'ssqL' (18237, "Dropper, LCH tools, selective colour screen, colour, ma
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18109, "Dropper, LCH tools, saturation screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (18109, "Dropper, LCH tools, saturation screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8729,7 +8729,7 @@ resource 'ssqL' (18109, "Dropper, LCH tools, saturation screen, colour, matched,
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18365, "Dropper, LCH tools, selective colour screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (18365, "Dropper, LCH tools, selective color screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8750,7 +8750,7 @@ resource 'ssqL' (18365, "Dropper, LCH tools, selective colour screen, colour, ma
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17972, "Dropper, LCH tools, saturation screen, indexed colour") {
+resource 'ssqL' (17972, "Dropper, LCH tools, saturation screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8771,7 +8771,7 @@ resource 'ssqL' (17972, "Dropper, LCH tools, saturation screen, indexed colour")
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18228, "Dropper, LCH tools, selective colour screen, indexed colour") {
+resource 'ssqL' (18228, "Dropper, LCH tools, selective color screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8792,7 +8792,7 @@ resource 'ssqL' (18228, "Dropper, LCH tools, selective colour screen, indexed co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18100, "Dropper, LCH tools, saturation screen, indexed colour, high-depth preview") {
+resource 'ssqL' (18100, "Dropper, LCH tools, saturation screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8813,7 +8813,7 @@ resource 'ssqL' (18100, "Dropper, LCH tools, saturation screen, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18356, "Dropper, LCH tools, selective colour screen, indexed colour, high-depth preview") {
+resource 'ssqL' (18356, "Dropper, LCH tools, selective color screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8834,7 +8834,7 @@ resource 'ssqL' (18356, "Dropper, LCH tools, selective colour screen, indexed co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17975, "Dropper, LCH tools, saturation screen, indexed colour, second kind") {
+resource 'ssqL' (17975, "Dropper, LCH tools, saturation screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8855,7 +8855,7 @@ resource 'ssqL' (17975, "Dropper, LCH tools, saturation screen, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18231, "Dropper, LCH tools, selective colour screen, indexed colour, second kind") {
+resource 'ssqL' (18231, "Dropper, LCH tools, selective color screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8876,7 +8876,7 @@ resource 'ssqL' (18231, "Dropper, LCH tools, selective colour screen, indexed co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18103, "Dropper, LCH tools, saturation screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (18103, "Dropper, LCH tools, saturation screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8897,7 +8897,7 @@ resource 'ssqL' (18103, "Dropper, LCH tools, saturation screen, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18359, "Dropper, LCH tools, selective colour screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (18359, "Dropper, LCH tools, selective color screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8918,7 +8918,7 @@ resource 'ssqL' (18359, "Dropper, LCH tools, selective colour screen, indexed co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17978, "Dropper, LCH tools, saturation screen, indexed colour, LCH filter") {
+resource 'ssqL' (17978, "Dropper, LCH tools, saturation screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8939,7 +8939,7 @@ resource 'ssqL' (17978, "Dropper, LCH tools, saturation screen, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18234, "Dropper, LCH tools, selective colour screen, indexed colour, LCH filter") {
+resource 'ssqL' (18234, "Dropper, LCH tools, selective color screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8960,7 +8960,7 @@ resource 'ssqL' (18234, "Dropper, LCH tools, selective colour screen, indexed co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18106, "Dropper, LCH tools, saturation screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (18106, "Dropper, LCH tools, saturation screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -8981,7 +8981,7 @@ resource 'ssqL' (18106, "Dropper, LCH tools, saturation screen, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18362, "Dropper, LCH tools, selective colour screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (18362, "Dropper, LCH tools, selective color screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9002,7 +9002,7 @@ resource 'ssqL' (18362, "Dropper, LCH tools, selective colour screen, indexed co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (17980, "Dropper, LCH tools, saturation screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (17980, "Dropper, LCH tools, saturation screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9023,7 +9023,7 @@ resource 'ssqL' (17980, "Dropper, LCH tools, saturation screen, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18236, "Dropper, LCH tools, selective colour screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (18236, "Dropper, LCH tools, selective color screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9044,7 +9044,7 @@ resource 'ssqL' (18236, "Dropper, LCH tools, selective colour screen, indexed co
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18108, "Dropper, LCH tools, saturation screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (18108, "Dropper, LCH tools, saturation screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9065,7 +9065,7 @@ resource 'ssqL' (18108, "Dropper, LCH tools, saturation screen, indexed colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18364, "Dropper, LCH tools, selective colour screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (18364, "Dropper, LCH tools, selective color screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9096,7 +9096,7 @@ resource 'ssqL' (17970, "Dropper, LCH tools, saturation screen, grey") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18226, "Dropper, LCH tools, selective colour screen, grey") {
+resource 'ssqL' (18226, "Dropper, LCH tools, selective color screen, grey") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9116,7 +9116,7 @@ resource 'ssqL' (18098, "Dropper, LCH tools, saturation screen, grey, high-depth
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18354, "Dropper, LCH tools, selective colour screen, grey, high-depth preview") {
+resource 'ssqL' (18354, "Dropper, LCH tools, selective color screen, grey, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9148,7 +9148,7 @@ resource 'ssqL' (17973, "Dropper, LCH tools, saturation screen, CMYK") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (18229, "Dropper, LCH tools, selective colour screen, CMYK") {
+resource 'ssqL' (18229, "Dropper, LCH tools, selective color screen, CMYK") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9192,7 +9192,7 @@ resource 'ssqL' (18101, "Dropper, LCH tools, saturation screen, CMYK, high-depth
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (18357, "Dropper, LCH tools, selective colour screen, CMYK, high-depth preview") {
+resource 'ssqL' (18357, "Dropper, LCH tools, selective color screen, CMYK, high-depth preview") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9236,7 +9236,7 @@ resource 'ssqL' (17979, "Dropper, LCH tools, saturation screen, CMYK, LCH filter
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (18235, "Dropper, LCH tools, selective colour screen, CMYK, LCH filter") {
+resource 'ssqL' (18235, "Dropper, LCH tools, selective color screen, CMYK, LCH filter") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9280,7 +9280,7 @@ resource 'ssqL' (18107, "Dropper, LCH tools, saturation screen, CMYK, LCH filter
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (18363, "Dropper, LCH tools, selective colour screen, CMYK, LCH filter, high-depth preview") {
+resource 'ssqL' (18363, "Dropper, LCH tools, selective color screen, CMYK, LCH filter, high-depth preview") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9323,7 +9323,7 @@ resource 'ssqL' (17974, "Dropper, LCH tools, saturation screen, Lab") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18230, "Dropper, LCH tools, selective colour screen, Lab") {
+resource 'ssqL' (18230, "Dropper, LCH tools, selective color screen, Lab") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9365,7 +9365,7 @@ resource 'ssqL' (18102, "Dropper, LCH tools, saturation screen, Lab, high-depth 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18358, "Dropper, LCH tools, selective colour screen, Lab, high-depth preview") {
+resource 'ssqL' (18358, "Dropper, LCH tools, selective color screen, Lab, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9386,7 +9386,7 @@ resource 'ssqL' (18358, "Dropper, LCH tools, selective colour screen, Lab, high-
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18003, "Dropper, LCH readout, saturation screen, colour") {
+resource 'ssqL' (18003, "Dropper, LCH readout, saturation screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9407,7 +9407,7 @@ resource 'ssqL' (18003, "Dropper, LCH readout, saturation screen, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18259, "Dropper, LCH readout, selective colour screen, colour") {
+resource 'ssqL' (18259, "Dropper, LCH readout, selective color screen, color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9428,7 +9428,7 @@ resource 'ssqL' (18259, "Dropper, LCH readout, selective colour screen, colour")
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18131, "Dropper, LCH readout, saturation screen, colour, high-depth preview") {
+resource 'ssqL' (18131, "Dropper, LCH readout, saturation screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9449,7 +9449,7 @@ resource 'ssqL' (18131, "Dropper, LCH readout, saturation screen, colour, high-d
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18387, "Dropper, LCH readout, selective colour screen, colour, high-depth preview") {
+resource 'ssqL' (18387, "Dropper, LCH readout, selective color screen, color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9470,7 +9470,7 @@ resource 'ssqL' (18387, "Dropper, LCH readout, selective colour screen, colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18008, "Dropper, LCH readout, saturation screen, colour, matched") {
+resource 'ssqL' (18008, "Dropper, LCH readout, saturation screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9491,7 +9491,7 @@ resource 'ssqL' (18008, "Dropper, LCH readout, saturation screen, colour, matche
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18264, "Dropper, LCH readout, selective colour screen, colour, matched") {
+resource 'ssqL' (18264, "Dropper, LCH readout, selective color screen, color, matched") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9512,7 +9512,7 @@ resource 'ssqL' (18264, "Dropper, LCH readout, selective colour screen, colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18136, "Dropper, LCH readout, saturation screen, colour, matched, high-depth preview") {
+resource 'ssqL' (18136, "Dropper, LCH readout, saturation screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9533,7 +9533,7 @@ resource 'ssqL' (18136, "Dropper, LCH readout, saturation screen, colour, matche
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18392, "Dropper, LCH readout, selective colour screen, colour, matched, high-depth preview") {
+resource 'ssqL' (18392, "Dropper, LCH readout, selective color screen, color, matched, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9554,7 +9554,7 @@ resource 'ssqL' (18392, "Dropper, LCH readout, selective colour screen, colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18009, "Dropper, LCH readout, saturation screen, colour, LCH filter") {
+resource 'ssqL' (18009, "Dropper, LCH readout, saturation screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9575,7 +9575,7 @@ resource 'ssqL' (18009, "Dropper, LCH readout, saturation screen, colour, LCH fi
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18265, "Dropper, LCH readout, selective colour screen, colour, LCH filter") {
+resource 'ssqL' (18265, "Dropper, LCH readout, selective color screen, color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9596,7 +9596,7 @@ resource 'ssqL' (18265, "Dropper, LCH readout, selective colour screen, colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18137, "Dropper, LCH readout, saturation screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (18137, "Dropper, LCH readout, saturation screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9617,7 +9617,7 @@ resource 'ssqL' (18137, "Dropper, LCH readout, saturation screen, colour, LCH fi
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18393, "Dropper, LCH readout, selective colour screen, colour, LCH filter, high-depth preview") {
+resource 'ssqL' (18393, "Dropper, LCH readout, selective color screen, color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9638,7 +9638,7 @@ resource 'ssqL' (18393, "Dropper, LCH readout, selective colour screen, colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18013, "Dropper, LCH readout, saturation screen, colour, matched, LCH filter") {
+resource 'ssqL' (18013, "Dropper, LCH readout, saturation screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9659,7 +9659,7 @@ resource 'ssqL' (18013, "Dropper, LCH readout, saturation screen, colour, matche
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18269, "Dropper, LCH readout, selective colour screen, colour, matched, LCH filter") {
+resource 'ssqL' (18269, "Dropper, LCH readout, selective color screen, color, matched, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9680,7 +9680,7 @@ resource 'ssqL' (18269, "Dropper, LCH readout, selective colour screen, colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18141, "Dropper, LCH readout, saturation screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (18141, "Dropper, LCH readout, saturation screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9701,7 +9701,7 @@ resource 'ssqL' (18141, "Dropper, LCH readout, saturation screen, colour, matche
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18397, "Dropper, LCH readout, selective colour screen, colour, matched, LCH filter, high-depth preview") {
+resource 'ssqL' (18397, "Dropper, LCH readout, selective color screen, color, matched, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9722,7 +9722,7 @@ resource 'ssqL' (18397, "Dropper, LCH readout, selective colour screen, colour, 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18004, "Dropper, LCH readout, saturation screen, indexed colour") {
+resource 'ssqL' (18004, "Dropper, LCH readout, saturation screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9743,7 +9743,7 @@ resource 'ssqL' (18004, "Dropper, LCH readout, saturation screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18260, "Dropper, LCH readout, selective colour screen, indexed colour") {
+resource 'ssqL' (18260, "Dropper, LCH readout, selective color screen, indexed color") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9764,7 +9764,7 @@ resource 'ssqL' (18260, "Dropper, LCH readout, selective colour screen, indexed 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18132, "Dropper, LCH readout, saturation screen, indexed colour, high-depth preview") {
+resource 'ssqL' (18132, "Dropper, LCH readout, saturation screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9785,7 +9785,7 @@ resource 'ssqL' (18132, "Dropper, LCH readout, saturation screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18388, "Dropper, LCH readout, selective colour screen, indexed colour, high-depth preview") {
+resource 'ssqL' (18388, "Dropper, LCH readout, selective color screen, indexed color, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9806,7 +9806,7 @@ resource 'ssqL' (18388, "Dropper, LCH readout, selective colour screen, indexed 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18007, "Dropper, LCH readout, saturation screen, indexed colour, second kind") {
+resource 'ssqL' (18007, "Dropper, LCH readout, saturation screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9827,7 +9827,7 @@ resource 'ssqL' (18007, "Dropper, LCH readout, saturation screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18263, "Dropper, LCH readout, selective colour screen, indexed colour, second kind") {
+resource 'ssqL' (18263, "Dropper, LCH readout, selective color screen, indexed color, second kind") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9848,7 +9848,7 @@ resource 'ssqL' (18263, "Dropper, LCH readout, selective colour screen, indexed 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18135, "Dropper, LCH readout, saturation screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (18135, "Dropper, LCH readout, saturation screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9869,7 +9869,7 @@ resource 'ssqL' (18135, "Dropper, LCH readout, saturation screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18391, "Dropper, LCH readout, selective colour screen, indexed colour, second kind, high-depth preview") {
+resource 'ssqL' (18391, "Dropper, LCH readout, selective color screen, indexed color, second kind, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9890,7 +9890,7 @@ resource 'ssqL' (18391, "Dropper, LCH readout, selective colour screen, indexed 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18010, "Dropper, LCH readout, saturation screen, indexed colour, LCH filter") {
+resource 'ssqL' (18010, "Dropper, LCH readout, saturation screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9911,7 +9911,7 @@ resource 'ssqL' (18010, "Dropper, LCH readout, saturation screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18266, "Dropper, LCH readout, selective colour screen, indexed colour, LCH filter") {
+resource 'ssqL' (18266, "Dropper, LCH readout, selective color screen, indexed color, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9932,7 +9932,7 @@ resource 'ssqL' (18266, "Dropper, LCH readout, selective colour screen, indexed 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18138, "Dropper, LCH readout, saturation screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (18138, "Dropper, LCH readout, saturation screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9953,7 +9953,7 @@ resource 'ssqL' (18138, "Dropper, LCH readout, saturation screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18394, "Dropper, LCH readout, selective colour screen, indexed colour, LCH filter, high-depth preview") {
+resource 'ssqL' (18394, "Dropper, LCH readout, selective color screen, indexed color, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9974,7 +9974,7 @@ resource 'ssqL' (18394, "Dropper, LCH readout, selective colour screen, indexed 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18012, "Dropper, LCH readout, saturation screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (18012, "Dropper, LCH readout, saturation screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -9995,7 +9995,7 @@ resource 'ssqL' (18012, "Dropper, LCH readout, saturation screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18268, "Dropper, LCH readout, selective colour screen, indexed colour, second kind, LCH filter") {
+resource 'ssqL' (18268, "Dropper, LCH readout, selective color screen, indexed color, second kind, LCH filter") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -10016,7 +10016,7 @@ resource 'ssqL' (18268, "Dropper, LCH readout, selective colour screen, indexed 
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18140, "Dropper, LCH readout, saturation screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (18140, "Dropper, LCH readout, saturation screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -10037,7 +10037,7 @@ resource 'ssqL' (18140, "Dropper, LCH readout, saturation screen, indexed colour
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk1'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18396, "Dropper, LCH readout, selective colour screen, indexed colour, second kind, LCH filter, high-depth preview") {
+resource 'ssqL' (18396, "Dropper, LCH readout, selective color screen, indexed color, second kind, LCH filter, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -10068,7 +10068,7 @@ resource 'ssqL' (18002, "Dropper, LCH readout, saturation screen, grey") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18258, "Dropper, LCH readout, selective colour screen, grey") {
+resource 'ssqL' (18258, "Dropper, LCH readout, selective color screen, grey") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -10088,7 +10088,7 @@ resource 'ssqL' (18130, "Dropper, LCH readout, saturation screen, grey, high-dep
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18386, "Dropper, LCH readout, selective colour screen, grey, high-depth preview") {
+resource 'ssqL' (18386, "Dropper, LCH readout, selective color screen, grey, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -10120,7 +10120,7 @@ resource 'ssqL' (18005, "Dropper, LCH readout, saturation screen, CMYK") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (18261, "Dropper, LCH readout, selective colour screen, CMYK") {
+resource 'ssqL' (18261, "Dropper, LCH readout, selective color screen, CMYK") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -10164,7 +10164,7 @@ resource 'ssqL' (18133, "Dropper, LCH readout, saturation screen, CMYK, high-dep
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (18389, "Dropper, LCH readout, selective colour screen, CMYK, high-depth preview") {
+resource 'ssqL' (18389, "Dropper, LCH readout, selective color screen, CMYK, high-depth preview") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -10208,7 +10208,7 @@ resource 'ssqL' (18011, "Dropper, LCH readout, saturation screen, CMYK, LCH filt
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (18267, "Dropper, LCH readout, selective colour screen, CMYK, LCH filter") {
+resource 'ssqL' (18267, "Dropper, LCH readout, selective color screen, CMYK, LCH filter") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -10252,7 +10252,7 @@ resource 'ssqL' (18139, "Dropper, LCH readout, saturation screen, CMYK, LCH filt
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk2'; word 4, 32, 7, 4; long 0; long 0;
 }
 
-resource 'ssqL' (18395, "Dropper, LCH readout, selective colour screen, CMYK, LCH filter, high-depth preview") {
+resource 'ssqL' (18395, "Dropper, LCH readout, selective color screen, CMYK, LCH filter, high-depth preview") {
   long 18;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -10295,7 +10295,7 @@ resource 'ssqL' (18006, "Dropper, LCH readout, saturation screen, Lab") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18262, "Dropper, LCH readout, selective colour screen, Lab") {
+resource 'ssqL' (18262, "Dropper, LCH readout, selective color screen, Lab") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -10337,7 +10337,7 @@ resource 'ssqL' (18134, "Dropper, LCH readout, saturation screen, Lab, high-dept
   ostype 'mom '; long 0x80000000; long 0; ostype 'dwk3'; word 3, 24, 8, 3; long 0; long 0;
 }
 
-resource 'ssqL' (18390, "Dropper, LCH readout, selective colour screen, Lab, high-depth preview") {
+resource 'ssqL' (18390, "Dropper, LCH readout, selective color screen, Lab, high-depth preview") {
   long 17;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'idat'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;

@@ -42,10 +42,10 @@ resource 'STR#' (101, "Scanner engine errors") {
 }
 
 // The engine's -308.
-resource 'STR#' (301, "Scanner colour errors") {
+resource 'STR#' (301, "Scanner color errors") {
   strings {
     "", "", "", "", "", "", "",
-    "The scanner cannot scan in colour.++Choose grey or line art in the Settings window."  // 8
+    "The scanner cannot scan in color.++Choose grey or line art in the Settings window."  // 8
   };
 }
 

@@ -51,7 +51,7 @@ resource 'STR#' (10000, "Interface strings") {
     "C", "M", "Y", "K",                 // 90-93: channel labels of CMYK (93 also grey) readouts
     "",                                 // 94
     "L", "a", "b",                      // 95-97: channel labels of Lab readouts
-    "Density", "Colour",                // 98-99: readout headings
+    "Density", "Color",                // 98-99: readout headings
     "", "",                             // 100-101
     "Scanner Settings",                 // 102: the default settings context
     "",                                 // 103
@@ -110,14 +110,14 @@ resource 'STR#' (10000, "Interface strings") {
     "Negative Overview.ovw",
     "tag",                              // 194: tag-window files, after the image name
     "New Scan Job", "",                 // 195: title of the new-job dialog; 196
-    "Choose a Colour Profile",          // 197: title of the profile open dialog
+    "Choose a Color Profile",          // 197: title of the profile open dialog
     "",                                 // 198
     "Korvessa",                         // 199: the maker's folder in Application Support
     "", "", "", "", "", "", "", "",     // 200-207
     "Choose Film Type...",              // 208: film-type popup item choosing a film
     "",                                 // 209
     "", "", "", "", "", "", "",         // 210-216
-    "Color Data",                       // 217: density tables, film tables and colour-process profiles
+    "Color Data",                       // 217: density tables, film tables and color-process profiles
     "Film Favorites.plist",             // 218: the favourite film settings, in the user's work folder
     "Add or Remove Favorites...",       // 219: film-type popup item editing the favourites
     "", "", "", "", "", "", "", "",     // 220-227
@@ -126,11 +126,11 @@ resource 'STR#' (10000, "Interface strings") {
   };
 }
 
-// Error -16604 (item 4): the job's colour profiles could not be set up.
-resource 'STR#' (16601, "Colour set-up errors") {
+// Error -16604 (item 4): the job's color profiles could not be set up.
+resource 'STR#' (16601, "Color set-up errors") {
   strings {
     "", "", "",
-    "The job's colour profiles could not be set up: a profile is missing from the install or cannot be read."
+    "The job's color profiles could not be set up: a profile is missing from the install or cannot be read."
   };
 }
 
@@ -208,7 +208,7 @@ resource 'DITL' (6300, "Calibration reminder") {
   array word -1 {
     { fill 4; rect {12, 16, 44, 48}; byte 192; byte 2; word 1203; }
     { fill 4; rect {12, 64, 30, 410}; byte 136; pstring "Your scanner has not been calibrated yet."; align 2; }
-    { fill 4; rect {34, 64, 70, 410}; byte 136; pstring "Calibrating gives the most faithful colours. Calibrate now?"; align 2; }
+    { fill 4; rect {34, 64, 70, 410}; byte 136; pstring "Calibrating gives the most faithful colors. Calibrate now?"; align 2; }
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }
     { fill 4; rect {115, 200, 135, 300}; byte 4; pstring "Later"; align 2; }
     { fill 4; rect {115, 310, 135, 410}; byte 4; pstring "Calibrate Now"; align 2; }
@@ -229,7 +229,7 @@ resource 'DITL' (6301, "Calibration reminder") {
   array word -1 {
     { fill 4; rect {12, 16, 44, 48}; byte 192; byte 2; word 1203; }
     { fill 4; rect {12, 64, 30, 410}; byte 136; pstring "Your scanner's calibration is getting old."; align 2; }
-    { fill 4; rect {34, 64, 70, 410}; byte 136; pstring "Calibrating again keeps colours faithful. Calibrate now?"; align 2; }
+    { fill 4; rect {34, 64, 70, 410}; byte 136; pstring "Calibrating again keeps colors faithful. Calibrate now?"; align 2; }
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }
     { fill 4; rect {115, 200, 135, 300}; byte 4; pstring "Later"; align 2; }
     { fill 4; rect {115, 310, 135, 410}; byte 4; pstring "Calibrate Now"; align 2; }

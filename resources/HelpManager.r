@@ -6,27 +6,27 @@
 // bundle's Resources/Help folder.
 resource 'STR#' (23000, "Button help") {
   strings {
-    "scanning.html",             // 0
+    "saved-settings.html",       // 0: name of saved settings
     "scanning.html",             // 1
-    "colour-management.html",    // 2: colour-management set-up
-    "scanning.html",             // 3: custom descreen
+    "color-management.html",    // 2: color-management set-up
+    "descreen.html",             // 3: custom descreen
     "scanning.html",             // 4
-    "scanning.html",             // 5: more preferences
-    "scanning.html",             // 6
-    "scanning.html",             // 7
-    "scanning.html",             // 8
+    "preferences.html",          // 5: more preferences
+    "overview-setup.html",       // 6: overview options
+    "prescan-setup.html",        // 7: prescan options
+    "saved-settings.html",       // 8: remove saved settings
     "driver-manager.html",       // 9: scanner driver manager
     "scanner-control.html",      // 10: scanner control
     "scanner-probe.html",        // 11: scanner probe
-    "scanning.html",             // 12: custom LPI
-    "scanning.html",             // 13: indexed colour
-    "colour-management.html",    // 14: colour-management set-up
-    "scanning.html",             // 15: reset settings
-    "colour-management.html",    // 16: colour-management set-up
-    "scanning.html",             // 17: context path
-    "scanning.html",             // 18
-    "scanning.html",             // 19: white and black point
-    "scanning.html",             // 20
+    "output-factor.html",        // 12: custom output factor
+    "indexed-color.html",       // 13: indexed color
+    "color-management.html",    // 14: color-management set-up
+    "reset-settings.html",       // 15: reset settings
+    "color-management.html",    // 16: color-management set-up
+    "settings-folder.html",      // 17: context path
+    "scan-jobs.html",            // 18: rename a scan job
+    "white-black-points.html",   // 19: white and black point
+    "scan-jobs.html",            // 20: new scan job
     "scanner-information.html",  // 21: scanner information
     "film.html"                  // 22: negative scan settings and film
   };

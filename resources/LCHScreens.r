@@ -76,12 +76,12 @@ resource 'MENU' (17233, "Lightness bands") {
   byte 0;
 }
 
-// The colour cast: 2 mode menu, 3 to 5 the lightness, chroma and hue
+// The color cast: 2 mode menu, 3 to 5 the lightness, chroma and hue
 // fields, 6 the a/b pane (tracks the mouse), 10 the lightness bar and 11
 // its indicator (tracks), 12 the dropper button (placed at the bottom
 // right of the screens' area when the screen starts), 13 the automatic
 // button.
-resource 'DITL' (17220, "LCH colour cast") {
+resource 'DITL' (17220, "LCH color cast") {
   array word -1 {
     { fill 4; rect {0, 250, 16, 320}; byte 136; pstring "Mode:"; align 2; }              // 1
     { fill 4; rect {-2, 320, 18, 500}; byte 7; byte 2; word 17221; align 2; }            // 2
@@ -99,7 +99,7 @@ resource 'DITL' (17220, "LCH colour cast") {
   };
 }
 
-resource 'CNTL' (17221, "Colour-cast mode") {
+resource 'CNTL' (17221, "Color-cast mode") {
   rect {-2, 320, 18, 500};
   word 0;
   byte 1, 0;
@@ -111,7 +111,7 @@ resource 'CNTL' (17221, "Colour-cast mode") {
 
 // User panes whose value is their features: the pane and the indicator
 // track the mouse, the bar only draws.
-resource 'CNTL' (17222, "Colour-cast pane") {
+resource 'CNTL' (17222, "Color-cast pane") {
   rect {0, 10, 180, 190}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 resource 'CNTL' (17223, "Lightness bar") {
@@ -121,7 +121,7 @@ resource 'CNTL' (17224, "Lightness indicator") {
   rect {-6, 216, 186, 232}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 
-resource 'MENU' (17221, "Colour-cast modes") {
+resource 'MENU' (17221, "Color-cast modes") {
   word 17221, 0, 0, 0;
   fill 2;
   long 0xFFFFFFFF;
@@ -165,7 +165,7 @@ resource 'DITL' (17200, "LCH white and black points") {
     { fill 4; rect {190, 214, 206, 246}; byte 8; pstring "%:"; align 2; }                   // 23
     { fill 4; rect {78, 390, 94, 406}; byte 8; pstring "C"; align 2; }                      // 24
     { fill 4; rect {78, 458, 94, 472}; byte 8; pstring "H"; align 2; }                      // 25
-    { fill 4; rect {4, 408, 20, 518}; byte 8; pstring "Colour"; align 2; }                  // 26
+    { fill 4; rect {4, 408, 20, 518}; byte 8; pstring "Color"; align 2; }                  // 26
     { fill 4; rect {46, 340, 62, 518}; byte 5; pstring "Neutralise the shadow"; align 2; }  // 27
     { fill 4; rect {100, 340, 116, 518}; byte 5; pstring "Neutralise the highlight"; align 2; }  // 28
   };

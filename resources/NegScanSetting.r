@@ -1,9 +1,9 @@
 // The negative scan settings window: items 1 to 16 are its controls (IDs
 // 'NSST' 1-16): 1 preset, 2 brand, 3 film type, 4 ISO pop-ups; 5 the
 // film-table editor; 6 automatic exposure, 7 the exposure field (stops),
-// 8 its slider (tenths of a stop); 9 the colour temperature's label, 10 its
-// slider (hundreds of kelvin); 11 one-shot colour cast (hidden), 12 automatic
-// colour cast, 13 negative gradation, 14 the colour-cast picker; 15 help,
+// 8 its slider (tenths of a stop); 9 the color temperature's label, 10 its
+// slider (hundreds of kelvin); 11 one-shot color cast (hidden), 12 automatic
+// color cast, 13 negative gradation, 14 the color-cast picker; 15 help,
 // 16 reset. The items after them are labels.
 resource 'DLOG' (16700, "Negative scan settings") {
   rect {60, 620, 400, 930};
@@ -105,7 +105,7 @@ resource 'CNTL' (16708, "Exposure slider") {
   pstring "";
 }
 
-resource 'CNTL' (16710, "Colour temperature slider") {
+resource 'CNTL' (16710, "Color temperature slider") {
   rect {183, 90, 203, 235};
   word 50;
   byte 1, 0;
@@ -213,11 +213,11 @@ resource 'STR#' (16732, "Films gone") {
   };
 }
 
-// The one-shot and the colour-cast picker buttons: push bevel buttons the
+// The one-shot and the color-cast picker buttons: push bevel buttons the
 // window gives their icons (and toggles the picker's value itself).
-resource 'CNTL' (16711, "One-shot colour cast") {
+resource 'CNTL' (16711, "One-shot color cast") {
   rect {211, 200, 235, 228}; word 0; byte 1, 0; word 0, 0; word 33; long 0; pstring "";
 }
-resource 'CNTL' (16714, "Colour-cast picker") {
+resource 'CNTL' (16714, "Color-cast picker") {
   rect {236, 200, 260, 228}; word 0; byte 1, 0; word 0, 0; word 33; long 0; pstring "";
 }

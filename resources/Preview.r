@@ -23,13 +23,13 @@ resource 'ssqN' (139, "Preview buffers") {
 // An overview of the bed, or a prescan of a job's area, read into the
 // preview image buffer: 8 bits, read at 8 bits (8211) or at the scanner's
 // high depth (8339).
-resource 'ssqN' (8211, "Preview, colour") {
+resource 'ssqN' (8211, "Preview, color") {
   long 2;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
 }
 
-resource 'ssqN' (8339, "Preview, colour, high-depth scan") {
+resource 'ssqN' (8339, "Preview, color, high-depth scan") {
   long 2;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -65,22 +65,22 @@ resource 'ssqN' (132, "Stored preview into the preview buffer, high-depth previe
 }
 
 // The display of one job's area: the preview image through the job's film,
-// tone and colour into display pixels, as its final scan makes it. Colour
-// jobs (sequence image type 3 tagged, 8 matched, 9 without colour
+// tone and color into display pixels, as its final scan makes it. Color
+// jobs (sequence image type 3 tagged, 8 matched, 9 without color
 // management) at either depth. A negative-film job is turned positive
 // through its film table first (the film module reads the preview image and
 // writes the restored image, 'r8r '; for other materials it only copies),
-// as the final scans of colour do. The automatic shadow, highlight and
+// as the final scans of color do. The automatic shadow, highlight and
 // midtone read that image through their tap ahead of the tone module, which
-// shows what they found in the same run. The colour restoration ('acrl', its
+// shows what they found in the same run. The color restoration ('acrl', its
 // levels only) finds the automatic restoration there and restores it in
 // place, and the tone module works on it in place; at the identity both
-// stand aside. With colour management the colour transform of kind 0 then
-// takes the scanner's colours to the display's profile (the job's file,
+// stand aside. With color management the color transform of kind 0 then
+// takes the scanner's colors to the display's profile (the job's file,
 // tagged with the scanner's profile or matched to the RGB destination, shows
-// the same colours in a viewer that honours its profile); the display
+// the same colors in a viewer that honours its profile); the display
 // module widens its rows to display pixels.
-resource 'ssqN' (8227, "Preview display, colour") {
+resource 'ssqN' (8227, "Preview display, color") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -91,7 +91,7 @@ resource 'ssqN' (8227, "Preview display, colour") {
   ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (8355, "Preview display, colour, high-depth preview") {
+resource 'ssqN' (8355, "Preview display, color, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -102,7 +102,7 @@ resource 'ssqN' (8355, "Preview display, colour, high-depth preview") {
   ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (8232, "Preview display, colour, matched") {
+resource 'ssqN' (8232, "Preview display, color, matched") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -113,7 +113,7 @@ resource 'ssqN' (8232, "Preview display, colour, matched") {
   ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (8360, "Preview display, colour, matched, high-depth preview") {
+resource 'ssqN' (8360, "Preview display, color, matched, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -124,7 +124,7 @@ resource 'ssqN' (8360, "Preview display, colour, matched, high-depth preview") {
   ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (8233, "Preview display, colour, no colour management") {
+resource 'ssqN' (8233, "Preview display, color, no color management") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -134,7 +134,7 @@ resource 'ssqN' (8233, "Preview display, colour, no colour management") {
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (8361, "Preview display, colour, no colour management, high-depth preview") {
+resource 'ssqN' (8361, "Preview display, color, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -144,8 +144,8 @@ resource 'ssqN' (8361, "Preview display, colour, no colour management, high-dept
   ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-// The display of a grey job (sequence image type 2 with colour management,
-// 10 without) at either depth: the colour road above without the colour
+// The display of a grey job (sequence image type 2 with color management,
+// 10 without) at either depth: the color road above without the color
 // transform, the display module showing each pixel's green sample as grey
 // (the grey the scanner reads, as the final scan gives it).
 resource 'ssqN' (8226, "Preview display, grey") {
@@ -168,7 +168,7 @@ resource 'ssqN' (8354, "Preview display, grey, high-depth preview") {
   ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (8234, "Preview display, grey, no colour management") {
+resource 'ssqN' (8234, "Preview display, grey, no color management") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -178,7 +178,7 @@ resource 'ssqN' (8234, "Preview display, grey, no colour management") {
   ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (8362, "Preview display, grey, no colour management, high-depth preview") {
+resource 'ssqN' (8362, "Preview display, grey, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -190,8 +190,8 @@ resource 'ssqN' (8362, "Preview display, grey, no colour management, high-depth 
 
 // The display of an indexed job (sequence image types 4 and 7): the tone,
 // then the job's palette (made from the job's area of the preview when the
-// job has none yet); the display module shows the palette's colours.
-resource 'ssqN' (8228, "Preview display, indexed colour") {
+// job has none yet); the display module shows the palette's colors.
+resource 'ssqN' (8228, "Preview display, indexed color") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -202,7 +202,7 @@ resource 'ssqN' (8228, "Preview display, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (8356, "Preview display, indexed colour, high-depth preview") {
+resource 'ssqN' (8356, "Preview display, indexed color, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -213,7 +213,7 @@ resource 'ssqN' (8356, "Preview display, indexed colour, high-depth preview") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (8231, "Preview display, indexed colour, second kind") {
+resource 'ssqN' (8231, "Preview display, indexed color, second kind") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -224,7 +224,7 @@ resource 'ssqN' (8231, "Preview display, indexed colour, second kind") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqN' (8359, "Preview display, indexed colour, second kind, high-depth preview") {
+resource 'ssqN' (8359, "Preview display, indexed color, second kind, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
@@ -233,201 +233,330 @@ resource 'ssqN' (8359, "Preview display, indexed colour, second kind, high-depth
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The display of a line-art or halftone job (sequence image types 0 and 1)
+// at either depth: the tone on the restored image, then the job's threshold
+// or the error diffusion on its green samples (the grey the scanner reads
+// for the final scan) straight into black and white display pixels, black
+// where the file holds black. A negative is shown through its film first
+// (init flag 0x01000000 tells the threshold its input is positive already;
+// the final scan inverts the threshold instead).
+resource 'ssqN' (8224, "Preview display, line art") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'tshl'; long 0x81000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8352, "Preview display, line art, high-depth preview") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'tshl'; long 0x81000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8225, "Preview display, halftone") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dffs'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8353, "Preview display, halftone, high-depth preview") {
+  long 7;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dffs'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The display of a CMYK job (sequence image type 5) at either depth, as its
+// final scan makes it: contrast and brightness on the scanner's colors
+// (0x18), the transform to the CMYK destination ('cms ' kind 1, evaluated
+// exactly) into the display buffer, which holds four bytes a pixel, the
+// CMYK set's levels and curves or gamma on the inks there (0x1E0), and the
+// inks shown through the transform from the CMYK destination to the
+// display (kind 3) into the restored-image buffer, copied into display
+// pixels.
+resource 'ssqN' (8229, "Preview display, CMYK") {
+  long 10;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8357, "Preview display, CMYK, high-depth preview") {
+  long 10;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80020001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The display of a Lab job (sequence image type 6) at either depth, as its
+// final scan makes it: contrast and brightness on the scanner's colors,
+// the transform to Lab (kind 5) into the Lab buffer, the Lab set's
+// lightness levels and curve or gamma there, and from Lab to the display
+// (kind 6), widened into display pixels.
+resource 'ssqN' (8230, "Preview display, Lab") {
+  long 9;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqN' (8358, "Preview display, Lab, high-depth preview") {
+  long 9;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x800001E0; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 // The display of a job on the LCH tool set ('ssqL', the same identifiers):
-// the classic curves, brightness and contrast the set keeps act on the
-// scanner's colours (0x198, into the restored-image buffer), which go to
+// the film module turns a negative positive into the restored-image buffer
+// (it copies other materials), as the set's final scans do; the classic
+// curves, brightness and contrast the set keeps act there on the scanner's
+// colors (0x198, in place), which go to
 // Lab ('cms ' kind 5, into 'r8lb') and to LCH ('lchc' 1, into 'r8lh'). The
-// automatic colour cast, negative colour cast and shadow/highlight/midtone
+// automatic color cast, negative color cast and shadow/highlight/midtone
 // read the LCH image through their taps ahead of the LCH tools, which show
 // what they found in the same run; the tools work on the LCH image in
 // place, then it goes back to Lab ('lchc' 2) and to the RGB destination
 // (kind 9, into the restored-image buffer) and on into display pixels.
-// Tools the job does not use stand aside and copy. Colour jobs (sequence
+// Tools the job does not use stand aside and copy. Color jobs (sequence
 // image types 3 tagged, 8 matched, 9 and 13 the same with the filter in the
 // LCH space, which the display leaves out as it does every filter) and
 // indexed jobs (4, 7, 10 and 12) at either depth.
-resource 'ssqL' (8227, "Preview display, LCH, colour") {
-  long 18;
-  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
-}
-
-resource 'ssqL' (8355, "Preview display, LCH, colour, high-depth preview") {
-  long 18;
-  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
-}
-
-resource 'ssqL' (8232, "Preview display, LCH, colour, matched") {
-  long 18;
-  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
-}
-
-resource 'ssqL' (8360, "Preview display, LCH, colour, matched, high-depth preview") {
-  long 18;
-  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
-}
-
-resource 'ssqL' (8233, "Preview display, LCH, colour, filter in the LCH space") {
-  long 18;
-  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
-}
-
-resource 'ssqL' (8361, "Preview display, LCH, colour, filter in the LCH space, high-depth preview") {
-  long 18;
-  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
-}
-
-resource 'ssqL' (8237, "Preview display, LCH, colour, matched, filter in the LCH space") {
-  long 18;
-  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
-}
-
-resource 'ssqL' (8365, "Preview display, LCH, colour, matched, filter in the LCH space, high-depth preview") {
-  long 18;
-  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
-  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
-}
-
-resource 'ssqL' (8228, "Preview display, LCH, indexed colour") {
+resource 'ssqL' (8227, "Preview display, LCH, color") {
   long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8355, "Preview display, LCH, color, high-depth preview") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8232, "Preview display, LCH, color, matched") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8360, "Preview display, LCH, color, matched, high-depth preview") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8233, "Preview display, LCH, color, filter in the LCH space") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8361, "Preview display, LCH, color, filter in the LCH space, high-depth preview") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8237, "Preview display, LCH, color, matched, filter in the LCH space") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8365, "Preview display, LCH, color, matched, filter in the LCH space, high-depth preview") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8228, "Preview display, LCH, indexed color") {
+  long 20;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -447,10 +576,11 @@ resource 'ssqL' (8228, "Preview display, LCH, indexed colour") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (8356, "Preview display, LCH, indexed colour, high-depth preview") {
-  long 19;
+resource 'ssqL' (8356, "Preview display, LCH, indexed color, high-depth preview") {
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -470,10 +600,11 @@ resource 'ssqL' (8356, "Preview display, LCH, indexed colour, high-depth preview
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (8231, "Preview display, LCH, indexed colour, second kind") {
-  long 19;
+resource 'ssqL' (8231, "Preview display, LCH, indexed color, second kind") {
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -493,10 +624,11 @@ resource 'ssqL' (8231, "Preview display, LCH, indexed colour, second kind") {
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (8359, "Preview display, LCH, indexed colour, second kind, high-depth preview") {
-  long 19;
+resource 'ssqL' (8359, "Preview display, LCH, indexed color, second kind, high-depth preview") {
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -516,10 +648,11 @@ resource 'ssqL' (8359, "Preview display, LCH, indexed colour, second kind, high-
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (8234, "Preview display, LCH, indexed colour, filter in the LCH space") {
-  long 19;
+resource 'ssqL' (8234, "Preview display, LCH, indexed color, filter in the LCH space") {
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -539,10 +672,11 @@ resource 'ssqL' (8234, "Preview display, LCH, indexed colour, filter in the LCH 
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (8362, "Preview display, LCH, indexed colour, filter in the LCH space, high-depth preview") {
-  long 19;
+resource 'ssqL' (8362, "Preview display, LCH, indexed color, filter in the LCH space, high-depth preview") {
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -562,10 +696,11 @@ resource 'ssqL' (8362, "Preview display, LCH, indexed colour, filter in the LCH 
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (8236, "Preview display, LCH, indexed colour, second kind, filter in the LCH space") {
-  long 19;
+resource 'ssqL' (8236, "Preview display, LCH, indexed color, second kind, filter in the LCH space") {
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -585,10 +720,11 @@ resource 'ssqL' (8236, "Preview display, LCH, indexed colour, second kind, filte
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-resource 'ssqL' (8364, "Preview display, LCH, indexed colour, second kind, filter in the LCH space, high-depth preview") {
-  long 19;
+resource 'ssqL' (8364, "Preview display, LCH, indexed color, second kind, filter in the LCH space, high-depth preview") {
+  long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
   ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
@@ -606,6 +742,160 @@ resource 'ssqL' (8364, "Preview display, LCH, indexed colour, second kind, filte
   ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
   ostype 'dom '; long 0x80000028; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// CMYK and Lab jobs on the LCH tool set (sequence image types 5, 11 with
+// the filter in the LCH space, and 6) at either depth, as their final scans
+// make them: contrast and brightness only on the scanner's colors (0x18),
+// the LCH tools as for color, then from Lab to the CMYK destination (kind
+// 10, evaluated exactly) into the display buffer, the CMYK set's curve or
+// gamma on the inks (0x180) and back to the display (kind 3), copied into
+// display pixels; or, for Lab, the Lab set's curve or gamma on the Lab
+// image and from Lab to the display (kind 6).
+resource 'ssqL' (8229, "Preview display, LCH, CMYK") {
+  long 21;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8357, "Preview display, LCH, CMYK, high-depth preview") {
+  long 21;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8235, "Preview display, LCH, CMYK, filter in the LCH space") {
+  long 21;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8363, "Preview display, LCH, CMYK, filter in the LCH space, high-depth preview") {
+  long 21;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'cms '; long 0x8002000A; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'cms '; long 0x80000003; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'lut '; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000020; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8230, "Preview display, LCH, Lab") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
+}
+
+resource 'ssqL' (8358, "Preview display, LCH, Lab, high-depth preview") {
+  long 19;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'alcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ancc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'ashm'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'r8lh'; word 3, 24, 9, 3; long 0; long 0;
+  ostype 'lut '; long 0x80000180; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'cms '; long 0x80000006; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
 // Status lines of the preview runs (numbers 21101 to 21108): before the
@@ -718,7 +1008,7 @@ resource 'MENU' (16132, "Zoom level") {
   byte 0;
 }
 
-// Ruler units: items 1 to 7 (6 pixels), then the ruler's two colours.
+// Ruler units: items 1 to 7 (6 pixels), then the ruler's two colors.
 resource 'MENU' (18004, "Ruler units") {
   word 18004, 0, 0, 0;
   fill 2;
@@ -731,15 +1021,15 @@ resource 'MENU' (18004, "Ruler units") {
   pstring "Picas"; byte 0, 0, 0, 0;
   pstring "Pixels"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
-  pstring "Ruler Colour…"; byte 125, 0, 0, 0;
+  pstring "Ruler Color…"; byte 125, 0, 0, 0;
   pstring "Ruler Background…"; byte 126, 0, 0, 0;
   byte 0;
 }
 
-// The swatches beside the colour items (icons 125 and 126 of the menu):
-// entry 0 of each table is the colour, set to the ruler's as the menu
+// The swatches beside the color items (icons 125 and 126 of the menu):
+// entry 0 of each table is the color, set to the ruler's as the menu
 // opens; entry 1 the frame.
-resource 'cicn' (381, "Ruler colour") {
+resource 'cicn' (381, "Ruler color") {
   long 0; word 0x8008; rect {0, 0, 12, 16}; word 0, 0; long 0, 0x00480000, 0x00480000;
   word 0, 4, 1, 4; long 0, 0, 0;
   long 0; word 2; rect {0, 0, 12, 16};
@@ -846,7 +1136,7 @@ resource 'STR#' (9201, "Preview scan errors") {
   };
 }
 
-// The frame colour of selected jobs when the system highlight is darker
+// The frame color of selected jobs when the system highlight is darker
 // than the threshold in every component (too dark to see on the image).
 resource 'rgb ' (18001, "Selected frame") { word 0, 40000, 65535; }
 resource 'rgb ' (18002, "Selected frame threshold") { word 16384, 16384, 16384; }
@@ -864,7 +1154,7 @@ resource 'cicn' (18001, "Brightest point") {
        0x3FFC, 0x3FFC, 0x3FFC, 0x1FF8, 0x1FF8, 0x07E0, 0x0000, 0x0000;  // mask
   word 0x0000, 0x0000, 0x07E0, 0x1FF8, 0x1FF8, 0x3FFC, 0x3FFC, 0x3FFC,
        0x3FFC, 0x3FFC, 0x3FFC, 0x1FF8, 0x1FF8, 0x07E0, 0x0000, 0x0000;  // bit map
-  long 0; word 0, 3;                         // colour table: 4 entries
+  long 0; word 0, 3;                         // color table: 4 entries
   word 0, 65535, 65535, 65535;
   word 1, 65535, 65535, 65535;
   word 2, 0, 0, 0;
@@ -897,7 +1187,7 @@ resource 'cicn' (18002, "Darkest point") {
        0x3FFC, 0x3FFC, 0x3FFC, 0x1FF8, 0x1FF8, 0x07E0, 0x0000, 0x0000;  // mask
   word 0x0000, 0x0000, 0x07E0, 0x1FF8, 0x1FF8, 0x3FFC, 0x3FFC, 0x3FFC,
        0x3FFC, 0x3FFC, 0x3FFC, 0x1FF8, 0x1FF8, 0x07E0, 0x0000, 0x0000;  // bit map
-  long 0; word 0, 3;                         // colour table: 4 entries
+  long 0; word 0, 3;                         // color table: 4 entries
   word 0, 65535, 65535, 65535;
   word 1, 0, 0, 0;
   word 2, 65535, 65535, 65535;
@@ -932,7 +1222,7 @@ resource 'cicn' (18021, "Maker logo") {
        0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x7FFE;  // mask
   word 0x7FFE, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
        0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x7FFE;  // bit map
-  long 0; word 0, 2;                         // colour table: 3 entries
+  long 0; word 0, 2;                         // color table: 3 entries
   word 0, 65535, 65535, 65535;
   word 1, 7967, 20046, 40092;
   word 2, 65535, 65535, 65535;

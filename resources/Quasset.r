@@ -117,7 +117,7 @@ resource 'vers' (1, "Version") {
   pstring "1.2, scanning into image files";
 }
 
-// ---- About box: 1 OK, 2 name, 3 the short version, 4 what it does.
+// ---- About box: 1 Close, 2 name, 3 the short version, 4 what it does.
 resource 'DLOG' (24202, "About") {
   rect {120, 200, 260, 560};
   word 1;                 // modal box
@@ -129,7 +129,7 @@ resource 'DLOG' (24202, "About") {
 
 resource 'DITL' (24202, "About") {
   array word -1 {
-    { fill 4; rect {100, 270, 120, 340}; byte 4; pstring "OK"; align 2; }
+    { fill 4; rect {100, 270, 120, 340}; byte 4; pstring "Close"; align 2; }
     { fill 4; rect {16, 20, 36, 340}; byte 136; pstring "Quasset"; align 2; }
     { fill 4; rect {40, 20, 58, 340}; byte 136; pstring ""; align 2; }
     { fill 4; rect {62, 20, 94, 340}; byte 136; pstring "Scans from the scanning framework into image files."; align 2; }

@@ -1,4 +1,4 @@
-// The colour readouts: the information window's layout and meter button,
+// The color readouts: the information window's layout and meter button,
 // the tag windows (window, layout, readout pop-up, reset button and their
 // menus) and the neutral-point dropper cursor. 'RECT' layouts are top,
 // left, bottom, right in the window's content; a separator 'RECT' holds four
@@ -7,7 +7,7 @@
 // ---- Information window (window 130) ----
 resource 'RECT' (16252, "Info separators") { rect {22, 35, 97, 175}; }
 resource 'RECT' (16253, "Info position heading") { rect {38, 8, 50, 100}; }
-resource 'RECT' (16254, "Info colour heading") { rect {101, 8, 113, 100}; }
+resource 'RECT' (16254, "Info color heading") { rect {101, 8, 113, 100}; }
 resource 'RECT' (16255, "Info horizontal position") { rect {6, 40, 18, 100}; }
 resource 'RECT' (16256, "Info vertical position") { rect {6, 140, 18, 210}; }
 resource 'RECT' (16257, "Info density 1") { rect {53, 40, 65, 100}; }
@@ -88,7 +88,7 @@ resource 'MENU' (253, "Tag reset") {
   long 0xFFFFFFFF;
   pstring "Reset";
   pstring "White and Black Points"; byte 0, 0, 0, 0;
-  pstring "Colour Cast"; byte 0, 0, 0, 0;
+  pstring "Color Cast"; byte 0, 0, 0, 0;
   byte 0;
 }
 
@@ -127,7 +127,7 @@ resource 'cicn' (26000, "Tag indicator") {
        0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0x7FFFFFE0, 0x3FFFFFC0;  // mask
   long 0xFFFFFFC0, 0xFFFFFFE0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0,
        0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0xFFFFFFF0, 0x7FFFFFE0, 0x3FFFFFC0;  // bit map
-  long 0; word 0, 3;                         // colour table: 4 entries
+  long 0; word 0, 3;                         // color table: 4 entries
   word 0, 65535, 65535, 65535;
   word 1, 1024, 1024, 3072;
   word 2, 65535, 65535, 65535;

@@ -23,13 +23,13 @@ resource 'DITL' (600, "Reset settings") {
     { fill 4; rect {64, 32, 82, 320}; byte 5; pstring "White and black points"; align 2; }  // 6
     { fill 4; rect {84, 32, 102, 320}; byte 5; pstring "Tone curves"; align 2; }  // 7
     { fill 4; rect {104, 32, 122, 320}; byte 5; pstring "Brightness and contrast"; align 2; }  // 8
-    { fill 4; rect {124, 32, 142, 320}; byte 5; pstring "Colour correction"; align 2; }  // 9
+    { fill 4; rect {124, 32, 142, 320}; byte 5; pstring "Color correction"; align 2; }  // 9
     { fill 4; rect {144, 32, 162, 320}; byte 5; pstring "Filter"; align 2; }  // 10
     { fill 4; rect {164, 32, 182, 320}; byte 5; pstring "Descreening"; align 2; }  // 11
     { fill 4; rect {84, 32, 102, 320}; byte 5; pstring "Gradation"; align 2; }  // 12
-    { fill 4; rect {104, 32, 122, 320}; byte 5; pstring "Colour cast"; align 2; }  // 13
+    { fill 4; rect {104, 32, 122, 320}; byte 5; pstring "Color cast"; align 2; }  // 13
     { fill 4; rect {124, 32, 142, 320}; byte 5; pstring "Saturation curve"; align 2; }  // 14
-    { fill 4; rect {144, 32, 162, 320}; byte 5; pstring "Selective colour"; align 2; }  // 15
+    { fill 4; rect {144, 32, 162, 320}; byte 5; pstring "Selective color"; align 2; }  // 15
     { fill 4; rect {-40, 20, -22, 320}; byte 5; pstring "Threshold"; align 2; }  // 16
     { fill 4; rect {-40, 20, -22, 320}; byte 5; pstring "Negative film type"; align 2; }  // 17
     { fill 4; rect {220, 16, 240, 36}; byte 4; pstring "?"; align 2; }  // 18

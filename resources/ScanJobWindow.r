@@ -74,7 +74,7 @@ resource 'STR#' (18201, "Job thumbnail and job manager errors") {
 // Names of the image types, by item of the image-type menu 16131.
 resource 'STR#' (18210, "Image types") {
   strings {
-    "Colour", "Colour 48", "Grey", "Grey 16", "CMYK", "Lab", "", "Indexed", "Web", "Adaptive", "",
+    "Color", "Color 48", "Grey", "Grey 16", "CMYK", "Lab", "", "Indexed", "Web", "Adaptive", "",
     "Line Art", "Halftone"
   };
 }

@@ -1,15 +1,15 @@
-// The selective-colour screen: its item list, controls, menus, colour
+// The selective-color screen: its item list, controls, menus, color
 // icons and the lightness ramp. Item rectangles are relative to the tool
 // dialog's anchor item. 1 to 9 the range widths and the from and to
-// colours (L, C, H), 10 to 17 the from and to colours in RGB or CMYK, 18
-// and 19 the from and to captions, 20 the colour wheel, 21 and 23 the from
+// colors (L, C, H), 10 to 17 the from and to colors in RGB or CMYK, 18
+// and 19 the from and to captions, 20 the color wheel, 21 and 23 the from
 // and to lightness indicators beside 22 the lightness bar, 30 the hidden
-// check box of the RGB/CMYK fields, 36 to 39 their labels, 40 their colour
+// check box of the RGB/CMYK fields, 36 to 39 their labels, 40 their color
 // space, 41 the mapping check box, 42, 52 and 56 the from, range and to
 // droppers (placed at the bottom right of the screens' area), 44 the
-// number of replacements, 48 Delete, 49 New, 51 the mapping-colour button,
+// number of replacements, 48 Delete, 49 New, 51 the mapping-color button,
 // 53 and 54 the from and to radios, 55 the list of replacements.
-resource 'DITL' (17240, "Selective colour") {
+resource 'DITL' (17240, "Selective color") {
   array word -1 {
     { fill 4; rect {20, 240, 36, 282}; byte 16; pstring ""; align 2; }  // 1
     { fill 4; rect {42, 240, 58, 282}; byte 16; pstring ""; align 2; }  // 2
@@ -71,7 +71,7 @@ resource 'DITL' (17240, "Selective colour") {
 }
 
 // User panes whose value is their features (0x20 tracking).
-resource 'CNTL' (17240, "Colour wheel") {
+resource 'CNTL' (17240, "Color wheel") {
   rect {0, 0, 170, 170}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 resource 'CNTL' (17241, "From lightness") {
@@ -83,14 +83,14 @@ resource 'CNTL' (17242, "Lightness bar") {
 resource 'CNTL' (17243, "To lightness") {
   rect {-6, 202, 176, 216}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
-resource 'CNTL' (17244, "Mapping colour") {
+resource 'CNTL' (17244, "Mapping color") {
   rect {174, 136, 194, 170}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 resource 'CNTL' (17245, "Replacements") {
   rect {0, 388, 120, 515}; word 0x0; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 
-resource 'CNTL' (17246, "Colour space of the values") {
+resource 'CNTL' (17246, "Color space of the values") {
   rect {106, 222, 126, 378};
   word 0;
   byte 1, 0;
@@ -100,7 +100,7 @@ resource 'CNTL' (17246, "Colour space of the values") {
   pstring "";
 }
 
-resource 'MENU' (17249, "Colour spaces") {
+resource 'MENU' (17249, "Color spaces") {
   word 17249, 0, 0, 0;
   fill 2;
   long 0xFFFFFFFF;
@@ -110,9 +110,9 @@ resource 'MENU' (17249, "Colour spaces") {
   byte 0;
 }
 
-// The mapping colours: items 1 to 3 show colour icons 386 to 384, item 4
-// the custom colour (icon 383).
-resource 'MENU' (17248, "Mapping colours") {
+// The mapping colors: items 1 to 3 show color icons 386 to 384, item 4
+// the custom color (icon 383).
+resource 'MENU' (17248, "Mapping colors") {
   word 17248, 0, 0, 0;
   fill 2;
   long 0xFFFFFFFF;
@@ -124,7 +124,7 @@ resource 'MENU' (17248, "Mapping colours") {
   byte 0;
 }
 
-// Swatches of the mapping colours: entry 0 of each table is the colour.
+// Swatches of the mapping colors: entry 0 of each table is the color.
 resource 'cicn' (386, "Red") {
   long 0; word 0x8008; rect {0, 0, 8, 16}; word 0, 0; long 0, 0x00480000, 0x00480000;
   word 0, 4, 1, 4; long 0, 0, 0;
@@ -203,7 +203,7 @@ resource 'cicn' (383, "Custom") {
 }
 
 // The lightness indicators (17240 from, 17241 to; 17252 and 17253 the
-// same while theirs is the colour being edited) and the bar's lo and hi
+// same while theirs is the color being edited) and the bar's lo and hi
 // marks (17242, 17243).
 resource 'cicn' (17240, "From") {
   long 0; word 0x8008; rect {0, 0, 8, 16}; word 0, 0; long 0, 0x00480000, 0x00480000;

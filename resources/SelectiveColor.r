@@ -1,10 +1,10 @@
-// The selective-colour screen's texts.
+// The selective-color screen's texts.
 
-// Item 1: the colour picker's prompt for the custom mapping colour; items 2
-// and 3: the titles of the colour list's from and to columns.
-resource 'STR#' (550, "Selective colour") {
+// Item 1: the color picker's prompt for the custom mapping color; items 2
+// and 3: the titles of the color list's from and to columns.
+resource 'STR#' (550, "Selective color") {
   strings {
-    "Choose the mapping colour:",
+    "Choose the mapping color:",
     "From",
     "To"
   };

@@ -15,7 +15,7 @@ resource 'ssqN' (130, "Overview set-up") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'ovsb'; word 3, 24, 1, 4; long 0; long 0;
 }
 
-// The preview window's scenario (colour space any, RGB, 8 and deeper
+// The preview window's scenario (color space any, RGB, 8 and deeper
 // samples): the stored preview, or a blank page, shown as display pixels.
 resource 'ssqN' (8195, "Preview window") {
   long 2;
@@ -40,33 +40,33 @@ resource 'ssqN' (138, "Filter dialog") {
 
 // Final scans from the scanner to memory, one table for each identifier the
 // scan manager computes (final-scan action 1): by sequence image type, grey
-// (2 with colour management, 10 without), colour tagged with its profile
-// (3), colour matched from the scanner's profile to the RGB destination (8)
-// and colour without colour management (9); and by depth, 8 bits (depth
+// (2 with color management, 10 without), color tagged with its profile
+// (3), color matched from the scanner's profile to the RGB destination (8)
+// and color without color management (9); and by depth, 8 bits (depth
 // words 0, 0), 8 bits scanned at the scanner's high depth (1, 0) and 16
 // bits (1, 1). The scan module fills the scan buffer; in the grey and
-// colour tables the descreen module right after it chooses the resolution
+// color tables the descreen module right after it chooses the resolution
 // the scanner reads at and resamples to the job's size when the job asks
 // for descreening, dust removal or interpolation (otherwise it stands
-// aside); in the colour tables and the colour-managed grey ones (the paths
+// aside); in the color tables and the color-managed grey ones (the paths
 // every negative takes) a negative-film job is turned positive through its
-// film table, at the job's colour temperature, by the film module after that
+// film table, at the job's color temperature, by the film module after that
 // (it passes other materials' strips on untouched; a grey job's negative is
-// scanned in colour and its positive's green kept); the
+// scanned in color and its positive's green kept); the
 // tone module applies the job's contrast, brightness, levels and curves or
 // gamma (init flags 0x1F8, split for CMYK and Lab below; at the job's
 // defaults every table is the identity and the module stands aside), the
-// filter module runs the job's image filter on the scanner's colours (it
+// filter module runs the job's image filter on the scanner's colors (it
 // stands aside when the job names no
 // filter), the rotation module turns the finished image by the job's quarter
 // turns (it stands aside at 0 degrees) and the memory output hands each strip
 // to the caller. Every native final scan below starts with the scan and
-// tone modules, filters before its colour transform, indexing, threshold or
+// tone modules, filters before its color transform, indexing, threshold or
 // diffusion, and turns the image just before the memory output (the
 // bilevel scans turn the grey samples before their one-bit step). The scan
 // buffer ('scn2', the memory output's, handed to the host band by band)
-// takes one share per channel of the job's image (3 for colour, Lab and
-// indexed colour, which is scanned in colour; 4 for CMYK): the modules'
+// takes one share per channel of the job's image (3 for color, Lab and
+// indexed color, which is scanned in color; 4 for CMYK): the modules'
 // smallest buffer counts one channel, and the scan manager wants the
 // scan buffer to hold it for every channel.
 resource 'ssqN' (4114, "Final scan, grey") {
@@ -80,7 +80,7 @@ resource 'ssqN' (4114, "Final scan, grey") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
-resource 'ssqN' (4115, "Final scan, colour, tagged") {
+resource 'ssqN' (4115, "Final scan, color, tagged") {
   long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -91,7 +91,7 @@ resource 'ssqN' (4115, "Final scan, colour, tagged") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4120, "Final scan, colour, matched") {
+resource 'ssqN' (4120, "Final scan, color, matched") {
   long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -103,7 +103,7 @@ resource 'ssqN' (4120, "Final scan, colour, matched") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4121, "Final scan, colour") {
+resource 'ssqN' (4121, "Final scan, color") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -113,7 +113,7 @@ resource 'ssqN' (4121, "Final scan, colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4122, "Final scan, grey, no colour management") {
+resource 'ssqN' (4122, "Final scan, grey, no color management") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -134,7 +134,7 @@ resource 'ssqN' (4242, "Final scan, grey, high-depth scan") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
-resource 'ssqN' (4243, "Final scan, colour, tagged, high-depth scan") {
+resource 'ssqN' (4243, "Final scan, color, tagged, high-depth scan") {
   long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -145,7 +145,7 @@ resource 'ssqN' (4243, "Final scan, colour, tagged, high-depth scan") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4248, "Final scan, colour, matched, high-depth scan") {
+resource 'ssqN' (4248, "Final scan, color, matched, high-depth scan") {
   long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -157,7 +157,7 @@ resource 'ssqN' (4248, "Final scan, colour, matched, high-depth scan") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4249, "Final scan, colour, high-depth scan") {
+resource 'ssqN' (4249, "Final scan, color, high-depth scan") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -167,7 +167,7 @@ resource 'ssqN' (4249, "Final scan, colour, high-depth scan") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4250, "Final scan, grey, no colour management, high-depth scan") {
+resource 'ssqN' (4250, "Final scan, grey, no color management, high-depth scan") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -188,7 +188,7 @@ resource 'ssqN' (4498, "Final scan, grey, 16 bits") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
-resource 'ssqN' (4499, "Final scan, colour, tagged, 16 bits") {
+resource 'ssqN' (4499, "Final scan, color, tagged, 16 bits") {
   long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -199,7 +199,7 @@ resource 'ssqN' (4499, "Final scan, colour, tagged, 16 bits") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4504, "Final scan, colour, matched, 16 bits") {
+resource 'ssqN' (4504, "Final scan, color, matched, 16 bits") {
   long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -211,7 +211,7 @@ resource 'ssqN' (4504, "Final scan, colour, matched, 16 bits") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4505, "Final scan, colour, 16 bits") {
+resource 'ssqN' (4505, "Final scan, color, 16 bits") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -221,7 +221,7 @@ resource 'ssqN' (4505, "Final scan, colour, 16 bits") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4506, "Final scan, grey, no colour management, 16 bits") {
+resource 'ssqN' (4506, "Final scan, grey, no color management, 16 bits") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
@@ -232,9 +232,9 @@ resource 'ssqN' (4506, "Final scan, grey, no colour management, 16 bits") {
 }
 
 // Final scan of an indexed job (sequence image type 4, 8 bits): the scan
-// module reads colour, the indexed-colour module maps it onto the job's
+// module reads color, the indexed-color module maps it onto the job's
 // palette.
-resource 'ssqN' (4116, "Final scan, indexed colour") {
+resource 'ssqN' (4116, "Final scan, indexed color") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -246,7 +246,7 @@ resource 'ssqN' (4116, "Final scan, indexed colour") {
 
 // Final scan of a job whose palette is the second indexed kind (sequence
 // image type 7): the same road as the first kind.
-resource 'ssqN' (4119, "Final scan, indexed colour, second kind") {
+resource 'ssqN' (4119, "Final scan, indexed color, second kind") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -256,7 +256,7 @@ resource 'ssqN' (4119, "Final scan, indexed colour, second kind") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4244, "Final scan, indexed colour, high-depth scan") {
+resource 'ssqN' (4244, "Final scan, indexed color, high-depth scan") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -266,7 +266,7 @@ resource 'ssqN' (4244, "Final scan, indexed colour, high-depth scan") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqN' (4247, "Final scan, indexed colour, second kind, high-depth scan") {
+resource 'ssqN' (4247, "Final scan, indexed color, second kind, high-depth scan") {
   long 6;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -304,13 +304,13 @@ resource 'ssqN' (4113, "Final scan, halftone") {
 
 // CMYK final scans (sequence image type 5) at 8 bits, from a high-depth
 // scan and at 16 bits: the descreen module reads and resamples as in the
-// colour tables; the colour transform of kind 1 asks the scan module
+// color tables; the color transform of kind 1 asks the scan module
 // for RGB and converts it from the scanner's profile to the CMYK
 // destination, evaluated exactly (init flag bit 17: the precalculated table
 // misses CMYK by several levels; every CMYK final scan, the LCH ones too,
 // sets it); a 16-bit job reaches the host as 16-bit CMYK. The job's tone
-// is split about the colour transform: contrast and brightness (0x18) on
-// the scanner's colours, and the CMYK set's levels and curves or gamma
+// is split about the color transform: contrast and brightness (0x18) on
+// the scanner's colors, and the CMYK set's levels and curves or gamma
 // (0x1E0), which the CMYK white/black-point and curve screens write, on
 // the converted inks with the CMYK output range of the preferences (the
 // RGB set's points, which the automatic white and black points also write,
@@ -354,7 +354,7 @@ resource 'ssqN' (4501, "Final scan, CMYK, 16 bits") {
 }
 
 // Lab final scans (sequence image type 6) at 8 bits and from a high-depth
-// scan: the colour transform of kind 5 converts from the scanner's profile
+// scan: the color transform of kind 5 converts from the scanner's profile
 // to Lab. Lab, like CMYK, is told to the host at 8 bits a sample. The tone
 // is split as for CMYK: the Lab set's lightness levels and curve or gamma
 // act on the converted image (the table leaves its a and b as they are).
@@ -391,12 +391,12 @@ resource 'ssqN' (4502, "Final scan, Lab, 16 bits") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-// Final scans in the LCH colour space ('ssqL', the same identifiers). Colour
+// Final scans in the LCH color space ('ssqL', the same identifiers). Color
 // goes from the scanner's profile to Lab ('cms ' kind 5), to LCH ('lchc' 1),
-// through the LCH tools (colour cast, negative colour cast, white and black
-// points, gradation, negative gradation, saturation, selective colour), back
+// through the LCH tools (color cast, negative color cast, white and black
+// points, gradation, negative gradation, saturation, selective color), back
 // to Lab ('lchc' 2) and to the destination: the RGB destination (kind 9) for
-// colour and indexed jobs, the CMYK destination (kind 10) for CMYK, none for
+// color and indexed jobs, the CMYK destination (kind 10) for CMYK, none for
 // Lab. With the image filter asked to work in the LCH space (sequence image
 // types 9 to 13) the filter runs on the Lab image before the destination
 // transform. Grey, line art and halftone take the lightness tools on the
@@ -406,8 +406,10 @@ resource 'ssqN' (4502, "Final scan, Lab, 16 bits") {
 // levels, the LCH white and black points take their place); CMYK and Lab
 // jobs keep only contrast and brightness there and take their own set's
 // curve or gamma after the last transform (0x180), as their native scans do.
-// As in the native tables, the grey, colour and CMYK scans read through the
-// descreen module right after the scan module, and every table turns the
+// As in the native tables, the grey, color and CMYK scans read through the
+// descreen module right after the scan module, the grey and color ones turn
+// a negative positive through its film table with the film module after
+// that (the LCH tools then work on the positive), and every table turns the
 // finished image just before the memory output (the bilevel ones before
 // their one-bit step, the indexed ones after the palette mapping).
 resource 'ssqL' (4112, "Final scan, LCH, line art") {
@@ -435,9 +437,10 @@ resource 'ssqL' (4113, "Final scan, LCH, halftone") {
 }
 
 resource 'ssqL' (4114, "Final scan, LCH, grey") {
-  long 8;
+  long 9;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
@@ -447,9 +450,10 @@ resource 'ssqL' (4114, "Final scan, LCH, grey") {
 }
 
 resource 'ssqL' (4242, "Final scan, LCH, grey, high-depth scan") {
-  long 8;
+  long 9;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
@@ -459,9 +463,10 @@ resource 'ssqL' (4242, "Final scan, LCH, grey, high-depth scan") {
 }
 
 resource 'ssqL' (4498, "Final scan, LCH, grey, 16 bits") {
-  long 8;
+  long 9;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
@@ -470,130 +475,137 @@ resource 'ssqL' (4498, "Final scan, LCH, grey, 16 bits") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 1; long 0; long 0;
 }
 
-resource 'ssqL' (4115, "Final scan, LCH, colour, tagged") {
-  long 16;
-  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
-}
-
-resource 'ssqL' (4243, "Final scan, LCH, colour, tagged, high-depth scan") {
-  long 16;
-  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
-}
-
-resource 'ssqL' (4499, "Final scan, LCH, colour, tagged, 16 bits") {
-  long 16;
-  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
-}
-
-resource 'ssqL' (4120, "Final scan, LCH, colour, matched") {
-  long 16;
-  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
-}
-
-resource 'ssqL' (4248, "Final scan, LCH, colour, matched, high-depth scan") {
-  long 16;
-  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
-}
-
-resource 'ssqL' (4504, "Final scan, LCH, colour, matched, 16 bits") {
-  long 16;
-  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
-}
-
-resource 'ssqL' (4121, "Final scan, LCH, colour, filtered in Lab") {
+resource 'ssqL' (4115, "Final scan, LCH, color, tagged") {
   long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+resource 'ssqL' (4243, "Final scan, LCH, color, tagged, high-depth scan") {
+  long 17;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+resource 'ssqL' (4499, "Final scan, LCH, color, tagged, 16 bits") {
+  long 17;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+resource 'ssqL' (4120, "Final scan, LCH, color, matched") {
+  long 17;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+resource 'ssqL' (4248, "Final scan, LCH, color, matched, high-depth scan") {
+  long 17;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+resource 'ssqL' (4504, "Final scan, LCH, color, matched, 16 bits") {
+  long 17;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+resource 'ssqL' (4121, "Final scan, LCH, color, filtered in Lab") {
+  long 18;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -611,10 +623,11 @@ resource 'ssqL' (4121, "Final scan, LCH, colour, filtered in Lab") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4249, "Final scan, LCH, colour, filtered in Lab, high-depth scan") {
-  long 17;
+resource 'ssqL' (4249, "Final scan, LCH, color, filtered in Lab, high-depth scan") {
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -632,10 +645,11 @@ resource 'ssqL' (4249, "Final scan, LCH, colour, filtered in Lab, high-depth sca
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4505, "Final scan, LCH, colour, filtered in Lab, 16 bits") {
-  long 17;
+resource 'ssqL' (4505, "Final scan, LCH, color, filtered in Lab, 16 bits") {
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -653,10 +667,11 @@ resource 'ssqL' (4505, "Final scan, LCH, colour, filtered in Lab, 16 bits") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4125, "Final scan, LCH, colour, matched, filtered in Lab") {
-  long 17;
+resource 'ssqL' (4125, "Final scan, LCH, color, matched, filtered in Lab") {
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -674,10 +689,11 @@ resource 'ssqL' (4125, "Final scan, LCH, colour, matched, filtered in Lab") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4253, "Final scan, LCH, colour, matched, filtered in Lab, high-depth scan") {
-  long 17;
+resource 'ssqL' (4253, "Final scan, LCH, color, matched, filtered in Lab, high-depth scan") {
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -695,10 +711,11 @@ resource 'ssqL' (4253, "Final scan, LCH, colour, matched, filtered in Lab, high-
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4509, "Final scan, LCH, colour, matched, filtered in Lab, 16 bits") {
-  long 17;
+resource 'ssqL' (4509, "Final scan, LCH, color, matched, filtered in Lab, 16 bits") {
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -716,7 +733,7 @@ resource 'ssqL' (4509, "Final scan, LCH, colour, matched, filtered in Lab, 16 bi
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4116, "Final scan, LCH, indexed colour") {
+resource 'ssqL' (4116, "Final scan, LCH, indexed color") {
   long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -736,7 +753,7 @@ resource 'ssqL' (4116, "Final scan, LCH, indexed colour") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4244, "Final scan, LCH, indexed colour, high-depth scan") {
+resource 'ssqL' (4244, "Final scan, LCH, indexed color, high-depth scan") {
   long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -756,7 +773,7 @@ resource 'ssqL' (4244, "Final scan, LCH, indexed colour, high-depth scan") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4119, "Final scan, LCH, indexed colour, second kind") {
+resource 'ssqL' (4119, "Final scan, LCH, indexed color, second kind") {
   long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -776,7 +793,7 @@ resource 'ssqL' (4119, "Final scan, LCH, indexed colour, second kind") {
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4247, "Final scan, LCH, indexed colour, second kind, high-depth scan") {
+resource 'ssqL' (4247, "Final scan, LCH, indexed color, second kind, high-depth scan") {
   long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -796,28 +813,7 @@ resource 'ssqL' (4247, "Final scan, LCH, indexed colour, second kind, high-depth
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4122, "Final scan, LCH, indexed colour, filtered in Lab") {
-  long 17;
-  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
-  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
-}
-
-resource 'ssqL' (4250, "Final scan, LCH, indexed colour, filtered in Lab, high-depth scan") {
+resource 'ssqL' (4122, "Final scan, LCH, indexed color, filtered in Lab") {
   long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -838,7 +834,7 @@ resource 'ssqL' (4250, "Final scan, LCH, indexed colour, filtered in Lab, high-d
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4124, "Final scan, LCH, indexed colour, second kind, filtered in Lab") {
+resource 'ssqL' (4250, "Final scan, LCH, indexed color, filtered in Lab, high-depth scan") {
   long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -859,7 +855,28 @@ resource 'ssqL' (4124, "Final scan, LCH, indexed colour, second kind, filtered i
   ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
 }
 
-resource 'ssqL' (4252, "Final scan, LCH, indexed colour, second kind, filtered in Lab, high-depth scan") {
+resource 'ssqL' (4124, "Final scan, LCH, indexed color, second kind, filtered in Lab") {
+  long 17;
+  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lccc'; long 0x80000000; long 0; ostype 'lcc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlcc'; long 0x80000000; long 0; ostype 'nlc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'nlgd'; long 0x80000002; long 0; ostype 'nlg1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lsat'; long 0x80000004; long 0; ostype 'lst1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lslc'; long 0x80000000; long 0; ostype 'lsl1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'lchc'; long 0x80000002; long 0; ostype 'lch2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'cms '; long 0x80000009; long 0; ostype 'cms2'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'scn2'; word 0, 0, 0, 3; long 0; long 0;
+}
+
+resource 'ssqL' (4252, "Final scan, LCH, indexed color, second kind, filtered in Lab, high-depth scan") {
   long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
@@ -1069,7 +1086,7 @@ resource 'ssqL' (4502, "Final scan, LCH, Lab, 16 bits") {
 
 
 // The native tone module's table types in composition order: film gamma,
-// exposure correction, density range, colour correction, contrast,
+// exposure correction, density range, color correction, contrast,
 // brightness, per-channel and master levels, per-channel and master curves
 // or gamma, the second film gamma. A module composes only the types its init
 // flags enable.

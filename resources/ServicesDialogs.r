@@ -66,7 +66,7 @@ resource 'DITL' (1200, "Error") {
 // alerts: stop a red disc with a white exclamation mark, note a blue disc
 // with a white "i", caution a yellow rounded square framed in black with a
 // black exclamation mark. Stored pictures (version 2): 0x001A foreground
-// colour, 0x000B oval size, 0x0031 paint rectangle, 0x0040/0x0041 frame and
+// color, 0x000B oval size, 0x0031 paint rectangle, 0x0040/0x0041 frame and
 // paint round rectangle, 0x0051 paint oval, 0x00FF end.
 
 resource 'PICT' (1201, "Stop") {

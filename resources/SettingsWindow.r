@@ -527,17 +527,17 @@ resource 'CNTL' (173, "Brightness and contrast settings") {
   pstring "";
 }
 
-resource 'CNTL' (132, "Colour correction tool") {
+resource 'CNTL' (132, "Color correction tool") {
   rect {457, 10, 473, 100};
   word 0;
   byte 1, 0;
   word 0, 0;
   word 288;
   long 0;
-  pstring "Colour";
+  pstring "Color";
 }
 
-resource 'CNTL' (174, "Colour correction settings") {
+resource 'CNTL' (174, "Color correction settings") {
   rect {455, 104, 473, 240};
   word 1;
   byte 1, 0;
@@ -677,17 +677,17 @@ resource 'CNTL' (206, "LCH gradation settings") {
   pstring "";
 }
 
-resource 'CNTL' (202, "LCH colour cast tool") {
+resource 'CNTL' (202, "LCH color cast tool") {
   rect {457, 10, 473, 100};
   word 0;
   byte 1, 0;
   word 0, 0;
   word 288;
   long 0;
-  pstring "Colour Cast";
+  pstring "Color Cast";
 }
 
-resource 'CNTL' (207, "LCH colour cast settings") {
+resource 'CNTL' (207, "LCH color cast settings") {
   rect {455, 104, 473, 240};
   word 1;
   byte 1, 0;
@@ -717,7 +717,7 @@ resource 'CNTL' (208, "LCH saturation settings") {
   pstring "";
 }
 
-resource 'CNTL' (204, "Selective colour tool") {
+resource 'CNTL' (204, "Selective color tool") {
   rect {497, 10, 513, 100};
   word 0;
   byte 1, 0;
@@ -727,7 +727,7 @@ resource 'CNTL' (204, "Selective colour tool") {
   pstring "Selective";
 }
 
-resource 'CNTL' (209, "Selective colour settings") {
+resource 'CNTL' (209, "Selective color settings") {
   rect {495, 104, 513, 240};
   word 1;
   byte 1, 0;
@@ -783,7 +783,7 @@ resource 'CNTL' (16157, "ACR") {
   word 1, 0;
   word 369;
   long 0;
-  pstring "Restore Colour (ACR)";
+  pstring "Restore Color (ACR)";
 }
 
 resource 'CNTL' (178, "Reset") {

@@ -1,16 +1,16 @@
-// The indexed-colour set-up: 1 OK, 2 Cancel, 3 keep as the default for new
+// The indexed-color set-up: 1 OK, 2 Cancel, 3 keep as the default for new
 // jobs, 4 and 5 the groups' labels, 6 and 7 the palette (fixed, adaptive),
 // 8 to 10 the dithering, 11 help.
-resource 'DLOG' (1010, "Indexed colour") {
+resource 'DLOG' (1010, "Indexed color") {
   rect {100, 180, 330, 560};
   word 5;
   byte 0, 0, 0, 0;
   long 0;
   word 1010;
-  pstring "256 Indexed Colours";
+  pstring "256 Indexed Colors";
 }
 
-resource 'DITL' (1010, "Indexed colour") {
+resource 'DITL' (1010, "Indexed color") {
   array word -1 {
     { fill 4; rect {190, 280, 210, 360}; byte 4; pstring "OK"; align 2; }
     { fill 4; rect {190, 190, 210, 270}; byte 4; pstring "Cancel"; align 2; }

@@ -1,9 +1,10 @@
 // The about box, also the start-up splash: 1 the product's name, 2 the
 // status line (the current scanner, then the start-up steps), 3 the version
 // line (this text is the prefix of the framework's version), 4 a line on
-// what the software does.
+// what the software does, 5 Close (shown only in the about box; the splash
+// goes by itself).
 resource 'DLOG' (1060, "About") {
-  rect {120, 160, 290, 580};
+  rect {120, 160, 320, 580};
   word 1;                 // plain box
   byte 0, 0, 0, 0;        // invisible until filled
   long 0;
@@ -16,6 +17,7 @@ resource 'DITL' (1060, "About") {
     { fill 4; rect {20, 20, 44, 400}; byte 136; pstring "Scanner Suite"; align 2; }
     { fill 4; rect {130, 20, 150, 400}; byte 136; pstring ""; align 2; }
     { fill 4; rect {52, 20, 70, 400}; byte 136; pstring "Version "; align 2; }
-    { fill 4; rect {80, 20, 116, 400}; byte 136; pstring "Scanning, preview, tone and colour tools for flatbed and film scanners."; align 2; }
+    { fill 4; rect {80, 20, 116, 400}; byte 136; pstring "Scanning, preview, tone and color tools for flatbed and film scanners."; align 2; }
+    { fill 4; rect {164, 320, 184, 400}; byte 4; pstring "Close"; align 2; }
   };
 }

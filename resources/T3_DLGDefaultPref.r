@@ -16,7 +16,7 @@ resource 'DITL' (6401, "Default preferences") {
     { fill 4; rect {12, 20, 30, 380}; byte 5; pstring "All"; align 2; }
     { fill 4; rect {40, 36, 58, 380}; byte 5; pstring "Tool set"; align 2; }
     { fill 4; rect {60, 36, 78, 380}; byte 5; pstring "Output levels of the white and black points"; align 2; }
-    { fill 4; rect {80, 36, 98, 380}; byte 5; pstring "Colour management and profiles"; align 2; }
+    { fill 4; rect {80, 36, 98, 380}; byte 5; pstring "Color management and profiles"; align 2; }
     { fill 4; rect {100, 36, 118, 380}; byte 5; pstring "Overview options and frame"; align 2; }
     { fill 4; rect {120, 36, 138, 380}; byte 5; pstring "Prescan options"; align 2; }
     { fill 4; rect {140, 36, 158, 380}; byte 5; pstring "Scan quality"; align 2; }

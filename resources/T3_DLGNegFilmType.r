@@ -1,6 +1,6 @@
 // The negative film type dialog: 1 OK, 2 Cancel, 3 favourites, 5 brand,
 // 6 film type and 7 ISO pop-ups (their menus are made by the dialog),
-// 8 colour temperature slider (hundreds of kelvin), 9 live preview (on in
+// 8 color temperature slider (hundreds of kelvin), 9 live preview (on in
 // the resource: the dialog toggles it once as it opens, so it starts off),
 // 11 the temperature's label, 14 the film's own temperature; 4, 10, 12 and
 // 13 are labels.
@@ -62,7 +62,7 @@ resource 'CNTL' (25878, "ISO pop-up") {
   pstring "";
 }
 
-resource 'CNTL' (25879, "Colour temperature slider") {
+resource 'CNTL' (25879, "Color temperature slider") {
   rect {120, 100, 140, 330};
   word 50;
   byte 1, 0;

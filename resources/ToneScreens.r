@@ -1,4 +1,4 @@
-// The threshold, colour-correction and filter screens: their item lists
+// The threshold, color-correction and filter screens: their item lists
 // (placed relative to the tool dialog's anchor item), panes and menus.
 // The threshold indicator's icon 16500 is the density-range screen's; its
 // items 12 and 13, the ends of the level scale, change places for negative
@@ -32,10 +32,10 @@ resource 'CNTL' (16592, "Threshold indicator") {
   rect {146, -7, 162, 264}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 
-// The colour-correction screen: 1 the wheel, 3 the angle, 5 the radius, 7
+// The color-correction screen: 1 the wheel, 3 the angle, 5 the radius, 7
 // the saturation slider and 8 its field, 9 the picker (placed at the
 // bottom right of the screens' area), 11 the mode menu.
-resource 'DITL' (16570, "Colour correction") {
+resource 'DITL' (16570, "Color correction") {
   array word -1 {
     { fill 4; rect {0, 0, 150, 150}; byte 7; byte 2; word 16571; align 2; }                 // 1: wheel
     { fill 4; rect {40, 200, 56, 276}; byte 8; pstring "Angle:"; align 2; }                 // 2
@@ -53,32 +53,32 @@ resource 'DITL' (16570, "Colour correction") {
 }
 
 // The wheel: a user pane that tracks the mouse (value 0x20).
-resource 'CNTL' (16571, "Colour wheel") {
+resource 'CNTL' (16571, "Color wheel") {
   rect {0, 0, 150, 150}; word 0x20; byte 1, 0; word 0, 0; word 256; long 0; pstring "";
 }
 // A live slider: value, visible, maximum, minimum, procedure.
 resource 'CNTL' (16572, "Saturation") {
   rect {0, 0, 20, 220}; word 0; byte 1, 0; word 100, -100; word 49; long 0; pstring "";
 }
-resource 'CNTL' (16573, "Colour-correction mode") {
+resource 'CNTL' (16573, "Color-correction mode") {
   rect {138, 280, 158, 440}; word 0; byte 1, 0; word 0, 16570; word 400; long 0; pstring "";
 }
 
-resource 'MENU' (16570, "Colour-correction modes") {
+resource 'MENU' (16570, "Color-correction modes") {
   word 16570, 0, 0, 0;
   fill 2;
   long 0xFFFFFFFF;
   pstring "Mode";
-  pstring "Remove the colour"; byte 0, 0, 0, 0;
-  pstring "Add the colour"; byte 0, 0, 0, 0;
+  pstring "Remove the color"; byte 0, 0, 0, 0;
+  pstring "Add the color"; byte 0, 0, 0, 0;
   byte 0;
 }
 
 // The wheel's picture: hue by angle (counter-clockwise from 3 o'clock),
 // saturation by the distance from the centre, in cells of 5 pixels on a
-// light grey ground (picture version 2: 0x001A foreground colour, 0x0031
+// light grey ground (picture version 2: 0x001A foreground color, 0x0031
 // paint rectangle, 0x00FF end).
-resource 'PICT' (16570, "Colour wheel") {
+resource 'PICT' (16570, "Color wheel") {
   word 0;
   rect {0, 0, 150, 150};
   hex "0011 02FF 0C00 FFFE 0000 0048 0000 0048 0000 0000 0000 0096 0096 0000 0000";

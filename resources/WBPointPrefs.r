@@ -24,27 +24,28 @@ resource 'CNTL' (17400, "Field arrows") {
   pstring "";
 }
 
-// ---- Auto clip and output levels: channel c (0 master) has its name at
-// item 7 + 2c and a word between its two fields at 8 + 2c; 23 and 24 head
-// the columns, 25 says what the tab sets. The folders' fields of channel c
-// are items 26 + 4c to 29 + 4c.
+// ---- Auto clip and output levels: channel c (0 master, then red, green,
+// blue, cyan, magenta, yellow and black; CMYK scans use the last four) has
+// its name at item 7 + 2c and a word between its two fields at 8 + 2c; 23
+// and 24 head the columns, 25 says what the tab sets. The folders' fields of
+// channel c are items 26 + 4c to 29 + 4c.
 resource 'DITL' (17402, "Auto clip") {
   array word -1 {
     { fill 4; rect {98, 30, 114, 125}; byte 136; pstring "Master:"; align 2; }  // 7
     { fill 4; rect {98, 214, 114, 244}; byte 136; pstring "and"; align 2; }  // 8
-    { fill 4; rect {126, 30, 142, 125}; byte 136; pstring "Channel 1:"; align 2; }  // 9
+    { fill 4; rect {126, 30, 142, 125}; byte 136; pstring "Red:"; align 2; }  // 9
     { fill 4; rect {126, 214, 142, 244}; byte 136; pstring "and"; align 2; }  // 10
-    { fill 4; rect {154, 30, 170, 125}; byte 136; pstring "Channel 2:"; align 2; }  // 11
+    { fill 4; rect {154, 30, 170, 125}; byte 136; pstring "Green:"; align 2; }  // 11
     { fill 4; rect {154, 214, 170, 244}; byte 136; pstring "and"; align 2; }  // 12
-    { fill 4; rect {182, 30, 198, 125}; byte 136; pstring "Channel 3:"; align 2; }  // 13
+    { fill 4; rect {182, 30, 198, 125}; byte 136; pstring "Blue:"; align 2; }  // 13
     { fill 4; rect {182, 214, 198, 244}; byte 136; pstring "and"; align 2; }  // 14
-    { fill 4; rect {210, 30, 226, 125}; byte 136; pstring "Channel 4:"; align 2; }  // 15
+    { fill 4; rect {210, 30, 226, 125}; byte 136; pstring "Cyan:"; align 2; }  // 15
     { fill 4; rect {210, 214, 226, 244}; byte 136; pstring "and"; align 2; }  // 16
-    { fill 4; rect {238, 30, 254, 125}; byte 136; pstring "Channel 5:"; align 2; }  // 17
+    { fill 4; rect {238, 30, 254, 125}; byte 136; pstring "Magenta:"; align 2; }  // 17
     { fill 4; rect {238, 214, 254, 244}; byte 136; pstring "and"; align 2; }  // 18
-    { fill 4; rect {266, 30, 282, 125}; byte 136; pstring "Channel 6:"; align 2; }  // 19
+    { fill 4; rect {266, 30, 282, 125}; byte 136; pstring "Yellow:"; align 2; }  // 19
     { fill 4; rect {266, 214, 282, 244}; byte 136; pstring "and"; align 2; }  // 20
-    { fill 4; rect {294, 30, 310, 125}; byte 136; pstring "Channel 7:"; align 2; }  // 21
+    { fill 4; rect {294, 30, 310, 125}; byte 136; pstring "Black:"; align 2; }  // 21
     { fill 4; rect {294, 214, 310, 244}; byte 136; pstring "and"; align 2; }  // 22
     { fill 4; rect {74, 130, 90, 240}; byte 136; pstring "Shadows"; align 2; }  // 23
     { fill 4; rect {74, 250, 90, 360}; byte 136; pstring "Highlights"; align 2; }  // 24
@@ -56,19 +57,19 @@ resource 'DITL' (17403, "Output levels") {
   array word -1 {
     { fill 4; rect {98, 30, 114, 125}; byte 136; pstring "Master:"; align 2; }  // 7
     { fill 4; rect {98, 214, 114, 244}; byte 136; pstring "to"; align 2; }  // 8
-    { fill 4; rect {126, 30, 142, 125}; byte 136; pstring "Channel 1:"; align 2; }  // 9
+    { fill 4; rect {126, 30, 142, 125}; byte 136; pstring "Red:"; align 2; }  // 9
     { fill 4; rect {126, 214, 142, 244}; byte 136; pstring "to"; align 2; }  // 10
-    { fill 4; rect {154, 30, 170, 125}; byte 136; pstring "Channel 2:"; align 2; }  // 11
+    { fill 4; rect {154, 30, 170, 125}; byte 136; pstring "Green:"; align 2; }  // 11
     { fill 4; rect {154, 214, 170, 244}; byte 136; pstring "to"; align 2; }  // 12
-    { fill 4; rect {182, 30, 198, 125}; byte 136; pstring "Channel 3:"; align 2; }  // 13
+    { fill 4; rect {182, 30, 198, 125}; byte 136; pstring "Blue:"; align 2; }  // 13
     { fill 4; rect {182, 214, 198, 244}; byte 136; pstring "to"; align 2; }  // 14
-    { fill 4; rect {210, 30, 226, 125}; byte 136; pstring "Channel 4:"; align 2; }  // 15
+    { fill 4; rect {210, 30, 226, 125}; byte 136; pstring "Cyan:"; align 2; }  // 15
     { fill 4; rect {210, 214, 226, 244}; byte 136; pstring "to"; align 2; }  // 16
-    { fill 4; rect {238, 30, 254, 125}; byte 136; pstring "Channel 5:"; align 2; }  // 17
+    { fill 4; rect {238, 30, 254, 125}; byte 136; pstring "Magenta:"; align 2; }  // 17
     { fill 4; rect {238, 214, 254, 244}; byte 136; pstring "to"; align 2; }  // 18
-    { fill 4; rect {266, 30, 282, 125}; byte 136; pstring "Channel 6:"; align 2; }  // 19
+    { fill 4; rect {266, 30, 282, 125}; byte 136; pstring "Yellow:"; align 2; }  // 19
     { fill 4; rect {266, 214, 282, 244}; byte 136; pstring "to"; align 2; }  // 20
-    { fill 4; rect {294, 30, 310, 125}; byte 136; pstring "Channel 7:"; align 2; }  // 21
+    { fill 4; rect {294, 30, 310, 125}; byte 136; pstring "Black:"; align 2; }  // 21
     { fill 4; rect {294, 214, 310, 244}; byte 136; pstring "to"; align 2; }  // 22
     { fill 4; rect {74, 130, 90, 240}; byte 136; pstring "Lowest"; align 2; }  // 23
     { fill 4; rect {74, 250, 90, 360}; byte 136; pstring "Highest"; align 2; }  // 24

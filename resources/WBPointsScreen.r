@@ -80,7 +80,7 @@ resource 'cicn' (16505, "Shadow cyan") {
   long 0;
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // mask
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // bit map
-  long 0; word 0, 2;                         // colour table: 3 entries
+  long 0; word 0, 2;                         // color table: 3 entries
   word 0, 65535, 65535, 65535;
   word 1, 0, 65535, 65535;
   word 2, 0, 0, 0;
@@ -102,7 +102,7 @@ resource 'cicn' (16506, "Shadow magenta") {
   long 0;
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // mask
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // bit map
-  long 0; word 0, 2;                         // colour table: 3 entries
+  long 0; word 0, 2;                         // color table: 3 entries
   word 0, 65535, 65535, 65535;
   word 1, 65535, 0, 65535;
   word 2, 0, 0, 0;
@@ -124,7 +124,7 @@ resource 'cicn' (16507, "Shadow yellow") {
   long 0;
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // mask
   word 0x0180, 0x03C0, 0x07E0, 0x0FF0, 0x1FF8, 0x3FFC, 0x7FFE, 0xFFFF;  // bit map
-  long 0; word 0, 2;                         // colour table: 3 entries
+  long 0; word 0, 2;                         // color table: 3 entries
   word 0, 65535, 65535, 65535;
   word 1, 65535, 65535, 0;
   word 2, 0, 0, 0;

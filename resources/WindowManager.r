@@ -1,4 +1,4 @@
-// The four main windows of the scanning interface, their content colour
+// The four main windows of the scanning interface, their content color
 // and the window manager's settings. The window manager places them at
 // set-up (stored positions, else a default layout around the preview), so
 // the bounds here are only their sizes.
@@ -41,9 +41,9 @@ resource 'WIND' (131, "Scan Jobs") {
   align 2;
 }
 
-// Content colours: an 8-byte header whose last word is the entry count,
+// Content colors: an 8-byte header whose last word is the entry count,
 // then entries of part code, red, green, blue. Part 0 is the content.
-resource 'wctb' (128, "Window colours") {
+resource 'wctb' (128, "Window colors") {
   long 0;
   word 0, 1;
   word 0, 0xDDDD, 0xDDDD, 0xDDDD;

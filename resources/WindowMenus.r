@@ -74,7 +74,7 @@ resource 'MENU' (16137, "Preferences") {
   pstring "Units and Rulers"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
-  pstring "Colour Management…"; byte 0, 0x4D, 0, 0;
+  pstring "Color Management…"; byte 0, 0x4D, 0, 0;
   pstring "White and Black Points…"; byte 0, 0x4B, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
@@ -135,7 +135,7 @@ resource 'MENU' (16138, "Meter") {
   pstring "Levels"; byte 0, 0, 0, 0;
   pstring "Percent"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
-  pstring "Image Colours"; byte 0, 0, 0, 0;
+  pstring "Image Colors"; byte 0, 0, 0, 0;
   pstring "LCH"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;
   pstring "Point Sample"; byte 0, 0, 0, 0;
@@ -154,10 +154,10 @@ resource 'MENU' (16140, "Corrections") {
   pstring "Corrections";
   pstring "Tone Curves…"; byte 0, 0, 0, 0;
   pstring "Levels…"; byte 0, 0, 0, 0;
-  pstring "Colour…"; byte 0, 0, 0, 0;
+  pstring "Color…"; byte 0, 0, 0, 0;
   pstring "Brightness and Contrast…"; byte 0, 0, 0, 0;
-  pstring "Colour Balance…"; byte 0, 0, 0, 0;
-  pstring "Selective Colour…"; byte 0, 0, 0, 0;
+  pstring "Color Balance…"; byte 0, 0, 0, 0;
+  pstring "Selective Color…"; byte 0, 0, 0, 0;
   pstring "Film Type…"; byte 0, 0, 0, 0;
   pstring "Sharpening…"; byte 0, 0, 0, 0;
   pstring "Film Type…"; byte 0, 0, 0, 0;
@@ -183,8 +183,8 @@ resource 'MENU' (16131, "Image type") {
   fill 2;
   long 0xFFFFFFFF;
   pstring "Image Type";
-  pstring "Colour"; byte 0, 0, 0, 0;
-  pstring "Colour, 16 bits a channel"; byte 0, 0, 0, 0;
+  pstring "Color"; byte 0, 0, 0, 0;
+  pstring "Color, 16 bits a channel"; byte 0, 0, 0, 0;
   pstring "Greyscale"; byte 0, 0, 0, 0;
   pstring "Greyscale, 16 bits"; byte 0, 0, 0, 0;
   pstring "CMYK"; byte 0, 0, 0, 0;

@@ -10,7 +10,6 @@
 #include <toolbox/Sound.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -51,8 +50,17 @@ void QAlertDisplayName(ConstStr255Param fileName, Str255 displayName) {
       break;
     }
   }
+  // Sound themes name their files as identifiers ("alarm-clock-elapsed"):
+  // separators become spaces and every word starts with a capital.
   displayName[0] = kept;
-  if (kept) std::memcpy(displayName + 1, fileName + 1, kept);
+  bool wordStart = true;
+  for (UInt8 i = 1; i <= kept; ++i) {
+    UInt8 c = fileName[i];
+    if (c == '-' || c == '_') c = ' ';
+    else if (wordStart && c >= 'a' && c <= 'z') c = UInt8(c - 'a' + 'A');
+    wordStart = c == ' ';
+    displayName[i] = c;
+  }
 }
 
 QAlertSound::QAlertSound() {

@@ -54,7 +54,7 @@ fi
 # (made, empty) when it is chosen, not only once its file is whole, and the
 # second run waits for the first (they share the next number and the
 # framework's job list), saying so: six scans, six files.
-"$1" --folder out --name n --numbered --start 1 --jobs 3 --type colour16 --width 24 --height 24 &
+"$1" --folder out --name n --numbered --start 1 --jobs 3 --type color16 --width 24 --height 24 &
 first=$!
 until temporary=$(ls out | grep '\.tmp$'); do
   kill -0 $first
@@ -128,7 +128,7 @@ touch "out/left.tif.$gone.0.tmp" out/other.1.tmp
 for signal in INT:130 TERM:143; do
   expected=${signal#*:}
   signal=${signal%:*}
-  "$1" --folder out --name "s$signal" --type colour16 --width 40 --height 40 2>err.txt &
+  "$1" --folder out --name "s$signal" --type color16 --width 40 --height 40 2>err.txt &
   scan=$!
   until ls out | grep -q "^s$signal.*\.tmp\$"; do
     kill -0 $scan

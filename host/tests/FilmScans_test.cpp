@@ -68,6 +68,7 @@ struct FilmJob {
 
 std::vector<FilmJob> gJobs;
 SInt16 gMaterial = kMaterialNegative;
+SInt16 gToolSet = 0;  // More Preferences > Tools: 0 the standard tool set, 1 LCH
 int gShows = 0;
 SInt16 (*gUnattendedShow)(SInt16, UIPB*) = nullptr;
 
@@ -77,6 +78,7 @@ SInt16 ShowFilmJobs(SInt16 mode, UIPB* uipb) {
   if (const SInt16 answer = gUnattendedShow(mode, uipb); answer != 0) return answer;
   if (++gShows > 1) return 0;
   uipb->setS16(uipb::kMaterial, gMaterial);
+  uipb->setS16(uipb::kAutoCorrectionMode, gToolSet);
   SEMSetMaterial(3, gMaterial);
   const auto f = Film::Frame(kFrame);
   const LONGRECT frame{SInt32(std::lround(f.left * kUnitsPerInch)), SInt32(std::lround(f.top * kUnitsPerInch)),
@@ -205,7 +207,8 @@ class FilmScans : public jobstest::JobServicesTest {
 
   // Scans the jobs on one original in one run of the host; the files read,
   // in job order.
-  std::vector<Scanned> Scan(const char* original, SInt16 material, const std::vector<FilmJob>& jobs) {
+  std::vector<Scanned> Scan(const char* original, SInt16 material, const std::vector<FilmJob>& jobs,
+                            SInt16 toolSet = 0) {
     setenv("SUITE_SIM_ORIGINAL", original, 1);
     TBUSBSetBackend(nullptr);  // the simulated scanner takes the original up again
     UnattendedScan scan;
@@ -218,6 +221,7 @@ class FilmScans : public jobstest::JobServicesTest {
     InstallUnattendedScan(scan);
     gJobs = jobs;
     gMaterial = material;
+    gToolSet = toolSet;
     gShows = 0;
     gUnattendedShow = GetAcquireHooks().showUI;
     GetAcquireHooks().showUI = ShowFilmJobs;
@@ -298,6 +302,22 @@ TEST_F(FilmScans, BlackAndWhiteNegativesGiveANeutralPositive) {
     const testsupport::Summary l = testsupport::Summarise(pairs, testsupport::LightnessDifference, "ΔL*");
     EXPECT_LE(l.mean, kLightnessMean) << l.text;
   }
+}
+
+// On the LCH tool set a negative is turned positive as on the standard one:
+// a colour job gives the scene back within the same bound, a greyscale job
+// a positive that follows the scene's lightness.
+TEST_F(FilmScans, NegativesOnTheLCHToolSetGiveTheSceneBack) {
+  // The bounds of the two tests above: a mean ΔE00 of 6 for the colour
+  // negative (measured 3.5), the lightness correlation of a positive for the
+  // grey job (measured 0.98; a negative's runs against the scene).
+  constexpr double kSceneMean = 6, kCorrelation = 0.95;
+  const std::vector<Scanned> files = Scan("negative", kMaterialNegative, {FilmJob{}, FilmJob{2}}, 1);
+  ASSERT_EQ(files.size(), 2u);
+  const std::vector<LabD50> scene = SceneLab(FilmKind::ColourNegative, files[0].width, files[0].height, profile_);
+  const testsupport::Summary n = testsupport::Summarise(files[0].Pairs(scene), testsupport::DeltaE00, "ΔE00");
+  EXPECT_LE(n.mean, kSceneMean) << "colour job: " << n.text;
+  EXPECT_GT(LightnessCorrelation(files[1].lab, scene), kCorrelation) << "greyscale job";
 }
 
 }  // namespace

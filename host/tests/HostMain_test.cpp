@@ -312,10 +312,10 @@ TEST_F(HostMenus, TheMenuBarHoldsThreeMenus) {
   EXPECT_EQ(TBUITestSaveScreenPNG("quasset_menu_bar.png"), noErr);
 }
 
-TEST_F(HostMenus, TheAboutBoxShowsTheVersionUntilOK) {
-  std::string version;
+TEST_F(HostMenus, TheAboutBoxShowsTheVersionUntilClose) {
+  std::string version, button;
   Choose(kAppMenu, kAboutItem);
-  TBUITestWhenIdle([&version] {
+  TBUITestWhenIdle([&version, &button] {
     DialogRef about = GetDialogFromWindow(FrontWindow());
     ASSERT_NE(about, nullptr);
     DialogItemType type = 0;
@@ -325,17 +325,31 @@ TEST_F(HostMenus, TheAboutBoxShowsTheVersionUntilOK) {
     Str255 text;
     GetDialogItemText(h, text);
     version.assign(reinterpret_cast<const char*>(text + 1), text[0]);
+    ControlRef close = nullptr;
+    GetDialogItemAsControl(about, ok, &close);
+    Str255 title{};
+    if (close) GetControlTitle(close, title);
+    button.assign(reinterpret_cast<const char*>(title + 1), title[0]);
     TBUITestSaveWindowPNG(FrontWindow(), "quasset_about.png");
     // Keys other than Return, Enter and Escape (the window manager's close
-    // box) leave it open; a click in it ends it.
+    // box) and a click off Close leave it open; Close ends it.
     TBUITestPressKey(kVK_Space, ' ');
     TBUITestClick(FrontWindow(), Point{20, 20});
+    TBUITestWhenIdle([] {
+      ASSERT_NE(FrontWindow(), nullptr);
+      Rect r{};
+      ControlRef c = nullptr;
+      GetDialogItemAsControl(GetDialogFromWindow(FrontWindow()), ok, &c);
+      GetControlBounds(c, &r);
+      TBUITestClick(FrontWindow(), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+    });
   });
   // The press in the menu bar is consumed: a null event is handed back at
-  // once, and what follows the closing click (its release) next.
+  // once; Close tracked its own click to the release.
   EXPECT_EQ(NextEvent().what, nullEvent);
-  EXPECT_EQ(NextEvent().what, mouseUp);
+  EXPECT_EQ(NextEvent().what, nullEvent);
   EXPECT_EQ(version, "1.2");
+  EXPECT_EQ(button, "Close");
   EXPECT_EQ(FrontWindow(), nullptr);
   EXPECT_EQ(TBGetHilitedMenu(), 0);
 }

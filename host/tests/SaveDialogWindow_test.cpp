@@ -8,6 +8,7 @@ namespace hosttest {
 namespace {
 
 constexpr SInt16 kCustomItemCount = 10;
+constexpr SInt16 kNameField = 8;  // of the file dialog
 
 class SaveWindow : public HostTest {
  protected:
@@ -138,6 +139,46 @@ TEST_F(SaveWindow, TheArrowsStayWithin1And999AndTheLastNumberFits) {
   TBUITestFileDialogPress(kTBFileDialogCancel);
   Run(&accepted);
   EXPECT_EQ(1, record_.s16(qsset::kNextNumber));
+}
+
+// A name typed with its extension keeps the number before the extension,
+// and the numbering a batch forces is not kept for the next single scan.
+TEST_F(SaveWindow, ATypedExtensionGoesAfterTheNumberAndABatchDoesNotKeepNumbering) {
+  record_.setS16(qsset::kJobsInScan, 3);
+  record_.setS16(qsset::kNextNumber, 4);
+  root_.WriteFile("scans/full300_5.tif", "old");
+  TBUITestFileDialogGoTo(SpecOf(out_));
+  TBUITestFileDialogTypeName("full300.tif");
+  TBUITestFileDialogClickItem(3);  // a click on the options composes the name again
+  std::string shown;
+  TBUITestWhenIdle([&shown] {
+    DialogItemType type = 0;
+    Handle name = nullptr;
+    Rect box{};
+    GetDialogItem(GetDialogFromWindow(FrontWindow()), kNameField, &type, &name, &box);
+    Str255 field{};
+    GetDialogItemText(name, field);
+    shown.assign(reinterpret_cast<const char*>(field + 1), field[0]);
+    TBUITestSaveWindowPNG(FrontWindow(), "quasset_save_typed_extension.png");
+  });
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  TBUITestWhenIdle([] { TBUITestPressKey(kVK_Return, 13); });  // full300_5.tif exists: Cancel
+  SInt16 accepted = -1;
+  EXPECT_EQ(0, Run(&accepted));
+  EXPECT_EQ(0, accepted);
+  EXPECT_EQ("full300_4.tif", shown);
+  EXPECT_EQ("full300", BaseName());
+  EXPECT_EQ(0, record_.s16(qsset::kNumbering));  // the person's own choice
+
+  // The next single scan opens with numbering off.
+  record_.setS16(qsset::kJobsInScan, 1);
+  TBUITestWhenIdle([] {
+    EXPECT_EQ(GetControlValue(Custom(2)), 0);
+    EXPECT_TRUE(IsControlActive(Custom(2)));
+  });
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  Run(&accepted);
+  EXPECT_EQ(0, record_.s16(qsset::kNumbering));
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ TEST(SaveNames, OnlyATrailingNumberAndAKnownExtensionAreStripped) {
   EXPECT_EQ("a_12b", StripSaveName("a_12b_12", ".tif", 12));
   EXPECT_EQ("Scan_7", StripSaveName("Scan_7.tif", ".tif", 12));
   EXPECT_EQ(".tif", StripSaveName(".tif", ".tif", -1));
+  EXPECT_EQ("full300", StripSaveName("full300.tiff", ".tif", 4));
+  EXPECT_EQ("full300", StripSaveName("full300.JPEG", ".tif", 4));
+  EXPECT_EQ("full300_4.tif", ComposeSaveName(StripSaveName("full300.tif", ".tif", 4), true, 4, true, ".tif"));
   EXPECT_EQ("Photo.tif", ComposeSaveName("Photo", false, 0, true, ".tif"));
   EXPECT_EQ("base_12.tif", ComposeSaveName("base", true, 12, true, ".tif"));
   EXPECT_EQ((std::vector<std::string>{"Scan_12.tif", "Scan_13.tif", "Scan_14.tif"}),

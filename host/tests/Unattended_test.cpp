@@ -156,6 +156,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Started from a menu, Quasset opens the desktop by itself; SUITE_DISPLAY
 // and the arguments still decide where they say something.
+// --type says color as the texts do; scripts written with the spelling of
+// earlier versions keep working.
+TEST(UnattendedArguments, ColorInEitherSpellingIsTheRGBType) {
+  const struct {
+    const char* kind;
+    bool known;
+    SInt16 bits;
+  } cases[] = {{"color", true, 8}, {"colour", true, 8}, {"color16", true, 16}, {"colour16", true, 16}, {"colr", false, 0}};
+  for (const auto& c : cases) {
+    std::string program = "Quasset", type = "--type", kind = c.kind;
+    char* argv[] = {program.data(), type.data(), kind.data()};
+    UnattendedScan scan;
+    scan.imageType = -1;
+    std::string error;
+    EXPECT_EQ(c.known, ParseUnattendedArguments(3, argv, &scan, &error)) << c.kind;
+    if (c.known) {
+      EXPECT_EQ(3, scan.imageType) << c.kind;
+      EXPECT_EQ(c.bits, scan.bitsPerChannel) << c.kind;
+    } else {
+      EXPECT_EQ("unknown image type: colr", error);
+    }
+  }
+  EXPECT_NE(std::string::npos, std::string(UnattendedUsage()).find("color, color16"));
+}
+
 TEST(OpensDesktopByItself, ADisplayAndNoAnswerOpenIt) {
   struct Row {
     const char *suiteDisplay, *x11, *wayland;

@@ -348,14 +348,31 @@ Session::~Session() {
 
 bool Session::Running() const { return xdesktop::Running(quasset_); }
 
-bool Session::Start() {
+bool Session::Start(bool again) {
   EXPECT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   EXPECT_FALSE(home_.path.empty());
   if (!layouts_.Open() || home_.path.empty() || !gQuassetProgram) return false;
   quasset_ = StartOnDesktop({gQuassetProgram}, log_);
   EXPECT_GT(quasset_.pid, 0);
-  if (!PutOffCalibration(120)) return false;
-  if (!FindWindows()) return false;
+  if (again) {
+    // The question whether to scan the jobs an earlier run left waiting may
+    // come first; Escape answers it with Cancel.
+    DesktopWindow reminder = WaitForWindow("Calibration", 20, quasset_);
+    if (!reminder.Found()) {
+      Key("Escape");
+      reminder = WaitForWindow("Calibration", 20, quasset_);
+    }
+    if (reminder.Found()) {
+      Settle(reminder);
+      PressLater(reminder);
+    }
+  } else if (!PutOffCalibration(120)) {
+    return false;
+  }
+  if (!FindWindows()) {
+    Picture("start-failed");
+    return false;
+  }
   Picture("windows");
   return true;
 }
@@ -381,9 +398,13 @@ bool Session::FindWindows() {
 bool Session::PutOffCalibration(double seconds) {
   const DesktopWindow reminder = Window("Calibration", seconds);
   if (!reminder.Found()) return false;
+  PressLater(reminder);
+  return true;
+}
+
+void Session::PressLater(const DesktopWindow& reminder) const {
   const Point2 later = layouts_.Item(kCalibrationAlert, kLaterItem);
   reminder.Click(later.h, later.v);
-  return true;
 }
 
 void Session::Picture(const char* what) {

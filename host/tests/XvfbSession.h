@@ -144,8 +144,10 @@ class Session {
   Session& operator=(const Session&) = delete;
   // Starts Quasset, answers the calibration reminder with Later and waits
   // for its four windows, each on the screen. False (with a test failure)
-  // when one never comes.
-  bool Start();
+  // when one never comes. Started again in the same home (`again`), the
+  // reminder put off before may not come, and the question whether to scan
+  // jobs an earlier run left waiting may: it is answered with Cancel.
+  bool Start(bool again = false);
   // Answers the calibration reminder (it comes at the start and again when
   // the material changes) with Later; false (with a test failure) when it
   // never comes within `seconds`.
@@ -213,6 +215,8 @@ class Session {
  private:
   // Waits for the four windows, drawn and placed on the screen.
   bool FindWindows();
+  // Answers the calibration reminder with Later.
+  void PressLater(const xdesktop::DesktopWindow& reminder) const;
   // Waits (at most `seconds`) until the keyboard focus has rested on one of
   // the four windows for half a second; false when it does not.
   bool KeyboardSettled(double seconds) const;

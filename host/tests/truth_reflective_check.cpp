@@ -74,7 +74,7 @@ struct Kind {
 // The patches lie within 5.8 by 4.9 inches, the wedge within 7.5 by 1.25.
 constexpr Kind kKinds[] = {
     {"lineart", Check::LineArt, 24, 20}, {"grey", Check::Grey, 30, 20},       {"grey16", Check::Grey, 30, 20},
-    {"colour", Check::Colour, 24, 20},   {"colour16", Check::Colour, 24, 20}, {"cmyk", Check::Cmyk, 24, 20},
+    {"color", Check::Colour, 24, 20},    {"color16", Check::Colour, 24, 20},  {"cmyk", Check::Cmyk, 24, 20},
     {"lab", Check::Colour, 24, 20},      {"indexed", Check::Indexed, 24, 20},
 };
 

@@ -34,7 +34,7 @@ int PreviewV(double inches) { return int(std::lround(kPreviewTop + inches * kPre
 constexpr double kFrameLeft = 0.35, kFrameTop = 0.5, kFrameRight = 6.1, kFrameBottom = 1.45;
 
 // Places in the settings window's content: the Tone Curve button of its
-// tool rows, the image type's pop-up and its second item, "Colour, 16 bits
+// tool rows, the image type's pop-up and its second item, "Color, 16 bits
 // a channel".
 constexpr Point2 kToneCurveButton = SettingsToolButton(2);
 constexpr Point2 kImageTypePopup{157, 42}, kSixteenBitItem{147, 56};

@@ -41,7 +41,7 @@ constexpr int kScannersListed = 1;
 // with OK and Cancel where it has both.
 const DialogStep kDialogs[] = {
     {"host-preferences-cancel", kQuassetMenu, 3, "Quasset Preferences", "", 24204, 2},
-    {"colour-management-ok", kPreferencesMenu, 4, "Colour Management", "CMS_SetupDlg", 2201, 1},
+    {"color-management-ok", kPreferencesMenu, 4, "Color Management", "CMS_SetupDlg", 2201, 1},
     {"white-black-points-cancel", kPreferencesMenu, 5, "White and Black Points", "T3_DLGWBPointMgr", 17400, 2},
     {"overview-setup-ok", kPreferencesMenu, 8, "Overview Options", "T3_DLGPSdlg", 1000, 1},
     {"prescan-setup-cancel", kPreferencesMenu, 9, "Prescan Options", "T3_DLGPrescanSetup", 1002, 2},

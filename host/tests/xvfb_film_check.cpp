@@ -4,7 +4,8 @@
 // Preview (the holder with its two strips), a scan frame drawn over one
 // frame, another film type chosen in the negative scan settings window,
 // Scan into a TIFF. The TIFF shows that frame's scene, positive (its light
-// and dark go the scene's way, not the film's).
+// and dark go the scene's way, not the film's). The film chosen is kept as
+// a preset, which brings it back after Quasset is started again.
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Film.h>
@@ -24,7 +25,20 @@ constexpr SInt16 kMaterialButton = 18005;
 constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
 // The negative scan settings window's layout and its film-type pop-up.
 constexpr SInt16 kNegativeSettings = 16700;
-constexpr int kFilmTypeItem = 3;
+constexpr int kPresetItem = 1, kFilmTypeItem = 3;
+// Where a job's settings file keeps its film: the film-table index and the
+// brand and film type named (the settings block from byte 336).
+constexpr std::size_t kFilmIndexAt = 336 + 732, kFilmNamesAt = 336 + 2968, kFilmNamesSize = 64;
+
+// The film of the negative job stored in the settings folder (empty when
+// there is none): its index and names as bytes.
+std::string FilmOfJob(const std::string& folder) {
+  for (const auto& [name, bytes] : JobFiles(folder))
+    if ((name.find(".nsj") != std::string::npos || name.find("Negative") != std::string::npos) &&
+        bytes.size() >= kFilmNamesAt + kFilmNamesSize)
+      return bytes.substr(kFilmIndexAt, 2) + bytes.substr(kFilmNamesAt, kFilmNamesSize);
+  return {};
+}
 // The overview of the film holder shows it at 89 pixels an inch from
 // (22, 68) of the preview's content (the menu bar's rows not counted) on a
 // 1280 x 1024 screen.
@@ -38,6 +52,14 @@ Point2 OnPreview(double h, double v) {
 constexpr Area kHolderShown{20, 20, 560, 280};
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
+
+// The negative scan settings window brought to the front by a click on
+// the empty top right corner of its content: the part of it that the
+// preview, in front after a click there, leaves in sight.
+void ActivateFromTheRight(const xdesktop::DesktopWindow& w) {
+  w.Click(ContentSize(w).h - 5, 5);
+  Pause(0.5);
+}
 
 // Presses on a pop-up at `from` in the window's content, keeps a picture of
 // the menu it opens, moves to `to` and keeps one there, and lets go.
@@ -124,11 +146,24 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   // Another film type: the item under the one shown.
   const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
   const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
-  Activate(negative);
+  ActivateFromTheRight(negative);
   ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
+
+  // What is set now kept as a preset: Add Preset... of the preset pop-up
+  // (a line, Custom, a line, Add Preset..., Remove Presets... while there
+  // is none), named in the name dialog.
+  const Point2 preset = negativeLayout.Item(kNegativeSettings, kPresetItem);
+  ChooseLooking(session, negative, preset, Point2{preset.h, preset.v + 2 * kMenuItemHeight}, "add-preset");
+  ASSERT_TRUE(session.Window("Save Settings").Found()) << "Add Preset... asked for no name";
+  Retype("Studio");
+  session.Picture("preset-named");
+  Key("Return");
+  ASSERT_TRUE(WaitUntilGone("Save Settings"));
 
   Picture picture;
   ASSERT_TRUE(session.ScanAndQuit("Negative", kHolderShown, &picture, true));
+  const std::string scanned = FilmOfJob(session.Folders().ScannerContext());
+  ASSERT_FALSE(scanned.empty()) << "no negative job was stored";
 
   // The frame's scene, the right way round: the file's luminance rises with
   // the scene's (a negative's would fall).
@@ -138,6 +173,17 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   ASSERT_GT(at.correlation, 0.8) << "the file does not show the scene positive";
   EXPECT_NEAR(at.x / picture.dpi, frame.left, frame.width / 4);
   EXPECT_NEAR(at.y / picture.dpi, frame.top, frame.height / 4);
+
+  // Started again: another film type, then the preset (now first in its
+  // pop-up, two rows above Custom) gives the job the film it kept.
+  ASSERT_TRUE(session.Start(true));
+  const xdesktop::DesktopWindow again = session.Window("Negative Scan Settings");
+  ASSERT_TRUE(again.Found()) << "negative film was not kept";
+  ActivateFromTheRight(again);
+  ChooseLooking(session, again, filmType, Point2{filmType.h, filmType.v - kMenuItemHeight}, "other-film");
+  ChooseLooking(session, again, preset, Point2{preset.h, preset.v - 2 * kMenuItemHeight}, "apply-preset");
+  session.Quit();
+  EXPECT_EQ(FilmOfJob(session.Folders().ScannerContext()), scanned) << "the preset did not bring its film back";
 }
 
 }  // namespace

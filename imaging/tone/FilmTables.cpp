@@ -105,6 +105,22 @@ UInt16 Bump(UInt16 v, SInt32 d) {
   return KeepOnScale(v < 32768 ? v + SInt64(v) * d / 32767 : v - SInt64(d) * (SInt64(v) - 65535) / 32767);
 }
 
+// The level the bump rule moves to v (the nearest where none lands on it
+// exactly): the rule never lowers a higher level below a lower one, so a
+// search over the scale finds it.
+UInt16 Unbump(UInt16 v, SInt32 d) {
+  SInt32 low = 0, high = 65535;
+  while (low < high) {
+    const SInt32 mid = (low + high) / 2;
+    if (Bump(UInt16(mid), d) < v)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  if (low > 0 && v - Bump(UInt16(low - 1), d) < Bump(UInt16(low), d) - v) --low;
+  return UInt16(low);
+}
+
 UPOINT Mean(UPOINT a, UPOINT b, UPOINT c) {
   return {UInt16((UInt32(a.output) + b.output + c.output) / 3),
           UInt16((UInt32(a.input) + b.input + c.input) / 3)};
@@ -422,6 +438,7 @@ SInt32 NEG_ExposureCorrection(Handle record, SInt16 exposure) {
   // More exposure gives a lighter positive: the curves move up.
   const SInt32 move = exposure > 0 ? 10 * SInt32(exposure) : 13 * SInt32(exposure);
   BumpCurves(*r.get(), 7, move, move);
+  r->exposureMove = move;
   BuildTables(*r.get());
   return 0;
 }
@@ -447,5 +464,11 @@ SInt32 NEG_SaveFilmTable(Handle record, const FILM_PROFILE_INFO* info, const UPO
   unsigned char image[kFilmTableFileSize];
   std::memcpy(image, work, sizeof image);
   std::memcpy(image + kFTPolynomials, r->fileCopy + kFTPolynomials, kFTPolynomialBytes);
+  if (const SInt32 move = r->exposureMove) {
+    const UPOINT* const arrays[3] = {red, green, blue};
+    for (int c = 0; c < 3; ++c)
+      for (SInt32 i = 0; i < PointCount(work); ++i)
+        PutPoint(image, c, int(i), {Unbump(arrays[c][i].output, move), Unbump(arrays[c][i].input, move)});
+  }
   return TBReplaceFile(info->path, image, sizeof image);
 }

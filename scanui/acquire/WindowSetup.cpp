@@ -55,6 +55,7 @@ constexpr UInt32 kUIStringSplash = 66;
 constexpr UInt32 kUIStringPreviewSplash = 67;
 constexpr ResType kWmStType = FourCC("WmSt");
 constexpr SInt16 kTestScanDelay = 150;
+constexpr SInt16 kNegHomeMargin = 8;  // pixels between the preview's image edges and the window
 
 namespace place = wmplace;
 
@@ -137,10 +138,19 @@ void Place() {
     pb->setS16(uipb::kFilmEditor + 4, SInt16(Height(m) / 2 + 200));
     pb->setS16(uipb::kFilmEditor, 1);
   }
-  if (pb->s16(uipb::kNegWindow) == 0) {
-    pb->setS16(uipb::kNegWindow + 2, 0);
-    pb->setS16(uipb::kNegWindow + 4, SInt16(StructureOf(gSettingWindow->window).top + 425));
-    pb->setS16(uipb::kNegWindow, 1);
+  // The negative scan settings first open in the bottom-right corner of the
+  // screen, above the preview's lower bar: over the preview's image (the
+  // film holder's strips lie at the top of the bed) and its vertical scroll
+  // bar, and out beyond the preview, so that the part beyond stays in sight
+  // when a click brings the preview to the front.
+  const Rect preview = ContentOf(gPreviewWindow->window);
+  Rect image{};
+  if (WMPWGetRect(&image, kPWPartImage, &preview)) {
+    Rect monitor{};
+    WMUTGetMonitorSize(4, &monitor);
+    const Rect home{SInt16(image.top + kNegHomeMargin), SInt16(image.left + kNegHomeMargin),
+                    SInt16(image.bottom - kNegHomeMargin), SInt16(monitor.right - 2)};
+    SetNegScanSettingsHome(&home);
   }
   SelectReferencedWindow(gSettingWindow->window);
   if (PlaceFlags() & place::kScanJobValid) {
@@ -323,6 +333,7 @@ void WM_UnSetupUI() {
   PRVM_DisablePreviewUpdate();
   SetPreviewHooks(nullptr);  // headless again
   SetNegScanSettingsDialogs(nullptr);
+  SetNegScanSettingsHome(nullptr);
   WM_RemoveEventHandlers();
   RememberWindowPosition();
   TermUIForScanner();

@@ -27,9 +27,8 @@ namespace about {
 constexpr SInt16 kAboutDialog = 1060;
 constexpr SInt16 kNoDialogErr = -1000;
 constexpr SInt16 kScannerString = 236;
-enum : SInt16 { kStatusItem = 2, kVersionItem = 3 };
+enum : SInt16 { kStatusItem = 2, kVersionItem = 3, kCloseItem = 5 };
 constexpr std::size_t kVersionBytes = 63, kPrefixBytes = 31, kVersionLineBytes = 127;
-constexpr char kEnterChar = 3, kReturnChar = 13, kEscapeChar = 0x1B;
 
 DialogRef AboutDlg = nullptr;
 SInt16 gSavedResFile = 0;
@@ -82,14 +81,10 @@ void ShowScanner() {
   PutStringOnAboutDialog(0, reinterpret_cast<unsigned char*>(line), 1);
 }
 
-// A click ends the box, and so do Return, Enter and Escape (which the
-// window manager's close box sends too).
+// Close ends the box; it is the default and the cancel button, so Return,
+// Enter and Escape (which the window manager's close box sends) press it.
 OSStatus AbtDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
-  if (GetEventClass(event) == kEventClassKeyboard) {
-    char ch = 0;
-    GetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, nullptr, sizeof ch, nullptr, &ch);
-    if (ch != kReturnChar && ch != kEnterChar && ch != kEscapeChar) return eventNotHandledErr;
-  }
+  if (CommandOf(event) != UInt32(kCloseItem)) return eventNotHandledErr;
   QuitAppModalLoopForWindow(static_cast<WindowRef>(data));
   return noErr;
 }
@@ -119,6 +114,7 @@ SInt16 OpenAboutDlg() {
   }
   WindowRef window = GetDialogWindow(about::AboutDlg);
   SetPortWindowPort(window);
+  HideDialogItem(about::AboutDlg, about::kCloseItem);
   SetKvsaModalDialogGroup(window);
   SetWindowModality(window, kWindowModalityAppModal, nullptr);
   ShowWindow(window);
@@ -171,13 +167,12 @@ SInt16 PutStringOnAboutDialog(SInt16 index, unsigned char* text, SInt16 isCStrin
 
 SInt16 acquireDoAbout() {
   if (!OpenAboutDlg()) return 0;
-  WindowRef window = GetDialogWindow(about::AboutDlg);
-  ChangeWindowAttributes(window, kWindowStandardHandlerAttribute, 0);
-  const EventTypeSpec ending[] = {{kEventClassMouse, kEventMouseDown}, {kEventClassKeyboard, kEventRawKeyDown}};
-  EventHandlerRef installed = nullptr;
-  InstallWindowEventHandler(window, about::AbtDlg_EventHandler, 2, ending, window, &installed);
-  RunAppModalLoopForWindow(window);
-  if (installed) RemoveEventHandler(installed);
+  DialogRef dialog = about::AboutDlg;
+  ShowDialogItem(dialog, about::kCloseItem);
+  SetDialogDefaultItem(dialog, about::kCloseItem);
+  SetDialogCancelItem(dialog, about::kCloseItem);
+  SetItemCommands(dialog, {about::kCloseItem});
+  RunDialogModally(dialog, about::AbtDlg_EventHandler, GetDialogWindow(dialog));
   CloseAboutDlg();
   return 1;
 }

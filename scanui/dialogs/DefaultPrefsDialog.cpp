@@ -36,6 +36,15 @@ struct DefaultRun {
   bool ok;
 };
 
+// "All" says whether every group is chosen, so it is ticked exactly when
+// each group's box is.
+void ShowAll(DialogRef dialog) {
+  SInt16 all = 1;
+  for (SInt16 item = kFirstGroup; item <= kLastGroup; ++item)
+    if (Control(dialog, item) && !Value(dialog, item)) all = 0;
+  SetValue(dialog, kAllItem, all);
+}
+
 OSStatus defPrefDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
   auto* run = static_cast<DefaultRun*>(data);
   const UInt32 command = CommandOf(event);
@@ -43,12 +52,13 @@ OSStatus defPrefDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data
     run->ok = command == kStdOkItemIndex;
     QuitAppModalLoopForWindow(GetDialogWindow(run->dialog));
   } else if (command == kAllItem) {
-    SetValue(run->dialog, kAllItem, SInt16(1 - Value(run->dialog, kAllItem)));
-    if (Value(run->dialog, kAllItem))
-      for (SInt16 item = kFirstGroup; item <= kLastGroup; ++item) SetValue(run->dialog, item, 1);
+    const SInt16 all = SInt16(1 - Value(run->dialog, kAllItem));
+    for (SInt16 item = kFirstGroup; item <= kLastGroup; ++item)
+      if (Control(run->dialog, item)) SetValue(run->dialog, item, all);
+    ShowAll(run->dialog);
   } else if (command >= UInt32(kFirstGroup) && command <= UInt32(kLastGroup)) {
     SetValue(run->dialog, SInt16(command), SInt16(1 - Value(run->dialog, SInt16(command))));
-    SetValue(run->dialog, kAllItem, 0);
+    ShowAll(run->dialog);
   } else {
     return eventNotHandledErr;
   }
@@ -142,13 +152,13 @@ SInt16 RunDefaults(UIPB* uipb) {
   SetDialogDefaultItem(run.dialog, kStdOkItemIndex);
   SetDialogCancelItem(run.dialog, kStdCancelItemIndex);
   SetItemCommands(run.dialog, {kStdOkItemIndex, kStdCancelItemIndex, kAllItem});
-  SetValue(run.dialog, kAllItem, 0);
   const UInt16 remembered = uipb->u16(kRemembered);
   for (SInt16 item = kFirstGroup; item <= kLastGroup; ++item) {
     if (!Control(run.dialog, item)) continue;
     SetValue(run.dialog, item, (remembered & (1u << (item - kFirstGroup))) ? 0 : 1);
     SetItemCommands(run.dialog, {item});
   }
+  ShowAll(run.dialog);
   HideDialogItem(run.dialog, kHiddenItem);
   RunDialogModally(run.dialog, defPrefDlg_EventHandler, &run);
   if (run.ok) ApplyChoice(run.dialog, uipb);

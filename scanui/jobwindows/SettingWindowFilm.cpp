@@ -164,7 +164,13 @@ void SWSMRebuildFilmTypeMenu() {
   if (!gSettingWindow) return;
   R& w = swfilm::SW();
   const UIPB* pb = BaseGetUIPB();
-  if (!pb || pb->s16(uipb::kMaterial) != 2) {
+  const bool film = pb && pb->s16(uipb::kMaterial) == 2;
+  // The film type shows instead of the scanner profile, on its row.
+  for (ControlRef c : {w.profileMenu, w.profileCaption})
+    if (c) film ? HideControl(c) : ShowControl(c);
+  for (ControlRef c : {w.filmTypeMenu, w.filmTypeButton})
+    if (c) film ? ShowControl(c) : HideControl(c);
+  if (!film) {
     MySetControlState(w.profileMenu, 1);
     MySetControlState(w.profileCaption, 1);
     return;

@@ -225,6 +225,15 @@ void ToolSections() {
   }
   SW().filmTypeButton = Caption(180, 0, true);
   SW().filmTypeMenu = Make(177);
+  // For negative film the film type takes the scanner profile's row.
+  if (SW().filmTypeButton && SW().profileCaption) {
+    const Rect caption = Bounds(SW().profileCaption);
+    SetControlBounds(SW().filmTypeButton, &caption);
+  }
+  if (SW().filmTypeMenu && SW().profileMenu) {
+    const Rect menu = Bounds(SW().profileMenu);
+    SetControlBounds(SW().filmTypeMenu, &menu);
+  }
   for (ControlRef c : {SW().filmTypeButton, SW().filmTypeMenu})
     if (c) HideControl(c);
   ToolButton(&R::thresholdButton, 181);

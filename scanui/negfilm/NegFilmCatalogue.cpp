@@ -6,8 +6,10 @@
 #include <servicore/NegFilmProfiles.h>
 #include <toolbox/CFPropertyList.h>
 
+#include <cctype>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,8 +45,23 @@ bool IntValue(CFDictionaryRef entry, CFStringRef key, SInt32* out) {
   const CFNumberRef n = NumberValue(entry, key);
   return n && CFNumberGetValue(n, kCFNumberSInt32Type, out);
 }
-bool SameTextIgnoringCase(CFStringRef a, CFStringRef b) {
-  return a && b && CFStringCompare(a, b, kCFCompareCaseInsensitive) == kCFCompareEqualTo;
+// A film type as it is compared: without case, and "colour" read as
+// "color", so that jobs, presets and tables that name a shipped film in the
+// spelling of earlier versions ("Colour Negative 100") still find it.
+std::string FilmTypeKey(CFStringRef text) {
+  char bytes[256] = {};
+  if (!CFStringGetCString(text, bytes, sizeof bytes, kCFStringEncodingMacRoman)) return {};
+  std::string key(bytes);
+  for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (std::size_t at = key.find("colour"); at != std::string::npos; at = key.find("colour", at))
+    key.erase(at + 4, 1);
+  return key;
+}
+bool SameFilmType(CFStringRef a, CFStringRef b) {
+  if (!a || !b) return false;
+  if (CFStringCompare(a, b, kCFCompareCaseInsensitive) == kCFCompareEqualTo) return true;
+  const std::string key = FilmTypeKey(a);
+  return !key.empty() && key == FilmTypeKey(b);
 }
 
 // The entries of a brand dictionary in enumeration order.
@@ -183,7 +200,7 @@ SInt32 NEGCPF_XML_Rep::get_ISOS_GivenFilmBrandAndType(CFStringRef brand, CFStrin
   const CFOwned<CFMutableArrayRef> list(NewArray());
   if (!list || !WalkBrand(brandDictionary(brand), [&](CFDictionaryRef entry) {
         const CFNumberRef iso = NumberValue(entry, kISOKey);
-        if (iso && SameTextIgnoringCase(StringValue(entry, kFilmTypeKey), filmType))
+        if (iso && SameFilmType(StringValue(entry, kFilmTypeKey), filmType))
           CFArrayAppendValue(list.get(), iso);
         return true;
       }))
@@ -196,7 +213,7 @@ SInt32 NEGCPF_XML_Rep::get_COLORTEMP_GivenFilmBrandAndType(CFStringRef brand, CF
                                                            CFNumberRef* out) const {
   const bool known = WalkBrand(brandDictionary(brand), [&](CFDictionaryRef entry) {
     SInt32 kelvin = 0;
-    if (!SameTextIgnoringCase(StringValue(entry, kFilmTypeKey), filmType) || !IntValue(entry, kBrandColorTempKey, &kelvin))
+    if (!SameFilmType(StringValue(entry, kFilmTypeKey), filmType) || !IntValue(entry, kBrandColorTempKey, &kelvin))
       return true;
     *out = Int32(kelvin);
     return false;
@@ -248,7 +265,7 @@ SInt32 NEGCPF_XML_Rep::getProfileIndex(SInt32* index, CFStringRef brand, CFStrin
   WalkBrand(b, [&](CFDictionaryRef entry) {
     const CFStringRef type = StringValue(entry, kFilmTypeKey);
     SInt32 speed = 0;
-    if (!SameTextIgnoringCase(type, filmType) || !IntValue(entry, kISOKey, &speed) || speed != iso)
+    if (!SameFilmType(type, filmType) || !IntValue(entry, kISOKey, &speed) || speed != iso)
       return true;
     SInt32 found = -1;
     if (!IntValue(entry, kIndexKey, &found)) result = kNegCatNotFound;

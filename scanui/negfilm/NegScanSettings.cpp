@@ -48,6 +48,7 @@ using namespace negscan;
 constexpr SInt16 kNSSHelpIndex = 22;
 
 NegScanSettingsDialogs gDialogs{};
+Rect gHome{};  // where the window first opens (global), empty without
 
 // The longest the one-shot colour cast waits for the preview's update: its
 // ticks, and in real time as well (a test clock may stand still).
@@ -94,6 +95,8 @@ std::string FilmFileOf(SInt16 index) {
 void SetNegScanSettingsDialogs(const NegScanSettingsDialogs* dialogs) {
   gDialogs = dialogs ? *dialogs : NegScanSettingsDialogs{};
 }
+
+void SetNegScanSettingsHome(const Rect* area) { gHome = area ? *area : Rect{}; }
 
 const NegScanSettingsDialogs& negscan::Dialogs() { return gDialogs; }
 
@@ -182,15 +185,25 @@ OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   return installed;
 }
 
+// The window goes to its place before it shows, so the place it was made
+// at is never taken for one the person chose.
 OSStatus CWMNegScanSettings::ShowUI() {
   if (!window_) return noErr;
-  if (!IsWindowVisible(window_)) {
-    ShowWindow(window_);
-    SelectWindow(window_);
-  }
   if (parameters_ && parameters_->s16(uipb::kNegWindow) != 0) {
     const SInt16 left = parameters_->s16(uipb::kNegWindow + 2), top = parameters_->s16(uipb::kNegWindow + 4);
     if (CheckWindowLoc(left, top)) MoveWindow(window_, left, top, false);
+  } else if (!EmptyRect(&gHome)) {
+    Rect frame{}, content{};
+    GetWindowBounds(window_, kWindowStructureRgn, &frame);
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+    const SInt16 left = SInt16(std::max<int>(gHome.left, gHome.right - (frame.right - frame.left)));
+    const SInt16 top = SInt16(std::max<int>(gHome.top, gHome.bottom - (frame.bottom - frame.top)));
+    MoveWindow(window_, SInt16(left + content.left - frame.left), SInt16(top + content.top - frame.top), false);
+    rememberPlace();
+  }
+  if (!IsWindowVisible(window_)) {
+    ShowWindow(window_);
+    SelectWindow(window_);
   }
   return noErr;
 }
@@ -257,7 +270,7 @@ OSStatus CWMNegScanSettings::NSSEventHandler(EventHandlerCallRef, EventRef event
       Handle current = nullptr;
       if (SJDBGetCur() && SJDBGetUISB(SJDBGetCur(), nullptr, &current) == 1 && current && current != self->job_)
         self->ChangeUisb(current);
-      self->rememberPlace();
+      if (GetEventKind(event) == kEventWindowBoundsChanged) self->rememberPlace();
       return noErr;
     }
     default: return eventNotHandledErr;
@@ -596,13 +609,9 @@ SInt32 CWMNegScanSettings::AfterSaveFilmTable(const FILM_PROFILE_INFO* saved) {
     code = catalogue_->getProfileIndex(&index, brand.ref, type.ref, saved->filmValue);
   }
   UISB* job = Job();
-  if (index >= 0) {
-    // The saved film replaces the job's, at no exposure correction.
-    job->setS16(uisb::kNegFilmType, SInt16(index));
-    job->setF64(uisb::kNegExposure, 0.0);
-    SetValue(control(kNSSAutoExposure), 0);
-    SetExposureCorrection(0.0);
-  }
+  // The saved film replaces the job's; its curves were stored without the
+  // job's exposure correction, which the job keeps.
+  if (index >= 0) job->setS16(uisb::kNegFilmType, SInt16(index));
   setCurrentProfile(job->s16(uisb::kNegFilmType));
   job->set16(uisb::kNegCastAuto, savedAutoCast_);
   toCustom();

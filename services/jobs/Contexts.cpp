@@ -155,8 +155,13 @@ OSErr CXMCopyTemplateContext(const FSSpec* templ, const FSSpec* destination, SIn
   const SInt16 model = Scanner().GetCurrentModelCode();
   if (model < 0) return kCopyNoScannerErr;
   if (!templ) return fnfErr;
-  copyCXTemplateFiles(templ, destination, TypeOf(material, kFileKindTemplate, model), material, model);
+  const OSErr jobs =
+      copyCXTemplateFiles(templ, destination, TypeOf(material, kFileKindTemplate, model), material, model);
+  // The shipped templates carry no preference file (an installation keeps
+  // no file types to know one by): the new context then takes the
+  // preferences a new context takes, and the jobs' copy is the result.
   const FSSpec prefs{templ->vRefNum, templ->parID, {}};
+  if (ListSuiteFiles(prefs, kPrefFileType).empty()) return jobs;
   return copyCXFiles(&prefs, destination, kPrefFileType);
 }
 

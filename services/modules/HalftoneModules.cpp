@@ -115,7 +115,7 @@ SSEQPacket* ThresholdModule::doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16
   // A negative's line art is inverted so that it comes out positive. The
   // parameter block's word at the invert setting's place is the preview's
   // effect preference, which must not change what a scan writes.
-  fInvert = fUIPB && fUIPB->s16(uipb::kMaterial) == kMaterialNegative ? 1 : 0;
+  fInvert = fUIPB && fUIPB->s16(uipb::kMaterial) == kMaterialNegative && !(fInitFlags & kPositiveInput) ? 1 : 0;
   return next;
 }
 

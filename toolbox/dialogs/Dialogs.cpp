@@ -39,6 +39,18 @@ OSErr SetButtonItem(DialogRef theDialog, DialogItemIndex newItem, DialogItemInde
   return noErr;
 }
 
+bool IsParamMarker(const std::string& text, size_t i) {
+  return text[i] == '^' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '3';
+}
+
+// Whether the item's own text takes parameters: only such an item follows a
+// later ParamText; any other keeps the text its owner gave its control.
+bool TakesParamText(const DialogItem& item) {
+  for (size_t i = 0; i < item.textTemplate.size(); ++i)
+    if (IsParamMarker(item.textTemplate, i)) return true;
+  return false;
+}
+
 }  // namespace
 
 // ---- Shared helpers --------------------------------------------------------------
@@ -65,7 +77,7 @@ void ApplyParamText(DialogItem* item) {
   std::string text;
   const std::string& source = item->textTemplate;
   for (size_t i = 0; i < source.size(); ++i) {
-    if (source[i] == '^' && i + 1 < source.size() && source[i + 1] >= '0' && source[i + 1] <= '3') {
+    if (IsParamMarker(source, i)) {
       text += Params()[size_t(source[++i] - '0')];
     } else {
       text += source[i];
@@ -278,7 +290,7 @@ void ParamText(ConstStr255Param param0, ConstStr255Param param1, ConstStr255Para
   Params() = {FromPascal(param0), FromPascal(param1), FromPascal(param2), FromPascal(param3)};
   for (DialogRef d : Live()) {
     for (DialogItem& item : d->items) {
-      if (KindOf(item) == statText && item.control) ApplyParamText(&item);
+      if (KindOf(item) == statText && item.control && TakesParamText(item)) ApplyParamText(&item);
     }
   }
 }

@@ -1,4 +1,4 @@
-// capiscan [--type lineart|grey|colour|cmyk|lab] [--depth 8|16] [--resolution dpi]
+// capiscan [--type lineart|grey|color|cmyk|lab] [--depth 8|16] [--resolution dpi]
 //          [--frame width,height] [--brightness n] [--contrast n]
 //          [--uncompressed] out.tif
 // Scans through the command API into a TIFF file: opens a run, sets the
@@ -40,7 +40,7 @@ volatile std::sig_atomic_t gInterrupted = 0;
 
 struct Options {
   SInt16 typeBit = 1 << 3;
-  std::string typeName = "colour";
+  std::string typeName = "color";
   SInt16 depth = 8;
   SInt16 resolution = 150;
   SInt32 frameWidth = 2000, frameHeight = 1500;  // thousandths of an inch
@@ -201,11 +201,13 @@ bool Parse(int argc, char** argv, Options* o) {
     const std::string a = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
     if (a == "--type" && next) {
-      const std::string t = argv[++i];
+      // "colour", the spelling of earlier versions, still works.
+      const std::string t = argv[i + 1] == std::string("colour") ? "color" : argv[i + 1];
+      ++i;
       o->typeName = t;
       o->typeBit = t == "lineart" ? 1 << 0
                    : t == "grey"  ? 1 << 2
-                   : t == "colour" ? 1 << 3
+                   : t == "color" ? 1 << 3
                    : t == "cmyk"  ? 1 << 5
                    : t == "lab"   ? 1 << 6
                                   : 0;
@@ -239,7 +241,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, &options)) {
     std::fprintf(stderr,
-                 "usage: capiscan [--type lineart|grey|colour|cmyk|lab] [--depth 8|16] [--resolution dpi]\n"
+                 "usage: capiscan [--type lineart|grey|color|cmyk|lab] [--depth 8|16] [--resolution dpi]\n"
                  "                [--frame width,height] [--brightness n] [--contrast n]\n"
                  "                [--uncompressed] out.tif\n");
     return 2;

@@ -16,13 +16,13 @@
 namespace filmdata {
 
 const std::array<FilmStock, 6> kShippedStocks = {{
-    {"CN100.00N7", "Generic", "Colour Negative 100", "daylight colour negative", 100,
+    {"CN100.00N7", "Generic", "Color Negative 100", "daylight color negative", 100,
      {0.22, 0.58, 0.85}, {0.55, 0.60, 0.65}, 2.4, {0, 0, 0}},
-    {"CN400.00N7", "Generic", "Colour Negative 400", "daylight colour negative, fast", 400,
+    {"CN400.00N7", "Generic", "Color Negative 400", "daylight color negative, fast", 400,
      {0.26, 0.64, 0.93}, {0.50, 0.55, 0.60}, 2.6, {0, 0, 0}},
-    {"CN200.00N7", "Generic", "Colour Negative 200", "daylight colour negative", 200,
+    {"CN200.00N7", "Generic", "Color Negative 200", "daylight color negative", 200,
      {0.24, 0.61, 0.89}, {0.53, 0.58, 0.63}, 2.5, {0, 0, 0}},
-    {"CN800.00N7", "Generic", "Colour Negative 800", "daylight colour negative, very fast", 800,
+    {"CN800.00N7", "Generic", "Color Negative 800", "daylight color negative, very fast", 800,
      {0.28, 0.67, 0.97}, {0.48, 0.53, 0.58}, 2.7, {0, 0, 0}},
     {"MN100.00N7", "Generic", "Black & White 100", "black-and-white negative", 100,
      {0.25, 0.25, 0.25}, {0.62, 0.62, 0.62}, 2.4, {0, 0, 0}},

@@ -197,7 +197,7 @@ Bytes LabProfile() {
 Bytes SRGBProfile() {
   OwnedProfile h(cmsCreate_sRGBProfile());
   if (!h) return {};
-  return Finish(h.get(), Named("sRGB web colour space", "sRGB"));
+  return Finish(h.get(), Named("sRGB web color space", "sRGB"));
 }
 
 Bytes DisplayProfile() {

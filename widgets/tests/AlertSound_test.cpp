@@ -42,7 +42,7 @@ TEST_F(AlertSoundTest, FilesAreListedInOrderWithoutTheirExtension) {
   ASSERT_NE(nullptr, list);
   ASSERT_EQ(Size(3 * sizeof(QAlertEntry)), GetHandleSize(list));
   const auto* entries = reinterpret_cast<const QAlertEntry*>(*list);
-  const char* names[] = {"basso", "complete", "Glass"};  // the catalog's order ignores case
+  const char* names[] = {"Basso", "Complete", "Glass"};  // the catalog's order ignores case
   const char* files[] = {"basso.aiff", "complete.oga", "Glass.aiff"};
   for (short i = 0; i < 3; ++i) {
     EXPECT_EQ(names[i], FromPStr(entries[i].name));
@@ -97,15 +97,25 @@ TEST_F(AlertSoundTest, NoFolderOrNoFilesMakeAnEmptyListThatPlaysNothing) {
   EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectSound));
 }
 
-// Names of every length lose only a real extension.
+// Names of every length lose only a real extension, and a sound theme's
+// identifiers read as words.
 TEST(AlertSoundNames, TheExtensionIsStrippedSafelyForAnyLength) {
   const std::string longName = std::string(250, 'n') + ".aiff";
   const struct {
     std::string file, shown;
   } cases[] = {
-      {"Glass.aiff", "Glass"}, {"x.y.aiff", "x.y"}, {"a.b", "a"},   {"bell", "bell"},
-      {"ab", "ab"},            {"", ""},            {".hidden", ".hidden"}, {"trailing.", "trailing."},
-      {longName, std::string(250, 'n')},
+      {"Glass.aiff", "Glass"},
+      {"x.y.aiff", "X.y"},
+      {"a.b", "A"},
+      {"bell", "Bell"},
+      {"ab", "Ab"},
+      {"", ""},
+      {".hidden", ".hidden"},
+      {"trailing.", "Trailing."},
+      {"alarm-clock-elapsed.oga", "Alarm Clock Elapsed"},
+      {"dialog_warning.oga", "Dialog Warning"},
+      {"ATM 2 bell.wav", "ATM 2 Bell"},
+      {longName, "N" + std::string(249, 'n')},
   };
   for (const auto& c : cases) {
     Str255 shown;

@@ -114,6 +114,10 @@ std::string QSSETExtension(const QSSETHeader& record);
 void QSSETSetExtension(QSSETHeader* record, const std::string& extension);
 // An application-list entry is in use when its folder is not 0.
 bool QSSETEntryUsed(const QSSETHeader& record, int index);
+// Whether the scan's files are numbered: always for two or more jobs, else
+// as the person chose. The record keeps only the choice, so a batch leaves
+// the next single scan as it was.
+bool QSSETNumbersFiles(const QSSETHeader& record);
 
 // The record from the preferences file, or the defaults. A file that is not
 // one whole record is put aside as "NAME.damaged"; a file that cannot be

@@ -82,6 +82,7 @@ struct FilmTableRecord {
   UInt8 work[kFilmTableFileSize];
   SInt32 count;
   UInt16 tables[3][65536];  // red, green, blue
+  SInt32 exposureMove;      // the bump of the last exposure correction, 0 without
 };
 
 // Channel flags of the editing calls: 1 red, 2 green, 4 blue, 7 all three.
@@ -181,6 +182,9 @@ SInt32 NEG_ExposureCorrection(Handle record, SInt16 exposure);
 // The polynomials are written as the file holds them, for the depth its
 // header names. 0; paramErr for a dead record, null arguments or a path not
 // terminated within its field; the File Manager's code when the file cannot
-// be written (an old file stays as it was).
+// be written (an old file stays as it was). The file's curves are the
+// arrays' with the record's exposure correction taken out (the arrays show
+// the table under the job's exposure, which the job keeps), so the table
+// under the same exposure gives the same positive again, to a level.
 SInt32 NEG_SaveFilmTable(Handle record, const FILM_PROFILE_INFO* info, const UPOINT* red,
                          const UPOINT* green, const UPOINT* blue);

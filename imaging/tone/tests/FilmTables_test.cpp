@@ -116,7 +116,7 @@ TEST_F(FilmTables, EntryHoldsTheTablesFields) {
   ASSERT_EQ(NEG_EnumProfile(root_.path().c_str(), &e, 0x35), 1);
   EXPECT_STREQ(e->path, path.c_str());
   EXPECT_STREQ(e->filmName, "Generic");
-  EXPECT_STREQ(e->secondName, "Colour Negative 400");
+  EXPECT_STREQ(e->secondName, "Color Negative 400");
   EXPECT_STREQ(e->version, "1.0");
   EXPECT_STREQ(e->date, "\x06" "1/1/24");
   EXPECT_EQ(e->filmValue, 400);
@@ -125,7 +125,7 @@ TEST_F(FilmTables, EntryHoldsTheTablesFields) {
   EXPECT_EQ(e->exposures[2], 190);
   EXPECT_EQ(e->colorTemperature, 5000);
   EXPECT_EQ(e->bitsPerChannel, 16);
-  EXPECT_STREQ(e->thirdText, "daylight colour negative, fast");
+  EXPECT_STREQ(e->thirdText, "daylight color negative, fast");
 }
 
 TEST_F(FilmTables, EntryTextsStayWithinTheirFields) {
@@ -575,6 +575,31 @@ TEST_F(FilmTableSaving, SavedTablesReadBackByteExact) {
     EXPECT_EQ(LoadChannel(again.handle, c), std::vector<UPOINT>(arrays[c], arrays[c] + filmdata::kCurvePoints));
   // The record's file copy stays the table as first read.
   EXPECT_TRUE(std::equal(original.begin(), original.end(), (*rec).fileCopy));
+}
+
+// Curves shown under an exposure correction are stored without it: the
+// saved table under the same correction gives the shown curves again.
+TEST_F(FilmTableSaving, SavedCurvesLeaveTheExposureCorrectionOut) {
+  const std::string path = Write("t.00N7", StockTable());
+  for (SInt16 exposure : {SInt16(-200), SInt16(100), SInt16(400)}) {
+    FilmRecord rec(NEG_Start(path.c_str(), 16));
+    ASSERT_EQ(NEG_ExposureCorrection(rec.handle, exposure), 0);
+    UPOINT arrays[4][kMaxCurvePoints] = {};
+    NEG_UpdateAllCurvePoints(rec.handle, kNegAllChannels, 0, PackUPoint({500, 0}), arrays[0], arrays[1],
+                             arrays[2], arrays[3]);
+    FILM_PROFILE_INFO info = Entry(root_.Join("saved.00N7"));
+    ASSERT_EQ(NEG_SaveFilmTable(rec.handle, &info, arrays[0], arrays[1], arrays[2]), 0);
+    FilmRecord again(NEG_Start(info.path, 16));
+    ASSERT_EQ(NEG_ExposureCorrection(again.handle, exposure), 0);
+    for (int c = 0; c < 3; ++c) {
+      const std::vector<UPOINT> shown(arrays[c], arrays[c] + filmdata::kCurvePoints), back = LoadChannel(again.handle, c);
+      ASSERT_EQ(back.size(), shown.size());
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_NEAR(back[i].output, shown[i].output, 1) << exposure << " channel " << c << " point " << i;
+        EXPECT_NEAR(back[i].input, shown[i].input, 1) << exposure << " channel " << c << " point " << i;
+      }
+    }
+  }
 }
 
 TEST_F(FilmTableSaving, ShallowRecordsSaveThePolynomialsOfTheStoredDepth) {

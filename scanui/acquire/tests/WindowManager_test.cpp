@@ -9,6 +9,7 @@
 
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewHooks.h>
+#include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ScanJobWindow.h>
 
 #include <servicore/UIPB.h>
@@ -308,6 +309,56 @@ TEST_F(WindowsTest, CommandKeysTypedInTheNegativeScanSettingsReachTheMenus) {
   TBUITestPressKey(0x0C, 'q', cmdKey);
   TBUITestRunQueuedEvents();
   EXPECT_EQ(gDone, kWMLeaveLoop);
+}
+
+// Where the negative scan settings open, on a 1280 x 1024 screen, the first
+// time and after a restart: on no other window's controls (over the
+// preview, only its image and vertical scroll bar: not its title, menus,
+// tool bar or lower bar), with a part beyond the preview that a click on the
+// preview cannot cover.
+TEST_F(WindowsTest, TheNegativeScanSettingsCoverNoOtherWindowsControls) {
+  ShowAll();
+  Rect monitor{};
+  for (const char* run : {"first", "after a restart"}) {
+    ASSERT_EQ(0, Up());
+    WMUTGetMonitorSize(4, &monitor);
+    ASSERT_EQ(monitor.right - monitor.left, 1280);
+    ASSERT_EQ(monitor.bottom - monitor.top, 1024);
+    Handle settings = nullptr;
+    ASSERT_EQ(SJDBGetUISB(job_, nullptr, &settings), 1);
+    gAIM.uipb.setS16(uipb::kMaterial, kMaterialNegative);
+    ASSERT_EQ(NegScanSettingsFollowMaterial(settings, &gAIM.uipb), noErr);
+    const Rect n = Structure(gNegScanSettingWindow->window());
+    Rect bar{};
+    TBGetMenuBarRect(&bar);
+    EXPECT_TRUE(n.left >= monitor.left && n.right <= monitor.right && n.top >= bar.bottom &&
+                n.bottom <= monitor.bottom)
+        << run;
+    Rect overlap{};
+    for (WindowRef w : {gSettingWindow->window, gInfoWindow->window, gScanJobWindow->window}) {
+      const Rect other = Structure(w);
+      EXPECT_FALSE(SectRect(&n, &other, &overlap)) << run << ": over the window at " << other.left << "," << other.top;
+    }
+    // Over the preview, only its image and vertical scroll bar.
+    const Rect content = Content(gPreviewWindow->window);
+    Rect image{}, scrollBar{};
+    ASSERT_TRUE(WMPWGetRect(&image, kPWPartImage, &content));
+    ASSERT_TRUE(WMPWGetRect(&scrollBar, kPWPartVerticalBar, &content));
+    Rect allowed{};
+    UnionRect(&image, &scrollBar, &allowed);
+    const Rect preview = Structure(gPreviewWindow->window);
+    allowed.right = preview.right;  // and the window's frame beside the bar
+    ASSERT_TRUE(SectRect(&n, &preview, &overlap));
+    Rect inside{};
+    UnionRect(&overlap, &allowed, &inside);
+    EXPECT_TRUE(EqualRect(&inside, &allowed)) << run << ": " << n.left << "," << n.top << " to " << n.right << ","
+                                              << n.bottom << " over the preview's controls";
+    EXPECT_GT(n.right, preview.right + 100) << run << ": nothing of it beyond the preview";
+    Save(run[0] == 'f' ? "wm_negative_settings_first" : "wm_negative_settings_restarted");
+    delete gNegScanSettingWindow;
+    gNegScanSettingWindow = nullptr;
+    WM_UnSetupUI();
+  }
 }
 
 TEST_F(WindowsTest, ThePreviewEngineTalksToTheWindowsOnlyWhileTheyAreUp) {

@@ -1,7 +1,7 @@
 // The about box and the start-up splash inside a command-API run on the
 // simulated scanner: the version and scanner lines, status messages, the
-// splash over a start of the interface, and the modal box closed by a
-// click, with pictures of each.
+// splash over a start of the interface, and the modal box closed by its
+// Close button or the keys, with pictures of each.
 #include "CommandAPIFixture.h"
 #include "DialogDriving.h"
 #include "MenuOwners.h"
@@ -13,6 +13,7 @@
 
 #include <toolbox/Dialogs.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ TEST_F(AboutDialogTest, ShowsTheVersionAndTheCurrentScanner) {
   ASSERT_NE(nullptr, dialog);
   EXPECT_EQ("Version 1.0", ItemText(dialog, 3));  // the item's text, then the bundle's version
   EXPECT_EQ("Scanner: " + name + " V1.23", ItemText(dialog, 2));
+  EXPECT_FALSE(ItemVisible(dialog, 5));  // the splash closes by itself
   UpdateAboutDlg();
   EXPECT_EQ(name, std::string(scanner.name));  // drawing leaves the scanner list as it was
   EXPECT_EQ(123, scanner.version);
@@ -76,21 +78,41 @@ TEST_F(AboutDialogTest, ClosingWhatIsNotOpenIsReported) {
   EXPECT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
 }
 
-// The About item of the framework's menu: a click anywhere in the box ends it.
-TEST_F(AboutDialogTest, TheAboutBoxStaysUntilAClickIntoIt) {
-  bool shown = false;
-  TBUITestWhenIdle([&] {
-    DialogRef dialog = FrontDialog();
-    ASSERT_NE(nullptr, dialog);
-    shown = true;
-    EXPECT_EQ(GetDialogWindow(dialog), TBAppModalWindow());
-    TBUITestClick(GetDialogWindow(dialog), Point{5, 5});  // on no item
-  });
-  ASSERT_NE(nullptr, GetMenuOwners().acquireDoAbout);
-  GetMenuOwners().acquireDoAbout();
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(nullptr, FrontDialog());
-  EXPECT_EQ(0u, TBUITestPendingIdleActions());
+// The About item of the framework's menu: the box shows a Close button and
+// stays through a click elsewhere; Close, Return and Escape end it.
+TEST_F(AboutDialogTest, TheAboutBoxClosesByItsCloseButtonReturnOrEscape) {
+  const struct {
+    const char* way;
+    std::function<void(DialogRef)> close;
+  } ways[] = {
+      {"Close", [](DialogRef dialog) { ClickItem(dialog, 5); }},
+      {"Return", [](DialogRef) { TBUITestPressKey(kVK_Return, 13); }},
+      {"Escape", [](DialogRef) { TBUITestPressKey(kVK_Escape, 0x1B); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    bool stayed = false;
+    TBUITestWhenIdle([&] {
+      DialogRef dialog = FrontDialog();
+      ASSERT_NE(nullptr, dialog);
+      EXPECT_EQ(GetDialogWindow(dialog), TBAppModalWindow());
+      EXPECT_TRUE(ItemVisible(dialog, 5));
+      EXPECT_EQ("Close", ItemText(dialog, 5));
+      TBUITestClick(GetDialogWindow(dialog), Point{5, 5});  // on no item
+      TBUITestWhenIdle([&, dialog] {
+        DialogRef still = FrontDialog();
+        ASSERT_EQ(dialog, still);
+        stayed = true;
+        TBUITestSaveWindowPNG(GetDialogWindow(still), TBUITestPicturePath("about_box_close").c_str());
+        w.close(still);
+      });
+    });
+    ASSERT_NE(nullptr, GetMenuOwners().acquireDoAbout);
+    GetMenuOwners().acquireDoAbout();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(nullptr, FrontDialog());
+    EXPECT_EQ(0u, TBUITestPendingIdleActions());
+  }
 }
 
 std::vector<std::string>& SplashLines() {

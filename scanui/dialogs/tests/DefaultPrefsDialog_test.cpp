@@ -4,6 +4,8 @@
 
 #include <glimmerset/PreferenceDialogs.h>
 
+#include <algorithm>
+
 namespace preftest {
 namespace {
 
@@ -50,11 +52,46 @@ TEST_F(DefaultPrefsTest, TheNextOpeningPreselectsTheGroupsCheckedLastTime) {
     ClickItem(dialog, 3);  // All
   },
           [](DialogRef dialog) {
-            for (SInt16 item = 4; item <= 10; ++item) EXPECT_EQ(1, ItemValue(dialog, item)) << item;
+            for (SInt16 item = 3; item <= 10; ++item) EXPECT_EQ(1, ItemValue(dialog, item)) << item;
             ClickItem(dialog, 2);
           }});
   EXPECT_EQ(1, DLG_DoDefaultPreferenceDialog(&pb_));
   EXPECT_EQ(0x22, pb_.u16(kRemembered));  // Cancel keeps it
+}
+
+// "All" is ticked exactly while every group is; ticking it ticks them all
+// and unticking it unticks them all.
+TEST_F(DefaultPrefsTest, AllIsTickedExactlyWhenEveryGroupIs) {
+  pb_.set16(kRemembered, 0);
+  const auto expect = [](DialogRef dialog, SInt16 all, std::vector<SInt16> off) {
+    EXPECT_EQ(all, ItemValue(dialog, 3));
+    for (SInt16 item = 4; item <= 10; ++item)
+      EXPECT_EQ(std::count(off.begin(), off.end(), item) ? 0 : 1, ItemValue(dialog, item)) << item;
+  };
+  WhenUp({[&](DialogRef dialog) {
+            expect(dialog, 1, {});
+            SavePicture(dialog, "default_preferences_all.png");
+            ClickItem(dialog, 6);
+          },
+          [&](DialogRef dialog) {
+            expect(dialog, 0, {6});
+            SavePicture(dialog, "default_preferences_one_off.png");
+            ClickItem(dialog, 6);
+          },
+          [&](DialogRef dialog) {
+            expect(dialog, 1, {});
+            ClickItem(dialog, 3);
+          },
+          [&](DialogRef dialog) {
+            expect(dialog, 0, {4, 5, 6, 7, 8, 9, 10});
+            SavePicture(dialog, "default_preferences_none.png");
+            ClickItem(dialog, 3);
+          },
+          [&](DialogRef dialog) {
+            expect(dialog, 1, {});
+            ClickItem(dialog, 2);
+          }});
+  EXPECT_EQ(1, DLG_DoDefaultPreferenceDialog(&pb_));
 }
 
 TEST_F(DefaultPrefsTest, TheOverviewGroupRestoresOnlyTheCurrentMaterialsFrame) {

@@ -164,15 +164,25 @@ TEST_F(HelpManagerTest, EveryShippedEntryCanBeOpened) {
   EXPECT_EQ(23, index);  // the highest help index, 22, is the negative scan settings window's
 }
 
-// The negative scan settings window's "?" opens the page of the film road.
-TEST_F(HelpManagerTest, TheFilmWindowsHelpIsTheFilmPage) {
+// Each window's "?" opens the page on that window's job (the negative scan
+// settings window's, the page of the film road), not the general one.
+TEST_F(HelpManagerTest, EachWindowsHelpIsItsOwnPage) {
   RecordingHelpHandler handler(root_.path());
   QKvsaHelpMgr help(nullptr, kHelpButtons);
   ASSERT_EQ(0, help.Init(FolderName()));
-  EXPECT_EQ(0, help.doBtnHelp(22, 0));
-  const std::vector<std::string> opened = handler.Opened();
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(EndsWith(opened[0], "/Help/film.html")) << opened[0];
+  const struct {
+    SInt16 index;
+    const char* page;
+  } cases[] = {{0, "saved-settings"},   {3, "descreen"},        {5, "preferences"},     {6, "overview-setup"},
+               {7, "prescan-setup"},    {8, "saved-settings"},  {12, "output-factor"},  {13, "indexed-color"},
+               {15, "reset-settings"},  {17, "settings-folder"}, {18, "scan-jobs"},      {19, "white-black-points"},
+               {20, "scan-jobs"},       {22, "film"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(0, help.doBtnHelp(c.index, 0)) << c.index;
+    const std::vector<std::string> opened = handler.Opened();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_TRUE(EndsWith(opened.back(), "/Help/" + std::string(c.page) + ".html")) << c.index << ": " << opened.back();
+  }
 }
 
 }  // namespace

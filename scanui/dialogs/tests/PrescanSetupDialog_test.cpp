@@ -11,7 +11,7 @@ class PrescanSetupTest : public PrefDialogTest {
  protected:
   void SetUp() override {
     PrefDialogTest::SetUp();
-    for (const char* name : {"Bell.aiff", "Chime.aiff", "Drum.aiff"})
+    for (const char* name : {"Bell.aiff", "chime-long.oga", "Drum.aiff"})
       root_.WriteFile(std::string("System/Library/Sounds/") + name, "x");
   }
   void Run(Steps steps) {
@@ -54,7 +54,8 @@ TEST_F(PrescanSetupTest, SoundsAreOfferedPlayedAndStoredByNumber) {
          MenuRef menu = ItemMenu(dialog, 9);
          ASSERT_NE(nullptr, menu);
          ASSERT_EQ(5u, CountMenuItems(menu));
-         EXPECT_EQ("Chime", MenuText(menu, 4));
+         // A sound theme's identifier is offered as words.
+         EXPECT_EQ("Chime Long", MenuText(menu, 4));
          EXPECT_EQ(4, ItemValue(dialog, 9));
          SavePicture(dialog, "prescan_options.png");
          ChoosePopupItem(dialog, 9, 5);

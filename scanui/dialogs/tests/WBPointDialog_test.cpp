@@ -103,6 +103,28 @@ TEST_F(WBPointDialogTest, PreviewHandsOverTheEditedAndThenTheOpeningValues) {
   EXPECT_EQ(opening, MasterShadowClip(pb_));  // Cancel took the preview back
 }
 
+// Each row is named by the colour whose values it holds: the red row's
+// first field is the red shadow clip of the block.
+TEST_F(WBPointDialogTest, TheChannelRowsAreNamedByTheirColours) {
+  const auto names = [](DialogRef dialog) {
+    std::vector<std::string> shown;
+    for (SInt16 item = 7; item <= 21; item += 2) shown.push_back(ItemText(dialog, item));
+    return shown;
+  };
+  const std::vector<std::string> rows{"Master:", "Red:",     "Green:",  "Blue:",
+                                         "Cyan:",   "Magenta:", "Yellow:", "Black:"};
+  Run({[&](DialogRef dialog) {
+         EXPECT_EQ(rows, names(dialog));
+         TypeAndTab(dialog, 30, "2");  // the red row
+       },
+       [&](DialogRef dialog) { ChoosePopupItem(dialog, 5, 2); },
+       [&](DialogRef dialog) {
+         EXPECT_EQ(rows, names(dialog));
+         ClickItem(dialog, 1);
+       }});
+  EXPECT_EQ(200, pb_.u16(UIPB::whiteBlackWordAt(555)));
+}
+
 TEST_F(WBPointDialogTest, WithoutPreviewOnlyOKHandsTheValuesOver) {
   pb_.setS16(uipb::kWBPanel + 2, 0);
   Run({[](DialogRef dialog) { TypeAndTab(dialog, 26, "2.5"); }, [](DialogRef dialog) { ClickItem(dialog, 2); }});

@@ -279,11 +279,43 @@ TEST_F(SettingControlsTest, FilmTypePopupForNegativeFilm) {
   EXPECT_EQ(GetControlMaximum(w.filmTypeMenu), 4);
   EXPECT_FALSE(Active(w.profileMenu));
   EXPECT_FALSE(Active(w.profileCaption));
+  // The film type is shown on the scanner profile's row, in its place.
+  EXPECT_TRUE(IsControlVisible(w.filmTypeMenu));
+  EXPECT_TRUE(IsControlVisible(w.filmTypeButton));
+  EXPECT_FALSE(IsControlVisible(w.profileMenu));
+  EXPECT_FALSE(IsControlVisible(w.profileCaption));
+  Rect film{}, profile{};
+  GetControlBounds(w.filmTypeMenu, &film);
+  GetControlBounds(w.profileMenu, &profile);
+  EXPECT_TRUE(EqualRect(&film, &profile));
+  DrawControls(w.window);
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(w.window, TBUITestPicturePath("settings_film_type").c_str()));
+
+  // Its fourth item is the way to the favourites.
+  static bool favourites = false;
+  favourites = false;
+  TBUITestWhenIdle([] {
+    Str255 title{};
+    if (FrontWindow()) GetWTitle(FrontWindow(), title);
+    favourites = std::string(reinterpret_cast<char*>(title + 1), title[0]) == "Favorites";
+    if (!favourites) return;
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("settings_film_favourites").c_str()));
+    DialogRef d = GetDialogFromWindow(FrontWindow());
+    ControlRef done = nullptr;
+    GetDialogItemAsControl(d, 2, &done);
+    Rect r{};
+    GetControlBounds(done, &r);
+    TBUITestClick(FrontWindow(), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+  });
+  ChooseFrom(w.filmTypeMenu, 4);
+  EXPECT_TRUE(favourites) << "the favourites dialog came up";
 
   gAIM.uipb.setS16(uipb::kMaterial, 0);
   SWSMRebuildFilmTypeMenu();
   EXPECT_EQ(CountMenuItems(menu), 4) << "left as it was";
   EXPECT_TRUE(Active(w.profileMenu));
+  EXPECT_FALSE(IsControlVisible(w.filmTypeMenu));
+  EXPECT_TRUE(IsControlVisible(w.profileMenu));
 }
 
 // The favourites are the person's own: they live in the user's data

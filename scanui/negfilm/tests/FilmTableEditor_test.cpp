@@ -21,6 +21,7 @@
 #include <toolbox/Memory.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -327,6 +328,37 @@ TEST_F(FilmTableEditorTest, ReturnSavesTheEditedCurvesAsANewUserFilm) {
                         kFTCurves - kFTPolynomials), 0);
   EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP00001.00N7"));
   EXPECT_EQ(Job()->u32(uisb::kNegProfileRef), 0u);
+}
+
+// The editor shows the table under the job's exposure; the saved film is
+// stored without it, so the job keeps its exposure and scans as before.
+TEST_F(FilmTableEditorTest, SavingKeepsTheJobsExposureAndItsScan) {
+  Job()->setF64(uisb::kNegExposure, 1.0);
+  ASSERT_EQ(NegScanSettingsFollowMaterial(job_, &parameters_), noErr);
+  Open();
+  Click(SInt16(Base() + 17));
+  DragPoint(6, 20);
+  const std::vector<UInt16> before = JobRedTable();
+  ASSERT_FALSE(before.empty());
+  OnSaveDialog([](DialogRef d) {
+    TypeInto(d, kSFTTypeField, "Alpha Bright");
+    TBUITestWhenIdle([d] { dialogtest::ClickItem(d, kSFTSave); });
+  });
+  EXPECT_EQ(Key('\r') & kFTClosedOK, kFTClosedOK);
+  ASSERT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP00001.00N7"));
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 1.0);
+  EXPECT_EQ(GetControl32BitValue(gNegScanSettingWindow->control(kNSSExposureSlider)), 10);
+
+  // The scan's table: the saved film under the job's exposure.
+  const intptr_t saved = NEG_Start(PathOf("UserNFP00001.00N7").c_str(), UInt16(std::countr_zero(before.size())));
+  ASSERT_GT(saved, 0);
+  ASSERT_EQ(NEG_ExposureCorrection(reinterpret_cast<Handle>(saved), 100), 0);
+  const auto* r = reinterpret_cast<const FilmTableRecord*>(*reinterpret_cast<Handle>(saved));
+  ASSERT_EQ(std::size_t(r->count), before.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) worst = std::max(worst, std::abs(int(r->tables[0][i]) - before[i]));
+  NEG_Finish(reinterpret_cast<Handle>(saved));
+  EXPECT_LE(worst, 1) << "levels of the red table";
 }
 
 TEST_F(FilmTableEditorTest, SavingUnderAFactoryFilmsNameIsRefused) {

@@ -119,6 +119,30 @@ TEST_F(NegFilmCatalogueTest, ProfilesAreFoundByBrandTypeAndSpeed) {
   }
 }
 
+// The shipped films are spelled "Color Negative ..."; a job or preset saved
+// when they were "Colour Negative ..." still finds its film, and only that.
+TEST_F(NegFilmCatalogueTest, AFilmTypeInTheEarlierSpellingFindsItsFilm) {
+  SInt32 n = 7, iso = 100;
+  const auto index = Hold(CFNumberCreate(nullptr, kCFNumberSInt32Type, &n));
+  const auto speed = Hold(CFNumberCreate(nullptr, kCFNumberSInt32Type, &iso));
+  const auto key = Hold(Str("CN100.00N7"));
+  ASSERT_EQ(catalogue_->addProfileToDictionary(CFSTR("Generic"), CFSTR("Color Negative 100"),
+                                               static_cast<CFNumberRef>(speed.get()), nullptr, nullptr,
+                                               static_cast<CFNumberRef>(index.get()), static_cast<CFStringRef>(key.get())),
+            0);
+  const struct {
+    const char* type;
+    SInt32 found;
+  } cases[] = {{"Color Negative 100", 7}, {"Colour Negative 100", 7}, {"COLOUR NEGATIVE 100", 7},
+               {"Colou Negative 100", -1}, {"Colours Negative 100", -1}};
+  for (const auto& c : cases) {
+    SInt32 found = 77;
+    const auto type = Hold(Str(c.type));
+    catalogue_->getProfileIndex(&found, CFSTR("Generic"), static_cast<CFStringRef>(type.get()), 100);
+    EXPECT_EQ(c.found, found) << c.type;
+  }
+}
+
 TEST_F(NegFilmCatalogueTest, ACopyOutlivesItsOriginalAndStaysApart) {
   auto copy = std::make_unique<NEGCPF_XML_Rep>(*catalogue_);
   catalogue_.reset();

@@ -13,9 +13,11 @@
 #include <servicore/SettingsDefaults.h>
 #include <servicore/WorkingFiles.h>
 #include <simscanner/originals/Film.h>
+#include <testsupport/WindowPixels.h>
 
 #include <pixelmill/FilmTables.h>
 #include <pixelmill/NegAutoExposure.h>
+#include <toolbox/Dialogs.h>
 #include <toolbox/Memory.h>
 
 #include <cstring>
@@ -213,6 +215,50 @@ TEST_F(NegScanSettingsTest, SlidersSetExposureAndColourTemperature) {
   Run();
   EXPECT_EQ(StaticText(C(kNSSColorTempLabel)), "6500K");
   EXPECT_EQ(Job()->u16(uisb::kColorTemperature), 6500);
+}
+
+// The framework's alerts fill in their words with ParamText (the calibration
+// reminder at start, the save dialog's questions): the colour temperature's
+// label, drawn as the job's 7300K, stays so, whether the window opened on
+// the job read back at start or a preset brought the temperature, and the
+// next command writes 7300 K into the job, not the label's first words.
+TEST_F(NegScanSettingsTest, AnAlertLeavesTheColourTemperatureAsShown) {
+  for (const bool preset : {false, true}) {
+    SCOPED_TRACE(preset ? "a preset" : "the job read back at start");
+    Job()->set16(uisb::kColorTemperature, preset ? 5000 : 7300);
+    Window();
+    if (preset) {
+      DragSliderTo(C(kNSSColorTempSlider), 73);
+      Run();
+      AddPreset("Warm");
+      DragSliderTo(C(kNSSColorTempSlider), 50);
+      Run();
+      Choose(kNSSPreset, "Warm");
+    }
+    WindowRef window = Window().window();
+    Rect label{};
+    GetControlBounds(C(kNSSColorTempLabel), &label);
+    auto drawn = [&] {
+      std::vector<UInt32> pixels;
+      for (SInt16 v = label.top; v < label.bottom; ++v)
+        for (SInt16 h = label.left; h < label.right; ++h) pixels.push_back(testsupport::WindowPixel(window, h, v));
+      return pixels;
+    };
+    const std::vector<UInt32> before = drawn();
+    EXPECT_EQ(StaticText(C(kNSSColorTempLabel)), "7300K");
+    const unsigned char words[] = "\x0b""Calibration";
+    ParamText(words, nullptr, nullptr, nullptr);
+    DrawControls(window);  // the window's next update
+    EXPECT_EQ(StaticText(C(kNSSColorTempLabel)), "7300K");
+    EXPECT_TRUE(drawn() == before) << "the label as drawn";
+    EXPECT_EQ(GetControl32BitValue(C(kNSSColorTempSlider)), 73);
+    ClickControl(C(kNSSNegCurve));
+    Run();
+    EXPECT_EQ(Job()->u16(uisb::kColorTemperature), 7300);
+    Save(preset ? "negfilm_scan_settings_preset_after_alert" : "negfilm_scan_settings_restart_after_alert");
+    ParamText(nullptr, nullptr, nullptr, nullptr);
+    delete gNegScanSettingWindow;
+  }
 }
 
 TEST_F(NegScanSettingsTest, AGreyJobHasNoColourControls) {
@@ -442,7 +488,9 @@ TEST_F(NegScanSettingsTest, OtherMaterialsHideTheWindow) {
 }
 
 // The editor closing with OK without a saved table keeps the job's film and
-// exposure; a saved table enumerated among the others keeps every job's film.
+// exposure; a saved table enumerated among the others keeps every job's film,
+// and the job that takes it keeps its exposure (the table was stored
+// without it).
 TEST_F(NegScanSettingsTest, AfterTheEditorJobsKeepTheirFilms) {
   Job()->setS16(uisb::kNegFilmType, SInt16(IndexOf("UserNFP2.00N7")));
   SetJobText(uisb::kFilmBrand, "Orrin");
@@ -468,7 +516,7 @@ TEST_F(NegScanSettingsTest, AfterTheEditorJobsKeepTheirFilms) {
   record.filmValue = 800;
   EXPECT_EQ(Window().AfterSaveFilmTable(&record), 0);
   EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP0.00N7"));
-  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 0.0);
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), 1.5);
   EXPECT_EQ(Selected(kNSSFilmType), "Studio");
 }
 

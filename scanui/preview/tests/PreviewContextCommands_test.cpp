@@ -8,6 +8,7 @@
 
 #include <glimmerset/ContextDialogs.h>
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewContextCommands.h>
 #include <glimmerset/WindowBodies.h>
 #include <glimmerset/SettingsContexts.h>
@@ -21,9 +22,13 @@
 #include <servicore/JobFiles.h>
 #include <servicore/NewJobs.h>
 #include <servicore/ScannerList.h>
+#include <servicore/UISB.h>
+
+#include <simscanner/originals/Film.h>
 
 #include <toolbox/Menus.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -234,6 +239,83 @@ TEST_F(ContextCommandsTest, ANewContextOfAnotherMaterialLeavesTheOldMaterialsJob
   SEGet(kSECmdSource, 0, SEData(&sources), &status);
   EXPECT_EQ(kSEStatusOK, status);
   EXPECT_EQ(kSESourceTransparency, sources.current & kSESourceTransparency);
+}
+
+}  // namespace
+}  // namespace capitest
+
+namespace capitest {
+namespace {
+
+namespace sim = simscanner::originals;
+
+// The templates the suite ships, put where an installation keeps them.
+class ShippedTemplatesTest : public ContextCommandsTest {
+ protected:
+  // Negative film brings up its settings window, which the test closes.
+  void TearDown() override {
+    delete gNegScanSettingWindow;
+    gNegScanSettingWindow = nullptr;
+    ContextCommandsTest::TearDown();
+  }
+  void SetUp() override {
+    ContextCommandsTest::SetUp();
+    FSSpec maker{};
+    ASSERT_EQ(1, SJFMGetKorvessaFolder(&maker, 0));
+    std::string path;
+    ASSERT_EQ(noErr, FSSpecToPath(&maker, &path));
+    std::filesystem::copy(testsupport::BuildPath(SHIPPED_TEMPLATES), path + "/Templates",
+                          std::filesystem::copy_options::recursive);
+  }
+};
+
+// A template of the strip holder, both strips, applied on negative film:
+// one job a frame, each on the simulated film's frame.
+TEST_F(ShippedTemplatesTest, TheStripTemplateGivesAJobOnEachFrameOfTheFilm) {
+  Prefs()->setS16(uipb::kMaterial, kMaterialNegative);
+  SEMSetMaterial(3, kMaterialNegative);
+  constexpr SInt16 kCustomItems = 17, kLinesPopup = 17, kFirstLabel = 7;
+  WhenWindowUp("New Settings from a Template", [this] {
+    DialogRef d = GetDialogFromWindow(FrontWindow());
+    const SInt16 first = SInt16(CountDITL(d) - kCustomItems);
+    ControlRef lines = nullptr;
+    GetDialogItemAsControl(d, SInt16(first + kLinesPopup), &lines);
+    ASSERT_NE(nullptr, lines);
+    popuptest::ChoosePopupItem(lines, 2);
+    TBUITestWhenIdle([first] {
+      DialogRef d = GetDialogFromWindow(FrontWindow());
+      ControlRef label = nullptr;
+      GetDialogItemAsControl(d, SInt16(first + kFirstLabel), &label);
+      Str255 text{};
+      if (label) GetDialogItemText(reinterpret_cast<Handle>(label), text);
+      EXPECT_EQ("35mm x 2", std::string(reinterpret_cast<char*>(text + 1), text[0]));
+      EXPECT_EQ(noErr, TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("context_shipped_template").c_str()));
+    });
+    TBUITestFileDialogGoTo(settings_);
+    TBUITestFileDialogTypeName("Strips");
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+  });
+  ASSERT_EQ(1, HandleTemplates());
+  EXPECT_EQ("Strips", CurrentContextName());
+  ASSERT_EQ(sim::Film::kFrames, SJDBGetTotal());
+  constexpr double kUnitsPerMm = 144000 / 25.4;
+  std::vector<bool> seen(sim::Film::kFrames, false);
+  for (SJDBJobID job = SJDBFirst(), previous = kSJDBBeforeFirst; job && job != previous;
+       previous = job, job = SJDBNext(job, 1)) {
+    Handle settings = nullptr;
+    ASSERT_EQ(1, SJDBGetUISB(job, nullptr, &settings));
+    const auto* s = reinterpret_cast<const UISB*>(*settings);
+    const int index = s->s16(uisb::kJobNumber) - 1;
+    ASSERT_TRUE(index >= 0 && index < sim::Film::kFrames) << index;
+    seen[std::size_t(index)] = true;
+    const LONGRECT frame = s->rect(uisb::kScanFrame);
+    const sim::Rect want = sim::Film::Frame(index);
+    const double got[4] = {frame.left / kUnitsPerMm, frame.top / kUnitsPerMm, frame.right / kUnitsPerMm,
+                           frame.bottom / kUnitsPerMm};
+    const double expected[4] = {want.left * 25.4, want.top * 25.4, want.right() * 25.4, want.bottom() * 25.4};
+    for (int e = 0; e < 4; ++e) EXPECT_NEAR(got[e], expected[e], 0.1) << "frame " << index + 1 << " edge " << e;
+  }
+  EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <glimmerset/ScanManager.h>
 
+#include <servicore/LchBuffers.h>
+
 #include <testsupport/GroundTruth.h>
 #include <simscanner/originals/Chart.h>
 #include <simscanner/originals/Film.h>
@@ -33,15 +35,18 @@ struct Shown {
 class PreviewEffects : public PreviewWindowTest {
  protected:
   // The display runs the jobs' preview sequences, as the windows' set-up
-  // makes them ready.
+  // makes them ready, and the LCH tool set's conversion tables as the
+  // framework's start makes them.
   void SetUp() override {
     ASSERT_EQ(1, InitPreviewScenarioList());
+    ASSERT_EQ(1, T3_LCH2LABInit(nullptr));
     PreviewWindowTest::SetUp();
   }
   void TearDown() override {
     for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
     TermPreviewScenarioList();
     PreviewWindowTest::TearDown();
+    T3_LCH2LABTerm();
   }
   // The frame's area of the window, inset by `inset` pixels.
   Rect OnWindow(const LONGRECT& units, int inset = 2) {
@@ -96,77 +101,99 @@ std::vector<unsigned char> FileBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// An 8-bit RGB image as a strip TIFF with its resolution and an embedded
-// ICC profile, the way the host's TIFF output writes a scan.
-void WriteTiff(const std::string& path, int width, int height, const std::vector<UInt8>& rgb, double dpi,
-               const std::vector<unsigned char>& profile) {
+// How a file of each image type lies in a TIFF, as the host's TIFF output
+// writes it: photometric interpretation, samples and bits per pixel.
+struct TiffLayout {
+  std::uint16_t photometric, samples, bits;
+};
+
+// A strip TIFF with its resolution and, when given, an embedded ICC profile.
+// `rows` holds the rows packed, each `(bits x width + 7) / 8` bytes.
+void WriteTiff(const std::string& path, int width, int height, const TiffLayout& layout,
+               const std::vector<UInt8>& rows, double dpi, const std::vector<unsigned char>& profile) {
   TIFF* tif = TIFFOpen(path.c_str(), "w");
   ASSERT_NE(nullptr, tif) << path;
   TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
   TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
-  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
-  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, layout.samples);
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, layout.bits);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, layout.photometric);
+  if (layout.photometric == PHOTOMETRIC_SEPARATED) TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
   TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
   TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 16);
   TIFFSetField(tif, TIFFTAG_XRESOLUTION, float(dpi));
   TIFFSetField(tif, TIFFTAG_YRESOLUTION, float(dpi));
   TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
   if (!profile.empty()) TIFFSetField(tif, TIFFTAG_ICCPROFILE, std::uint32_t(profile.size()), profile.data());
+  const std::size_t rowBytes = (std::size_t(layout.samples) * layout.bits * std::size_t(width) + 7) / 8;
   for (int y = 0; y < height; ++y)
-    ASSERT_EQ(1, TIFFWriteScanline(tif, const_cast<UInt8*>(rgb.data()) + std::size_t(y) * std::size_t(width) * 3, y));
+    ASSERT_EQ(1, TIFFWriteScanline(tif, const_cast<UInt8*>(rows.data()) + std::size_t(y) * rowBytes, y));
   TIFFClose(tif);
 }
 
-// The job's final scan through the table the scan manager picks for it,
-// into memory: 8-bit RGB rows.
-std::vector<UInt8> FinalScan(UISB* job, UIPB* prefs, int* width, int* height) {
-  std::vector<UInt8> rgb;
-  ModuleTableHdl table = SMGetFinalScanTable(job, prefs);
-  EXPECT_NE(nullptr, table);
-  if (!table) return rgb;
-  auto seq = std::make_unique<SSEQ>(table);
-  EXPECT_EQ(1, seq->init());
-  EXPECT_EQ(1, PFLM_SetProfileSet2Job(job, prefs));
-  NEGCFPM_SetNegProfileRef2Job(job, prefs);
-  EXPECT_EQ(1, seq->parameters(job, prefs, prefs->s16(uipb::kModelCode)));
-  BufferListRef list = seq->allocation(0, 0);
-  EXPECT_NE(nullptr, list);
-  EXPECT_EQ(1, seq->assignBuffers(list));
-  ImageInfo info{-1, -1, 0};
-  EXPECT_EQ(1, seq->imageInfo(&info));
-  *width = info.width;
-  *height = info.height;
-  EXPECT_EQ(1, seq->lockBuffers());
-  EXPECT_EQ(1, seq->start(nullptr, nullptr));
-  for (SInt32 top = 0; top < info.height;) {
-    LONGRECT want{0, top, info.width, std::min(top + 16, info.height)}, rows{};
-    IMAGEBUF strip{};
-    const SInt16 result = seq->cont(&want, &rows, &strip, nullptr);
-    EXPECT_EQ(1, result);
-    if (result != 1 || rows.bottom <= rows.top) break;
-    for (SInt32 y = 0; y < rows.bottom - rows.top; ++y) {
-      const UInt8* row = reinterpret_cast<UInt8*>(strip.planes[0]) + std::size_t(y) * std::size_t(strip.rowBytes);
-      rgb.insert(rgb.end(), row, row + 3 * info.width);
+// The job's final scan as the scan manager runs it for the host, into
+// memory: its rows packed at the depth the scan gives.
+std::vector<UInt8> FinalScan(Handle job, UIPB* prefs, int* width, int* height) {
+  std::vector<UInt8> rows;
+  SInt64 freeSpace = SInt64(1) << 40;
+  SInt16 result = 0;
+  SMRef scan = SMStartScan(prefs->s16(uipb::kModelCode), job, prefs, &freeSpace, nullptr, nullptr, 0, &result);
+  EXPECT_EQ(1, result);
+  if (!scan) return rows;
+  SInt32 w = 0, h = 0;
+  EXPECT_EQ(1, SMGetImageInfo(scan, &w, &h, nullptr));
+  *width = int(w);
+  *height = int(h);
+  SInt32 done = 0;
+  while ((result = SMContinueScan(scan)) == 1) {
+    IMAGEBUF band{};
+    EXPECT_EQ(1, SMGetOutBuffer(scan, &band));
+    const std::size_t rowLength = (std::size_t(band.depth) * std::size_t(w) + 7) / 8;
+    for (SInt32 y = 0; y < band.height; ++y) {
+      const UInt8* row = reinterpret_cast<UInt8*>(band.planes[0]) + std::size_t(y) * std::size_t(band.rowBytes);
+      rows.insert(rows.end(), row, row + rowLength);
     }
-    top = rows.bottom;
+    done += band.height;
   }
-  seq->finish();
-  seq->unlockBuffers();
-  seq->deallocation(list);
-  seq->term();
-  seq.reset();
-  SSEQ::disposeSequence(table);
-  return rgb;
+  EXPECT_EQ(0, result) << "after " << done << " rows";
+  SInt16 state = 0;
+  SMFinishScan(scan, &state, result != 0);
+  return rows;
 }
 
+// Each image type's file as the host writes it, and the profile it carries:
+// RGB the scanner's (the job tagged with it), CMYK the CMYK destination;
+// line art (a set bit black), halftone and Lab (CIELab by their
+// photometric interpretation, a and b offset as the scan gives them) none.
+enum class Embedded { kScanner, kCMYK, kNone };
+struct PreviewKind {
+  const char* name;
+  SInt16 imageType;
+  TiffLayout layout;
+  Embedded profile;
+  SInt16 toolSet = 0;  // More Preferences > Tools: 0 the standard tool set, 1 LCH
+};
+constexpr PreviewKind kPreviewKinds[] = {
+    {"colour", 3, {PHOTOMETRIC_RGB, 3, 8}, Embedded::kScanner},
+    {"line_art", 0, {PHOTOMETRIC_MINISWHITE, 1, 1}, Embedded::kNone},
+    {"halftone", 1, {PHOTOMETRIC_MINISWHITE, 1, 1}, Embedded::kNone},
+    {"cmyk", 5, {PHOTOMETRIC_SEPARATED, 4, 8}, Embedded::kCMYK},
+    {"lab", 6, {PHOTOMETRIC_ICCLAB, 3, 8}, Embedded::kNone},
+    {"lch_colour", 3, {PHOTOMETRIC_RGB, 3, 8}, Embedded::kScanner, 1},
+    {"lch_cmyk", 5, {PHOTOMETRIC_SEPARATED, 4, 8}, Embedded::kCMYK, 1},
+    {"lch_lab", 6, {PHOTOMETRIC_ICCLAB, 3, 8}, Embedded::kNone, 1},
+};
+
 // With the jobs' effects shown, the job's frame on the preview, read through
-// the display's profile, is its scan, read through the file's embedded
-// profile: the file resampled to the preview's pixels, cell by cell.
+// the display's profile, is its scan, read as a viewer reads the file: the
+// file resampled to the preview's pixels, cell by cell. Line art and
+// halftone show black and white as the file holds them, CMYK and Lab their
+// colours as converted for the screen.
 TEST_F(PreviewEffects, TheFrameOnThePreviewIsTheScanOfTheJob) {
   // Where the limit comes from: the bound for preview against file
   // (mean ΔE00 5), which leaves room for the 8-bit preview and the
-  // preview's coarser sampling of the patches' edges.
+  // preview's coarser sampling of the patches' edges. A bilevel cell
+  // compares its share of black pixels.
   constexpr double kMeanLimit = 5;
   UISB* s = Job();
   s->setS16(uisb::kBrightness, 30);
@@ -176,45 +203,59 @@ TEST_F(PreviewEffects, TheFrameOnThePreviewIsTheScanOfTheJob) {
   s->setS32(uisb::kOutputWidth, frame.right - frame.left);
   s->setS32(uisb::kOutputHeight, frame.bottom - frame.top);
   ASSERT_NO_FATAL_FAILURE(TickPreviewShowsEffects());
-  Update();
-  Picture("colour_job_effects");
-  const Rect onWindow = OnWindow(frame, 0);
-  const Shown shown = Read(onWindow);
-  std::vector<UInt8> window;
-  for (const RGBColor& c : shown.pixels)
-    for (UInt16 v : {c.red, c.green, c.blue}) window.push_back(UInt8(v >> 8));
   const std::string profiles = root_.Join(testsupport::kProfilesFolder);
-  const double previewDpi = shown.width / ((frame.right - frame.left) / double(kUnitsPerInch));
-  const std::string previewPath = root_.Join("preview.tif"), filePath = root_.Join("scan.tif");
-  ASSERT_NO_FATAL_FAILURE(
-      WriteTiff(previewPath, shown.width, shown.height, window, previewDpi, FileBytes(profiles + "/Display.PF")));
-  int width = 0, height = 0;
-  const std::vector<UInt8> scan = FinalScan(s, &prefs_, &width, &height);
-  ASSERT_EQ(std::size_t(width) * std::size_t(height) * 3, scan.size());
-  std::string scannerProfile;
-  FSSpec spec = s->fsspec(uisb::kScannerProfile);
-  ASSERT_EQ(noErr, FSSpecToPath(&spec, &scannerProfile));
-  ASSERT_NO_FATAL_FAILURE(WriteTiff(filePath, width, height, scan, kDpi, FileBytes(scannerProfile)));
-
-  testsupport::TruthImage preview, file;
-  ASSERT_TRUE(preview.Read(previewPath)) << preview.Error();
-  ASSERT_TRUE(file.Read(filePath)) << file.Error();
-  const double left = frame.left / double(kUnitsPerInch), top = frame.top / double(kUnitsPerInch);
-  const testsupport::Placement previewAt{left, top, preview.XDpi(), preview.YDpi()};
-  const testsupport::Placement fileAt{left, top, file.XDpi(), file.YDpi()};
-  // Cells of 6 x 6 preview pixels, a pixel in from each side.
-  constexpr int kCell = 6;
-  std::vector<testsupport::Pair> pairs;
-  for (int y = 1; y + kCell < shown.height; y += kCell)
-    for (int x = 1; x + kCell < shown.width; x += kCell) {
-      const originals::Rect cell{left + x / preview.XDpi(), top + y / preview.YDpi(), kCell / preview.XDpi(),
-                                 kCell / preview.YDpi()};
-      pairs.push_back({"cell at " + std::to_string(x) + "," + std::to_string(y),
-                       file.MeanLab(fileAt.Pixels(cell)), preview.MeanLab(previewAt.Pixels(cell))});
+  for (const PreviewKind& kind : kPreviewKinds) {
+    SCOPED_TRACE(kind.name);
+    prefs_.setS16(uipb::kAutoCorrectionMode, kind.toolSet);
+    s = Job();
+    s->setS16(uisb::kImageType, kind.imageType);
+    s->setS16(uisb::kBitsPerChannel, 8);
+    Update();
+    Picture(std::string(kind.name) + "_job_effects");
+    const Rect onWindow = OnWindow(frame, 0);
+    const Shown shown = Read(onWindow);
+    std::vector<UInt8> window;
+    for (const RGBColor& c : shown.pixels)
+      for (UInt16 v : {c.red, c.green, c.blue}) window.push_back(UInt8(v >> 8));
+    const double previewDpi = shown.width / ((frame.right - frame.left) / double(kUnitsPerInch));
+    const std::string previewPath = root_.Join(std::string("preview_") + kind.name + ".tif"),
+                      filePath = root_.Join(std::string("scan_") + kind.name + ".tif");
+    ASSERT_NO_FATAL_FAILURE(WriteTiff(previewPath, shown.width, shown.height, {PHOTOMETRIC_RGB, 3, 8}, window,
+                                      previewDpi, FileBytes(profiles + "/Display.PF")));
+    int width = 0, height = 0;
+    const std::vector<UInt8> scan = FinalScan(JobHandle(), &prefs_, &width, &height);
+    const std::size_t rowBytes = (std::size_t(kind.layout.samples) * kind.layout.bits * std::size_t(width) + 7) / 8;
+    ASSERT_EQ(rowBytes * std::size_t(height), scan.size());
+    std::vector<unsigned char> embedded;
+    if (kind.profile != Embedded::kNone) {
+      FSSpec spec = kind.profile == Embedded::kScanner ? s->fsspec(uisb::kScannerProfile)
+                                                       : prefs_.fsspec(uipb::kCMYKProfile);
+      std::string path;
+      ASSERT_EQ(noErr, FSSpecToPath(&spec, &path));
+      embedded = FileBytes(path);
     }
-  const testsupport::Summary summary = testsupport::Summarise(pairs, testsupport::DeltaE00, "ΔE00");
-  std::printf("preview against file: %s\n", summary.text.c_str());
-  EXPECT_LE(summary.mean, kMeanLimit) << summary.text;
+    ASSERT_NO_FATAL_FAILURE(WriteTiff(filePath, width, height, kind.layout, scan, kDpi, embedded));
+
+    testsupport::TruthImage preview, file;
+    ASSERT_TRUE(preview.Read(previewPath)) << preview.Error();
+    ASSERT_TRUE(file.Read(filePath)) << file.Error();
+    const double left = frame.left / double(kUnitsPerInch), top = frame.top / double(kUnitsPerInch);
+    const testsupport::Placement previewAt{left, top, preview.XDpi(), preview.YDpi()};
+    const testsupport::Placement fileAt{left, top, file.XDpi(), file.YDpi()};
+    // Cells of 6 x 6 preview pixels, a pixel in from each side.
+    constexpr int kCell = 6;
+    std::vector<testsupport::Pair> pairs;
+    for (int y = 1; y + kCell < shown.height; y += kCell)
+      for (int x = 1; x + kCell < shown.width; x += kCell) {
+        const originals::Rect cell{left + x / preview.XDpi(), top + y / preview.YDpi(), kCell / preview.XDpi(),
+                                   kCell / preview.YDpi()};
+        pairs.push_back({"cell at " + std::to_string(x) + "," + std::to_string(y),
+                         file.MeanLab(fileAt.Pixels(cell)), preview.MeanLab(previewAt.Pixels(cell))});
+      }
+    const testsupport::Summary summary = testsupport::Summarise(pairs, testsupport::DeltaE00, "ΔE00");
+    std::printf("%s preview against file: %s\n", kind.name, summary.text.c_str());
+    EXPECT_LE(summary.mean, kMeanLimit) << summary.text;
+  }
 }
 
 }  // namespace
@@ -276,15 +317,23 @@ double Correlation(const std::vector<double>& x, const std::vector<double>& y) {
 }
 
 // The overview of the holder is shown positive, whether the jobs' effects
-// are shown or not: over the chosen frame each channel rises with the
-// scene's (a negative's falls), so the mask is gone and light is light.
+// are shown or not, and on the LCH tool set too: over the chosen frame each
+// channel rises with the scene's (a negative's falls), so the mask is gone
+// and light is light.
 TEST_F(NegativePreview, TheOverviewOfAColourNegativeIsShownPositive) {
   FrameTheChosenFrame();
   const originals::Rect frame = originals::Film::Frame(kChosenFrame);
-  for (const bool effects : {false, true}) {
-    if (effects) ASSERT_NO_FATAL_FAILURE(TickPreviewShowsEffects());
+  const struct {
+    bool effects;
+    SInt16 toolSet;
+    const char* picture;
+  } views[] = {{false, 0, "negative"}, {true, 0, "negative_effects"}, {true, 1, "negative_effects_lch"}};
+  for (const auto& [effects, toolSet, picture] : views) {
+    SCOPED_TRACE(picture);
+    if (effects && prefs_.s16(uipb::kPreviewEffect) == 0) ASSERT_NO_FATAL_FAILURE(TickPreviewShowsEffects());
+    prefs_.setS16(uipb::kAutoCorrectionMode, toolSet);
     Update();
-    Picture(effects ? "negative_effects" : "negative");
+    Picture(picture);
     const Shown shown = Read(OnWindow(Job()->rect(uisb::kScanFrame), 0));
     // The window shows the job's frame; the scene over the same area.
     const originals::Rect area{frame.left + 0.05, frame.top + 0.05, frame.width - 0.1, frame.height - 0.1};
@@ -307,7 +356,7 @@ TEST_F(NegativePreview, TheOverviewOfAColourNegativeIsShownPositive) {
           display.push_back(d);
           truth.push_back(t);
         }
-      EXPECT_GT(Correlation(display, truth), 0.8) << "channel " << c << (effects ? ", effects shown" : "");
+      EXPECT_GT(Correlation(display, truth), 0.8) << "channel " << c;
     }
   }
 }

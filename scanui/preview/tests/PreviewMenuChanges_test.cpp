@@ -235,7 +235,7 @@ TEST_F(MenuChangesTest, ThePreferenceItemsCommandKeysOpenTheirDialogs) {
     EventModifiers modifiers;
     const char* dialog;  // the title of the dialog that opens, "" for none
   } const cases[] = {
-      {'m', cmdKey | shiftKey, "Colour Management"},
+      {'m', cmdKey | shiftKey, "Color Management"},
       {'k', cmdKey | shiftKey, "White and Black Points"},
       {'o', cmdKey | shiftKey, "Overview Options"},
       {'p', cmdKey | shiftKey, "Prescan Options"},
@@ -570,6 +570,11 @@ TEST_F(MenuChangesTest, AClickOnThePreviewTakesTheActivationFromTheNegativeWindo
   WindowRef negative = gNegScanSettingWindow->window();
   ASSERT_TRUE(IsWindowVisible(negative));
   ASSERT_TRUE(IsWindowActive(negative));
+  // Moved so that its lower left corner lies beside the preview, where the
+  // click below finds it once the preview is in front.
+  Rect preview{};
+  GetWindowBounds(Preview(), kWindowStructureRgn, &preview);
+  MoveWindow(negative, SInt16(preview.left - 120), SInt16(preview.top + 420), false);
   for (int click = 1; click <= 2; ++click) {
     SCOPED_TRACE(click);
     ActivatePreview();

@@ -151,11 +151,12 @@ class PreviewWindowTest : public PreviewTest, public TBUITestSession {
     GetCPixel(p.h, p.v, &c);
     return c;
   }
-  UISB* Job() {
+  Handle JobHandle() {
     Handle h = nullptr;
     SJDBGetUISB(job_, nullptr, &h);
-    return reinterpret_cast<UISB*>(*h);
+    return h;
   }
+  UISB* Job() { return reinterpret_cast<UISB*>(*JobHandle()); }
   SJDBJobID job_ = 0;
 };
 

@@ -4,7 +4,10 @@
 //                             to strip
 //   ThresholdModule ('tshl')  a fixed threshold at the job's level
 // Each asks the modules before it for 8-bit grey when any of the low 24
-// bits of its init flags is set, otherwise for 24-bit colour.
+// bits of its init flags is set, otherwise for 24-bit colour. The
+// threshold inverts a negative's line art so that it comes out positive,
+// unless its init flags carry kPositiveInput (a film module before it
+// turned the negative positive already, as on the preview).
 #pragma once
 
 #include <servicore/ModuleBases.h>
@@ -40,6 +43,8 @@ class DiffusionModule : public TransferModule {
 
 class ThresholdModule : public TransferModule {
  public:
+  static constexpr UInt32 kPositiveInput = 0x01000000;
+
   ThresholdModule(const ModuleDesc* entry, KVsaNode** node);
 
   SSEQPacket* doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override;

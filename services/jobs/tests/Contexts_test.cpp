@@ -145,7 +145,9 @@ TEST_F(ContextsTest, TemplatesCopyOnlyJobFiles) {
   root_.WriteFile("Template/Notes.txt", "text");
   root_.WriteFile("Template/.DS_Store", "finder");
   const FSSpec templ = jobstest::SpecOf(root_.Join("Template")), dest = jobstest::SpecOf(root_.Join("New"));
-  CXMCopyTemplateContext(&templ, &dest, 1);
+  // A template of job files alone (as shipped: the installation keeps no
+  // file types, so it carries no preference file) is copied whole.
+  EXPECT_EQ(CXMCopyTemplateContext(&templ, &dest, 1), noErr);
   EXPECT_TRUE(Has("New/One.rsj"));
   EXPECT_FALSE(Has("New/Notes.txt") || Has("New/.DS_Store"));
   FInfo info{};

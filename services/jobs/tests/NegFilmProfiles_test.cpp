@@ -47,7 +47,7 @@ TEST_F(NegFilmProfilesTest, FilmProfilesOfTheModelAreListed) {
   int iso = 0, temperature = 0;
   ASSERT_EQ(NEGCFPM_GetFilmProfileInfo(1, brand, type, path, &iso, &temperature), 1);
   EXPECT_STREQ(reinterpret_cast<char*>(brand), "Generic");
-  EXPECT_STREQ(reinterpret_cast<char*>(type), "Colour Negative 400");
+  EXPECT_STREQ(reinterpret_cast<char*>(type), "Color Negative 400");
   EXPECT_EQ(std::string(reinterpret_cast<char*>(path)), colourtest::ColourDataFolder(root_) + "/B400.00N7");
   EXPECT_EQ(iso, 400);
   EXPECT_EQ(temperature, 5000);
@@ -60,7 +60,7 @@ TEST_F(NegFilmProfilesTest, FilmProfilesOfTheModelAreListed) {
   EXPECT_EQ(exposures[1], 0);
   FILM_PROFILE_INFO info{};
   EXPECT_EQ(NEGCFPM_CopyProfileInfo(4, &info), 1);
-  EXPECT_STREQ(info.secondName, "Colour Negative 100");
+  EXPECT_STREQ(info.secondName, "Color Negative 100");
   EXPECT_EQ(NEGCFPM_CopyProfileInfo(5, &info), 0);
 
   ASSERT_EQ(NEGCFPM_Init(2, kModel), 1) << "restarted without a Term in between";

@@ -57,20 +57,23 @@ void ExpectSameLineArt(const Image& got, const Image& want) {
 }
 
 // Line art (1 bit) from grey, in three strips, equals the threshold of the
-// whole image; a negative's is inverted, and the preview's effect preference
+// whole image; a negative's is inverted (unless a film module turned it
+// positive before, as on the preview), and the preview's effect preference
 // (the word at the invert setting's place) changes nothing.
 TEST_F(HalftoneModulesTest, ThresholdLineArtMatchesTheWholeImage) {
   struct Case {
     const char* name;
     SInt16 invert, material;
     UInt16 level;
+    UInt32 flags = kGreyInput;
   } cases[] = {{"plain", 0, 0, 100},
                {"preview effect on", 1, 0, 100},
                {"negative", 0, 2, 100},
-               {"negative, preview effect on", 1, 2, 100}};
+               {"negative, preview effect on", 1, 2, 100},
+               {"negative turned positive before", 0, 2, 100, kGreyInput | ThresholdModule::kPositiveInput}};
   for (const Case& c : cases) {
     SInt16 result = 0;
-    Image got = RunModule({{"fkin"}, {"tshl", "a", 1, 0, 0, 0, 0, kGreyInput}, {"mom ", "b", 1}}, 3, &result,
+    Image got = RunModule({{"fkin"}, {"tshl", "a", 1, 0, 0, 0, 0, c.flags}, {"mom ", "b", 1}}, 3, &result,
                           [&](Settings& s) {
                             s.uisb->setS16(uisb::kThreshold, SInt16(c.level));
                             s.uisb->setS16(uisb::kDescreen, 133);
@@ -82,7 +85,7 @@ TEST_F(HalftoneModulesTest, ThresholdLineArtMatchesTheWholeImage) {
     ASSERT_EQ(got.buf.depth, 1);
     Image source = GreySource();
     Image want = Blank(got);
-    const bool inverted = c.material == 2;
+    const bool inverted = c.material == 2 && !(c.flags & ThresholdModule::kPositiveInput);
     const UInt16 word = UInt16(c.level | (inverted ? kIPThresholdInvert : 0));
     ASSERT_EQ(IPImageMode(kIPModeText, 0, word, &source.buf, &want.buf, nullptr, nullptr), 1);
     ExpectSameLineArt(got, want);

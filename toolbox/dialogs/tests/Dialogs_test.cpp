@@ -119,6 +119,12 @@ TEST_F(DialogsTest, ParamTextFillsStaticTexts) {
   EXPECT_EQ(ItemText(3), "2 of film ^4");
   SetDialogItemText(ItemHandle(4), PStr("^0"));  // edit texts are left as they are
   EXPECT_EQ(ItemText(4), "^0");
+  // A label without parameters whose window gave its control a text of its
+  // own keeps that text through a later alert's parameters.
+  SetControlData(ItemControl(8), 0, kControlStaticTextTextTag, 5, "7300K");
+  ParamText(PStr("slide"), nullptr, nullptr, nullptr);
+  EXPECT_EQ(ItemText(8), "7300K");
+  EXPECT_EQ(ItemText(3), " of slide ^4");
 }
 
 TEST_F(DialogsTest, ItemTextsThroughHandles) {

@@ -8,8 +8,8 @@ set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=8"
 peak() { /usr/bin/time -f %M -o "$home/peak.txt" "$@" >/dev/null && cat "$home/peak.txt"; }
-idle=$(peak "$1" --type colour --depth 16 --resolution 100 --frame 100,100 "$home/idle.tif")
-large=$(peak "$1" --type colour --depth 16 --resolution 600 --frame 8268,11693 "$home/large.tif")
+idle=$(peak "$1" --type color --depth 16 --resolution 100 --frame 100,100 "$home/idle.tif")
+large=$(peak "$1" --type color --depth 16 --resolution 600 --frame 8268,11693 "$home/large.tif")
 echo "idle ${idle} KB, large scan ${large} KB"
 test $((large - idle)) -le $((96 * 1024))
 tiffinfo "$home/large.tif" >"$home/info.txt"

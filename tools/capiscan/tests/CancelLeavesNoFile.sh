@@ -6,7 +6,7 @@
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
-"$1" --type colour --resolution 1200 --frame 8268,11693 "$home/out/scan.tif" >"$home/said.txt" 2>&1 &
+"$1" --type color --resolution 1200 --frame 8268,11693 "$home/out/scan.tif" >"$home/said.txt" 2>&1 &
 scan=$!
 # The temporary appears once the first band is on its way to the file.
 tries=0

@@ -9,7 +9,7 @@ set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
 cd "$home"
-scan() { "$1" --type colour --resolution 100 --frame 2000,1500 "$2"; }
+scan() { "$1" --type color --resolution 100 --frame 2000,1500 "$2"; }
 
 status=0
 scan "$1" out 2>err.txt || status=$?
@@ -18,7 +18,7 @@ test "$(cat err.txt)" = "capiscan: out: is a folder, not a file"
 
 if unshare -rm true 2>/dev/null; then
   mkdir full
-  unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs full && "$0" --type colour --resolution 100 --frame 2000,1500 \
+  unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs full && "$0" --type color --resolution 100 --frame 2000,1500 \
                      --uncompressed full/scan.tif 2>err.txt; echo $? >status.txt; ls -A full >left.txt' "$1"
   test "$(cat status.txt)" = 1
   test "$(cat err.txt)" = "capiscan: full/scan.tif could not be written: The disk is full. (-34)"
@@ -37,7 +37,7 @@ test "$(ls out | wc -l)" = 2
 
 gone=$(sh -c 'echo $$')
 touch "out/old.tif.$gone.3.tmp" out/other.1.tmp
-"$1" --type colour --resolution 1200 --frame 8268,11693 out/big.tif >said.txt 2>&1 &
+"$1" --type color --resolution 1200 --frame 8268,11693 out/big.tif >said.txt 2>&1 &
 big=$!
 tries=0
 until ls out | grep -q '^big\.tif\..*\.tmp$'; do
@@ -58,7 +58,7 @@ test -e out/other.1.tmp
 # exit 1, no file and no temporary left, well before the time-out.
 for fault in disconnect check-condition bad-status; do
   status=0
-  SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --type colour --resolution 100 --frame 2000,1500 "out/$fault.tif" 2>err.txt ||
+  SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --type color --resolution 100 --frame 2000,1500 "out/$fault.tif" 2>err.txt ||
     status=$?
   test $status = 1
   grep -q "^capiscan: the scan failed: The [a-z ]*scanner[^+]* (-[0-9]*)$" err.txt

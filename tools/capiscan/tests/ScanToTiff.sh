@@ -7,7 +7,7 @@
 # command API reach the image: the same frame comes out brighter.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
-"$1" --type colour --resolution 100 --frame 2000,1500 "$home/scan.tif" >"$home/out.txt" 2>"$home/err.txt"
+"$1" --type color --resolution 100 --frame 2000,1500 "$home/scan.tif" >"$home/out.txt" 2>"$home/err.txt"
 # Not on a terminal: no progress line redrawn in place, one line of what was
 # scanned into which file.
 test ! -s "$home/err.txt"
@@ -24,7 +24,7 @@ grep -q "Bits/Sample: 1" "$home/info.txt"
 tiffinfo "$home/cmyk.tif" >"$home/info.txt"
 grep -q "Samples/Pixel: 4" "$home/info.txt"
 grep -q "Photometric Interpretation: separated" "$home/info.txt"
-"$1" --type colour --resolution 100 --frame 2000,1500 --brightness 30 --contrast 20 "$home/toned.tif"
+"$1" --type color --resolution 100 --frame 2000,1500 --brightness 30 --contrast 20 "$home/toned.tif"
 # The mean of every byte of the uncompressed files (the image, and a few
 # hundred bytes of header alike in both).
 mean() { tiffcp -c none "$1" "$1.raw" && od -An -tu1 -v "$1.raw" | awk '{for (i = 1; i <= NF; i++) s += $i; n += NF} END {print int(s / n)}'; }
@@ -52,7 +52,8 @@ test $status = 1
 grep -q "capiscan: the scanner refused the image type and depth (grey at 12 bits): A value is outside" "$home/err.txt"
 test ! -e "$home/g12.tif"
 # Above the scanner's optical resolution the bands are enlarged on their way:
-# a tall frame narrower than the bed comes out whole.
+# a tall frame narrower than the bed comes out whole (asked for in the
+# spelling of earlier versions, "colour", which is still understood).
 "$1" --type colour --resolution 2400 --frame 1000,4000 "$home/tall.tif" >/dev/null
 tiffinfo "$home/tall.tif" | grep -q "Image Width: 2400 Image Length: 9600"
 test -z "$(ls -A "$home/cache")"

@@ -9,7 +9,7 @@
 
 // One sound of the list.
 struct QAlertEntry {
-  Str255 name;    // the file name without its extension, shown in menus
+  Str255 name;    // the readable name shown in menus (QAlertDisplayName)
   FSSpec file;
   SInt16 number;  // 0 for the first, in listing order; kept in the preferences
 };
@@ -38,5 +38,7 @@ class QAlertSound {
 
 // The name a sound file is shown by: its name without the extension (the
 // characters from the last dot on, when that dot is neither the first nor
-// the last character).
+// the last character), hyphens and underscores as spaces and each word
+// capitalised ("alarm-clock-elapsed.oga" is "Alarm Clock Elapsed"). The
+// list keeps the file and its number; only what is shown changes.
 void QAlertDisplayName(ConstStr255Param fileName, Str255 displayName);

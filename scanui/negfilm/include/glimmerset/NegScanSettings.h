@@ -74,6 +74,11 @@ struct NegScanSettingsDialogs {
 };
 void SetNegScanSettingsDialogs(const NegScanSettingsDialogs* dialogs);
 
+// Where the window opens while it has no place of its own: into the
+// bottom-right corner of this global area (the window manager hands the
+// preview's image, where it covers no window's controls); null forgets it.
+void SetNegScanSettingsHome(const Rect* area);
+
 class CWMNegScanSettings {
  public:
   // Takes the catalogue over; a negative film index of the job becomes 0.

@@ -1,0 +1,25 @@
+# cmake -DROOT=<source root> -P check-spelling.cmake
+# The texts a person reads spell "color" one way: the resource sources (the
+# windows, menus, alerts and strings), the help pages, the README and
+# docs/*.md. Code in the pages (backticks, fenced blocks) names files and
+# identifiers, which keep their own spelling.
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB sources "${ROOT}/resources/*.r" "${ROOT}/resources/help/*.html")
+file(GLOB pages "${ROOT}/README.md" "${ROOT}/docs/*.md")
+set(found "")
+foreach(file IN LISTS sources pages)
+  file(READ "${file}" text)
+  if(file MATCHES "\\.md$")
+    string(REGEX REPLACE "```[^`]*```" "" text "${text}")
+    string(REGEX REPLACE "`[^`\n]*`" "" text "${text}")
+  endif()
+  if(text MATCHES "[Cc][Oo][Ll][Oo][Uu][Rr]")
+    file(RELATIVE_PATH shown "${ROOT}" "${file}")
+    list(APPEND found "${shown}")
+  endif()
+endforeach()
+if(found)
+  list(JOIN found "\n  " shown)
+  message(FATAL_ERROR "\"colour\" where the texts say \"color\":\n  ${shown}")
+endif()
