@@ -52,9 +52,16 @@ std::vector<std::pair<SJDBJobID, std::string>> JobNames() {
   return jobs;
 }
 
+// The jobs beyond those the run found go. Added jobs follow the found ones
+// in the list and may share a name with one of them, so each found name
+// keeps only as many jobs as were found under it.
 void RemoveAddedJobs() {
+  std::vector<std::string> found = gFoundJobs;
   for (const auto& [job, name] : JobNames()) {
-    if (std::find(gFoundJobs.begin(), gFoundJobs.end(), name) != gFoundJobs.end()) continue;
+    if (const auto at = std::find(found.begin(), found.end(), name); at != found.end()) {
+      found.erase(at);
+      continue;
+    }
     SJFMDeleteJobFile(job);
     SJDBDelete(job);
   }
@@ -138,6 +145,9 @@ SInt16 PressScan(EventRecord*) {
     gScanPressed = true;
     const UIStartScanProc startScan = UIGetStartScanCallback();
     if (startScan && startScan(0, 0)) return kLeaveAndScan;
+    // The save dialog's answer refused the scan: the run ends before it
+    // began, and its jobs go while the framework still holds them.
+    EndUnattendedRun();
   }
   return kLeaveLoop;
 }

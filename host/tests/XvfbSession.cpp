@@ -163,8 +163,7 @@ bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bott
 }  // namespace
 
 Layouts::Layouts(const std::string& path) {
-  const char* stage = std::getenv("SUITE_STAGE");
-  file_ = TBOpenResFilePath((std::string(stage ? stage : ".") + "/" + path).c_str(), fsRdPerm);
+  file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
   EXPECT_GT(file_, 0) << path;
 }
 

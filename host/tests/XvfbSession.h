@@ -11,6 +11,8 @@
 // byte.
 #pragma once
 
+#include <toolbox/Folders.h>
+
 #include <toolbox/MacTypes.h>
 #include <xdesktop/XDesktop.h>
 
@@ -63,10 +65,10 @@ class Layouts {
   explicit Layouts(const std::string& path = Framework());
   // The framework's and the host's resources, and the resource file of one
   // of the framework's dialogs ("T3_DLGMorePrefs").
-  static std::string Framework() { return "share/scanner-suite/GlimmersetCore.rsrc"; }
-  static std::string Host() { return "share/scanner-suite/Quasset.rsrc"; }
+  static std::string Framework() { return TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc"); }
+  static std::string Host() { return TBInstalledPath(kTBInstallData, "Quasset.rsrc"); }
   static std::string FrameworkDialog(const std::string& name) {
-    return "lib/GlimmersetCore.framework/Contents/Resources/" + name + ".rsrc";
+    return TBInstalledPath(kTBInstallBundles, "GlimmersetCore.framework/Contents/Resources/" + name + ".rsrc");
   }
   ~Layouts();
   Layouts(const Layouts&) = delete;

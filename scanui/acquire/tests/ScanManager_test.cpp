@@ -180,8 +180,7 @@ TEST_P(DustRemovalTest, TheSequenceFlagFollowsJobAndEngine) {
   // Descreening needs its blur below the maker's folder.
   const std::string others = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Others");
   std::filesystem::create_directories(others);
-  std::filesystem::copy(std::string(TBInstallPrefix()) +
-                            "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter",
+  std::filesystem::copy(TBInstalledPath(kTBInstallBundles, "Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter"),
                         others + "/RODErid.imagefilter",
                         std::filesystem::copy_options::recursive);
   static long built = -1;
