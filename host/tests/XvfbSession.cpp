@@ -360,6 +360,14 @@ bool Session::Start() {
   Picture("windows");
   return true;
 }
+bool Session::Restart() {
+  EXPECT_FALSE(Running());
+  quasset_ = StartOnDesktop({gQuassetProgram}, log_);
+  EXPECT_GT(quasset_.pid, 0);
+  if (!FindWindows()) return false;
+  Picture("windows-again");
+  return true;
+}
 
 bool Session::FindWindows() {
   const std::pair<const char*, DesktopWindow*> windows[] = {

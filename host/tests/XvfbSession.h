@@ -144,9 +144,11 @@ class Session {
   // for its four windows, each on the screen. False (with a test failure)
   // when one never comes.
   bool Start();
-  // Answers the calibration reminder (it comes at the start and again when
-  // the material changes) with Later; false (with a test failure) when it
-  // never comes within `seconds`.
+  // Starts Quasset again in the same home after it ended (the calibration
+  // reminder answered then is not due again) and waits for its windows.
+  bool Restart();
+  // Answers the calibration reminder (it comes at the start) with Later;
+  // false (with a test failure) when it never comes within `seconds`.
   bool PutOffCalibration(double seconds);
   // Keeps a picture of the screen as the next step.
   void Picture(const char* what);

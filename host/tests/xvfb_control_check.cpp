@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 // The preview window's Preview button, which its Stop button replaces
 // while the preview runs.
-constexpr SInt16 kOverviewButton = 143;
+constexpr SInt16 kOverviewButton = 143, kPrescanButton = 144;
 // The chart's last row of patches (grey to black) in the preview's
 // content, the menu bar's rows not counted: a preview stopped at its start
 // never shows them.
@@ -105,10 +105,9 @@ bool WaitForTitle(const DesktopWindow& w, Point2 at, double seconds) {
 }
 
 // Waits until the Stop button has taken the place of the button at `at`,
-// pressed a moment ago,
-// (its title, "Stop", is dark, and narrower than "Preview") and clicks it;
-// false when it never shows within `seconds`.
-bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
+// pressed a moment ago (its title, "Stop", is dark, and narrower than
+// "Preview"); false when it never shows within `seconds`.
+bool StopShows(const DesktopWindow& w, Point2 at, double seconds) {
   // Across the button's middle: "Stop" spans about 15 left to 10 right of
   // it, "Preview" 24 left to 20 right.
   constexpr int kHalf = 22, kStopHalf = 16, kRows = 6;
@@ -122,14 +121,18 @@ bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
         if (first < 0) first = i;
         last = i;
       }
-    if (first >= 0 && first - kHalf > -kStopHalf - 2 && last - kHalf < kStopHalf - 2 && last - first > 10) {
-      // The pointer rests there since the button was pressed.
-      RunProgram({"xdotool", "click", "1"});
-      return true;
-    }
+    if (first >= 0 && first - kHalf > -kStopHalf - 2 && last - kHalf < kStopHalf - 2 && last - first > 10) return true;
     Pause(0.02);
   }
   return false;
+}
+
+// The same, and then clicks Stop.
+bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
+  if (!StopShows(w, at, seconds)) return false;
+  // The pointer rests there since the button was pressed.
+  RunProgram({"xdotool", "click", "1"});
+  return true;
 }
 
 // Sets the current job (marked at the start) to a scan long enough to stop
@@ -252,6 +255,85 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   Key("Return");
   EXPECT_EQ(session.End(60), 0) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));
+}
+
+// ---- A preview after a restart.
+
+constexpr SInt16 kMaterialButton = 18005;
+constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
+// Where the preview shows the film holder once its overview is taken (the
+// menu bar's rows not counted).
+constexpr Area kHolderShown{20, 20, 560, 280};
+
+// Chooses Negative Film from the material button's menu, which drops
+// below it (Reflective first). The calibration reminder put off at the
+// start does not come again: the negative scan settings window comes up.
+bool ChooseNegativeFilm(Session& session) {
+  const Point2 button = session.Layout().Control(kMaterialButton);
+  const std::string id = session.Preview().Id();
+  const auto move = [&](int h, int v) {
+    RunProgram({"xdotool", "mousemove", "--window", id, "--sync", std::to_string(h), std::to_string(v)});
+  };
+  const int from = button.v + kMenuBarRows;
+  move(button.h, from);
+  Pause(0.2);
+  RunProgram({"xdotool", "mousedown", "1"});
+  Pause(0.5);
+  const int to = from + 10 + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2;
+  for (int i = 1; i <= 4; ++i) {
+    move(button.h - 10 * i / 4, from + (to - from) * i / 4);
+    Pause(0.2);
+  }
+  RunProgram({"xdotool", "mouseup", "1"});
+  const bool negative = session.Window("Negative Scan Settings", 30).Found();
+  session.Picture("negative-film");
+  EXPECT_EQ(Showing("Calibration"), 0) << "the calibration reminder came again";
+  return negative;
+}
+
+// Presses Preview and waits until it runs (its Stop button shows) and its
+// overview shows.
+void PreviewRuns(Session& session, const char* what) {
+  const Point2 overview = session.Layout().Control(kOverviewButton);
+  Activate(session.Preview());
+  session.Preview().Click(overview.h, overview.v + kMenuBarRows);
+  EXPECT_TRUE(StopShows(session.Preview(), overview, 30)) << "Preview did nothing " << what << "\n" << session.Said();
+  session.Picture(std::string("previewing-") + what);
+  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 180)) << session.Said();
+}
+
+// Negative film chosen (the calibration reminder put off at the start does
+// not come again), a film strip previewed, Quasset quit and started again:
+// the windows come without a question (the job ticked in the last run stays
+// ticked), and Preview takes a new overview; after a prescan it asks
+// whether to replace the prescans, and OK takes it.
+TEST(XvfbControl, PreviewAfterARestart) {
+  Session session("negative", "xvfb-control-restart");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(ChooseNegativeFilm(session));
+  ASSERT_TRUE(session.Overview(kHolderShown));
+  session.Quit();
+  ASSERT_TRUE(session.Restart());
+  PreviewRuns(session, "after-restart");
+  Pause(2);
+
+  const Point2 prescan = session.Layout().Control(kPrescanButton);
+  Activate(session.Preview());
+  session.Preview().Click(prescan.h, prescan.v + kMenuBarRows);
+  const auto alertsBefore = Showing("Quasset");
+  Pause(10);
+  session.Picture("prescanned");
+  const Point2 overview = session.Layout().Control(kOverviewButton);
+  session.Preview().Click(overview.h, overview.v + kMenuBarRows);
+  for (int i = 0; i < 100 && Showing("Quasset") == alertsBefore; ++i) Pause(0.2);
+  Pause(0.5);
+  session.Picture("replace-prescans");
+  ASSERT_GT(Showing("Quasset"), alertsBefore) << "no question";
+  Key("Return");
+  EXPECT_TRUE(StopShows(session.Preview(), overview, 30)) << "OK did nothing\n" << session.Said();
+  session.Picture("previewing-after-prescan");
+  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 180)) << session.Said();
+  session.Quit();
 }
 
 // The close box of one of the four windows does what Settings > Close
