@@ -3,8 +3,9 @@
 // start does not come again; the negative scan settings window comes up),
 // the settings window opened out, Preview (the holder with its two
 // strips), a scan frame drawn over one frame, another film type chosen in
-// the negative scan settings window, Scan into a TIFF. The TIFF shows that frame's scene, positive (its light
-// and dark go the scene's way, not the film's).
+// the negative scan settings window, Scan into a TIFF. The TIFF shows that
+// frame's scene, positive (its light and dark go the scene's way, not the
+// film's).
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Film.h>
