@@ -78,6 +78,9 @@ class Layouts {
   // rectangle (top, left, bottom, right).
   Point2 Item(SInt16 list, int item) const;
   Rect ItemRect(SInt16 list, int item) const;
+  // The row (0 first) of item `item` of menu `title` (0 first) of the
+  // preview window's menu bar, as its menu shows it.
+  int MenuRow(int title, int item) const;
 
  private:
   SInt16 file_ = -1;
