@@ -321,9 +321,14 @@ TEST(XvfbControl, PreviewAfterARestart) {
   Activate(session.Preview());
   session.Preview().Click(prescan.h, prescan.v + kMenuBarRows);
   const auto alertsBefore = Showing("Quasset");
-  Pause(10);
-  session.Picture("prescanned");
+  // The prescan runs (Stop in the Prescan button's place) until Preview
+  // shows its title again.
   const Point2 overview = session.Layout().Control(kOverviewButton);
+  EXPECT_TRUE(StopShows(session.Preview(), prescan, 30)) << "the prescan never started";
+  ASSERT_TRUE(WaitForTitle(session.Preview(), Point2{overview.h, overview.v + kMenuBarRows}, 240))
+      << "the prescan never ended";
+  Pause(1);
+  session.Picture("prescanned");
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
   for (int i = 0; i < 100 && Showing("Quasset") == alertsBefore; ++i) Pause(0.2);
   Pause(0.5);
