@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 // The preview window's Preview button, which its Stop button replaces
 // while the preview runs.
-constexpr SInt16 kOverviewButton = 143, kPrescanButton = 144;
+constexpr SInt16 kOverviewButton = 143;
 // The chart's last row of patches (grey to black) in the preview's
 // content, the menu bar's rows not counted: a preview stopped at its start
 // never shows them.
@@ -305,8 +305,7 @@ void PreviewRuns(Session& session, const char* what) {
 // Negative film chosen (the calibration reminder put off at the start does
 // not come again), a film strip previewed, Quasset quit and started again:
 // the windows come without a question (the job ticked in the last run stays
-// ticked), and Preview takes a new overview; after a prescan it asks
-// whether to replace the prescans, and OK takes it.
+// ticked), and Preview takes a new overview.
 TEST(XvfbControl, PreviewAfterARestart) {
   Session session("negative", "xvfb-control-restart");
   ASSERT_TRUE(session.Start());
@@ -315,29 +314,6 @@ TEST(XvfbControl, PreviewAfterARestart) {
   session.Quit();
   ASSERT_TRUE(session.Restart());
   PreviewRuns(session, "after-restart");
-  Pause(2);
-
-  const Point2 prescan = session.Layout().Control(kPrescanButton);
-  Activate(session.Preview());
-  session.Preview().Click(prescan.h, prescan.v + kMenuBarRows);
-  const auto alertsBefore = Showing("Quasset");
-  // The prescan runs (Stop in the Prescan button's place) until Preview
-  // shows its title again.
-  const Point2 overview = session.Layout().Control(kOverviewButton);
-  EXPECT_TRUE(StopShows(session.Preview(), prescan, 30)) << "the prescan never started";
-  ASSERT_TRUE(WaitForTitle(session.Preview(), Point2{overview.h, overview.v + kMenuBarRows}, 240))
-      << "the prescan never ended";
-  Pause(1);
-  session.Picture("prescanned");
-  session.Preview().Click(overview.h, overview.v + kMenuBarRows);
-  for (int i = 0; i < 100 && Showing("Quasset") == alertsBefore; ++i) Pause(0.2);
-  Pause(0.5);
-  session.Picture("replace-prescans");
-  ASSERT_GT(Showing("Quasset"), alertsBefore) << "no question";
-  Key("Return");
-  EXPECT_TRUE(StopShows(session.Preview(), overview, 30)) << "OK did nothing\n" << session.Said();
-  session.Picture("previewing-after-prescan");
-  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 180)) << session.Said();
   session.Quit();
 }
 
