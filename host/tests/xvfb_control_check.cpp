@@ -108,10 +108,9 @@ bool WaitForTitle(const DesktopWindow& w, Point2 at, double seconds) {
 }
 
 // Waits until the Stop button has taken the place of the button at `at`,
-// pressed a moment ago,
-// (its title, "Stop", is dark, and narrower than "Preview") and clicks it;
-// false when it never shows within `seconds`.
-bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
+// pressed a moment ago (its title, "Stop", is dark, and narrower than
+// "Preview"); false when it never shows within `seconds`.
+bool StopShows(const DesktopWindow& w, Point2 at, double seconds) {
   // Across the button's middle: "Stop" spans about 15 left to 10 right of
   // it, "Preview" 24 left to 20 right.
   constexpr int kHalf = 22, kStopHalf = 16, kRows = 6;
@@ -125,14 +124,18 @@ bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
         if (first < 0) first = i;
         last = i;
       }
-    if (first >= 0 && first - kHalf > -kStopHalf - 2 && last - kHalf < kStopHalf - 2 && last - first > 10) {
-      // The pointer rests there since the button was pressed.
-      RunProgram({"xdotool", "click", "1"});
-      return true;
-    }
+    if (first >= 0 && first - kHalf > -kStopHalf - 2 && last - kHalf < kStopHalf - 2 && last - first > 10) return true;
     Pause(0.02);
   }
   return false;
+}
+
+// The same, and then clicks Stop.
+bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
+  if (!StopShows(w, at, seconds)) return false;
+  // The pointer rests there since the button was pressed.
+  RunProgram({"xdotool", "click", "1"});
+  return true;
 }
 
 // Sets the current job (marked at the start) to a scan long enough to stop
@@ -336,6 +339,66 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   ASSERT_EQ(jobs.size(), 2u);
   for (const auto& [name, bytes] : jobs)
     EXPECT_EQ(Resolution(bytes), name == std::string(kAddedName) + ".rsj" ? 450u : 600u) << name;
+}
+
+// ---- A preview after a restart.
+
+constexpr SInt16 kMaterialButton = 18005;
+constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
+// Where the preview shows the film holder once its overview is taken (the
+// menu bar's rows not counted).
+constexpr Area kHolderShown{20, 20, 560, 280};
+
+// Chooses Negative Film from the material button's menu, which drops
+// below it (Reflective first). The calibration reminder put off at the
+// start does not come again: the negative scan settings window comes up.
+bool ChooseNegativeFilm(Session& session) {
+  const Point2 button = session.Layout().Control(kMaterialButton);
+  const std::string id = session.Preview().Id();
+  const auto move = [&](int h, int v) {
+    RunProgram({"xdotool", "mousemove", "--window", id, "--sync", std::to_string(h), std::to_string(v)});
+  };
+  const int from = button.v + kMenuBarRows;
+  move(button.h, from);
+  Pause(0.2);
+  RunProgram({"xdotool", "mousedown", "1"});
+  Pause(0.5);
+  const int to = from + 10 + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2;
+  for (int i = 1; i <= 4; ++i) {
+    move(button.h - 10 * i / 4, from + (to - from) * i / 4);
+    Pause(0.2);
+  }
+  RunProgram({"xdotool", "mouseup", "1"});
+  const bool negative = session.Window("Negative Scan Settings", 30).Found();
+  session.Picture("negative-film");
+  EXPECT_EQ(Showing("Calibration"), 0) << "the calibration reminder came again";
+  return negative;
+}
+
+// Presses Preview and waits until it runs (its Stop button shows) and its
+// overview shows.
+void PreviewRuns(Session& session, const char* what) {
+  const Point2 overview = session.Layout().Control(kOverviewButton);
+  Activate(session.Preview());
+  session.Preview().Click(overview.h, overview.v + kMenuBarRows);
+  EXPECT_TRUE(StopShows(session.Preview(), overview, 30)) << "Preview did nothing " << what << "\n" << session.Said();
+  session.Picture(std::string("previewing-") + what);
+  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 180)) << session.Said();
+}
+
+// Negative film chosen (the calibration reminder put off at the start does
+// not come again), a film strip previewed, Quasset quit and started again:
+// the windows come without a question (the job ticked in the last run stays
+// ticked), and Preview takes a new overview.
+TEST(XvfbControl, PreviewAfterARestart) {
+  Session session("negative", "xvfb-control-restart");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(ChooseNegativeFilm(session));
+  ASSERT_TRUE(session.Overview(kHolderShown));
+  session.Quit();
+  ASSERT_TRUE(session.Restart());
+  PreviewRuns(session, "after-restart");
+  session.Quit();
 }
 
 // The close box of one of the four windows does what Settings > Close

@@ -243,10 +243,13 @@ SInt16 T3_showCalibrationAlert(UIPB* uipb, UISB*) {
     if (StartCalibrationProgram()) return kCalibrationStarted;
     ErrorMessage(FourCC("QVRC"), 1, 1, kCalibrationStarted, 0);
   }
-  const SInt16 material = uipb->s16(uipb::kMaterial);
+  // The answer puts the reminder off for the scanner, whatever the
+  // material: a change of material a moment later does not ask again.
   const UInt32 now = Now();
-  pref.set32(SkipField(material), now);
-  uipb->set32(SkipFieldPB(material), now);
+  for (SInt16 material : {kMaterialReflective, kMaterialNegative}) {
+    pref.set32(SkipField(material), now);
+    uipb->set32(SkipFieldPB(material), now);
+  }
   SaveCalibrationDiaolgPref(&pref);
   return 1;
 }

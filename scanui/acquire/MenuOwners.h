@@ -32,6 +32,7 @@ struct MenuOwners {
   void (*HandleZoomButtonClick)(SInt16 zoomIn);
   void (*DoResizeToFit)(SInt16);
   void (*HandlePrefEffectChoice)(MenuRef menu, SInt16 item);
+  void (*HandleUnitsAndRulers)();
   void (*WMPWSetupToolsButton)(SInt16 tool, SInt16 state);
   void (*RedrawPreview)(SInt16 overlayFlags);  // PrepareDisplayBuffer, DrawPreviewWindowNonImageItems
   void (*WMPWInvalPWMarkerRects)();

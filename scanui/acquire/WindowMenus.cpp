@@ -446,6 +446,7 @@ void PreferencesChoice(MenuRef menu, SInt16 item) {
   if (Field(kPrefsShifted) != 0) --item;
   const SInt16 mode = Field(kToolMode);
   switch (item) {
+    case 1: if (o.HandleUnitsAndRulers) o.HandleUnitsAndRulers(); break;
     case 4: if (o.ColourProfilesDialog) Dialog([&] { o.ColourProfilesDialog(uipb); }); break;
     case 5: if (o.WhiteBlackPointManager) Dialog([&] { o.WhiteBlackPointManager(uipb); }); break;
     case 8: if (o.PSDialog) Dialog([&] { o.PSDialog(uipb); }); break;

@@ -150,4 +150,31 @@ TEST_F(CalibrationAlertTest, ThePostponedAlertIsStoredForTheModel) {
   EXPECT_EQ(beeps, TBUITestCountEffects(kTBEffectBeep));
 }
 
+// The reminder put off at the start is not asked again when the material
+// changes a moment later (the film's turn would otherwise call the
+// never-calibrated scanner's calibration old).
+TEST_F(CalibrationAlertTest, APutOffReminderIsNotAskedAgainForTheOtherMaterial) {
+  uipb_->setS32(uipb::kCalReminder, -1);
+  uipb_->set8(uipb::kCalInterval, 14);
+  const auto later = [] {
+    DialogRef d = GetDialogFromWindow(FrontWindow());
+    ASSERT_NE(nullptr, d);
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect r{};
+    GetDialogItem(d, 5, &type, &h, &r);
+    TBUITestClick(GetDialogWindow(d), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+  };
+  TBUITestWhenIdle(later);
+  EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+  const std::size_t beeps = TBUITestCountEffects(kTBEffectBeep);
+  TBUITestWhenIdle(later);  // answers a reminder, should one come
+  for (SInt16 material : {kMaterialNegative, kMaterialPositive, kMaterialReflective}) {
+    uipb_->setS16(uipb::kMaterial, material);
+    EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+    EXPECT_EQ(beeps, TBUITestCountEffects(kTBEffectBeep)) << "asked again for material " << material;
+  }
+  EXPECT_EQ(1u, TBUITestPendingIdleActions());
+}
+
 }  // namespace
