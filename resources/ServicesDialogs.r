@@ -4,7 +4,8 @@
 // lists have none. Compiled into the framework's resource file.
 
 // ---- Progress dialog: 1 stop, 2 progress bar, 3 status, 4 job name,
-// 10 settings context. Opened invisible; the progress object shows it.
+// 7 the share done and the time left, 10 settings context. Opened
+// invisible; the progress object shows it.
 resource 'DLOG' (1070, "Progress") {
   rect {120, 160, 255, 542};
   word 5;                 // movable modal
@@ -22,7 +23,7 @@ resource 'DITL' (1070, "Progress") {
     { fill 4; rect {8, 82, 26, 370}; byte 136; pstring ""; align 2; }
     { fill 4; rect {8, 12, 26, 80}; byte 136; pstring "Scan job:"; align 2; }
     { fill 4; rect {28, 12, 46, 80}; byte 136; pstring "Settings:"; align 2; }
-    { fill 4; rect {0, 0, 0, 0}; byte 128; pstring ""; align 2; }
+    { fill 4; rect {103, 12, 121, 280}; byte 136; pstring ""; align 2; }
     { fill 4; rect {0, 0, 0, 0}; byte 128; pstring ""; align 2; }
     { fill 4; rect {0, 0, 0, 0}; byte 128; pstring ""; align 2; }
     { fill 4; rect {28, 82, 46, 370}; byte 136; pstring ""; align 2; }

@@ -7,7 +7,7 @@ resource 'KVMA' (128) { word 0x00B6; }   // adapter model code
 
 resource 'SEif' (0) {
   cstring[32] "Scanner Engine R26QT";      // engine identification
-  long 0x00010000;
+  long 100;                                // engine version in hundredths (1.00)
   word 0x00B4;                             // model code: product low byte, INQUIRY byte 36
   word 0x0100;                             // lowest firmware revision accepted
   word 0;                                  // flags

@@ -27,7 +27,7 @@ TEST_F(ScannerSearchTest, FindsChecksListsAndOpensTheScanner) {
   ASSERT_EQ(Command(kSECmdInfo2, 0, reinterpret_cast<std::uintptr_t>(&callbacks), &info), 1);
   EXPECT_STREQ(info.name, "Scanner Engine R26QT");
   EXPECT_EQ(info.busKind, kSEBusUSB);
-  EXPECT_EQ(info.version, 0x00010000u);
+  EXPECT_EQ(info.version, 100u) << "the version in hundredths: 1.00, shown as 1.0";
   ASSERT_EQ(info.deviceCount, 1);
   EXPECT_NE(info.deviceRef[0], 0u);
   EXPECT_EQ(info.deviceRef[1], 0u);

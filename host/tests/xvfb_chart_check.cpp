@@ -97,6 +97,8 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Choose(curves, kScreenPopup, kWhiteBlackItem);
   const xdesktop::DesktopWindow points = session.Window("Tools: White and Black Points");
   ASSERT_TRUE(points.Found());
+  Pause(1);
+  session.Picture("points-first");
   TypeInto(points, kShadowField, std::to_string(kShadow));
   TypeInto(points, kHighlightField, std::to_string(kHighlight));
   Pause(1);

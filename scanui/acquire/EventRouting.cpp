@@ -73,10 +73,16 @@ void SetDone(SInt16 bits) {
   if (UIGetUIRunningMode() == kRunCommandAPI) CAPIUIEventMessage(gDone);
 }
 
-void AcceptSettingsText() {
-  if (!gSettingWindow) return;
-  AcceptSettingText();
+// False when the settings window's field keeps a value out of range: the
+// window comes forward with it for correcting.
+bool AcceptSettingsText() {
+  if (!gSettingWindow) return true;
+  if (!AcceptSettingText()) {
+    SelectReferencedWindow(gSettingWindow->window);
+    return false;
+  }
   TurnOffTextArea(gSettingWindow->window, gSettingWindow->focusTextControl);
+  return true;
 }
 void AcceptJobEdit() { BodyCall(&WindowBodies::WMSJWAcceptJobEdit); }
 
@@ -160,6 +166,8 @@ void TakeOverIdleField() {
     gSWIdleStart = 0;
     return;
   }
+  // A value out of range waits for the person's Tab or Return.
+  if (gSettingWindow->badValueFlags & UInt32(kFieldFlags[field])) return;
   BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, long(0x80000000UL | UInt32(kFieldFlags[field])), 0L);
   gSWIdleStart = -1;  // taken over once
 }
@@ -241,8 +249,12 @@ OSStatus DoAppCommandProcess(EventHandlerCallRef, EventRef event, void*) {
 }
 
 SInt16 WM_ProcessEvent(EventRecord* event) {
-  if (ToolDialog()) BodyCall(&WindowBodies::AIEProcessEvent, SInt16(0), event);
-  else if (FilmTable()) BodyCall(&WindowBodies::FilmTableProcessEvent, SInt16(0), event);
+  SInt16 taken = 0;
+  if (ToolDialog()) taken = BodyCall(&WindowBodies::AIEProcessEvent, SInt16(0), event);
+  else if (FilmTable()) taken = BodyCall(&WindowBodies::FilmTableProcessEvent, SInt16(0), event);
+  // Another window's update is drawn here: left pending, it would come back
+  // at every wait ahead of the dialog's own.
+  if (!taken && event && event->what == updateEvt) HandleUpdateEvent(event);
   return gDone;
 }
 
@@ -337,7 +349,7 @@ SInt16 HandleMouseDown(EventRecord* event) {
   switch (part) {
     case inContent:
       if (IsSettings(window)) TurnOnTextArea(window, gSettingWindow->focusTextControl);
-      else AcceptSettingsText();
+      else if (!AcceptSettingsText()) return 0;
       if (!IsScanJob(window)) AcceptJobEdit();
       DoContentClick(window, event);
       return 0;
@@ -384,7 +396,7 @@ void DoContentClick(WindowRef window, EventRecord* event) {
 }
 
 void HandleGoAway(WindowRef window, EventRecord* event) {
-  AcceptSettingsText();
+  if (!AcceptSettingsText()) return;
   AcceptJobEdit();
   if (!TrackGoAway(window, event->where)) return;
   if (IsTag(window)) {

@@ -2,6 +2,8 @@
 // the postponement times, the per-model preference file, and the alert.
 #include <glimmerset/CalibrationAlert.h>
 
+#include "AcquireState.h"
+
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
@@ -108,6 +110,10 @@ OSStatus AlertDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) 
 // choice (0 when the dialog could not be made).
 UInt32 RunAlert(SInt16 dialogID, SInt16* choice) {
   *choice = 0;
+  // The start-up splash steps aside while the reminder shows (it would sit
+  // half behind it) and comes back for the steps after it.
+  const bool splash = gAIM.aboutState == 1;
+  AIMCloseAbout();
   DialogRef dialog = GetNewDialog(dialogID, nullptr, kFirstWindowOfClass);
   if (!dialog) return kPostponeCommand;
   WindowRef window = GetDialogWindow(dialog);
@@ -129,6 +135,10 @@ UInt32 RunAlert(SInt16 dialogID, SInt16* choice) {
   ControlRef menu = nullptr;
   if (GetDialogItemAsControl(dialog, kIntervalItem, &menu) == noErr) *choice = GetControlValue(menu);
   DisposeDialog(dialog);
+  if (splash) {
+    gAIM.aboutState = 2;
+    AIMOpenAbout();
+  }
   return run.hit ? run.hit : kPostponeCommand;
 }
 
@@ -233,10 +243,13 @@ SInt16 T3_showCalibrationAlert(UIPB* uipb, UISB*) {
     if (StartCalibrationProgram()) return kCalibrationStarted;
     ErrorMessage(FourCC("QVRC"), 1, 1, kCalibrationStarted, 0);
   }
-  const SInt16 material = uipb->s16(uipb::kMaterial);
+  // The answer puts the reminder off for the scanner, whatever the
+  // material: a change of material a moment later does not ask again.
   const UInt32 now = Now();
-  pref.set32(SkipField(material), now);
-  uipb->set32(SkipFieldPB(material), now);
+  for (SInt16 material : {kMaterialReflective, kMaterialNegative}) {
+    pref.set32(SkipField(material), now);
+    uipb->set32(SkipFieldPB(material), now);
+  }
   SaveCalibrationDiaolgPref(&pref);
   return 1;
 }

@@ -32,6 +32,7 @@ struct MenuOwners {
   void (*HandleZoomButtonClick)(SInt16 zoomIn);
   void (*DoResizeToFit)(SInt16);
   void (*HandlePrefEffectChoice)(MenuRef menu, SInt16 item);
+  void (*HandleUnitsAndRulers)();
   void (*WMPWSetupToolsButton)(SInt16 tool, SInt16 state);
   void (*RedrawPreview)(SInt16 overlayFlags);  // PrepareDisplayBuffer, DrawPreviewWindowNonImageItems
   void (*WMPWInvalPWMarkerRects)();
@@ -52,6 +53,8 @@ struct MenuOwners {
   // The settings window.
   SInt16 (*IsAutoCorrectionSetInUISB)();
   void (*SetAutoCorrChkBoxUIByUIPB_UISB)();
+  // Lays the tool rows out for the tool mode now in the parameter block.
+  void (*ToolModeLayout)();
   void (*HandleAIEButtonClick)(UISB** job, SInt16 tool);
   void (*HandleNegFilmTypeSelection)();  // with SWSMRebuildFilmTypeMenu after it
   void (*SelectSettingsWindows)();       // and the negative scan settings window when open

@@ -71,24 +71,34 @@ std::string FieldText(ControlRef field) {
   return std::string(text, size_t(std::min(n, kMaxFieldText)));
 }
 
-// Text pasted into field n must be what could be typed there: digits, and
-// a single decimal point in the whole text for fields 2 to 6.
-bool PasteIsLegal(ControlRef field, int n) {
-  std::string pasted;
-  if (!TBGetScrapText(&pasted)) return false;
-  pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+// The field's text with its selection replaced by `typed`.
+std::string TextWith(ControlRef field, const std::string& typed) {
   ControlEditTextSelectionRec sel{};
   GetControlData(field, 0, kControlEditTextSelectionTag, sizeof sel, &sel, nullptr);
   std::string text = FieldText(field);
   const size_t start = std::min(size_t(std::max<SInt16>(sel.selStart, 0)), text.size());
   const size_t end = std::min(std::max(size_t(std::max<SInt16>(sel.selEnd, 0)), start), text.size());
-  text.replace(start, end - start, pasted);
+  return text.replace(start, end - start, typed);
+}
+
+// A minus sign only leads the text: a negative number can be typed, to be
+// refused with the field's range at its commit rather than lose its sign.
+bool MinusLeads(const std::string& text) { return text.rfind('-') == std::string::npos || text.rfind('-') == 0; }
+
+// Text pasted into field n must be what could be typed there: digits, a
+// leading minus sign, and a single decimal point in the whole text for
+// fields 2 to 6.
+bool PasteIsLegal(ControlRef field, int n) {
+  std::string pasted;
+  if (!TBGetScrapText(&pasted)) return false;
+  pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+  const std::string text = TextWith(field, pasted);
   int points = 0;
   for (char c : pasted) {
-    if (c != '.' && (c < '0' || c > '9')) return false;
+    if (c != '.' && c != '-' && (c < '0' || c > '9')) return false;
   }
   for (char c : text) points += c == '.';
-  return points == 0 || (n >= 2 && points == 1);
+  return MinusLeads(text) && (points == 0 || (n >= 2 && points == 1));
 }
 
 // A keystroke the field took: the edit is pending and the window follows it.
@@ -153,6 +163,8 @@ void WMSWSetControlEditSelection(ControlRef field, SInt16 start, SInt16 end) {
 
 SInt16 KeyIsLegal(char c) {
   if (c == kBackspaceChar) return 1;
+  if (c == '-') return gSettingWindow && FieldNumber(gSettingWindow->focusTextControl) &&
+                       MinusLeads(TextWith(gSettingWindow->focusTextControl, "-"));
   if (c == '.') {
     if (!gSettingWindow || FieldNumber(gSettingWindow->focusTextControl) < 2) return 0;
     return FieldText(gSettingWindow->focusTextControl).find('.') == std::string::npos;
@@ -160,13 +172,16 @@ SInt16 KeyIsLegal(char c) {
   return (c >= '0' && c <= '9') || c == kLeftArrowChar || c == kRightArrowChar;
 }
 
-void AcceptSettingText() {
-  if (!gSettingWindow || !gSettingWindow->focusTextControl) return;
+bool AcceptSettingText() {
+  if (!gSettingWindow || !gSettingWindow->focusTextControl) return true;
   ControlRef field = gSettingWindow->focusTextControl;
   if (gSWIdleStart > 0) {
-    UpdateSettingValue(kTakeOver | SWEditFieldFlag(field));
+    const long flag = SWEditFieldFlag(field);
+    UpdateSettingValue(kTakeOver | flag);
+    // A value out of range stays in its field, pending, for correcting.
+    if (gSettingWindow->badValueFlags & UInt32(flag)) return false;
     gSWIdleStart = -1;
-    return;
+    return true;
   }
   RGBColor saved;
   GetBackColor(&saved);
@@ -174,6 +189,7 @@ void AcceptSettingText() {
   const SInt16 at = std::min<SInt16>(SInt16(FieldText(field).size()), 5);
   WMSWSetControlEditSelection(field, at, at);
   RGBBackColor(&saved);
+  return true;
 }
 
 void TurnOnTextArea(WindowRef window, ControlRef field) {
@@ -196,8 +212,7 @@ void TurnOffTextArea(WindowRef window, ControlRef field) {
 }
 
 void SwitchToNewArea(WindowRef window, ControlRef field) {
-  if (!IsSettingWindow(window)) return;
-  AcceptSettingText();
+  if (!IsSettingWindow(window) || !AcceptSettingText()) return;
   TurnOffTextArea(window, gSettingWindow->focusTextControl);
   TurnOnTextArea(window, field);
 }
@@ -212,12 +227,13 @@ void DoTEKey(EventRecord* event) {
   const char c = char(event->message & 0xFF);
   ControlRef field = gSettingWindow->focusTextControl;
   if (c == kTabChar) {
-    AcceptSettingText();
-    gSWhighlight = 1;
-    if (const int next = NextField(FieldNumber(field), event->modifiers & shiftKey)) {
-      SwitchToNewArea(window, gSettingWindow->*kSWEditFields[next - 1]);
+    if (AcceptSettingText()) {
+      gSWhighlight = 1;
+      if (const int next = NextField(FieldNumber(field), event->modifiers & shiftKey)) {
+        SwitchToNewArea(window, gSettingWindow->*kSWEditFields[next - 1]);
+      }
+      gSWhighlight = 0;
     }
-    gSWhighlight = 0;
   } else if (c == kReturnChar || c == kEnterChar) {
     AcceptSettingText();
   } else if (field && (event->modifiers & cmdKey)) {

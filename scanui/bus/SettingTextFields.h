@@ -1,9 +1,10 @@
 // The settings window's six numeric edit fields: the keyboard focus among
 // them, the keys they accept (digits, Backspace, the left and right arrows,
-// one decimal point in fields 2 to 6), cutting, copying and pasting (pasted
-// text must be what could be typed), Tab and Shift-Tab skipping the fields
-// a lock check box ties to others, and the hand-off of every keystroke and
-// of the final value to the settings window's value updater.
+// a leading minus sign, one decimal point in fields 2 to 6), cutting,
+// copying and pasting (pasted text must be what could be typed), Tab and
+// Shift-Tab skipping the fields a lock check box ties to others, and the
+// hand-off of every keystroke and of the final value to the settings
+// window's value updater, which refuses a value out of range.
 //
 // All calls act only on the settings window (gSettingWindow) and belong to
 // the main thread.
@@ -24,8 +25,10 @@ void DoTEKey(EventRecord* event);
 // 1 when the character may be typed into the focused field.
 SInt16 KeyIsLegal(char c);
 // Takes the pending edit of the focused field over, or puts its caret after
-// its text (at most after the fifth character).
-void AcceptSettingText();
+// its text (at most after the fifth character). False when the field could
+// not take its value: the person was told, and the value stays selected in
+// the field for correcting.
+bool AcceptSettingText();
 void SwitchToNewArea(WindowRef window, ControlRef field);
 void TurnOnTextArea(WindowRef window, ControlRef field);
 void TurnOffTextArea(WindowRef window, ControlRef field);

@@ -123,9 +123,10 @@ void CheckToolMode(MenuRef menu, SInt16 mode) {
   CheckMenuItem(menu, 2, mode == 1);
 }
 
-// After the tool mode changed: the preview, the tag windows and the
-// settings window's automatic-correction box follow.
+// After the tool mode changed: the preview, the tag windows, the settings
+// window's tool rows and its automatic-correction box follow.
 void ToolModeChanged(SInt16 now, SInt16 before, bool tellPreview) {
+  if (Owners().ToolModeLayout) Owners().ToolModeLayout();
   if (tellPreview) {
     if (auto post = GetWindowLinks().CIMEvent) post(138, 1, now, before);
   }
@@ -447,6 +448,7 @@ void PreferencesChoice(MenuRef menu, SInt16 item) {
   if (Field(kPrefsShifted) != 0) --item;
   const SInt16 mode = Field(kToolMode);
   switch (item) {
+    case 1: if (o.HandleUnitsAndRulers) o.HandleUnitsAndRulers(); break;
     case 4: if (o.ColourProfilesDialog) Dialog([&] { o.ColourProfilesDialog(uipb); }); break;
     case 5: if (o.WhiteBlackPointManager) Dialog([&] { o.WhiteBlackPointManager(uipb); }); break;
     case 8: if (o.PSDialog) Dialog([&] { o.PSDialog(uipb); }); break;

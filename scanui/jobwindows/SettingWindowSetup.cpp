@@ -443,6 +443,7 @@ void InstallSettingWindowBodies() {
   MenuOwners& owners = GetMenuOwners();
   owners.IsAutoCorrectionSetInUISB = IsAutoCorrectionSetInUISB;
   owners.SetAutoCorrChkBoxUIByUIPB_UISB = SetAutoCorrChkBoxUIByUIPB_UISB;
+  owners.ToolModeLayout = SWToolModeLayout;
   owners.HandleAIEButtonClick = HandleAIEButtonClick;
   owners.HandleNegFilmTypeSelection = []() {
     if (!gSettingWindow) return;

@@ -4,6 +4,7 @@
 #include "WindowRecords.h"
 
 #include <glimmerset/SettingsMenus.h>
+#include <glimmerset/SettingsWindow.h>
 
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -133,4 +134,15 @@ void ExpandCollapseSettingWindowByUIPB() {
   PlaceAt(w.bottomSeparator, BoundsOf(w.bottomSeparator).left, separatorTop);
   // Hidden while it is set up: nothing to redraw yet.
   SizeWindow(w.window, kWindowWidth, height, IsWindowVisible(w.window));
+}
+
+void SWToolModeLayout() {
+  if (!gSettingWindow || !gSettingWindow->window) return;
+  R& w = *gSettingWindow;
+  SWAdjustAICControlsForColorSpace(LCHMode() ? 1 : 0);
+  ExpandCollapseSettingWindowByUIPB();
+  WMSWHiliteControls(w.hiliteState, 2);
+  Rect all{};
+  GetWindowPortBounds(w.window, &all);
+  InvalWindowRect(w.window, &all);
 }

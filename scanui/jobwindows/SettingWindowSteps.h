@@ -10,3 +10,6 @@ void SWAdjustAICControlsForColorSpace(SInt16 toolMode);
 // Expanded or collapsed as the parameter block says (the window stays at
 // its full size).
 void ExpandCollapseSettingWindowByUIPB();
+// After the tool mode changed: the rows of the new mode in their places,
+// the window's height, the rows' states, and the whole window drawn again.
+void SWToolModeLayout();

@@ -107,14 +107,24 @@ Rect ImageArea() {
   return image;
 }
 
-// The jobs marked for scanning; false (after the alert) when none is.
+// Whether jobs are marked for scanning. With none, the person is asked
+// whether to mark the current job, and it is marked when they agree; false
+// (after the alert) when nothing is marked.
 bool JobsMarked() {
   SInt16 count = 0;
   const UIAllJobsCheckedProc marked = UIGetAllJobsCheckedCallback();
   const SInt16 status = marked ? marked(&count) : SJUtil_AreAllJobsChecked(&count);
   if (status == 1 && count >= 1) return true;
-  ErrorMessage(FourCC("PW01"), 2, 1, kPWNoJobMarkedErr, 1);
-  return false;
+  const SJDBJobID current = SJDBGetCur();
+  Handle h = nullptr;
+  if (current == kSJDBNoJob || !SJDBGetUISB(current, nullptr, &h) || !h || !*h) {
+    ErrorMessage(FourCC("PW01"), 2, 1, kPWNoJobMarkedErr, 1);
+    return false;
+  }
+  if (!ErrorMessage(FourCC("PW01"), 1, 2, kPWMarkCurrentJobQuestion, 1)) return false;
+  reinterpret_cast<UISB*>(*h)->setS16(uisb::kMarked, kJobMarked);
+  SJWUpdateCell(current, kSJWMarkColumn);
+  return true;
 }
 
 // A marked job whose output is larger than the scanner can deliver on a
@@ -506,6 +516,7 @@ void PreviewMenuOwners(MenuOwners& o) {
   PreviewScannerMenuOwners(o);
   o.HandleZoomButtonClick = HandleZoomButtonClick;
   o.HandlePrefEffectChoice = HandlePrefEffectChoice;
+  o.HandleUnitsAndRulers = HandleUnitsAndRulers;
   o.HandleCheckAuxLines = HandleCheckAuxLines;
   o.WMPWInvalPWMarkerRects = WMPWInvalPWMarkerRects;
   o.UpdateCorrectionsMenu = UpdateCorrectionsMenu;

@@ -183,6 +183,23 @@ void PickRulerColour(UIPB& prefs, bool pen) {
   RecolourRulerSwatch(prefs, pen);
 }
 
+// Item `item` of the ruler menu carried out: a unit, or the rulers' pen or
+// background colour. The ruler button's menu shows the unit in force.
+void RulerChoice(UIPB& prefs, SInt16 item, ControlRef button) {
+  if (item >= 1 && item < kMCRulerPenItem) {
+    const SInt16 unit = SInt16(item == 6 ? -1 : item - 1);
+    if (unit != prefs.s16(uipb::kRulerUnit)) {
+      prefs.setS16(uipb::kRulerUnit, unit);
+      CIMEvent(CIM_DisplayOptionsChanged, kCIMPreview, kMCRulerUnitOption, unit);
+    }
+  } else if (item >= kMCRulerPenItem) {
+    PickRulerColour(prefs, item == kMCRulerPenItem);
+  }
+  const SInt16 unit = prefs.s16(uipb::kRulerUnit);
+  const SInt16 unitItem = SInt16(unit == -1 ? 6 : unit + 1);
+  SetControlData(button, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof unitItem, &unitItem);
+}
+
 }  // namespace pw_menuchanges
 
 using namespace pw_menuchanges;
@@ -347,20 +364,29 @@ void HandleRulerButtonSelect(EventRecord* event, Point where, ControlRef button)
   if (HandleControlClick(button, where, event ? event->modifiers : 0, nullptr) != kControlMenuPart) return;
   SInt16 item = 0;
   GetControlData(button, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof item, &item, nullptr);
-  if (item >= 1 && item < kMCRulerPenItem) {
-    const SInt16 unit = SInt16(item == 6 ? -1 : item - 1);
-    if (unit != prefs->s16(uipb::kRulerUnit)) {
-      prefs->setS16(uipb::kRulerUnit, unit);
-      CIMEvent(CIM_DisplayOptionsChanged, kCIMPreview, kMCRulerUnitOption, unit);
-    }
+  RulerChoice(*prefs, item, button);
+}
+
+void HandleUnitsAndRulers() {
+  PreviewWindowRecord* pw = PWRec();
+  UIPB* prefs = PWPrefs();
+  MenuRef units = nullptr;
+  if (!pw || !pw->rulerPopup || !prefs ||
+      GetControlData(pw->rulerPopup, kControlMenuPart, kControlBevelButtonMenuRefTag, sizeof units, &units,
+                     nullptr) != noErr ||
+      !units)
     return;
+  RecolourRulerSwatch(*prefs, true);
+  RecolourRulerSwatch(*prefs, false);
+  Rect button{};
+  GetControlBounds(pw->rulerPopup, &button);
+  Point corner{button.bottom, button.left};
+  {
+    PWPortScope port;
+    LocalToGlobal(&corner);
   }
-  if (item < kMCRulerPenItem) return;
-  PickRulerColour(*prefs, item == kMCRulerPenItem);
-  // The button's menu keeps showing the unit, not the colour command.
-  const SInt16 unit = prefs->s16(uipb::kRulerUnit);
-  const SInt16 unitItem = SInt16(unit == -1 ? 6 : unit + 1);
-  SetControlData(button, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof unitItem, &unitItem);
+  const long chosen = PopUpMenuSelect(units, corner.v, corner.h, 0);
+  if (chosen >= 0x10000) RulerChoice(*prefs, SInt16(chosen & 0xFFFF), pw->rulerPopup);
 }
 
 void PreviewWinActivateHandler(WindowRef window, Boolean active) {

@@ -28,6 +28,13 @@ enum : UInt16 { kThumbnailsHidden = 0x1, kPreviewFollows = 0x2 };
 // (ten seconds) and goes on as if the thread had ended.
 constexpr UInt32 kPreviewWaitTicks = 600;
 
+// The whole content of the window asks to be drawn again.
+inline void InvalWholeWindow(WindowRef window) {
+  Rect port{};
+  GetWindowPortBounds(window, &port);
+  InvalWindowRect(window, &port);
+}
+
 // UI string n (list n / 100 x 100, item n % 100), length-prefixed.
 inline ConstStringPtr UIString(SInt16 n) { return UISM_GetUIString(n, 0, nullptr, nullptr, 0); }
 // Interface string n (item n of list 10000), length-prefixed.

@@ -332,6 +332,10 @@ SInt16 AICMainDlg::InitScreen(SInt16 screen) {
   }
   SInt32 follows = (word & kPreviewFollows) ? 1 : 0;
   SendCommand(19, qcmd_SetValue, &follows);
+  // The screen's items are made where its list puts them and then placed:
+  // the whole dialog is drawn again, so that nothing of the screen before
+  // nor of the places the items passed stays.
+  InvalWholeWindow(GetDialogWindow(mDialog));
   return sequences < 0 ? sequences : 1;
 }
 

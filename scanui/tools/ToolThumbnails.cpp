@@ -114,12 +114,6 @@ bool CopySourceAsGrey(BufferListRef list, const IMAGEBUF& source) {
   return done;
 }
 
-void InvalWholeWindow(WindowRef window) {
-  Rect port{};
-  GetWindowPortBounds(window, &port);
-  InvalWindowRect(window, &port);
-}
-
 }  // namespace
 
 // ---- The control -------------------------------------------------------------------------

@@ -13,7 +13,9 @@
 #include <toolbox/Gestalt.h>
 #include <toolbox/Processes.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -34,7 +36,25 @@ constexpr const char* kDockFont = "Helvetica Bold";
 
 // done x scale / total in unsigned 32-bit arithmetic, as the stored records
 // of the suite expect; no weight announced shows no progress.
-UInt32 Share(UInt32 done, UInt32 scale, UInt32 total) { return total ? UInt32(done * scale) / total : 0; }
+UInt32 Share(UInt32 done, UInt32 scale, UInt32 total) { return total ? UInt32(UInt64(done) * scale / total) : 0; }
+
+// The bar counts in thousandths, so that a long job moves it from the first
+// strips on.
+constexpr SInt32 kBarSteps = 1000;
+
+// "42%, about 3 min left" ("42%" while no time can be told yet).
+void ProgressText(Str255 text, UInt32 percent, long secondsLeft) {
+  char s[64];
+  int n = 0;
+  if (secondsLeft < 0)
+    n = std::snprintf(s, sizeof s, "%u%%", unsigned(percent));
+  else if (secondsLeft < 60)
+    n = std::snprintf(s, sizeof s, "%u%%, about %ld s left", unsigned(percent), std::max(secondsLeft, 1L));
+  else
+    n = std::snprintf(s, sizeof s, "%u%%, about %ld min left", unsigned(percent), (secondsLeft + 59) / 60);
+  text[0] = UInt8(std::clamp(n, 0, 63));
+  std::memcpy(text + 1, s, text[0]);
+}
 
 void SetItemText(DialogRef dialog, SInt16 item, ConstStr255Param text) {
   if (!text) return;
@@ -158,7 +178,7 @@ OSErr ProgBase::openDialog(SInt16 deactivateFloaters, ConstStr255Param title, Co
   WindowRef window = GetDialogWindow(fDialog);
   SetDialogPort();
   if (xDlogCoord != kNoPosition) moveDialog(Point{yDlogCoord, xDlogCoord});
-  drawProgressBar(0, 100, nullptr, nullptr);
+  drawProgressBar(fProcessedWeight, fTotalWeight, nullptr, nullptr);
   drawStrings(title, jobName, status, buttonTitle, nullptr);
   ShowWindow(window);
   DrawControls(window);
@@ -262,30 +282,38 @@ ProgBar::ProgBar() {
   fJobNameItem = 4;
   fStatusItem = 3;
   fContextItem = 10;
+  fProgressTextItem = 7;
 }
 
 OSErr ProgBar::drawProgressBar(UInt32 done, UInt32 total, LONGRECT*, IMAGEBUF*) {
-  SInt16 percent = SInt16(Share(done, 100, total));
-  percent = percent < 0 ? 0 : percent > 100 ? 100 : percent;
   if (!HasDialog()) return 0;
   ControlRef bar = ItemControl(fDialog, fBarItem);
-  ControlRef stop = ItemControl(fDialog, fStopItem);
+  if (ControlRef stop = ItemControl(fDialog, fStopItem)) ActivateControl(stop);
   if (!bar) return 0;
-  Boolean indeterminate = false;
-  GetControlData(bar, 0, kControlProgressBarIndeterminateTag, sizeof indeterminate, &indeterminate, nullptr);
-  if (percent == 0) {
-    const Boolean on = true;
-    SetControlData(bar, 0, kControlProgressBarIndeterminateTag, sizeof on, &on);
-    if (stop) DeactivateControl(stop);
-    return 0;
+  const Boolean indeterminate = total == 0;
+  SetControlData(bar, 0, kControlProgressBarIndeterminateTag, sizeof indeterminate, &indeterminate);
+  Str255 text{};
+  if (!indeterminate) {
+    done = std::min(done, total);
+    SetControl32BitMaximum(bar, kBarSteps);
+    SetControl32BitValue(bar, SInt32(Share(done, kBarSteps, total)));
+    if (done == 0) fProgressStarted = false;  // a new start of the count
+    if (done > 0 && !fProgressStarted) {
+      fProgressStarted = true;
+      fFirstProgressTick = TickCount();
+      fFirstProgressWeight = done;
+    }
+    long secondsLeft = -1;
+    const UInt32 elapsed = TickCount() - fFirstProgressTick;
+    if (fProgressStarted && done > fFirstProgressWeight && elapsed >= 60)
+      secondsLeft = long(UInt64(elapsed) * (total - done) / (done - fFirstProgressWeight) / 60);
+    ProgressText(text, Share(done, 100, total), secondsLeft);
   }
-  if (indeterminate) {
-    const Boolean off = false;
-    SetControlData(bar, 0, kControlProgressBarIndeterminateTag, sizeof off, &off);
-    SetControlValue(bar, 0);
-    if (stop) ActivateControl(stop);
+  if (fProgressTextItem) {
+    Str255 shown{};
+    if (Handle h = ItemHandle(fDialog, fProgressTextItem)) GetDialogItemText(h, shown);
+    if (std::memcmp(shown, text, text[0] + 1u) != 0) SetItemText(fDialog, fProgressTextItem, text);
   }
-  SetControlValue(bar, percent);
   return 0;
 }
 

@@ -163,7 +163,9 @@ TEST_F(AcquireEntryTest, TheRetainWordBringsTheInterfaceBackAfterTheScan) {
   InterfaceEnd() = 0x1;
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
   EXPECT_EQ(2, InterfaceRuns());
-  EXPECT_EQ(2, opened);  // the splash is allowed again
+  // The splash is allowed again: at each start, and once more after the
+  // calibration reminder of the first start, which it steps aside for.
+  EXPECT_EQ(3, opened);
 }
 
 // Each way a job's scan is called off before it starts answers -16202 (or

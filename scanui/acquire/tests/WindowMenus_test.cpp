@@ -87,6 +87,7 @@ class WindowMenusTest : public ::testing::Test {
       BaseGetUIPB()->setS16(1082, 1);  // the loaded context came with the LCH tools
     };
     o.T3_TAGW_UpdateValuesAllTagWindows = [] { Calls().push_back("tag windows"); };
+    o.ToolModeLayout = [] { Calls().push_back("tool rows"); };
     o.TWAIN2WMData = [](UInt16* types, UInt16* depths) -> Boolean {
       *types = AllowedTypes();
       *depths = AllowedDepths();
@@ -319,7 +320,7 @@ TEST_F(WindowMenusTest, MeterAndToolModeChoicesSetTheParameterBlock) {
   Choose(188, 2);
   EXPECT_EQ(uipb_.s16(1082), 1);
   EXPECT_TRUE(Checked(modes, 2));
-  std::vector<std::string> want{"message 138 to 1: 1, 0", "tag windows"};
+  std::vector<std::string> want{"tool rows", "message 138 to 1: 1, 0", "tag windows"};
   EXPECT_EQ(Calls(), want);
   Calls().clear();
   Choose(188, 2);  // no change, no message
@@ -333,7 +334,7 @@ TEST_F(WindowMenusTest, AContextLoadKeepsTheToolMode) {
   Calls().clear();
   Choose(16139, 2);
   EXPECT_EQ(uipb_.s16(1082), 0);
-  std::vector<std::string> want{"HandleLoadContext", "tag windows"};
+  std::vector<std::string> want{"HandleLoadContext", "tool rows", "tag windows"};
   EXPECT_EQ(Calls(), want);
 }
 

@@ -1,4 +1,7 @@
+#include <glimmerset/AcquireHooks.h>
 #include <glimmerset/CalibrationAlert.h>
+
+#include "AcquireState.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ScannerList.h>
@@ -95,6 +98,32 @@ TEST_F(CalibrationAlertTest, TheLaterOfLogAndPostponementCounts) {
   EXPECT_EQ(0, checkQVRLogFile(uipb_, nullptr));
 }
 
+// The start-up splash steps aside while the reminder shows, so that the
+// reminder is not half hidden behind it, and comes back after it.
+TEST_F(CalibrationAlertTest, TheSplashStepsAsideForTheReminder) {
+  uipb_->setS32(uipb::kCalReminder, -1);
+  uipb_->set8(uipb::kCalInterval, 14);
+  static bool splashUp;
+  splashUp = true;
+  gAIM.aboutState = 1;
+  GetAcquireHooks().closeAbout = [] { splashUp = false; };
+  GetAcquireHooks().openAbout = [] { splashUp = true; };
+  const SInt16 showAbout = gEXTShowAboutBox;
+  gEXTShowAboutBox = 1;
+  bool splashUpWithReminder = true;
+  TBUITestWhenIdle([&] {
+    splashUpWithReminder = splashUp;
+    TBUITestPressKey(0x35, 27);  // Escape: Later
+  });
+  EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+  EXPECT_FALSE(splashUpWithReminder);
+  EXPECT_TRUE(splashUp) << "the splash comes back for the steps after the reminder";
+  EXPECT_EQ(1, gAIM.aboutState);
+  gAIM.aboutState = 0;
+  gEXTShowAboutBox = showAbout;
+  ResetAcquireHooks();
+}
+
 TEST_F(CalibrationAlertTest, ThePostponedAlertIsStoredForTheModel) {
   uipb_->setS32(uipb::kCalReminder, -1);
   uipb_->set8(uipb::kCalInterval, 14);
@@ -119,6 +148,33 @@ TEST_F(CalibrationAlertTest, ThePostponedAlertIsStoredForTheModel) {
   const std::size_t beeps = TBUITestCountEffects(kTBEffectBeep);
   EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
   EXPECT_EQ(beeps, TBUITestCountEffects(kTBEffectBeep));
+}
+
+// The reminder put off at the start is not asked again when the material
+// changes a moment later (the film's turn would otherwise call the
+// never-calibrated scanner's calibration old).
+TEST_F(CalibrationAlertTest, APutOffReminderIsNotAskedAgainForTheOtherMaterial) {
+  uipb_->setS32(uipb::kCalReminder, -1);
+  uipb_->set8(uipb::kCalInterval, 14);
+  const auto later = [] {
+    DialogRef d = GetDialogFromWindow(FrontWindow());
+    ASSERT_NE(nullptr, d);
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect r{};
+    GetDialogItem(d, 5, &type, &h, &r);
+    TBUITestClick(GetDialogWindow(d), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+  };
+  TBUITestWhenIdle(later);
+  EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+  const std::size_t beeps = TBUITestCountEffects(kTBEffectBeep);
+  TBUITestWhenIdle(later);  // answers a reminder, should one come
+  for (SInt16 material : {kMaterialNegative, kMaterialPositive, kMaterialReflective}) {
+    uipb_->setS16(uipb::kMaterial, material);
+    EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+    EXPECT_EQ(beeps, TBUITestCountEffects(kTBEffectBeep)) << "asked again for material " << material;
+  }
+  EXPECT_EQ(1u, TBUITestPendingIdleActions());
 }
 
 }  // namespace

@@ -221,13 +221,13 @@ TEST_F(JobThumbnailsTest, ThePrescanProgressDialogMovesItsBarAndGrowsTheThumbnai
   ControlRef gauge = nullptr;
   GetDialogItemAsControl(bar->fDialog, 2, &gauge);
   ASSERT_NE(gauge, nullptr);
-  EXPECT_EQ(GetControlValue(gauge), 40);
+  EXPECT_EQ(GetControl32BitValue(gauge) * 100 / GetControl32BitMaximum(gauge), 40);
   std::vector<UInt8> blue(100 * 60 * 3);
   for (std::size_t i = 2; i < blue.size(); i += 3) blue[i] = 0xFF;
   IMAGEBUF band{24, kIBFormatcrgb, 300, 100, 60, {reinterpret_cast<Ptr>(blue.data()), nullptr, nullptr}, {}};
   LONGRECT rect{0, 0, 100, 60};
   EXPECT_EQ(bar->update(200, &rect, &band), 100u);
-  EXPECT_EQ(GetControlValue(gauge), 100);
+  EXPECT_EQ(GetControl32BitValue(gauge), GetControl32BitMaximum(gauge));
   EXPECT_EQ(PictureFrame(JobAt(3)).bottom, 25);
   bar->closeDialog();
   EXPECT_EQ(bar->fBuild.work, nullptr);

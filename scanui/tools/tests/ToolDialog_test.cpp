@@ -382,3 +382,73 @@ TEST_F(SettingsMenuTest, ThePreviewCheckBoxShowsTheEditsOrTheJobAsItWasAndKeepsT
 
 }  // namespace
 }  // namespace tooltest
+
+namespace tooltest {
+namespace {
+
+// The tool dialog with the suite's own screens.
+class RealScreensTest : public ToolDialogTest {
+ protected:
+  void SetUp() override {
+    ToolDialogTest::SetUp();
+    AICClearScreenClasses();
+    AICRegisterBuiltinScreens();
+  }
+  // The window as it looks once its updates are drawn: the picture, and
+  // its pixels.
+  std::vector<UInt32> Drawn(const char* picture) {
+    Route();
+    Save(picture);
+    CGrafPtr world = nullptr;
+    EXPECT_EQ(noErr, TBRenderWindow(Window(), &world));
+    std::vector<UInt32> pixels;
+    if (!world) return pixels;
+    const PixMap& pm = **GetGWorldPixMap(world);
+    for (int y = pm.bounds.top; y < pm.bounds.bottom; ++y) {
+      const auto* row = reinterpret_cast<const UInt32*>(pm.baseAddr + long(y - pm.bounds.top) * (pm.rowBytes & 0x3FFF));
+      pixels.insert(pixels.end(), row, row + (pm.bounds.right - pm.bounds.left));
+    }
+    DisposeGWorld(world);
+    return pixels;
+  }
+  // The same window drawn afresh from its items.
+  std::vector<UInt32> Redrawn() {
+    InvalWindowRect(Window(), GetWindowPortBounds(Window(), &all_));
+    return Drawn("tool_screen_redrawn");
+  }
+  Rect all_{};
+};
+
+// Each screen as it first shows, opened from the settings window or chosen
+// in the screen pop-up after another, looks as the screen drawn afresh:
+// nothing of the screen before, no item of the screen left at the place it
+// was made, every caption whole.
+TEST_F(RealScreensTest, EachScreensFirstDrawingIsItsWholeDrawing) {
+  struct Case {
+    SInt16 mode, tool, screenMenuItem;  // 0: the dialog opened on the tool
+    const char* picture;
+  } cases[] = {
+      {0, 3, 0, "tool_first_curves"},
+      {0, 3, 2, "tool_first_white_black_points"},
+      {0, 3, 1, "tool_first_density_range"},
+      {1, 8, 0, "tool_first_lch_white_black_points"},
+      {1, 8, 3, "tool_first_lch_gradation"},
+      {1, 8, 4, "tool_first_lch_colour_cast"},
+      {1, 8, 5, "tool_first_lch_saturation"},
+      {1, 8, 6, "tool_first_lch_selective_colour"},
+  };
+  WithPreview();
+  for (const Case& c : cases) {
+    if (!c.screenMenuItem) {
+      if (gAICDlgObj) Click(2);
+      ASSERT_EQ(1, OpenDialog(c.tool, c.mode)) << c.picture;
+    } else {
+      ChooseMenuItem(31, c.screenMenuItem);
+    }
+    const std::vector<UInt32> first = Drawn(c.picture);
+    EXPECT_TRUE(first == Redrawn()) << c.picture;
+  }
+}
+
+}  // namespace
+}  // namespace tooltest

@@ -83,6 +83,12 @@ class ProgBase {
   SInt16 fJobNameItem = 0;
   SInt16 fStatusItem = 0;
   SInt16 fContextItem = 0;
+  SInt16 fProgressTextItem = 0;  // the share done and the time left; 0 none
+  // The first progress counted: its tick and weight (the time left is
+  // estimated from the rate since then).
+  UInt32 fFirstProgressTick = 0;
+  UInt32 fFirstProgressWeight = 0;
+  bool fProgressStarted = false;
   UInt32 fDockTileFlag = 0;
 
   // Global top-left of the last progress dialog closed, by any object;
@@ -105,8 +111,9 @@ class ProgBase {
 };
 
 // The standard progress dialog: 1070, bar item 2, stop item 1, texts 4
-// (job name), 3 (status) and 10 (settings context). The bar is
-// indeterminate, with the stop button disabled, until progress arrives.
+// (job name), 3 (status), 10 (settings context) and 7 (the share done and
+// the time left). The bar is indeterminate until weight is announced and
+// then fills with the work done; the stop button is active throughout.
 class ProgBar : public ProgBase {
  public:
   static constexpr SInt16 kDialogID = 1070;

@@ -45,6 +45,19 @@ class ProgBarTest : public jobstest::JobServicesTest {
     GetControlData(Item(bar, bar.fBarItem), 0, kControlProgressBarIndeterminateTag, sizeof on, &on, nullptr);
     return on;
   }
+  static std::string Text(const ProgBase& bar, SInt16 item) {
+    Str255 text{};
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect r{};
+    GetDialogItem(bar.fDialog, item, &type, &h, &r);
+    if (h) GetDialogItemText(h, text);
+    return FromPStr(text);
+  }
+  static void SaveWindow(const ProgBase& bar, const char* name) {
+    DrawDialog(bar.fDialog);
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(bar.fDialog), TBUITestPicturePath(name).c_str()));
+  }
   static Point StopButton(const ProgBase& bar) {
     Rect r;
     GetControlBounds(Item(bar, bar.fStopItem), &r);
@@ -65,24 +78,45 @@ TEST_F(ProgBarTest, WeightsAreCountedAndClampedToTheTotal) {
   EXPECT_EQ(bar.add2TotalWeight(60), 60u);
   EXPECT_EQ(bar.add2TotalWeight(40), 100u);
   ASSERT_EQ(bar.openDialog(0, PStr("Scan"), PStr("Job 1"), PStr("Reading"), nullptr), noErr);
-  EXPECT_TRUE(Indeterminate(bar));
-  EXPECT_FALSE(IsControlActive(Item(bar, 1))) << "no stop before the first progress";
+  EXPECT_FALSE(Indeterminate(bar)) << "the weight is known: the bar counts from 0";
+  EXPECT_TRUE(IsControlActive(Item(bar, 1))) << "Stop acts from the start";
   EXPECT_EQ(bar.update(30, nullptr, nullptr), 30u);
-  EXPECT_FALSE(Indeterminate(bar));
-  EXPECT_TRUE(IsControlActive(Item(bar, 1)));
-  EXPECT_EQ(GetControlValue(Item(bar, 2)), 30);
+  EXPECT_EQ(GetControl32BitValue(Item(bar, 2)) * 100 / GetControl32BitMaximum(Item(bar, 2)), 30);
+  EXPECT_EQ(Text(bar, 7), "30%");
   bar.setProcessedWeight(90);
   EXPECT_EQ(bar.update(20, nullptr, nullptr), 100u);
-  EXPECT_EQ(GetControlValue(Item(bar, 2)), 100);
+  EXPECT_EQ(GetControl32BitValue(Item(bar, 2)), GetControl32BitMaximum(Item(bar, 2)));
+  SaveWindow(bar, "progress_full");
+  bar.closeDialog();
+}
+
+// A long scan: the bar moves with its first strips, the share done and the
+// time left (from the rate since the first strip) are written under it.
+TEST_F(ProgBarTest, ALongScanFillsTheBarAndTellsTheTimeLeft) {
+  ProgBar bar;
+  bar.add2TotalWeight(568000);
+  ASSERT_EQ(bar.openDialog(0, PStr("Scan"), PStr("Job 1"), PStr("Scanning"), nullptr), noErr);
+  bar.update(2700, nullptr, nullptr);
+  EXPECT_GT(GetControl32BitValue(Item(bar, 2)), 0) << "the first strips move the bar";
+  EXPECT_EQ(Text(bar, 7), "0%");
+  TBUITestAdvanceSeconds(10);
+  bar.update(56800 - 2700, nullptr, nullptr);  // 10% done; 9 more in the last 10 s
+  EXPECT_EQ(Text(bar, 7), "10%, about 2 min left");  // 90% to go at 9% in 10 s: 100 s
+  SaveWindow(bar, "progress_time_left");
+  TBUITestAdvanceSeconds(80);
+  bar.update(568000 - 56800 - 20000, nullptr, nullptr);
+  EXPECT_EQ(Text(bar, 7), "96%, about 3 s left");
   bar.closeDialog();
 }
 
 TEST_F(ProgBarTest, NoWeightAnnouncedShowsNoProgress) {
   ProgBar bar;
   ASSERT_EQ(bar.openDialog(0, nullptr, nullptr, nullptr, nullptr), noErr);
+  EXPECT_TRUE(Indeterminate(bar));
+  EXPECT_TRUE(IsControlActive(Item(bar, 1)));
   EXPECT_EQ(bar.update(5, nullptr, nullptr), 0u);
   EXPECT_TRUE(Indeterminate(bar));
-  EXPECT_FALSE(IsControlActive(Item(bar, 1)));
+  EXPECT_EQ(Text(bar, 7), "");
   EXPECT_EQ(bar.drawProgressBar(5, 0, nullptr, nullptr), 0);
   EXPECT_TRUE(Indeterminate(bar));
 }

@@ -125,6 +125,10 @@ enum : SInt16 {
   CIM_FilmTypeSelect = 214,
 };
 
+// In the first word of CIM_SettingsEdited and CIM_SettingsChanged: the
+// job's frame changed.
+constexpr long kCIMFrameChanged = 0x40;
+
 // p1 of CIM_LoadContext: what a context load keeps or changes. Flag 1 puts
 // switchMaterial, flag 2 switchMedia into the UIPB (either reloads the
 // material's preview frame); model 0 is the current model. The folder is

@@ -161,6 +161,9 @@ struct WindowBodies {
   void (*WMSJWAcceptJobEdit)();
   void (*WMSJWSetButtonsActive)(Boolean active);
   void (*WMSJWCreateJobPrescanThumbnail)(long job);
+  // The job's thumbnail from the overview shown, for a job without a
+  // prescan of its own.
+  void (*WMSJWCreateJobOverviewThumbnail)(long job);
   void (*WMSJWSetPrescanThumbnail)(long job, long how);
   void (*DrawScanJobWindow)();
   void (*HandleScanJobWindowClick)(EventRecord* event, Point local);
