@@ -73,6 +73,16 @@ void FrameworkLinks(WindowLinks& links) {
     SWIMAddNewValueToImageSizeMenu(job, uipb, kImageSizeResolution);
   };
   links.SWUISBStringToSettingsMenuItem = SWUISBStringToSettingsMenuItem;
+  links.ShowScanJobMark = [](SJDBJobID job) { SJWUpdateCell(job, kSJWMarkColumn); };
+  links.StepSplashAside = []() -> Boolean {
+    const bool splash = gAIM.aboutState == 1;
+    AIMCloseAbout();
+    return splash;
+  };
+  links.BringSplashBack = [] {
+    gAIM.aboutState = 2;
+    AIMOpenAbout();
+  };
   links.ToggleScanJobRow = [](SJDBJobID job) {
     if (!gSJQWDataBrowser) return;
     const DataBrowserItemID row = DataBrowserItemID(SJDBGetPos(job) + 1);

@@ -2,7 +2,7 @@
 // the postponement times, the per-model preference file, and the alert.
 #include <glimmerset/CalibrationAlert.h>
 
-#include "AcquireState.h"
+#include "WindowLinks.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
@@ -112,8 +112,8 @@ UInt32 RunAlert(SInt16 dialogID, SInt16* choice) {
   *choice = 0;
   // The start-up splash steps aside while the reminder shows (it would sit
   // half behind it) and comes back for the steps after it.
-  const bool splash = gAIM.aboutState == 1;
-  AIMCloseAbout();
+  WindowLinks& links = GetWindowLinks();
+  const bool splash = links.StepSplashAside && links.StepSplashAside();
   DialogRef dialog = GetNewDialog(dialogID, nullptr, kFirstWindowOfClass);
   if (!dialog) return kPostponeCommand;
   WindowRef window = GetDialogWindow(dialog);
@@ -135,10 +135,7 @@ UInt32 RunAlert(SInt16 dialogID, SInt16* choice) {
   ControlRef menu = nullptr;
   if (GetDialogItemAsControl(dialog, kIntervalItem, &menu) == noErr) *choice = GetControlValue(menu);
   DisposeDialog(dialog);
-  if (splash) {
-    gAIM.aboutState = 2;
-    AIMOpenAbout();
-  }
+  if (splash && links.BringSplashBack) links.BringSplashBack();
   return run.hit ? run.hit : kPostponeCommand;
 }
 

@@ -77,6 +77,12 @@ struct WindowLinks {
   SInt16 (*SWUISBStringToSettingsMenuItem)(unsigned char* name, ControlRef control);
   // The scan-job window's list: the job's row joins the selection, or leaves it.
   void (*ToggleScanJobRow)(SJDBJobID job);
+  // The scan-job window's row of the job shows its mark again.
+  void (*ShowScanJobMark)(SJDBJobID job);
+  // The start-up splash stepped aside while an alert shows (true when it
+  // was showing) and brought back after it.
+  Boolean (*StepSplashAside)();
+  void (*BringSplashBack)();
 };
 
 WindowLinks& GetWindowLinks();

@@ -123,7 +123,7 @@ bool JobsMarked() {
   }
   if (!ErrorMessage(FourCC("PW01"), 1, 2, kPWMarkCurrentJobQuestion, 1)) return false;
   reinterpret_cast<UISB*>(*h)->setS16(uisb::kMarked, kJobMarked);
-  SJWUpdateCell(current, kSJWMarkColumn);
+  if (const auto showMark = GetWindowLinks().ShowScanJobMark) showMark(current);
   return true;
 }
 

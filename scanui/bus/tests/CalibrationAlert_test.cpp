@@ -1,7 +1,6 @@
-#include <glimmerset/AcquireHooks.h>
 #include <glimmerset/CalibrationAlert.h>
 
-#include "AcquireState.h"
+#include "WindowLinks.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ScannerList.h>
@@ -105,11 +104,11 @@ TEST_F(CalibrationAlertTest, TheSplashStepsAsideForTheReminder) {
   uipb_->set8(uipb::kCalInterval, 14);
   static bool splashUp;
   splashUp = true;
-  gAIM.aboutState = 1;
-  GetAcquireHooks().closeAbout = [] { splashUp = false; };
-  GetAcquireHooks().openAbout = [] { splashUp = true; };
-  const SInt16 showAbout = gEXTShowAboutBox;
-  gEXTShowAboutBox = 1;
+  GetWindowLinks().StepSplashAside = []() -> Boolean {
+    splashUp = false;
+    return true;
+  };
+  GetWindowLinks().BringSplashBack = [] { splashUp = true; };
   bool splashUpWithReminder = true;
   TBUITestWhenIdle([&] {
     splashUpWithReminder = splashUp;
@@ -118,10 +117,7 @@ TEST_F(CalibrationAlertTest, TheSplashStepsAsideForTheReminder) {
   EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
   EXPECT_FALSE(splashUpWithReminder);
   EXPECT_TRUE(splashUp) << "the splash comes back for the steps after the reminder";
-  EXPECT_EQ(1, gAIM.aboutState);
-  gAIM.aboutState = 0;
-  gEXTShowAboutBox = showAbout;
-  ResetAcquireHooks();
+  ResetWindowLinks();
 }
 
 TEST_F(CalibrationAlertTest, ThePostponedAlertIsStoredForTheModel) {
