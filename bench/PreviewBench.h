@@ -26,7 +26,7 @@
 class BenchPreview {
  public:
   BenchPreview(SInt32 width, SInt32 height, UInt16 resolution, UIPB& prefs) {
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+    const std::string path = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
     resFile_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
     // The colour transform to the display is measured by cms_bench: here
     // colour management is off, and the display runs the tables without it.

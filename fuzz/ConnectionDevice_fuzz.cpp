@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Scratch();
     TBClockSetManual(true);
     const std::string others =
-        std::string(TBInstallPrefix()) + "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others";
+        TBInstalledPath(kTBInstallBundles, "Application Support/Korvessa/Support Bundles/Others");
     TBAddBundleSearchFolder(others.c_str());
     return true;
   }();

@@ -41,9 +41,9 @@ FM2FilterID Filter() {
     const std::string bundles = "Application Support/Korvessa/Support Bundles/Filters/UnsharpMask.imagefilter";
     const fs::path target = fs::path(fuzz::Scratch()) / "home/Local/Library" / bundles;
     fs::create_directories(target.parent_path());
-    fs::copy(fs::path(TBInstallPrefix()) / "share/scanner-suite" / bundles, target, fs::copy_options::recursive);
+    fs::copy(TBInstalledPath(kTBInstallBundles, bundles), target, fs::copy_options::recursive);
     // The maker's folder is named in the framework's strings.
-    const std::string strings = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+    const std::string strings = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
     static const SInt16 stringsFile = TBOpenResFilePath(strings.c_str(), fsRdPerm);
     if (stringsFile <= 0) fuzz::Broken("no framework strings");
     std::atexit([] { CloseResFile(stringsFile); });

@@ -20,7 +20,7 @@ namespace {
 const std::string& ListPath() {
   static const std::string path = [] {
     fuzz::Scratch();
-    const std::string strings = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+    const std::string strings = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
     static SInt16 stringsFile = TBOpenResFilePath(strings.c_str(), fsRdPerm);
     if (stringsFile <= 0) fuzz::Broken("no framework strings");
     std::atexit([] { CloseResFile(stringsFile); });

@@ -52,9 +52,16 @@ std::vector<std::pair<SJDBJobID, std::string>> JobNames() {
   return jobs;
 }
 
+// The jobs beyond those the run found go. Added jobs follow the found ones
+// in the list and may share a name with one of them, so each found name
+// keeps only as many jobs as were found under it.
 void RemoveAddedJobs() {
+  std::vector<std::string> found = gFoundJobs;
   for (const auto& [job, name] : JobNames()) {
-    if (std::find(gFoundJobs.begin(), gFoundJobs.end(), name) != gFoundJobs.end()) continue;
+    if (const auto at = std::find(found.begin(), found.end(), name); at != found.end()) {
+      found.erase(at);
+      continue;
+    }
     SJFMDeleteJobFile(job);
     SJDBDelete(job);
   }
@@ -78,18 +85,21 @@ SInt16 ClearJobs(Clear clear) {
 
 bool Waiting(SInt16 state) { return state == kJobMarked || state == kJobQueued; }
 
-// Jobs still marked or queued at the first run were left by an earlier run
-// that did not scan them: a person is asked once whether to scan them now,
-// and unattended they are cleared, so a run scans only what it was asked for.
+// Jobs still queued at the first run were left by an earlier run that was
+// scanning them: a person is asked once whether to scan them now. A job a
+// person only ticked stays ticked: the tick is the person's choice, shown
+// in the job list. Unattended, marked and queued jobs are cleared, so a run
+// scans only what it was asked for.
 void TakeLeftJobs() {
-  SInt16 left = 0;
+  const auto left = [](SInt16 state) { return gScan.person ? state == kJobQueued : Waiting(state); };
+  SInt16 count = 0;
   ClearJobs([&](SInt16 state) {
-    left += Waiting(state) ? 1 : 0;
+    count += left(state) ? 1 : 0;
     return false;
   });
-  if (left == 0) return;
-  if (gScan.person && QuassetConfirm(QuassetMessage(12, {std::to_string(left)}), kAlertStdAlertOKButton)) return;
-  ClearJobs(Waiting);
+  if (count == 0) return;
+  if (gScan.person && QuassetConfirm(QuassetMessage(12, {std::to_string(count)}), kAlertStdAlertOKButton)) return;
+  ClearJobs(left);
 }
 
 SInt16 ShowJobs(SInt16, UIPB*) {
@@ -138,6 +148,9 @@ SInt16 PressScan(EventRecord*) {
     gScanPressed = true;
     const UIStartScanProc startScan = UIGetStartScanCallback();
     if (startScan && startScan(0, 0)) return kLeaveAndScan;
+    // The save dialog's answer refused the scan: the run ends before it
+    // began, and its jobs go while the framework still holds them.
+    EndUnattendedRun();
   }
   return kLeaveLoop;
 }

@@ -67,7 +67,9 @@ resource 'STR#' (1001, "Dialog and engine errors") {
     "The scanner engine ran out of memory.++Quit other programs and try again.",  // 7
     "", "",
     "The scanner does not support this command.",  // 10
-    "", "", "", "", "", "", "", "", "", "",
+    "",
+    "The current job has no settings.++Choose another job in Scan Jobs, or add a new one.",  // 12
+    "", "", "", "", "", "", "", "",
     "An adaptive palette is made from the preview.++Take a preview first, or choose a fixed palette."  // 21
   };
 }

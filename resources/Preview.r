@@ -1123,12 +1123,14 @@ resource 'ytmR' (16110, "Preview help tags") {
   word 0, 18014; long 0, 0; word 16110, 10;
 }
 
-// Errors of the preview's scan button: no engine ready; no job marked; a
-// job too large; and the question before a close box ends a running
-// preview.
+// Errors of the preview's scan button: the question whether to mark the
+// current job when none is marked; no engine ready; no job marked (and no
+// current job); a job too large; and the question before a close box ends
+// a running preview.
 resource 'STR#' (9201, "Preview scan errors") {
   strings {
-    "", "",
+    "No scan job is marked for scanning.++Mark the current job and scan it?",
+    "",
     "No scanner engine is ready.++Check that the scanner is connected and switched on, then start again.",
     "No scan job is marked for scanning. Mark a job in the Scan Jobs window first.",
     "A marked scan job is larger than 30000 pixels on a side at its output resolution. Make its frame or its resolution smaller.",

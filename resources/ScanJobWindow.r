@@ -79,15 +79,23 @@ resource 'STR#' (18210, "Image types") {
   };
 }
 
-// Errors -2, -6 and -8 of the job commands.
-resource 'STR#' (1, "Scan-job errors") {
+// Errors -2, -6 and -8 of the job commands, -12 and -13 of the settings
+// window's size menus, -19 and -20 of a value typed into one of its fields
+// out of range (^0 the field, ^1 and ^2 the range, ^3 what was typed).
+resource 'STR#' (1, "Scan-job and settings errors") {
   strings {
     "",
     "At least one job must remain.++Not every job can be deleted: leave one row unselected.",
     "", "", "",
     "The job could not be duplicated.++The copy could not be written into the job folder.",
     "",
-    "The job name is too long to be duplicated.++Give the job a shorter name first."
+    "The job name is too long to be duplicated.++Give the job a shorter name first.",
+    "", "", "",
+    "The chosen size is larger than the scan area.++The scan frame was cut to fit it.",  // 12
+    "The chosen output size needs a larger scaling.++The scaling was raised so that the scan frame fits the scan area.",  // 13
+    "", "", "", "", "",
+    "^0 must be from ^1 to ^2.++\"^3\" is outside that range: correct it in the field, where it is still selected.",  // 19
+    "With dust removal on, ^0 must be from ^1 to ^2.++\"^3\" is outside that range: correct it in the field, where it is still selected."  // 20
   };
 }
 

@@ -48,11 +48,12 @@ resource 'ssqN' (138, "Filter dialog") {
 // color tables the descreen module right after it chooses the resolution
 // the scanner reads at and resamples to the job's size when the job asks
 // for descreening, dust removal or interpolation (otherwise it stands
-// aside); in the color tables and the color-managed grey ones (the paths
-// every negative takes) a negative-film job is turned positive through its
-// film table, at the job's color temperature, by the film module after that
-// (it passes other materials' strips on untouched; a grey job's negative is
-// scanned in color and its positive's green kept); the
+// aside); in every table but line art and grey without color management
+// (the paths every negative takes) a negative-film job is turned positive
+// through its film table, at the job's color temperature, by the film
+// module after that (it passes other materials' strips on untouched; a grey
+// or halftone job's negative is scanned in color and its positive's green
+// kept; CMYK, Lab and indexed jobs take the positive's colors on); the
 // tone module applies the job's contrast, brightness, levels and curves or
 // gamma (init flags 0x1F8, split for CMYK and Lab below; at the job's
 // defaults every table is the identity and the module stands aside), the
@@ -60,8 +61,9 @@ resource 'ssqN' (138, "Filter dialog") {
 // stands aside when the job names no
 // filter), the rotation module turns the finished image by the job's quarter
 // turns (it stands aside at 0 degrees) and the memory output hands each strip
-// to the caller. Every native final scan below starts with the scan and
-// tone modules, filters before its color transform, indexing, threshold or
+// to the caller. Every native final scan below starts with the scan module,
+// the film module (line art aside) and the tone module, filters before its
+// color transform, indexing, threshold or
 // diffusion, and turns the image just before the memory output (the
 // bilevel scans turn the grey samples before their one-bit step). The scan
 // buffer ('scn2', the memory output's, handed to the host band by band)
@@ -232,11 +234,12 @@ resource 'ssqN' (4506, "Final scan, grey, no color management, 16 bits") {
 }
 
 // Final scan of an indexed job (sequence image type 4, 8 bits): the scan
-// module reads color, the indexed-color module maps it onto the job's
-// palette.
+// module reads color (a negative's turned positive by the film module), the
+// indexed-color module maps it onto the job's palette.
 resource 'ssqN' (4116, "Final scan, indexed color") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
@@ -247,8 +250,9 @@ resource 'ssqN' (4116, "Final scan, indexed color") {
 // Final scan of a job whose palette is the second indexed kind (sequence
 // image type 7): the same road as the first kind.
 resource 'ssqN' (4119, "Final scan, indexed color, second kind") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
@@ -257,8 +261,9 @@ resource 'ssqN' (4119, "Final scan, indexed color, second kind") {
 }
 
 resource 'ssqN' (4244, "Final scan, indexed color, high-depth scan") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
@@ -267,8 +272,9 @@ resource 'ssqN' (4244, "Final scan, indexed color, high-depth scan") {
 }
 
 resource 'ssqN' (4247, "Final scan, indexed color, second kind, high-depth scan") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'indc'; long 0x80000000; long 0; ostype 'indc'; word 0, 0, 0, 1; long 0; long 0;
@@ -279,7 +285,9 @@ resource 'ssqN' (4247, "Final scan, indexed color, second kind, high-depth scan"
 // Bilevel final scans (sequence image types 0 and 1, no depth variants):
 // the threshold or the error diffusion asks the scan module for 8-bit grey
 // (init-flag bit 0) and writes one bit a pixel, set for the pixels darker
-// than the level; the acquire entry inverts the bands for the host. The
+// than the level; the acquire entry inverts the bands for the host. A
+// negative's halftone is diffused from the film module's positive; the
+// threshold inverts a negative's line art itself. The
 // rotation turns the grey samples before that step: the threshold works
 // pixel by pixel, and the one-bit rows keep their padding bits clear.
 resource 'ssqN' (4112, "Final scan, line art") {
@@ -293,8 +301,9 @@ resource 'ssqN' (4112, "Final scan, line art") {
 }
 
 resource 'ssqN' (4113, "Final scan, halftone") {
-  long 6;
+  long 7;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'rota'; long 0x80000000; long 0; ostype 'rot1'; word 0, 0, 0, 1; long 0; long 0;
@@ -303,8 +312,9 @@ resource 'ssqN' (4113, "Final scan, halftone") {
 }
 
 // CMYK final scans (sequence image type 5) at 8 bits, from a high-depth
-// scan and at 16 bits: the descreen module reads and resamples as in the
-// color tables; the color transform of kind 1 asks the scan module
+// scan and at 16 bits: the descreen module reads and resamples and the film
+// module turns a negative positive as in the color tables; the color
+// transform of kind 1 asks the scan module
 // for RGB and converts it from the scanner's profile to the CMYK
 // destination, evaluated exactly (init flag bit 17: the precalculated table
 // misses CMYK by several levels; every CMYK final scan, the LCH ones too,
@@ -318,9 +328,10 @@ resource 'ssqN' (4113, "Final scan, halftone") {
 // table exists for the indexed kinds: their images are palette indices of
 // one byte, and the acquire protocol has no deeper indexed image.
 resource 'ssqN' (4117, "Final scan, CMYK") {
-  long 8;
+  long 9;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -330,9 +341,10 @@ resource 'ssqN' (4117, "Final scan, CMYK") {
 }
 
 resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
-  long 8;
+  long 9;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -342,9 +354,10 @@ resource 'ssqN' (4245, "Final scan, CMYK, high-depth scan") {
 }
 
 resource 'ssqN' (4501, "Final scan, CMYK, 16 bits") {
-  long 8;
+  long 9;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80020001; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -354,13 +367,15 @@ resource 'ssqN' (4501, "Final scan, CMYK, 16 bits") {
 }
 
 // Lab final scans (sequence image type 6) at 8 bits and from a high-depth
-// scan: the color transform of kind 5 converts from the scanner's profile
-// to Lab. Lab, like CMYK, is told to the host at 8 bits a sample. The tone
+// scan: the film module turns a negative positive as for color, and the
+// color transform of kind 5 converts from the scanner's profile to Lab.
+// Lab, like CMYK, is told to the host at 8 bits a sample. The tone
 // is split as for CMYK: the Lab set's lightness levels and curve or gamma
 // act on the converted image (the table leaves its a and b as they are).
 resource 'ssqN' (4118, "Final scan, Lab") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -370,8 +385,9 @@ resource 'ssqN' (4118, "Final scan, Lab") {
 }
 
 resource 'ssqN' (4246, "Final scan, Lab, high-depth scan") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -381,8 +397,9 @@ resource 'ssqN' (4246, "Final scan, Lab, high-depth scan") {
 }
 
 resource 'ssqN' (4502, "Final scan, Lab, 16 bits") {
-  long 7;
+  long 8;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'filt'; long 0x80000000; long 0; ostype 'flt1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
@@ -407,9 +424,10 @@ resource 'ssqN' (4502, "Final scan, Lab, 16 bits") {
 // jobs keep only contrast and brightness there and take their own set's
 // curve or gamma after the last transform (0x180), as their native scans do.
 // As in the native tables, the grey, color and CMYK scans read through the
-// descreen module right after the scan module, the grey and color ones turn
-// a negative positive through its film table with the film module after
-// that (the LCH tools then work on the positive), and every table turns the
+// descreen module right after the scan module, every table but line art
+// turns a negative positive through its film table with the film module
+// after that (the LCH tools then work on the positive; line art's threshold
+// inverts a negative itself), and every table turns the
 // finished image just before the memory output (the bilevel ones before
 // their one-bit step, the indexed ones after the palette mapping).
 resource 'ssqL' (4112, "Final scan, LCH, line art") {
@@ -425,8 +443,9 @@ resource 'ssqL' (4112, "Final scan, LCH, line art") {
 }
 
 resource 'ssqL' (4113, "Final scan, LCH, halftone") {
-  long 8;
+  long 9;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lwbp'; long 0x80000001; long 0; ostype 'lwb1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lgrd'; long 0x80000002; long 0; ostype 'lgr1'; word 0, 0, 0, 1; long 0; long 0;
@@ -734,8 +753,9 @@ resource 'ssqL' (4509, "Final scan, LCH, color, matched, filtered in Lab, 16 bit
 }
 
 resource 'ssqL' (4116, "Final scan, LCH, indexed color") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -754,8 +774,9 @@ resource 'ssqL' (4116, "Final scan, LCH, indexed color") {
 }
 
 resource 'ssqL' (4244, "Final scan, LCH, indexed color, high-depth scan") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -774,8 +795,9 @@ resource 'ssqL' (4244, "Final scan, LCH, indexed color, high-depth scan") {
 }
 
 resource 'ssqL' (4119, "Final scan, LCH, indexed color, second kind") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -794,8 +816,9 @@ resource 'ssqL' (4119, "Final scan, LCH, indexed color, second kind") {
 }
 
 resource 'ssqL' (4247, "Final scan, LCH, indexed color, second kind, high-depth scan") {
-  long 16;
+  long 17;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -814,8 +837,9 @@ resource 'ssqL' (4247, "Final scan, LCH, indexed color, second kind, high-depth 
 }
 
 resource 'ssqL' (4122, "Final scan, LCH, indexed color, filtered in Lab") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -835,8 +859,9 @@ resource 'ssqL' (4122, "Final scan, LCH, indexed color, filtered in Lab") {
 }
 
 resource 'ssqL' (4250, "Final scan, LCH, indexed color, filtered in Lab, high-depth scan") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -856,8 +881,9 @@ resource 'ssqL' (4250, "Final scan, LCH, indexed color, filtered in Lab, high-de
 }
 
 resource 'ssqL' (4124, "Final scan, LCH, indexed color, second kind, filtered in Lab") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -877,8 +903,9 @@ resource 'ssqL' (4124, "Final scan, LCH, indexed color, second kind, filtered in
 }
 
 resource 'ssqL' (4252, "Final scan, LCH, indexed color, second kind, filtered in Lab, high-depth scan") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -898,9 +925,10 @@ resource 'ssqL' (4252, "Final scan, LCH, indexed color, second kind, filtered in
 }
 
 resource 'ssqL' (4117, "Final scan, LCH, CMYK") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -919,9 +947,10 @@ resource 'ssqL' (4117, "Final scan, LCH, CMYK") {
 }
 
 resource 'ssqL' (4245, "Final scan, LCH, CMYK, high-depth scan") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -940,9 +969,10 @@ resource 'ssqL' (4245, "Final scan, LCH, CMYK, high-depth scan") {
 }
 
 resource 'ssqL' (4501, "Final scan, LCH, CMYK, 16 bits") {
-  long 17;
+  long 18;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -961,9 +991,10 @@ resource 'ssqL' (4501, "Final scan, LCH, CMYK, 16 bits") {
 }
 
 resource 'ssqL' (4123, "Final scan, LCH, CMYK, filtered in Lab") {
-  long 18;
+  long 19;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -983,9 +1014,10 @@ resource 'ssqL' (4123, "Final scan, LCH, CMYK, filtered in Lab") {
 }
 
 resource 'ssqL' (4251, "Final scan, LCH, CMYK, filtered in Lab, high-depth scan") {
-  long 18;
+  long 19;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -1005,9 +1037,10 @@ resource 'ssqL' (4251, "Final scan, LCH, CMYK, filtered in Lab, high-depth scan"
 }
 
 resource 'ssqL' (4507, "Final scan, LCH, CMYK, filtered in Lab, 16 bits") {
-  long 18;
+  long 19;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'desc'; long 0x80000000; long 0; ostype 'dsc1'; word 0, 0, 0, 1; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -1028,8 +1061,9 @@ resource 'ssqL' (4507, "Final scan, LCH, CMYK, filtered in Lab, 16 bits") {
 
 
 resource 'ssqL' (4118, "Final scan, LCH, Lab") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -1047,8 +1081,9 @@ resource 'ssqL' (4118, "Final scan, LCH, Lab") {
 }
 
 resource 'ssqL' (4246, "Final scan, LCH, Lab, high-depth scan") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;
@@ -1066,8 +1101,9 @@ resource 'ssqL' (4246, "Final scan, LCH, Lab, high-depth scan") {
 }
 
 resource 'ssqL' (4502, "Final scan, LCH, Lab, 16 bits") {
-  long 15;
+  long 16;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'ngf1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'lut1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'cms1'; word 0, 0, 0, 1; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'lch1'; word 0, 0, 0, 1; long 0; long 0;

@@ -989,3 +989,17 @@ resource 'DITL' (150, "Rotation") {
     { fill 4; rect {34, 174, 56, 228}; byte 4; pstring "270° M"; align 2; }    // 8
   };
 }
+
+// The numeric fields named in the message about a value out of range, in
+// the order resolution, frame width and height, output width and height,
+// scaling; and the units of their ranges: 1 dpi, 2 percent, 3 to 7 the
+// measurement units (inch, cm, mm, point, pica), 8 pixels, 9 lpi.
+resource 'STR#' (16128, "Settings field names") {
+  strings {
+    "The resolution", "The scan frame's width", "The scan frame's height", "The output width",
+    "The output height", "The scaling"
+  };
+}
+resource 'STR#' (16129, "Settings field units") {
+  strings { "dpi", "%", "in", "cm", "mm", "pt", "pc", "pixels", "lpi" };
+}

@@ -95,10 +95,12 @@ resource 'MENU' (3502, "Warm-up time") {
 
 // 1 and 2 the lamp button's titles while the lamp is off and on, 3 and 4
 // the lamp's state while on and off, 5 and 6 the tabs' titles, 7 the text
-// of a calibration that failed, before the scanner's error number.
+// of a calibration that failed, before the scanner's error number; 8 the
+// minutes field named in the message about a time out of range, 9 its unit.
 resource 'STR#' (3501, "Scanner control texts") {
   strings { "Switch On", "Switch Off", "On", "Off", "Lamp", "Calibration",
-            "The calibration failed: the scanner reported error " };
+            "The calibration failed: the scanner reported error ", "The time before the lamp switches off",
+            "minutes" };
 }
 
 // The calibration's progress: 1 OK, 2 Cancel, 3 the moving bar, 4 the

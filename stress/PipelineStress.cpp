@@ -174,7 +174,7 @@ bool OpenScanner(const std::string& home) {
   const std::string engines = home + "/Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers";
   std::filesystem::create_directories(home + "/Library/Preferences");
   std::filesystem::create_directories(engines);
-  std::filesystem::copy(std::string(TBInstallPrefix()) + "/lib/EngineR26QT.bundle", engines + "/EngineR26QT.se",
+  std::filesystem::copy(TBInstalledPath(kTBInstallBundles, "EngineR26QT.bundle"), engines + "/EngineR26QT.se",
                         std::filesystem::copy_options::recursive);
   InitSEGlue();
   if (InitExpertMgr() != 0 || LoadExpert("EngineR26QT") != 0) return false;
@@ -257,7 +257,7 @@ void ScansInBlocks() {
     Check(false, "no scratch folder for the scans");
     return;
   }
-  const std::string resources = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+  const std::string resources = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
   const SInt16 resFile = TBOpenResFilePath(resources.c_str(), fsRdPerm);
   Check(resFile > 0, "no framework resources");
   BaseModule_Init(nullptr, nullptr, resFile, 0, nullptr);

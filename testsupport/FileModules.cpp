@@ -18,7 +18,7 @@ namespace testsupport {
 // place below the root.
 static void InstallSupportBundle(const TempRoot& root, const std::string& folder, const std::string& bundle) {
   namespace fs = std::filesystem;
-  const fs::path staged = fs::path(TBInstalledPath(kTBInstallData, "Application Support/Korvessa")) /
+  const fs::path staged = fs::path(TBInstalledPath(kTBInstallBundles, "Application Support/Korvessa")) /
                           "Support Bundles" / folder / bundle;
   const fs::path target = root.Join(std::string(kSupportBundlesFolder) + "/" + folder);
   fs::create_directories(target);

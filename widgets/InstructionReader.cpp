@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -140,15 +141,12 @@ bool IsSingleName(const FSSpec& spec) {
 
 // The same name in the maker's "Support Bundles/Filters" folder.
 bool FindInFiltersFolder(const FSSpec& wanted, FSSpec* found) {
-  FSSpec folder{};
-  if (SJFMGetKorvessaFolder(&folder, 0) != 1) return false;
-  for (const char* name : {"\017Support Bundles", "\007Filters"}) {
-    FSSpec inner{};
-    if (FSMakeFSSpec(folder.vRefNum, folder.parID, reinterpret_cast<ConstStr255Param>(name), &inner) != noErr)
-      return false;
-    if (SJFMMakeDirFSSp(&inner) != noErr) return false;
-    folder = inner;
-  }
+  FSSpec folder{}, filters{};
+  if (SJFMGetSupportBundlesFolder(&folder) != noErr) return false;
+  if (FSMakeFSSpec(folder.vRefNum, folder.parID, reinterpret_cast<ConstStr255Param>("\007Filters"), &filters) != noErr ||
+      SJFMMakeDirFSSp(&filters) != noErr)
+    return false;
+  folder = filters;
   return FSMakeFSSpec(folder.vRefNum, folder.parID, wanted.name, found) == noErr;
 }
 

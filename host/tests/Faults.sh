@@ -151,16 +151,21 @@ ls "$engine" >jobs-before.txt
 "$1" --folder out --name j --type grey --jobs 2
 ls "$engine" | diff jobs-before.txt -
 
-# A device fault in the middle of the scan ends it with the scanner's words,
-# exit 1, no file and no temporary left, well before the time-out.
+# A device fault in the middle of the scan ends it with the scanner's words
+# and nothing else, exit 1, no file and no temporary left, well before the
+# time-out. The runs before left the job list as they found it (the failed
+# ones too, above), so the next run has no earlier jobs to ask about.
 for fault in disconnect check-condition; do
   status=0
   SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --folder out --name "d$fault" --type grey 2>err.txt || status=$?
   test $status = 1
-  test "$(grep -c "^Quasset: The scan failed" err.txt)" = 1
+  test "$(wc -l <err.txt)" = 1
   grep -q "^Quasset: The scan failed: The [a-z ]*scanner[^+]* (-[0-9]*)$" err.txt
   test -z "$(ls out | grep "^d$fault")"
 done
+ls "$engine" | diff jobs-before.txt -
+"$1" --folder out --name after-faults --type grey 2>err.txt
+test ! -s err.txt
 
 # A misspelt SUITE_USB is said, and no scanner answers.
 status=0

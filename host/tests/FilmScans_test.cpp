@@ -174,6 +174,25 @@ double LightnessCorrelation(const std::vector<LabD50>& x, const std::vector<LabD
   return (sxy - sx * sy / n) / std::sqrt((sxx - sx * sx / n) * (syy - sy * sy / n));
 }
 
+// The mean Lab of blocks of `block` x `block` pixels of a `width`-wide image,
+// row by row (the incomplete blocks at the edges left out).
+std::vector<LabD50> Blocks(const std::vector<LabD50>& lab, long width, int block) {
+  const long height = width ? long(lab.size()) / width : 0;
+  std::vector<LabD50> means;
+  for (long by = 0; by + block <= height; by += block)
+    for (long bx = 0; bx + block <= width; bx += block) {
+      LabD50 m;
+      for (long y = by; y < by + block; ++y)
+        for (long x = bx; x < bx + block; ++x) {
+          const LabD50& v = lab[std::size_t(y * width + x)];
+          m = {m.L + v.L, m.a + v.a, m.b + v.b};
+        }
+      const double n = double(block) * block;
+      means.push_back({m.L / n, m.a / n, m.b / n});
+    }
+  return means;
+}
+
 class FilmScans : public jobstest::JobServicesTest {
  protected:
   FilmScans() {
@@ -210,6 +229,9 @@ class FilmScans : public jobstest::JobServicesTest {
   std::vector<Scanned> Scan(const char* original, SInt16 material, const std::vector<FilmJob>& jobs,
                             SInt16 toolSet = 0) {
     setenv("SUITE_SIM_ORIGINAL", original, 1);
+    // An earlier run's files on the same original are not this run's.
+    for (const auto& e : std::filesystem::directory_iterator(out_))
+      if (e.path().filename().string().rfind(std::string(original) + "_", 0) == 0) std::filesystem::remove(e.path());
     TBUSBSetBackend(nullptr);  // the simulated scanner takes the original up again
     UnattendedScan scan;
     scan.jobs = 0;
@@ -318,6 +340,43 @@ TEST_F(FilmScans, NegativesOnTheLCHToolSetGiveTheSceneBack) {
   const testsupport::Summary n = testsupport::Summarise(files[0].Pairs(scene), testsupport::DeltaE00, "ΔE00");
   EXPECT_LE(n.mean, kSceneMean) << "colour job: " << n.text;
   EXPECT_GT(LightnessCorrelation(files[1].lab, scene), kCorrelation) << "greyscale job";
+}
+
+// Every other image type a negative can be scanned as, on both tool sets:
+// CMYK, Lab and indexed color give the scene back, halftone a positive
+// whose share of black follows the scene's darkness.
+TEST_F(FilmScans, NegativesOfEveryImageTypeComeOutPositive) {
+  // A positive's lightness over blocks of 4 x 4 pixels (the halftone's dots
+  // averaged as an eye does) rises with the scene's: measured 0.99 to 1.0
+  // for the continuous kinds, 0.95 and 0.97 for halftone; a negative's falls
+  // (-0.7 to -0.8), or holds no picture at all. The continuous kinds hold
+  // the scene within the colour job's bound, a mean ΔE00 of 6: measured 1.4
+  // (CMYK), 0.8 (Lab) and 4.4 (indexed, the palette's dither) on the
+  // standard tool set, 3.5, 3.5 and 4.4 on the LCH one.
+  constexpr double kCorrelation = 0.9, kSceneMean = 6;
+  constexpr int kBlock = 4;
+  struct Kind {
+    const char* name;
+    SInt16 type;
+    bool continuous;
+  };
+  constexpr Kind kKinds[] = {{"CMYK", 5, true}, {"Lab", 6, true}, {"indexed color", 4, true}, {"halftone", 1, false}};
+  for (const SInt16 toolSet : {SInt16(0), SInt16(1)}) {
+    std::vector<FilmJob> jobs;
+    for (const Kind& k : kKinds) jobs.push_back(FilmJob{k.type});
+    const std::vector<Scanned> files = Scan("negative", kMaterialNegative, jobs, toolSet);
+    ASSERT_EQ(files.size(), std::size(kKinds));
+    const std::vector<LabD50> scene = SceneLab(FilmKind::ColourNegative, files[0].width, files[0].height, profile_);
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      SCOPED_TRACE(std::string(kKinds[k].name) + (toolSet ? ", LCH tool set" : ", standard tool set"));
+      const std::vector<LabD50> blocks = Blocks(files[k].lab, files[k].width, kBlock);
+      EXPECT_GT(LightnessCorrelation(blocks, Blocks(scene, files[k].width, kBlock)), kCorrelation)
+          << "mean " << testsupport::Describe(files[k].Mean());
+      if (!kKinds[k].continuous) continue;
+      const testsupport::Summary n = testsupport::Summarise(files[k].Pairs(scene), testsupport::DeltaE00, "ΔE00");
+      EXPECT_LE(n.mean, kSceneMean) << n.text;
+    }
+  }
 }
 
 }  // namespace

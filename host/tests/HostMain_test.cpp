@@ -220,7 +220,7 @@ TEST_F(HostTest, CancelledSaveDialogScansNothing) {
 // batches of ten: 1 to 10 as soon as the tenth is written, the rest at the
 // end of the chain; the confirmation is asked once.
 TEST_F(HostTest, FilesAreHandedOverInBatchesOfTen) {
-  const std::string probe = std::string(TBInstallPrefix()) + "/bin/launch_probe";
+  const std::string probe = TBInstalledPath(kTBInstallPrograms, "launch_probe");
   root_.WriteFile("viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + probe + " %F\n");
   FSSpec app{};
   ASSERT_EQ(noErr, PathToFSSpec(root_.Join("viewer.desktop").c_str(), &app));

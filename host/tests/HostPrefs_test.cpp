@@ -93,7 +93,7 @@ TEST_F(HostTest, LengthsFromTheFileAreClamped) {
 // The loader's log names the application for one run only when it is one
 // of the user's own applications; the saved record keeps the user's values.
 TEST_F(HostTest, TheLogIsTakenOverOnlyForAListedApplication) {
-  const std::string probe = std::string(TBInstallPrefix()) + "/bin/launch_probe";
+  const std::string probe = TBInstalledPath(kTBInstallPrograms, "launch_probe");
   root_.WriteFile("a.desktop", "[Desktop Entry]\nType=Application\nExec=" + probe + " %F\n");
   root_.WriteFile("b.desktop", "[Desktop Entry]\nType=Application\nExec=" + probe + " %F\n");
   FSSpec a{}, b{};

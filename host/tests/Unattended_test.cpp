@@ -7,12 +7,19 @@
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/UIRegistry.h>
 
+#include <servicore/JobDatabase.h>
+#include <servicore/SettingsBlocks.h>
+#include <servicore/UISB.h>
+
 #include <toolbox/Events.h>
+#include <toolbox/Memory.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,6 +83,76 @@ INSTANTIATE_TEST_SUITE_P(Runs, UnattendedTest,
                          ::testing::Values(Case{false, 0, 0, 1, 0x11},  // marks, presses Scan, then leaves
                                            Case{true, 1, 2, 0, 0}),     // the framework's windows run
                          [](const auto& info) { return info.param.person ? "Person" : "Unattended"; });
+
+// The job list as a run that ended early leaves it (a signal, a failed file
+// or scan). The list held "A" and "B" when the run began; the run then
+// added "A" (marked) and "C" (queued). A person's run keeps every job as it
+// is, even after the framework's windows showed, and so does an unattended
+// run that stopped before its stand-in noted the jobs it found; once it
+// noted them, the jobs it added go, the one named like a found job too.
+struct EndCase {
+  const char* name;
+  bool person, shown;
+  std::vector<std::pair<std::string, SInt16>> left;  // name and marked state
+};
+
+class EndOfRun : public ::testing::TestWithParam<EndCase> {
+ protected:
+  void SetUp() override { SJDBInit(); }
+  void TearDown() override {
+    SJDBFlush();
+    SJDBTerm();
+    ResetAcquireHooks();
+    SetSaveDialogProc(nullptr);
+    SetTargetConfirmed(false);
+    SetQuassetUnattended(false);
+  }
+  static void Add(const std::string& name, SInt16 state) {
+    Handle job = NewUISBHandleClear();
+    reinterpret_cast<UISB*>(*job)->setS16(uisb::kMarked, state);
+    Str255 title{};
+    title[0] = UInt8(name.size());
+    name.copy(reinterpret_cast<char*>(title + 1), name.size());
+    EXPECT_NE(SJDBAdd(job, title, nullptr), 0);
+    DisposeHandle(job);
+  }
+  static std::vector<std::pair<std::string, SInt16>> Jobs() {
+    std::vector<std::pair<std::string, SInt16>> jobs;
+    for (SJDBJobID job = SJDBFirst(); job; job = job == SJDBLast() ? 0 : SJDBNext(job, 1)) {
+      Str255 name{};
+      Handle settings = nullptr;
+      if (!SJDBGetUISB(job, name, &settings) || !settings) break;
+      jobs.emplace_back(std::string(reinterpret_cast<const char*>(name + 1), name[0]),
+                        reinterpret_cast<UISB*>(*settings)->s16(uisb::kMarked));
+    }
+    return jobs;
+  }
+};
+
+TEST_P(EndOfRun, OnlyAStandInThatNotedItsJobsTakesTheOthersAway) {
+  const EndCase& c = GetParam();
+  Add("A", 0);
+  Add("B", 0);
+  GetAcquireHooks().showUI = FrameworkShow;
+  UnattendedScan scan;
+  scan.jobs = 0;  // the stand-in adds none itself: the run's jobs follow
+  scan.person = c.person;
+  InstallUnattendedScan(scan);
+  if (c.shown) EXPECT_EQ(GetAcquireHooks().showUI(0, nullptr), 0);
+  Add("A", 1);
+  Add("C", 3);
+  EndUnattendedRun();
+  EXPECT_EQ(Jobs(), c.left);
+  EndUnattendedRun();  // a second call changes nothing
+  EXPECT_EQ(Jobs(), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EndOfRun,
+    ::testing::Values(EndCase{"PersonStoppedBySignal", true, true, {{"A", 0}, {"B", 0}, {"A", 1}, {"C", 3}}},
+                      EndCase{"UnattendedBeforeItsStandIn", false, false, {{"A", 0}, {"B", 0}, {"A", 1}, {"C", 3}}},
+                      EndCase{"UnattendedAfterItsStandIn", false, true, {{"A", 0}, {"B", 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Started from a menu, Quasset opens the desktop by itself; SUITE_DISPLAY
 // and the arguments still decide where they say something.

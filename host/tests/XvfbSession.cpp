@@ -39,6 +39,8 @@ const auto gStarted = std::chrono::steady_clock::now();
 // window's buttons.
 constexpr SInt16 kCalibrationAlert = 6300, kLaterItem = 5;
 constexpr SInt16 kOverviewButton = 143, kScanButton = 148;
+// The preview window's menu bar.
+constexpr SInt16 kPreviewMenuBar = 16130;
 // The scan-job window's buttons lie this far above its bottom edge.
 constexpr int kJobButtonRise = 27;
 // A menu opens this far below its title, in rows of this height.
@@ -163,8 +165,7 @@ bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bott
 }  // namespace
 
 Layouts::Layouts(const std::string& path) {
-  const char* stage = std::getenv("SUITE_STAGE");
-  file_ = TBOpenResFilePath((std::string(stage ? stage : ".") + "/" + path).c_str(), fsRdPerm);
+  file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
   EXPECT_GT(file_, 0) << path;
 }
 
@@ -204,6 +205,37 @@ Rect Layouts::ItemRect(SInt16 list, int item) const {
 }
 
 Point2 Layouts::Item(SInt16 list, int item) const { return Centre(ItemRect(list, item)); }
+
+int Layouts::MenuRow(int title, int item) const {
+  const SInt16 saved = CurResFile();
+  UseResFile(file_);
+  Handle bar = Get1Resource(FourCC("MBAR"), kPreviewMenuBar);
+  Handle menu = nullptr;
+  if (bar && GetHandleSize(bar) >= 2 * (title + 2))
+    menu = Get1Resource(FourCC("MENU"), be::GetS16(reinterpret_cast<const UInt8*>(*bar) + 2 * (title + 1)));
+  UseResFile(saved);
+  if (!menu) {
+    ADD_FAILURE() << "menu " << title << " of the preview's menu bar";
+    return item - 1;
+  }
+  // ID, width, height, definition and filler (10 bytes), enable flags,
+  // title; then each item's text and four bytes. A separator right after
+  // another takes no row. Items the window adds at run time come before
+  // the resource's separators and leave them as they are.
+  const auto* p = reinterpret_cast<const UInt8*>(*menu);
+  const long size = GetHandleSize(menu);
+  long at = 14;
+  if (at < size) at += 1 + p[at];
+  int row = 0;
+  bool separator = false;
+  for (int i = 1; i < item; ++i) {
+    const bool isSeparator = at < size && p[at] == 1 && p[at + 1] == '-';
+    if (!(isSeparator && separator)) ++row;
+    separator = isSeparator;
+    if (at < size && p[at] != 0) at += 1 + p[at] + 4;
+  }
+  return row;
+}
 
 Shares ContentShares(const DesktopWindow& w, int left, int top, int right, int bottom, unsigned darkBelow) {
   long dark = 0, light = 0, all = 0;
@@ -349,32 +381,24 @@ Session::~Session() {
 
 bool Session::Running() const { return xdesktop::Running(quasset_); }
 
-bool Session::Start(bool again) {
+bool Session::Start() {
   EXPECT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   EXPECT_FALSE(home_.path.empty());
   if (!layouts_.Open() || home_.path.empty() || !gQuassetProgram) return false;
   quasset_ = StartOnDesktop({gQuassetProgram}, log_);
   EXPECT_GT(quasset_.pid, 0);
-  if (again) {
-    // The question whether to scan the jobs an earlier run left waiting may
-    // come first; Escape answers it with Cancel.
-    DesktopWindow reminder = WaitForWindow("Calibration", 20, quasset_);
-    if (!reminder.Found()) {
-      Key("Escape");
-      reminder = WaitForWindow("Calibration", 20, quasset_);
-    }
-    if (reminder.Found()) {
-      Settle(reminder);
-      PressLater(reminder);
-    }
-  } else if (!PutOffCalibration(120)) {
-    return false;
-  }
-  if (!FindWindows()) {
-    Picture("start-failed");
-    return false;
-  }
+  if (!PutOffCalibration(120)) return false;
+  if (!FindWindows()) return false;
   Picture("windows");
+  return true;
+}
+
+bool Session::Restart() {
+  EXPECT_FALSE(Running());
+  quasset_ = StartOnDesktop({gQuassetProgram}, log_);
+  EXPECT_GT(quasset_.pid, 0);
+  if (!FindWindows()) return false;
+  Picture("windows-again");
   return true;
 }
 
@@ -505,7 +529,8 @@ void Session::ChooseMenu(int title, int item) const {
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows + barHeight / 2);
   Pause(0.4);
-  preview_.Click(h + 8, kMenuBarRows + barHeight + kMenuDrop + (item - 1) * kMenuItemRows + kMenuItemRows / 2);
+  preview_.Click(h + 8, kMenuBarRows + barHeight + kMenuDrop + layouts_.MenuRow(title, item) * kMenuItemRows +
+                           kMenuItemRows / 2);
 }
 
 void Session::ChooseHostMenu(int title, int item) const {

@@ -11,6 +11,8 @@
 // byte.
 #pragma once
 
+#include <toolbox/Folders.h>
+
 #include <toolbox/MacTypes.h>
 #include <xdesktop/XDesktop.h>
 
@@ -63,10 +65,10 @@ class Layouts {
   explicit Layouts(const std::string& path = Framework());
   // The framework's and the host's resources, and the resource file of one
   // of the framework's dialogs ("T3_DLGMorePrefs").
-  static std::string Framework() { return "share/scanner-suite/GlimmersetCore.rsrc"; }
-  static std::string Host() { return "share/scanner-suite/Quasset.rsrc"; }
+  static std::string Framework() { return TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc"); }
+  static std::string Host() { return TBInstalledPath(kTBInstallData, "Quasset.rsrc"); }
   static std::string FrameworkDialog(const std::string& name) {
-    return "lib/GlimmersetCore.framework/Contents/Resources/" + name + ".rsrc";
+    return TBInstalledPath(kTBInstallBundles, "GlimmersetCore.framework/Contents/Resources/" + name + ".rsrc");
   }
   ~Layouts();
   Layouts(const Layouts&) = delete;
@@ -78,6 +80,9 @@ class Layouts {
   // rectangle (top, left, bottom, right).
   Point2 Item(SInt16 list, int item) const;
   Rect ItemRect(SInt16 list, int item) const;
+  // The row (0 first) of item `item` of menu `title` (0 first) of the
+  // preview window's menu bar, as its menu shows it.
+  int MenuRow(int title, int item) const;
 
  private:
   SInt16 file_ = -1;
@@ -142,13 +147,13 @@ class Session {
   Session& operator=(const Session&) = delete;
   // Starts Quasset, answers the calibration reminder with Later and waits
   // for its four windows, each on the screen. False (with a test failure)
-  // when one never comes. Started again in the same home (`again`), the
-  // reminder put off before may not come, and the question whether to scan
-  // jobs an earlier run left waiting may: it is answered with Cancel.
-  bool Start(bool again = false);
-  // Answers the calibration reminder (it comes at the start and again when
-  // the material changes) with Later; false (with a test failure) when it
-  // never comes within `seconds`.
+  // when one never comes.
+  bool Start();
+  // Starts Quasset again in the same home after it ended (the calibration
+  // reminder answered then is not due again) and waits for its windows.
+  bool Restart();
+  // Answers the calibration reminder (it comes at the start) with Later;
+  // false (with a test failure) when it never comes within `seconds`.
   bool PutOffCalibration(double seconds);
   // Keeps a picture of the screen as the next step.
   void Picture(const char* what);

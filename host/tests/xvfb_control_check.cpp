@@ -3,7 +3,9 @@
 // no half file, the output says the scan was cancelled), the window
 // manager's close boxes close the dialogs and the progress window (which
 // stops its scan) and end Quasset from its main windows, and Control-Q
-// during a scan asks, stops and quits.
+// during a scan asks, stops and quits. A resolution typed out of range is
+// refused with a message and kept for correcting, and Settings follows a
+// job added in Scan Jobs.
 #include "XvfbSession.h"
 
 #include <xdesktop/XScreen.h>
@@ -18,6 +20,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,10 +108,9 @@ bool WaitForTitle(const DesktopWindow& w, Point2 at, double seconds) {
 }
 
 // Waits until the Stop button has taken the place of the button at `at`,
-// pressed a moment ago,
-// (its title, "Stop", is dark, and narrower than "Preview") and clicks it;
-// false when it never shows within `seconds`.
-bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
+// pressed a moment ago (its title, "Stop", is dark, and narrower than
+// "Preview"); false when it never shows within `seconds`.
+bool StopShows(const DesktopWindow& w, Point2 at, double seconds) {
   // Across the button's middle: "Stop" spans about 15 left to 10 right of
   // it, "Preview" 24 left to 20 right.
   constexpr int kHalf = 22, kStopHalf = 16, kRows = 6;
@@ -122,14 +124,18 @@ bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
         if (first < 0) first = i;
         last = i;
       }
-    if (first >= 0 && first - kHalf > -kStopHalf - 2 && last - kHalf < kStopHalf - 2 && last - first > 10) {
-      // The pointer rests there since the button was pressed.
-      RunProgram({"xdotool", "click", "1"});
-      return true;
-    }
+    if (first >= 0 && first - kHalf > -kStopHalf - 2 && last - kHalf < kStopHalf - 2 && last - first > 10) return true;
     Pause(0.02);
   }
   return false;
+}
+
+// The same, and then clicks Stop.
+bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
+  if (!StopShows(w, at, seconds)) return false;
+  // The pointer rests there since the button was pressed.
+  RunProgram({"xdotool", "click", "1"});
+  return true;
 }
 
 // Sets the current job (marked at the start) to a scan long enough to stop
@@ -256,6 +262,143 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   Key("Return");
   EXPECT_EQ(session.End(60), 0) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));
+}
+
+// A resolution typed out of range, and a job added in Scan Jobs.
+namespace typed {
+
+// The scan-job window's Add button and the dialog that names the new job.
+constexpr SInt16 kAddButton = 19003;
+constexpr const char* kNewJobTitle = "New Scan Job";
+constexpr const char* kAddedName = "Added";
+// Where a job file keeps its resolution: the settings block's 32-bit
+// big-endian resolution, after the file's header.
+constexpr std::size_t kResolutionAt = 336 + 2128;
+
+UInt32 Resolution(const std::string& jobFile) {
+  if (jobFile.size() < kResolutionAt + 4) return 0;
+  UInt32 v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | UInt8(jobFile[kResolutionAt + i]);
+  return v;
+}
+
+// Waits until `count` windows titled Quasset show (the small Quasset
+// window and the alerts); false when they do not within `seconds`.
+bool QuassetWindows(int count, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (Showing("Quasset") == count) return true;
+    Pause(0.25);
+  }
+  return false;
+}
+
+// Types `text` into the settings window's resolution field and Tab.
+void TypeResolution(Session& session, const char* text) {
+  Activate(session.Settings());
+  TypeInto(session.Settings(), session.Layout().Control(kResolutionField), text);
+}
+
+}  // namespace typed
+
+// A resolution out of range is refused with a message at Tab, the typed
+// text stays selected, and the value typed over it is the job's; a job
+// added in Scan Jobs becomes the job Settings shows, so a resolution typed
+// next is the new job's. Read back from the job files Quasset keeps.
+TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
+  using namespace typed;
+  Session session("chart", "xvfb-control-typed");
+  ASSERT_TRUE(session.Start());
+  const int quasset = Showing("Quasset");
+
+  TypeResolution(session, "99999");
+  ASSERT_TRUE(QuassetWindows(quasset + 1, 20)) << "no message came";
+  session.Picture("resolution-out-of-range");
+  Key("Return");
+  ASSERT_TRUE(QuassetWindows(quasset, 20));
+  session.Picture("resolution-kept-selected");
+  Type("600");  // over the selected text
+  Key("Tab");
+  Pause(1);
+  EXPECT_EQ(Showing("Quasset"), quasset) << "600 dots an inch is taken without a message";
+  session.Picture("resolution-corrected");
+
+  session.PressJobButton(kAddButton);
+  ASSERT_TRUE(session.Window(kNewJobTitle, 20).Found());
+  Retype(kAddedName);
+  Key("Return");
+  ASSERT_TRUE(WaitUntilGone(kNewJobTitle, 20));
+  Pause(1);
+  session.Picture("job-added");
+  TypeResolution(session, "450");
+  Pause(1);
+  session.Picture("added-job-resolution");
+  session.Quit();
+
+  const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
+  ASSERT_EQ(jobs.size(), 2u);
+  for (const auto& [name, bytes] : jobs)
+    EXPECT_EQ(Resolution(bytes), name == std::string(kAddedName) + ".rsj" ? 450u : 600u) << name;
+}
+
+// ---- A preview after a restart.
+
+constexpr SInt16 kMaterialButton = 18005;
+constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
+// Where the preview shows the film holder once its overview is taken (the
+// menu bar's rows not counted).
+constexpr Area kHolderShown{20, 20, 560, 280};
+
+// Chooses Negative Film from the material button's menu, which drops
+// below it (Reflective first). The calibration reminder put off at the
+// start does not come again: the negative scan settings window comes up.
+bool ChooseNegativeFilm(Session& session) {
+  const Point2 button = session.Layout().Control(kMaterialButton);
+  const std::string id = session.Preview().Id();
+  const auto move = [&](int h, int v) {
+    RunProgram({"xdotool", "mousemove", "--window", id, "--sync", std::to_string(h), std::to_string(v)});
+  };
+  const int from = button.v + kMenuBarRows;
+  move(button.h, from);
+  Pause(0.2);
+  RunProgram({"xdotool", "mousedown", "1"});
+  Pause(0.5);
+  const int to = from + 10 + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2;
+  for (int i = 1; i <= 4; ++i) {
+    move(button.h - 10 * i / 4, from + (to - from) * i / 4);
+    Pause(0.2);
+  }
+  RunProgram({"xdotool", "mouseup", "1"});
+  const bool negative = session.Window("Negative Scan Settings", 30).Found();
+  session.Picture("negative-film");
+  EXPECT_EQ(Showing("Calibration"), 0) << "the calibration reminder came again";
+  return negative;
+}
+
+// Presses Preview and waits until it runs (its Stop button shows) and its
+// overview shows.
+void PreviewRuns(Session& session, const char* what) {
+  const Point2 overview = session.Layout().Control(kOverviewButton);
+  Activate(session.Preview());
+  session.Preview().Click(overview.h, overview.v + kMenuBarRows);
+  EXPECT_TRUE(StopShows(session.Preview(), overview, 30)) << "Preview did nothing " << what << "\n" << session.Said();
+  session.Picture(std::string("previewing-") + what);
+  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 180)) << session.Said();
+}
+
+// Negative film chosen (the calibration reminder put off at the start does
+// not come again), a film strip previewed, Quasset quit and started again:
+// the windows come without a question (the job ticked in the last run stays
+// ticked), and Preview takes a new overview.
+TEST(XvfbControl, PreviewAfterARestart) {
+  Session session("negative", "xvfb-control-restart");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(ChooseNegativeFilm(session));
+  ASSERT_TRUE(session.Overview(kHolderShown));
+  session.Quit();
+  ASSERT_TRUE(session.Restart());
+  PreviewRuns(session, "after-restart");
+  session.Quit();
 }
 
 // The close box of one of the four windows does what Settings > Close

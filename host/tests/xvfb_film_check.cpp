@@ -1,11 +1,12 @@
 // A person's road with a colour negative in the film holder: the material
-// button set to Negative Film (the calibration reminder put off again, the
-// negative scan settings window comes up), the settings window opened out,
-// Preview (the holder with its two strips), a scan frame drawn over one
-// frame, another film type chosen in the negative scan settings window,
-// Scan into a TIFF. The TIFF shows that frame's scene, positive (its light
-// and dark go the scene's way, not the film's). The film chosen is kept as
-// a preset, which brings it back after Quasset is started again.
+// button set to Negative Film (the calibration reminder put off at the
+// start does not come again; the negative scan settings window comes up),
+// the settings window opened out, Preview (the holder with its two
+// strips), a scan frame drawn over one frame, another film type chosen in
+// the negative scan settings window, Scan into a TIFF. The TIFF shows that
+// frame's scene, positive (its light and dark go the scene's way, not the
+// film's). The film chosen is kept as a preset, which brings it back after
+// Quasset is started again.
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Film.h>
@@ -114,7 +115,6 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   ChooseLooking(session, session.Preview(), Point2{material.h, material.v + kMenuBarRows},
                 Point2{material.h - 10, menuTop + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2},
                 "material");
-  ASSERT_TRUE(session.PutOffCalibration(30));
   const xdesktop::DesktopWindow negative = session.Window("Negative Scan Settings");
   ASSERT_TRUE(negative.Found()) << "the material stayed as it was";
   Pause(1);
@@ -176,7 +176,7 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
 
   // Started again: another film type, then the preset (now first in its
   // pop-up, two rows above Custom) gives the job the film it kept.
-  ASSERT_TRUE(session.Start(true));
+  ASSERT_TRUE(session.Restart());
   const xdesktop::DesktopWindow again = session.Window("Negative Scan Settings");
   ASSERT_TRUE(again.Found()) << "negative film was not kept";
   ActivateFromTheRight(again);

@@ -1,23 +1,37 @@
 #!/bin/sh
-# Installs the build into a temporary prefix and scans the simulated scanner
-# with the installed Quasset: the installed tree finds its libraries,
-# plug-ins, resources and profiles without the build folder.
+# Installs the build, stripped as the package ships it, into a temporary
+# prefix and scans the simulated scanner with the installed Quasset: the
+# installed tree finds its libraries, plug-ins, resources and profiles
+# without the build folder.
 set -eu
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake --install "$build" --prefix "$work/prefix" > "$work/install.log"
+cmake --install "$build" --prefix "$work/prefix" --strip > "$work/install.log"
 test -f "$work/prefix/share/applications/quasset.desktop"
 grep -q 'TAG+="uaccess"' "$work/prefix/lib/udev/rules.d/70-scanner-suite.rules"
-# No installed program, library or plug-in looks for libraries in the build
-# folder.
+# Every compiled file installed: programs, libraries, plug-ins.
 find "$work/prefix" -type f -exec sh -c '
-  for f; do
-    [ "$(head -c 4 "$f" | od -An -c | tr -d " ")" = "177ELF" ] || continue
-    readelf -d "$f" | grep -E "R(UN)?PATH" | grep -qF "$0" && echo "$f"
-  done; true' "$build" {} + > "$work/leaks"
+  for f; do [ "$(head -c 4 "$f" | od -An -c | tr -d " ")" = "177ELF" ] && echo "$f"; done; true' {} + \
+  > "$work/compiled"
+test -s "$work/compiled" || { echo "no compiled file installed"; exit 1; }
+# None looks for libraries in the build folder.
+while IFS= read -r f; do
+  readelf -d "$f" | grep -E "R(UN)?PATH" | grep -qF "$build" && echo "$f"
+done < "$work/compiled" > "$work/leaks" || true
 if [ -s "$work/leaks" ]; then
   echo "installed files keep a run path into the build folder:"; cat "$work/leaks"; exit 1
+fi
+# share/ holds data only.
+grep "^$work/prefix/share/" "$work/compiled" > "$work/shared" || true
+if [ -s "$work/shared" ]; then
+  echo "compiled files under share/:"; cat "$work/shared"; exit 1
+fi
+# The private libraries and plug-ins lie in the suite's own folder, not where
+# the system's libraries are looked up (lib/ and the folders just below it).
+grep -E "^$work/prefix/lib/([^/]+/)?[^/]+\$" "$work/compiled" > "$work/public" || true
+if [ -s "$work/public" ]; then
+  echo "shared objects where the system's libraries lie:"; cat "$work/public"; exit 1
 fi
 mkdir "$work/home" "$work/out"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \

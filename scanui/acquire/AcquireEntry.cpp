@@ -27,7 +27,6 @@ SInt16 gAIMPIResFile = -1;
 
 namespace {
 
-#define kGlimmersetBundleID "org.scannersuite.GlimmersetCore"
 constexpr OSType kNoticeCode = FourCC("GLPi");
 constexpr SInt16 kNoticeList = 200;
 
@@ -150,27 +149,4 @@ extern "C" void ScannerServiceEntry(short selector, AcquireRecord* record, long*
 
 void* AcquireRecordBandData(const AcquireRecord* record) {
   return TBPointerFromToken(record->u32(acquirerecord::kData));
-}
-
-OSErr GetApplicationResourceFSSpecFromBundle(FSSpec* out) {
-  CFBundleRef bundle = CFBundleGetBundleWithIdentifier(CFSTR(kGlimmersetBundleID));
-  if (!bundle) return fnfErr;
-  CFURLRef folder = CFBundleCopyResourcesDirectoryURL(bundle);
-  if (!folder) return fnfErr;
-  FSRef ref{};
-  const bool converted = CFURLGetFSRef(folder, &ref);
-  CFRelease(folder);
-  if (!converted) return fnfErr;
-  return FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, out, nullptr);
-}
-
-OSErr GetBundleResourceFolderFSSpec(FSSpec* out) {
-  if (!out) return fnfErr;
-  FSSpec spec{};
-  const OSErr err = GetApplicationResourceFSSpecFromBundle(&spec);
-  if (err != noErr) return err;
-  if (SJFMMakeDirFSSp(&spec) != noErr) return fnfErr;
-  spec.name[0] = 0;
-  *out = spec;
-  return 1;
 }

@@ -31,7 +31,6 @@ SInt32 gAIMQuantum[4] = {0, 5, 0, 10};
 SInt32 gRunQuantum = 0;
 SInt32 gSleepQuantum = 5;
 SInt16 gRunningMode = kRunInteractive;
-long gUIPBarRef = 0;
 
 RgnHandle GetMouseMovedRgn() {
   if (gSleepQuantum == gAIMQuantum[3] && gAIMQuantum[3] != gAIMQuantum[1]) return nullptr;
@@ -141,9 +140,6 @@ SInt16 AIMSetRunningMode(SInt16 mode) {
 SInt16 AIMGetRunningMode() { return gRunningMode; }
 
 ProgBase* AIMGetProgBarRef() { return gPBarRef; }
-void AIMSetUIProgBarRef(long bar) { gUIPBarRef = bar; }
-long AIMGetUIProgBarRef() { return gUIPBarRef; }
-long* AIMGetUIProgBarRefPtr() { return &gUIPBarRef; }
 
 SInt16 AIMGetPIResFileRef() { return gAIMPIResFile; }
 OSErr AIMGetGsetxFSSpec(FSSpec* spec) {

@@ -7,6 +7,7 @@
 #include <glimmerset/AcquireEntry.h>
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/AcquireInterface.h>
+#include <glimmerset/ScanJobUtils.h>
 
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -49,9 +50,9 @@ extern ProgBase* gPBarRef;
 // The parameter block of the acquisition.
 inline UIPB& PB() { return gAIM.uipb; }
 
-// The scan source before the scanner reports one, and its feeder bit.
+// The scan source before the scanner reports one (its feeder bit:
+// kFeederBit).
 constexpr UInt16 kSourceUndecided = 0xFFFF;
-constexpr SInt16 kFeederBit = 0x2;
 // Flag of a host that retains the plug-in's user interface.
 constexpr SInt16 kRetainByHost = 0x100;
 // The scanner search after a finish waits this many seconds for the same
@@ -84,6 +85,12 @@ SInt16 aimDoFindResidualJobs();
 // The lamp control of the preferences, or the engine's default, when the
 // engine offers it.
 void ApplyLampControl();
+// The scanner's side of the interface built again, which InitUIForScanner
+// reaches through the window links.
+void WMInitUIForScanner();
+// The window manager's own menu-command owners.
+struct MenuOwners;
+void FrameworkMenuOwners(MenuOwners& owners);
 SInt16 aquireStartAScanJob(AcquireRecord* record);
 SInt16 acquireFinishAScanJob(AcquireRecord* record);
 // Readers of the "CFGData" file, by scanner model.

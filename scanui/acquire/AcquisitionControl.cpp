@@ -387,20 +387,24 @@ SInt16 acquireDoStart(AcquireRecord* r) {
 }
 
 SInt16 acquireFinishAScanJob(AcquireRecord* r) {
+  // The job is found again in the list: a host may have taken it away while
+  // its scan ran (an unattended run that failed leaves the list as it found
+  // it), and its scan is finished all the same.
+  if (gAIM.job && !SJDBGetUISB(gAIM.jobID, nullptr, nullptr)) gAIM.job = nullptr;
   UISB* s = AIMJob();
   // A finish with no job scanned (a second finish) has no job to follow:
   // asking the stopped engine whether the feeder holds paper would wait
   // for ever.
   const bool aborted = gResult != 0 || !s;
-  if (s) {
-    HLock(gAIM.job);
+  if (s || gSMRef) {
+    if (s) HLock(gAIM.job);
     AIMSetProgressBarStatusString(16203);
-    SInt16 state = s->s16(uisb::kMarked);
+    SInt16 state = s ? s->s16(uisb::kMarked) : SInt16(kJobNotMarked);
     SMFinishScan(gSMRef, &state, aborted ? 1 : 0);
-    s->setS16(uisb::kMarked, state);
+    if (s) s->setS16(uisb::kMarked, state);
     gSMRef = 0;
     T3TermMgrs(&PB(), s);
-    HUnlock(gAIM.job);
+    if (s) HUnlock(gAIM.job);
   }
   SetSECallBacksPBarRef(nullptr);
   AIMCloseProgressBar(&gPBarRef);

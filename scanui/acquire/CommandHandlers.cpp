@@ -23,11 +23,6 @@
 
 #include <vector>
 
-PreviewWindowRecord* gPreviewWindow = nullptr;
-SettingWindowRecord* gSettingWindow = nullptr;
-ScanJobWindowRecord* gScanJobWindow = nullptr;
-InfoWindowRecord* gInfoWindow = nullptr;
-UIPB* gPWUIPB = nullptr;
 SInt32 updatePWMinTicks = 15;
 
 namespace {
@@ -417,7 +412,16 @@ SInt16 WM_SJWCommand(SInt16 message, SInt16, long p1, long p2) {
       SJDB_JobSelect(1, SJDBLast());
       break;
     }
+    // Every job's thumbnail shows its part of the new overview.
+    case CIM_OverviewDone:
+      for (SInt32 i = 0; i < SJDBGetTotal(); ++i)
+        BodyCall(&WindowBodies::WMSJWCreateJobOverviewThumbnail, long(SJDBNext(SJDBFirst(), SInt16(i))));
+      break;
     case CIM_SettingsChanged:
+      // A frame moved or resized: its thumbnail shows the overview under it.
+      if (p1 & kCIMFrameChanged)
+        BodyCall(&WindowBodies::WMSJWCreateJobOverviewThumbnail, p2 == 0 ? long(SJDBGetCur()) : p2);
+      [[fallthrough]];
     case CIM_JobRowChanged:
       BodyCall(&WindowBodies::WMSJWUpdateCell, message == CIM_SettingsChanged && p2 == 0 ? long(SJDBGetCur())
                                                 : message == CIM_SettingsChanged ? p2 : p1, SInt16(5));

@@ -53,7 +53,6 @@ namespace {
 constexpr SInt16 kCancelled = -21613;
 constexpr long kTagWindowsShown = 0x1;      // display-option word bit
 constexpr long kSettingsNoWindows = 0x10000;
-constexpr long kFrameChanged = 0x40;
 constexpr long kProfileOnly = 0x100000;
 constexpr long kMaterialChanged = 0x10;
 constexpr SInt16 kAutoDensityRangeOn = 0x1;  // automatic-flag word bits
@@ -336,6 +335,7 @@ SJDBJobID AddJob(long settings, long name) {
   SJDBSetCur(SJDBLast());
   const SJDBJobID job = SJDBAdd(h, jobName, &file);
   SJDBSetCur(previous);
+  if (job) BodyCall(&WindowBodies::WMSJWCreateJobOverviewThumbnail, long(job));
   return job;
 }
 
@@ -553,8 +553,6 @@ SInt16 ViewJobPreview(long* wanted, long p2) {
 
 }  // namespace
 
-MPrescanThread* gPrescanMT = nullptr;
-
 SInt16 PWEvent(SInt16 message, long p1, long p2) {
   switch (message) {
     case CIM_JobSwitch:
@@ -620,7 +618,10 @@ SInt16 PWEvent(SInt16 message, long p1, long p2) {
         SWCall(CIM_SettingsChanged, 0, p1, p2);
         IWCall(CIM_SettingsChanged, 0, p1, p2);
       }
-      if (p1 & kFrameChanged) PWCall(CIM_ValidatePrescan, 0, p2, 0);
+      if (p1 & kCIMFrameChanged) {
+        PWCall(CIM_ValidatePrescan, 0, p2, 0);
+        SJWCall(CIM_SettingsChanged, 0, p1, p2);
+      }
       return 0;
     case CIM_DisplayOptionsChanged:
       if (p1 & kMaterialChanged) return MaterialChanged(p2);
@@ -649,6 +650,7 @@ SInt16 PWEvent(SInt16 message, long p1, long p2) {
         PWCall(CIM_PreviewImageChanged, 0, 0, 0);
         PWCall(CIM_OverviewDone, 0, 0, 0);
         SWCall(CIM_RebuildAll, 0, 0, 0);
+        SJWCall(CIM_OverviewDone, 0, 0, 0);
       } else {
         ReportStatus(SInt16(p1));
       }

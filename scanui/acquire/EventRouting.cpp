@@ -32,7 +32,6 @@
 #include <cstdio>
 
 SInt16 gHaveFocus = 0;
-SInt16 gTogglePWZoomInOut = 0;
 SInt16 gFilmTypeSelectPopup = 0;
 EventLoopTimerRef gFilmTypeSelectTimerRef = nullptr;
 
@@ -74,10 +73,16 @@ void SetDone(SInt16 bits) {
   if (UIGetUIRunningMode() == kRunCommandAPI) CAPIUIEventMessage(gDone);
 }
 
-void AcceptSettingsText() {
-  if (!gSettingWindow) return;
-  AcceptSettingText();
+// False when the settings window's field keeps a value out of range: the
+// window comes forward with it for correcting.
+bool AcceptSettingsText() {
+  if (!gSettingWindow) return true;
+  if (!AcceptSettingText()) {
+    SelectReferencedWindow(gSettingWindow->window);
+    return false;
+  }
   TurnOffTextArea(gSettingWindow->window, gSettingWindow->focusTextControl);
+  return true;
 }
 void AcceptJobEdit() { BodyCall(&WindowBodies::WMSJWAcceptJobEdit); }
 
@@ -161,6 +166,8 @@ void TakeOverIdleField() {
     gSWIdleStart = 0;
     return;
   }
+  // A value out of range waits for the person's Tab or Return.
+  if (gSettingWindow->badValueFlags & UInt32(kFieldFlags[field])) return;
   BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, long(0x80000000UL | UInt32(kFieldFlags[field])), 0L);
   gSWIdleStart = -1;  // taken over once
 }
@@ -249,10 +256,6 @@ SInt16 WM_ProcessEvent(EventRecord* event) {
   // at every wait ahead of the dialog's own.
   if (!taken && event && event->what == updateEvt) HandleUpdateEvent(event);
   return gDone;
-}
-
-void DoEvent(EventRecord* event) {
-  if (event && event->what == updateEvt) HandleUpdateEvent(event);
 }
 
 OSStatus WMEventHandler(EventHandlerCallRef, EventRef event, void* window) {
@@ -346,7 +349,7 @@ SInt16 HandleMouseDown(EventRecord* event) {
   switch (part) {
     case inContent:
       if (IsSettings(window)) TurnOnTextArea(window, gSettingWindow->focusTextControl);
-      else AcceptSettingsText();
+      else if (!AcceptSettingsText()) return 0;
       if (!IsScanJob(window)) AcceptJobEdit();
       DoContentClick(window, event);
       return 0;
@@ -393,7 +396,7 @@ void DoContentClick(WindowRef window, EventRecord* event) {
 }
 
 void HandleGoAway(WindowRef window, EventRecord* event) {
-  AcceptSettingsText();
+  if (!AcceptSettingsText()) return;
   AcceptJobEdit();
   if (!TrackGoAway(window, event->where)) return;
   if (IsTag(window)) {

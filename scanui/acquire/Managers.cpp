@@ -183,22 +183,6 @@ void T3_CMSTermStuff(UIPB* uipb) {
   T3_LCH2LABTerm();
 }
 
-void T3_InitUIFEForScanner(UIPB* uipb) {
-  SEMSetMaterial(3, uipb->s16(uipb::kMaterial));
-  SInt16 offered = 0;
-  ESCANFRAMECAP limits{};
-  if (SECapAvail(kSECmdScanFrame, 0, SEData(&limits), &offered) == 1 && offered == 1)
-    FEInitFrameEngineForScanner(&limits, nullptr, nullptr, nullptr);
-  _ERANGE range{};
-  if (SECapAvail(kSECmdResolution, 0, SEData(&range), &offered) == 1 && offered == 1)
-    FEInitFrameEngineForScanner(nullptr, &range, nullptr, nullptr);
-  UInt32 optical = 0;
-  if (SECapAvail(kSECmdOpticalRes, 0, SEData(&optical), &offered) == 1 && offered == 1) {
-    const SInt16 res = SInt16(optical & 0xFFFF);
-    FEInitFrameEngineOpticalRes(&res);
-  }
-}
-
 OSErr GetFolderFSSpecfromFolderID(SInt16 vRefNum, SInt32 dirID, FSSpec* out) {
   SInt32 parent = 0;
   OSErr err = GetParentID(vRefNum, dirID, nullptr, &parent);

@@ -1,13 +1,17 @@
-// The built-in table of menu-command owners: the scanner dialogs, the
-// preview window and the preference dialogs; the others stay empty until
-// their windows and dialogs install them.
+// The framework's own menu-command owners, which the window manager installs
+// as the built-in table: the scanner dialogs, the preview window and the
+// preference dialogs; the others stay empty until their windows and dialogs
+// install them.
 #include "MenuOwners.h"
+
+#include "AcquireState.h"
 
 #include <glimmerset/AboutDialog.h>
 #include <glimmerset/HelpManager.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/InfoWindow.h>
+#include <glimmerset/PreviewContextCommands.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ProfileCallback.h>
 #include <glimmerset/ScannerControl.h>
@@ -38,13 +42,18 @@ void WhiteBlackPointManager(UIPB* uipb) {
   manager.DoT3_WBDialog(T3_WBUpdateCallBack, uipb, 0);
 }
 
-MenuOwners Builtin() {
-  MenuOwners owners{};
+}  // namespace
+
+void FrameworkMenuOwners(MenuOwners& owners) {
   owners.DLGScannerProbe = DLGScannerProbe;
   owners.ScanInfoDlg = ScanInfoDlg;
   owners.ShowCurrentContextPath = ShowCurrentContextPath;
   owners.SEM2_DoScannerDriverManager = SEM2_DoScannerDriverManager;
   PreviewMenuOwners(owners);
+  owners.HandleNewContext = [] { HandleNewContext(); };
+  owners.HandleLoadContext = HandleLoadContext;
+  owners.HandleSaveContext = HandleSaveContext;
+  owners.HandleTemplates = [] { HandleTemplates(); };
   ReadoutMenuOwners(owners);
   owners.DoScannerControlDialog = [](UIPB* uipb) { DoScannerControlDialog(uipb); };
   owners.acquireDoAbout = [] { acquireDoAbout(); };
@@ -55,16 +64,4 @@ MenuOwners Builtin() {
   owners.PrescanSetupDlg = PrescanSetupDlg;
   owners.MPDialog = MPDialog;
   owners.DLG_DoDefaultPreferenceDialog = [](UIPB* uipb) { DLG_DoDefaultPreferenceDialog(uipb); };
-  return owners;
 }
-
-MenuOwners& Table() {
-  static MenuOwners owners = Builtin();
-  return owners;
-}
-
-}  // namespace
-
-MenuOwners& GetMenuOwners() { return Table(); }
-
-void ResetMenuOwners() { Table() = Builtin(); }

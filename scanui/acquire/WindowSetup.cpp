@@ -15,6 +15,7 @@
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewFrames.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewWindow.h>
@@ -42,10 +43,6 @@
 
 #include <cstdlib>
 
-SInt16 gDone = 0;
-UInt32 gTestScanMode = 0;
-UInt32 gCurrentTime = 0;
-RGBColor swbackcolor{0xDDDD, 0xDDDD, 0xDDDD};
 UInt32 gWMUIResSettings[2] = {1500000, 0};
 Rect gDragArea{};
 
@@ -241,7 +238,6 @@ void InstallPreviewHooks() {
 
 SInt16 WM_Init() { return 0; }
 void WM_Term() {}
-SInt16 WMDeleteQkeyConflictMenu() { return 1; }
 
 WindowRef SetUpWindow(SInt16 windowID) {
   const SInt16 saved = CurResFile();
@@ -389,7 +385,7 @@ void DisposeAllGlobals() {
   FreeRecords();
 }
 
-void InitUIForScanner() {
+void WMInitUIForScanner() {
   // Every step asks the engine; without an open scanner there is none to
   // ask (and its waits would only run out).
   if (!IsScanner()) return;
@@ -417,8 +413,6 @@ void InitUIForScanner() {
   }
   pb->set32(uipb::kPrefFlags, options);
 }
-
-void TermUIForScanner() { FETermFrameEngineForScanner(); }
 
 Boolean IsFrontProcess() {
   ProcessSerialNumber front{}, current{};

@@ -7,16 +7,13 @@
 #include "PrefDialogItems.h"
 
 #include <glimmerset/PreferenceDialogs.h>
-#include <glimmerset/PreviewManager.h>
 
-#include <servicore/ColorModules.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/PreviewImage.h>
 
 #include <toolbox/Memory.h>
 #include <toolbox/Sound.h>
 
-#include <algorithm>
 #include <cstring>
 
 QKvsaHelpMgr gIndexHelpMgr(nullptr, kHelpButtons);
@@ -32,7 +29,6 @@ enum : SInt16 { kSaveDefaultItem = 3, kFixedItem = 6, kAdaptiveItem = 7, kDither
 constexpr SInt16 kHelpIndex = 13;
 enum : short { kFixedPalette = 1, kAdaptivePalette = 2 };
 constexpr SInt16 kNoPreviewErr = -1021, kNoDialogErr = -1000;
-constexpr Size kPaletteBytes = 768;
 
 // The check box's state is kept from one dialog to the next.
 SInt16 gSaveAsDefault = 0;
@@ -146,21 +142,6 @@ SInt16 RunIndexDialog(UISB* job, UIPB* uipb) {
   return run.takeIt;
 }
 
-// The part of the image that the job's frame covers, cut to the image; the
-// whole image when the frame misses it.
-IMAGEBUF CoveredPart(UISB* job, IMAGEBUF* image) {
-  const LONGRECT frame = job->rect(uisb::kScanFrame);
-  LONGRECT pixels{};
-  Rect screen{};
-  IMAGEBUF part{};
-  if (PRVM_IURect2PWRect(&frame, &pixels, &screen, 0)) {
-    const LONGRECT cut{std::max<SInt32>(pixels.left, 0), std::max<SInt32>(pixels.top, 0),
-                       std::min<SInt32>(pixels.right, image->width), std::min<SInt32>(pixels.bottom, image->height)};
-    if (cut.right > cut.left && cut.bottom > cut.top && ImageBufRect2ImageBuf(image, &cut, &part) == 1) return part;
-  }
-  return *image;
-}
-
 }  // namespace indexed
 }  // namespace
 
@@ -185,25 +166,3 @@ short RadioButtonGroup::set(short* value) {
 }
 
 SInt16 IdxColorSetupDlg(UISB* job, UIPB* uipb) { return indexed::RunIndexDialog(job, uipb); }
-
-SInt16 ICM256ColorPalettePreview(long context, LONGRECT* area, LONGRECT*, IMAGEBUF* image) {
-  auto* c = reinterpret_cast<ICMPaletteContext*>(context);
-  if (!c || !image || !area || !c->job || !*c->job) return -21626;
-  UISB* job = *c->job;
-  IMAGEBUF part = indexed::CoveredPart(job, image);
-  Handle palette = NewHandleClear(indexed::kPaletteBytes);
-  if (!palette) return -108;
-  if (ICMCreatePalette(UInt16(job->s16(uisb::kPaletteMethod)), &part, palette) != 1) {
-    c->palette = nullptr;
-    DisposeHandle(palette);
-    return -21626;
-  }
-  c->palette = palette;
-  if (!(c->flags & 0x1)) {
-    if (Handle old = job->blockHandle(kBlockPalette)) DisposeHandle(old);
-    job->clearBlock(kBlockPalette);
-    Handle copy = palette;
-    if (HandToHand(&copy) == noErr) job->setBlock(kBlockPalette, copy, indexed::kPaletteBytes);
-  }
-  return 1;
-}

@@ -3,8 +3,7 @@
 // current job's settings block and the windows' parameter block).
 #pragma once
 
-// CurrentJobSettings and CopyUIString come with the stored-settings units.
-#include "SettingsMenuCommon.h"
+#include "InputUtils.h"
 
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>

@@ -36,10 +36,15 @@ enum : SInt16 {
   kPrescanNoItem = 14, kPrescanYesItem, kFinalNoItem = 17, kFinalYesItem, kCalibrateItem, kLampNoteItem,
   kCalibrationNote1, kCalibrationNote2
 };
-enum : SInt16 { kTitleOff = 1, kTitleOn, kStateOn, kStateOff, kLampTab, kCalibrationTab, kCalibrationFailed };
+enum : SInt16 {
+  kTitleOff = 1, kTitleOn, kStateOn, kStateOff, kLampTab, kCalibrationTab, kCalibrationFailed, kMinutesName,
+  kMinutesUnit
+};
 enum : SInt16 { kProgressOK = 1, kProgressCancel, kProgressBar, kDoneText, kWorkingText };
 constexpr SInt16 kHelpIndex = 10;
 constexpr SInt16 kNotReadyErr = -16402, kNoPagesErr = -16401;
+// A value typed out of its field's range (the framework's text).
+constexpr SInt16 kOutOfRangeErr = -19;
 constexpr long kOpenReadyTicks = 60, kCalibrateReadyTicks = 300;
 constexpr SInt16 kShortestSeconds = 360;
 constexpr UInt16 kCalibratePrescan = 0x2, kCalibrateFinal = 0x1;
@@ -302,8 +307,19 @@ void PressOK(SCDlgRecord* r) {
     QuitAppModalLoopForWindow(GetDialogWindow(r->dialog));
     return;
   }
-  const SInt16 minutes = WholeNumber(Text(r->dialog, kMinutesItem).substr(0, 2));
-  if (minutes < kShortestSeconds / 60 || minutes > LongestSeconds() / 60) ShowMinutesInRed(true);
+  // The time out of range: the person is told the range and corrects it,
+  // on the lamp's page (the first tab, as the time is there to edit).
+  if (ControlRef tabs = Item(r->dialog, kTabItem); tabs && PageOfTab(r) != 1) {
+    SetControlValue(tabs, 1);
+    Draw1Control(tabs);
+    ShowPage(r, 1);
+  }
+  ShowMinutesInRed(true);
+  const std::string unit = " " + IndText(kMinutesUnit);
+  RangeErrorMessage(FourCC("SCTL"), 2, 1, kOutOfRangeErr, IndText(kMinutesName),
+                    std::to_string(kShortestSeconds / 60) + unit, std::to_string(LongestSeconds() / 60) + unit,
+                    Text(r->dialog, kMinutesItem));
+  SelectDialogItemText(r->dialog, kMinutesItem, 0, 32767);
 }
 
 void ToggleAutoOff(SCDlgRecord* r) {

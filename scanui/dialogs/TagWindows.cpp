@@ -3,9 +3,10 @@
 
 #include "ReadoutDrawing.h"
 #include "ReadoutFormats.h"
+#include "WindowLinks.h"
 #include "WindowRecords.h"
 
-#include <glimmerset/AcquireEntry.h>
+#include <glimmerset/FrameworkBundle.h>
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewGeometry.h>
@@ -227,7 +228,8 @@ T3_TagWindow::T3_TagWindow(SInt16 number, SInt16 windowResID, SInt16 rectBaseID,
                                           {kEventClassKeyboard, kEventRawKeyDown},
                                           {kEventClassKeyboard, kEventRawKeyRepeat},
                                           {kEventClassMouse, kEventMouseDown}};
-  InstallWindowEventHandler(mWindow, NewEventHandlerUPP(WMEventHandler), 5, kEvents, mWindow, &mHandler);
+  if (auto handler = GetWindowLinks().WMEventHandler)
+    InstallWindowEventHandler(mWindow, NewEventHandlerUPP(handler), 5, kEvents, mWindow, &mHandler);
   mNumber = number;
   setTagWTitle();
   mBlackRect = LoadLayoutRect(kTagLayoutRects);

@@ -7,7 +7,6 @@
 // context). The template dialog: a save dialog with the scanner's templates
 // as buttons, by material and lines a frame; saving makes the folder and
 // copies the chosen template's files into it.
-#include <glimmerset/AcquireHooks.h>
 #include <glimmerset/ContextDialogs.h>
 
 #include "NaviLayout.h"

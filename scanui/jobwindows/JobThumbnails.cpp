@@ -3,6 +3,7 @@
 // work handle of its own.
 #include <glimmerset/JobThumbnails.h>
 #include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewThreads.h>
 #include <glimmerset/ScanJobWindow.h>
 
@@ -130,10 +131,12 @@ SInt16 WMSJWDisposeThumbnailBuffer() {
   return 0;
 }
 
-SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out) {
+namespace {
+
+// Runs the thumbnail sequence over `area` of the preview image (pixels of
+// its buffer) for the job's image type; `out` then describes the result.
+SInt16 RunThumbnailSequence(const UISB* settings, Rect area, IMAGEBUF* out) {
   using namespace thumbs;
-  UISB* settings = SettingsOf(job);
-  if (!settings || !out || !gScanJobWindow) return 0;
   ThumbnailRun run;
   run.block = NewUISBHandleClear();
   if (!run.block) {
@@ -157,16 +160,15 @@ SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out) {
                          reinterpret_cast<std::intptr_t>(&resolution)) != 1 ||
       resolution <= 0)
     return 0;
-  // The whole preview, trimmed along the side scaled to the thumbnail's
-  // full width or height to the whole thumbnail pixels it makes.
-  const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
-  const SInt32 w = preview->bounds.right - preview->bounds.left, h = preview->bounds.bottom - preview->bounds.top;
+  // The area, trimmed along the side scaled to the thumbnail's full width
+  // or height to the whole thumbnail pixels it makes.
+  const SInt32 w = area.right - area.left, h = area.bottom - area.top;
   SInt32 width = 0, height = 0;
   SJWThumbnailSize(w, h, &width, &height);
   if (width <= 0 || height <= 0) return 0;
-  Rect source{0, 0, SInt16(h), SInt16(w)};
-  if (width == kMaxWidth) source.bottom = SInt16(std::int64_t(height) * w / kMaxWidth);
-  else source.right = SInt16(std::int64_t(width) * h / kMaxHeight);
+  Rect source = area;
+  if (width == kMaxWidth) source.bottom = SInt16(area.top + std::int64_t(height) * w / kMaxWidth);
+  else source.right = SInt16(area.left + std::int64_t(width) * h / kMaxHeight);
   block->setS16(uisb::kImageType, settings->s16(uisb::kImageType) > kGreyType ? kRGBType : kGreyType);
   block->setS16(uisb::kCurveMethod, kThumbnailCurveMethod);
   block->setS16(uisb::kGamma, kThumbnailGamma);
@@ -180,6 +182,34 @@ SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out) {
   ImageInfo info{};
   *out = IMAGEBUF{};
   return run.seq->doSequence(kRunFlags, nullptr, block, prefs, 0, nullptr, &info, &jobRect, out);
+}
+
+}  // namespace
+
+SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out) {
+  const UISB* settings = thumbs::SettingsOf(job);
+  if (!settings || !out || !gScanJobWindow) return 0;
+  const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
+  return RunThumbnailSequence(settings,
+                              Rect{0, 0, SInt16(preview->bounds.bottom - preview->bounds.top),
+                                   SInt16(preview->bounds.right - preview->bounds.left)},
+                              out);
+}
+
+SInt16 WMSJWCreateJobOverviewThumbnail(SJDBJobID job) {
+  const UISB* settings = thumbs::SettingsOf(job);
+  const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
+  if (!settings || !gScanJobWindow || !preview || preview->job != 0 ||
+      !PRVMCheckFlag(preview->flags, kPVKindMask, kPVKindOverview) || SJDB_IsJobPrescaned(job))
+    return 0;
+  const LONGRECT frame = settings->rect(uisb::kScanFrame);
+  Rect area{};
+  if (!PRVM_IURect2PWRect(preview, &frame, nullptr, &area, 1) || area.right <= area.left || area.bottom <= area.top)
+    return 0;
+  IMAGEBUF image{};
+  const SInt16 result = RunThumbnailSequence(settings, area, &image);
+  if (result == 1) WMSJWDoThumbnailPICT(job, &image);
+  return result;
 }
 
 SInt16 WMSJWCreateJobPrescanThumbnail(SJDBJobID job) {

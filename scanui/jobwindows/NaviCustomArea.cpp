@@ -2,7 +2,7 @@
 // and the clicks in them.
 #include "NaviLayout.h"
 
-#include <glimmerset/AcquireHooks.h>
+#include "WindowLinks.h"
 
 #include <toolbox/Controls.h>
 #include <toolbox/MoreFiles.h>
@@ -78,9 +78,8 @@ SInt16 TrackCustomClick(NavCBRec* p, const EventRecord* event) {
 // Update events of the framework's windows behind a dialog go to the window
 // manager, so they redraw while the dialog is up.
 void ForwardUpdate(NavCBRec* p, EventRecord* event) {
-  if (event->what == updateEvt && reinterpret_cast<WindowRef>(event->message) != p->window &&
-      GetAcquireHooks().processEvent)
-    GetAcquireHooks().processEvent(event);
+  if (event->what == updateEvt && reinterpret_cast<WindowRef>(event->message) != p->window)
+    if (auto process = GetWindowLinks().AcquireProcessEvent) process(event);
 }
 
 // Adds the item list to the custom area; false without it.

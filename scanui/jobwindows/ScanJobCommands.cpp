@@ -68,10 +68,14 @@ void AppendSuffix(Str255 name) {
 }
 
 // Rebuilds the rows and makes `row` the selection and its job the only
-// selected job.
+// selected job; that job becomes the current job, which every window then
+// shows.
 void RebuildAndSelect(DataBrowserItemID row) {
   SJWRebuildRows();
-  SJWSelectRowQuietly(row);
+  if (SJWJobOfRow(row) != SJDBGetCur())
+    UpdateBulletRow(SInt16(row - 1), 1);
+  else
+    SJWSelectRowQuietly(row);
 }
 
 }  // namespace sjcmd

@@ -50,6 +50,14 @@ constexpr double kMaxTypedResolution = 4294967295.0;
 constexpr UInt32 kTypedFields = kSWResolutionEdit | kSWResolutionMenu | kSWFrameWidth | kSWFrameHeight |
                                 kSWOutputWidth | kSWOutputHeight | kSWScalingEdit | kSWScalingMenu;
 constexpr UInt32 kLockButtons = kSWLockProportion | kSWFrameSizeLock | kSWOutputSizeLock;
+// The values the window shows of the engine's.
+constexpr UInt32 kShownValues =
+    kFEResolution | kFEFrameWidth | kFEFrameHeight | kFEOutputWidth | kFEOutputHeight | kFEScaling | kFEJobSize;
+// A typed value out of its field's range, and out of the range dust
+// removal leaves; the names of the fields and the units of their ranges.
+constexpr SInt16 kOutOfRangeErr = -19, kOutOfRangeDustErr = -20;
+constexpr SInt16 kFieldNames = 16128, kFieldUnits = 16129;
+enum : SInt16 { kDpiUnit = 1, kPercentUnit, kFirstSizeUnit, kPixelUnit = 8, kLpiUnit };
 constexpr UInt32 kJobImageType = 0x1, kJobFrame = 0x40, kJobResolutionUnit = 0x2000, kJobLocks = 0x4000,
                  kJobRotation = 0x200000;
 constexpr long kFilmTypeChanged = 0x2000;
@@ -87,15 +95,16 @@ const TextField* FieldOf(UInt32 sw) {
   return nullptr;
 }
 
-// The focused field's text as a number: digits and at most one point, in
-// the C locale. False for text that is no number (empty, a lone point).
-bool ReadFocusedNumber(double* value) {
+// A field's text as a number: digits and at most one point, in the C
+// locale. False for text that is no number (empty, a lone point).
+bool ReadNumber(ControlRef field, double* value) {
   char text[kFieldChars + 1];
-  const SInt16 n = std::min(WMSWGetControlEditText(W().focusTextControl, text, kFieldChars), kFieldChars);
+  const SInt16 n = std::min(WMSWGetControlEditText(field, text, kFieldChars), kFieldChars);
   if (n <= 0) return false;
   const auto [end, ec] = std::from_chars(text, text + n, *value, std::chars_format::fixed);
   return ec == std::errc() && end == text + n && std::isfinite(*value) && *value >= 0;
 }
+bool ReadFocusedNumber(double* value) { return ReadNumber(W().focusTextControl, value); }
 
 // Whether the engine may be given v for the field at all.
 bool InRange(UInt32 sw, double v) {
@@ -138,60 +147,105 @@ void SelectResolutionItem(UInt32 resolution) {
   ResetMenuCheckItem(menu, item);
 }
 
-void Report(const char (&code)[5], SInt16 number) { ErrorMessage(FourCC(code), 2, 1, number, 1); }
-
-// Hands the typed value of a field to the engine: v already checked.
-void ApplyTyped(UInt32 sw, double v, UInt32* changed) {
+// Hands a field's value to the engine: v already checked.
+void TypedToEngine(UInt32 sw, double v, UInt32* changed) {
   if (sw & (kSWResolutionEdit | kSWResolutionMenu)) {
     UInt32 resolution = UInt32(v);
     FEChangeParam(kFEResolution, kFEKindResolution, &resolution, changed);
-    SelectResolutionItem(resolution);
     return;
   }
   if (sw & (kSWScalingEdit | kSWScalingMenu)) v = RoundScaling(std::min(v, kMaxScaling));
   FEChangeParam(SWFlag2FEFlag(sw), kFEKindDouble, &v, changed);
 }
 
+// The typed value of a field into the engine, the resolution menu following.
+void ApplyTyped(UInt32 sw, double v, UInt32* changed) {
+  TypedToEngine(sw, v, changed);
+  if (sw & (kSWResolutionEdit | kSWResolutionMenu)) SelectResolutionItem(UInt32(v));
+}
+
 // The checked field is shown in its colour; its own value is not rewritten.
-void CheckTyped(UInt32 sw, UInt32* changed, bool refused) {
+// The engine flag of the field when its value is out of range, else 0.
+UInt32 CheckTyped(UInt32 sw, UInt32* changed, bool refused) {
   const TextField* f = FieldOf(sw & (kSWResolutionMenu | kSWScalingMenu) ? (sw == kSWResolutionMenu ? kSWResolutionEdit : kSWScalingEdit) : sw);
-  if (!f) return;
+  if (!f) return 0;
   if (refused) {
     W().badValueFlags |= f->sw;
     InvalidateSWRects(f->sw, 0);
   } else {
     CheckForBadTextValue(*changed, f->fe, f->sw);
   }
-  WMSWSetControlColor(W().*(f->edit), (W().badValueFlags & f->sw) ? &gBadValueColor : &gGoodValueColor, nullptr);
+  const bool bad = W().badValueFlags & f->sw;
+  WMSWSetControlColor(W().*(f->edit), bad ? &gBadValueColor : &gGoodValueColor, nullptr);
   *changed &= ~f->fe;
+  return bad ? f->fe : 0;
 }
 
-// Reports the rejected value of a field at its commit.
-void ReportRejected(UInt32 l) {
-  const bool special = W().badValueFlags & kSWBadAtSpecialLimit;
-  if (l == kSWFrameWidth || l == kSWFrameHeight || l == kSWOutputWidth || l == kSWOutputHeight) {
-    const bool width = l == kSWFrameWidth || l == kSWOutputWidth;
-    if (special)
-      Report("WMSW", width ? -17 : -18);
-    else
-      Report("WM  ", l == kSWFrameWidth || l == kSWFrameHeight ? -12 : -13);
-  } else if (l == kSWScalingEdit) {
-    Report("WM  ", -14);
-  } else if (l == kSWResolutionEdit) {
-    special ? Report("WMSW", -16) : Report("WM  ", -15);
+// The engine's value of a field as the field shows it.
+void FieldValueText(UInt32 fe, char* text, std::size_t size) {
+  if (fe == kFEResolution) {
+    UInt32 resolution = 0;
+    FEGetParam(kFEResolution, kFEKindResolution, &resolution);
+    FormatWhole(long(resolution), text, size);
+    return;
+  }
+  double v = 0;
+  FEGetParam(fe, kFEKindDouble, &v);
+  if (fe == kFEScaling) {
+    FormatFixed(double(float(RoundScaling(v))), text, size);
+    MDUSetEndZero(text);
+  } else if (Unit() == -1) {
+    FormatWhole(long(std::floor(v + 0.5)), text, size);
+  } else {
+    FormatFixed(double(float(v)), text, size);
   }
 }
 
-// The output size the user typed, forced with the frame size locked.
-void ForceOutputSize(UInt32 l, const UISB& job) {
-  double v = 0;
-  if (!ReadFocusedNumber(&v) || !InRange(l, v)) return;
-  UInt32 changed = 0;
-  SInt32 lock = 3;  // kind 0: a short in a long
-  FEChangeParam(kFELock, kFEKindInteger, &lock, &changed);
-  FEChangeParam(l == kSWOutputWidth ? kFEOutputWidth : kFEOutputHeight, kFEKindDouble, &v, &changed);
-  lock = job.s16(kFrameLock);
-  FEChangeParam(kFELock, kFEKindInteger, &lock, &changed);
+std::string IndexedText(SInt16 list, SInt16 index) {
+  Str255 text{};
+  GetIndString(text, list, index);
+  return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+// The unit of a field's range: the resolution's unit, percent, or the
+// measurement unit of the sizes.
+SInt16 UnitOf(const TextField& f, const UISB& job) {
+  if (f.sw == kSWResolutionEdit) return (job.s16(kOutputResMode) & 0x7) == 0 ? kDpiUnit : kLpiUnit;
+  if (f.sw == kSWScalingEdit) return kPercentUnit;
+  return Unit() == -1 ? kPixelUnit : SInt16(kFirstSizeUnit + std::clamp<SInt16>(Unit(), 0, 4));
+}
+
+// The range the engine lets the field take from the job as it is: what it
+// makes of the smallest and of the largest number that can be typed. The
+// engine holds the job again afterwards.
+void FieldRange(const TextField& f, const UISB& job, std::string* low, std::string* high) {
+  const double largest = f.sw == kSWResolutionEdit ? kMaxTypedResolution : f.sw == kSWScalingEdit ? kMaxScaling
+                                                                                                   : kMaxTypedSize;
+  const std::string unit = IndexedText(kFieldUnits, UnitOf(f, job));
+  const std::string space = f.sw == kSWScalingEdit ? "" : " ";
+  for (auto [typed, out] : {std::pair{0.0, low}, std::pair{largest, high}}) {
+    FEFrameFromUI(&job, Unit());
+    UInt32 changed = 0;
+    TypedToEngine(f.sw, typed, &changed);
+    char text[32];
+    FieldValueText(f.fe, text, sizeof text);
+    *out = text + space + unit;
+  }
+  FEFrameFromUI(&job, Unit());
+}
+
+// Tells the person that the field cannot take what was typed, naming the
+// field and its range.
+void ReportOutOfRange(const TextField& f, const UISB& job, bool dust) {
+  std::string low, high;
+  FieldRange(f, job, &low, &high);
+  char typed[kFieldChars + 1];
+  const SInt16 n = std::min(WMSWGetControlEditText(W().*(f.edit), typed, kFieldChars), kFieldChars);
+  const std::string name = IndexedText(kFieldNames, SInt16(&f - kTextFields + 1)), text(typed, std::size_t(std::max<SInt16>(n, 0)));
+  if (dust)
+    RangeErrorMessage(FourCC("WMSW"), 2, 1, kOutOfRangeDustErr, name, low, high, text);
+  else
+    RangeErrorMessage(FourCC("WMSW"), 2, 1, kOutOfRangeErr, name, low, high, text);
 }
 
 void WriteFields(UInt32 changed, SJDBJobID job) {
@@ -199,25 +253,17 @@ void WriteFields(UInt32 changed, SJDBJobID job) {
   if (changed & kFEResolution) {
     UInt32 resolution = 0;
     FEGetParam(kFEResolution, kFEKindResolution, &resolution);
-    FormatWhole(long(resolution), text, sizeof text);
+    FieldValueText(kFEResolution, text, sizeof text);
     WMSWSetControlEditText(W().resolutionEdit, text, SInt16(std::strlen(text)));
     SelectResolutionItem(resolution);
   }
   for (const TextField& f : kTextFields) {
     if (f.sw == kSWResolutionEdit || f.sw == kSWScalingEdit || !(changed & f.fe)) continue;
-    double v = 0;
-    FEGetParam(f.fe, kFEKindDouble, &v);
-    if (Unit() == -1)
-      FormatWhole(long(std::floor(v + 0.5)), text, sizeof text);
-    else
-      FormatFixed(double(float(v)), text, sizeof text);
+    FieldValueText(f.fe, text, sizeof text);
     SetFieldText(W().*(f.slot), text);
   }
   if (changed & kFEScaling) {
-    double v = 0;
-    FEGetParam(kFEScaling, kFEKindDouble, &v);
-    FormatFixed(double(float(RoundScaling(v))), text, sizeof text);
-    MDUSetEndZero(text);
+    FieldValueText(kFEScaling, text, sizeof text);
     WMSWSetControlEditText(W().scalingEdit, text, SInt16(std::strlen(text)));
   }
   if (changed & kFEJobSize) {
@@ -230,6 +276,29 @@ void WriteFields(UInt32 changed, SJDBJobID job) {
 }
 
 bool SettingsWindowInFront() { return KVSAFrontNonFloatingWindow() == W().window; }
+
+// A committed value the field cannot take: the person is told the field's
+// range; the field keeps the text, in red and all of it selected for
+// correcting; every other field shows the job again, which stays as it
+// was. The window's clip is the caller's.
+void RefuseTyped(const TextField& f, const UISB& job, bool dust) {
+  ReportOutOfRange(f, job, dust);
+  W().badValueFlags |= f.sw;
+  WriteFields(kShownValues & ~f.fe, SJDBGetCur());
+  SelectResolutionItem(job.u32(kResolution));
+  InvalidateSWRects(FEFlag2SWFlag(kShownValues & ~f.fe) | f.sw, 0);
+  WMSWSetControlColor(W().*(f.edit), &gBadValueColor, nullptr);
+  WMSWSetControlEditSelection(W().*(f.edit), 0, 32767);
+}
+
+// A whole refresh shows the job as it is: no value stays pending or red.
+void ForgetTypedValues() {
+  for (const TextField& f : kTextFields)
+    if (W().badValueFlags & f.sw) WMSWSetControlColor(W().*(f.edit), &gGoodValueColor, nullptr);
+  W().badValueFlags = 0;
+  gMECB.pendingEdit = 0;
+  gSWIdleStart = -1;
+}
 
 // The image-type popup's choice into the job; job-change bits it adds.
 UInt32 ApplyImageType(UISB& job, UInt32* aicRedraw, UInt32* swRedraw) {
@@ -282,7 +351,7 @@ void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, lo
   const SJDBJobID jobID = SJDBGetCur();
   Handle settings = nullptr;
   if (SJDBGetUISB(jobID, nullptr, &settings) != 1 || !settings || !*settings) {
-    Report("UPST", -1012);
+    ErrorMessage(FourCC("UPST"), 2, 1, -1012, 1);
     return;
   }
   RgnHandle savedClip = NewRgn();
@@ -309,17 +378,25 @@ void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, lo
 
   if ((edited & kSWCommit) && (edited & ~kSWCommit)) {
     const UInt32 l = edited & ~kSWCommit;
-    gMECB.pendingEdit = 0;
     // The shared engine may have served another job since the keystroke:
-    // it takes the job and the typed value again before it is written.
+    // it takes the job and the field's value again before it is written.
     FEFrameFromUI(&job, Unit());
+    const TextField* field = FieldOf(l);
     double v = 0;
     UInt32 typedChanged = 0;
-    if (ReadFocusedNumber(&v) && InRange(l, v)) ApplyTyped(l, v, &typedChanged);
-    if (W().badValueFlags & l) {
-      ReportRejected(l);
-      if (l == kSWOutputWidth || l == kSWOutputHeight) ForceOutputSize(l, job);
+    const bool number = field && ReadNumber(W().*(field->edit), &v) && InRange(l, v);
+    if (number) ApplyTyped(l, v, &typedChanged);
+    if (field && (!number || (typedChanged & field->fe))) {
+      SetClip(savedClip);
+      RefuseTyped(*field, job, typedChanged & kFEChangedDustMinimum);
+      HSetState(settings, state);
+      RGBBackColor(&savedBack);
+      DisposeRgn(savedClip);
+      DisposeRgn(emptyClip);
+      SetPort(savedPort);
+      return;
     }
+    gMECB.pendingEdit = 0;
     FEUIFromFrame(&job);
     changed |= SWFlag2FEFlag(l);
     if (l & (kSWFrameWidth | kSWFrameHeight | kSWOutputWidth | kSWOutputHeight | kSWScalingEdit)) {
@@ -377,7 +454,13 @@ void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, lo
 
   if (edited & kTypedFields) {
     if (!refused) ApplyTyped(edited, typed, &changed);
-    CheckTyped(edited, &changed, refused);
+    if (const UInt32 bad = CheckTyped(edited, &changed, refused)) {
+      // Nothing follows a value out of range: the other fields, and the
+      // resolution presets, show the job.
+      FEFrameFromUI(&job, Unit());
+      changed = kShownValues & ~bad;
+      SelectResolutionItem(job.u32(kResolution));
+    }
   } else if (edited == kSWImageType) {
     jobFlags |= ApplyImageType(job, &aicRedraw, &swRedraw);
   } else if (edited == kSWResolutionUnit) {
@@ -413,7 +496,10 @@ void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, lo
   }
 
   const bool lch = pb && pb->s16(uipb::kAutoCorrectionMode) == 1;  // the tool mode
-  if (jobFlags == 0xFFFFFFFF) changed = 0xFFFFFFFF;
+  if (jobFlags == 0xFFFFFFFF) {
+    changed = 0xFFFFFFFF;
+    ForgetTypedValues();
+  }
   if (jobFlags & kJobLocks) {
     SInt32 locks = job.s16(kFrameLock);
     FEChangeParam(kFELock, kFEKindInteger, &locks, &changed);

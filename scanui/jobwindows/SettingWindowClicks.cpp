@@ -210,7 +210,8 @@ void HandleSettingsWindowClick(EventRecord* event, Point local) {
     HandleTextBoxClick(event, control);
     return;
   }
-  AcceptSettingText();
+  // A value out of range is corrected first: the click does nothing else.
+  if (!AcceptSettingText()) return;
   if (part != 0) {
     if (control == w.jobMenu) {
       HandleSWJobSwitch(local);

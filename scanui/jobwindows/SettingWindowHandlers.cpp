@@ -122,7 +122,7 @@ void HandleSWJobSwitch(Point local) {
   for (SInt16 i = 1; i < n && chosen; ++i) chosen = SJDBNext(chosen, 1);
   const SJDBJobID current = SJDBGetCur();
   if (!chosen || (chosen == current && !Multi())) return;
-  CIMEvent(CIM_JobSwitch, kCIMSettings | kCIMPreview | kCIMScanJob, long(chosen), long(current));
+  CIMEvent(CIM_JobSwitch, kCIMSettings, long(chosen), long(current));
   WMSWInvalidateOutputWidthHeightLabels();
   UpdateSettingValue(-1, -1, 0, 0);
   InitCursor();
@@ -279,7 +279,8 @@ void HandleTextBoxClick(EventRecord* event, ControlRef control) {
   const EventModifiers modifiers = event ? event->modifiers : 0;
   if (w.textAreaActive) {
     if (w.focusTextControl != control) SwitchToNewArea(w.window, control);
-    HandleControlClick(control, local, modifiers, kControlUseOwnAction);
+    // A value out of range keeps the focus in its own field.
+    if (w.focusTextControl == control) HandleControlClick(control, local, modifiers, kControlUseOwnAction);
   } else {
     CIMEvent(CIM_TextEditBegin, kCIMScanJob, reinterpret_cast<long>(w.window), reinterpret_cast<long>(control));
     TurnOnTextArea(w.window, control);

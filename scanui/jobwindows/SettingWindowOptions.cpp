@@ -2,7 +2,7 @@
 // scanner profile and its popup, the rotation button and its chooser, the
 // dust-removal popup; the filter popup's filters, the image category after
 // a tool changed by hand, and the window's icons with the lock buttons.
-#include <glimmerset/AcquireEntry.h>
+#include <glimmerset/FrameworkBundle.h>
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/ColourDialogs.h>
 #include <glimmerset/MessageBus.h>
@@ -15,6 +15,7 @@
 #include "FilterUI.h"
 #include "SettingWindowSteps.h"
 #include "SettingsMenuCommon.h"
+#include "WindowLinks.h"
 #include "WindowRecords.h"
 
 #include <pixelmill/ColorManagement.h>
@@ -271,7 +272,7 @@ Boolean rotateMenuDialogFilter(DialogRef dialog, EventRecord* event, DialogItemI
   if (!event || !itemHit) return false;
   // The windows behind redraw while the chooser is up.
   if (event->what == updateEvt && WindowRef(event->message) != GetDialogWindow(dialog)) {
-    HandleUpdateEvent(event);
+    if (auto update = GetWindowLinks().HandleUpdateEvent) update(event);
     return false;
   }
   // Escape by its character or its key code, whatever keyboard sent it.

@@ -2,9 +2,9 @@
 // state into the current context, with the output-profile check that ends
 // every load.
 #include <glimmerset/SettingsContexts.h>
+#include <glimmerset/WindowManager.h>
 
 #include <glimmerset/ColourDialogs.h>
-#include <glimmerset/Managers.h>
 #include <glimmerset/PreviewRuns.h>
 #include <glimmerset/WindowBodies.h>
 

@@ -30,11 +30,6 @@ constexpr SInt16 kStoredNameLength = 31;
 constexpr SInt16 kSettingsChangedMessage = 178;
 constexpr SInt16 kSettingsWindowTarget = 2;
 
-// User-interface string n, copied out of the shared buffer.
-void CopyUIString(SInt16 n, Str255 out);
-// The current job's settings handle (owned by the job database); null
-// without a current job.
-Handle CurrentJobSettings();
 // The first item whose text equals text exactly (case counts); 0 when none.
 SInt16 TextToMenuItemExact(MenuRef menu, const unsigned char* text);
 // The popup's record; null for a control without one.

@@ -126,19 +126,6 @@ SettingsMenuHooks& GetSettingsMenuHooks() {
 }
 void ResetSettingsMenuHooks() { GetSettingsMenuHooks() = SettingsMenuHooks{}; }
 
-void CopyUIString(SInt16 n, Str255 out) {
-  SInt16 length = 0, found = 0;
-  const unsigned char* text = GetUIString(n, 0, &length, &found);
-  std::memcpy(out, text, std::size_t(text[0]) + 1);
-}
-
-Handle CurrentJobSettings() {
-  const SJDBJobID job = SJDBGetCur();
-  Handle settings = nullptr;
-  if (!job || SJDBGetUISB(job, nullptr, &settings) == 0 || !settings) return nullptr;
-  return settings;
-}
-
 SInt16 TextToMenuItemExact(MenuRef menu, const unsigned char* text) {
   const SInt16 count = SInt16(CountMenuItems(menu));
   for (SInt16 item = 1; item <= count; ++item) {

@@ -5,6 +5,7 @@
 // NegScanPresetMenu.cpp.
 #include <glimmerset/NegScanSettings.h>
 
+#include "WindowLinks.h"
 #include "../dialogs/DialogSupport.h"
 #include "NegScanSupport.h"
 
@@ -13,7 +14,6 @@
 #include <glimmerset/HelpManager.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
-#include <glimmerset/SettingsWindow.h>
 #include <glimmerset/WindowManager.h>
 
 #include <servicore/JobDatabase.h>
@@ -389,7 +389,7 @@ void CWMNegScanSettings::openFilmTableEditor() {
     DialogRef editor = nullptr;
     if (FilmTableInit(&editor, parameters_, DoEvent) != 1) {
       AfterCancelFilmTable();
-      HandleFilmTableTermination(0);
+      if (auto ended = GetWindowLinks().HandleFilmTableTermination) ended(0);
     } else if (editor) {
       KVSARegisterNonWindowReferenceWindow(GetDialogWindow(editor), 0);
     }

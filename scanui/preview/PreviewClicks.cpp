@@ -5,6 +5,7 @@
 #include "CursorShape.h"
 #include "InputUtils.h"
 #include "MenuOwners.h"
+#include "WindowLinks.h"
 #include "WindowMenus.h"
 #include "PreviewWindowParts.h"
 
@@ -14,7 +15,6 @@
 #include <glimmerset/PreviewGeometry.h>
 #include <glimmerset/PreviewMarkers.h>
 
-#include <glimmerset/CommandAPI.h>
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
@@ -22,14 +22,10 @@
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
-#include <glimmerset/PreviewContextCommands.h>
 #include <glimmerset/PreviewMenus.h>
 #include <glimmerset/PreviewViewMenu.h>
 #include <glimmerset/PreviewPrescan.h>
 #include <glimmerset/PreviewThreads.h>
-#include <glimmerset/ScanJobWindow.h>
-#include <glimmerset/ScannerDialogs.h>
-#include <glimmerset/SettingsMenus.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowBodies.h>
 #include <glimmerset/ScanJobUtils.h>
@@ -39,6 +35,7 @@
 #include <servicore/FrameEngine.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/PreviewImage.h>
+#include <servicore/ProgBar.h>
 #include <servicore/ScannerList.h>
 #include <utilkit/HandleStateLock.h>
 #include <utilkit/Units.h>
@@ -56,6 +53,12 @@
 #include <cstdlib>
 
 namespace pw_clicks {
+
+// The paper check before a scan: false when refused.
+bool PaperChecked() {
+  auto check = GetWindowLinks().StartScanPaperCheck;
+  return check && check(1);
+}
 
 // The preferences menu's preview-effect item, and the parameter-block word
 // that shifts the preference items by one.
@@ -104,14 +107,24 @@ Rect ImageArea() {
   return image;
 }
 
-// The jobs marked for scanning; false (after the alert) when none is.
+// Whether jobs are marked for scanning. With none, the person is asked
+// whether to mark the current job, and it is marked when they agree; false
+// (after the alert) when nothing is marked.
 bool JobsMarked() {
   SInt16 count = 0;
   const UIAllJobsCheckedProc marked = UIGetAllJobsCheckedCallback();
   const SInt16 status = marked ? marked(&count) : SJUtil_AreAllJobsChecked(&count);
   if (status == 1 && count >= 1) return true;
-  ErrorMessage(FourCC("PW01"), 2, 1, kPWNoJobMarkedErr, 1);
-  return false;
+  const SJDBJobID current = SJDBGetCur();
+  Handle h = nullptr;
+  if (current == kSJDBNoJob || !SJDBGetUISB(current, nullptr, &h) || !h || !*h) {
+    ErrorMessage(FourCC("PW01"), 2, 1, kPWNoJobMarkedErr, 1);
+    return false;
+  }
+  if (!ErrorMessage(FourCC("PW01"), 1, 2, kPWMarkCurrentJobQuestion, 1)) return false;
+  reinterpret_cast<UISB*>(*h)->setS16(uisb::kMarked, kJobMarked);
+  if (const auto showMark = GetWindowLinks().ShowScanJobMark) showMark(current);
+  return true;
 }
 
 // A marked job whose output is larger than the scanner can deliver on a
@@ -220,7 +233,7 @@ void HandlePreviewWindowClick(EventRecord* event, Point where) {
     } else if (control == pw->overviewButton) {
       HandleOverviewClick((event && (event->modifiers & optionKey)) ? 1 : 0);
     } else if (control == pw->prescanButton) {
-      if (StartScanPaperCheck(1)) GetWindowBodies().HandlePrescanClick ? GetWindowBodies().HandlePrescanClick() : void();
+      if (PaperChecked()) GetWindowBodies().HandlePrescanClick ? GetWindowBodies().HandlePrescanClick() : void();
     } else if (control == pw->scanButton) {
       HandleScanButtonClick();
     } else if (control == pw->overviewCancelButton || control == pw->prescanCancelButton) {
@@ -270,13 +283,29 @@ void HandlePBCancelClick() {
   if (PWRec() && gPreviewWindow->progress) gPreviewWindow->progress->setAbort();
 }
 
+SJDBJobID WMFindClickedJob(Point point) {
+  UI2BufferPoint(&point, 0, gPWZoomLevel, 1);
+  auto under = [point](SJDBJobID job) {
+    Handle h = nullptr;
+    if (SJDBGetUISB(job, nullptr, &h) != 1 || !h || !*h) return false;
+    const LONGRECT frame = reinterpret_cast<UISB*>(*h)->rect(uisb::kScanFrame);
+    Rect r{};
+    return PRVM_IURect2PWRect(&frame, nullptr, &r, 0) && PtInRect(point, &r);
+  };
+  if (const SJDBJobID current = SJDBGetCur(); current != kSJDBNoJob && under(current)) return current;
+  SJDBJobID job = SJDBFirst();
+  for (SInt32 left = SJDBGetTotal(); left > 0 && job != kSJDBNoJob; --left, job = SJDBNext(job, 1))
+    if (under(job)) return job;
+  return kSJDBNoJob;
+}
+
 void HandleScanButtonClick() {
   if (!JobsMarked() || !MarkedJobsFit()) return;
   UIPB* prefs = PWPrefs();
   // The resolution scanned joins the recent resolutions of the settings window.
   Handle current = nullptr;
   SJDBGetUISB(SJDBGetCur(), nullptr, &current);
-  if (current) SWIMAddNewValueToImageSizeMenu(current, prefs, kImageSizeResolution);
+  if (auto add = GetWindowLinks().SWIMAddNewResolution; add && current) add(current, prefs);
   if (prefs && (prefs->u16(uipb::kScanButtonWord) & 0xFF) == 1 && IsPressed(kTestScanKeys[0]) &&
       IsPressed(kTestScanKeys[1])) {
     gTestScanMode = 1;
@@ -287,13 +316,13 @@ void HandleScanButtonClick() {
     case kRunCommandAPI:
       if (UIGetUICAPIUIFlag() & 0x20000)
         gDone = SInt16(gDone | 0x21);
-      else if (StartScanPaperCheck(1))
+      else if (PaperChecked())
         gDone = SInt16(gDone | 0x11);
-      CAPIUIEventMessage(gDone);
+      if (auto report = GetWindowLinks().CAPIUIEventMessage) report(gDone);
       break;
     default: {
       const UIStartScanProc ask = UIGetStartScanCallback();
-      if ((!ask || ask(0, 0)) && StartScanPaperCheck(1)) gDone = SInt16(gDone | 0x11);
+      if ((!ask || ask(0, 0)) && PaperChecked()) gDone = SInt16(gDone | 0x11);
       break;
     }
   }
@@ -359,9 +388,7 @@ void ToggleClickedJob(Point where) {
   const SJDBJobID job = WMFindClickedJob(where);
   if (job == kSJDBNoJob) return;
   WMPWHandleJobSelect(2, job, 1);
-  if (!gSJQWDataBrowser) return;
-  const DataBrowserItemID row = DataBrowserItemID(SJDBGetPos(job) + 1);
-  SetDataBrowserSelectedItems(gSJQWDataBrowser, 1, &row, kDataBrowserItemsToggle);
+  if (auto toggle = GetWindowLinks().ToggleScanJobRow) toggle(job);
 }
 
 }  // namespace pw_clicks
@@ -489,14 +516,11 @@ void PreviewMenuOwners(MenuOwners& o) {
   PreviewScannerMenuOwners(o);
   o.HandleZoomButtonClick = HandleZoomButtonClick;
   o.HandlePrefEffectChoice = HandlePrefEffectChoice;
+  o.HandleUnitsAndRulers = HandleUnitsAndRulers;
   o.HandleCheckAuxLines = HandleCheckAuxLines;
   o.WMPWInvalPWMarkerRects = WMPWInvalPWMarkerRects;
   o.UpdateCorrectionsMenu = UpdateCorrectionsMenu;
   o.UpdateHelpMenu = UpdateHelpMenu;
-  o.HandleNewContext = [] { HandleNewContext(); };
-  o.HandleLoadContext = HandleLoadContext;
-  o.HandleSaveContext = HandleSaveContext;
-  o.HandleTemplates = [] { HandleTemplates(); };
   o.WMPWSetupToolsButton = [](SInt16 tool, SInt16 state) {
     if (!PWRec()) return;
     ControlRef button = ToolButton(tool);

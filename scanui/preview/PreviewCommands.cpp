@@ -1,5 +1,5 @@
 // Overview command and the prescan check.
-#include <glimmerset/AcquireInterface.h>
+#include <glimmerset/UIRegistry.h>
 #include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewCommands.h>

@@ -24,6 +24,8 @@ SInt16 gPWPatIndex = 0;
 Boolean gDraw = false;
 Point gOldMouse{-1, -1};
 
+UInt32 gCurrentTime = 0;
+
 namespace pw_jobframes {
 
 constexpr SInt16 kHiliteColour = 18001, kHiliteThreshold = 18002;

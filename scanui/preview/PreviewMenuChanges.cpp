@@ -6,6 +6,7 @@
 // activation.
 #include <glimmerset/PreviewWindow.h>
 
+#include "WindowLinks.h"
 #include "MenuOwners.h"
 #include "PreviewWindowParts.h"
 #include "WindowMenus.h"
@@ -14,7 +15,6 @@
 #include <glimmerset/CalibrationAlert.h>
 #include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/MessageBus.h>
-#include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/WindowManager.h>
@@ -147,11 +147,7 @@ void ZoomBackToOne() {
 }
 
 void NegativeWindowFollowsMaterial() {
-  if (!gNegScanSettingWindow) return;
-  if (CurrentMaterial() == kMaterialNegative)
-    gNegScanSettingWindow->ShowUI();
-  else
-    gNegScanSettingWindow->HideUI();
+  if (auto show = GetWindowLinks().NegScanSettingsShowUI) show(CurrentMaterial() == kMaterialNegative);
 }
 
 // Where the ruler's pen or background colour is stored.
@@ -185,6 +181,23 @@ void PickRulerColour(UIPB& prefs, bool pen) {
     Ruler_SetBackColor(colour);
   DrawRuler();
   RecolourRulerSwatch(prefs, pen);
+}
+
+// Item `item` of the ruler menu carried out: a unit, or the rulers' pen or
+// background colour. The ruler button's menu shows the unit in force.
+void RulerChoice(UIPB& prefs, SInt16 item, ControlRef button) {
+  if (item >= 1 && item < kMCRulerPenItem) {
+    const SInt16 unit = SInt16(item == 6 ? -1 : item - 1);
+    if (unit != prefs.s16(uipb::kRulerUnit)) {
+      prefs.setS16(uipb::kRulerUnit, unit);
+      CIMEvent(CIM_DisplayOptionsChanged, kCIMPreview, kMCRulerUnitOption, unit);
+    }
+  } else if (item >= kMCRulerPenItem) {
+    PickRulerColour(prefs, item == kMCRulerPenItem);
+  }
+  const SInt16 unit = prefs.s16(uipb::kRulerUnit);
+  const SInt16 unitItem = SInt16(unit == -1 ? 6 : unit + 1);
+  SetControlData(button, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof unitItem, &unitItem);
 }
 
 }  // namespace pw_menuchanges
@@ -351,20 +364,29 @@ void HandleRulerButtonSelect(EventRecord* event, Point where, ControlRef button)
   if (HandleControlClick(button, where, event ? event->modifiers : 0, nullptr) != kControlMenuPart) return;
   SInt16 item = 0;
   GetControlData(button, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof item, &item, nullptr);
-  if (item >= 1 && item < kMCRulerPenItem) {
-    const SInt16 unit = SInt16(item == 6 ? -1 : item - 1);
-    if (unit != prefs->s16(uipb::kRulerUnit)) {
-      prefs->setS16(uipb::kRulerUnit, unit);
-      CIMEvent(CIM_DisplayOptionsChanged, kCIMPreview, kMCRulerUnitOption, unit);
-    }
+  RulerChoice(*prefs, item, button);
+}
+
+void HandleUnitsAndRulers() {
+  PreviewWindowRecord* pw = PWRec();
+  UIPB* prefs = PWPrefs();
+  MenuRef units = nullptr;
+  if (!pw || !pw->rulerPopup || !prefs ||
+      GetControlData(pw->rulerPopup, kControlMenuPart, kControlBevelButtonMenuRefTag, sizeof units, &units,
+                     nullptr) != noErr ||
+      !units)
     return;
+  RecolourRulerSwatch(*prefs, true);
+  RecolourRulerSwatch(*prefs, false);
+  Rect button{};
+  GetControlBounds(pw->rulerPopup, &button);
+  Point corner{button.bottom, button.left};
+  {
+    PWPortScope port;
+    LocalToGlobal(&corner);
   }
-  if (item < kMCRulerPenItem) return;
-  PickRulerColour(*prefs, item == kMCRulerPenItem);
-  // The button's menu keeps showing the unit, not the colour command.
-  const SInt16 unit = prefs->s16(uipb::kRulerUnit);
-  const SInt16 unitItem = SInt16(unit == -1 ? 6 : unit + 1);
-  SetControlData(button, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof unitItem, &unitItem);
+  const long chosen = PopUpMenuSelect(units, corner.v, corner.h, 0);
+  if (chosen >= 0x10000) RulerChoice(*prefs, SInt16(chosen & 0xFFFF), pw->rulerPopup);
 }
 
 void PreviewWinActivateHandler(WindowRef window, Boolean active) {
@@ -389,3 +411,45 @@ void PreviewScannerMenuOwners(MenuOwners& o) {
   o.HandleMaterialMenuChanged = HandleMaterialMenuChanged;
   o.HandleScannerChanged = HandleScannerChanged;
 }
+
+// Shared with the context commands of the settings windows.
+namespace pw_context {
+
+void ReportSwitch(SInt16 result) {
+  if (result != 1) ErrorMessage(FourCC("PW02"), 2, 1, result, 1);
+}
+
+void SetMaterialButton(SInt16 material) {
+  if (PWRec()) WMPWSetupMaterialMenuButton(&gPreviewWindow->materialButton, material, 0);
+}
+
+void MaterialDefaults() {
+  SInt16 exposure[4] = {};
+  SEMSetpMaterialDefExposure(exposure);
+  if (UIPB* uipb = PWPrefs())
+    for (int i = 0; i < 4; ++i) uipb->setS16(uipb::kExposureInUse + 2 * std::size_t(i), exposure[i]);
+}
+
+void NegativeWindow() {
+  Handle job = nullptr;
+  auto follow = GetWindowLinks().NegScanSettingsFollowMaterial;
+  if (follow && SJDBGetUISB(SJDBGetCur(), nullptr, &job) == 1 && job) follow(job, PWPrefs());
+}
+
+void RebuildPreview(bool drawFirst) {
+  InitUIForScanner();
+  if (!PWRec()) return;
+  SetScrollValue();
+  Rect area{};
+  GetDisplayArea(&area);
+  CGrafPtr saved;
+  GetPort(&saved);
+  SetPortWindowPort(gPreviewWindow->window);
+  PWEraseIn(area, swbackcolor);
+  SetPort(saved);
+  if (drawFirst) DrawPreviewWindow(0);
+  PrepareDisplayBuffer(nullptr, 0);
+  if (!drawFirst) DrawPreviewWindow(0);
+}
+
+}  // namespace pw_context

@@ -4,7 +4,7 @@
 // both set it for the length of one run.
 #pragma once
 
-#include <glimmerset/PreferenceDialogs.h>
+#include <glimmerset/PalettePreview.h>
 
 #include <servicore/ColorModules.h>
 #include <servicore/ScanSequence.h>

@@ -1,5 +1,5 @@
 // The overview and prescan threads and their progress-bar callbacks.
-#include <glimmerset/AcquireInterface.h>
+#include <glimmerset/UIRegistry.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewRuns.h>

@@ -6,7 +6,6 @@
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewAutoFocus.h>
-#include <glimmerset/ScanJobProgress.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewCommands.h>
 #include <glimmerset/FrameworkIcons.h>
@@ -823,8 +822,14 @@ void InstallHooks() {
   hooks.ReBuildViewMenu = ReBuildViewMenu;
   hooks.WMPWViewSwitch = [](UInt32 job, SInt16 previous) { WMPWViewSwitch(job, long(previous)); };
   hooks.NewPWProgBar = [](SInt16) { return NewPWProgBar(kPWStatusOverview); };
-  hooks.NewPWProgBarNonBK = []() -> ProgBase* { return new (std::nothrow) T3_WMPWProgBar_NonBK(); };
-  hooks.NewSJWProgBar = [](SInt16 mode) -> ProgBase* { return new (std::nothrow) T3_WMSJWProgBar(mode); };
+  hooks.NewPWProgBarNonBK = []() -> ProgBase* {
+    auto bar = GetWindowLinks().NewPWProgBarNonBK;
+    return bar ? bar() : nullptr;
+  };
+  hooks.NewSJWProgBar = [](SInt16 mode) -> ProgBase* {
+    auto bar = GetWindowLinks().NewSJWProgBar;
+    return bar ? bar(mode) : nullptr;
+  };
   SetPreviewHooks(&hooks);
 }
 

@@ -5,6 +5,8 @@
 #include <glimmerset/CurveScreen.h>
 #include <glimmerset/WindowManager.h>
 
+#include "WindowLinks.h"
+
 #include <toolbox/Navigation.h>
 #include <toolbox/Resources.h>
 
@@ -86,7 +88,8 @@ void ReleaseCurveDialogItems() {
 // An update of another window goes to the window manager, so that the
 // tool dialog behind the file dialog redraws.
 void PassCurveDialogUpdate(NavCBRec* p, EventRecord* event) {
-  if (event->what == updateEvt && reinterpret_cast<WindowRef>(event->message) != p->window) WM_ProcessEvent(event);
+  if (event->what == updateEvt && reinterpret_cast<WindowRef>(event->message) != p->window)
+    if (auto process = GetWindowLinks().WM_ProcessEvent) process(event);
 }
 
 SInt16 CurveSaveAllCount(SInt16 colourMode) { return CurveModeChannels(colourMode); }

@@ -1,6 +1,7 @@
 // The tool dialog's screens: which class serves a screen, tool mode and
 // image type, the number maps, the screen's record to and from the job, the
 // messages of the screens and of the dialog's items, and the settings menu.
+#include "WindowLinks.h"
 #include "ToolDialogParts.h"
 
 #include "FilterUI.h"
@@ -10,11 +11,9 @@
 #include <glimmerset/CurveScreen.h>
 #include <glimmerset/DRangeScreen.h>
 #include <glimmerset/FilterScreen.h>
-#include <glimmerset/LchScreens.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewDisplay.h>
-#include <glimmerset/SettingsMenus.h>
 #include <glimmerset/ThresholdScreen.h>
 #include <glimmerset/WBPointManager.h>
 #include <glimmerset/WBPointsScreen.h>
@@ -112,7 +111,7 @@ void AICRegisterBuiltinScreens() {
   AICRegisterThresholdScreen();
   AICRegisterColorCorrScreen();
   AICRegisterFilterScreen();
-  LCHRegisterScreens();
+  if (auto lch = GetWindowLinks().LCHRegisterScreens) lch();
 }
 
 // ---- Number maps ------------------------------------------------------------------------
@@ -648,7 +647,8 @@ void AICMainDlg::AfterReset(SInt32 flags) {
     const SInt16 tool = ToolIndex();
     Str255 name{};
     if ((tool == 1 || tool == 6) && getCustomSettingNameFromJob(name)) {
-      item = SWUISBStringToSettingsMenuItem(name, menu);
+      auto find = GetWindowLinks().SWUISBStringToSettingsMenuItem;
+      item = find ? find(name, menu) : 0;
       if (item == 0) item = mSettingsMenuCustomItem;
     }
     mSettingsMenuValue = item;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr char kManagerBundle[] = "Support Bundles/Others/Linkhub.bundle";
+constexpr char kManagerBundle[] = "/Others/Linkhub.bundle";
 constexpr SInt16 kInterfaceNames = 17100;
 constexpr SInt16 kSeveralBusesSuffix = 4;
 
@@ -50,10 +50,8 @@ void InquiryString(const SCMDeviceRecord& record, std::size_t at, std::size_t le
 
 SInt16 SCM_Init() {
   SCM_Term();
-  FSSpec maker;
   std::string path;
-  if (SJFMGetKorvessaFolder(&maker, 0) != 1 || FSSpecToPath(&maker, &path) != noErr) return fnfErr;
-  if (!path.empty() && path.back() != '/') path += '/';
+  if (SJFMGetSupportBundlesPath(&path) != noErr) return fnfErr;
   path += kManagerBundle;
   CFURLRef url = CFURLCreateFromFileSystemRepresentation(nullptr, reinterpret_cast<const UInt8*>(path.data()),
                                                          CFIndex(path.size()), true);

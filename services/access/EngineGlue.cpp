@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr char kEngineSubfolder[] = "Support Bundles/Scanner_Drivers";
+constexpr char kEngineSubfolder[] = "Scanner_Drivers";
 constexpr char kEngineBundleType[] = "se";
 constexpr ResType kInterfaceIDType = FourCC("kiID");
 constexpr SInt16 kInterfaceIDResource = 800;
@@ -126,11 +126,8 @@ bool InEngineFolder(const FSSpec* spec) {
 
 OSErr InitLibraryManager(unsigned long, SInt16, SInt16) {
   CleanupLibraryManager();
-  FSSpec maker;
-  if (SJFMGetKorvessaFolder(&maker, 0) != 1) return fnfErr;
   std::string path;
-  if (OSErr err = FSSpecToPath(&maker, &path); err != noErr) return err;
-  if (!path.empty() && path.back() == '/') path.pop_back();
+  if (OSErr err = SJFMGetSupportBundlesPath(&path); err != noErr) return err;
   gLibFolderPath = path + "/" + kEngineSubfolder;
   gLibFolderURL = PathURL(gLibFolderPath, true);
   gTFunctionSetID[0] = '\0';

@@ -114,11 +114,9 @@ void DisposeDataHandle(Handle& data, std::size_t pointerAt) {
 static bool FindBundleFolder() {
   HostState& host = Host();
   if (host.bundleURL) return true;
-  FSSpec maker{};
-  if (SJFMGetKorvessaFolder(&maker, 0) != 1) return true;
   std::string path;
-  if (FSSpecToPath(&maker, &path) != noErr) return false;
-  path += "/Support Bundles/IEFM";
+  if (OSErr err = SJFMGetSupportBundlesPath(&path); err != noErr) return err == fnfErr;
+  path += "/IEFM";
   host.bundleURL = CFURLCreateFromFileSystemRepresentation(nullptr, reinterpret_cast<const UInt8*>(path.data()),
                                                           CFIndex(path.size()), true);
   return host.bundleURL != nullptr;
@@ -434,12 +432,10 @@ void DeallocReEntryGlobal2(Handle record) {
 }
 
 SInt16 IEFMFindExportModule(const char* name) {
-  FSSpec maker{}, modules{};
-  if (!name || SJFMGetKorvessaFolder(&maker, 0) != 1) return 0;
+  FSSpec modules{};
   Str255 part;
-  C2Pcopy("Support Bundles", part);
-  if (FSMakeFSSpec(maker.vRefNum, maker.parID, part, &modules) != noErr || SJFMMakeDirFSSp(&modules) != noErr) return 0;
   C2Pcopy("IEFM", part);
+  if (!name || SJFMGetSupportBundlesFolder(&modules) != noErr) return 0;
   if (FSMakeFSSpec(modules.vRefNum, modules.parID, part, &modules) != noErr || SJFMMakeDirFSSp(&modules) != noErr)
     return 0;
   char* exports = nullptr;

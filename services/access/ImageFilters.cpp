@@ -280,10 +280,8 @@ void FM2Progress(SInt32, SInt32) {}
 SInt16 FM2_Init(long*) {
   Manager& m = M();
   m.initialised = true;
-  FSSpec maker{};
   std::string path;
-  if (SJFMGetKorvessaFolder(&maker, 0) == 1 && FSSpecToPath(&maker, &path) == noErr)
-    m.folder = path + "/Support Bundles/Filters";
+  if (SJFMGetSupportBundlesPath(&path) == noErr) m.folder = path + "/Filters";
   return 1;
 }
 

@@ -29,10 +29,10 @@ bool SettingsFile(const std::string& name, FSSpec* file) {
   return FSMakeFSSpec(folder.vRefNum, folder.parID, pname, file) == noErr;
 }
 
-// The plug-in's FSSpec: strings 104 then 105 below the maker's folder.
+// The plug-in's FSSpec: string 105 below the maker's support bundles.
 bool FilterPlugin(FSSpec* plugin) {
   FSSpec folder;
-  if (MakerSubFolder(kUIStrBundleFolder, &folder) != noErr) return false;
+  if (SJFMGetSupportBundlesFolder(&folder) != noErr) return false;
   if (MakeUIStringChildSpec(folder.vRefNum, folder.parID, kUIStrFilterFolder, &folder) != noErr ||
       SJFMMakeDirFSSp(&folder) != noErr)
     return false;

@@ -18,6 +18,7 @@
 #include <toolbox/Sound.h>
 #include <toolbox/UITestDriver.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -85,6 +86,19 @@ void ShowUnsplitMessage(DialogRef dialog, ConstStr255Param message) {
   HideDialogItem(dialog, kErrorAlertHeading);
 }
 
+// A message as the alert shows it: ^0 to ^3 replaced by the parameters.
+std::string WithParams(const ErrorDlgInfo& info, const std::string& message) {
+  std::string out;
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    if (message[i] == '^' && i + 1 < message.size() && message[i + 1] >= '0' && message[i + 1] <= '3') {
+      if (ConstStringPtr param = info.paramTexts[message[++i] - '0']) out += Text(param);
+    } else {
+      out += message[i];
+    }
+  }
+  return out;
+}
+
 void SetUpAlert(DialogRef dialog, const ErrorDlgInfo& info, ConstStr255Param message, std::string* shown) {
   ParamText(info.paramTexts[0], info.paramTexts[1], info.paramTexts[2], info.paramTexts[3]);
   SetDialogCancelItem(dialog, kErrorAlertSecondButton);
@@ -124,26 +138,20 @@ void SetUpAlert(DialogRef dialog, const ErrorDlgInfo& info, ConstStr255Param mes
   if (ErrGetStyleMessages(message, heading, body)) {
     SetDialogItemText(ItemHandle(dialog, kErrorAlertHeading), heading);
     SetDialogItemText(ItemHandle(dialog, kErrorAlertMessage), body);
-    *shown = Text(heading) + "\n" + Text(body);
+    *shown = WithParams(info, Text(heading) + "\n" + Text(body));
   } else {
     ShowUnsplitMessage(dialog, message);
-    *shown = Text(message);
+    *shown = WithParams(info, Text(message));
   }
   for (SInt16 item = 1; item <= info.buttonCount; ++item) SetDialogControlCommandID(dialog, UInt32(item));
   SetDialogControlCommandID(dialog, kErrorAlertCheckBox);
 }
 
 // Without a display nobody sees the alert: its words go to the terminal as
-// one line, parameters put in and in UTF-8, after the program's name.
-void SayOnTerminal(const ErrorDlgInfo& info, const std::string& shown) {
-  std::string line;
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (shown[i] == '^' && i + 1 < shown.size() && shown[i + 1] >= '0' && shown[i + 1] <= '3') {
-      if (ConstStringPtr param = info.paramTexts[shown[++i] - '0']) line += Text(param);
-    } else {
-      line += shown[i] == '\n' ? ' ' : shown[i];
-    }
-  }
+// one line, in UTF-8, after the program's name.
+void SayOnTerminal(const std::string& shown) {
+  std::string line = shown;
+  std::replace(line.begin(), line.end(), '\n', ' ');
   const std::string text = TBMacRomanToUTF8(reinterpret_cast<const unsigned char*>(line.data()), line.size());
   std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
 }
@@ -184,7 +192,7 @@ SInt16 DoErrorMessageDlg(ErrorDlgInfo* info) {
     std::string shown;
     SetUpAlert(dialog, *info, message, &shown);
     TBUITestRecordEffect(kTBEffectAlert, kErrorAlertDialogID, shown);
-    if (TBGetDisplay() == kTBDisplayHeadless) SayOnTerminal(*info, shown);
+    if (TBGetDisplay() == kTBDisplayHeadless) SayOnTerminal(shown);
     result = RunAlert(dialog, *info);
     DisposeDialog(dialog);
   }
@@ -210,6 +218,23 @@ Boolean ErrorCheckMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 err
 
 Boolean ErrorMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 errorNumber, SInt16 deactivateFloaters) {
   return ErrorCheckMessage(module, kind, buttons, errorNumber, deactivateFloaters, 0, nullptr);
+}
+
+Boolean RangeErrorMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 errorNumber, const std::string& field,
+                          const std::string& low, const std::string& high, const std::string& typed) {
+  Str255 params[4]{};
+  const std::string* texts[4] = {&field, &low, &high, &typed};
+  ErrorDlgInfo info{};
+  for (int i = 0; i < 4; ++i) {
+    SetPString(params[i], reinterpret_cast<const unsigned char*>(texts[i]->data()), std::min<size_t>(texts[i]->size(), 255));
+    info.paramTexts[i] = params[i];
+  }
+  info.module = OSType(module);
+  info.iconKind = kind;
+  info.buttonCount = buttons;
+  info.defaultButton = 1;
+  info.errorNumber = errorNumber;
+  return DoErrorMessageDlg(&info) == 1;
 }
 
 SInt16 GetErrorMessageString(SInt16 errorNumber, Str255 text) {

@@ -163,6 +163,25 @@ SInt16 SJFMGetKorvessaFolder(FSSpec* spec, SInt16) {
   return 1;
 }
 
+OSErr SJFMGetSupportBundlesPath(std::string* path) {
+  if (!path) return paramErr;
+  FSSpec maker;
+  std::string folder;
+  if (SJFMGetKorvessaFolder(&maker, 0) != 1) return fnfErr;
+  if (OSErr err = FSSpecToPath(&maker, &folder); err != noErr) return err;
+  if (!folder.empty() && folder.back() == '/') folder.pop_back();
+  *path = TBCompiledPath(folder) + "/Support Bundles";
+  return noErr;
+}
+
+OSErr SJFMGetSupportBundlesFolder(FSSpec* contents) {
+  if (!contents) return paramErr;
+  std::string path;
+  if (OSErr err = SJFMGetSupportBundlesPath(&path); err != noErr) return err;
+  if (OSErr err = PathToFSSpec(path.c_str(), contents); err != noErr) return err;
+  return SJFMMakeDirFSSp(contents);
+}
+
 OSErr MakerSubFolder(SInt16 index, FSSpec* contents) {
   FSSpec folder;
   if (SJFMGetKorvessaFolder(&folder, 0) != 1) return fnfErr;

@@ -32,7 +32,7 @@ SInt16 gIsImpModuleLoaded = 0;
 
 namespace {
 
-enum : SInt16 { kUIStrPreviewModule = 79, kUIStrModuleFolder = 88, kUIStrModuleParent = 187 };
+enum : SInt16 { kUIStrPreviewModule = 79, kUIStrModuleFolder = 88 };
 constexpr OSType kSJModule = FourCC("SVSJ");
 constexpr SInt16 kCommandAPIFlag = 1;
 constexpr SInt16 kImageTypeCommandAPIOnly = 6, kImageTypeInstead = 3;
@@ -272,10 +272,8 @@ OSErr DeleteImageWithTag(const FSSpec& image) {
 OSErr SJFMInit() {
   gWFMRef = WFMNew();
   if (!gWFMRef) return kJobFilesStartErr;
-  FSSpec maker, parent, modules;
-  if (SJFMGetKorvessaFolder(&maker, 0) != 1) return kJobFilesStartErr;
-  if (MakeUIStringChildSpec(maker.vRefNum, maker.parID, kUIStrModuleParent, &parent) != noErr ||
-      SJFMMakeDirFSSp(&parent) != noErr ||
+  FSSpec parent, modules;
+  if (SJFMGetSupportBundlesFolder(&parent) != noErr ||
       MakeUIStringChildSpec(parent.vRefNum, parent.parID, kUIStrModuleFolder, &modules) != noErr ||
       SJFMMakeDirFSSp(&modules) != noErr)
     return kJobFilesStartErr;

@@ -10,6 +10,7 @@
 #include <toolbox/CFBundle.h>
 #include <toolbox/CoreFoundation.h>
 #include <toolbox/Endian.h>
+#include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 
 #include <algorithm>
@@ -207,7 +208,8 @@ SInt16 DSCRN_Init(FSSpec* folder, char*) {
   DSCRN_Term();
   std::string path;
   if (!folder || FSSpecToPath(folder, &path) != noErr) return 0;
-  path += kBlurBundle;
+  if (!path.empty() && path.back() == '/') path.pop_back();
+  path = TBCompiledPath(path) + kBlurBundle;
   CFURLRef url = CFURLCreateFromFileSystemRepresentation(nullptr, reinterpret_cast<const UInt8*>(path.data()),
                                                          CFIndex(path.size()), true);
   e.bundle = url ? CFBundleCreate(nullptr, url) : nullptr;

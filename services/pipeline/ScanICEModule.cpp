@@ -117,7 +117,7 @@ SInt16 ScanICEModule::initICE_SHLB() {
   SInt16 found = 0;
   const char* maker = reinterpret_cast<const char*>(GetUIString(kUIStrMakerFolder, 1, nullptr, &found));
   if (!found) return fnfErr;
-  const std::string path = TBInstalledPath(kTBInstallData, std::string("Application Support/") + maker +
+  const std::string path = TBInstalledPath(kTBInstallBundles, std::string("Application Support/") + maker +
                                                             "/Support Bundles/Others/" + row->file + ".shl");
   CFURLRef url = CFURLCreateFromFileSystemRepresentation(nullptr, reinterpret_cast<const UInt8*>(path.data()),
                                                          CFIndex(path.size()), true);

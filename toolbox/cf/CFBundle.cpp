@@ -191,7 +191,7 @@ CFBundleRef CFBundleGetBundleWithIdentifier(CFStringRef bundleID) {
     folders = r.searchFolders;
   }
   if (CFBundleRef main = CFBundleGetMainBundle(); main && IdentifierOf(*main) == wanted) return main;
-  folders.push_back(TBInstalledPath(kTBInstallLibraries));
+  folders.push_back(TBInstalledPath(kTBInstallBundles));
   for (const std::string& folder : folders) {
     for (const std::string& name : SubFolders(folder)) {
       const std::string path = folder + "/" + name;

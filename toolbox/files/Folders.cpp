@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 using namespace tbfiles;
@@ -133,11 +134,18 @@ std::string RealFolderOf(const char* file) {
   return real ? ParentPath(real.get()) : std::string();
 }
 
-// The prefix above a lib/ (lib64/, lib/<arch>/) or bin/ folder; empty when
-// the folder is neither.
+// Each part's folder below the install prefix, in TBInstallPart's order.
+constexpr const char* kPartFolders[] = {"bin", "lib/scanner-suite/lib", "lib/scanner-suite", "share/scanner-suite"};
+
+// The prefix above a lib/ (lib64/, lib/<arch>/, the suite's libraries
+// folder) or bin/ folder; empty when the folder is neither.
 std::string PrefixAbove(const std::string& dir, bool library) {
   std::string_view leaf = LeafName(dir);
   if (library) {
+    const std::string_view suite = kPartFolders[kTBInstallLibraries];
+    if (dir.size() > suite.size() + 1 && dir.compare(dir.size() - suite.size(), suite.size(), suite) == 0 &&
+        dir[dir.size() - suite.size() - 1] == '/')
+      return dir.substr(0, dir.size() - suite.size() - 1);
     if (leaf == "lib" || leaf == "lib64" || leaf == "lib32") return ParentPath(dir);
     std::string parent = ParentPath(dir);
     if (LeafName(parent) == "lib") return ParentPath(parent);
@@ -193,7 +201,14 @@ const char* TBInstallPrefix() {
 }
 
 std::string TBInstalledPath(TBInstallPart part, std::string_view relative) {
-  static constexpr const char* kPartFolders[] = {"bin", "lib", "share/scanner-suite"};
   std::string path = JoinPath(TBInstallPrefix(), kPartFolders[part]);
   return relative.empty() ? path : JoinPath(path, relative);
+}
+
+std::string TBCompiledPath(const std::string& path) {
+  std::error_code failed;
+  const std::string data = std::filesystem::weakly_canonical(TBInstalledPath(kTBInstallData), failed).string();
+  if (failed || path.size() <= data.size() || path.compare(0, data.size(), data) != 0 || path[data.size()] != '/')
+    return path;
+  return TBInstalledPath(kTBInstallBundles) + path.substr(data.size());
 }

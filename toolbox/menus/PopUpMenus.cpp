@@ -25,8 +25,34 @@ constexpr SInt16 kIconGap = 4;
 // Item icons are colour icons numbered from this one (icon 1 is 257).
 constexpr SInt16 kFirstItemIcon = 256;
 
-MenuItemIndex ItemAt(const Rect& bounds, Point global) {
-  return MenuItemIndex((global.v - bounds.top) / kTBMenuItemHeight + 1);
+// A separator right after another takes no row: a run of separators shows
+// as one line, whatever item numbers the menu keeps for them.
+SInt16 RowHeight(MenuRef menu, MenuItemIndex item) {
+  return item > 1 && TBIsMenuSeparator(menu, item) && TBIsMenuSeparator(menu, MenuItemIndex(item - 1))
+             ? SInt16(0)
+             : SInt16(kTBMenuItemHeight);
+}
+
+// The top of the item's row from the menu's top (past the last item: the
+// menu's height).
+int RowTop(MenuRef menu, MenuItemIndex item) {
+  int top = 0;
+  for (MenuItemIndex i = 1; i < item; ++i) top += RowHeight(menu, i);
+  return top;
+}
+
+// The item whose row holds the global point (0 above the first; past the
+// last row, an item number past the last).
+MenuItemIndex ItemAt(MenuRef menu, const Rect& bounds, Point global) {
+  const int v = global.v - bounds.top;
+  if (v < 0) return 0;
+  const UInt16 count = CountMenuItems(menu);
+  int top = 0;
+  for (MenuItemIndex i = 1; i <= count; ++i) {
+    top += RowHeight(menu, i);
+    if (v < top) return i;
+  }
+  return MenuItemIndex(count + 1);
 }
 
 // The item's colour icon as it is now in the resource chain, or null.
@@ -131,8 +157,8 @@ Rect MenuBounds(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
   TextSize(size);
   TextFace(face);
 
-  int height = count * kTBMenuItemHeight;
-  int menuTop = top - (anchor - 1) * kTBMenuItemHeight;
+  int height = RowTop(menu, MenuItemIndex(count + 1));
+  int menuTop = top - RowTop(menu, MenuItemIndex(anchor));
   Rect desk;
   GetRegionBounds(GetGrayRgn(), &desk);
   if (height <= desk.bottom - desk.top) menuTop = std::clamp<int>(menuTop, desk.top, desk.bottom - height);
@@ -230,7 +256,7 @@ class MenuView {
   MenuView& operator=(const MenuView&) = delete;
 
   void Track(Point global) {
-    const MenuItemIndex item = PtInRect(global, &bounds_) ? ItemAt(bounds_, global) : 0;
+    const MenuItemIndex item = PtInRect(global, &bounds_) ? ItemAt(menu_, bounds_, global) : 0;
     if (window_ && item != shown_) Draw(item);
   }
 
@@ -250,7 +276,8 @@ class MenuView {
     TextFace(normal);
     const SInt16 keyNameLeft = SInt16(all.right - kTBMenuMargins / 2 - KeyNameColumn(menu_));
     for (MenuItemIndex i = 1; i <= CountMenuItems(menu_); ++i) {
-      const SInt16 top = SInt16((i - 1) * kTBMenuItemHeight);
+      if (RowHeight(menu_, i) == 0) continue;
+      const SInt16 top = SInt16(RowTop(menu_, i));
       const bool enabled = IsMenuItemEnabled(menu_, i);  // separators are lines, below
       const Rect row{top, 2, SInt16(top + kTBMenuItemHeight), SInt16(all.right - 2)};
       if (TBIsMenuSeparator(menu_, i)) {
@@ -283,8 +310,8 @@ void TBGetPopUpMenuItemRect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpI
   *itemRect = Rect{0, 0, 0, 0};
   if (item < 1 || item > CountMenuItems(menu)) return;
   Rect bounds = MenuBounds(menu, top, left, popUpItem);
-  SInt16 itemTop = SInt16(bounds.top + (item - 1) * kTBMenuItemHeight);
-  *itemRect = Rect{itemTop, bounds.left, SInt16(itemTop + kTBMenuItemHeight), bounds.right};
+  SInt16 itemTop = SInt16(bounds.top + RowTop(menu, item));
+  *itemRect = Rect{itemTop, bounds.left, SInt16(itemTop + RowHeight(menu, item)), bounds.right};
 }
 
 namespace {
@@ -319,7 +346,7 @@ long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
     // A sticky menu ends with a click; a release without one is the end of
     // the input (headless, nobody holds the button beyond the queued events).
     if ((sticky && !clicked) || !inside) return 0;
-    const MenuItemIndex item = ItemAt(bounds, where);
+    const MenuItemIndex item = ItemAt(menu, bounds, where);
     gLastChoice = (long(GetMenuID(menu)) << 16) | item;
     if (!IsMenuItemEnabled(menu, item) || TBIsMenuSeparator(menu, item)) return 0;
     return gLastChoice;

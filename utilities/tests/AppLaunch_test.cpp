@@ -50,7 +50,7 @@ OSErr CollectDocuments(const AppleEvent* event, AppleEvent*, long refCon) {
 class AppLaunchTest : public testsupport::TempRootTest, public TBUITestSession {
  protected:
   void SetUp() override {
-    const std::string probe = std::string(TBInstallPrefix()) + "/bin/launch_probe";
+    const std::string probe = TBInstalledPath(kTBInstallPrograms, "launch_probe");
     const std::string copy = root_.Join("Probe");
     ASSERT_TRUE(fs::copy_file(probe, copy));
     fs::permissions(copy, fs::perms::owner_all);

@@ -37,7 +37,9 @@ void InstallUnattendedScan(const UnattendedScan& scan);
 // Leaves the job list as the unattended run found it: the jobs it marked
 // are cleared and those it added go, with their files. Called after each
 // scan, and when the run ends early (a file or a scan that failed, a
-// signal); a second call changes nothing.
+// signal, a save dialog's answer that refused the scan); a second call
+// changes nothing. A person's run, or one whose stand-in never noted the
+// jobs it found, keeps every job.
 void EndUnattendedRun();
 // Whether the program opens the desktop by itself: a display is there
 // (DISPLAY or WAYLAND_DISPLAY), SUITE_DISPLAY does not choose, and the

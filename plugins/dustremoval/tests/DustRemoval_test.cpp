@@ -135,9 +135,8 @@ class DustRemovalTest : public ::testing::Test {
  protected:
   void SetUp() override { Load("DICEw67_C"); }
   void Load(const std::string& name) {
-    const std::string library = std::string(TBInstallPrefix()) +
-                                "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/" + name +
-                                ".shl/Contents/MacOS/" + name;
+    const std::string library = TBInstalledPath(
+        kTBInstallBundles, "Application Support/Korvessa/Support Bundles/Others/" + name + ".shl/Contents/MacOS/" + name);
     handle_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle_, nullptr) << dlerror();
     begin_ = reinterpret_cast<DICEBeginProc>(dlsym(handle_, "DICEBegin"));

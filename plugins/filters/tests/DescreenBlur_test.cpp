@@ -20,8 +20,7 @@ using namespace dscrnrec;
 class DescreenBlurTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string path = std::string(TBInstallPrefix()) +
-                             "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter";
+    const std::string path = TBInstalledPath(kTBInstallBundles, "Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter");
     CFURLRef url = CFURLCreateFromFileSystemRepresentation(nullptr, reinterpret_cast<const UInt8*>(path.c_str()),
                                                            CFIndex(path.size()), true);
     bundle_ = CFBundleCreate(nullptr, url);

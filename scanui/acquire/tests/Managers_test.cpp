@@ -137,8 +137,7 @@ TEST_F(FrameworkTest, TheDescreeningBlurComesFromTheMakersFolder) {
   job->setS16(uisb::kDescreen, 1);
   EXPECT_EQ(-16603, T3InitMgrs(0x30, uipb, job, nullptr, nullptr));
   T3TermMgrs(uipb, job);
-  std::filesystem::copy(std::string(TBInstallPrefix()) +
-                            "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter",
+  std::filesystem::copy(TBInstalledPath(kTBInstallBundles, "Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter"),
                         others / "RODErid.imagefilter", std::filesystem::copy_options::recursive);
   EXPECT_EQ(1, T3InitMgrs(0x30, uipb, job, nullptr, nullptr));
   EXPECT_EQ(kMgrDescreen, T3GetInitFlags() & kMgrDescreen);

@@ -180,8 +180,7 @@ TEST_P(DustRemovalTest, TheSequenceFlagFollowsJobAndEngine) {
   // Descreening needs its blur below the maker's folder.
   const std::string others = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Others");
   std::filesystem::create_directories(others);
-  std::filesystem::copy(std::string(TBInstallPrefix()) +
-                            "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter",
+  std::filesystem::copy(TBInstalledPath(kTBInstallBundles, "Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter"),
                         others + "/RODErid.imagefilter",
                         std::filesystem::copy_options::recursive);
   static long built = -1;
@@ -406,8 +405,10 @@ TEST_F(ScanManagerTest, EveryFinalScanAJobCanAskForIsShipped) {
 }
 
 // A negative-film job takes the colour path whatever its colour options;
-// every final scan it can ask for carries the film module that turns the
-// negative positive (without it the file holds the negative as scanned).
+// every final scan it can ask for, of every image type but line art (whose
+// threshold inverts a negative itself) on either tool set, carries the film
+// module that turns the negative positive (without it the file holds the
+// negative as scanned).
 std::vector<std::string> gWithoutFilmModule;
 
 TEST_F(ScanManagerTest, EveryFinalScanOfANegativeTurnsItPositive) {
@@ -418,21 +419,30 @@ TEST_F(ScanManagerTest, EveryFinalScanOfANegativeTurnsItPositive) {
     UISB s = *job;
     UIPB p = *uipb;
     p.setS16(uipb::kMaterial, kMaterialNegative);
-    p.setS16(uipb::kAutoCorrectionMode, 0);
-    s.setS16(uisb::kImageType, 3);
-    for (SInt16 bits : {8, 16})
-      for (SInt16 quality : {0, 1})
-        for (UInt16 options : {0, 0x1, 0x9}) {
-          s.setS16(uisb::kBitsPerChannel, bits);
-          p.setS16(uipb::kScanQuality, quality);
-          p.set16(uipb::kCMSFlags, options);
-          ModuleTableHdl table = SMGetFinalScanTable(&s, &p);
-          bool film = false;
-          for (SInt32 i = 0; table && i < (*table)->count; ++i)
-            film = film || (*table)->entries[i].moduleType == FourCC("ngFP");
-          if (table) SSEQ::disposeSequence(table);
-          if (!film) gWithoutFilmModule.push_back("ssqN " + std::to_string(SMGetScanScenarioID(&s, &p)));
-        }
+    for (SInt16 type = 1; type <= 7; ++type)
+      for (SInt16 bits : {8, 16})
+        for (SInt16 quality : {0, 1})
+          for (UInt16 options : {0, 0x1, 0x9})
+            for (SInt16 tools : {0, 1})
+              for (bool filter : {false, true}) {
+                if (bits > 8 && (type == 4 || type == 7)) continue;
+                s.setS16(uisb::kImageType, type);
+                s.setS16(uisb::kBitsPerChannel, bits);
+                s.set8(uisb::kFilterName, filter ? 5 : 0);
+                p.setS16(uipb::kScanQuality, quality);
+                p.set16(uipb::kCMSFlags, options);
+                p.setS16(uipb::kAutoCorrectionMode, tools);
+                p.setS16(uipb::kFilterFlag2, filter ? 1 : 0);
+                ModuleTableHdl table = SMGetFinalScanTable(&s, &p);
+                bool film = false;
+                for (SInt32 i = 0; table && i < (*table)->count; ++i)
+                  film = film || (*table)->entries[i].moduleType == FourCC("ngFP");
+                if (table) SSEQ::disposeSequence(table);
+                const std::string name = (tools ? "ssqL " : "ssqN ") + std::to_string(SMGetScanScenarioID(&s, &p));
+                if (!film && std::find(gWithoutFilmModule.begin(), gWithoutFilmModule.end(), name) ==
+                                 gWithoutFilmModule.end())
+                  gWithoutFilmModule.push_back(name);
+              }
     return nullptr;
   };
   host_.Call(kSelPrepare);

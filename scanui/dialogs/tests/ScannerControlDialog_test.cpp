@@ -222,27 +222,60 @@ TEST_F(ScannerControlTest, TheCalibrationTabShowsTheStoredChoices) {
   }});
 }
 
-// OK with a time below 6 minutes keeps the dialog open with the field in
-// red; corrected, the time and switch reach the parameter block and the
-// scanner, and the calibration choices the block.
+// OK with a time out of range (below 6 minutes or above the scanner's
+// longest) keeps the dialog open and says the range, the field in red with
+// its text selected; corrected, the time and switch reach the parameter
+// block and the scanner, and the calibration choices the block.
 TEST_F(ScannerControlTest, OKTakesOnlyATimeInRange) {
+  const auto refuse = [&](const char* typed, bool fromCalibrationTab) {
+    DialogRef dialog = ModalDialogUp();
+    ASSERT_NE(nullptr, dialog);
+    TypeMinutes(dialog, typed);
+    if (fromCalibrationTab) ClickTab(dialog, 2);
+    TBUITestClearEffects();
+    TBUITestAnswerAlert(1);
+    ClickItem(dialog, kOK);
+  };
+  const auto refused = [&](const char* typed) {
+    DialogRef dialog = ModalDialogUp();
+    ASSERT_NE(nullptr, dialog);  // still up
+    std::string said;
+    for (const TBEffect& e : TBUITestEffects())
+      if (e.kind == kTBEffectAlert) said = e.text;
+    EXPECT_NE(said.find("The time before the lamp switches off must be from 6 minutes to 60 minutes."),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find(std::string("\"") + typed + "\""), std::string::npos) << said;
+    EXPECT_EQ(typed, ItemText(dialog, kMinutes));
+    EXPECT_TRUE(ItemVisible(dialog, kMinutes)) << "the lamp's page shows the field";
+    ControlRef minutes = nullptr, focus = nullptr;
+    GetDialogItemAsControl(dialog, kMinutes, &minutes);
+    GetKeyboardFocus(GetDialogWindow(dialog), &focus);
+    EXPECT_EQ(focus, minutes);
+    ControlEditTextSelectionRec sel{};
+    GetControlData(minutes, 0, kControlEditTextSelectionTag, sizeof sel, &sel, nullptr);
+    EXPECT_EQ(sel.selStart, 0);
+    EXPECT_GE(sel.selEnd, SInt16(std::strlen(typed)));
+    EXPECT_TRUE(Red(dialog, kMinutes));
+    Picture(dialog, (std::string("scanner_control_time_refused_") + typed).c_str());
+    EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{1, 900}), Stored());
+    EXPECT_EQ(0, pb_.s16(uipb::kScannerControl));  // nothing written yet
+  };
   Run({[&] {
          DialogRef dialog = ModalDialogUp();
          ASSERT_NE(nullptr, dialog);
          ClickTab(dialog, 2);
          ClickItem(dialog, kFinalYes);  // calibrate before final scans
          ClickTab(dialog, 1);
-         TypeMinutes(dialog, "5");
-         ClickItem(dialog, kOK);
+         refuse("99", true);
        },
        [&] {
+         refused("99");
+         refuse("5", false);
+       },
+       [&] {
+         refused("5");
          DialogRef dialog = ModalDialogUp();
-         ASSERT_NE(nullptr, dialog);  // still up
-         EXPECT_EQ("5", ItemText(dialog, kMinutes));
-         EXPECT_TRUE(Red(dialog, kMinutes));
-         Picture(dialog, "scanner_control_time_refused");
-         EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{1, 900}), Stored());
-         EXPECT_EQ(0, pb_.s16(uipb::kScannerControl));  // nothing written yet
          TypeMinutes(dialog, "6");
          ClickItem(dialog, kOK);
        }});
@@ -272,6 +305,7 @@ TEST_F(ScannerControlTest, CancelWritesNothingEvenAfterARefusedOK) {
          TypeMinutes(dialog, "3");
          ClickTab(dialog, 2);
          ClickItem(dialog, kPrescanYes);
+         TBUITestAnswerAlert(1);
          ClickItem(dialog, kOK);
        },
        [&] {

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -113,6 +114,36 @@ TEST_F(JobThumbnailScanTest, TheJobsImageTypeDecidesBetweenGreyAndColour) {
     ASSERT_NE(nullptr, Thumbnail(job_)) << c.type;
   }
   SaveJobWindow("scan_job_window_grey_thumbnail");
+}
+
+// Once the overview is in, every job without a prescan shows its own part
+// of it: jobs over different parts of the chart get different pictures of
+// their frames' proportions, and a frame moved gets the part it now covers.
+TEST_F(JobThumbnailScanTest, AfterAnOverviewEachJobShowsItsPartOfIt) {
+  const SJDBJobID wide = AddJob(LONGRECT{3 * kUnitsPerInch, 3 * kUnitsPerInch, 5 * kUnitsPerInch, 4 * kUnitsPerInch});
+  SJDBSetCur(job_);
+  ASSERT_EQ(nullptr, Thumbnail(job_));
+  // What the window manager sends the scan-job window once the overview
+  // is in the preview.
+  CIMCallSelf(CIM_OverviewDone, kCIMScanJob, 0, 0);
+  const Handle square = Thumbnail(job_), oblong = Thumbnail(wide);
+  ASSERT_NE(nullptr, square);
+  ASSERT_NE(nullptr, oblong);
+  EXPECT_EQ(28, Frame(square).right);
+  EXPECT_EQ(28, Frame(square).bottom);
+  EXPECT_EQ(42, Frame(oblong).right);
+  EXPECT_EQ(21, Frame(oblong).bottom);
+  SaveJobWindow("scan_job_window_overview_thumbnails");
+  const auto bytes = [](Handle h) { return std::string(*h, std::size_t(GetHandleSize(h))); };
+  const std::string before = bytes(square);
+  Handle h = nullptr;
+  SJDBGetUISB(job_, nullptr, &h);
+  reinterpret_cast<UISB*>(*h)->setRect(uisb::kScanFrame, LONGRECT{3 * kUnitsPerInch, kUnitsPerInch,
+                                                                   5 * kUnitsPerInch, 3 * kUnitsPerInch});
+  CIMCallSelf(CIM_SettingsChanged, kCIMScanJob, kCIMFrameChanged, long(job_));
+  ASSERT_NE(nullptr, Thumbnail(job_));
+  EXPECT_NE(bytes(Thumbnail(job_)), before) << "the moved frame shows another part of the chart";
+  SaveJobWindow("scan_job_window_overview_thumbnail_moved");
 }
 
 TEST_F(JobThumbnailScanTest, AFailedRunKeepsTheJobsPicture) {

@@ -33,6 +33,8 @@
 
 namespace wmtest {
 
+using namespace uisb;
+
 constexpr UInt32 kDiceCapability = 160;
 constexpr SInt32 kInch = 144000;
 
@@ -112,6 +114,18 @@ class SettingWindowTest : public WindowTest {
       if (e.kind == kTBEffectAlert && e.text.find(message.substr(message.find("++") == std::string::npos ? 0 : message.find("++") + 2)) != std::string::npos)
         return true;
     return false;
+  }
+  // The last alert's words as shown; empty when none came.
+  static std::string LastAlert() {
+    std::string said;
+    for (const TBEffect& e : TBUITestEffects())
+      if (e.kind == kTBEffectAlert) said = e.text;
+    return said;
+  }
+  static ControlEditTextSelectionRec Selection(ControlRef field) {
+    ControlEditTextSelectionRec sel{};
+    GetControlData(field, 0, kControlEditTextSelectionTag, sizeof sel, &sel, nullptr);
+    return sel;
   }
   static std::string Text(ControlRef field) {
     char text[64];

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace wmtest {
 namespace {
@@ -235,38 +236,82 @@ TEST_F(SettingWindowTest, ASixteenthCharacterIsRefused) {
   EXPECT_EQ(Text(gSettingWindow->frameWidthEdit), "1234567890.1234");
 }
 
-TEST_F(SettingWindowTest, ARejectedScalingIsRedUntilItsCommitReportsIt) {
-  Open(0);
-  const std::string outputBefore = Text(gSettingWindow->outputWidthEdit);
-  TypeInto(gSettingWindow->scalingEdit, "0");
-  EXPECT_TRUE(gSettingWindow->badValueFlags & kSWScalingEdit) << "the engine raised the scaling";
-  EXPECT_EQ(Text(gSettingWindow->scalingEdit), "0") << "the field being typed in is not rewritten";
-  EXPECT_NE(Text(gSettingWindow->outputWidthEdit), outputBefore) << "the dependent fields follow";
-  EXPECT_EQ(Job().s32(kOutputWidth), 4 * kInch) << "the job takes the value only at the commit";
-  EXPECT_EQ(gMECB.pendingEdit, 1);
-  Save("settings_window_rejected_scaling");
-  TBUITestClearEffects();
-  TBUITestAnswerAlert(1);
-  Press(9);  // Tab commits
-  EXPECT_TRUE(AlertSaid(-14));
-  EXPECT_EQ(gSettingWindow->badValueFlags, 0u);
-  EXPECT_NE(Text(gSettingWindow->scalingEdit), "0") << "the engine's scaling replaces the typed one";
-  EXPECT_LT(Job().s32(kOutputWidth), 4 * kInch);
-  EXPECT_GT(Job().s32(kOutputWidth), 0);
-  EXPECT_EQ(gMECB.pendingEdit, 0);
-  EXPECT_LE(std::strlen(gSettingWindow->jobSizeString), 9u);
-}
+// A value typed out of its field's range changes nothing behind it while it
+// is typed, and its commit (Tab) tells the person the field and its range;
+// the field keeps the text, all of it selected, and the job stays as it was.
+struct OutOfRange {
+  const char* name;
+  ControlRef SettingWindowRecord::*field;
+  UInt32 flag;
+  const char* typed;
+  const char* said;  // the message's first sentence
+};
+const OutOfRange kOutOfRange[] = {
+    {"resolution_zero", &SettingWindowRecord::resolutionEdit, kSWResolutionEdit, "0",
+     "The resolution must be from 50 dpi to 9600 dpi."},
+    {"resolution_too_high", &SettingWindowRecord::resolutionEdit, kSWResolutionEdit, "99999",
+     "The resolution must be from 50 dpi to 9600 dpi."},
+    {"resolution_beyond_any_number", &SettingWindowRecord::resolutionEdit, kSWResolutionEdit, "99999999999",
+     "The resolution must be from 50 dpi to 9600 dpi."},
+    {"width_negative", &SettingWindowRecord::frameWidthEdit, kSWFrameWidth, "-3",
+     "The scan frame's width must be from 0.042 in to 8.500 in."},
+    {"height_too_large", &SettingWindowRecord::frameHeightEdit, kSWFrameHeight, "20",
+     "The scan frame's height must be from 0.042 in to 11.700 in."},
+    {"scaling_zero", &SettingWindowRecord::scalingEdit, kSWScalingEdit, "0",
+     "The scaling must be from 16.67% to 1600.0%."},
+};
 
-TEST_F(SettingWindowTest, AResolutionBeyondAnyNumberNeverReachesTheEngine) {
-  Open(0);
-  TypeInto(gSettingWindow->resolutionEdit, "99999999999");
-  EXPECT_TRUE(gSettingWindow->badValueFlags & kSWResolutionEdit);
-  TBUITestClearEffects();
-  TBUITestAnswerAlert(1);
-  Press(13);  // Return commits
-  EXPECT_TRUE(AlertSaid(-15));
-  EXPECT_EQ(Job().u32(kResolution), 300u) << "the refused value changed nothing";
-  EXPECT_EQ(Text(gSettingWindow->resolutionEdit), "300");
+TEST_F(SettingWindowTest, AValueOutOfRangeIsNamedWithItsRangeAndKeptForCorrecting) {
+  for (const OutOfRange& c : kOutOfRange) {
+    SCOPED_TRACE(c.name);
+    Open(0);
+    SettingWindowRecord& w = *gSettingWindow;
+    ControlRef field = w.*c.field;
+    std::vector<std::string> shown;
+    for (ControlRef other : {w.resolutionEdit, w.frameWidthEdit, w.frameHeightEdit, w.outputWidthEdit,
+                             w.outputHeightEdit, w.scalingEdit})
+      shown.push_back(Text(other));
+    const std::string size = w.jobSizeString;
+    const UISB job = Job();
+
+    TypeInto(field, c.typed);
+    EXPECT_EQ(Text(field), c.typed);
+    EXPECT_TRUE(w.badValueFlags & c.flag) << "shown in red";
+    EXPECT_EQ(std::string(w.jobSizeString), size) << "nothing follows the value while it is typed";
+    TBUITestClearEffects();
+    TBUITestAnswerAlert(1);
+    Press(9);  // Tab commits
+    const std::string said = LastAlert();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_NE(said.find(std::string("\"") + c.typed + "\""), std::string::npos) << said;
+    Save((std::string("settings_window_out_of_range_") + c.name).c_str());
+
+    EXPECT_EQ(w.focusTextControl, field) << "Tab stays in the field";
+    EXPECT_EQ(Text(field), c.typed);
+    const ControlEditTextSelectionRec sel = Selection(field);
+    EXPECT_EQ(sel.selStart, 0);
+    EXPECT_GE(sel.selEnd, SInt16(std::strlen(c.typed)));
+    EXPECT_TRUE(w.badValueFlags & c.flag);
+    int i = 0;
+    for (ControlRef other : {w.resolutionEdit, w.frameWidthEdit, w.frameHeightEdit, w.outputWidthEdit,
+                             w.outputHeightEdit, w.scalingEdit}) {
+      if (other != field) EXPECT_EQ(Text(other), shown[std::size_t(i)]) << "field " << i;
+      ++i;
+    }
+    EXPECT_EQ(std::string(w.jobSizeString), size);
+    EXPECT_EQ(std::memcmp(job.bytes, Job().bytes, sizeof job.bytes), 0) << "the job is untouched";
+
+    // Corrected, the value is taken and Tab moves on.
+    TBUITestClearEffects();
+    Type(c.flag == kSWScalingEdit ? "50" : c.flag == kSWResolutionEdit ? "600" : "2");
+    Press(9);
+    EXPECT_EQ(LastAlert(), "");
+    EXPECT_NE(w.focusTextControl, field);
+    EXPECT_EQ(w.badValueFlags & c.flag, 0u);
+    EXPECT_NE(std::memcmp(job.bytes, Job().bytes, sizeof job.bytes), 0) << "the corrected value is the job's";
+    std::memcpy(Job().bytes, job.bytes, sizeof job.bytes);
+    Close();
+  }
 }
 
 TEST_F(SettingWindowTest, TheJobSizeTextStaysWithinItsRoom) {

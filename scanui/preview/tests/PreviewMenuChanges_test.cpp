@@ -407,6 +407,44 @@ TEST_F(MenuChangesTest, TheRulerUnitChosenFromTheRulerButton) {
   SaveAround("preview_ruler_in_millimetres");
 }
 
+// Preferences > Units and Rulers opens the ruler button's menu below the
+// button, where it stays for a click: the item clicked sets the rulers'
+// unit, and the button shows it.
+TEST_F(MenuChangesTest, UnitsAndRulersOpensTheRulersUnitMenu) {
+  ShowWindows();
+  MenuRef preferences = GetMenuHandle(16137), units = nullptr;
+  ASSERT_NE(nullptr, preferences);
+  GetControlData(gPreviewWindow->rulerPopup, kControlMenuPart, kControlBevelButtonMenuHandleTag, sizeof units, &units,
+                 nullptr);
+  ASSERT_NE(nullptr, units);
+  Rect title{}, button{}, row{}, unitRow{};
+  ASSERT_EQ(1, WMBMGetMenuTitleRect(gPreviewWindow->windowMenuBar, preferences, &title));
+  const Point under = TBUITestLocalToGlobal(Preview(), Point{SInt16(title.bottom + 4), SInt16(title.left + 1)});
+  TBGetPopUpMenuItemRect(preferences, under.v, under.h, 0, 1, &row);
+  GetControlBounds(gPreviewWindow->rulerPopup, &button);
+  const Point below = TBUITestLocalToGlobal(Preview(), Point{button.bottom, button.left});
+  constexpr MenuItemIndex kMillimetres = 3;
+  TBGetPopUpMenuItemRect(units, below.v, below.h, 0, kMillimetres, &unitRow);
+  ASSERT_FALSE(EmptyRect(&row));
+  ASSERT_FALSE(EmptyRect(&unitRow));
+  const Point onItem = MiddleOfRect(row), onUnit = MiddleOfRect(unitRow);
+  TBUITestMouseDownGlobal(TBUITestLocalToGlobal(Preview(), MiddleOfRect(title)));
+  TBUITestAfter(kHandRest, [onItem] { TBUITestMouseMoveGlobal(onItem); });
+  TBUITestAfter(kHandRest, [onItem] { TBUITestMouseUpGlobal(onItem); });
+  TBUITestAfter(kHandRest, [onUnit, this] {
+    SaveAround("preview_units_and_rulers_open");
+    TBUITestClickGlobal(onUnit);
+  });
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(0u, TBUITestPendingIdleActions()) << "the units menu never opened";
+  EXPECT_EQ(2, Pref(uipb::kRulerUnit));
+  SInt16 value = 0;
+  GetControlData(gPreviewWindow->rulerPopup, kControlMenuPart, kControlBevelButtonMenuValueTag, sizeof value, &value,
+                 nullptr);
+  EXPECT_EQ(kMillimetres, value);
+  SaveAround("preview_units_and_rulers_chosen");
+}
+
 TEST_F(MenuChangesTest, TheRulerColourIsPickedAndTheButtonKeepsTheUnit) {
   ShowWindows();
   gAIM.uipb.setS16(uipb::kRulerUnit, 1);

@@ -305,11 +305,23 @@ TEST_F(PreviewWindowTest, DraggingWithTheFrameToolGivesTheCurrentJobItsFrame) {
 
 TEST_F(PreviewWindowTest, TheScanButtonNeedsAMarkedJobOfAScannableSize) {
   PreviewWindowRecord* pw = gPreviewWindow;
+  // With no job marked the person is asked whether to mark the current
+  // one: Cancel leaves it as it was, OK marks it and scans.
   gMarkedCount = 0;
-  TBUITestAnswerAlert(1);
+  Job()->setS16(uisb::kMarked, 0);
+  TBUITestAnswerAlert(2);
   ClickControl(pw->scanButton);
   EXPECT_EQ(0, gDone);
-  EXPECT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_EQ(0, Job()->s16(uisb::kMarked));
+  ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
+  for (const TBEffect& e : TBUITestEffects())
+    if (e.kind == kTBEffectAlert) EXPECT_NE(e.text.find("Mark the current job"), std::string::npos) << e.text;
+  TBUITestAnswerAlert(1);
+  ClickControl(pw->scanButton);
+  EXPECT_EQ(1, Job()->s16(uisb::kMarked));
+  EXPECT_EQ(0x11, gDone);
+  Picture("scan_marked_the_current_job");
+  gDone = 0;
   // A marked job is measured in pixels at its output resolution: 30000 on
   // a side fit, one more is refused (one pixel at 3000 dpi is 48 units).
   gMarkedCount = 1;
@@ -320,7 +332,7 @@ TEST_F(PreviewWindowTest, TheScanButtonNeedsAMarkedJobOfAScannableSize) {
   TBUITestAnswerAlert(1);
   ClickControl(pw->scanButton);
   EXPECT_EQ(0, gDone);
-  EXPECT_EQ(2u, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_EQ(3u, TBUITestCountEffects(kTBEffectAlert));
   Job()->setS32(uisb::kOutputWidth, 10 * kUnitsPerInch);
   ClickControl(pw->scanButton);
   EXPECT_EQ(0x11, gDone);

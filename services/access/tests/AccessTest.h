@@ -39,7 +39,7 @@ class AccessTest : public ::testing::Test {
  protected:
   AccessTest() {
     accessfixtures::ResetEngines();
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+    const std::string path = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
     resFile_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
     EXPECT_GT(resFile_, 0) << path;
     BaseModule_Init(nullptr, nullptr, resFile_, 0, nullptr);

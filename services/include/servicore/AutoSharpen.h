@@ -12,7 +12,6 @@
 inline constexpr char kSharpenFilterName[] = "UnsharpMask.imagefilter";
 inline constexpr Size kSharpenBlockSize = 76;
 enum : Size { kSharpenLevel = 46, kSharpenFile = 47 };
-enum : SInt16 { kUIStrBundleFolder = 104 };
 
 SInt16 UF_GetASEDefaultAutoLevel(SInt16 model, SInt16 material);
 SInt16 UF_SetASESettings2Job(UISB* settings, UIPB* parameters, SInt16 level);

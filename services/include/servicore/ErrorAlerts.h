@@ -15,7 +15,7 @@
 // Headless, an answer waiting in the test driver (TBUITestAnswerAlert)
 // ends the alert at once with that button, and every alert shown is
 // recorded as a kTBEffectAlert effect (value 1200, text: heading and body
-// on two lines). Main thread only.
+// on two lines, parameters put in). Main thread only.
 #pragma once
 
 #include <toolbox/MacTypes.h>
@@ -58,6 +58,11 @@ constexpr OSType kErrorAlertIconProperty = FourCC("icon");
 // True when the alert ended with the first button or alerts are
 // suppressed; false otherwise, or when no request could be allocated.
 Boolean ErrorMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 errorNumber, SInt16 deactivateFloaters);
+// The alert about a value typed out of its field's range: the message's ^0
+// is the field's name, ^1 and ^2 the ends of its range, ^3 what was typed.
+// Floating windows are left as they are. As ErrorMessage answers.
+Boolean RangeErrorMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 errorNumber, const std::string& field,
+                          const std::string& low, const std::string& high, const std::string& typed);
 Boolean ErrorCheckMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 errorNumber, SInt16 deactivateFloaters,
                           SInt16 check, SInt16* checkResult);
 // 1 or 2 for the button that ended the alert; 0 when the dialog cannot be

@@ -12,6 +12,8 @@
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
+#include <string>
+
 enum : OSErr { kNullFolderSpecErr = -4002 };
 
 // User-interface string numbers of list 10000 read here.
@@ -38,6 +40,12 @@ unsigned char* GetUIString(SInt16 index, SInt16 asCString, SInt16* length, SInt1
 // string 199 in the local Application Support folder), 0 when it does not
 // exist, -4002 for a null spec.
 SInt16 SJFMGetKorvessaFolder(FSSpec* spec, SInt16 ignored);
+// The path of the maker's "Support Bundles" folder, where the compiled
+// plug-ins lie (an install keeps them below its bundles folder, apart from
+// the maker's data: TBCompiledPath); fnfErr without a maker folder.
+OSErr SJFMGetSupportBundlesPath(std::string* path);
+// The same folder as the FSSpec of its contents; fnfErr when it is missing.
+OSErr SJFMGetSupportBundlesFolder(FSSpec* contents);
 // The same for the maker's preferences folder (string 87 in the user's
 // Preferences folder); with create 1 a missing folder is made, with its
 // settings sub-folder (string 106).

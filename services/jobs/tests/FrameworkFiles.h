@@ -22,7 +22,7 @@ namespace jobstest {
 class FrameworkResources {
  public:
   FrameworkResources() {
-    const std::string path = std::string(TBInstallPrefix()) + "/share/scanner-suite/GlimmersetCore.rsrc";
+    const std::string path = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
     ref_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
     EXPECT_GT(ref_, 0) << path;
     BaseModule_Init(nullptr, nullptr, ref_, 0, nullptr);

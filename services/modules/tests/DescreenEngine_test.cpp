@@ -26,8 +26,7 @@ namespace descreenengine_test {
 namespace fs = std::filesystem;
 using halftonetest::Halftone;
 
-const std::string kBlurPath = std::string(TBInstallPrefix()) +
-                              "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter";
+const std::string kBlurPath = TBInstalledPath(kTBInstallBundles, "Application Support/Korvessa/Support Bundles/Others/RODErid.imagefilter");
 
 struct ParamCase {
   const char* name;

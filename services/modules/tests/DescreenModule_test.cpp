@@ -132,7 +132,7 @@ class DescreenModuleTest : public ::testing::Test {
     Log().clear();
     ScanInput::S() = ScanInput::State{};
     Scan(Halftone(120), 120);
-    const std::string maker = std::string(TBInstallPrefix()) + "/share/scanner-suite/Application Support/Korvessa";
+    const std::string maker = TBInstalledPath(kTBInstallData, "Application Support/Korvessa");
     FSSpec folder{};
     ASSERT_EQ(PathToFSSpec(maker.c_str(), &folder), noErr);
     ASSERT_EQ(DSCRN_Init(&folder, nullptr), 1);

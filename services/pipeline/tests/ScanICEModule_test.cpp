@@ -120,9 +120,8 @@ class ScanICEModuleTest : public AccessTest {
   }
   // The staged library of the model family, as the module loads it.
   static std::string Library() {
-    return std::string(TBInstallPrefix()) +
-           "/share/scanner-suite/Application Support/Korvessa/Support Bundles/Others/DICEw67_C.shl/Contents/MacOS/"
-           "DICEw67_C";
+    return TBInstalledPath(kTBInstallBundles,
+                           "Application Support/Korvessa/Support Bundles/Others/DICEw67_C.shl/Contents/MacOS/DICEw67_C");
   }
   // A colour job of dust-removal level 2 in a sequence of `entries`: the
   // scan's status and the delivered samples. `loaded` runs once the

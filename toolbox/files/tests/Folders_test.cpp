@@ -145,10 +145,33 @@ TEST(InstallPrefix, FromTheEnvironmentElseAboveTheLibrary) {
     EXPECT_STREQ("/opt/suite", TBInstallPrefix());
   }
   ScopedEnv prefix("SUITE_PREFIX", nullptr);
-  // Tests run from the stage folder: bin/ for programs, lib/ for libraries.
+  // Tests run from the stage folder: bin/ for programs, the suite's own
+  // libraries folder for libraries.
   fs::path stage = fs::canonical("/proc/self/exe").parent_path().parent_path();
   EXPECT_EQ(stage, fs::canonical(TBInstallPrefix()));
-  EXPECT_TRUE(fs::exists(stage / "lib"));
+  EXPECT_TRUE(fs::exists(TBInstalledPath(kTBInstallLibraries, "libToolbox.so")));
+}
+
+// Each part of an install in its own folder; the compiled items a path of the
+// install's data names lie at the same path below the bundles folder, while a
+// path elsewhere (a SUITE_HOME root) stays where it is.
+TEST(InstallPrefix, PartsAndCompiledItemsLieInTheirOwnFolders) {
+  ScopedEnv prefix("SUITE_PREFIX", "/opt/suite");
+  EXPECT_EQ("/opt/suite/bin/Quasset", TBInstalledPath(kTBInstallPrograms, "Quasset"));
+  EXPECT_EQ("/opt/suite/lib/scanner-suite/lib", TBInstalledPath(kTBInstallLibraries));
+  EXPECT_EQ("/opt/suite/lib/scanner-suite/Quasset.app", TBInstalledPath(kTBInstallBundles, "Quasset.app"));
+  EXPECT_EQ("/opt/suite/share/scanner-suite/Quasset.rsrc", TBInstalledPath(kTBInstallData, "Quasset.rsrc"));
+  const struct {
+    const char* path;
+    const char* compiled;
+  } cases[] = {
+      {"/opt/suite/share/scanner-suite/Application Support/M/Support Bundles",
+       "/opt/suite/lib/scanner-suite/Application Support/M/Support Bundles"},
+      {"/opt/suite/share/scanner-suite", "/opt/suite/share/scanner-suite"},
+      {"/opt/suite/share/scanner-suite-old/M", "/opt/suite/share/scanner-suite-old/M"},
+      {"/home/u/Local/Library/Application Support/M", "/home/u/Local/Library/Application Support/M"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.compiled, TBCompiledPath(c.path)) << c.path;
 }
 
 }  // namespace

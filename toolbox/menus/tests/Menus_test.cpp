@@ -261,6 +261,33 @@ TEST_F(PopUpMenuTest, ItemsLieBelowThePopUpItemAndStayOnTheDesktop) {
   EXPECT_TRUE(EmptyRect(&r));
 }
 
+// Separators next to each other show as one line: the items after them
+// keep their numbers and sit right under it, and the menu is as much
+// shorter; a release there chooses them.
+TEST_F(PopUpMenuTest, ARunOfSeparatorsTakesOneRow) {
+  MenuRef menu = NewMenu(401, PStr("Preferences"));
+  AppendMenu(menu, PStr("Units;(-;(-;Colour;(-;(-;(-;Overview"));
+  Rect first{}, colour{}, overview{};
+  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 1, &first);
+  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 4, &colour);
+  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 8, &overview);
+  EXPECT_EQ(colour.top, 300 + 2 * kTBMenuItemHeight);
+  EXPECT_EQ(overview.top, 300 + 4 * kTBMenuItemHeight);
+  EXPECT_EQ(overview.bottom - overview.top, kTBMenuItemHeight);
+  const Point onOverview{SInt16((overview.top + overview.bottom) / 2), SInt16((overview.left + overview.right) / 2)};
+  TBUITestMouseDownGlobal(Point{290, 110});
+  TBUITestMouseMoveGlobal(onOverview);
+  TBUITestAfter(0.05, [&] {
+    const Rect around{280, 90, 400, 240};
+    ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("popup_menu_separator_run").c_str()), noErr);
+    TBUITestMouseUpGlobal(onOverview);
+  });
+  EventRecord down;
+  ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 1), (401L << 16) | 8);
+  DisposeMenu(menu);
+}
+
 // MenuChoice names the item released on even when it is disabled.
 TEST_F(PopUpMenuTest, TheReleaseChoosesAnEnabledItem) {
   struct Case {

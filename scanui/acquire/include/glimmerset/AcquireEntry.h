@@ -16,6 +16,8 @@
 // failure already reported to the user.
 #pragma once
 
+#include <glimmerset/FrameworkBundle.h>
+
 #include <servicore/StoredRecord.h>
 
 #include <toolbox/Files.h>
@@ -114,10 +116,3 @@ __attribute__((visibility("default"))) void ScannerServiceEntry(short selector, 
 
 // The token in kData resolved: the current band's pixels, or null.
 void* AcquireRecordBandData(const AcquireRecord* record);
-
-// The framework's own resources folder, found by the bundle identifier:
-// its FSSpec (fnfErr when the bundle or the folder is missing, else the
-// file system's result), and as a directory FSSpec with an
-// empty name (1; a failure as it came).
-OSErr GetApplicationResourceFSSpecFromBundle(FSSpec* out);
-OSErr GetBundleResourceFolderFSSpec(FSSpec* out);

@@ -4,6 +4,8 @@
 // splash, the event pacing and the running mode.
 #pragma once
 
+#include <glimmerset/UIRegistry.h>
+
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
@@ -11,11 +13,6 @@ class ProgBase;
 
 // The bar of the job being scanned; null between scans.
 ProgBase* AIMGetProgBarRef();
-// The bar the window layer keeps for its overview and prescan threads (a
-// progress object as MThread takes it), and the address of that slot.
-void AIMSetUIProgBarRef(long bar);
-long AIMGetUIProgBarRef();
-long* AIMGetUIProgBarRefPtr();
 
 // The resource file that was current when the host last called (-1 while
 // the framework's resource files are closed), and its FSSpec: -1 for a

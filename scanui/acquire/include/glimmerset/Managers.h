@@ -5,6 +5,8 @@
 // stops exactly what was started.
 #pragma once
 
+#include <glimmerset/WindowManager.h>
+
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
@@ -24,10 +26,6 @@ void T3TermMgrs(UIPB* uipb, UISB* uisb);
 SInt16 T3_CMSInitStuff(SInt16 model, UIPB* uipb, UISB* uisb, void (*refresh)());
 void T3_CMSTermStuff(UIPB* uipb);
 
-// The frame engine set up for the current scanner: the engine's material,
-// then its scan-frame limits, resolution range and optical resolution as
-// far as it offers them.
-void T3_InitUIFEForScanner(UIPB* uipb);
 // The FSSpec of the folder `dirID` of volume `vRefNum` (its parent
 // and name); the file system's result.
 OSErr GetFolderFSSpecfromFolderID(SInt16 vRefNum, SInt32 dirID, FSSpec* out);

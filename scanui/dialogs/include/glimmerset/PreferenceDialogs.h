@@ -6,6 +6,8 @@
 // only when the user confirms.
 #pragma once
 
+#include <glimmerset/PalettePreview.h>
+
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
@@ -65,18 +67,6 @@ SInt16 DLG_DoDefaultPreferenceDialog(UIPB* uipb);
 // 1 when the user confirmed a palette and dithering for the job (and, with
 // save-as-default, the parameter block's defaults), 0 otherwise.
 SInt16 IdxColorSetupDlg(UISB* job, UIPB* uipb);
-// The adaptive palette's context: the palette made (owned by the caller
-// afterwards), the job, and flags (bit 0: keep the palette out of the job).
-struct ICMPaletteContext {
-  Handle palette;
-  UISB** job;
-  long flags;
-};
-// Builds the palette of the job's palette type from the part of the preview
-// image the job covers (context: an ICMPaletteContext*). 1, -108 without
-// memory, -21626 otherwise.
-SInt16 ICM256ColorPalettePreview(long context, LONGRECT* area, LONGRECT* unused, IMAGEBUF* image);
-
 // Radio buttons on consecutive dialog items, exactly one on.
 class RadioButtonGroup {
  public:

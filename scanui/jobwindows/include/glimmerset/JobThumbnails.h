@@ -1,7 +1,8 @@
 // Job thumbnails: the small picture of each job's area of the scan bed that
 // the scan-job list shows and the job file keeps (the job owns it, stored
-// picture format, UISB block kBlockThumbnail); made band by band while a
-// prescan runs, or copied from the window's stock pictures.
+// picture format, UISB block kBlockThumbnail); made from the overview, band
+// by band while a prescan runs and from the prescan, or copied from the
+// window's stock pictures.
 #pragma once
 
 #include <pixelmill/ImageBuf.h>
@@ -24,6 +25,10 @@ SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out);
 // The job's thumbnail from the preview image: the run's answer; the job
 // keeps its old picture unless it is 1.
 SInt16 WMSJWCreateJobPrescanThumbnail(SJDBJobID job);
+// The job's thumbnail from its frame's part of the overview the preview
+// shows, as the prescan answers; 0 (the picture kept) for a job with a
+// prescan of its own, a frame outside the overview, or no overview shown.
+SInt16 WMSJWCreateJobOverviewThumbnail(SJDBJobID job);
 // The largest size within 42 x 28 with the proportions of w x h.
 void SJWThumbnailSize(SInt32 w, SInt32 h, SInt32* width, SInt32* height);
 // The image becomes the job's picture (framed, 72 dpi) and its cell is

@@ -78,7 +78,9 @@ enum : SInt16 {
 
 // Errors of the scan button (alert 'PW01'): no job marked; a marked job
 // whose output is larger than kPWMaxScanPixels on a side.
-enum : SInt16 { kPWNoJobMarkedErr = -9204, kPWJobTooLargeErr = -9205 };
+// Scan with no job marked: the question whether to mark the current job,
+// or the alert when there is no current job; a marked job too large.
+enum : SInt16 { kPWMarkCurrentJobQuestion = -9201, kPWNoJobMarkedErr = -9204, kPWJobTooLargeErr = -9205 };
 constexpr SInt32 kPWMaxScanPixels = 30000;
 
 // The zoom level before the last change.
@@ -239,6 +241,9 @@ long HandleMenuAreaClick(Rect area, SInt16 menuID);
 // carried out (a unit, or the rulers' pen or background colour).
 void HandleMaterialButtonClick(EventRecord* event, Point where, ControlRef button);
 void HandleRulerButtonSelect(EventRecord* event, Point where, ControlRef button);
+// Preferences > Units and Rulers: the ruler button's menu pops up below the
+// button and the choice is carried out as there.
+void HandleUnitsAndRulers();
 // The window's activate procedure: the scroll bars dimmed while inactive.
 void PreviewWinActivateHandler(WindowRef window, Boolean active);
 // Installs the preview window's entries in the menu owners.

@@ -64,18 +64,27 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
                  SInt32* foundDirID);
 
 // The install prefix of the running system (bin/, lib/, share/ below it):
-// SUITE_PREFIX when set; else the folder above the lib/ folder holding the
-// platform library, or above the bin/ folder holding the running program; a
+// SUITE_PREFIX when set; else the folder above the lib/ folder (or the
+// suite's libraries folder) holding the platform library, or above the bin/ folder holding the running program; a
 // build's stage folder is laid out the same way. The text stays valid until
 // the next call on the same thread.
 const char* TBInstallPrefix();
 
 // The parts of an install, each in one folder below the prefix: the
-// programs, the private libraries with the plug-in bundles, and the shipped
-// data (resources, profiles, tables, support bundles). Every look-up of an
-// installed item goes through TBInstalledPath, so the layout is said once.
-enum TBInstallPart : UInt32 { kTBInstallPrograms, kTBInstallLibraries, kTBInstallData };
+// programs (bin), the private libraries the programs find through their run
+// paths (lib/scanner-suite/lib), the compiled plug-ins: bundles, frameworks
+// and support bundles (lib/scanner-suite), and the shipped data: resources,
+// profiles, tables (share/scanner-suite). Every look-up of an installed item
+// goes through TBInstalledPath, so the layout is said once.
+enum TBInstallPart : UInt32 { kTBInstallPrograms, kTBInstallLibraries, kTBInstallBundles, kTBInstallData };
 
 // The path of an item of the running install: TBInstallPrefix(), the part's
 // folder and `relative` below it (empty: the folder itself).
 std::string TBInstalledPath(TBInstallPart part, std::string_view relative = {});
+
+// Where the compiled items lie that a path of the local domain names (the
+// maker's support bundles, below its Application Support folder): an install
+// keeps them apart from its data, so a path below the data folder
+// (TBInstalledPath(kTBInstallData)) becomes the same path below the bundles
+// folder; any other path, as under SUITE_HOME, is kept.
+std::string TBCompiledPath(const std::string& path);

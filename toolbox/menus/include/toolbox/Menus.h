@@ -162,7 +162,8 @@ void TBGetMenuTitleRect(MenuID menuID, Rect* titleRect);
 // that opened it), stays open and follows the mouse until the next click.
 // The result is menuID << 16 | item for an enabled item under the mouse
 // where the button goes up, else 0. Items are kTBMenuItemHeight pixels high (an item's icon is
-// centred in its row and cut to it) and the menu is as wide as its widest item, text and icon,
+// centred in its row and cut to it; a separator right after another takes no row, so a run of
+// separators shows as one line) and the menu is as wide as its widest item, text and icon,
 // plus kTBMenuMargins pixels.
 long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem);
 // The item the button went up on in the last menu followed (MenuSelect,

@@ -1,0 +1,105 @@
+// The window manager's registration of the windows with the bus, when the
+// framework loads: where each message goes, the framework's own window
+// bodies and links, and the film-holder check's message. The bus and the
+// windows below the window manager reach each other only through these.
+#include "AcquireState.h"
+#include "MenuOwners.h"
+#include "WindowLinks.h"
+
+#include <glimmerset/CommandAPI.h>
+#include <glimmerset/FilmHolderCheck.h>
+#include <glimmerset/InfoWindow.h>
+#include <glimmerset/LchScreens.h>
+#include <glimmerset/MessageBus.h>
+#include <glimmerset/NegScanSettings.h>
+#include <glimmerset/PreviewWindow.h>
+#include <glimmerset/ScanJobProgress.h>
+#include <glimmerset/ScanJobUtils.h>
+#include <glimmerset/ScanJobWindow.h>
+#include <glimmerset/ScannerDialogs.h>
+#include <glimmerset/SettingsMenus.h>
+#include <glimmerset/SettingsWindow.h>
+#include <glimmerset/UIRegistry.h>
+#include <glimmerset/WindowBodies.h>
+#include <glimmerset/WindowManager.h>
+
+#include <servicore/JobDatabase.h>
+
+#include <toolbox/DataBrowser.h>
+
+#include <new>
+
+namespace {
+
+SInt16 RouteHostUpdateEvent(long eventRecord) {
+  if (!UIGetUpdateCallback()) UISetUICallBackProc(AIMStartScanCallbackProc, AIMUpdateEvent, SJUtil_AreAllJobsChecked);
+  return UIGetUpdateCallback()(reinterpret_cast<EventRecord*>(eventRecord));
+}
+
+void FrameworkBodies(WindowBodies& bodies) {
+  PreviewWindowBodies(bodies);
+  ReadoutWindowBodies(bodies);
+}
+
+void FrameworkLinks(WindowLinks& links) {
+  links.WM_ProcessEvent = WM_ProcessEvent;
+  links.HandleUpdateEvent = HandleUpdateEvent;
+  links.WMEventHandler = WMEventHandler;
+  links.InitUIForScanner = WMInitUIForScanner;
+  links.IsUsingPicker = []() -> Boolean { return gNegScanSettingWindow && gNegScanSettingWindow->IsUsingPicker(); };
+  links.SetPickerStatus = [](SInt16 status) {
+    if (gNegScanSettingWindow) gNegScanSettingWindow->SetPickerStatus(status);
+  };
+  links.CAPIGetOperationFlag = CAPIGetOperationFlag;
+  links.CAPIUIEventMessage = CAPIUIEventMessage;
+  links.AcquireProcessEvent = [](EventRecord* event) -> SInt16 {
+    auto process = GetAcquireHooks().processEvent;
+    return process ? process(event) : 0;
+  };
+  links.StartScanPaperCheck = StartScanPaperCheck;
+  links.NegScanSettingsShowUI = [](Boolean show) {
+    if (!gNegScanSettingWindow) return;
+    if (show)
+      gNegScanSettingWindow->ShowUI();
+    else
+      gNegScanSettingWindow->HideUI();
+  };
+  links.NegScanSettingsFollowMaterial = NegScanSettingsFollowMaterial;
+  links.HandleFilmTableTermination = HandleFilmTableTermination;
+  links.LCHRegisterScreens = LCHRegisterScreens;
+  links.NewSJWProgBar = [](SInt16 style) -> ProgBase* { return new (std::nothrow) T3_WMSJWProgBar(style); };
+  links.NewPWProgBarNonBK = []() -> ProgBase* { return new (std::nothrow) T3_WMPWProgBar_NonBK(); };
+  links.SWIMAddNewResolution = [](Handle job, const UIPB* uipb) {
+    SWIMAddNewValueToImageSizeMenu(job, uipb, kImageSizeResolution);
+  };
+  links.SWUISBStringToSettingsMenuItem = SWUISBStringToSettingsMenuItem;
+  links.ShowScanJobMark = [](SJDBJobID job) { SJWUpdateCell(job, kSJWMarkColumn); };
+  links.StepSplashAside = []() -> Boolean {
+    const bool splash = gAIM.aboutState == 1;
+    AIMCloseAbout();
+    return splash;
+  };
+  links.BringSplashBack = [] {
+    gAIM.aboutState = 2;
+    AIMOpenAbout();
+  };
+  links.ToggleScanJobRow = [](SJDBJobID job) {
+    if (!gSJQWDataBrowser) return;
+    const DataBrowserItemID row = DataBrowserItemID(SJDBGetPos(job) + 1);
+    SetDataBrowserSelectedItems(gSJQWDataBrowser, 1, &row, kDataBrowserItemsToggle);
+  };
+}
+
+bool RegisterWindowsWithBus() {
+  InstallWindowRoutes(WindowEvents{PWEvent, SWEvent, SJWEvent, IWEvent, AIEEvent, RouteHostUpdateEvent},
+                      WindowCommands{WM_PWCommand, WM_SWCommand, WM_SJWCommand, WM_IWCommand});
+  SetBuiltinWindowBodies(FrameworkBodies);
+  SetBuiltinWindowLinks(FrameworkLinks);
+  SetBuiltinMenuOwners(FrameworkMenuOwners);
+  SetFilmHolderMessage(ShowICEMessageDialog);
+  return true;
+}
+
+[[maybe_unused]] const bool gWindowsRegistered = RegisterWindowsWithBus();
+
+}  // namespace

@@ -1,0 +1,35 @@
+// A table of hooks in force, with the framework's own entries: `base` fills
+// what the bus itself provides, the installer the window manager registers
+// when the framework loads fills the rest. Reset puts both back (tests
+// install recorders in between).
+#pragma once
+
+template <typename Table>
+void NoHooks(Table&) {}
+
+template <typename Table, void (*base)(Table&) = NoHooks<Table>>
+class HookTable {
+ public:
+  static Table& Current() {
+    static Table table = Builtin();
+    return table;
+  }
+  static void Reset() { Current() = Builtin(); }
+  static void SetBuiltin(void (*install)(Table&)) {
+    Installer() = install;
+    Reset();
+  }
+
+ private:
+  using Install = void (*)(Table&);
+  static Install& Installer() {
+    static Install install = nullptr;
+    return install;
+  }
+  static Table Builtin() {
+    Table table{};
+    base(table);
+    if (Installer()) Installer()(table);
+    return table;
+  }
+};

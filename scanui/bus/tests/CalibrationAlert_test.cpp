@@ -1,0 +1,176 @@
+#include <glimmerset/CalibrationAlert.h>
+
+#include "WindowLinks.h"
+
+#include <servicore/BaseGlobals.h>
+#include <servicore/ScannerList.h>
+#include <servicore/SettingsBlocks.h>
+
+#include <testsupport/FrameworkGlobals.h>
+#include <testsupport/ResourceFiles.h>
+#include <testsupport/TempRoot.h>
+
+#include <toolbox/Dialogs.h>
+#include <toolbox/Folders.h>
+#include <toolbox/Memory.h>
+#include <toolbox/Resources.h>
+#include <toolbox/Time.h>
+#include <toolbox/UITestDriver.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr SInt64 kDay = 86400;
+
+struct AgeCase {
+  const char* name;
+  SInt64 ageDays;
+  SInt16 interval;
+  bool due;
+};
+
+class CalibrationAgeTest : public ::testing::TestWithParam<AgeCase> {};
+
+TEST_P(CalibrationAgeTest, DueByDaysOrByWholeMonths) {
+  EXPECT_EQ(GetParam().due, CalibrationAgeIsDue(GetParam().ageDays * kDay, GetParam().interval));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, CalibrationAgeTest,
+                         ::testing::Values(AgeCase{"TenDaysOfFourteen", 10, 14, false},
+                                           AgeCase{"FifteenDaysOfFourteen", 15, 14, true},
+                                           AgeCase{"FortyDaysByTheMonth", 40, 30, true},
+                                           AgeCase{"ThreeDaysOfSeven", 3, 7, false},
+                                           AgeCase{"FutureTimeIsAgeZero", -100, 7, false},
+                                           AgeCase{"TwoYears", 800, 30, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class CalibrationAlertTest : public ::testing::Test {
+ protected:
+  CalibrationAlertTest() {
+    resFile_ = testsupport::OpenFrameworkResources();
+    uipb_ = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
+    BaseModule_Init(nullptr, uipb_, resFile_, 0, nullptr);
+    GetDateTime(&now_);
+    std::filesystem::create_directories(root_.Join("Local/Library/Application Support/Korvessa"));
+  }
+  ~CalibrationAlertTest() override {
+    testsupport::RestFrameworkUIPB();
+    DisposePtr(reinterpret_cast<Ptr>(uipb_));
+    if (resFile_ > 0) CloseResFile(resFile_);
+  }
+  // A calibration log of the current model for reflective material, `days` old.
+  void WriteLog(SInt64 days) {
+    const std::string folder = root_.Join("Local/Library/Application Support/Korvessa/Profiles");
+    std::filesystem::create_directories(folder);
+    char name[32];
+    std::snprintf(name, sizeof name, "QVRLOG.RLOG%04X", unsigned(UInt16(GetCurrentModelCode())));
+    const std::string path = folder + "/" + name;
+    std::ofstream(path) << "log";
+    std::filesystem::last_write_time(
+        path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(days * kDay));
+  }
+  void Postpone(SInt64 daysAgo) { uipb_->set32(uipb::kSkippedCalibration, UInt32(SInt64(now_) - daysAgo * kDay)); }
+
+  testsupport::TempRoot root_;
+  TBUITestSession session_;
+  SInt16 resFile_ = -1;
+  UIPB* uipb_ = nullptr;
+  UInt32 now_ = 0;
+};
+
+TEST_F(CalibrationAlertTest, NeverMeansNoReminder) {
+  uipb_->set8(uipb::kCalInterval, 255);
+  EXPECT_EQ(1, checkQVRLogFile(uipb_, nullptr));
+}
+
+TEST_F(CalibrationAlertTest, TheLaterOfLogAndPostponementCounts) {
+  uipb_->set8(uipb::kCalInterval, 7);
+  WriteLog(20);
+  Postpone(3);
+  EXPECT_EQ(1, checkQVRLogFile(uipb_, nullptr));
+  uipb_->set32(uipb::kSkippedCalibration, 0);
+  EXPECT_EQ(0, checkQVRLogFile(uipb_, nullptr));
+}
+
+// The start-up splash steps aside while the reminder shows, so that the
+// reminder is not half hidden behind it, and comes back after it.
+TEST_F(CalibrationAlertTest, TheSplashStepsAsideForTheReminder) {
+  uipb_->setS32(uipb::kCalReminder, -1);
+  uipb_->set8(uipb::kCalInterval, 14);
+  static bool splashUp;
+  splashUp = true;
+  GetWindowLinks().StepSplashAside = []() -> Boolean {
+    splashUp = false;
+    return true;
+  };
+  GetWindowLinks().BringSplashBack = [] { splashUp = true; };
+  bool splashUpWithReminder = true;
+  TBUITestWhenIdle([&] {
+    splashUpWithReminder = splashUp;
+    TBUITestPressKey(0x35, 27);  // Escape: Later
+  });
+  EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+  EXPECT_FALSE(splashUpWithReminder);
+  EXPECT_TRUE(splashUp) << "the splash comes back for the steps after the reminder";
+  ResetWindowLinks();
+}
+
+TEST_F(CalibrationAlertTest, ThePostponedAlertIsStoredForTheModel) {
+  uipb_->setS32(uipb::kCalReminder, -1);
+  uipb_->set8(uipb::kCalInterval, 14);
+  TBUITestWhenIdle([] {
+    DialogRef d = GetDialogFromWindow(FrontWindow());
+    ASSERT_NE(nullptr, d);
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect r{};
+    GetDialogItem(d, 5, &type, &h, &r);  // Later
+    TBUITestClick(GetDialogWindow(d), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+  });
+  EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+  EXPECT_EQ(1, uipb_->s32(uipb::kCalReminder));
+  EXPECT_GE(uipb_->u32(uipb::kSkippedCalibration), now_);
+  QVRCalibrationAlertPref pref{};
+  ASSERT_EQ(noErr, LoadCalibrationDiaolgPref(&pref));
+  EXPECT_EQ(1, pref.s32(calpref::kState));
+  EXPECT_EQ(14, pref.u8(calpref::kInterval));
+  EXPECT_EQ(uipb_->u32(uipb::kSkippedCalibration), pref.u32(calpref::kSkipReflective));
+  // Answered and not yet due: no alert (and no beep) the next time.
+  const std::size_t beeps = TBUITestCountEffects(kTBEffectBeep);
+  EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+  EXPECT_EQ(beeps, TBUITestCountEffects(kTBEffectBeep));
+}
+
+// The reminder put off at the start is not asked again when the material
+// changes a moment later (the film's turn would otherwise call the
+// never-calibrated scanner's calibration old).
+TEST_F(CalibrationAlertTest, APutOffReminderIsNotAskedAgainForTheOtherMaterial) {
+  uipb_->setS32(uipb::kCalReminder, -1);
+  uipb_->set8(uipb::kCalInterval, 14);
+  const auto later = [] {
+    DialogRef d = GetDialogFromWindow(FrontWindow());
+    ASSERT_NE(nullptr, d);
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect r{};
+    GetDialogItem(d, 5, &type, &h, &r);
+    TBUITestClick(GetDialogWindow(d), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+  };
+  TBUITestWhenIdle(later);
+  EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+  const std::size_t beeps = TBUITestCountEffects(kTBEffectBeep);
+  TBUITestWhenIdle(later);  // answers a reminder, should one come
+  for (SInt16 material : {kMaterialNegative, kMaterialPositive, kMaterialReflective}) {
+    uipb_->setS16(uipb::kMaterial, material);
+    EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+    EXPECT_EQ(beeps, TBUITestCountEffects(kTBEffectBeep)) << "asked again for material " << material;
+  }
+  EXPECT_EQ(1u, TBUITestPendingIdleActions());
+}
+
+}  // namespace
