@@ -69,6 +69,10 @@ std::vector<float> ChartAt(double dpi, int* width) {
   return green;
 }
 
+// The mark of the overview options' "High-quality overview" check box in
+// the dialog's content.
+constexpr Area kHighQualityMark{321, 214, 331, 224};
+
 TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Session session("chart", "xvfb-chart");
   ASSERT_TRUE(session.Start());
@@ -114,6 +118,37 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   settings.Click(kSixteenBitItem.h, kSixteenBitItem.v);
   Pause(1);
   session.Picture("sixteen-bits");
+
+  // The keyboard alone: Tab goes from the first frame field past the others
+  // to the "High-quality overview" check box, Space turns it over (it starts
+  // ticked); Tab goes on past the other boxes and the help button round to
+  // OK, which Space presses. The box keeps its new state when the dialog
+  // opens again.
+  Activate(session.Preview());
+  Key("ctrl+shift+o");
+  const xdesktop::DesktopWindow options = session.Window("Overview Options");
+  ASSERT_TRUE(options.Found());
+  Pause(1);
+  const double before = ContentMean(options, kHighQualityMark.left, kHighQualityMark.top,
+                                      kHighQualityMark.right, kHighQualityMark.bottom);
+  for (int i = 0; i < 4; ++i) Key("Tab");
+  Key("space");
+  Pause(0.5);
+  session.Picture("options-box-turned-by-keys");
+  for (int i = 0; i < 5; ++i) Key("Tab");
+  Pause(0.5);
+  session.Picture("options-ok-focused");
+  Key("space");
+  ASSERT_TRUE(WaitUntilGone("Overview Options", 10)) << "Space did not press the focused OK";
+  Key("ctrl+shift+o");
+  const xdesktop::DesktopWindow again = session.Window("Overview Options");
+  ASSERT_TRUE(again.Found());
+  Pause(1);
+  const double after = ContentMean(again, kHighQualityMark.left, kHighQualityMark.top, kHighQualityMark.right,
+                                    kHighQualityMark.bottom);
+  EXPECT_GT(std::abs(after - before), 20) << "the box did not change: " << before << " then " << after;
+  Key("Escape");
+  ASSERT_TRUE(WaitUntilGone("Overview Options", 10));
 
   Picture picture;
   ASSERT_TRUE(session.ScanAndQuit("Chart", kChartShown, &picture));

@@ -22,19 +22,6 @@ constexpr RGBColor kBlack{0, 0, 0}, kRed{65535, 0, 0};
 constexpr SInt16 kAlertButtonTitles = 17290;
 constexpr char kTab = 9, kEnter = 3;
 
-// The field before the focused one: the focus goes round the window once.
-void ReverseKeyboardFocus(WindowRef window) {
-  ControlRef start = nullptr, previous = nullptr, now = nullptr;
-  GetKeyboardFocus(window, &start);
-  for (int turns = 0; turns < 1000; ++turns) {
-    AdvanceKeyboardFocus(window);
-    GetKeyboardFocus(window, &now);
-    if (now == start || !now) break;
-    previous = now;
-  }
-  if (previous) SetKeyboardFocus(window, previous, kControlFocusNextPart);
-}
-
 bool SameColour(const RGBColor& a, const RGBColor& b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }

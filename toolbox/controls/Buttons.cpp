@@ -2,6 +2,8 @@
 #include "ControlDrawing.h"
 #include "ControlKinds.h"
 
+#include <algorithm>
+
 using namespace controlsdraw;
 
 namespace {
@@ -11,7 +13,14 @@ constexpr SInt16 kMarkGap = 6;       // between the mark and the title
 constexpr SInt16 kTitleSlack = 2;    // after the title, so that its last letter is never cut
 constexpr SInt16 kRingOutset = 4;    // the default ring, outside the bounds
 
-class PushButton : public ControlDefinition {
+// Space presses the focused control as a click would: the part pressed.
+ControlPartCode PressByKey(ControlRef c, SInt16 charCode, ControlPartCode part) {
+  if ((charCode & 0xFF) != kSpaceChar) return kControlNoPart;
+  FlashButton(c);
+  return LiveControl(c) ? part : ControlPartCode(kControlNoPart);
+}
+
+class PushButton : public WholeControlFocus {
  public:
   ControlPartCode HitTest(ControlRef c, Point where) override {
     return PtInRect(where, &c->bounds) ? kControlButtonPart : kControlNoPart;
@@ -40,6 +49,13 @@ class PushButton : public ControlDefinition {
     UseTextStyle(style);
     if (accent) RGBForeColor(&kWhite);
     DrawTextLine(c->title, c->bounds, teCenter);
+    Rect ring = c->bounds;
+    InsetRect(&ring, kFocusInset, kFocusInset);
+    DrawFocusRing(c, ring, kCornerRadius - 2, accent ? kWhite : kFill);
+  }
+
+  ControlPartCode Key(ControlRef c, SInt16, SInt16 charCode, EventModifiers) override {
+    return PressByKey(c, charCode, kControlButtonPart);
   }
 
   OSErr SetData(ControlRef c, ControlPartCode, ResType tag, Size size, const void* data) override {
@@ -64,7 +80,7 @@ class PushButton : public ControlDefinition {
 };
 
 // Check boxes and radio buttons: a mark at the left, the title after it.
-class MarkButton : public ControlDefinition {
+class MarkButton : public WholeControlFocus {
  public:
   explicit MarkButton(bool radio) : radio_(radio) {}
 
@@ -104,6 +120,15 @@ class MarkButton : public ControlDefinition {
     title.left = SInt16(mark.right + kMarkGap);
     UseTextStyle(ResolveTextStyle(c));
     DrawTextLine(c->title, title, teFlushLeft);
+    // Around the title, as the mark is too small to hold a ring.
+    const std::string& t = c->title;
+    title.right = std::min(title.right, SInt16(title.left + TextWidth(t.data(), 0, SInt16(t.size())) + kMarkGap / 2));
+    title.left = SInt16(title.left - kMarkGap / 2);
+    DrawFocusRing(c, title, 3, kFill);
+  }
+
+  ControlPartCode Key(ControlRef c, SInt16, SInt16 charCode, EventModifiers) override {
+    return PressByKey(c, charCode, radio_ ? kControlRadioButtonPart : kControlCheckBoxPart);
   }
 
  private:

@@ -165,3 +165,14 @@ void PaintTriangle(const Rect& box, Direction direction) {
 }
 
 }  // namespace controlsdraw
+
+ControlPartCode WholeControlFocus::Focus(ControlRef c, ControlFocusPart part) {
+  // One part: a step from inside leaves the control.
+  const bool step = part == kControlFocusNextPart || part == kControlFocusPrevPart;
+  focused_ = part != kControlFocusNoPart && !(step && focused_);
+  return focused_ ? ControlPartCode(kControlButtonPart) : ControlPartCode(kControlFocusNoPart);
+}
+
+void WholeControlFocus::DrawFocusRing(ControlRef c, const Rect& r, double radius, const RGBColor& color) const {
+  if (focused_ && IsControlActive(c)) TBFrameSmoothRoundRect(&r, radius, 2, &color, 0.85);
+}

@@ -69,6 +69,39 @@ OSStatus GetWindowButton(WindowRef window, ControlRef* outControl, ControlRef Ro
   return noErr;
 }
 
+// Moves the focus one step forwards (kControlFocusNextPart) or backwards.
+OSErr MoveFocus(WindowRef window, ControlFocusPart direction) {
+  if (!IsValidWindowPtr(window)) return errInvalidWindowPtr;
+  RootState* state = StateOf(window);
+  if (!state) return errCouldntSetFocus;
+  ControlRef current = state->focus;
+  if (current) {
+    // A control with several focusable parts moves inside itself first.
+    ControlPartCode part = current->def->Focus(current, direction);
+    if (part != kControlFocusNoPart) {
+      Draw1Control(current);
+      return noErr;
+    }
+    state->focus = nullptr;
+    Draw1Control(current);
+  }
+  std::vector<ControlRef> all = ControlsInDrawingOrder(window);
+  if (direction == kControlFocusPrevPart) std::reverse(all.begin(), all.end());
+  auto at = std::find(all.begin(), all.end(), current);
+  size_t start = at == all.end() ? 0 : size_t(at - all.begin()) + 1;
+  for (size_t i = 0; i < all.size(); ++i) {
+    ControlRef c = all[(start + i) % all.size()];
+    if (CanFocus(c) && TakeFocus(state, c, direction)) return noErr;
+  }
+  return errCouldntSetFocus;
+}
+
+// The parts a key press on a focused control presses, as a click would.
+bool IsPressedPart(ControlPartCode part) {
+  return part == kControlButtonPart || part == kControlCheckBoxPart || part == kControlRadioButtonPart ||
+         part == kControlMenuPart;
+}
+
 }  // namespace
 
 // ---- Shared helpers ------------------------------------------------------------
@@ -232,30 +265,9 @@ OSErr ClearKeyboardFocus(WindowRef inWindow) {
   return noErr;
 }
 
-OSErr AdvanceKeyboardFocus(WindowRef inWindow) {
-  if (!IsValidWindowPtr(inWindow)) return errInvalidWindowPtr;
-  RootState* state = StateOf(inWindow);
-  if (!state) return errCouldntSetFocus;
-  ControlRef current = state->focus;
-  if (current) {
-    // A control with several focusable parts moves inside itself first.
-    ControlPartCode part = current->def->Focus(current, kControlFocusNextPart);
-    if (part != kControlFocusNoPart) {
-      Draw1Control(current);
-      return noErr;
-    }
-    state->focus = nullptr;
-    Draw1Control(current);
-  }
-  std::vector<ControlRef> all = ControlsInDrawingOrder(inWindow);
-  auto at = std::find(all.begin(), all.end(), current);
-  size_t start = at == all.end() ? 0 : size_t(at - all.begin()) + 1;
-  for (size_t i = 0; i < all.size(); ++i) {
-    ControlRef c = all[(start + i) % all.size()];
-    if (CanFocus(c) && TakeFocus(state, c, kControlFocusNextPart)) return noErr;
-  }
-  return errCouldntSetFocus;
-}
+OSErr AdvanceKeyboardFocus(WindowRef inWindow) { return MoveFocus(inWindow, kControlFocusNextPart); }
+
+OSErr ReverseKeyboardFocus(WindowRef inWindow) { return MoveFocus(inWindow, kControlFocusPrevPart); }
 
 // ---- Default and cancel buttons ------------------------------------------------------
 
@@ -295,12 +307,17 @@ bool HandleWindowKey(WindowRef window, SInt16 keyCode, SInt16 charCode, EventMod
   RootState* state = StateOf(window);
   if (!state) return false;
   SInt16 ch = SInt16(charCode & 0xFF);
-  if (ch == kTabChar) return AdvanceKeyboardFocus(window) == noErr;
+  if (ch == kTabChar) return MoveFocus(window, (modifiers & shiftKey) ? kControlFocusPrevPart : kControlFocusNextPart) == noErr;
   if ((ch == kReturnChar || ch == kEnterChar) && PressButton(state->defaultButton, modifiers)) return true;
   if ((ch == kEscapeChar || (ch == '.' && (modifiers & cmdKey))) && PressButton(state->cancelButton, modifiers)) {
     return true;
   }
-  return state->focus && HandleControlKey(state->focus, keyCode, charCode, modifiers) != kControlNoPart;
+  ControlRef focus = state->focus;
+  if (!focus) return false;
+  ControlPartCode part = HandleControlKey(focus, keyCode, charCode, modifiers);
+  // Space on a button, check box or pop-up acts as a click on it.
+  if (IsPressedPart(part) && LiveControl(focus)) SendControlHit(focus, part, modifiers);
+  return part != kControlNoPart;
 }
 
 // A window that is not in front keeps its controls drawn and answering as

@@ -23,6 +23,25 @@ std::unique_ptr<ControlDefinition> MakeUserPane(ControlRef c, SInt16 variation);
 std::unique_ptr<ControlDefinition> MakeEditText(ControlRef c, SInt16 variation);
 std::unique_ptr<ControlDefinition> MakeStaticText(ControlRef c, SInt16 variation);
 
+// Controls that take the keyboard focus as a whole (push buttons, check
+// boxes, radio buttons, pop-ups): Tab or Shift+Tab moves in, the next one
+// moves on, and a ring in the accent colour shows where the focus is.
+inline constexpr SInt16 kFocusInset = 3;  // the focus ring, inside a face
+enum : SInt16 { kSpaceChar = ' ', kDownArrowChar = 31 };  // keys several kinds take
+
+class WholeControlFocus : public ControlDefinition {
+ public:
+  UInt32 Features(ControlRef) const override { return kControlSupportsFocus; }
+  ControlPartCode Focus(ControlRef c, ControlFocusPart part) override;
+
+ protected:
+  // The ring inside r, drawn while the control holds the focus and is active.
+  void DrawFocusRing(ControlRef c, const Rect& r, double radius, const RGBColor& color) const;
+
+ private:
+  bool focused_ = false;
+};
+
 // The menu of a pop-up or bevel button made with a menu ID: the installed
 // menu of that ID, else the one its 'MENU' resource makes, which is then
 // installed among the pop-up menus and stays there for every control that

@@ -10,7 +10,7 @@ namespace {
 
 constexpr SInt16 kArrowBox = 16;  // the triangle's place at the right
 
-class PopupButton : public ControlDefinition {
+class PopupButton : public WholeControlFocus {
  public:
   // NewControl's minimum is the menu ID and its maximum the title width.
   explicit PopupButton(ControlRef c) : titleWidth_(SInt16(c->maximum)), menuID_(MenuID(c->minimum)) {
@@ -57,6 +57,15 @@ class PopupButton : public ControlDefinition {
     DrawTextLine(std::string(reinterpret_cast<const char*>(itemText + 1), itemText[0]), text, teFlushLeft);
     RGBForeColor(&frame);
     PaintTriangle(arrow, Direction::kDown);
+    InsetRect(&box, kFocusInset, kFocusInset);
+    DrawFocusRing(c, box, kCornerRadius - 2, kFill);
+  }
+
+  // Space or Down opens the menu of a focused pop-up, as a click does.
+  ControlPartCode Key(ControlRef c, SInt16, SInt16 charCode, EventModifiers) override {
+    const SInt16 ch = SInt16(charCode & 0xFF);
+    if (ch != kSpaceChar && ch != kDownArrowChar) return kControlNoPart;
+    return Track(c, Point{c->bounds.top, Box(c).left}, kControlMenuPart, nullptr);
   }
 
   OSErr SetData(ControlRef c, ControlPartCode, ResType tag, Size size, const void* data) override {

@@ -23,7 +23,6 @@ enum : SInt16 {
   kLeftArrowChar = 28,
   kRightArrowChar = 29,
   kUpArrowChar = 30,
-  kDownArrowChar = 31,
   kDeleteChar = 0x7F,
 };
 
@@ -111,7 +110,7 @@ class EditText : public ControlDefinition {
   }
 
   ControlPartCode Focus(ControlRef c, ControlFocusPart part) override {
-    if (part == kControlFocusNoPart || (part == kControlFocusNextPart && focused_)) {
+    if (part == kControlFocusNoPart || ((part == kControlFocusNextPart || part == kControlFocusPrevPart) && focused_)) {
       focused_ = false;
       return kControlFocusNoPart;
     }

@@ -56,7 +56,11 @@ bool SelectForKey(DialogRef d, const EventRecord& event, DialogItemIndex* itemHi
   if (event.modifiers & cmdKey) return false;
   auto ch = UInt8(event.message & charCodeMask);
   if (ch == kTabChar) {
-    AdvanceKeyboardFocus(d->window);
+    if (event.modifiers & shiftKey) {
+      ReverseKeyboardFocus(d->window);
+    } else {
+      AdvanceKeyboardFocus(d->window);
+    }
     return false;
   }
   ControlRef focus = nullptr;

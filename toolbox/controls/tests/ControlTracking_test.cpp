@@ -311,4 +311,44 @@ TEST_F(TrackingTest, ReturnAndEscapePressTheWindowButtons) {
   EXPECT_EQ(recorded_.commands.size(), 3u);
 }
 
+// Tab visits the buttons, check boxes and pop-ups of a window; Space acts on
+// the focused one as a click would, and Down opens a focused pop-up.
+TEST_F(TrackingTest, TabAndSpaceActOnTheFocusedControl) {
+  UseStandardHandler();
+  ControlRef ok = Make(pushButProc, Rect{20, 20, 40, 100}, "OK");
+  ControlRef box = Make(checkBoxProc, Rect{60, 20, 80, 200}, "Check");
+  MenuRef menu = NewMenu(311, PStr("Units"));
+  AppendMenu(menu, PStr("Inches;Points;Centimetres"));
+  ControlRef popup = Make(kControlPopupButtonProc, Rect{100, 20, 120, 260}, "Units:", 0, 0, 60);
+  SetControlData(popup, 0, kControlPopupButtonMenuHandleTag, sizeof(menu), &menu);
+  SetControlCommandID(ok, FourCC("ok  "));
+  ControlRef focus = nullptr;
+  for (ControlRef want : {ok, box, popup}) {
+    TBUITestPressKey(kVK_Tab, '\t');
+    TBUITestPressKey(kVK_Space, want == popup ? 0 : ' ');  // a key nobody takes on the pop-up
+    TBUITestRunQueuedEvents();
+    GetKeyboardFocus(window_, &focus);
+    EXPECT_EQ(focus, want);
+    if (want == box) TBUITestSaveWindowPNG(window_, TBUITestPicturePath("check_box_focused").c_str());
+  }
+  EXPECT_EQ(recorded_.hits, (std::vector<ControlPartCode>{kControlButtonPart, kControlCheckBoxPart}));
+  EXPECT_EQ(recorded_.commands, (std::vector<UInt32>{FourCC("ok  ")}));
+
+  Rect item;
+  Point boxTopLeft = Global(80, 100);
+  TBGetPopUpMenuItemRect(menu, boxTopLeft.v, boxTopLeft.h, 1, 3, &item);
+  TBUITestPressKey(kVK_DownArrow, 31);  // opens the menu, which stays open for the click
+  TBUITestClickGlobal(Point{SInt16((item.top + item.bottom) / 2), SInt16((item.left + item.right) / 2)});
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(GetControlValue(popup), 3);
+  EXPECT_EQ(recorded_.hits.back(), kControlMenuPart);
+  TBUITestSaveWindowPNG(window_, TBUITestPicturePath("popup_focused").c_str());
+  TBUITestPressKey(kVK_Tab, '\t', shiftKey);
+  TBUITestRunQueuedEvents();
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, box);
+  DisposeControl(popup);
+  DisposeMenu(menu);
+}
+
 }  // namespace

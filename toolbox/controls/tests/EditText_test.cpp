@@ -122,8 +122,11 @@ TEST_F(EditTextTest, TabMovesTheFocusAndSelectsTheText) {
   ControlRef second = Make(kControlEditTextProc, Rect{110, 20, 130, 220});
   HideControl(hidden);
   SetControlData(second, 0, kControlEditTextTextTag, 4, "1200");
-  Type("\t");
+  Type("\t");  // the button takes the focus on the way
   ControlRef focus = nullptr;
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, button);
+  Type("\t");
   GetKeyboardFocus(window_, &focus);
   EXPECT_EQ(focus, second);
   EXPECT_EQ(Selection(second).selStart, 0);
@@ -133,8 +136,16 @@ TEST_F(EditTextTest, TabMovesTheFocusAndSelectsTheText) {
   Type("\t");
   GetKeyboardFocus(window_, &focus);
   EXPECT_EQ(focus, field_);  // round to the first again
+  TBUITestPressKey(kVK_Tab, '\t', shiftKey);  // and back, selecting the whole text again
+  TBUITestRunQueuedEvents();
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, second);
+  EXPECT_EQ(Selection(second).selStart, 0);
+  EXPECT_EQ(Selection(second).selEnd, 3);
+  Type("\t");
 
-  EXPECT_EQ(SetKeyboardFocus(window_, button, kControlFocusNextPart), errControlDoesntSupportFocus);
+  ControlRef label = Make(kControlStaticTextProc, Rect{140, 20, 160, 220});
+  EXPECT_EQ(SetKeyboardFocus(window_, label, kControlFocusNextPart), errControlDoesntSupportFocus);
   EXPECT_EQ(SetKeyboardFocus(window_, hidden, kControlFocusNextPart), errControlHiddenOrDisabled);
   EXPECT_EQ(SetKeyboardFocus(window_, field_, kControlFocusNoPart), noErr);
   GetKeyboardFocus(window_, &focus);

@@ -134,7 +134,7 @@ TEST_F(ModalDialogTest, TabMovesBetweenFields) {
   Handle none = dlgtest::BytesHandle("72");
   InsertDialogItem(dialog_, CountDITL(dialog_), kEditTextDialogItem, none, &box);
   DisposeHandle(none);
-  TBUITestTypeText("\t5\r");
+  TBUITestTypeText("\t\t5\r");  // past the check box
   while (Run() != 1) {
   }
   ControlRef second = nullptr;
@@ -144,6 +144,31 @@ TEST_F(ModalDialogTest, TabMovesBetweenFields) {
   GetControlData(second, 0, kControlEditTextTextTag, sizeof(text), text, &size);
   EXPECT_EQ(std::string(text, size_t(size)), "5");
   EXPECT_EQ(FieldText(), "300");
+}
+
+// Tab and Shift+Tab reach the buttons and the check box too; Space on a
+// focused one hits its item as a click would, Return still the default item.
+TEST_F(ModalDialogTest, TabReachesEveryControlAndSpaceHitsIt) {
+  ControlRef box = nullptr;
+  GetDialogItemAsControl(dialog_, 5, &box);
+  TBUITestPressKey(kVK_Tab, '\t');  // from the field to the check box
+  TBUITestPressKey(kVK_Space, ' ');
+  EXPECT_EQ(Run(), 5);
+  ControlRef focus = nullptr;
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, box);
+  TBUITestSaveWindowPNG(window_, TBUITestPicturePath("dialog_check_box_focused").c_str());
+  TBUITestPressKey(kVK_Return, '\r');
+  EXPECT_EQ(Run(), 1);
+  TBUITestPressKey(kVK_Tab, '\t', shiftKey);  // back to the field
+  TBUITestPressKey(kVK_Tab, '\t', shiftKey);  // and to Cancel
+  TBUITestPressKey(kVK_Space, ' ');
+  EXPECT_EQ(Run(), 2);
+  TBUITestSaveWindowPNG(window_, TBUITestPicturePath("dialog_cancel_focused").c_str());
+  TBUITestPressKey(kVK_Tab, '\t', shiftKey);  // and round to OK
+  TBUITestPressKey(kVK_Space, ' ');
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(FieldText(), "300");  // no key reached the field
 }
 
 // Nothing is queued: the loop waits, the clock moves on to the timer, and

@@ -467,8 +467,11 @@ ControlPartCode HandleControlKey(ControlRef inControl, SInt16 inKeyCode, SInt16 
 OSErr SetKeyboardFocus(WindowRef inWindow, ControlRef inControl, ControlFocusPart inPart);
 OSErr GetKeyboardFocus(WindowRef inWindow, ControlRef* outControl);  // null when none
 OSErr ClearKeyboardFocus(WindowRef inWindow);
-// Moves the focus to the next control (drawing order, round) that takes it.
+// Moves the focus to the next control (drawing order, round) that takes it:
+// text fields, buttons, check boxes, radio buttons and pop-ups.
 OSErr AdvanceKeyboardFocus(WindowRef inWindow);
+// The same backwards (Shift+Tab).
+OSErr ReverseKeyboardFocus(WindowRef inWindow);
 
 // ---- Events ----------------------------------------------------------------------------
 
