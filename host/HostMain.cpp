@@ -12,6 +12,7 @@
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/ProgBar.h>
+#include <servicore/ScannerCapabilities.h>
 
 #include <utilkit/AppLaunch.h>
 
@@ -25,6 +26,7 @@
 #include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -40,6 +42,7 @@ constexpr SInt16 kJobEntryBytes = 38;
 // The framework's message for a job the chosen format cannot store.
 constexpr SInt16 kUnsupportedJobTypeErr = -16403;
 constexpr SInt16 kScanCancelledMessage = 20, kQuitDuringScanMessage = 21;
+constexpr SInt16 kLampWarmingMessage = 22, kLampNotWarmMessage = 23;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -52,6 +55,25 @@ volatile std::sig_atomic_t gStopSignal = 0;
 // ends once the framework has finished it.
 bool gScanning = false;
 bool gQuitAfterScan = false;
+// The engine said the lamp was warming during this image; the line that
+// says so, read while the resources may be used (the engine's notices come
+// on the scan task).
+std::atomic<bool> gLampWarming{false};
+std::string gLampWarmingLine;
+
+void LampNotice(std::int16_t notice, const char* seconds) {
+  if (notice != kSENoticeLampWarming) return;
+  gLampWarming = true;
+  std::string line = gLampWarmingLine;
+  if (const auto at = line.find("^0"); at != std::string::npos) line.replace(at, 2, seconds);
+  std::fprintf(stderr, "Quasset: %s\n", line.c_str());
+}
+
+// The words for a scan that failed with `code`: a scanner still busy past
+// the time-out while its lamp was warming failed for the lamp.
+std::string ScanFailureWords(SInt16 message, SInt16 code) {
+  return QuassetMessage(gLampWarming && code == kSEErrBusy ? kLampNotWarmMessage : message);
+}
 
 // The texts of the platform's and the framework's errors are the
 // framework's resources, open while it runs.
@@ -159,8 +181,9 @@ class AcquisitionLoop {
     const EventTypeSpec key{kEventClassKeyboard, kEventRawKeyDown};
     InstallApplicationEventHandler(QuitKeyDuringScan, 1, &key, nullptr, &quitKey);
     while (result_ == 0) {
+      gLampWarming = false;
       if (Call(kSelStart) != 0) {
-        if (result_ != kAcqUserLeft) QuassetFailure(QuassetMessage(7), result_);
+        if (result_ != kAcqUserLeft) QuassetFailure(ScanFailureWords(7, result_), result_);
         break;
       }
       const bool written = OneImage();
@@ -248,7 +271,7 @@ class AcquisitionLoop {
     if (stopped) {
       std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(kScanCancelledMessage).c_str());
     } else if (!gStopSignal && scanFailed && (!started || failure == result_)) {
-      QuassetFailure(QuassetMessage(19), result_);
+      QuassetFailure(ScanFailureWords(19, result_), result_);
       failure = result_;
     } else if (!gStopSignal && failure != 0) {
       ReportWriteFailure(file, failure);
@@ -391,7 +414,10 @@ int QuassetMain(AcquireEntryProc entry) {
   gFilesWritten = 0;
   gLastFailure = 0;
   gQuitAfterScan = false;
+  gLampWarmingLine = QuassetMessage(kLampWarmingMessage);
+  SetSENoticeHandler(LampNotice);
   const int answer = AcquisitionLoop(entry).Run();
+  SetSENoticeHandler(nullptr);
   TermIEFMSupport(&gShowUIPtr);
   return answer;
 }

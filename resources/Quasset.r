@@ -33,8 +33,10 @@ resource 'STR#' (24000, "Names") {
 // file, ^1 why), 17 damaged preferences put aside (^0 the file, ^1 where),
 // 18 an unattended run waiting for another to end, 19 a scan the framework
 // or the scanner ended with a failure, 20 a scan the person stopped, 21 the
-// question before Quit stops a scan. A failure said on standard error is
-// followed by the error's text and number.
+// question before Quit stops a scan, 22 the lamp still warming while the
+// scan waits (^0 the seconds the wait may still last), 23 a scan that
+// failed because the lamp did not warm up in time. A failure said on
+// standard error is followed by the error's text and number.
 resource 'STR#' (24001, "Messages") {
   strings {
     "Send the scanned files to \"^0\"?",
@@ -57,7 +59,9 @@ resource 'STR#' (24001, "Messages") {
     "Another Quasset run is scanning: this one waits for it to end",
     "The scan failed",
     "The scan was cancelled",
-    "A scan is running. Stop it and quit Quasset?"
+    "A scan is running. Stop it and quit Quasset?",
+    "The lamp is warming up: the scan waits up to ^0 more seconds",
+    "The scan failed: the lamp did not warm up in time"
   };
 }
 

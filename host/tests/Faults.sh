@@ -5,7 +5,7 @@
 # a file it may not write (the reason, no other name), a plain name after a
 # numbered run (no number), an existing file without --replace (named, with
 # the hint), a format no module writes, damaged preferences, signals, the
-# job list left as found, and device faults. Read-only folders and files are
+# job list left as found, device faults, and a lamp still warming. Read-only folders and files are
 # made in a mount namespace of the test's own, which stops root as well.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
@@ -166,6 +166,14 @@ done
 ls "$engine" | diff jobs-before.txt -
 "$1" --folder out --name after-faults --type grey 2>err.txt
 test ! -s err.txt
+
+# A lamp switched on as the run starts: the wait for it is said once at its
+# start with the seconds it may still last (a 4-second warm-up: one line),
+# then the scan goes on and writes its file.
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 "$1" --folder out --name warming --type grey 2>err.txt
+test "$(wc -l <err.txt)" = 1
+grep -q "^Quasset: The lamp is warming up: the scan waits up to 1[0-9][0-9] more seconds$" err.txt
+test -s out/warming.tif
 
 # A misspelt SUITE_USB is said, and no scanner answers.
 status=0

@@ -1069,6 +1069,12 @@ Config ConfigFromEnvironment() {
     else
       std::fprintf(stderr, "simulated scanner: warm-up \"%s\" is not 0 to 3600 seconds\n", warmUp);
   }
+  if (const char* lamp = std::getenv("SUITE_SIM_LAMP")) {
+    if (std::strcmp(lamp, "cold") == 0)
+      config.warmUpLeft = config.warmUpSeconds;  // switched on as the program starts
+    else if (std::strcmp(lamp, "warm") != 0)
+      std::fprintf(stderr, "simulated scanner: lamp \"%s\" is not cold or warm\n", lamp);
+  }
   return config;
 }
 

@@ -1,5 +1,6 @@
 // The procedures handed to every scanner engine: memory, yielding (which
-// keeps the progress bar moving) and two report hooks that do nothing.
+// keeps the progress bar moving), the error report, which hands the engine's
+// notices to whoever listens, and a progress report that does nothing.
 //
 // An engine calls them on the thread that made the engine call, which during
 // a scan is the scan module's preemptive task. Only the memory procedures
@@ -60,7 +61,11 @@ void YieldProc(std::uintptr_t) {
   UseResFile(saved);
 }
 
-void ErrorMsgProc(std::uintptr_t, std::int16_t, char*) {}
+std::atomic<SENoticeHandler> gNoticeHandler{nullptr};
+
+void ErrorMsgProc(std::uintptr_t, std::int16_t code, char* text) {
+  if (SENoticeHandler handler = gNoticeHandler.load(); handler && code > 0 && text) handler(code, text);
+}
 void ScanProGressProc(std::uintptr_t, std::int32_t, std::int32_t) {}
 
 }  // namespace
@@ -95,3 +100,4 @@ SInt16 GetSECallBacks(ECALLBACKS* out) {
 
 void SetSECallBacksPBarRef(ProgBase* bar) { gPBarRef = bar; }
 ProgBase* GetSECallBacksPBarRef() { return gPBarRef.load(); }
+void SetSENoticeHandler(SENoticeHandler handler) { gNoticeHandler = handler; }

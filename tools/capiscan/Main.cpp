@@ -7,7 +7,8 @@
 // (LZW-packed unless --uncompressed), and closes the run. The frame is in
 // thousandths of an inch from the bed's corner. Prints what it wrote, or the
 // failure in words (the setting refused, the file's reason) with the error's
-// number, exit 1. The progress line shows on a terminal only.
+// number, exit 1. The progress line shows on a terminal only; a lamp still
+// warming is said now and then while the scan waits for it.
 #include <glimmerset/BatchEntry.h>
 #include <glimmerset/CommandAPI.h>
 
@@ -15,6 +16,7 @@
 #include <servicore/IEFM.h>
 #include <servicore/IEFMBlocks.h>
 #include <servicore/JobFiles.h>
+#include <servicore/ScannerCapabilities.h>
 
 #include <pixelmill/ImageBuf.h>
 
@@ -24,6 +26,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +40,14 @@ constexpr SInt32 kUnitsPerInch = 144000;
 constexpr SInt32 kMemory = 64 * 1024 * 1024;
 
 volatile std::sig_atomic_t gInterrupted = 0;
+// The engine said the lamp was warming while it waited for the image.
+std::atomic<bool> gLampWarming{false};
+
+void LampNotice(std::int16_t notice, const char* seconds) {
+  if (notice != kSENoticeLampWarming) return;
+  gLampWarming = true;
+  std::fprintf(stderr, "capiscan: the lamp is warming up: the scan waits up to %s more seconds\n", seconds);
+}
 
 struct Options {
   SInt16 typeBit = 1 << 3;
@@ -74,8 +85,12 @@ class Client {
     BatchErrorInfo info{};
     SInt16 result = 0;
     ScannerServiceBatchEntry(kBatchErrorInfo, &rec_, reinterpret_cast<long*>(&info), &result);
-    // The text lies length-prefixed after the number.
-    return MessageLine(info.bytes + 2) + " (" + std::to_string(info.s16(0)) + ")";
+    // The text lies length-prefixed after the number. A scanner still busy
+    // past the time-out while its lamp was warming failed for the lamp.
+    const SInt16 code = info.s16(0);
+    const std::string words =
+        gLampWarming && code == kSEErrBusy ? "the lamp did not warm up in time" : MessageLine(info.bytes + 2);
+    return words + " (" + std::to_string(code) + ")";
   }
   AcquireRecord rec_{};
 };
@@ -256,6 +271,7 @@ int main(int argc, char** argv) {
   cancel.sa_handler = [](int signal) { gInterrupted = signal; };
   sigemptyset(&cancel.sa_mask);
   for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &cancel, nullptr);
+  SetSENoticeHandler(LampNotice);
   Client client;
   client.rec_.setS32(acquirerecord::kMaxDataSize, kMemory);
   if (client.Call(kCAPIPrepare) != 0) return Fail(client, "the framework did not prepare");
@@ -265,5 +281,6 @@ int main(int argc, char** argv) {
   if (!failed) failed = Scan(client, options);
   client.Call(kCAPICloseRun);
   client.Call(kCAPIFinalize);
+  SetSENoticeHandler(nullptr);
   return failed;
 }

@@ -476,25 +476,29 @@ TEST(SimScannerSetting, ProgramsChooseTheOriginalAndWarmUpByEnvironment) {
   struct Case {
     const char* original;
     const char* warmUp;
+    const char* lamp;
     bool film, chart;
-    double seconds;
+    double seconds, left;
   } cases[] = {
-      {nullptr, nullptr, false, true, simscanner::kDemoWarmUpSeconds},
-      {"stripes", "180", false, false, 180},
-      {"negative", "0", true, false, 0},
-      {"bw-negative", "2.5", true, false, 2.5},
-      {"no such thing", "soon", false, true, simscanner::kDemoWarmUpSeconds},
-      {"chart", "-1", false, true, simscanner::kDemoWarmUpSeconds},
+      {nullptr, nullptr, nullptr, false, true, simscanner::kDemoWarmUpSeconds, 0},
+      {"stripes", "180", "warm", false, false, 180, 0},
+      {"negative", "0", nullptr, true, false, 0, 0},
+      {"bw-negative", "2.5", "cold", true, false, 2.5, 2.5},
+      {"no such thing", "soon", "cold", false, true, simscanner::kDemoWarmUpSeconds, simscanner::kDemoWarmUpSeconds},
+      {"chart", "-1", "lukewarm", false, true, simscanner::kDemoWarmUpSeconds, 0},
   };
   for (const Case& c : cases) {
     if (c.original) setenv("SUITE_SIM_ORIGINAL", c.original, 1);
     if (c.warmUp) setenv("SUITE_SIM_WARMUP", c.warmUp, 1);
+    if (c.lamp) setenv("SUITE_SIM_LAMP", c.lamp, 1);
     const Config config = simscanner::ConfigFromEnvironment();
     unsetenv("SUITE_SIM_ORIGINAL");
     unsetenv("SUITE_SIM_WARMUP");
+    unsetenv("SUITE_SIM_LAMP");
     EXPECT_EQ(c.film, dynamic_cast<const Film*>(config.original.get()) != nullptr) << c.original;
     EXPECT_EQ(c.chart, dynamic_cast<const Chart*>(config.original.get()) != nullptr) << c.original;
     EXPECT_EQ(c.seconds, config.warmUpSeconds) << c.warmUp;
+    EXPECT_EQ(c.left, config.warmUpLeft) << c.lamp;
   }
   std::shared_ptr<const simscanner::Original> slide;
   ASSERT_TRUE(simscanner::OriginalNamed("slide", &slide));

@@ -169,6 +169,13 @@ struct ECALLBACKS {
 
 enum { kECallbackCount = 8 };
 
+// What ErrorMsgProc carries besides errors (which are negative): the lamp
+// still warming while the engine waits for the image, with the seconds the
+// wait may still last as decimal text. It comes at the start of the wait
+// and every kSELampNoticeSeconds after.
+enum : std::int16_t { kSENoticeLampWarming = 1 };
+enum { kSELampNoticeSeconds = 10 };
+
 // ---------------------------------------------------------------------------
 // Records of the function calls
 

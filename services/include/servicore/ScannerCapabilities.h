@@ -23,6 +23,10 @@ SInt16 TermSECallBacks();
 SInt16 GetSECallBacks(ECALLBACKS* out);
 void SetSECallBacksPBarRef(ProgBase* bar);
 ProgBase* GetSECallBacksPBarRef();
+// Who hears the engine's notices (kSENoticeLampWarming and its text), on
+// the thread the engine runs on; null: nobody.
+using SENoticeHandler = void (*)(std::int16_t notice, const char* text);
+void SetSENoticeHandler(SENoticeHandler handler);
 
 // ---- Capability helpers ---------------------------------------------------
 using SETestProc = SInt16 (*)(SInt16 code, std::uintptr_t value, std::uintptr_t data, SInt16* status);

@@ -4,7 +4,7 @@
 # a mount namespace of the test's own; skipped, and said, where none can be
 # had). SIGTERM cancels as Ctrl-C does (exit 143), and a temporary a killed
 # run left beside the file is removed by the next run. Names in UTF-8 are
-# kept as given, beyond 63 bytes too.
+# kept as given, beyond 63 bytes too. A lamp still warming is said.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
@@ -64,3 +64,10 @@ for fault in disconnect check-condition bad-status; do
   grep -q "^capiscan: the scan failed: The [a-z ]*scanner[^+]* (-[0-9]*)$" err.txt
   test -z "$(ls out | grep "^$fault")"
 done
+
+# A lamp switched on as the run starts: the wait for it is said with the
+# seconds it may still last, then the scan goes on and writes its file.
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 scan "$1" out/warming.tif 2>err.txt
+test "$(wc -l <err.txt)" = 1
+grep -q "^capiscan: the lamp is warming up: the scan waits up to 1[0-9][0-9] more seconds$" err.txt
+test -s out/warming.tif

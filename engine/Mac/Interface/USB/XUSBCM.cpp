@@ -29,6 +29,16 @@ bool BusyTimeLeft(UInt32 start) {
   return now - start <= gETimeOutInfo.busyTimeOut;
 }
 
+// Tells the host that the lamp is still warming and how many seconds the
+// image-status wait that started at `start` may still last.
+void NoticeLampWarming(UInt32 start) {
+  const UInt32 waited = TickCount() - start;
+  const UInt32 left = waited < gETimeOutInfo.busyTimeOut ? (gETimeOutInfo.busyTimeOut - waited + 59) / 60 : 0;
+  char seconds[16];
+  std::snprintf(seconds, sizeof seconds, "%u", unsigned(left));
+  pErrorMsg1(kSENoticeLampWarming, seconds);
+}
+
 }  // namespace
 
 CInterface::CInterface() = default;
@@ -308,7 +318,10 @@ SInt16 CInterface::IssueKiiCommand(CMDOUT* command, DATAPTR* dataIn, DATAPTR* da
         if (!read) break;
         // The image-status poll waits while the device warms up, within the
         // busy time-out like every other busy wait.
+        // A wait past a second is the lamp's: the host hears of it then
+        // and now and then after.
         const UInt32 start = TickCount();
+        UInt32 nextNotice = start + 60;
         for (;;) {
           PrepareIORequestBuf(&request, 0xC0, 0x28, UInt16((cdb[4] << 8) | 0x83), 0, 1, &status, 1);
           if (SendForStatus(&request, &status) != noErr) {
@@ -318,6 +331,10 @@ SInt16 CInterface::IssueKiiCommand(CMDOUT* command, DATAPTR* dataIn, DATAPTR* da
           if (status != kStatusBusy) {
             r = StatusResult(status);
             break;
+          }
+          if (SInt32(TickCount() - nextNotice) >= 0) {
+            NoticeLampWarming(start);
+            nextNotice += kSELampNoticeSeconds * 60;
           }
           if (!BusyTimeLeft(start)) {
             r = kUSBBusyTimeOut;

@@ -176,7 +176,8 @@ bool OriginalNamed(const std::string& name, std::shared_ptr<const Original>* ori
 
 // The configuration of the scanner the programs attach: the original named
 // by SUITE_SIM_ORIGINAL (default the chart), the warm-up time in seconds
-// from SUITE_SIM_WARMUP (default kDemoWarmUpSeconds), and a fault from
+// from SUITE_SIM_WARMUP (default kDemoWarmUpSeconds), whether the lamp has
+// just been switched on from SUITE_SIM_LAMP=cold (default warm), and a fault from
 // SUITE_SIM_FAULT=KIND@LINE: busy, stall, short-read, bad-status,
 // check-condition or disconnect, once a scan has delivered LINE lines. An
 // unknown name, time or fault is reported on stderr and the default taken.
