@@ -543,6 +543,13 @@ void Session::ChooseHostMenu(int title, int item) const {
   preview_.Click(h + 8, kMenuBarRows + 1 + (item - 1) * kMenuItemRows + kMenuItemRows / 2);
 }
 
+Point2 JobRow(int row) {
+  // The list's inset in the window, the height of its header and of a row,
+  // and the middle of the name column.
+  constexpr int kListTop = 10, kHeaderRows = 17, kRowHeight = 30, kNameColumn = 349;
+  return Point2{kNameColumn, kListTop + 1 + kHeaderRows + (row - 1) * kRowHeight + kRowHeight / 2};
+}
+
 void Session::PressJobButton(SInt16 id) const {
   const Point2 across = layouts_.Control(id);
   // A synchronous move waits for the pointer to move: it must not be there

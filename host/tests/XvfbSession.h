@@ -38,6 +38,9 @@ constexpr Point2 kSettingsExpandButton{15, 387};
 constexpr Point2 SettingsToolButton(int row) { return Point2{57, 423 + 24 * row}; }
 constexpr int kSettingsToolRows = 4;
 
+// The middle of the name column of a row (1 first) of the scan-job list.
+Point2 JobRow(int row);
+
 void Pause(double seconds);
 // An xdotool key (as "ctrl+a", "Return") or text typed, as a person does,
 // into the window that has the keyboard.

@@ -23,10 +23,6 @@ using namespace xdesktop;
 using namespace xvfbroad;
 namespace fs = std::filesystem;
 
-// The scan-job list: its inset in the window, the height of its header and
-// of a row, and the middle of the name column.
-constexpr int kListTop = 10, kHeaderRows = 17, kRowHeight = 30;
-constexpr int kNameColumn = 349;
 // The scan-job window's buttons.
 constexpr SInt16 kDuplicateButton = 19004, kDeleteButton = 19005, kMarkButton = 19007, kSelectAllButton = 19008;
 // The rename dialog and its OK button; the settings window's resolution
@@ -42,8 +38,6 @@ constexpr int kLoadAreaTop = 228, kLoadAreaWidth = 469;
 constexpr SInt16 kLoadItems = 1213;
 // The scan: 75 dots an inch over the job's frame of 4.25 by 5.85 inches.
 constexpr UInt32 kScanWidth = 319, kScanLength = 439;
-
-Point2 Row(int row) { return Point2{kNameColumn, kListTop + 1 + kHeaderRows + (row - 1) * kRowHeight + kRowHeight / 2}; }
 
 // What a folder holds, for a failure's message.
 std::string Listing(const std::string& folder) {
@@ -80,7 +74,7 @@ TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContex
 
   // The first job: renamed in its rename dialog (double click on its row;
   // the name is selected), then given 75 dots an inch.
-  const Point2 first = Row(1);
+  const Point2 first = JobRow(1);
   DoubleClick(session.Jobs(), first.h, first.v);
   const DesktopWindow rename = session.Window("Rename Scan Job");
   ASSERT_TRUE(rename.Found());
@@ -136,7 +130,7 @@ TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContex
   const std::vector<std::string> savedNames{"Batch 1.rsj", "Batch 2.rsj", "Batch 3.rsj"};
   ASSERT_EQ(Names(saved), savedNames) << Listing(context);
   const std::string working = SaveSettingsAs(session, "Working");
-  const Point2 third = Row(3);
+  const Point2 third = JobRow(3);
   session.Jobs().Click(third.h, third.v);
   Pause(0.5);
   session.PressJobButton(kDeleteButton);

@@ -6,7 +6,8 @@
 // the negative scan settings window, Scan into a TIFF. The TIFF shows that
 // frame's scene, positive (its light and dark go the scene's way, not the
 // film's). The film chosen is kept as a preset, which brings it back after
-// Quasset is started again.
+// Quasset is started again. On a second road the holder's template scans two
+// frames of the first strip in one go, each into its own file, positive.
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Film.h>
@@ -15,6 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +57,12 @@ Point2 OnPreview(double h, double v) {
 constexpr Area kHolderShown{20, 20, 560, 280};
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
+// The settings context menu's Templates... item, the scan-job window's Mark
+// button, and the frames of the holder's first strip that the template's
+// first line variant gives a job each, all marked for scanning.
+constexpr int kContextMenu = 0, kTemplatesItem = 5;
+constexpr SInt16 kMarkButton = 19007;
+constexpr int kTemplateJobs = Film::kFramesPerStrip, kFramesScanned = 2;
 
 // The negative scan settings window brought to the front by a click on
 // the empty top right corner of its content: the part of it that the
@@ -104,26 +114,28 @@ std::vector<float> HolderAt(double dpi, int* width) {
   return luminance;
 }
 
-TEST(XvfbFilm, AColourNegativeComesOutPositive) {
-  Session session("negative", "xvfb-film");
-  ASSERT_TRUE(session.Start());
-  ASSERT_TRUE(session.OpenSettingsOut());
-
-  // The material button's menu drops below it, Reflective first.
+// Negative Film chosen with the material button (its menu drops below it,
+// Reflective first; the negative scan settings window comes up) and the
+// holder previewed; the negative scan settings window, not found (with a
+// test failure) when a step fails.
+xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
   const Point2 material = session.Layout().Control(kMaterialButton);
   const int menuTop = material.v + kMenuBarRows + 10;
   ChooseLooking(session, session.Preview(), Point2{material.h, material.v + kMenuBarRows},
                 Point2{material.h - 10, menuTop + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2},
                 "material");
   const xdesktop::DesktopWindow negative = session.Window("Negative Scan Settings");
-  ASSERT_TRUE(negative.Found()) << "the material stayed as it was";
+  if (!negative.Found()) {
+    ADD_FAILURE() << "the material stayed as it was";
+    return negative;
+  }
   Pause(1);
   session.Picture("negative-film");
 
   // The holder: dark around the strips, the film lighter. The glass is
   // black before the overview: it is done when the lower strip's window
   // shows (it comes last).
-  ASSERT_TRUE(session.Overview(kHolderShown));
+  if (!session.Overview(kHolderShown)) return xdesktop::DesktopWindow();
   const auto lower = Film::StripWindow(Film::kStrips - 1);
   const Point2 lowerFrom = OnPreview(lower.left, lower.top), lowerTo = OnPreview(lower.right(), lower.bottom());
   bool shown = false;
@@ -132,9 +144,22 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
                         lowerTo.v + kMenuBarRows) > 40;
     if (!shown) Pause(0.25);
   }
-  ASSERT_TRUE(shown) << "the overview never showed the holder's lower strip\n" << session.Said();
+  if (!shown) {
+    ADD_FAILURE() << "the overview never showed the holder's lower strip\n" << session.Said();
+    return xdesktop::DesktopWindow();
+  }
   Pause(1);
   session.Picture("holder");
+  return negative;
+}
+
+TEST(XvfbFilm, AColourNegativeComesOutPositive) {
+  Session session("negative", "xvfb-film");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(session.OpenSettingsOut());
+
+  const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
+  ASSERT_TRUE(negative.Found());
   // The chosen frame: a scan frame drawn over it, a little inside its edges
   // (from its top left corner, outside the frame the job starts with).
   const auto frame = Film::Frame(kChosenFrame);
@@ -184,6 +209,58 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   ChooseLooking(session, again, preset, Point2{preset.h, preset.v - 2 * kMenuItemHeight}, "apply-preset");
   session.Quit();
   EXPECT_EQ(FilmOfJob(session.Folders().ScannerContext()), scanned) << "the preset did not bring its film back";
+}
+
+// The frames of a strip through the holder's template: Templates... of the
+// settings menu, the first template ("35mm", its first line variant: the
+// first strip) made into new settings, the jobs of all but the first two
+// frames unmarked in the scan-job window, and one Scan: two files, each the
+// scene of its frame, positive. The lamp lit by the preview asks for no
+// warm-up.
+TEST(XvfbFilm, TheStripTemplateScansTwoFramesIntoTheirFiles) {
+  Session session("negative", "xvfb-film-template");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(NegativeFilmPreviewed(session).Found());
+
+  session.ChooseMenu(kContextMenu, kTemplatesItem);
+  ASSERT_TRUE(session.Window("New Settings from a Template").Found()) << "Templates... opened nothing";
+  Retype("Strip");
+  session.Picture("template");
+  Key("Return");
+  ASSERT_TRUE(WaitUntilGone("New Settings from a Template"));
+  Pause(2);
+  session.Picture("template-jobs");
+
+  // Mark over a marked job takes the mark off it.
+  for (int row = kFramesScanned + 1; row <= kTemplateJobs; ++row) {
+    const Point2 at = JobRow(row);
+    session.Jobs().Click(at.h, at.v);
+    Pause(0.5);
+    session.PressJobButton(kMarkButton);
+  }
+  session.Picture("two-marked");
+
+  ASSERT_FALSE(session.Scan("Frames").empty());
+  session.Picture("scanned");
+  const std::string documents = session.Folders().Documents();
+  session.Quit();
+
+  std::vector<std::string> written;
+  for (const auto& e : std::filesystem::directory_iterator(documents))
+    if (e.is_regular_file()) written.push_back(e.path().filename().string());
+  std::sort(written.begin(), written.end());
+  ASSERT_EQ(written, (std::vector<std::string>{"Frames_1.tif", "Frames_2.tif"}));
+  for (int i = 0; i < kFramesScanned; ++i) {
+    Picture picture;
+    ASSERT_TRUE(ReadTiff(documents + "/" + written[std::size_t(i)], &picture)) << written[std::size_t(i)];
+    int holderWidth = 0;
+    const std::vector<float> holder = HolderAt(picture.dpi, &holderWidth);
+    const Placement at = Place(picture, holder, holderWidth);
+    const auto frame = Film::Frame(i);
+    EXPECT_GT(at.correlation, 0.8) << written[std::size_t(i)] << " does not show the scene positive";
+    EXPECT_NEAR(at.x / picture.dpi, frame.left, frame.width / 4) << written[std::size_t(i)];
+    EXPECT_NEAR(at.y / picture.dpi, frame.top, frame.height / 4) << written[std::size_t(i)];
+  }
 }
 
 }  // namespace

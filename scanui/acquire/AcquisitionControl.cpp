@@ -134,13 +134,18 @@ void ApplyLampControl() {
   if (status != 1) return;
   UInt16 pair[2]{};
   SEGet(kLampControlCap, 0, std::uintptr_t(pair), &status);
+  // Only a lit lamp takes the time. A lamp read as out is left alone: the
+  // engine may still be reading the other source's lamp (a scanner opened
+  // again between a batch's jobs starts on the reflective one), and
+  // switching that "off" puts out the film lamp the preview warmed.
+  if (status != kSEStatusOK || !pair[0]) return;
   UInt16 value = UInt16(PB().s16(aimfield::kLampControl));
   if (!value) {
     UInt16 def[2]{};
     SEGetDefault(kLampControlCap, 0, std::uintptr_t(def), &status);
     value = def[1];
   }
-  pair[0] = pair[0] ? 1 : 0;
+  pair[0] = 1;
   pair[1] = value;
   SESet(kLampControlCap, std::uintptr_t(pair), 0, &status);
 }

@@ -208,15 +208,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{"FeederAcceptedForGrey", 2, true, true, true, 1, kAcqJobCancelled}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Before each job the lamp gets the warm-up time of the preferences (here
+// Before each job a lit lamp gets the warm-up time of the preferences (here
 // 30 seconds): the pair {on, seconds} goes as the command's value, the
-// argument the engine reads it from.
-TEST_F(AcquireEntryTest, TheLampGetsTheWarmUpTimeOfThePreferences) {
+// argument the engine reads it from. A lamp read as out is left alone: the
+// engine may be reading another source's lamp, and "off" would put out the
+// one that is lit.
+class LampBeforeAJobTest : public AcquireEntryTest, public ::testing::WithParamInterface<UInt16> {};
+
+TEST_P(LampBeforeAJobTest, OnlyALitLampGetsTheWarmUpTimeOfThePreferences) {
   using accessfixtures::Engine;
   Engine(0).answers[{kSECmdLampControl, kSEOpAvailable}] = {kSEStatusOK, {}};
-  const UInt16 warming[2] = {3, 0};
-  const auto* bytes = reinterpret_cast<const UInt8*>(warming);
-  Engine(0).answers[{kSECmdLampControl, kSEOpGet}] = {kSEStatusOK, {bytes, bytes + sizeof warming}};
+  const UInt16 state[2] = {GetParam(), 0};
+  const auto* bytes = reinterpret_cast<const UInt8*>(state);
+  Engine(0).answers[{kSECmdLampControl, kSEOpGet}] = {kSEStatusOK, {bytes, bytes + sizeof state}};
   Engine(0).answers[{kSECmdLampControl, kSEOpSet}] = {kSEStatusOK, {}};
   static std::vector<UInt16> sent;
   sent.clear();
@@ -232,8 +236,11 @@ TEST_F(AcquireEntryTest, TheLampGetsTheWarmUpTimeOfThePreferences) {
   };
   host_.Call(kSelPrepare);
   host_.Call(kSelStart);
-  EXPECT_EQ(sent, (std::vector<UInt16>{1, 30}));
+  const std::vector<UInt16> expected = GetParam() ? std::vector<UInt16>{1, 30} : std::vector<UInt16>{};
+  EXPECT_EQ(sent, expected);
 }
+// The engine's lamp states: out, warming, ready.
+INSTANTIATE_TEST_SUITE_P(States, LampBeforeAJobTest, ::testing::Values(UInt16(0), UInt16(3), UInt16(5)));
 
 TEST_F(AcquireEntryTest, UnknownSelectorsAreOfferedToTheOtherEntries) {
   EXPECT_EQ(kAcqBadSelector, host_.Call(5));
