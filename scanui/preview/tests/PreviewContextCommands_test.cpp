@@ -15,6 +15,7 @@
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/JobProfiles.h>
 #include <servicore/EngineCalls.h>
 #include <servicore/Contexts.h>
 #include <servicore/FolderUtils.h>
@@ -88,6 +89,7 @@ class ContextCommandsTest : public CommandAPITest {
     }
     ResetWindowBodies();
     ResetMenuOwners();
+    PFLM_Term();  // a change of material keeps the scanner profiles' folders
     CMSM_Term();
   }
   static constexpr MenuID kImageTypeMenuID = 16131;
