@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <thread>
 
 namespace xvfbroad {
@@ -256,6 +257,14 @@ double ContentMean(const DesktopWindow& w, int left, int top, int right, int bot
     count += 3;
   });
   return read && count ? sum / double(count) : -1;
+}
+
+int ContentColours(const DesktopWindow& w, int left, int top, int right, int bottom) {
+  std::set<std::uint32_t> colours;
+  const bool read = VisitContent(w, left, top, right, bottom, [&](unsigned r, unsigned g, unsigned b) {
+    colours.insert(r << 16 | g << 8 | b);
+  });
+  return read ? int(colours.size()) : -1;
 }
 
 void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }

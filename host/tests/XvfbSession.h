@@ -101,6 +101,8 @@ Shares ContentShares(const xdesktop::DesktopWindow& w, int left, int top, int ri
                      unsigned darkBelow = 80);
 // The mean level of all channels there; -1 when the screen cannot be read.
 double ContentMean(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
+// The number of different colours there; -1 when the screen cannot be read.
+int ContentColours(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
 
 std::string ReadAll(const std::string& path);
 // The job files of a settings context folder, by name, with their bytes;

@@ -257,7 +257,12 @@ SInt16 NewContext(long model, long p2) {
   return SwitchContext(
       SInt16(model), -1, false,
       [file, model](const KeptWords& kept) -> SInt16 {
+        // The material stays, and so does what lies in the holder: the new
+        // context starts with the overview the preview showed.
+        FSSpec left{};
+        const bool stored = CXMGetCurrentContext(&left) == noErr;
         CXMSetCurrentContext(file);
+        if (stored) CXMCopyOverview(&left, file, kept.material);
         const SInt16 r = BodyCall(&WindowBodies::CXMLoadContextWithSameMaterial, SInt16(0), file, SInt16(model));
         if (r != 0) return r;
         BaseGetUIPB()->setFSSpec(uipb::kContext, *file);
@@ -265,7 +270,11 @@ SInt16 NewContext(long model, long p2) {
         CXMSavePreference(kPrefContext, SInt16(model), BaseGetUIPB());
         return 0;
       },
-      [](const KeptWords&) { ClosingRebuild(); });
+      [](const KeptWords&) {
+        ClosingRebuild();
+        // The new jobs' thumbnails show their parts of that overview.
+        SJWCall(CIM_OverviewDone, 0, 0, 0);
+      });
 }
 
 SInt16 MaterialChanged(long material) {
