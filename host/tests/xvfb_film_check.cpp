@@ -133,6 +133,17 @@ int ThumbnailColours(Session& session, int row) {
                         kThumbnailColumn + kHalfWidth, name.v + kHalfHeight);
 }
 
+// The colours of the text part of the settings window's film-type pop-up
+// (it takes the scanner profile pop-up's place): a film's name brings the
+// grey levels of its letters, a blank one only the pop-up's shading.
+int FilmTypeColours(Session& session) {
+  constexpr SInt16 kProfilePopup = 182;
+  constexpr int kTextLeft = 50, kTextRight = 40, kHalfHeight = 5;
+  const Point2 popup = session.Layout().Control(kProfilePopup);
+  return ContentColours(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
+                        popup.v + kHalfHeight);
+}
+
 // Negative Film chosen with the material button (its menu drops below it,
 // Reflective first; the negative scan settings window comes up) and the
 // holder previewed; the negative scan settings window, not found (with a
@@ -256,6 +267,8 @@ TEST(XvfbFilm, TheStripTemplateScansTwoFramesIntoTheirFiles) {
   EXPECT_NEAR(shown, overview, 12) << "the preview lost the holder's overview";
   for (int row = 1; row <= kTemplateJobs; ++row)
     EXPECT_GT(ThumbnailColours(session, row), 10) << "the thumbnail of job " << row << " shows no film";
+  // The settings window names the film of the job the template gave.
+  EXPECT_GT(FilmTypeColours(session), 40) << "the settings window's film type is blank";
 
   // Mark over a marked job takes the mark off it.
   for (int row = kFramesScanned + 1; row <= kTemplateJobs; ++row) {

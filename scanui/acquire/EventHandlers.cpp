@@ -13,6 +13,7 @@
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewRuns.h>
 #include <glimmerset/PreviewThreads.h>
+#include <glimmerset/SettingsWindow.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ColorProfiles.h>
@@ -706,6 +707,10 @@ SInt16 SWEvent(SInt16 message, long p1, long p2) {
     case CIM_TextEditBegin: SJWCall(CIM_TextAreaOff, 0, 0, 0); return 1;
     case CIM_SettingsEdited:
       if (p1 == kProfileOnly) SWCall(CIM_SettingsChanged, 0, p1, p2);
+      // The settings window names the job's film: the negative scan
+      // settings window may have given the job another (a job of a
+      // template takes its film there).
+      if (p1 == kCIMNegativeSettingsEdited) SWSMShowJobsFilm();
       if (!BodyCall(&WindowBodies::ToolDialogWindow, WindowRef(nullptr)) || (gPWUIPB && (gPWUIPB->s16(uipb::kPrefWord124) & 0x2)))
         PWCall(CIM_SettingsChanged, 0, p1, p2);
       SJWCall(CIM_SettingsChanged, 0, p1, p2);
