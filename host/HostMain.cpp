@@ -51,8 +51,9 @@ bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0;
 SInt16 gLastFailure = 0;
 volatile std::sig_atomic_t gStopSignal = 0;
-// An image is being scanned; Quit during it stops the scan, and the run
-// ends once the framework has finished it.
+// A scan is under way from the moment the person's Scan was accepted until
+// its image has ended; Quit during it stops the scan, and the run ends once
+// the framework has finished it.
 bool gScanning = false;
 bool gQuitAfterScan = false;
 // The engine said the lamp was warming during this image; the line that
@@ -85,18 +86,29 @@ std::string ErrorText(SInt16 code) {
   return text;
 }
 
-// Quit while an image is scanned: once the person agreed, the scan stops as
-// Stop would stop it, and the run ends after it.
-void AskToStopAndQuit() {
-  if (gQuitAfterScan || !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton)) return;
-  gQuitAfterScan = true;
+// The framework's progress window shows from the start of each job's scan
+// (the later jobs of a chain included) until it is finished.
+bool ScanUnderway() { return gScanning || AIMGetProgBarRef() != nullptr; }
+
+// Stops the scan as Stop would once the person agreed to quit; a scan whose
+// progress window has not come yet is stopped as soon as it comes.
+void StopForQuit() {
+  if (!gQuitAfterScan) return;
   if (ProgBase* bar = AIMGetProgBarRef()) bar->setAbort();
 }
 
-// Control-Q typed while an image is scanned, when the framework's event
+// Quit while a scan is under way: once the person agreed, the scan stops
+// and the run ends after it.
+void AskToStopAndQuit() {
+  if (gQuitAfterScan || !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton)) return;
+  gQuitAfterScan = true;
+  StopForQuit();
+}
+
+// Control-Q typed while a scan is under way, when the framework's event
 // loop that takes it otherwise does not run.
 OSStatus QuitKeyDuringScan(EventHandlerCallRef, EventRef event, void*) {
-  if (!gScanning) return eventNotHandledErr;
+  if (!ScanUnderway()) return eventNotHandledErr;
   UInt32 modifiers = 0;
   char ch = 0;
   GetEventParameter(event, kEventParamKeyModifiers, typeUInt32, nullptr, sizeof modifiers, nullptr, &modifiers);
@@ -234,6 +246,7 @@ class AcquisitionLoop {
     SInt16 failure = 0;
     FSSpec& file = list_[count_ % kHandOverBatch];
     gScanning = true;
+    StopForQuit();
     while (Call(kSelContinue) == 0 && AcquireRecordBandData(&record_)) {
       if (!started) {
         if (!IEFM_IsExpModuleLoaded() && (failure = IEFM_LoadExpModule(gStHeader.u32(qsset::kExportType), gShowUIPtr)) != 0)
@@ -413,6 +426,7 @@ int QuassetMain(AcquireEntryProc entry) {
   const QuassetResources resources;
   gFilesWritten = 0;
   gLastFailure = 0;
+  gScanning = false;
   gQuitAfterScan = false;
   gLampWarmingLine = QuassetMessage(kLampWarmingMessage);
   SetSENoticeHandler(LampNotice);
@@ -438,7 +452,10 @@ SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   gFileIndexNum = gStHeader.s16(qsset::kNextNumber);
   SaveQuassetPreference(&gStHeader);
   if (!accepted) return 0;
-  if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) return 1;
+  if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) {
+    gScanning = true;
+    return 1;
+  }
   QuassetFailure(QuassetMessage(6), kUnsupportedJobTypeErr);
   // The framework's message, with its floating windows out of the way.
   GrafPtr saved = nullptr;
@@ -547,7 +564,7 @@ OSStatus QSSET_AppEventHandler(EventHandlerCallRef, EventRef event, void*) {
     if (command.commandID == kHICommandPreferences) {
       DoPreferenceDialog(0);
       answer = noErr;
-    } else if (command.commandID == kHICommandQuit && gScanning) {
+    } else if (command.commandID == kHICommandQuit && ScanUnderway()) {
       AskToStopAndQuit();
       answer = noErr;
     } else if (command.commandID == kHICommandQuit) {

@@ -61,6 +61,17 @@ int Showing(const std::string& title) {
   return count;
 }
 
+// Waits until `count` windows titled Quasset show (the small Quasset
+// window and the alerts); false when they do not within `seconds`.
+bool QuassetWindows(int count, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (Showing("Quasset") == count) return true;
+    Pause(0.25);
+  }
+  return false;
+}
+
 // The window manager's close box of a window: the last button at the right
 // of its title bar.
 void ClickCloseBox(const DesktopWindow& w) {
@@ -250,18 +261,28 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   session.Picture("progress-closed");
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Closed.tif"));
 
-  // Control-Q during a scan asks; agreed, the scan stops and Quasset ends.
+  // Control-Q during a scan asks, from its start on: typed as the progress
+  // window comes, before the image, it asks, and Cancel lets the scan go
+  // on; typed once the image comes and agreed, the scan stops and Quasset
+  // ends.
   const DesktopWindow quitting = StartScan(session, "Quitting");
   ASSERT_TRUE(quitting.Found()) << session.Said();
+  // While the windows are away the small Quasset window shows, and the
+  // question comes beside it.
+  const int asked = alertsBefore + 2;
+  Key("ctrl+q");
+  EXPECT_TRUE(QuassetWindows(asked, 20)) << "not asked while the scan started";
+  session.Picture("quit-asked-at-start");
+  Key("Escape");
   ASSERT_TRUE(WaitForTitle(quitting, share, 60)) << "the image never came";
   session.Picture("progress-share");
   Key("ctrl+q");
-  const DesktopWindow question = session.Window("Quasset", 20);
+  EXPECT_TRUE(QuassetWindows(asked, 20)) << "not asked while the image came";
   session.Picture("quit-asked");
-  EXPECT_GE(Showing("Quasset"), alertsBefore + 1);
   Key("Return");
   EXPECT_EQ(session.End(60), 0) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));
+  EXPECT_EQ(session.Said().find("failed"), std::string::npos) << session.Said();
 }
 
 // A resolution typed out of range, and a job added in Scan Jobs.
@@ -280,17 +301,6 @@ UInt32 Resolution(const std::string& jobFile) {
   UInt32 v = 0;
   for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | UInt8(jobFile[kResolutionAt + i]);
   return v;
-}
-
-// Waits until `count` windows titled Quasset show (the small Quasset
-// window and the alerts); false when they do not within `seconds`.
-bool QuassetWindows(int count, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (Showing("Quasset") == count) return true;
-    Pause(0.25);
-  }
-  return false;
 }
 
 // Types `text` into the settings window's resolution field and Tab.
