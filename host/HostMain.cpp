@@ -17,11 +17,13 @@
 #include <utilkit/AppLaunch.h>
 
 #include <toolbox/AppleEvents.h>
+#include <toolbox/Controls.h>
 #include <toolbox/Dialogs.h>
 #include <toolbox/Icons.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
+#include <toolbox/Scrap.h>
 
 #include <cctype>
 #include <csignal>
@@ -117,6 +119,73 @@ OSStatus QuitKeyDuringScan(EventHandlerCallRef, EventRef event, void*) {
     return eventNotHandledErr;
   AskToStopAndQuit();
   return noErr;
+}
+
+// The Edit menu's commands on a text field are the keys a person would
+// type for them (Clear is the Delete key on a selection): chosen from the
+// menu they are sent to the window in front as those keys, and the window
+// takes them as it takes the typed ones. Undo has no key a field takes.
+struct EditKey {
+  MenuItemIndex item;
+  UInt16 keyCode;
+  char charCode;
+  EventModifiers modifiers;
+};
+constexpr MenuItemIndex kUndoItem = 1, kCutItem = 3, kCopyItem = 4, kPasteItem = 5, kClearItem = 6;
+constexpr EditKey kEditKeys[] = {{kCutItem, 0x07, 'x', cmdKey},
+                                 {kCopyItem, 0x08, 'c', cmdKey},
+                                 {kPasteItem, 0x09, 'v', cmdKey},
+                                 {kClearItem, kVK_Delete, 8, 0}};
+
+// The text field that has the keyboard in the window keys go to; null when
+// there is none.
+ControlRef FocusedTextField() {
+  WindowRef window = ActiveNonFloatingWindow();
+  ControlRef field = nullptr;
+  if (!window || GetKeyboardFocus(window, &field) != noErr || !field) return nullptr;
+  ControlEditTextSelectionRec selection{};
+  const bool text = GetControlData(field, kControlEditTextPart, kControlEditTextSelectionTag, sizeof selection,
+                                   &selection, nullptr) == noErr;
+  return text ? field : nullptr;
+}
+
+// Each Edit command enabled only where the focused field would take its
+// key: Cut, Copy and Clear on a selection (a password is not cut or
+// copied), Paste while the clipboard holds text.
+void AdjustEditMenu() {
+  MenuRef edit = GetMenuHandle(kEditMenu);
+  if (!edit) return;
+  ControlRef field = FocusedTextField();
+  ControlEditTextSelectionRec selection{};
+  if (field) GetControlData(field, kControlEditTextPart, kControlEditTextSelectionTag, sizeof selection, &selection, nullptr);
+  Size size = 0;
+  const bool password =
+      field && GetControlData(field, kControlEditTextPart, kControlEditTextPasswordTag, 0, nullptr, &size) == noErr;
+  const bool selected = field && selection.selStart != selection.selEnd;
+  std::string clipboard;
+  const bool pastable = field && TBGetScrapText(&clipboard) && !clipboard.empty();
+  const auto enable = [edit](MenuItemIndex item, bool on) {
+    on ? EnableMenuItem(edit, item) : DisableMenuItem(edit, item);
+  };
+  enable(kUndoItem, false);
+  enable(kCutItem, selected && !password);
+  enable(kCopyItem, selected && !password);
+  enable(kPasteItem, pastable);
+  enable(kClearItem, selected);
+}
+
+void SendEditKey(MenuItemIndex item) {
+  for (const EditKey& key : kEditKeys) {
+    if (key.item != item) continue;
+    EventRecord record{};
+    record.what = keyDown;
+    record.message = (UInt32(key.keyCode) << 8) | UInt8(key.charCode);
+    record.modifiers = key.modifiers;
+    EventRef event = nullptr;
+    if (!CreateEventWithEventRecord(&record, &event)) return;
+    SendEventToEventTarget(event, GetEventDispatcherTarget());
+    ReleaseEvent(event);
+  }
 }
 
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
@@ -475,6 +544,7 @@ void GetNExtEventCallBackProc(SInt16 mask, EventRecord* event, SInt32 sleep, voi
   if (event->what == mouseDown) {
     WindowRef window = nullptr;
     if (FindWindow(event->where, &window) != inMenuBar) return;
+    AdjustEditMenu();
     if (const long choice = MenuSelect(event->where)) DoMenuSelect(choice, eventProc);
     // The click is consumed, and the framework gets a null event at once:
     // a choice may have ended its loop (Quit), and a further wait, as long
@@ -509,6 +579,7 @@ SInt16 DoMenuSelect(long menuChoice, AcquireEventProc) {
   const SInt16 item = SInt16(menuChoice & 0xFFFF);
   if (menu == kAppMenu && item == kAboutItem) DoAbout();
   else if (menu == kEditMenu && item == kApplicationsItem) DoPreferenceDialog(0);
+  else if (menu == kEditMenu) SendEditKey(MenuItemIndex(item));
   HiliteMenu(0);
   return 0;
 }
