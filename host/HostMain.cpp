@@ -137,10 +137,10 @@ constexpr EditKey kEditKeys[] = {{kCutItem, 0x07, 'x', cmdKey},
                                  {kPasteItem, 0x09, 'v', cmdKey},
                                  {kClearItem, kVK_Delete, 8, 0}};
 
-// The text field that has the keyboard in the window keys go to; null when
-// there is none.
+// The text field that has the keyboard in the window in front, which the
+// keys edit; null when there is none.
 ControlRef FocusedTextField() {
-  WindowRef window = ActiveNonFloatingWindow();
+  WindowRef window = FrontNonFloatingWindow();
   ControlRef field = nullptr;
   if (!window || GetKeyboardFocus(window, &field) != noErr || !field) return nullptr;
   ControlEditTextSelectionRec selection{};
@@ -545,7 +545,10 @@ void GetNExtEventCallBackProc(SInt16 mask, EventRecord* event, SInt32 sleep, voi
     WindowRef window = nullptr;
     if (FindWindow(event->where, &window) != inMenuBar) return;
     AdjustEditMenu();
+    // A press that chose nothing (a greyed item, outside the menu) leaves
+    // no title highlighted either.
     if (const long choice = MenuSelect(event->where)) DoMenuSelect(choice, eventProc);
+    else HiliteMenu(0);
     // The click is consumed, and the framework gets a null event at once:
     // a choice may have ended its loop (Quit), and a further wait, as long
     // as the framework asked for, would keep it until the next input.

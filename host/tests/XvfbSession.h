@@ -193,8 +193,10 @@ class Session {
   // Clicks the title of menu `title` (0 first) of the preview window's own
   // menu bar and then item `item` (1 first) of the menu that opens.
   void ChooseMenu(int title, int item) const;
-  // The same in the host's menu bar above it (Quasset, File, Edit).
-  void ChooseHostMenu(int title, int item) const;
+  // The same in the host's menu bar above it (Quasset, File, Edit); with a
+  // name, a picture of the open menu is kept as a step before the item is
+  // clicked.
+  void ChooseHostMenu(int title, int item, const char* picture = nullptr);
   // Clicks a button of the scan-job window (by its control resource):
   // across from its layout, up from the window's bottom edge.
   void PressJobButton(SInt16 id) const;

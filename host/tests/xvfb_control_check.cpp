@@ -4,8 +4,9 @@
 // manager's close boxes close the dialogs and the progress window (which
 // stops its scan) and end Quasset from its main windows, and Control-Q
 // during a scan asks, stops and quits. A resolution typed out of range is
-// refused with a message and kept for correcting, and Settings follows a
-// job added in Scan Jobs.
+// refused with a message and kept for correcting, Settings follows a job
+// added in Scan Jobs or drawn in the preview, and the Edit menu edits the
+// field in front.
 #include "XvfbSession.h"
 
 #include <xdesktop/XScreen.h>
@@ -295,6 +296,14 @@ constexpr const char* kAddedName = "Added";
 // Where a job file keeps its resolution: the settings block's 32-bit
 // big-endian resolution, after the file's header.
 constexpr std::size_t kResolutionAt = 336 + 2128;
+// And its scan frame (four 32-bit values).
+constexpr std::size_t kFrameAt = 336 + 48;
+// The host's Edit menu and its Cut and Paste: the second title a person
+// reads in the bar, the greyed File between not counted.
+constexpr int kEditTitle = 1, kCutItem = 3, kPasteItem = 5;
+// A frame drawn clear of the jobs' frames, at the preview's top left (its
+// content, the menu bar's rows not counted).
+constexpr Area kNewFrame{60, 150, 180, 300};
 
 UInt32 Resolution(const std::string& jobFile) {
   if (jobFile.size() < kResolutionAt + 4) return 0;
@@ -314,7 +323,9 @@ void TypeResolution(Session& session, const char* text) {
 // A resolution out of range is refused with a message at Tab, the typed
 // text stays selected, and the value typed over it is the job's; a job
 // added in Scan Jobs becomes the job Settings shows, so a resolution typed
-// next is the new job's. Read back from the job files Quasset keeps.
+// next is the new job's; Edit > Cut and Paste from the menu bar edit the
+// field; a frame drawn with Shift in the preview becomes the current job.
+// Read back from the job files Quasset keeps.
 TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   using namespace typed;
   Session session("chart", "xvfb-control-typed");
@@ -343,12 +354,47 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   TypeResolution(session, "450");
   Pause(1);
   session.Picture("added-job-resolution");
+
+  // Edit > Cut and Paste chosen with the mouse act on the resolution field
+  // as their keys would: 450 cut, 1 typed, 450 pasted after it.
+  Activate(session.Settings());
+  const Point2 resolution = session.Layout().Control(kResolutionField);
+  session.Settings().Click(resolution.h, resolution.v);
+  Key("ctrl+a");
+  session.ChooseHostMenu(kEditTitle, kCutItem, "edit-menu-on-a-selection");
+  Pause(0.5);
+  session.Picture("resolution-cut");
+  Type("1");
+  session.ChooseHostMenu(kEditTitle, kPasteItem, "edit-menu-with-the-clipboard");
+  Pause(0.5);
+  session.Picture("resolution-pasted");
+  Key("Tab");
+  Pause(1);
+
+  // A frame drawn in the preview with Shift is a new job, which becomes the
+  // job every window shows: a resolution typed next is the new job's.
+  RunProgram({"xdotool", "keydown", "shift"});
+  session.DrawFrame(kNewFrame.left, kNewFrame.top, kNewFrame.right, kNewFrame.bottom);
+  RunProgram({"xdotool", "keyup", "shift"});
+  session.Picture("frame-drawn-as-a-job");
+  TypeResolution(session, "700");
+  Pause(1);
+  session.Picture("drawn-job-resolution");
   session.Quit();
 
   const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
-  ASSERT_EQ(jobs.size(), 2u);
-  for (const auto& [name, bytes] : jobs)
-    EXPECT_EQ(Resolution(bytes), name == std::string(kAddedName) + ".rsj" ? 450u : 600u) << name;
+  ASSERT_EQ(jobs.size(), 3u);
+  const std::string added = std::string(kAddedName) + ".rsj";
+  ASSERT_EQ(jobs.count(added), 1u);
+  std::map<UInt32, std::string> byResolution;
+  for (const auto& [name, bytes] : jobs) byResolution[Resolution(bytes)] = name;
+  EXPECT_EQ(byResolution[1450], added);
+  ASSERT_EQ(byResolution.size(), 3u) << "each job its own resolution";
+  ASSERT_EQ(byResolution.count(600), 1u);
+  ASSERT_EQ(byResolution.count(700), 1u);
+  // The drawn job has its frame, the job it was drawn from kept its own.
+  const std::string& drawn = jobs.at(byResolution[700]);
+  EXPECT_NE(drawn.substr(kFrameAt, 16), jobs.at(added).substr(kFrameAt, 16));
 }
 
 // ---- A preview after a restart.
