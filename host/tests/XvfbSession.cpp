@@ -272,6 +272,11 @@ void Activate(const DesktopWindow& w) {
   Pause(0.5);
 }
 
+void ActivateByTitle(const DesktopWindow& w) {
+  w.Click(ContentSize(w).h / 2, -int(w.TitleBar() / 2));
+  Pause(0.5);
+}
+
 void TypeInto(const DesktopWindow& w, Point2 field, const std::string& text) {
   w.Click(field.h, field.v);
   Retype(text);

@@ -51,6 +51,10 @@ void Retype(const std::string& text);
 // Brings a window behind others to the front by a click on its empty top
 // left corner (a click on a control of a window behind acts as well).
 void Activate(const xdesktop::DesktopWindow& w);
+// The same by a click on the window's title bar, for the window that
+// carries the menu bar: a press on the bar leaves the window in front
+// where it is.
+void ActivateByTitle(const xdesktop::DesktopWindow& w);
 // Selects a field's text and types over it, then Tab to the next field.
 void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, const std::string& text);
 // Clicks at a point of a window's content twice in quick succession.

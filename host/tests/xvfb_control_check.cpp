@@ -167,7 +167,7 @@ void MakeLongJob(Session& session) {
 // dialog once the scan runs (not found when it never came).
 DesktopWindow StartScan(Session& session, const char* name) {
   const Point2 scan = session.Layout().Control(148);
-  Activate(session.Preview());
+  ActivateByTitle(session.Preview());
   session.Preview().Click(scan.h, scan.v + kMenuBarRows);
   const DesktopWindow save = session.Window("Save scanned images as", 60);
   if (!save.Found()) return {};
@@ -371,8 +371,9 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   Key("Tab");
   Pause(1);
 
-  // A frame drawn in the preview with Shift is a new job, which becomes the
-  // job every window shows: a resolution typed next is the new job's.
+  // A frame drawn over the overview with Shift is a new job, which becomes
+  // the job every window shows: a resolution typed next is the new job's.
+  ASSERT_TRUE(session.Overview(kChartShown));
   RunProgram({"xdotool", "keydown", "shift"});
   session.DrawFrame(kNewFrame.left, kNewFrame.top, kNewFrame.right, kNewFrame.bottom);
   RunProgram({"xdotool", "keyup", "shift"});
@@ -435,7 +436,7 @@ bool ChooseNegativeFilm(Session& session) {
 // overview shows.
 void PreviewRuns(Session& session, const char* what) {
   const Point2 overview = session.Layout().Control(kOverviewButton);
-  Activate(session.Preview());
+  ActivateByTitle(session.Preview());
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
   EXPECT_TRUE(StopShows(session.Preview(), overview, 30)) << "Preview did nothing " << what << "\n" << session.Said();
   session.Picture(std::string("previewing-") + what);
