@@ -195,6 +195,21 @@ TEST_F(HostTest, AFailedImageLeavesNoFileAndIsReported) {
   EXPECT_EQ(2, S().finishes);
 }
 
+// Stop pressed while the scan starts, before its image: no failure, the
+// output says the scan was cancelled, and Quasset goes on to the person's
+// next Scan.
+TEST_F(HostTest, AScanStoppedAsItStartsIsCancelledAndQuassetGoesOn) {
+  Image stopped = Mode(3, 8, 3);
+  stopped.startAnswer = kAcqUserStopped;
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(0, Run({stopped, Mode(3, 8, 3)}));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(0, QuassetLastFailure()) << said;
+  EXPECT_NE(std::string::npos, said.find("The scan was cancelled")) << said;
+  EXPECT_EQ(2, S().starts);
+  EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok) << said;
+}
+
 // Replacing the chosen file: nothing is deleted before the scan; a failed
 // scan leaves the old file, a good one overwrites it.
 TEST_F(HostTest, ReplacingOverwritesOnlyWithAWholeImage) {

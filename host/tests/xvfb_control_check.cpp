@@ -240,6 +240,22 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   EXPECT_NE(session.Said().find("The scan was cancelled"), std::string::npos) << session.Said();
   EXPECT_EQ(session.Said().find("could not"), std::string::npos) << session.Said();
 
+  // Stop pressed as the progress window comes, while the scanner gets ready
+  // and before any image: the same, and Quasset goes on (the steps below).
+  const std::size_t saidBefore = session.Said().size();
+  const DesktopWindow early = StartScan(session, "Early");
+  ASSERT_TRUE(early.Found()) << session.Said();
+  early.Click(stop.h, stop.v);
+  session.Picture("stopped-at-start");
+  ASSERT_TRUE(WindowsBack(60)) << session.Said();
+  Pause(1);
+  session.Picture("scan-stopped-at-start");
+  EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
+  EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Early.tif"));
+  const std::string saidThen = session.Said().substr(saidBefore);
+  EXPECT_NE(saidThen.find("The scan was cancelled"), std::string::npos) << saidThen;
+  EXPECT_EQ(saidThen.find("could not"), std::string::npos) << saidThen;
+
   // The dialogs' close boxes close them as their own buttons do.
   for (const DialogStep& step : kClosedDialogs) {
     if (step.hostMenu) session.ChooseHostMenu(step.menu, step.item);
