@@ -140,16 +140,26 @@ constexpr EditKey kEditKeys[] = {{kCutItem, 0x07, 'x', cmdKey},
                                  {kPasteItem, 0x09, 'v', cmdKey},
                                  {kClearItem, kVK_Delete, 8, 0}};
 
-// The text field that has the keyboard in the window in front, which the
-// keys edit; null when there is none.
-ControlRef FocusedTextField() {
-  WindowRef window = FrontNonFloatingWindow();
+// The text field that has the keyboard in `window`; null when there is none.
+ControlRef TextFieldOf(WindowRef window) {
   ControlRef field = nullptr;
-  if (!window || GetKeyboardFocus(window, &field) != noErr || !field) return nullptr;
+  if (GetKeyboardFocus(window, &field) != noErr || !field || !IsControlVisible(field)) return nullptr;
   ControlEditTextSelectionRec selection{};
   const bool text = GetControlData(field, kControlEditTextPart, kControlEditTextSelectionTag, sizeof selection,
                                    &selection, nullptr) == noErr;
   return text ? field : nullptr;
+}
+
+// The text field the keys edit: one being edited in a window floating over
+// the window in front (a job name in the scan-job list) takes them first,
+// then the front window's; null when there is none.
+ControlRef FocusedTextField() {
+  WindowRef front = FrontNonFloatingWindow();
+  if (!front) return nullptr;
+  for (WindowRef w = GetWindowList(); w && w != front; w = GetNextWindow(w))
+    if (IsWindowVisible(w))
+      if (ControlRef field = TextFieldOf(w)) return field;
+  return TextFieldOf(front);
 }
 
 // Each Edit command enabled only where the focused field would take its
@@ -177,7 +187,10 @@ void AdjustEditMenu() {
   enable(kClearItem, selected);
 }
 
+// The key goes to the window of the field that takes it.
 void SendEditKey(MenuItemIndex item) {
+  ControlRef field = FocusedTextField();
+  if (!field) return;
   for (const EditKey& key : kEditKeys) {
     if (key.item != item) continue;
     EventRecord record{};
@@ -186,7 +199,7 @@ void SendEditKey(MenuItemIndex item) {
     record.modifiers = key.modifiers;
     EventRef event = nullptr;
     if (!CreateEventWithEventRecord(&record, &event)) return;
-    SendEventToEventTarget(event, GetEventDispatcherTarget());
+    SendEventToEventTarget(event, GetWindowEventTarget(GetControlOwner(field)));
     ReleaseEvent(event);
   }
 }

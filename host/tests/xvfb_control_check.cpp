@@ -314,9 +314,14 @@ constexpr const char* kAddedName = "Added";
 constexpr std::size_t kResolutionAt = 336 + 2128;
 // And its scan frame (four 32-bit values).
 constexpr std::size_t kFrameAt = 336 + 48;
+// And its output width.
+constexpr std::size_t kOutputWidthAt = 336 + 64;
 // The host's Edit menu and its Cut and Paste: the second title a person
 // reads in the bar, the greyed File between not counted.
 constexpr int kEditTitle = 1, kCutItem = 3, kPasteItem = 5;
+// The drawn job's file: the name Add would give it, edited to start with
+// "A ".
+constexpr const char* kDrawnName = "A Reflective Scan 1.rsj";
 // A frame drawn clear of the jobs' frames, at the preview's top left (its
 // content, the menu bar's rows not counted).
 constexpr Area kNewFrame{60, 150, 180, 300};
@@ -397,6 +402,22 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   TypeResolution(session, "700");
   Pause(1);
   session.Picture("drawn-job-resolution");
+
+  // The drawn job's name edited in the scan-job list (a click on the row
+  // selected alone opens it, all of the name selected): Edit > Cut and
+  // Paste from the menu bar edit it.
+  const Point2 drawnRow = JobRow(3);
+  session.Jobs().Click(drawnRow.h, drawnRow.v);
+  Pause(1.5);
+  session.Picture("job-name-edited");
+  session.ChooseHostMenu(kEditTitle, kCutItem, "edit-menu-on-a-job-name");
+  Pause(0.5);
+  Type("A ");
+  session.ChooseHostMenu(kEditTitle, kPasteItem);
+  Pause(0.5);
+  session.Picture("job-name-pasted");
+  Key("Return");
+  Pause(1);
   session.Quit();
 
   const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
@@ -409,9 +430,19 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   ASSERT_EQ(byResolution.size(), 3u) << "each job its own resolution";
   ASSERT_EQ(byResolution.count(600), 1u);
   ASSERT_EQ(byResolution.count(700), 1u);
-  // The drawn job has its frame, the job it was drawn from kept its own.
+  // The drawn job has its frame, the job it was drawn from kept its own;
+  // named as Add names a job, and renamed through the Edit menu.
+  EXPECT_EQ(byResolution[700], kDrawnName) << "renamed through the Edit menu";
   const std::string& drawn = jobs.at(byResolution[700]);
   EXPECT_NE(drawn.substr(kFrameAt, 16), jobs.at(added).substr(kFrameAt, 16));
+  // At the added job's scaling, 100 %: its output as wide as its frame
+  // (both stored big-endian, the frame left, top, right, bottom).
+  const auto stored = [&drawn](std::size_t at) {
+    SInt32 v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = SInt32(UInt32(v) << 8 | UInt8(drawn[at + i]));
+    return v;
+  };
+  EXPECT_EQ(stored(kFrameAt + 8) - stored(kFrameAt), stored(kOutputWidthAt));
 }
 
 // ---- A preview after a restart.

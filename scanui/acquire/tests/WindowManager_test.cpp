@@ -14,6 +14,7 @@
 
 #include <servicore/UIPB.h>
 
+#include <toolbox/Appearance.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Sound.h>
 
@@ -449,6 +450,15 @@ TEST_F(WindowsTest, AJobNameEditedInTheScanJobListTakesTheKeysFromTheWindowInFro
   TBUITestTypeText("mz");
   TBUITestRunQueuedEvents();
   Save("wm_scan_job_name_editing");
+  // A press on the menu bar leaves the edit open, for the Edit menu's
+  // commands to act on it.
+  SInt16 bar = 0;
+  GetThemeMenuBarHeight(&bar);
+  TBUITestClickGlobal(Point{SInt16(bar / 2), 60});
+  TBUITestRunQueuedEvents();
+  DataBrowserItemID editing = kDataBrowserNoItem;
+  GetDataBrowserEditItem(gSJQWDataBrowser, &editing, nullptr);
+  EXPECT_NE(editing, kDataBrowserNoItem) << "the menu bar's press ended the edit";
   TBUITestPressKey(kVK_Return, '\r');
   TBUITestRunQueuedEvents();
   EXPECT_TRUE(Log().empty()) << "the letters chose no preview tool";
