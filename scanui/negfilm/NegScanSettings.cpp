@@ -6,7 +6,7 @@
 #include <glimmerset/NegScanSettings.h>
 
 #include "WindowLinks.h"
-#include "../dialogs/DialogSupport.h"
+#include "DialogSupport.h"
 #include "NegScanSupport.h"
 
 #include <glimmerset/AutoFunctions.h>

@@ -2,10 +2,11 @@
 // events, OK and Cancel.
 #include "ToolDialogParts.h"
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
+
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
-#include <glimmerset/PreviewDisplay.h>
-#include <glimmerset/PreviewManager.h>
 #include <glimmerset/WindowBodies.h>
 
 #include <servicore/ErrorAlerts.h>
@@ -152,7 +153,7 @@ bool AICMainDlg::PreviewHoldsImage() const {
 void AICMainDlg::WaitForPreviewUpdate(bool askBus) const {
   const UInt32 start = TickCount();
   while (TickCount() - start < kPreviewWaitTicks) {
-    const bool busy = askBus ? CIMEvent(CIM_ToolIsPreviewUpdating, kCIMToolDialog, 0, 0) != 0 : IsPreviewUpdateActive();
+    const bool busy = askBus ? CIMEvent(CIM_ToolIsPreviewUpdating, kCIMToolDialog, 0, 0) != 0 : CallHook(GetFamilyLinks().IsPreviewUpdateActive);
     if (!busy) return;
     MThreadYieldCPU();
     Delay(1, nullptr);  // a tick at a time, so that the limit is reached on any clock
@@ -193,7 +194,7 @@ SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, voi
   mUIPB = uipb;
   if (PreviewHoldsImage()) {
     LONGRECT frame = Job()->rect(uisb::kScanFrame);
-    PRVM_IURect2PWRect(&frame, &mJobFrame, nullptr, 1);
+    CallHook(GetFamilyLinks().PRVM_IURect2PWRect, &frame, &mJobFrame, nullptr, SInt16(1));
   }
   SJDBCopyJob2Backup(SJDBGetCur(), SInt32(0x80000000));
   if (OpenAICScenarioResources() != noErr) return fail(kAICNoScenarioErr);

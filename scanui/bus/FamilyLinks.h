@@ -1,0 +1,43 @@
+// Calls one window family makes into another, held by the bus so that no
+// family builds on another: the preview's display, dropper and geometry
+// services the dialogs and tools use, and the dialogs the tool dialog
+// opens. Each entry is named after the call it stands for; an entry left
+// null is skipped (the call then does nothing and answers 0; see CallHook).
+// The window manager fills the table when the framework loads.
+#pragma once
+
+#include <pixelmill/LPointType.h>
+#include <pixelmill/LongRectType.h>
+
+#include <toolbox/MacTypes.h>
+#include <toolbox/QuickDraw.h>
+
+struct UIPB;
+struct UISB;
+
+struct FamilyLinks {
+  // The preview's display update: running, stopped (bounded wait), and the
+  // automatic dynamic range of a job over the preview image.
+  SInt16 (*IsPreviewUpdateActive)();
+  SInt16 (*StopPreviewUpdateThread)();
+  SInt16 (*DoADRForAJob)(UISB** job);
+  // The display buffer's bounds, and the dropper's square of the preview
+  // image around a window point.
+  void (*GetBufferBounds)(Rect* bounds);
+  SInt16 (*GetPreviewImageDropperRect)(Point* where, Point* offset, SInt16 width, SInt16 height, Rect* rect);
+  // A rectangle of scan-bed units in display-buffer coordinates and in
+  // window coordinates.
+  SInt16 (*PRVM_IURect2PWRect)(const LONGRECT* units, LONGRECT* outLong, Rect* outRect, SInt16 clip);
+
+  // The dialogs the tool dialog opens: Reset (0 when cancelled), the white
+  // and black point preferences (update called with each accepted change),
+  // and the information window's colour meter at a display-buffer pixel
+  // (-1, -1: none).
+  SInt16 (*doResetDialog)(UISB* job, UIPB* uipb, long* flags);
+  SInt16 (*DoWBPointsDialog)(SInt16 (*update)(UIPB* block, long userData), UIPB* block, long userData);
+  void (*DrawColorMeterBufferPoint)(LPoint pixel);
+};
+
+FamilyLinks& GetFamilyLinks();
+// The window manager's table, installed when the framework loads.
+void SetBuiltinFamilyLinks(void (*install)(FamilyLinks& links));
