@@ -15,7 +15,9 @@
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewGeometry.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewThreads.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ScanJobProgress.h>
 #include <glimmerset/ScanJobUtils.h>
@@ -102,6 +104,16 @@ void FrameworkFamilyLinks(FamilyLinks& links) {
   links.GetBufferBounds = GetBufferBounds;
   links.GetPreviewImageDropperRect = GetPreviewImageDropperRect;
   links.PRVM_IURect2PWRect = PRVM_IURect2PWRect;
+  links.UI2BufferPoint = UI2BufferPoint;
+  links.Buffer2UIPoint = Buffer2UIPoint;
+  links.WMPWGetPWPixelSize = WMPWGetPWPixelSize;
+  links.GetDisplayArea = GetDisplayArea;
+  links.PRVM_BufferPoint2IURulerOffsets = PRVM_BufferPoint2IURulerOffsets;
+  links.SetColorCastToJob = SetColorCastToJob;
+  links.SetShadowHighlightValuesToJob = SetShadowHighlightValuesToJob;
+  links.PRVMAdjustPreviewFrame = PRVMAdjustPreviewFrame;
+  links.PRVMGetPrescanType = PRVMGetPrescanType;
+  links.OverviewSetupThreadEntry = OverviewSetupThreadEntry;
   links.doResetDialog = doResetDialog;
   links.DoWBPointsDialog = [](SInt16 (*update)(UIPB*, long), UIPB* block, long userData) -> SInt16 {
     T3_WBPointMgr preferences;

@@ -1,6 +1,6 @@
 // Calls one window family makes into another, held by the bus so that no
-// family builds on another: the preview's display, dropper and geometry
-// services the dialogs and tools use, and the dialogs the tool dialog
+// family builds on another: the preview's display, dropper, geometry and
+// overview services the dialogs and tools use, and the dialogs the tool dialog
 // opens. Each entry is named after the call it stands for; an entry left
 // null is skipped (the call then does nothing and answers 0; see CallHook).
 // The window manager fills the table when the framework loads.
@@ -28,6 +28,25 @@ struct FamilyLinks {
   // A rectangle of scan-bed units in display-buffer coordinates and in
   // window coordinates.
   SInt16 (*PRVM_IURect2PWRect)(const LONGRECT* units, LONGRECT* outLong, Rect* outRect, SInt16 clip);
+  // The readouts' places: a window point in display-buffer pixels (rounding,
+  // zoom, scrolled) and back, the size of a buffer pixel in the window, the
+  // image's area of the window, and a buffer pixel's ruler offsets.
+  void (*UI2BufferPoint)(Point* point, SInt16 rounding, SInt16 zoom, SInt16 addScroll);
+  void (*Buffer2UIPoint)(Point* point);
+  SInt16 (*WMPWGetPWPixelSize)();
+  void (*GetDisplayArea)(Rect* area);
+  SInt16 (*PRVM_BufferPoint2IURulerOffsets)(Point point, long* x, long* y);
+  // A readout's values given to the job as its colour cast, or as its
+  // highlight (white 1) or shadow.
+  SInt16 (*SetColorCastToJob)(UISB* uisb, SInt16 sign, SInt16 format, SInt16 depth, SInt16 count, UInt16* values);
+  void (*SetShadowHighlightValuesToJob)(UISB* uisb, SInt16 white, SInt16 format, SInt16 depth, SInt16 count,
+                                        const UInt16* values);
+  // The overview set-up's frame and resolution fitted to its pane, the
+  // image type of a prescan of the settings, and the entry of its
+  // overview thread (an MOverviewSetupThread).
+  void (*PRVMAdjustPreviewFrame)(UInt16* resolution, LONGRECT* frame, const Rect* displayRect);
+  SInt16 (*PRVMGetPrescanType)(const UISB* settings, const UIPB* prefs);
+  void* (*OverviewSetupThreadEntry)(void* thread);
 
   // The dialogs the tool dialog opens: Reset (0 when cancelled), the white
   // and black point preferences (update called with each accepted change),

@@ -3,6 +3,8 @@
 // entries of the information window and the tag windows.
 #include <glimmerset/InfoWindow.h>
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "MenuOwners.h"
 #include "ReadoutDrawing.h"
 #include "ReadoutFormats.h"
@@ -12,7 +14,6 @@
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
-#include <glimmerset/PreviewManager.h>
 #include <glimmerset/TagWindowList.h>
 #include <glimmerset/WindowBodies.h>
 
@@ -276,7 +277,7 @@ void DrawColorMeterBufferPoint(LPoint pixel) {
   UIPB* prefs = ReadoutPrefs();
   Handle job = CurrentJobSettings();
   long h = 0, v = 0;
-  PRVM_BufferPoint2IURulerOffsets(Point{SInt16(pixel.v), SInt16(pixel.h)}, &h, &v);
+  CallHook(GetFamilyLinks().PRVM_BufferPoint2IURulerOffsets, Point{SInt16(pixel.v), SInt16(pixel.h)}, &h, &v);
   const UISB* s = job ? reinterpret_cast<const UISB*>(*job) : nullptr;
   for (int which = 0; which < 2; ++which) {
     Str255 text{};
