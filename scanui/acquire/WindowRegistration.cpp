@@ -103,12 +103,10 @@ void FrameworkFamilyLinks(FamilyLinks& links) {
   links.DoADRForAJob = DoADRForAJob;
   links.GetBufferBounds = GetBufferBounds;
   links.GetPreviewImageDropperRect = GetPreviewImageDropperRect;
-  links.PRVM_IURect2PWRect = PRVM_IURect2PWRect;
   links.UI2BufferPoint = UI2BufferPoint;
   links.Buffer2UIPoint = Buffer2UIPoint;
   links.WMPWGetPWPixelSize = WMPWGetPWPixelSize;
   links.GetDisplayArea = GetDisplayArea;
-  links.PRVM_BufferPoint2IURulerOffsets = PRVM_BufferPoint2IURulerOffsets;
   links.SetColorCastToJob = SetColorCastToJob;
   links.SetShadowHighlightValuesToJob = SetShadowHighlightValuesToJob;
   links.PRVMAdjustPreviewFrame = PRVMAdjustPreviewFrame;

@@ -25,17 +25,13 @@ struct FamilyLinks {
   // image around a window point.
   void (*GetBufferBounds)(Rect* bounds);
   SInt16 (*GetPreviewImageDropperRect)(Point* where, Point* offset, SInt16 width, SInt16 height, Rect* rect);
-  // A rectangle of scan-bed units in display-buffer coordinates and in
-  // window coordinates.
-  SInt16 (*PRVM_IURect2PWRect)(const LONGRECT* units, LONGRECT* outLong, Rect* outRect, SInt16 clip);
   // The readouts' places: a window point in display-buffer pixels (rounding,
-  // zoom, scrolled) and back, the size of a buffer pixel in the window, the
-  // image's area of the window, and a buffer pixel's ruler offsets.
+  // zoom, scrolled) and back, the size of a buffer pixel in the window and
+  // the image's area of the window.
   void (*UI2BufferPoint)(Point* point, SInt16 rounding, SInt16 zoom, SInt16 addScroll);
   void (*Buffer2UIPoint)(Point* point);
   SInt16 (*WMPWGetPWPixelSize)();
   void (*GetDisplayArea)(Rect* area);
-  SInt16 (*PRVM_BufferPoint2IURulerOffsets)(Point point, long* x, long* y);
   // A readout's values given to the job as its colour cast, or as its
   // highlight (white 1) or shadow.
   SInt16 (*SetColorCastToJob)(UISB* uisb, SInt16 sign, SInt16 format, SInt16 depth, SInt16 count, UInt16* values);

@@ -14,6 +14,7 @@
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewMaps.h>
 #include <glimmerset/TagWindowList.h>
 #include <glimmerset/WindowBodies.h>
 
@@ -277,7 +278,7 @@ void DrawColorMeterBufferPoint(LPoint pixel) {
   UIPB* prefs = ReadoutPrefs();
   Handle job = CurrentJobSettings();
   long h = 0, v = 0;
-  CallHook(GetFamilyLinks().PRVM_BufferPoint2IURulerOffsets, Point{SInt16(pixel.v), SInt16(pixel.h)}, &h, &v);
+  PRVM_BufferPoint2IURulerOffsets(Point{SInt16(pixel.v), SInt16(pixel.h)}, &h, &v);
   const UISB* s = job ? reinterpret_cast<const UISB*>(*job) : nullptr;
   for (int which = 0; which < 2; ++which) {
     Str255 text{};

@@ -11,6 +11,7 @@
 #include <glimmerset/FrameworkBundle.h>
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewMaps.h>
 #include <glimmerset/TagWindowList.h>
 #include <glimmerset/WindowManager.h>
 
@@ -319,7 +320,7 @@ SInt16 T3_TagWindow::setPixelLocation(LPoint pixel) {
 
 void T3_TagWindow::printCursorLocation(unsigned char* text, long, SInt16 which) {
   long h = 0, v = 0;
-  CallHook(GetFamilyLinks().PRVM_BufferPoint2IURulerOffsets, Point{SInt16(mPixel.v), SInt16(mPixel.h)}, &h, &v);
+  PRVM_BufferPoint2IURulerOffsets(Point{SInt16(mPixel.v), SInt16(mPixel.h)}, &h, &v);
   const UISB* job = Job();
   FormatPosition(text, which == 0 ? h : v, mUIPB ? mUIPB->s16(uipb::kRulerUnit) : SInt16(-1),
                  job ? job->u32(uisb::kResolution) : 0);

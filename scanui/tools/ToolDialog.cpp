@@ -7,6 +7,7 @@
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewMaps.h>
 #include <glimmerset/WindowBodies.h>
 
 #include <servicore/ErrorAlerts.h>
@@ -194,7 +195,7 @@ SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, voi
   mUIPB = uipb;
   if (PreviewHoldsImage()) {
     LONGRECT frame = Job()->rect(uisb::kScanFrame);
-    CallHook(GetFamilyLinks().PRVM_IURect2PWRect, &frame, &mJobFrame, nullptr, SInt16(1));
+    PRVM_IURect2PWRect(&frame, &mJobFrame, nullptr, 1);
   }
   SJDBCopyJob2Backup(SJDBGetCur(), SInt32(0x80000000));
   if (OpenAICScenarioResources() != noErr) return fail(kAICNoScenarioErr);
