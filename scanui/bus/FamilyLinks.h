@@ -15,6 +15,10 @@
 struct UIPB;
 struct UISB;
 
+// The longest a starter waits for the preview's running update thread to
+// end, in ticks.
+constexpr UInt32 kUpdateThreadWaitTicks = 600;
+
 struct FamilyLinks {
   // The preview's display update: running, stopped (bounded wait), and the
   // automatic dynamic range of a job over the preview image.
