@@ -27,6 +27,7 @@
 #include <glimmerset/SettingsWindow.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WBPointManager.h>
+#include <glimmerset/WindowHandlers.h>
 #include <glimmerset/WindowBodies.h>
 #include <glimmerset/WindowManager.h>
 
