@@ -25,6 +25,7 @@
 #include <glimmerset/ScannerDialogs.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
+#include <glimmerset/ToolDialog.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WBPointManager.h>
 #include <glimmerset/WindowHandlers.h>
@@ -119,6 +120,9 @@ void FrameworkFamilyLinks(FamilyLinks& links) {
     return preferences.DoT3_WBDialog(update, block, userData);
   };
   links.DrawColorMeterBufferPoint = DrawColorMeterBufferPoint;
+  links.AICRegisterScreenClass = AICRegisterScreenClass;
+  links.ToolLabConverter = [](AICMainDlg* host) { return host->LabConverter(); };
+  links.ToolHistogramStorage = [](AICMainDlg* host) { return host->HistogramStorage(); };
 }
 
 bool RegisterWindowsWithBus() {

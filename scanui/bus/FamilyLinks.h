@@ -1,7 +1,7 @@
 // Calls one window family makes into another, held by the bus so that no
 // family builds on another: the preview's display, dropper, geometry and
-// overview services the dialogs and tools use, and the dialogs the tool dialog
-// opens. Each entry is named after the call it stands for; an entry left
+// overview services the dialogs and tools use, the dialogs the tool dialog
+// opens and its side of the screens that plug into it. Each entry is named after the call it stands for; an entry left
 // null is skipped (the call then does nothing and answers 0; see CallHook).
 // The window manager fills the table when the framework loads.
 #pragma once
@@ -12,8 +12,11 @@
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
 
+struct AICScreenClass;
 struct UIPB;
 struct UISB;
+class AICMainDlg;
+class QLabConverter;
 
 // The longest a starter waits for the preview's running update thread to
 // end, in ticks.
@@ -55,6 +58,13 @@ struct FamilyLinks {
   SInt16 (*doResetDialog)(UISB* job, UIPB* uipb, long* flags);
   SInt16 (*DoWBPointsDialog)(SInt16 (*update)(UIPB* block, long userData), UIPB* block, long userData);
   void (*DrawColorMeterBufferPoint)(LPoint pixel);
+
+  // The tool dialog's side of the screens other families plug into it: a
+  // screen class registered, and the dialog's Lab converter and histogram
+  // storage a screen's record takes from its host.
+  void (*AICRegisterScreenClass)(const AICScreenClass& screenClass);
+  QLabConverter* (*ToolLabConverter)(AICMainDlg* host);
+  Handle (*ToolHistogramStorage)(AICMainDlg* host);
 };
 
 FamilyLinks& GetFamilyLinks();
