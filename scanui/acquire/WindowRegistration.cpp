@@ -28,8 +28,8 @@
 #include <glimmerset/ToolDialog.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WBPointManager.h>
-#include <glimmerset/WindowHandlers.h>
 #include <glimmerset/WindowBodies.h>
+#include <glimmerset/WindowHandlers.h>
 #include <glimmerset/WindowManager.h>
 
 #include <servicore/JobDatabase.h>

@@ -1,9 +1,10 @@
 // Calls one window family makes into another, held by the bus so that no
 // family builds on another: the preview's display, dropper, geometry and
 // overview services the dialogs and tools use, the dialogs the tool dialog
-// opens and its side of the screens that plug into it. Each entry is named after the call it stands for; an entry left
-// null is skipped (the call then does nothing and answers 0; see CallHook).
-// The window manager fills the table when the framework loads.
+// opens and its side of the screens that plug into it. Each entry is named
+// after the call it stands for; an entry left null is skipped (the call
+// then does nothing and answers 0; see CallHook). The window manager fills
+// the table when the framework loads.
 #pragma once
 
 #include <pixelmill/LPointType.h>
