@@ -5,7 +5,7 @@
 #include <glimmerset/ToolMessages.h>
 #include <glimmerset/WindowBodies.h>
 
-#include "../dialogs/DialogSupport.h"
+#include "DialogSupport.h"
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/JobDatabase.h>

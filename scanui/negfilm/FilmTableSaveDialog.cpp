@@ -4,7 +4,7 @@
 #include <glimmerset/FilmTableSave.h>
 #include <glimmerset/NegScanSettings.h>
 
-#include "../dialogs/DialogSupport.h"
+#include "DialogSupport.h"
 #include "CFSupport.h"
 
 #include <servicore/NegFilmProfiles.h>
