@@ -11,7 +11,6 @@
 
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/FilmTableEditor.h>
-#include <glimmerset/HelpManager.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/WindowManager.h>
