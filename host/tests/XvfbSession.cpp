@@ -281,6 +281,11 @@ void Activate(const DesktopWindow& w) {
   Pause(0.5);
 }
 
+void ActivateByTitle(const DesktopWindow& w) {
+  w.Click(ContentSize(w).h / 2, -int(w.TitleBar() / 2));
+  Pause(0.5);
+}
+
 void TypeInto(const DesktopWindow& w, Point2 field, const std::string& text) {
   w.Click(field.h, field.v);
   Retype(text);
@@ -542,12 +547,13 @@ void Session::ChooseMenu(int title, int item) const {
                            kMenuItemRows / 2);
 }
 
-void Session::ChooseHostMenu(int title, int item) const {
+void Session::ChooseHostMenu(int title, int item, const char* picture) {
   const std::vector<Point2> titles = ShownTitles(preview_, 0, kMenuBarRows, std::size_t(title) + 1, kTitlesShown);
   ASSERT_GT(int(titles.size()), title) << "host menu titles shown: " << titles.size();
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows / 2);
   Pause(0.4);
+  if (picture) Picture(picture);
   // The host's menus open with their first item just below the bar.
   preview_.Click(h + 8, kMenuBarRows + 1 + (item - 1) * kMenuItemRows + kMenuItemRows / 2);
 }
