@@ -25,6 +25,8 @@ namespace {
 
 using negfilm::CFHeld;
 
+constexpr SInt16 kSFTHelpIndex = 24;
+
 CFStringRef CopyFieldText(ControlRef field) {
   char text[256] = {};
   Size size = 0;
@@ -111,7 +113,7 @@ OSStatus CFilmTable_DlgSaveFTB::Init() {
       SetMenuItemByNumber(control(kSFTISOPopup), UInt16(iso)) != 0)
     SetControl32BitValue(control(kSFTISOPopup), 1);
   HideControl(control(kSFTISOField));
-  HideControl(control(kSFTHelp));  // no help files are installed
+  SetUpHelpButton(dialog_, kSFTHelp, gFilmTableHelpMgr, kSFTHelpIndex);
   return noErr;
 }
 
@@ -167,6 +169,7 @@ OSStatus CFilmTable_DlgSaveFTB::HandleCommandProcess(UInt32 command) {
       save_->saved = 0;
       QuitAppModalLoopForWindow(window);
       return noErr;
+    case kSFTHelp: gFilmTableHelpMgr.doBtnHelp(kSFTHelpIndex, 0); return eventNotHandledErr;
     case kSFTBrandField:
       brandChanged_ = 1;
       DeactivateControl(control(kSFTTypePopup));

@@ -13,7 +13,6 @@
 
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/FilmTableEditor.h>
-#include <glimmerset/HelpManager.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/WindowManager.h>
 
