@@ -356,6 +356,50 @@ TEST_F(PopUpMenuTest, AClickLeavesTheMenuOpenUntilTheNextClick) {
   EXPECT_EQ(TBUITestPendingIdleActions(), 1u) << "the later click was not taken by the menu";
 }
 
+// An open menu answers the keys as on the desktop: the highlight starts on
+// the item the menu opened over and Up and Down move it past disabled items
+// and separators (round the ends); Return, Enter and Space choose the
+// highlighted item, Escape closes the menu with nothing chosen, and other
+// keys leave it open.
+TEST_F(PopUpMenuTest, KeysMoveTheHighlightChooseAndCancel) {
+  InsertMenuItem(menu_, PStr("-"), 1);  // Small; -; Medium; (Large; Huge
+  struct Key {
+    UInt16 code;
+    UInt8 character;
+  };
+  constexpr Key kDown{kVK_DownArrow, 31}, kUp{kVK_UpArrow, 30}, kReturn{kVK_Return, 13},
+      kEnter{kVK_ANSI_KeypadEnter, 3}, kSpace{kVK_Space, ' '}, kEscape{kVK_Escape, 0x1B}, kLetter{0x00, 'a'};
+  const struct Case {
+    const char* what;
+    SInt16 openedOver;
+    std::vector<Key> keys;
+    long result;
+  } cases[] = {
+      {"Down twice past a separator and a disabled item", 1, {kDown, kDown, kReturn}, (400L << 16) | 5},
+      {"the current item at once", 3, {kEnter}, (400L << 16) | 3},
+      {"Up round the top", 1, {kUp, kSpace}, (400L << 16) | 5},
+      {"Down round the bottom", 5, {kDown, kLetter, kReturn}, (400L << 16) | 1},
+      {"Escape", 1, {kDown, kEscape}, 0},
+  };
+  for (const Case& c : cases) {
+    TBUITestClickGlobal(Point{290, 110});
+    TBUITestAfter(0.05, [&c] {
+      for (std::size_t i = 0; i + 1 < c.keys.size(); ++i) TBUITestPressKey(c.keys[i].code, c.keys[i].character);
+    });
+    TBUITestAfter(0.05, [&c, &cases] {
+      if (&c == &cases[0]) {
+        const Rect around{280, 90, 420, 220};
+        ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("popup_menu_keys_down_twice").c_str()), noErr);
+      }
+      TBUITestPressKey(c.keys.back().code, c.keys.back().character);
+    });
+    EventRecord down;
+    ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+    EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, c.openedOver), c.result) << c.what;
+    EXPECT_EQ(TBUITestRunQueuedEvents().size(), 0u) << c.what << ": the keys went past the menu";
+  }
+}
+
 // Dark pixels (the items' text) in rows [top, bottom) of the open menu's window.
 int DarkPixels(WindowRef menuWindow, SInt16 top, SInt16 bottom) {
   CGrafPtr saved;
@@ -403,7 +447,8 @@ TEST(PopUpMenuLook, TheMenuIsDrawnAsItOpensWithSeparatorsAsLines) {
   });
   EventRecord down;
   ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
-  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 1), 0);
+  // No item preselected: every item's text is dark on the menu's white.
+  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 0), 0);
   EXPECT_GT(rows[0], 10) << "the first item's text is not drawn";
   EXPECT_GT(rows[2], 10) << "the last item's text is not drawn";
   EXPECT_EQ(rows[1], 0) << "the separator is drawn as text";
