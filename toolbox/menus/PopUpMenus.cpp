@@ -25,12 +25,20 @@ constexpr SInt16 kIconGap = 4;
 // Item icons are colour icons numbered from this one (icon 1 is 257).
 constexpr SInt16 kFirstItemIcon = 256;
 
-// A separator right after another takes no row: a run of separators shows
-// as one line, whatever item numbers the menu keeps for them.
+// Whether a separator stands between two items with text: one right after
+// another, or at the top or the bottom of the menu (a list that is empty for
+// now, such as presets before the first is stored), takes no row. A run of
+// separators shows as one line, whatever item numbers the menu keeps for them.
+bool SeparatesItems(MenuRef menu, MenuItemIndex item) {
+  if (item <= 1 || TBIsMenuSeparator(menu, MenuItemIndex(item - 1))) return false;
+  for (MenuItemIndex after = MenuItemIndex(item + 1); after <= CountMenuItems(menu); ++after) {
+    if (!TBIsMenuSeparator(menu, after)) return true;
+  }
+  return false;
+}
+
 SInt16 RowHeight(MenuRef menu, MenuItemIndex item) {
-  return item > 1 && TBIsMenuSeparator(menu, item) && TBIsMenuSeparator(menu, MenuItemIndex(item - 1))
-             ? SInt16(0)
-             : SInt16(kTBMenuItemHeight);
+  return TBIsMenuSeparator(menu, item) && !SeparatesItems(menu, item) ? SInt16(0) : SInt16(kTBMenuItemHeight);
 }
 
 // The top of the item's row from the menu's top (past the last item: the

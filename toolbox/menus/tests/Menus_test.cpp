@@ -261,19 +261,26 @@ TEST_F(PopUpMenuTest, ItemsLieBelowThePopUpItemAndStayOnTheDesktop) {
   EXPECT_TRUE(EmptyRect(&r));
 }
 
-// Separators next to each other show as one line: the items after them
-// keep their numbers and sit right under it, and the menu is as much
-// shorter; a release there chooses them.
-TEST_F(PopUpMenuTest, ARunOfSeparatorsTakesOneRow) {
+// Separators next to each other show as one line, and a separator at the
+// top or the bottom (before a list that is empty for now) shows none: the
+// items keep their numbers and sit right under the line, and the menu is as
+// much shorter; a release there chooses them.
+TEST_F(PopUpMenuTest, ARunOfSeparatorsTakesOneRowAndNoneAtTheEnds) {
   MenuRef menu = NewMenu(401, PStr("Preferences"));
-  AppendMenu(menu, PStr("Units;(-;(-;Colour;(-;(-;(-;Overview"));
-  Rect first{}, colour{}, overview{};
-  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 1, &first);
-  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 4, &colour);
-  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 8, &overview);
-  EXPECT_EQ(colour.top, 300 + 2 * kTBMenuItemHeight);
-  EXPECT_EQ(overview.top, 300 + 4 * kTBMenuItemHeight);
-  EXPECT_EQ(overview.bottom - overview.top, kTBMenuItemHeight);
+  AppendMenu(menu, PStr("(-;Units;(-;(-;Colour;(-;(-;(-;Overview;(-;(-"));
+  const struct {
+    MenuItemIndex item;
+    int row;     // from the menu's top, in rows
+    int height;  // in rows
+  } rows[] = {{1, 0, 0}, {2, 0, 1}, {3, 1, 1}, {4, 2, 0}, {5, 2, 1}, {9, 4, 1}, {10, 5, 0}, {11, 5, 0}};
+  for (const auto& r : rows) {
+    Rect at{};
+    TBGetPopUpMenuItemRect(menu, 300, 100, 2, r.item, &at);
+    EXPECT_EQ(at.top, 300 + r.row * kTBMenuItemHeight) << r.item;
+    EXPECT_EQ(at.bottom - at.top, r.height * kTBMenuItemHeight) << r.item;
+  }
+  Rect overview{};
+  TBGetPopUpMenuItemRect(menu, 300, 100, 2, 9, &overview);
   const Point onOverview{SInt16((overview.top + overview.bottom) / 2), SInt16((overview.left + overview.right) / 2)};
   TBUITestMouseDownGlobal(Point{290, 110});
   TBUITestMouseMoveGlobal(onOverview);
@@ -284,7 +291,7 @@ TEST_F(PopUpMenuTest, ARunOfSeparatorsTakesOneRow) {
   });
   EventRecord down;
   ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
-  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 1), (401L << 16) | 8);
+  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 2), (401L << 16) | 9);
   DisposeMenu(menu);
 }
 
