@@ -124,7 +124,7 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   // ticked); Tab goes on to the ruler's unit button (a bevel button), past
   // the other boxes and the help button round to OK, which Space presses.
   // The box keeps its new state when the dialog opens again.
-  Activate(session.Preview());
+  ActivateByTitle(session.Preview());
   Key("ctrl+shift+o");
   const xdesktop::DesktopWindow options = session.Window("Overview Options");
   ASSERT_TRUE(options.Found());
