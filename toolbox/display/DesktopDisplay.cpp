@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -71,6 +72,7 @@ struct DisplayState {
   std::chrono::steady_clock::time_point lastPresent{};
   bool buttonDown = false;
   EventModifiers modifiers = 0;
+  std::optional<TBDesktopFrame> frame;  // as the window manager reported it
   UInt16 lastKeyCode = 0xFF;  // the key whose text input is awaited
 };
 
@@ -759,6 +761,7 @@ void CloseDesktop() {
   s.focused = s.buttonDown = false;
   s.modifiers = 0;
   s.lastKeyCode = 0xFF;
+  s.frame.reset();  // another desktop may frame its windows otherwise
   wm::SetDesktopWindows(nullptr);
   if (gSdlOpen.exchange(false)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   s.kind = kTBDisplayHeadless;
@@ -880,6 +883,24 @@ OSStatus TBSetDisplay(TBDisplayKind kind) {
 TBDisplayKind TBGetDisplay() {
   const DisplayState& s = S();
   return s.fromEnvironment ? kTBDisplayDesktop : s.kind;
+}
+
+TBDesktopFrame TBGetDesktopFrame() {
+  // Where no window has reported its frame yet: a title bar and borders as
+  // large as the common desktops draw them.
+  constexpr TBDesktopFrame kTypical{32, 4, 4, 4};
+  if (TBGetDisplay() != kTBDisplayDesktop) return TBDesktopFrame{};
+  DisplayState& s = S();
+  if (s.frame || !Ready()) return s.frame.value_or(kTypical);
+  for (const auto& d : s.windows) {
+    if (SDL_GetWindowFlags(d->sdl) & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN)) continue;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(d->sdl, &top, &left, &bottom, &right) != 0 || top <= 0) continue;
+    auto pixels = [&](int units) { return SInt16(std::ceil(units / d->scale)); };
+    s.frame = TBDesktopFrame{pixels(top), pixels(left), pixels(bottom), pixels(right)};
+    break;
+  }
+  return s.frame.value_or(kTypical);
 }
 
 namespace display {

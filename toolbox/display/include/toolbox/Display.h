@@ -30,3 +30,14 @@ enum TBDisplayKind : UInt32 { kTBDisplayHeadless = 0, kTBDisplayDesktop = 1 };
 // headless) when no desktop can be reached, paramErr for an unknown kind.
 OSStatus TBSetDisplay(TBDisplayKind kind);
 TBDisplayKind TBGetDisplay();
+
+// The frame the desktop's window manager draws around a titled window, as
+// insets beyond its content: the title bar's height (top), the borders'
+// widths (left, right) and the bottom border's height, in the toolbox's
+// pixels; as a framed window shown so far reported them, else a frame as
+// large as desktops commonly draw. All 0 headless, where a window's
+// structure holds the frame the toolbox draws.
+struct TBDesktopFrame {
+  SInt16 top = 0, left = 0, bottom = 0, right = 0;
+};
+TBDesktopFrame TBGetDesktopFrame();
