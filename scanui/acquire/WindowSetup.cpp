@@ -101,8 +101,9 @@ void MoveTo(WindowRef w, SInt16 h, SInt16 v) { MoveWindow(w, h, v, false); }
 // rows of a menu bar the window carries above its content.
 struct Room {
   SInt16 top, left, bottom, right;
-  Room(WindowRef w, const TBDesktopFrame& desk, SInt16 barRows) {
+  Room(WindowRef w, SInt16 barRows) {
     const Rect s = StructureOf(w), c = ContentOf(w);
+    const TBDesktopFrame desk = TBGetDesktopFrame(w);
     top = SInt16(c.top - s.top + desk.top + barRows);
     left = SInt16(c.left - s.left + desk.left);
     bottom = SInt16(s.bottom - c.bottom + desk.bottom);
@@ -133,11 +134,10 @@ void DefaultLayout() {
   TBGetMenuBarRect(&bar);
   const bool desktop = TBGetDisplay() == kTBDisplayDesktop;
   const SInt16 top = SInt16(desktop ? m.top : m.top + Height(bar));
-  const TBDesktopFrame frame = TBGetDesktopFrame();
   WindowRef settings = gSettingWindow->window, info = gInfoWindow->window, jobs = gScanJobWindow->window;
   WindowRef preview = gPreviewWindow->window;
-  const Room sRoom(settings, frame, 0), iRoom(info, frame, 0), jRoom(jobs, frame, 0);
-  const Room pRoom(preview, frame, desktop ? Height(bar) : 0);
+  const Room sRoom(settings, 0), iRoom(info, 0), jRoom(jobs, 0);
+  const Room pRoom(preview, desktop ? Height(bar) : 0);
   const Rect s = sRoom.Around(ContentOf(settings)), i = iRoom.Around(ContentOf(info));
   const Rect j = jRoom.Around(ContentOf(jobs));
   const SInt16 jobsTop = SInt16(m.bottom - kLayoutGap - Height(j));

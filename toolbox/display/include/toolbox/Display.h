@@ -24,6 +24,9 @@
 
 #include <toolbox/MacTypes.h>
 
+struct OpaqueWindowPtr;
+using WindowRef = OpaqueWindowPtr*;
+
 enum TBDisplayKind : UInt32 { kTBDisplayHeadless = 0, kTBDisplayDesktop = 1 };
 
 // Closes the open display and opens the one asked for; cDevErr (and
@@ -34,10 +37,12 @@ TBDisplayKind TBGetDisplay();
 // The frame the desktop's window manager draws around a titled window, as
 // insets beyond its content: the title bar's height (top), the borders'
 // widths (left, right) and the bottom border's height, in the toolbox's
-// pixels; as a framed window shown so far reported them, else a frame as
-// large as desktops commonly draw. All 0 headless, where a window's
-// structure holds the frame the toolbox draws.
+// pixels. A window manager may frame a window the person can resize (a
+// grip along its bottom) otherwise than one of fixed size: the frame is
+// the one the window shows, else one a shown window of its kind (resizable
+// or not) showed, else a frame as large as desktops commonly draw. All 0
+// headless, where a window's structure holds the frame the toolbox draws.
 struct TBDesktopFrame {
   SInt16 top = 0, left = 0, bottom = 0, right = 0;
 };
-TBDesktopFrame TBGetDesktopFrame();
+TBDesktopFrame TBGetDesktopFrame(WindowRef window);
