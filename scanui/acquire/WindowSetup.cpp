@@ -42,6 +42,7 @@
 #include <toolbox/Resources.h>
 #include <toolbox/Time.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 UInt32 gWMUIResSettings[2] = {1500000, 0};
@@ -122,11 +123,12 @@ void MoveWholeTo(WindowRef w, const Room& room, SInt16 h, SInt16 v) {
 
 // The first layout, frames and title bars counted so that no window covers
 // another: the settings window at the top left, the information window at
-// the top right, the scan-job window (wider than the information window)
-// in the bottom right corner, and the preview sized to the room between
-// them, its lower edge above the scan-job window. Headless the menu bar is
-// the screen's top strip; on the desktop the preview carries it above its
-// content.
+// the top right and the preview sized to the room between them. The
+// scan-job window, wider than the information window, goes under it where
+// the screen is wide enough for that column beside a preview of its
+// smallest width or more; else into the bottom right corner, the preview
+// ending above it. Headless the menu bar is the screen's top strip; on the
+// desktop the preview carries it above its content.
 void DefaultLayout() {
   Rect m{};
   WMUTGetMonitorSize(4, &m);
@@ -140,9 +142,12 @@ void DefaultLayout() {
   const Room pRoom(preview, desktop ? Height(bar) : 0);
   const Rect s = sRoom.Around(ContentOf(settings)), i = iRoom.Around(ContentOf(info));
   const Rect j = jRoom.Around(ContentOf(jobs));
-  const SInt16 jobsTop = SInt16(m.bottom - kLayoutGap - Height(j));
-  const Rect p{top, SInt16(m.left + kLayoutGap + Width(s) + kLayoutGap), SInt16(jobsTop - kLayoutGap),
-               SInt16(m.right - kLayoutGap - Width(i) - kLayoutGap)};
+  const SInt16 left = SInt16(m.left + kLayoutGap + Width(s) + kLayoutGap);
+  const SInt16 column = std::max(Width(i), Width(j));
+  const bool beside = m.right - kLayoutGap - column - kLayoutGap - left - pRoom.left - pRoom.right >= kMinPreviewWidth;
+  const SInt16 jobsTop = SInt16(beside ? top + Height(i) + kLayoutGap : m.bottom - kLayoutGap - Height(j));
+  const Rect p{top, left, SInt16(beside ? m.bottom - kLayoutGap : jobsTop - kLayoutGap),
+               SInt16(m.right - kLayoutGap - (beside ? column : Width(i)) - kLayoutGap)};
   SizeWindow(preview, SInt16(Width(p) - pRoom.left - pRoom.right), SInt16(Height(p) - pRoom.top - pRoom.bottom), true);
   MoveWholeTo(preview, pRoom, p.left, p.top);
   MoveWholeTo(settings, sRoom, SInt16(m.left + kLayoutGap), top);

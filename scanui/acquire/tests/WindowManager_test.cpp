@@ -126,7 +126,7 @@ TEST_F(WindowsTest, TheFirstLayoutLeavesEveryWindowsControlsUncovered) {
           << "a window off the screen: " << whole.left << "," << whole.top << " to " << whole.right << ","
           << whole.bottom;
     }
-    EXPECT_GE(Content(gPreviewWindow->window).right - Content(gPreviewWindow->window).left, 560);
+    EXPECT_GE(Content(gPreviewWindow->window).right - Content(gPreviewWindow->window).left, kMinPreviewWidth);
     for (WindowRef w : windows) {
       const Rect content = Content(w), whole = Structure(w);
       const Rect title{whole.top, whole.left, content.top, whole.right};
