@@ -17,11 +17,13 @@
 #include <utilkit/AppLaunch.h>
 
 #include <toolbox/AppleEvents.h>
+#include <toolbox/Controls.h>
 #include <toolbox/Dialogs.h>
 #include <toolbox/Icons.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
+#include <toolbox/Scrap.h>
 
 #include <cctype>
 #include <csignal>
@@ -51,8 +53,9 @@ bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0;
 SInt16 gLastFailure = 0;
 volatile std::sig_atomic_t gStopSignal = 0;
-// An image is being scanned; Quit during it stops the scan, and the run
-// ends once the framework has finished it.
+// A scan is under way from the moment the person's Scan was accepted until
+// its image has ended; Quit during it stops the scan, and the run ends once
+// the framework has finished it.
 bool gScanning = false;
 bool gQuitAfterScan = false;
 // The engine said the lamp was warming during this image; the line that
@@ -85,18 +88,29 @@ std::string ErrorText(SInt16 code) {
   return text;
 }
 
-// Quit while an image is scanned: once the person agreed, the scan stops as
-// Stop would stop it, and the run ends after it.
-void AskToStopAndQuit() {
-  if (gQuitAfterScan || !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton)) return;
-  gQuitAfterScan = true;
+// The framework's progress window shows from the start of each job's scan
+// (the later jobs of a chain included) until it is finished.
+bool ScanUnderway() { return gScanning || AIMGetProgBarRef() != nullptr; }
+
+// Stops the scan as Stop would once the person agreed to quit; a scan whose
+// progress window has not come yet is stopped as soon as it comes.
+void StopForQuit() {
+  if (!gQuitAfterScan) return;
   if (ProgBase* bar = AIMGetProgBarRef()) bar->setAbort();
 }
 
-// Control-Q typed while an image is scanned, when the framework's event
+// Quit while a scan is under way: once the person agreed, the scan stops
+// and the run ends after it.
+void AskToStopAndQuit() {
+  if (gQuitAfterScan || !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton)) return;
+  gQuitAfterScan = true;
+  StopForQuit();
+}
+
+// Control-Q typed while a scan is under way, when the framework's event
 // loop that takes it otherwise does not run.
 OSStatus QuitKeyDuringScan(EventHandlerCallRef, EventRef event, void*) {
-  if (!gScanning) return eventNotHandledErr;
+  if (!ScanUnderway()) return eventNotHandledErr;
   UInt32 modifiers = 0;
   char ch = 0;
   GetEventParameter(event, kEventParamKeyModifiers, typeUInt32, nullptr, sizeof modifiers, nullptr, &modifiers);
@@ -105,6 +119,73 @@ OSStatus QuitKeyDuringScan(EventHandlerCallRef, EventRef event, void*) {
     return eventNotHandledErr;
   AskToStopAndQuit();
   return noErr;
+}
+
+// The Edit menu's commands on a text field are the keys a person would
+// type for them (Clear is the Delete key on a selection): chosen from the
+// menu they are sent to the window in front as those keys, and the window
+// takes them as it takes the typed ones. Undo has no key a field takes.
+struct EditKey {
+  MenuItemIndex item;
+  UInt16 keyCode;
+  char charCode;
+  EventModifiers modifiers;
+};
+constexpr MenuItemIndex kUndoItem = 1, kCutItem = 3, kCopyItem = 4, kPasteItem = 5, kClearItem = 6;
+constexpr EditKey kEditKeys[] = {{kCutItem, 0x07, 'x', cmdKey},
+                                 {kCopyItem, 0x08, 'c', cmdKey},
+                                 {kPasteItem, 0x09, 'v', cmdKey},
+                                 {kClearItem, kVK_Delete, 8, 0}};
+
+// The text field that has the keyboard in the window in front, which the
+// keys edit; null when there is none.
+ControlRef FocusedTextField() {
+  WindowRef window = FrontNonFloatingWindow();
+  ControlRef field = nullptr;
+  if (!window || GetKeyboardFocus(window, &field) != noErr || !field) return nullptr;
+  ControlEditTextSelectionRec selection{};
+  const bool text = GetControlData(field, kControlEditTextPart, kControlEditTextSelectionTag, sizeof selection,
+                                   &selection, nullptr) == noErr;
+  return text ? field : nullptr;
+}
+
+// Each Edit command enabled only where the focused field would take its
+// key: Cut, Copy and Clear on a selection (a password is not cut or
+// copied), Paste while the clipboard holds text.
+void AdjustEditMenu() {
+  MenuRef edit = GetMenuHandle(kEditMenu);
+  if (!edit) return;
+  ControlRef field = FocusedTextField();
+  ControlEditTextSelectionRec selection{};
+  if (field) GetControlData(field, kControlEditTextPart, kControlEditTextSelectionTag, sizeof selection, &selection, nullptr);
+  Size size = 0;
+  const bool password =
+      field && GetControlData(field, kControlEditTextPart, kControlEditTextPasswordTag, 0, nullptr, &size) == noErr;
+  const bool selected = field && selection.selStart != selection.selEnd;
+  std::string clipboard;
+  const bool pastable = field && TBGetScrapText(&clipboard) && !clipboard.empty();
+  const auto enable = [edit](MenuItemIndex item, bool on) {
+    on ? EnableMenuItem(edit, item) : DisableMenuItem(edit, item);
+  };
+  enable(kUndoItem, false);
+  enable(kCutItem, selected && !password);
+  enable(kCopyItem, selected && !password);
+  enable(kPasteItem, pastable);
+  enable(kClearItem, selected);
+}
+
+void SendEditKey(MenuItemIndex item) {
+  for (const EditKey& key : kEditKeys) {
+    if (key.item != item) continue;
+    EventRecord record{};
+    record.what = keyDown;
+    record.message = (UInt32(key.keyCode) << 8) | UInt8(key.charCode);
+    record.modifiers = key.modifiers;
+    EventRef event = nullptr;
+    if (!CreateEventWithEventRecord(&record, &event)) return;
+    SendEventToEventTarget(event, GetEventDispatcherTarget());
+    ReleaseEvent(event);
+  }
 }
 
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
@@ -234,6 +315,7 @@ class AcquisitionLoop {
     SInt16 failure = 0;
     FSSpec& file = list_[count_ % kHandOverBatch];
     gScanning = true;
+    StopForQuit();
     while (Call(kSelContinue) == 0 && AcquireRecordBandData(&record_)) {
       if (!started) {
         if (!IEFM_IsExpModuleLoaded() && (failure = IEFM_LoadExpModule(gStHeader.u32(qsset::kExportType), gShowUIPtr)) != 0)
@@ -413,6 +495,7 @@ int QuassetMain(AcquireEntryProc entry) {
   const QuassetResources resources;
   gFilesWritten = 0;
   gLastFailure = 0;
+  gScanning = false;
   gQuitAfterScan = false;
   gLampWarmingLine = QuassetMessage(kLampWarmingMessage);
   SetSENoticeHandler(LampNotice);
@@ -438,7 +521,10 @@ SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   gFileIndexNum = gStHeader.s16(qsset::kNextNumber);
   SaveQuassetPreference(&gStHeader);
   if (!accepted) return 0;
-  if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) return 1;
+  if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) {
+    gScanning = true;
+    return 1;
+  }
   QuassetFailure(QuassetMessage(6), kUnsupportedJobTypeErr);
   // The framework's message, with its floating windows out of the way.
   GrafPtr saved = nullptr;
@@ -458,7 +544,11 @@ void GetNExtEventCallBackProc(SInt16 mask, EventRecord* event, SInt32 sleep, voi
   if (event->what == mouseDown) {
     WindowRef window = nullptr;
     if (FindWindow(event->where, &window) != inMenuBar) return;
+    AdjustEditMenu();
+    // A press that chose nothing (a greyed item, outside the menu) leaves
+    // no title highlighted either.
     if (const long choice = MenuSelect(event->where)) DoMenuSelect(choice, eventProc);
+    else HiliteMenu(0);
     // The click is consumed, and the framework gets a null event at once:
     // a choice may have ended its loop (Quit), and a further wait, as long
     // as the framework asked for, would keep it until the next input.
@@ -492,6 +582,7 @@ SInt16 DoMenuSelect(long menuChoice, AcquireEventProc) {
   const SInt16 item = SInt16(menuChoice & 0xFFFF);
   if (menu == kAppMenu && item == kAboutItem) DoAbout();
   else if (menu == kEditMenu && item == kApplicationsItem) DoPreferenceDialog(0);
+  else if (menu == kEditMenu) SendEditKey(MenuItemIndex(item));
   HiliteMenu(0);
   return 0;
 }
@@ -547,7 +638,7 @@ OSStatus QSSET_AppEventHandler(EventHandlerCallRef, EventRef event, void*) {
     if (command.commandID == kHICommandPreferences) {
       DoPreferenceDialog(0);
       answer = noErr;
-    } else if (command.commandID == kHICommandQuit && gScanning) {
+    } else if (command.commandID == kHICommandQuit && ScanUnderway()) {
       AskToStopAndQuit();
       answer = noErr;
     } else if (command.commandID == kHICommandQuit) {

@@ -7,7 +7,7 @@
 resource 'STR#' (23000, "Button help") {
   strings {
     "saved-settings.html",       // 0: name of saved settings
-    "scanning.html",             // 1
+    "tool-window.html",          // 1: tool window
     "color-management.html",    // 2: color-management set-up
     "descreen.html",             // 3: custom descreen
     "scanning.html",             // 4

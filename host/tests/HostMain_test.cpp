@@ -8,7 +8,9 @@
 
 #include <servicore/IEFMBlocks.h>
 
+#include <toolbox/Controls.h>
 #include <toolbox/Processes.h>
+#include <toolbox/Scrap.h>
 
 #include <filesystem>
 #include <fstream>
@@ -396,6 +398,85 @@ TEST_F(HostMenus, TheQuitCommandSavesAndClosesTheFramework) {
   NextEvent();
   EXPECT_EQ(title, "Quasset Preferences");
   RemoveEventHandler(handler);
+}
+
+// The Edit menu's commands chosen with the mouse act on the focused text
+// field of the window in front as their keys do, and are greyed where the
+// field could not take them.
+class HostEditMenu : public HostMenus {
+ protected:
+  HostEditMenu() {
+    const Rect bounds{80, 40, 200, 340};
+    window_ = NewCWindow(nullptr, &bounds, reinterpret_cast<ConstStr255Param>("\x04" "Edit"), true, documentProc,
+                         kFirstWindowOfClass, false, 0);
+    ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
+    SelectWindow(window_);
+    const Rect box{20, 20, 40, 220};
+    field_ = NewControl(window_, &box, reinterpret_cast<ConstStr255Param>(""), true, 0, 0, 1, kControlEditTextProc, 0);
+    SetKeyboardFocus(window_, field_, kControlEditTextPart);
+    TBUITestRunQueuedEvents();
+    ClearCurrentScrap();
+  }
+  ~HostEditMenu() override { DisposeWindow(window_); }
+  void Set(const std::string& text, SInt16 start, SInt16 end) {
+    SetControlData(field_, 0, kControlEditTextTextTag, Size(text.size()), text.data());
+    const ControlEditTextSelectionRec selection{start, end};
+    SetControlData(field_, 0, kControlEditTextSelectionTag, sizeof selection, &selection);
+  }
+  std::string Text() const {
+    char buffer[64];
+    Size size = 0;
+    GetControlData(field_, 0, kControlEditTextTextTag, sizeof buffer, buffer, &size);
+    return std::string(buffer, std::size_t(size));
+  }
+  // The Edit items enabled as the menu showed them when last opened: U, X,
+  // C, V, L for Undo, Cut, Copy, Paste and Clear.
+  static std::string Offered() {
+    std::string offered;
+    for (const auto& [item, letter] : {std::pair{1, 'U'}, {3, 'X'}, {4, 'C'}, {5, 'V'}, {6, 'L'}})
+      if (IsMenuItemEnabled(GetMenuHandle(kEditMenu), MenuItemIndex(item))) offered += letter;
+    return offered;
+  }
+  void ChooseEdit(MenuItemIndex item) {
+    Choose(kEditMenu, item);
+    NextEvent();
+    TBUITestRunQueuedEvents();
+  }
+  WindowRef window_ = nullptr;
+  ControlRef field_ = nullptr;
+};
+
+TEST_F(HostEditMenu, CutCopyPasteAndClearActOnTheFocusedField) {
+  Set("2400 dpi", 0, 4);
+  ChooseEdit(3);  // Cut
+  EXPECT_EQ(Text(), " dpi");
+  Set("x= dpi", 2, 2);
+  ChooseEdit(5);  // Paste
+  EXPECT_EQ(Text(), "x=2400 dpi");
+  EXPECT_EQ(Offered(), "V") << "no selection: only Paste";
+  Set("x=2400 dpi", 6, 10);
+  ChooseEdit(4);  // Copy
+  EXPECT_EQ(Text(), "x=2400 dpi");
+  EXPECT_EQ(Offered(), "XCVL") << "a selection and the clipboard's text";
+  std::string clipboard;
+  ASSERT_TRUE(TBGetScrapText(&clipboard));
+  EXPECT_EQ(clipboard, " dpi");
+  ChooseEdit(6);  // Clear: the selection goes, the clipboard stays
+  EXPECT_EQ(Text(), "x=2400");
+  ASSERT_TRUE(TBGetScrapText(&clipboard));
+  EXPECT_EQ(clipboard, " dpi");
+  EXPECT_EQ(TBUITestSaveScreenPNG("quasset_edit_menu_used.png"), noErr);
+}
+
+TEST_F(HostEditMenu, CommandsNothingCanTakeAreGreyed) {
+  Set("300", 0, 3);
+  ChooseEdit(1);  // Undo: no field takes it
+  EXPECT_EQ(Text(), "300");
+  EXPECT_EQ(Offered(), "XCL") << "an empty clipboard gives nothing to paste";
+  SetKeyboardFocus(window_, field_, kControlFocusNoPart);
+  ChooseEdit(3);
+  EXPECT_EQ(Text(), "300") << "no field has the keyboard";
+  EXPECT_EQ(Offered(), "");
 }
 
 }  // namespace

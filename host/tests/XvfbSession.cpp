@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <thread>
 
 namespace xvfbroad {
@@ -292,6 +293,14 @@ double ContentMean(const DesktopWindow& w, int left, int top, int right, int bot
   return read && count ? sum / double(count) : -1;
 }
 
+int ContentColours(const DesktopWindow& w, int left, int top, int right, int bottom) {
+  std::set<std::uint32_t> colours;
+  const bool read = VisitContent(w, left, top, right, bottom, [&](unsigned r, unsigned g, unsigned b) {
+    colours.insert(r << 16 | g << 8 | b);
+  });
+  return read ? int(colours.size()) : -1;
+}
+
 void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 void Key(const std::string& keys) { RunProgram({"xdotool", "key", keys}); }
 void Type(const std::string& text) { RunProgram({"xdotool", "type", "--delay", "30", text}); }
@@ -303,6 +312,11 @@ void Retype(const std::string& text) {
 
 void Activate(const DesktopWindow& w) {
   w.Click(5, 5);
+  Pause(0.5);
+}
+
+void ActivateByTitle(const DesktopWindow& w) {
+  w.Click(ContentSize(w).h / 2, -int(w.TitleBar() / 2));
   Pause(0.5);
 }
 
@@ -605,12 +619,13 @@ void Session::ChooseMenu(int title, int item) const {
                            kMenuItemRows / 2);
 }
 
-void Session::ChooseHostMenu(int title, int item) const {
+void Session::ChooseHostMenu(int title, int item, const char* picture) {
   const std::vector<Point2> titles = ShownTitles(preview_, 0, kMenuBarRows, std::size_t(title) + 1, kTitlesShown);
   ASSERT_GT(int(titles.size()), title) << "host menu titles shown: " << titles.size();
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows / 2);
   Pause(0.4);
+  if (picture) Picture(picture);
   // The host's menus open with their first item just below the bar.
   preview_.Click(h + 8, kMenuBarRows + 1 + (item - 1) * kMenuItemRows + kMenuItemRows / 2);
 }

@@ -51,6 +51,10 @@ void Retype(const std::string& text);
 // Brings a window behind others to the front by a click on its empty top
 // left corner (a click on a control of a window behind acts as well).
 void Activate(const xdesktop::DesktopWindow& w);
+// The same by a click on the window's title bar, for the window that
+// carries the menu bar: a press on the bar leaves the window in front
+// where it is.
+void ActivateByTitle(const xdesktop::DesktopWindow& w);
 // Selects a field's text and types over it, then Tab to the next field.
 void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, const std::string& text);
 // Clicks at a point of a window's content twice in quick succession.
@@ -101,6 +105,8 @@ Shares ContentShares(const xdesktop::DesktopWindow& w, int left, int top, int ri
                      unsigned darkBelow = 80);
 // The mean level of all channels there; -1 when the screen cannot be read.
 double ContentMean(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
+// The number of different colours there; -1 when the screen cannot be read.
+int ContentColours(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
 
 std::string ReadAll(const std::string& path);
 // The job files of a settings context folder, by name, with their bytes;
@@ -218,8 +224,10 @@ class Session {
   // Clicks the title of menu `title` (0 first) of the preview window's own
   // menu bar and then item `item` (1 first) of the menu that opens.
   void ChooseMenu(int title, int item) const;
-  // The same in the host's menu bar above it (Quasset, File, Edit).
-  void ChooseHostMenu(int title, int item) const;
+  // The same in the host's menu bar above it (Quasset, File, Edit); with a
+  // name, a picture of the open menu is kept as a step before the item is
+  // clicked.
+  void ChooseHostMenu(int title, int item, const char* picture = nullptr);
   // Clicks a button of the scan-job window (by its control resource):
   // across from its layout, up from the window's bottom edge.
   void PressJobButton(SInt16 id) const;

@@ -123,7 +123,7 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   // ticked); Tab goes on past the other boxes and the help button round to
   // OK, which Space presses. The box keeps its new state when the dialog
   // opens again.
-  Activate(session.Preview());
+  ActivateByTitle(session.Preview());
   Key("ctrl+shift+o");
   const xdesktop::DesktopWindow options = session.Window("Overview Options");
   ASSERT_TRUE(options.Found());

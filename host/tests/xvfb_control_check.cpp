@@ -4,8 +4,9 @@
 // manager's close boxes close the dialogs and the progress window (which
 // stops its scan) and end Quasset from its main windows, and Control-Q
 // during a scan asks, stops and quits. A resolution typed out of range is
-// refused with a message and kept for correcting, and Settings follows a
-// job added in Scan Jobs.
+// refused with a message and kept for correcting, Settings follows a job
+// added in Scan Jobs or drawn in the preview, and the Edit menu edits the
+// field in front.
 #include "XvfbSession.h"
 
 #include <xdesktop/XScreen.h>
@@ -59,6 +60,17 @@ int Showing(const std::string& title) {
   int count = 0;
   for (std::string line; std::getline(lines, line);) count += line.empty() ? 0 : 1;
   return count;
+}
+
+// Waits until `count` windows titled Quasset show (the small Quasset
+// window and the alerts); false when they do not within `seconds`.
+bool QuassetWindows(int count, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (Showing("Quasset") == count) return true;
+    Pause(0.25);
+  }
+  return false;
 }
 
 // The window manager's close box of a window: the last button at the right
@@ -155,7 +167,7 @@ void MakeLongJob(Session& session) {
 // dialog once the scan runs (not found when it never came).
 DesktopWindow StartScan(Session& session, const char* name) {
   const Point2 scan = session.Layout().Control(148);
-  Activate(session.Preview());
+  ActivateByTitle(session.Preview());
   session.Preview().Click(scan.h, scan.v + kMenuBarRows);
   const DesktopWindow save = session.Window("Save scanned images as", 60);
   if (!save.Found()) return {};
@@ -253,18 +265,28 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   session.Picture("progress-closed");
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Closed.tif"));
 
-  // Control-Q during a scan asks; agreed, the scan stops and Quasset ends.
+  // Control-Q during a scan asks, from its start on: typed as the progress
+  // window comes, before the image, it asks, and Cancel lets the scan go
+  // on; typed once the image comes and agreed, the scan stops and Quasset
+  // ends.
   const DesktopWindow quitting = StartScan(session, "Quitting");
   ASSERT_TRUE(quitting.Found()) << session.Said();
+  // While the windows are away the small Quasset window shows, and the
+  // question comes beside it.
+  const int asked = alertsBefore + 2;
+  Key("ctrl+q");
+  EXPECT_TRUE(QuassetWindows(asked, 20)) << "not asked while the scan started";
+  session.Picture("quit-asked-at-start");
+  Key("Escape");
   ASSERT_TRUE(WaitForTitle(quitting, share, 60)) << "the image never came";
   session.Picture("progress-share");
   Key("ctrl+q");
-  const DesktopWindow question = session.Window("Quasset", 20);
+  EXPECT_TRUE(QuassetWindows(asked, 20)) << "not asked while the image came";
   session.Picture("quit-asked");
-  EXPECT_GE(Showing("Quasset"), alertsBefore + 1);
   Key("Return");
   EXPECT_EQ(session.End(60), 0) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));
+  EXPECT_EQ(session.Said().find("failed"), std::string::npos) << session.Said();
 }
 
 // A resolution typed out of range, and a job added in Scan Jobs.
@@ -277,23 +299,20 @@ constexpr const char* kAddedName = "Added";
 // Where a job file keeps its resolution: the settings block's 32-bit
 // big-endian resolution, after the file's header.
 constexpr std::size_t kResolutionAt = 336 + 2128;
+// And its scan frame (four 32-bit values).
+constexpr std::size_t kFrameAt = 336 + 48;
+// The host's Edit menu and its Cut and Paste: the second title a person
+// reads in the bar, the greyed File between not counted.
+constexpr int kEditTitle = 1, kCutItem = 3, kPasteItem = 5;
+// A frame drawn clear of the jobs' frames, at the preview's top left (its
+// content, the menu bar's rows not counted).
+constexpr Area kNewFrame{60, 150, 180, 300};
 
 UInt32 Resolution(const std::string& jobFile) {
   if (jobFile.size() < kResolutionAt + 4) return 0;
   UInt32 v = 0;
   for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | UInt8(jobFile[kResolutionAt + i]);
   return v;
-}
-
-// Waits until `count` windows titled Quasset show (the small Quasset
-// window and the alerts); false when they do not within `seconds`.
-bool QuassetWindows(int count, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (Showing("Quasset") == count) return true;
-    Pause(0.25);
-  }
-  return false;
 }
 
 // Types `text` into the settings window's resolution field and Tab.
@@ -307,7 +326,9 @@ void TypeResolution(Session& session, const char* text) {
 // A resolution out of range is refused with a message at Tab, the typed
 // text stays selected, and the value typed over it is the job's; a job
 // added in Scan Jobs becomes the job Settings shows, so a resolution typed
-// next is the new job's. Read back from the job files Quasset keeps.
+// next is the new job's; Edit > Cut and Paste from the menu bar edit the
+// field; a frame drawn with Shift in the preview becomes the current job.
+// Read back from the job files Quasset keeps.
 TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   using namespace typed;
   Session session("chart", "xvfb-control-typed");
@@ -336,12 +357,48 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   TypeResolution(session, "450");
   Pause(1);
   session.Picture("added-job-resolution");
+
+  // Edit > Cut and Paste chosen with the mouse act on the resolution field
+  // as their keys would: 450 cut, 1 typed, 450 pasted after it.
+  Activate(session.Settings());
+  const Point2 resolution = session.Layout().Control(kResolutionField);
+  session.Settings().Click(resolution.h, resolution.v);
+  Key("ctrl+a");
+  session.ChooseHostMenu(kEditTitle, kCutItem, "edit-menu-on-a-selection");
+  Pause(0.5);
+  session.Picture("resolution-cut");
+  Type("1");
+  session.ChooseHostMenu(kEditTitle, kPasteItem, "edit-menu-with-the-clipboard");
+  Pause(0.5);
+  session.Picture("resolution-pasted");
+  Key("Tab");
+  Pause(1);
+
+  // A frame drawn over the overview with Shift is a new job, which becomes
+  // the job every window shows: a resolution typed next is the new job's.
+  ASSERT_TRUE(session.Overview(kChartShown));
+  RunProgram({"xdotool", "keydown", "shift"});
+  session.DrawFrame(kNewFrame.left, kNewFrame.top, kNewFrame.right, kNewFrame.bottom);
+  RunProgram({"xdotool", "keyup", "shift"});
+  session.Picture("frame-drawn-as-a-job");
+  TypeResolution(session, "700");
+  Pause(1);
+  session.Picture("drawn-job-resolution");
   session.Quit();
 
   const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
-  ASSERT_EQ(jobs.size(), 2u);
-  for (const auto& [name, bytes] : jobs)
-    EXPECT_EQ(Resolution(bytes), name == std::string(kAddedName) + ".rsj" ? 450u : 600u) << name;
+  ASSERT_EQ(jobs.size(), 3u);
+  const std::string added = std::string(kAddedName) + ".rsj";
+  ASSERT_EQ(jobs.count(added), 1u);
+  std::map<UInt32, std::string> byResolution;
+  for (const auto& [name, bytes] : jobs) byResolution[Resolution(bytes)] = name;
+  EXPECT_EQ(byResolution[1450], added);
+  ASSERT_EQ(byResolution.size(), 3u) << "each job its own resolution";
+  ASSERT_EQ(byResolution.count(600), 1u);
+  ASSERT_EQ(byResolution.count(700), 1u);
+  // The drawn job has its frame, the job it was drawn from kept its own.
+  const std::string& drawn = jobs.at(byResolution[700]);
+  EXPECT_NE(drawn.substr(kFrameAt, 16), jobs.at(added).substr(kFrameAt, 16));
 }
 
 // ---- A preview after a restart.
@@ -379,7 +436,7 @@ bool ChooseNegativeFilm(Session& session) {
 // overview shows.
 void PreviewRuns(Session& session, const char* what) {
   const Point2 overview = session.Layout().Control(kOverviewButton);
-  Activate(session.Preview());
+  ActivateByTitle(session.Preview());
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
   EXPECT_TRUE(StopShows(session.Preview(), overview, 30)) << "Preview did nothing " << what << "\n" << session.Said();
   session.Picture(std::string("previewing-") + what);

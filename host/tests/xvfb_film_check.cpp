@@ -103,6 +103,36 @@ std::vector<float> HolderAt(double dpi, int* width) {
   return luminance;
 }
 
+// The mean level the preview shows inside a frame of the film (a little
+// within its edges, where no frame line is drawn).
+double FrameShown(Session& session, int index) {
+  const auto frame = Film::Frame(index);
+  const Point2 from = OnPreview(frame.left + frame.width / 4, frame.top + frame.height / 4);
+  const Point2 to = OnPreview(frame.right() - frame.width / 4, frame.bottom() - frame.height / 4);
+  return ContentMean(session.Preview(), from.h, from.v + kMenuBarRows, to.h, to.v + kMenuBarRows);
+}
+
+// The colours inside a job's thumbnail (the middle of the scan-job list's
+// thumbnail column in that row): a picture of film has many, the stock
+// picture of a job without one two.
+int ThumbnailColours(Session& session, int row) {
+  constexpr int kThumbnailColumn = 221, kHalfWidth = 14, kHalfHeight = 8;
+  const Point2 name = JobRow(row);
+  return ContentColours(session.Jobs(), kThumbnailColumn - kHalfWidth, name.v - kHalfHeight,
+                        kThumbnailColumn + kHalfWidth, name.v + kHalfHeight);
+}
+
+// The colours of the text part of the settings window's film-type pop-up
+// (it takes the scanner profile pop-up's place): a film's name brings the
+// grey levels of its letters, a blank one only the pop-up's shading.
+int FilmTypeColours(Session& session) {
+  constexpr SInt16 kProfilePopup = 182;
+  constexpr int kTextLeft = 50, kTextRight = 40, kHalfHeight = 5;
+  const Point2 popup = session.Layout().Control(kProfilePopup);
+  return ContentColours(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
+                        popup.v + kHalfHeight);
+}
+
 // Negative Film chosen with the material button (its menu drops below it,
 // Reflective first; the negative scan settings window comes up) and the
 // holder previewed; the negative scan settings window, not found (with a
@@ -213,6 +243,7 @@ TEST(XvfbFilm, TheStripTemplateScansTwoFramesIntoTheirFiles) {
   Session session("negative", "xvfb-film-template");
   ASSERT_TRUE(session.Start());
   ASSERT_TRUE(NegativeFilmPreviewed(session).Found());
+  const double overview = FrameShown(session, 0);
 
   session.ChooseMenu(kContextMenu, kTemplatesItem);
   ASSERT_TRUE(session.Window("New Settings from a Template").Found()) << "Templates... opened nothing";
@@ -222,6 +253,14 @@ TEST(XvfbFilm, TheStripTemplateScansTwoFramesIntoTheirFiles) {
   ASSERT_TRUE(WaitUntilGone("New Settings from a Template"));
   Pause(2);
   session.Picture("template-jobs");
+  // The holder's overview stays under the new frames, and each job's
+  // thumbnail shows its frame of it.
+  const double shown = FrameShown(session, 0);
+  EXPECT_NEAR(shown, overview, 12) << "the preview lost the holder's overview";
+  for (int row = 1; row <= kTemplateJobs; ++row)
+    EXPECT_GT(ThumbnailColours(session, row), 10) << "the thumbnail of job " << row << " shows no film";
+  // The settings window names the film of the job the template gave.
+  EXPECT_GT(FilmTypeColours(session), 40) << "the settings window's film type is blank";
 
   // Mark over a marked job takes the mark off it.
   for (int row = kFramesScanned + 1; row <= kTemplateJobs; ++row) {

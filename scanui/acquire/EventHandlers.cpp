@@ -13,6 +13,7 @@
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewRuns.h>
 #include <glimmerset/PreviewThreads.h>
+#include <glimmerset/SettingsWindow.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ColorProfiles.h>
@@ -257,7 +258,12 @@ SInt16 NewContext(long model, long p2) {
   return SwitchContext(
       SInt16(model), -1, false,
       [file, model](const KeptWords& kept) -> SInt16 {
+        // The material stays, and so does what lies in the holder: the new
+        // context starts with the overview the preview showed.
+        FSSpec left{};
+        const bool stored = CXMGetCurrentContext(&left) == noErr;
         CXMSetCurrentContext(file);
+        if (stored) CXMCopyOverview(&left, file, kept.material);
         const SInt16 r = BodyCall(&WindowBodies::CXMLoadContextWithSameMaterial, SInt16(0), file, SInt16(model));
         if (r != 0) return r;
         BaseGetUIPB()->setFSSpec(uipb::kContext, *file);
@@ -265,7 +271,11 @@ SInt16 NewContext(long model, long p2) {
         CXMSavePreference(kPrefContext, SInt16(model), BaseGetUIPB());
         return 0;
       },
-      [](const KeptWords&) { ClosingRebuild(); });
+      [](const KeptWords&) {
+        ClosingRebuild();
+        // The new jobs' thumbnails show their parts of that overview.
+        SJWCall(CIM_OverviewDone, 0, 0, 0);
+      });
 }
 
 SInt16 MaterialChanged(long material) {
@@ -697,6 +707,10 @@ SInt16 SWEvent(SInt16 message, long p1, long p2) {
     case CIM_TextEditBegin: SJWCall(CIM_TextAreaOff, 0, 0, 0); return 1;
     case CIM_SettingsEdited:
       if (p1 == kProfileOnly) SWCall(CIM_SettingsChanged, 0, p1, p2);
+      // The settings window names the job's film: the negative scan
+      // settings window may have given the job another (a job of a
+      // template takes its film there).
+      if (p1 == kCIMNegativeSettingsEdited) SWSMShowJobsFilm();
       if (!BodyCall(&WindowBodies::ToolDialogWindow, WindowRef(nullptr)) || (gPWUIPB && (gPWUIPB->s16(uipb::kPrefWord124) & 0x2)))
         PWCall(CIM_SettingsChanged, 0, p1, p2);
       SJWCall(CIM_SettingsChanged, 0, p1, p2);

@@ -137,10 +137,13 @@ bool IsLeftCommandKey(const EventRecord& record) {
 
 // The keys every framework window shares: a job name being edited in the
 // scan-job list takes them first (the scan-job window floats over whichever
-// window is in front), then Command-Q and the menus' key equivalents. True
-// when one of them took the key.
+// window is in front), then Command-Q and the menus' key equivalents. A
+// settings field being typed in keeps its editing commands (the Corrections
+// menu's keys for Curves and Color are V and C). True when one of them took
+// the key.
 bool HandleSharedKey(EventRecord* event) {
   if (BodyCall(&WindowBodies::HandleScanJobWindowKey, SInt16(0), static_cast<const EventRecord*>(event))) return true;
+  if (SettingFieldTakesEditKey(*event)) return false;
   const long choice = MenuEvent(event);
   // Command-Q ends the loop; a Q typed without Command is text.
   if ((event->modifiers & cmdKey) && ((event->message & keyCodeMask) >> 8) == kQKeyCode) {

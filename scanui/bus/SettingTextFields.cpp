@@ -217,10 +217,22 @@ void SwitchToNewArea(WindowRef window, ControlRef field) {
   TurnOnTextArea(window, field);
 }
 
+// The settings window is in front with its text area active: its keys are
+// typed into its fields.
+bool SettingsTakeKeys() {
+  return gSettingWindow && gSettingWindow->textAreaActive && gSettingWindow->window &&
+         KVSAFrontNonFloatingWindow() == gSettingWindow->window;
+}
+
+bool SettingFieldTakesEditKey(const EventRecord& event) {
+  if (!(event.modifiers & cmdKey) || !SettingsTakeKeys() || !gSettingWindow->focusTextControl) return false;
+  const char c = char(event.message & 0xFF);
+  return std::strchr("xXcCvVaA", c) != nullptr && c != 0;
+}
+
 void DoTEKey(EventRecord* event) {
-  if (!event || !gSettingWindow || !gSettingWindow->textAreaActive) return;
+  if (!event || !SettingsTakeKeys()) return;
   WindowRef window = gSettingWindow->window;
-  if (!window || KVSAFrontNonFloatingWindow() != window) return;
   GrafPtr savedPort;
   GetPort(&savedPort);
   SetPortWindowPort(window);

@@ -22,6 +22,10 @@ extern SInt16 gSWhighlight;
 // The key handler of the settings window (the window manager's key-down
 // handler hands it the keys of that window).
 void DoTEKey(EventRecord* event);
+// Whether the key is one of a text field's editing commands (Command-X, C,
+// V and A) that the settings window's focused field takes: the field is
+// typed in, ahead of the menus' key equivalents.
+bool SettingFieldTakesEditKey(const EventRecord& event);
 // 1 when the character may be typed into the focused field.
 SInt16 KeyIsLegal(char c);
 // Takes the pending edit of the focused field over, or puts its caret after

@@ -24,6 +24,8 @@
 #include <servicore/UISB.h>
 #include <servicore/WindowLayers.h>
 
+#include <pixelmill/PString.h>
+
 #include <toolbox/CoreFoundation.h>
 #include <toolbox/Endian.h>
 
@@ -207,6 +209,17 @@ void SWSMRebuildFilmTypeMenu() {
   const SInt16 recorded = job ? job->s16(kFilmTypeItem) : SInt16(0);
   SetControlValue(w.filmTypeMenu, recorded > 0 ? recorded : SInt16(1));
   Draw1Control(w.filmTypeMenu);
+}
+
+void SWSMShowJobsFilm() {
+  const UIPB* pb = BaseGetUIPB();
+  if (!gSettingWindow || !pb || pb->s16(uipb::kMaterial) != 2) return;
+  MenuRef menu = GetMenuFromControl(swfilm::SW().filmTypeMenu);
+  if (!menu) return;
+  Str255 shown{}, film{};
+  GetMenuItemText(menu, 1, shown);
+  swfilm::FilmName(swfilm::Block(CurrentJobSettings()), film);
+  if (Pstrcmp(shown, film) != 0) SWSMRebuildFilmTypeMenu();
 }
 
 void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previousItem) {

@@ -382,6 +382,19 @@ bool PrescanHoldsFrames(const PreviewWindowRecord* pw) {
 
 void SelectCurrentJob() { WMPWHandleJobSelect(1, SJDBGetCur(), 0); }
 
+// A frame drawn or copied as a new job makes that job current everywhere,
+// alone selected. The switch comes once the drag has let go of the job it
+// started from: switched inside the drag, the windows would take up the
+// new job while the drag still held the old one's settings.
+void NewJobFromDrag(Point where, bool copy) {
+  const SInt32 jobs = SJDBGetTotal();
+  if (copy) MoveFrame(where, 1);
+  else DoMarchingAnts(where, 0, 1);
+  if (SJDBGetTotal() <= jobs) return;
+  SetNewCurrentJob(SJDBLast(), SJDBGetCur());
+  SelectCurrentJob();
+}
+
 // Shift on a frame that is not current: its job and its row in the scan-job
 // list join the selection, or leave it.
 void ToggleClickedJob(Point where) {
@@ -423,7 +436,7 @@ void HandleFrameToolClick(Point where, EventRecord* event) {
     if (shift) {
       WMPWHandleJobSelect(2, SJDBGetCur(), 1);
     } else if (modifiers & optionKey) {
-      MoveFrame(where, 1);
+      NewJobFromDrag(where, true);
     } else if (twice) {
       if (!prescanShown) PrescanOrShowCurrent(pw);
     } else if (!PrescanHoldsFrames(pw)) {
@@ -432,7 +445,7 @@ void HandleFrameToolClick(Point where, EventRecord* event) {
     }
   } else if (gPWCurrentCursor == kPWCursorNewFrame) {
     if (shift) {
-      if (!prescanShown) DoMarchingAnts(where, 0, 1);
+      if (!prescanShown) NewJobFromDrag(where, false);
     } else if (!PrescanHoldsFrames(pw)) {
       DoMarchingAnts(where, 0, 0);
       SelectCurrentJob();

@@ -2,6 +2,8 @@
 // events, OK and Cancel.
 #include "ToolDialogParts.h"
 
+#include "../dialogs/DialogSupport.h"
+
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewDisplay.h>
@@ -31,6 +33,10 @@
 AICMainDlg* gAICDlgObj = nullptr;
 
 namespace {
+
+// Button help 1 is the tool window's page.
+constexpr SInt16 kHelpItem = 32, kHelpIndex = 1;
+QKvsaHelpMgr gAICHelpMgr(nullptr, kHelpButtons);
 
 WindowRef OpenToolDialogWindow() { return gAICDlgObj ? GetDialogWindow(gAICDlgObj->GetDialogPtr()) : nullptr; }
 SInt16 RouteToolDialogEvent(EventRecord* event) {
@@ -266,7 +272,7 @@ SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, voi
   }
   SetPortWindowPort(GetDialogWindow(mDialog));
   SetKvsaModalDialogGroup(GetDialogWindow(mDialog));
-  HideDialogItem(mDialog, 32);  // no help files are installed
+  SetUpHelpButton(mDialog, kHelpItem, gAICHelpMgr, kHelpIndex);
   Show();
   KDSPAdjustWindowOntoScreenArea(GetDialogWindow(mDialog));
   YTMRegisterYellowTagsByResource(GetDialogWindow(mDialog), nullptr, kAICHelpTags);
@@ -443,6 +449,7 @@ SInt16 AICMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
         }
         break;
       }
+      case kHelpItem: gAICHelpMgr.doBtnHelp(kHelpIndex, 0); break;
       case 31: {
         long message = 0;
         const SInt16 screen = ScreenMenuToScreenNumber(ToolMode(), SInt16(GetControlValue(ItemControl(31))), &message);

@@ -165,6 +165,17 @@ OSErr CXMCopyTemplateContext(const FSSpec* templ, const FSSpec* destination, SIn
   return copyCXFiles(&prefs, destination, kPrefFileType);
 }
 
+OSErr CXMCopyOverview(const FSSpec* source, const FSSpec* destination, SInt16 material) {
+  const SInt16 model = Scanner().GetCurrentModelCode();
+  if (model < 0) return kCopyNoScannerErr;
+  FSSpec from, to;
+  if (const OSErr err = Contents(source, &from); err != noErr) return err;
+  if (const OSErr err = Contents(destination, &to); err != noErr) return err;
+  const OSType type = TypeOf(material, kFileKindPreview, model);
+  if (!ListSuiteFiles(to, type).empty()) return noErr;
+  return copyCXFiles(&from, destination, type);
+}
+
 OSErr copyCXTemplateFiles(const FSSpec* source, const FSSpec* destination, OSType type, SInt16 material,
                           SInt16 model) {
   return cxmCopyDirContents(source, destination, type, material, model);

@@ -621,9 +621,21 @@ void OnClose(const DesktopWindow& d) {
   }
 }
 
+// Whether the pointer is on the menu-bar rows of a desktop window.
+bool PointerOnBar(const DesktopWindow& d) {
+  if (!d.bar || !d.sdl) return false;
+  int x = 0, y = 0, left = 0, top = 0, width = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_GetWindowPosition(d.sdl, &left, &top);
+  SDL_GetWindowSize(d.sdl, &width, nullptr);
+  return x >= left && x < left + width && y >= top && y < top + int(std::ceil(d.bar * d.scale));
+}
+
 // The window manager focused a desktop window: the toolbox activates its
 // window, unless a modal window in front refuses it (the menu bar's own
-// window too), which then comes back in front on the desktop.
+// window too), which then comes back in front on the desktop. The menu
+// bar is the application's, not its carrier's: a press on it leaves the
+// window in front where it is, with the keyboard.
 void OnFocus(const DesktopWindow& d) {
   DisplayState& s = S();
   if (!s.focused) PostSimple(kEventClassApplication, kEventAppActivated);
@@ -633,7 +645,7 @@ void OnFocus(const DesktopWindow& d) {
   WindowRef front = FrontNonFloatingWindow();
   const bool refused = front && front != w &&
                        (IsModal(front->windowClass) || front->modality != kWindowModalityNone ||
-                        (w && evt::IsRefusedByModalState(w)));
+                        (w && evt::IsRefusedByModalState(w)) || (w == s.carrier && PointerOnBar(d)));
   if (refused) {
     if (DesktopWindow* f = Find(front)) SDL_RaiseWindow(f->sdl);
   } else if (w) {

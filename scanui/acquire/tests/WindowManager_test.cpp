@@ -314,6 +314,32 @@ TEST_F(WindowsTest, KeysInTheSettingsWindowReachItsFocusedFieldAndOnlyCommandQQu
   EXPECT_EQ(FieldText(gSettingWindow->*kSWEditFields[1]), "7");
 }
 
+// Command-C and V typed into a settings field copy and paste, though the
+// Corrections menu gives its tools those keys; in the preview the keys are
+// the menu's.
+TEST_F(WindowsTest, CommandCAndVInASettingsFieldCopyAndPasteAheadOfTheMenusKeys) {
+  ASSERT_EQ(0, Up());
+  GetMenuOwners().ScanInfoDlg = []() -> SInt16 { return Note("menu item of key V"), 1; };
+  MenuRef scanner = GetMenuHandle(16135);
+  ASSERT_NE(scanner, nullptr);
+  SetItemCmd(scanner, 2, 'V');
+  AddEditFields();
+  SelectReferencedWindow(gSettingWindow->window);
+  TBUITestClick(gSettingWindow->window, Point{50, 60});
+  TBUITestTypeText("125");
+  TBUITestTypeText("a", cmdKey);
+  TBUITestTypeText("c", cmdKey);
+  TBUITestPressKey(kVK_Tab, '\t');
+  TBUITestTypeText("v", cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(FieldText(gSettingWindow->*kSWEditFields[1]), "125");
+  EXPECT_TRUE(Log().empty()) << "the field took the key";
+  SelectReferencedWindow(gPreviewWindow->window);
+  TBUITestTypeText("v", cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Log(), Lines{"menu item of key V"});
+}
+
 TEST_F(WindowsTest, AMenuKeyEquivalentTypedInAWindowReachesTheMenusOwner) {
   ASSERT_EQ(0, Up());
   GetMenuOwners().ScanInfoDlg = []() -> SInt16 { return Note("scanner information"), 1; };

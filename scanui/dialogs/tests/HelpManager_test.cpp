@@ -173,7 +173,7 @@ TEST_F(HelpManagerTest, EachWindowsHelpIsItsOwnPage) {
   const struct {
     SInt16 index;
     const char* page;
-  } cases[] = {{0, "saved-settings"},   {3, "descreen"},        {5, "preferences"},     {6, "overview-setup"},
+  } cases[] = {{0, "saved-settings"},   {1, "tool-window"},     {3, "descreen"},        {5, "preferences"},     {6, "overview-setup"},
                {7, "prescan-setup"},    {8, "saved-settings"},  {12, "output-factor"},  {13, "indexed-color"},
                {15, "reset-settings"},  {17, "settings-folder"}, {18, "scan-jobs"},      {19, "white-black-points"},
                {20, "scan-jobs"},       {22, "film"}};

@@ -45,6 +45,10 @@ class FrameTool : public PreviewJobFilesTest {
     SJDBGetUISB(job, nullptr, &h);
     return reinterpret_cast<UISB*>(*h)->rect(uisb::kScanFrame);
   }
+  static bool FrameIs(SJDBJobID job, const LONGRECT& r) {
+    const LONGRECT f = FrameUnits(job);
+    return f.left == r.left && f.top == r.top && f.right == r.right && f.bottom == r.bottom;
+  }
   static Rect WindowFrame(SJDBJobID job) {
     const LONGRECT f = FrameUnits(job);
     Rect r{};
@@ -231,11 +235,36 @@ TEST_F(FrameTool, OutsideEveryFrameADragRedrawsTheCurrentFrameAndShiftAddsAJob) 
   Drag(more, Point{SInt16(more.v + 40), SInt16(more.h + 40)}, shiftKey);
   EXPECT_EQ(jobs, SJDBGetTotal()) << "not while a prescan is shown";
   gPreviewWindow->viewMode = 1;
+  const LONGRECT aFrame = FrameUnits(job_);
   Drag(more, Point{SInt16(more.v + 40), SInt16(more.h + 40)}, shiftKey);
   EXPECT_EQ(jobs + 1, SJDBGetTotal());
-  EXPECT_NEAR(more.h, WindowFrame(SJDBLast()).left, 1);
+  const SJDBJobID added = SJDBLast();
+  EXPECT_NEAR(more.h, WindowFrame(added).left, 1);
+  // The new job is the current one, alone selected; the job the drag
+  // started from keeps its frame.
+  EXPECT_EQ(SJDBGetCur(), added);
+  EXPECT_TRUE(SJDB_IsJobSelected(added));
+  EXPECT_EQ("", Selection());
+  EXPECT_TRUE(FrameIs(job_, aFrame));
   Update();
   Picture("frame_tool_new_frames");
+}
+
+// A frame moved with Option leaves a copy as a new job, which becomes the
+// current job; the frame it was copied from stays where it was.
+TEST_F(FrameTool, AFrameCopiedWithOptionBecomesTheCurrentJob) {
+  gPWCurrentCursor = kPWCursorMoveFrame;
+  const LONGRECT aFrame = FrameUnits(job_);
+  const Point from = Centre(job_);
+  Drag(from, Point{SInt16(from.v + 30), SInt16(from.h + 120)}, optionKey);
+  const SJDBJobID copy = SJDBLast();
+  ASSERT_NE(copy, c_);
+  EXPECT_EQ(SJDBGetCur(), copy);
+  EXPECT_EQ("", Selection());
+  EXPECT_TRUE(FrameIs(job_, aFrame));
+  const LONGRECT copied = FrameUnits(copy);
+  EXPECT_EQ(copied.right - copied.left, aFrame.right - aFrame.left);
+  EXPECT_GT(copied.left, aFrame.left);
 }
 
 TEST_F(FrameTool, AResizeSelectsTheCurrentJobAlone) {

@@ -40,6 +40,12 @@ OSErr CXMDeleteContext(const FSSpec* context);
 OSErr CXMCopyContext(const FSSpec* source, const FSSpec* destination);
 OSErr copyCXFiles(const FSSpec* source, const FSSpec* destination, OSType type);
 OSErr CXMCopyTemplateContext(const FSSpec* templ, const FSSpec* destination, SInt16 material);
+// Copies the overview of one material (its preview file with its image) of
+// the current model into a context folder that holds none of its own: the
+// overview shows what lies on the glass or in the holder, which a new
+// context of the same material still finds there. noErr when the
+// destination keeps its own; fnfErr when the source has none.
+OSErr CXMCopyOverview(const FSSpec* source, const FSSpec* destination, SInt16 material);
 OSErr copyCXTemplateFiles(const FSSpec* source, const FSSpec* destination, OSType type, SInt16 material,
                           SInt16 model);
 OSErr cxmCopyDirContents(const FSSpec* source, const FSSpec* destination, OSType unused, SInt16 material,

@@ -128,6 +128,9 @@ enum : SInt16 {
 // In the first word of CIM_SettingsEdited and CIM_SettingsChanged: the
 // job's frame changed.
 constexpr long kCIMFrameChanged = 0x40;
+// In the first word of CIM_SettingsEdited: the negative scan settings window
+// edited the job, its film perhaps among what changed.
+constexpr long kCIMNegativeSettingsEdited = long(0x80000000UL);
 
 // p1 of CIM_LoadContext: what a context load keeps or changes. Flag 1 puts
 // switchMaterial, flag 2 switchMedia into the UIPB (either reloads the

@@ -202,6 +202,9 @@ SInt16 SWUISBToFilmTypeItem(const UISB* job);
 // choose a film, edit the favourites, then the favourites) and the profile
 // controls off; other materials: the profile controls on.
 void SWSMRebuildFilmTypeMenu();
+// Negative film: the popup rebuilt when it names another film than the
+// current job's (the negative scan settings window gave the job its film).
+void SWSMShowJobsFilm();
 // A choice in the film-type popup (previousItem: its value before).
 void HandleFilmTypeMenu(ControlRef control, SInt16 previousItem);
 // Runs 'fsel' (choose a film: every selected job takes it), 'acsv' (edit
