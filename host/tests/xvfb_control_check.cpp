@@ -304,9 +304,9 @@ constexpr std::size_t kFrameAt = 336 + 48;
 // The host's Edit menu and its Cut and Paste: the second title a person
 // reads in the bar, the greyed File between not counted.
 constexpr int kEditTitle = 1, kCutItem = 3, kPasteItem = 5;
-// A frame drawn clear of the jobs' frames, at the preview's top left (its
-// content, the menu bar's rows not counted).
-constexpr Area kNewFrame{60, 150, 180, 300};
+// A frame drawn clear of the jobs' frames, at the preview's top left, in
+// inches as its rulers show them.
+constexpr InchArea kNewFrame{0.5, 1.1, 2.0, 3.1};
 
 UInt32 Resolution(const std::string& jobFile) {
   if (jobFile.size() < kResolutionAt + 4) return 0;
@@ -378,7 +378,8 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   // the job every window shows: a resolution typed next is the new job's.
   ASSERT_TRUE(session.Overview(kChartShown));
   RunProgram({"xdotool", "keydown", "shift"});
-  session.DrawFrame(kNewFrame.left, kNewFrame.top, kNewFrame.right, kNewFrame.bottom);
+  const Area newFrame = session.Rulers().Over(kNewFrame);
+  session.DrawFrame(newFrame.left, newFrame.top, newFrame.right, newFrame.bottom);
   RunProgram({"xdotool", "keyup", "shift"});
   session.Picture("frame-drawn-as-a-job");
   TypeResolution(session, "700");

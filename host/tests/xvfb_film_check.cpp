@@ -107,8 +107,9 @@ std::vector<float> HolderAt(double dpi, int* width) {
 // within its edges, where no frame line is drawn).
 double FrameShown(Session& session, int index) {
   const auto frame = Film::Frame(index);
-  const Point2 from = OnPreview(frame.left + frame.width / 4, frame.top + frame.height / 4);
-  const Point2 to = OnPreview(frame.right() - frame.width / 4, frame.bottom() - frame.height / 4);
+  const Ruled rulers = session.Rulers();
+  const Point2 from = rulers.At(frame.left + frame.width / 4, frame.top + frame.height / 4);
+  const Point2 to = rulers.At(frame.right() - frame.width / 4, frame.bottom() - frame.height / 4);
   return ContentMean(session.Preview(), from.h, from.v + kMenuBarRows, to.h, to.v + kMenuBarRows);
 }
 
