@@ -28,7 +28,9 @@ resource 'STR#' (23000, "Button help") {
     "white-black-points.html",   // 19: white and black point
     "scan-jobs.html",            // 20: new scan job
     "scanner-information.html",  // 21: scanner information
-    "film.html"                  // 22: negative scan settings and film
+    "film.html",                 // 22: negative scan settings and film
+    "film-table.html",           // 23: film-table editor
+    "save-film-table.html"       // 24: save a film table
   };
 }
 

@@ -13,12 +13,12 @@ resource 'DITL' (26100, "Film table editor") {
   array word -1 {
     { fill 4; rect {290, 190, 310, 260}; byte 4; pstring "OK"; align 2; }          // 1
     { fill 4; rect {290, 110, 310, 180}; byte 4; pstring "Cancel"; align 2; }      // 2
-    { fill 4; rect {290, 10, 310, 80}; byte 4; pstring "Reset"; align 2; }         // 3
+    { fill 4; rect {290, 38, 310, 100}; byte 4; pstring "Reset"; align 2; }        // 3
     { fill 4; rect {0, 0, 0, 0}; byte 4; pstring ""; align 2; }                    // 4
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 5
     { fill 4; rect {0, 0, 0, 0}; byte 5; pstring ""; align 2; }                    // 6
     { fill 4; rect {0, 0, 0, 0}; byte 5; pstring ""; align 2; }                    // 7
-    { fill 4; rect {290, 85, 310, 105}; byte 4; pstring "?"; align 2; }            // 8: help
+    { fill 4; rect {290, 10, 310, 30}; byte 4; pstring "?"; align 2; }             // 8: help
   };
 }
 

@@ -3,6 +3,7 @@
 // never commands another window. What a window draws is its body's.
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/WindowHandlers.h>
 #include <glimmerset/PreviewDisplay.h>
 
 #include "BodyCalls.h"

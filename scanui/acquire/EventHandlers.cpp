@@ -2,6 +2,7 @@
 // one event (job database changes, settings-context switches, the preview
 // threads' completions) and the fixed order of commands that follows.
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/WindowHandlers.h>
 
 #include "BodyCalls.h"
 #include "WindowRecords.h"

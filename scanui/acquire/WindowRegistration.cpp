@@ -3,6 +3,7 @@
 // bodies and links, and the film-holder check's message. The bus and the
 // windows below the window manager reach each other only through these.
 #include "AcquireState.h"
+#include "FamilyLinks.h"
 #include "MenuOwners.h"
 #include "WindowLinks.h"
 
@@ -12,6 +13,11 @@
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/NegScanSettings.h>
+#include <glimmerset/PreferenceDialogs.h>
+#include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/PreviewGeometry.h>
+#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewThreads.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ScanJobProgress.h>
 #include <glimmerset/ScanJobUtils.h>
@@ -19,8 +25,11 @@
 #include <glimmerset/ScannerDialogs.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
+#include <glimmerset/ToolDialog.h>
 #include <glimmerset/UIRegistry.h>
+#include <glimmerset/WBPointManager.h>
 #include <glimmerset/WindowBodies.h>
+#include <glimmerset/WindowHandlers.h>
 #include <glimmerset/WindowManager.h>
 
 #include <servicore/JobDatabase.h>
@@ -90,11 +99,38 @@ void FrameworkLinks(WindowLinks& links) {
   };
 }
 
+void FrameworkFamilyLinks(FamilyLinks& links) {
+  links.IsPreviewUpdateActive = IsPreviewUpdateActive;
+  links.StopPreviewUpdateThread = StopPreviewUpdateThread;
+  links.DoADRForAJob = DoADRForAJob;
+  links.GetBufferBounds = GetBufferBounds;
+  links.GetPreviewImageDropperRect = GetPreviewImageDropperRect;
+  links.UI2BufferPoint = UI2BufferPoint;
+  links.Buffer2UIPoint = Buffer2UIPoint;
+  links.WMPWGetPWPixelSize = WMPWGetPWPixelSize;
+  links.GetDisplayArea = GetDisplayArea;
+  links.SetColorCastToJob = SetColorCastToJob;
+  links.SetShadowHighlightValuesToJob = SetShadowHighlightValuesToJob;
+  links.PRVMAdjustPreviewFrame = PRVMAdjustPreviewFrame;
+  links.PRVMGetPrescanType = PRVMGetPrescanType;
+  links.OverviewSetupThreadEntry = OverviewSetupThreadEntry;
+  links.doResetDialog = doResetDialog;
+  links.DoWBPointsDialog = [](SInt16 (*update)(UIPB*, long), UIPB* block, long userData) -> SInt16 {
+    T3_WBPointMgr preferences;
+    return preferences.DoT3_WBDialog(update, block, userData);
+  };
+  links.DrawColorMeterBufferPoint = DrawColorMeterBufferPoint;
+  links.AICRegisterScreenClass = AICRegisterScreenClass;
+  links.ToolLabConverter = [](AICMainDlg* host) { return host->LabConverter(); };
+  links.ToolHistogramStorage = [](AICMainDlg* host) { return host->HistogramStorage(); };
+}
+
 bool RegisterWindowsWithBus() {
   InstallWindowRoutes(WindowEvents{PWEvent, SWEvent, SJWEvent, IWEvent, AIEEvent, RouteHostUpdateEvent},
                       WindowCommands{WM_PWCommand, WM_SWCommand, WM_SJWCommand, WM_IWCommand});
   SetBuiltinWindowBodies(FrameworkBodies);
   SetBuiltinWindowLinks(FrameworkLinks);
+  SetBuiltinFamilyLinks(FrameworkFamilyLinks);
   SetBuiltinMenuOwners(FrameworkMenuOwners);
   SetFilmHolderMessage(ShowICEMessageDialog);
   return true;

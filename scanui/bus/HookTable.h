@@ -4,6 +4,8 @@
 // install recorders in between).
 #pragma once
 
+#include <utility>
+
 template <typename Table>
 void NoHooks(Table&) {}
 
@@ -33,3 +35,11 @@ class HookTable {
     return table;
   }
 };
+
+// Calls a hook of a table, or answers the zero of its result when the
+// entry is empty.
+template <typename Result, typename... Parameters, typename... Arguments>
+Result CallHook(Result (*hook)(Parameters...), Arguments&&... arguments) {
+  if (!hook) return Result();
+  return hook(std::forward<Arguments>(arguments)...);
+}

@@ -3,6 +3,8 @@
 // entries of the information window and the tag windows.
 #include <glimmerset/InfoWindow.h>
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "MenuOwners.h"
 #include "ReadoutDrawing.h"
 #include "ReadoutFormats.h"
@@ -12,7 +14,7 @@
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
-#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewMaps.h>
 #include <glimmerset/TagWindowList.h>
 #include <glimmerset/WindowBodies.h>
 

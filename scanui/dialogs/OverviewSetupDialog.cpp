@@ -3,6 +3,8 @@
 // overview options. A frame the user changed is handed to the preview as
 // the material's pending new frame.
 #include "DialogSupport.h"
+#include "FamilyLinks.h"
+#include "HookTable.h"
 
 #include <glimmerset/HelpManager.h>
 #include "OverviewFrameEditor.h"
@@ -10,8 +12,7 @@
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreferenceDialogs.h>
-#include <glimmerset/PreviewManager.h>
-#include <glimmerset/PreviewThreads.h>
+#include <glimmerset/OverviewSetupThread.h>
 
 #include <servicore/BufferManager.h>
 #include <servicore/EngineCalls.h>
@@ -364,7 +365,7 @@ void GetPSWPrescanImage(PSDlgInfo* info) {
   GetDefaultPreviewFrame(&frame, material);
   UInt16 res = e.resolution;
   const Rect pane{0, 0, SInt16(e.area.bottom - e.area.top), SInt16(e.area.right - e.area.left)};
-  PRVMAdjustPreviewFrame(&res, &frame, &pane);
+  CallHook(GetFamilyLinks().PRVMAdjustPreviewFrame, &res, &frame, &pane);
   if (IsScanner()) res = UInt16(SEMAdjustValue(kSECmdResolution, res));
   const SInt32 w = InterUnits2Pixels(res, frame.right - frame.left), h = InterUnits2Pixels(res, frame.bottom - frame.top);
   if (res == 0 || w <= 0 || h <= 0) return;
@@ -394,7 +395,7 @@ void GetPSWPrescanImage(PSDlgInfo* info) {
   s->set32(uisb::kResolution, res);
   s->setS32(uisb::kOutputWidth, frame.right - frame.left);
   s->setS32(uisb::kOutputHeight, frame.bottom - frame.top);
-  s->setS16(uisb::kImageType, PRVMGetPrescanType(s, pb));
+  s->setS16(uisb::kImageType, CallHook(GetFamilyLinks().PRVMGetPrescanType, static_cast<const UISB*>(s), static_cast<const UIPB*>(pb)));
   SInt16 source = 0;
   if (Policy_ScanFrom(s, pb, &source) == 1) pb->setS16(uipb::kMediaCode, source);
   auto* progress = new (std::nothrow) T3_OSDlgProgBar(info->dialog);
@@ -411,7 +412,7 @@ void GetPSWPrescanImage(PSDlgInfo* info) {
     // The bar is up before the thread starts: the thread may run to its
     // end, and delete the progress object, before the start returns.
     progress->openDialog(0, nullptr, nullptr, nullptr, nullptr);
-    started = thread->makeThread(OverviewSetupThreadEntry, long(progress), &gOverviewThread, &gOverviewResult) == 0;
+    started = thread->makeThread(GetFamilyLinks().OverviewSetupThreadEntry, long(progress), &gOverviewThread, &gOverviewResult) == 0;
     if (!started) progress->closeDialog();
   }
   if (started) {

@@ -2,6 +2,8 @@
 #include "TagWindows.h"
 
 #include "ReadoutDrawing.h"
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "ReadoutFormats.h"
 #include "WindowLinks.h"
 #include "WindowRecords.h"
@@ -9,9 +11,7 @@
 #include <glimmerset/FrameworkBundle.h>
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
-#include <glimmerset/PreviewGeometry.h>
-#include <glimmerset/PreviewManager.h>
-#include <glimmerset/PreviewWindow.h>
+#include <glimmerset/PreviewMaps.h>
 #include <glimmerset/TagWindowList.h>
 #include <glimmerset/WindowManager.h>
 
@@ -447,14 +447,14 @@ bool T3_TagWindow::IsPressed(UInt16 keyCode) {
 
 void T3_TagWindow::ownerWindowPtToImagePt(Point p, LPoint* out) {
   if (!out) return;
-  UI2BufferPoint(&p, 0, gPWZoomLevel, 1);
+  CallHook(GetFamilyLinks().UI2BufferPoint, &p, SInt16(0), SInt16(gPWZoomLevel), SInt16(1));
   *out = LPoint{p.h, p.v};
 }
 
 void T3_TagWindow::imagePtToOwnerWindowPt(const LPoint* in, Point* out) {
   if (!in || !out) return;
   *out = Point{SInt16(in->v), SInt16(in->h)};
-  Buffer2UIPoint(out);
+  CallHook(GetFamilyLinks().Buffer2UIPoint, out);
 }
 
 // ---- The indicator in the preview ----------------------------------------------------------
@@ -465,7 +465,7 @@ void T3_TagWindow::getIndicatorRect(Rect* r) {
   if (!r) return;
   Point p{};
   imagePtToOwnerWindowPt(&mPixel, &p);
-  const SInt16 half = SInt16(WMPWGetPWPixelSize() / 2);
+  const SInt16 half = SInt16(CallHook(GetFamilyLinks().WMPWGetPWPixelSize) / 2);
   if (half > 0) p.h = SInt16(p.h + half), p.v = SInt16(p.v + half);
   *r = Rect{p.v, p.h, p.v, p.h};
   if (!tagCIcon) return;
@@ -478,7 +478,7 @@ void T3_TagWindow::drawIndicator() {
   if (!tagCIcon || !(mIndicatorFlags & 1) || !mOwner) return;
   ReadoutPortScope port(mOwner);
   Rect area{}, r{};
-  GetDisplayArea(&area);
+  CallHook(GetFamilyLinks().GetDisplayArea, &area);
   getIndicatorRect(&r);
   RgnHandle savedClip = NewRgn();
   if (savedClip) GetClip(savedClip);
@@ -619,7 +619,8 @@ void T3_TagWindow::NeutralPoint(bool remove) {
   SInt16 format = mUIPB->s16(uipb::kAutoCorrectionMode) != 0 ? SInt16(kIBFormatLCH) : SInt16(kIBFormatcrgb);
   SInt16 depth = -1;
   const SInt16 count = FreshBeforeValues(5, values, &format, &depth);
-  if (count > 0) SetColorCastToJob(nullptr, remove ? 0 : 1, format, depth, count, values);
+  if (count > 0)
+    CallHook(GetFamilyLinks().SetColorCastToJob, nullptr, SInt16(remove ? 0 : 1), format, depth, count, values);
 }
 
 SInt16 T3_TagWindow::handleEvent(EventRecord* event) {
@@ -658,7 +659,9 @@ SInt16 T3_TagWindow::handleEvent(EventRecord* event) {
     UInt16 values[4] = {};
     SInt16 format = 0;
     const SInt16 count = PointValues(values, &format);
-    if (count > 0) SetShadowHighlightValuesToJob(nullptr, white ? 1 : 0, format, 16, count, values);
+    if (count > 0)
+      CallHook(GetFamilyLinks().SetShadowHighlightValuesToJob, nullptr, SInt16(white ? 1 : 0), format, SInt16(16), count,
+               static_cast<const UInt16*>(values));
   }
   return 1;
 }

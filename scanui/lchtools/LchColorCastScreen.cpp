@@ -2,7 +2,7 @@
 // dragged on the a/b pane or beside the lightness bar, or picked with the
 // dialog's dropper; its mode and the automatic button.
 #include <glimmerset/LchScreens.h>
-#include <glimmerset/ToolDialog.h>
+#include <glimmerset/ToolScreenClass.h>
 #include <glimmerset/ToolMessages.h>
 
 #include <pixelmill/LabLch.h>
@@ -491,7 +491,7 @@ void QLCHColorCastScreen::ListenToCommand(long command, void* param) {
       return;
     }
     case qcmd_SetDropperValue: {
-      const auto* pick = static_cast<const AICMainDlg::DropperReading*>(param);
+      const auto* pick = static_cast<const AICDropperReading*>(param);
       if (pick->channels != 3 || (pick->kind != kFormatLab && pick->kind != kFormatLCH)) return;
       if (pick->depth < kDepth || pick->depth > 16) return;
       const UInt32 max = (UInt32(1) << pick->depth) - 1;

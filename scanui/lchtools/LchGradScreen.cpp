@@ -3,7 +3,7 @@
 #include <glimmerset/LchGradScreen.h>
 
 #include <glimmerset/CurveData.h>
-#include <glimmerset/ToolDialog.h>
+#include <glimmerset/ToolScreenClass.h>
 #include <glimmerset/ToolMessages.h>
 
 #include <utilkit/KeyFilters.h>
@@ -305,7 +305,7 @@ void QLCHGradScreen::SetRangeControls(SInt16 lowBefore, SInt16 highBefore) {
 // The chroma of an LCH sample sets the active dropper's end of the range,
 // the other end kept at least the range's gap away.
 void QLCHGradScreen::ApplyPick(const void* param) {
-  const auto& s = *static_cast<const AICMainDlg::DropperReading*>(param);
+  const auto& s = *static_cast<const AICDropperReading*>(param);
   if (s.channels < 2 || s.kind != kLCHSampleFormat || s.depth < 8 || s.depth > 16) return;
   if (mActivePicker != kLowDropper && mActivePicker != kHighDropper) return;
   const UInt32 max = (1u << s.depth) - 1;

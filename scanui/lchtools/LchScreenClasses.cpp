@@ -1,10 +1,13 @@
 // The LCH screens as the tool dialog's screen classes: their objects, their
 // records and the records' conversions with the job.
+#include "FamilyLinks.h"
+#include "HookTable.h"
+
 #include <glimmerset/LchGradScreen.h>
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/LchWBPointsScreen.h>
 #include <glimmerset/SelClrScreen.h>
-#include <glimmerset/ToolDialog.h>
+#include <glimmerset/ToolScreenClass.h>
 
 namespace {
 
@@ -19,7 +22,7 @@ QScreenBase* Make(DialogRef dialog, short placement, AICMainDlg*) {
 // values; the conversions leave it alone.
 SInt16 ColorCastFrom(void* record, UISB* job, UIPB* params, AICMainDlg* host) {
   auto* data = static_cast<LCHColorCastData*>(record);
-  data->converter = host ? host->LabConverter() : nullptr;
+  data->converter = host ? CallHook(GetFamilyLinks().ToolLabConverter, host) : nullptr;
   return SInt16(SettingBlocks2LCHColorCastScreenData(job, params, data));
 }
 SInt16 ColorCastTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
@@ -44,7 +47,7 @@ SInt16 GradTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
 SInt16 WBPointsFrom(void* record, UISB* job, UIPB* params, AICMainDlg* host) {
   auto* data = static_cast<LCHWBPointsData*>(record);
   if (!data || !host) return 0;
-  if (!data->histogram) data->histogram = host->HistogramStorage();
+  if (!data->histogram) data->histogram = CallHook(GetFamilyLinks().ToolHistogramStorage, host);
   return SettingBlocks2LCHWBScreenData(job, params, data);
 }
 SInt16 WBPointsTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
@@ -53,7 +56,8 @@ SInt16 WBPointsTo(void* record, UISB* job, UIPB* params, AICMainDlg*) {
 
 // At most eight replacements, colours through the dialog's converter.
 QScreenBase* MakeSelClr(DialogRef dialog, short placement, AICMainDlg* host) {
-  return new QSelClrScreen(dialog, placement, host ? host->LabConverter() : nullptr, kSCSMaxSettings);
+  return new QSelClrScreen(dialog, placement, host ? CallHook(GetFamilyLinks().ToolLabConverter, host) : nullptr,
+                           kSCSMaxSettings);
 }
 SInt16 SelClrFrom(void* record, UISB* job, UIPB* params, AICMainDlg*) {
   return SInt16(UISB_To_LCHSelClrScreenData(job, params, static_cast<SCS_ScreenSetting*>(record)));
@@ -74,18 +78,20 @@ void LCHDisposeMenus(std::initializer_list<MenuID> ids) {
 }
 
 void LCHRegisterScreens() {
-  AICRegisterScreenClass(AICScreenClass{kAICLCHWBPointsScreen, kColourTypes, Make<QLCHWBPointsScreen>,
-                                        sizeof(LCHWBPointsData), WBPointsFrom, WBPointsTo, 0});
-  AICRegisterScreenClass(AICScreenClass{kAICLCHWBPointsScreen, UInt8(~kColourTypes), Make<QLCHWBPointsScreenGray>,
-                                        sizeof(LCHWBPointsData), WBPointsFrom, WBPointsTo, 0});
-  AICRegisterScreenClass(AICScreenClass{kAICLCHGradScreen, kColourTypes, Make<QLCHGradScreen>,
-                                        sizeof(GradationsData), GradFrom, GradTo, 0});
-  AICRegisterScreenClass(AICScreenClass{kAICLCHGradScreen, UInt8(~kColourTypes), Make<QLCHGradScreenGray>,
-                                        sizeof(GradationsData), GradFrom, GradTo, 0});
-  AICRegisterScreenClass(AICScreenClass{kAICLCHColorCastScreen, kColourTypes, Make<QLCHColorCastScreen>,
-                                        sizeof(LCHColorCastData), ColorCastFrom, ColorCastTo, 0});
-  AICRegisterScreenClass(AICScreenClass{kAICLCHSatCurveScreen, kColourTypes, Make<QLCHSatCurveScreen>,
-                                        sizeof(SatCurveData), SatCurveFrom, SatCurveTo, 0});
-  AICRegisterScreenClass(AICScreenClass{kAICSelColorScreen, kColourTypes, MakeSelClr, sizeof(SCS_ScreenSetting),
-                                        SelClrFrom, SelClrTo, 0});
+  const auto add = GetFamilyLinks().AICRegisterScreenClass;
+  if (!add) return;
+  add(AICScreenClass{kAICLCHWBPointsScreen, kColourTypes, Make<QLCHWBPointsScreen>,
+                     sizeof(LCHWBPointsData), WBPointsFrom, WBPointsTo, 0});
+  add(AICScreenClass{kAICLCHWBPointsScreen, UInt8(~kColourTypes), Make<QLCHWBPointsScreenGray>,
+                     sizeof(LCHWBPointsData), WBPointsFrom, WBPointsTo, 0});
+  add(AICScreenClass{kAICLCHGradScreen, kColourTypes, Make<QLCHGradScreen>,
+                     sizeof(GradationsData), GradFrom, GradTo, 0});
+  add(AICScreenClass{kAICLCHGradScreen, UInt8(~kColourTypes), Make<QLCHGradScreenGray>,
+                     sizeof(GradationsData), GradFrom, GradTo, 0});
+  add(AICScreenClass{kAICLCHColorCastScreen, kColourTypes, Make<QLCHColorCastScreen>,
+                     sizeof(LCHColorCastData), ColorCastFrom, ColorCastTo, 0});
+  add(AICScreenClass{kAICLCHSatCurveScreen, kColourTypes, Make<QLCHSatCurveScreen>,
+                     sizeof(SatCurveData), SatCurveFrom, SatCurveTo, 0});
+  add(AICScreenClass{kAICSelColorScreen, kColourTypes, MakeSelClr, sizeof(SCS_ScreenSetting),
+                     SelClrFrom, SelClrTo, 0});
 }

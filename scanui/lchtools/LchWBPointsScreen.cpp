@@ -4,7 +4,7 @@
 #include <glimmerset/LchWBPointsScreen.h>
 
 #include <glimmerset/LchUnits.h>
-#include <glimmerset/ToolDialog.h>
+#include <glimmerset/ToolScreenClass.h>
 #include <glimmerset/ToolMessages.h>
 
 #include <servicore/UIPB.h>
@@ -314,7 +314,7 @@ void QLCHWBPointsScreen::ListenToMessage(long message, void* param) {
 // A sample of lightness, chroma and hue sets the active dropper's point,
 // leaving the other point room.
 void QLCHWBPointsScreen::ApplyPick(const void* param) {
-  const auto& s = *static_cast<const AICMainDlg::DropperReading*>(param);
+  const auto& s = *static_cast<const AICDropperReading*>(param);
   if (mActivePicker == 0 || s.channels < 3 || s.depth < 8 || s.depth > 16) return;
   const UInt32 m = (1u << s.depth) - 1;
   const auto tenths = [m](UInt16 sample, UInt32 top) { return UInt16((sample * top + m / 2) / m); };

@@ -3,7 +3,7 @@
 // and the mapping colour.
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/SelClrScreen.h>
-#include <glimmerset/ToolDialog.h>
+#include <glimmerset/ToolScreenClass.h>
 #include <glimmerset/ToolMessages.h>
 
 #include <pixelmill/LabLch.h>
@@ -648,7 +648,7 @@ void QSelClrScreen::HandleDropperClick(short item) {
 }
 
 void QSelClrScreen::TakeReading(const void* param) {
-  const auto* pick = static_cast<const AICMainDlg::DropperReading*>(param);
+  const auto* pick = static_cast<const AICDropperReading*>(param);
   if (pick->channels != 3 || (pick->kind != kSCSFormatLab && pick->kind != kSCSFormatLCH)) return;
   if (pick->depth < 8 || pick->depth > 16) return;
   if (mActivePicker != kFromDropper && mActivePicker != kRangeDropper && mActivePicker != kToDropper) return;

@@ -5,7 +5,7 @@
 #include <glimmerset/ToolMessages.h>
 #include <glimmerset/WindowBodies.h>
 
-#include "../dialogs/DialogSupport.h"
+#include "DialogSupport.h"
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/JobDatabase.h>
@@ -43,6 +43,7 @@ constexpr SInt16 kChannelMenuID = 26131;
 // A wait on the preview window gives up after ten seconds.
 constexpr UInt32 kPreviewWaitTicks = 600;
 constexpr short kWindowWidth = 270, kWindowHeight = 320;
+constexpr SInt16 kFTHelpItem = 8, kFTHelpIndex = 23;
 
 WindowRef OpenEditorWindow() { return gFilmTableDlgObj ? GetDialogWindow(gFilmTableDlgObj->GetDialogPtr()) : nullptr; }
 // The window manager's part: the editor ended by an event is deleted once
@@ -179,7 +180,7 @@ SInt16 FilmTableMainDlg::Init(UIPB* parameters, void (*eventProc)(EventRecord*))
   WindowRef window = GetDialogWindow(mDialog);
   SetPortWindowPort(window);
   SetKvsaModalDialogGroup(window);
-  HideDialogItem(mDialog, 8);  // no help files are installed
+  SetUpHelpButton(mDialog, kFTHelpItem, gFilmTableHelpMgr, kFTHelpIndex);
   SizeWindow(window, kWindowWidth, kWindowHeight, true);
   Show();
   KDSPAdjustWindowOntoScreenArea(window);
@@ -459,6 +460,7 @@ SInt16 FilmTableMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
         break;
       case 3: BroadcastItemMessage(3, qmsg_DefaultsClicked, nullptr); break;
       case 4: BroadcastItemMessage(4, qmsg_RevertClicked, nullptr); break;
+      case kFTHelpItem: gFilmTableHelpMgr.doBtnHelp(kFTHelpIndex, 0); break;
       default:
         if (item > mBaseItemCount && mScreen) {
           if (event->what == mouseDown) mScreen->ItemHit(item, event);

@@ -4,7 +4,7 @@
 #include <glimmerset/FilmTableSave.h>
 #include <glimmerset/NegScanSettings.h>
 
-#include "../dialogs/DialogSupport.h"
+#include "DialogSupport.h"
 #include "CFSupport.h"
 
 #include <servicore/NegFilmProfiles.h>
@@ -24,6 +24,8 @@ void (*CFilmTable_DlgSaveFTB::sRefusalShown)(DialogRef) = nullptr;
 namespace {
 
 using negfilm::CFHeld;
+
+constexpr SInt16 kSFTHelpIndex = 24;
 
 CFStringRef CopyFieldText(ControlRef field) {
   char text[256] = {};
@@ -111,7 +113,7 @@ OSStatus CFilmTable_DlgSaveFTB::Init() {
       SetMenuItemByNumber(control(kSFTISOPopup), UInt16(iso)) != 0)
     SetControl32BitValue(control(kSFTISOPopup), 1);
   HideControl(control(kSFTISOField));
-  HideControl(control(kSFTHelp));  // no help files are installed
+  SetUpHelpButton(dialog_, kSFTHelp, gFilmTableHelpMgr, kSFTHelpIndex);
   return noErr;
 }
 
@@ -167,6 +169,7 @@ OSStatus CFilmTable_DlgSaveFTB::HandleCommandProcess(UInt32 command) {
       save_->saved = 0;
       QuitAppModalLoopForWindow(window);
       return noErr;
+    case kSFTHelp: gFilmTableHelpMgr.doBtnHelp(kSFTHelpIndex, 0); return eventNotHandledErr;
     case kSFTBrandField:
       brandChanged_ = 1;
       DeactivateControl(control(kSFTTypePopup));

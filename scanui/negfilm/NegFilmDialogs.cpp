@@ -1,7 +1,7 @@
 // The film type dialog and the favourites dialog (NegFilmDialogs.h).
 #include <glimmerset/NegFilmDialogs.h>
 
-#include "../dialogs/DialogSupport.h"
+#include "DialogSupport.h"
 #include "CFSupport.h"
 
 #include <glimmerset/MessageBus.h>

@@ -6,14 +6,14 @@
 #include <glimmerset/NegScanSettings.h>
 
 #include "WindowLinks.h"
-#include "../dialogs/DialogSupport.h"
+#include "DialogSupport.h"
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "NegScanSupport.h"
 
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/FilmTableEditor.h>
-#include <glimmerset/HelpManager.h>
 #include <glimmerset/PreviewBuffer.h>
-#include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/WindowManager.h>
 
 #include <servicore/JobDatabase.h>
@@ -407,7 +407,7 @@ void CWMNegScanSettings::oneShotColorCast() {
   // switched off once the update has ended (or the wait has run out).
   const UInt32 startTicks = TickCount();
   const auto start = std::chrono::steady_clock::now();
-  while (IsPreviewUpdateActive() && TickCount() - startTicks < kOneShotWaitTicks &&
+  while (CallHook(GetFamilyLinks().IsPreviewUpdateActive) && TickCount() - startTicks < kOneShotWaitTicks &&
          std::chrono::steady_clock::now() - start < kOneShotWaitTime)
     MThreadYieldCPU();
   if ((job = Job())) SwitchOff(job, uisb::kNegCastAuto);

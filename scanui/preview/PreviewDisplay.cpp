@@ -7,6 +7,7 @@
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/WindowBodies.h>
 
+#include "FamilyLinks.h"
 #include "FilterUI.h"
 #include "PreviewPalette.h"
 #include "PreviewWindowParts.h"

@@ -2,12 +2,13 @@
 // events, OK and Cancel.
 #include "ToolDialogParts.h"
 
-#include "../dialogs/DialogSupport.h"
+#include "DialogSupport.h"
+#include "FamilyLinks.h"
+#include "HookTable.h"
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewBuffer.h>
-#include <glimmerset/PreviewDisplay.h>
-#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewMaps.h>
 #include <glimmerset/WindowBodies.h>
 
 #include <servicore/ErrorAlerts.h>
@@ -158,7 +159,7 @@ bool AICMainDlg::PreviewHoldsImage() const {
 void AICMainDlg::WaitForPreviewUpdate(bool askBus) const {
   const UInt32 start = TickCount();
   while (TickCount() - start < kPreviewWaitTicks) {
-    const bool busy = askBus ? CIMEvent(CIM_ToolIsPreviewUpdating, kCIMToolDialog, 0, 0) != 0 : IsPreviewUpdateActive();
+    const bool busy = askBus ? CIMEvent(CIM_ToolIsPreviewUpdating, kCIMToolDialog, 0, 0) != 0 : CallHook(GetFamilyLinks().IsPreviewUpdateActive);
     if (!busy) return;
     MThreadYieldCPU();
     Delay(1, nullptr);  // a tick at a time, so that the limit is reached on any clock

@@ -2,12 +2,12 @@
 // bounds, and the bridge to image-filter plug-ins' own dialogs.
 #include "ToolDialogParts.h"
 
+#include "FamilyLinks.h"
 #include "FilterUI.h"
+#include "HookTable.h"
 
 #include <glimmerset/DropperUtils.h>
-#include <glimmerset/InfoWindow.h>
 #include <glimmerset/MessageBus.h>
-#include <glimmerset/PreviewDisplay.h>
 
 #include <servicore/DensityTables.h>
 #include <servicore/JobDatabase.h>
@@ -139,7 +139,7 @@ SInt16 AICMainDlg::AICDropperEventFilter(EventRecord* event) {
   SInt16 result = 0;
   if (event->what == nullEvent) {
     if (!inside) {
-      DrawColorMeterBufferPoint(LPoint{-1, -1});
+      CallHook(GetFamilyLinks().DrawColorMeterBufferPoint, LPoint{-1, -1});
     } else {
       if (mDropperItem) {
         // The selective colour's wedge picker removes while Option is held.
@@ -148,7 +148,7 @@ SInt16 AICMainDlg::AICDropperEventFilter(EventRecord* event) {
         if (SetupAICDropperCursor()) SetCursor(*mDropperCursor);
         result = 1;
       }
-      if (!IsPreviewUpdateActive()) DrawColorMeterBufferPoint(point);
+      if (!CallHook(GetFamilyLinks().IsPreviewUpdateActive)) CallHook(GetFamilyLinks().DrawColorMeterBufferPoint, point);
     }
   } else if (inside && mDropperItem && mUISB) {
     const SInt8 state = HGetState(mUISB);
@@ -186,7 +186,7 @@ SInt16 AICMainDlg::HandleDropperClick(EventRecord* event) {
 
 SInt16 AICMainDlg::DoAutoDynamicRange() {
   if (!PreviewHoldsImage() || !mUISB) return 0;
-  return DoADRForAJob(reinterpret_cast<UISB**>(mUISB));
+  return CallHook(GetFamilyLinks().DoADRForAJob, reinterpret_cast<UISB**>(mUISB));
 }
 
 UInt16 AICMainDlg::GetMaximumDMax(const UISB*, const UIPB* params) {

@@ -3,7 +3,6 @@
 #include "ToolDialogParts.h"
 
 #include <glimmerset/PreviewBuffer.h>
-#include <glimmerset/PreviewDisplay.h>
 
 #include <servicore/DensityTables.h>
 #include <servicore/MThread.h>

@@ -4,7 +4,9 @@
 #include "WindowLinks.h"
 #include "ToolDialogParts.h"
 
+#include "FamilyLinks.h"
 #include "FilterUI.h"
+#include "HookTable.h"
 
 #include <glimmerset/BCScreen.h>
 #include <glimmerset/ColorCorrScreen.h>
@@ -12,10 +14,7 @@
 #include <glimmerset/DRangeScreen.h>
 #include <glimmerset/FilterScreen.h>
 #include <glimmerset/MessageBus.h>
-#include <glimmerset/PreferenceDialogs.h>
-#include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/ThresholdScreen.h>
-#include <glimmerset/WBPointManager.h>
 #include <glimmerset/WBPointsScreen.h>
 
 #include <servicore/ErrorAlerts.h>
@@ -584,10 +583,7 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
       auto before = std::make_unique<UIPB>(*mUIPB);
       const SInt16 searchArea = mUIPB->s16(uipb::kMarkerSearchArea);
       if (mUIPB->s16(uipb::kWBPanel) == kWBMarkerPanel) mUIPB->setS16(uipb::kWBPanel, 1);
-      {
-        T3_WBPointMgr preferences;
-        preferences.DoT3_WBDialog(AIC_WBUpdateCallBack, mUIPB, reinterpret_cast<long>(this));
-      }
+      CallHook(GetFamilyLinks().DoWBPointsDialog, AIC_WBUpdateCallBack, mUIPB, reinterpret_cast<long>(this));
       AIC_WBUpdateCallBack(mUIPB, reinterpret_cast<long>(this));
       if (mUIPB->s16(uipb::kMarkerSearchArea) != searchArea)
         CIMEvent(CIM_DisplayOptionsChanged, kCIMToolDialog, kMarkerSearchAreaChanged, 0);
@@ -628,7 +624,7 @@ void AICMainDlg::ResetWithChoice() {
   // The groups last chosen for the tool set in use are offered again.
   const std::size_t word = ToolMode() == 1 ? std::size_t(kAICLCHResetFlags) : std::size_t(uipb::kResetWord);
   long flags = mUIPB->s32(word);
-  if (doResetDialog(Job(), mUIPB, &flags) == 0) return;
+  if (CallHook(GetFamilyLinks().doResetDialog, Job(), mUIPB, &flags) == 0) return;
   mUIPB->setS32(word, SInt32(flags));
   AfterReset(SInt32(flags));
 }

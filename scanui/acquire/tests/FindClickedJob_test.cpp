@@ -2,6 +2,7 @@
 // the jobs in their order.
 #include "WindowFixture.h"
 
+#include <glimmerset/PreviewWindow.h>
 #include <glimmerset/WindowManager.h>
 
 #include <servicore/JobDatabase.h>

@@ -161,11 +161,12 @@ TEST_F(HelpManagerTest, EveryShippedEntryCanBeOpened) {
   ASSERT_EQ(0, help.Init(FolderName()));
   SInt16 index = 0;
   for (; help.isBtnHelpAvail(index) != kHelpIndexOutOfRange; ++index) EXPECT_EQ(0, help.isBtnHelpAvail(index)) << index;
-  EXPECT_EQ(23, index);  // the highest help index, 22, is the negative scan settings window's
+  EXPECT_EQ(25, index);  // the highest help index, 24, is the film-table save dialog's
 }
 
 // Each window's "?" opens the page on that window's job (the negative scan
-// settings window's, the page of the film road), not the general one.
+// settings window's, the page of the film road; the film-table editor's and
+// its save dialog's, pages of their own), not the general one.
 TEST_F(HelpManagerTest, EachWindowsHelpIsItsOwnPage) {
   RecordingHelpHandler handler(root_.path());
   QKvsaHelpMgr help(nullptr, kHelpButtons);
@@ -176,7 +177,7 @@ TEST_F(HelpManagerTest, EachWindowsHelpIsItsOwnPage) {
   } cases[] = {{0, "saved-settings"},   {1, "tool-window"},     {3, "descreen"},        {5, "preferences"},     {6, "overview-setup"},
                {7, "prescan-setup"},    {8, "saved-settings"},  {12, "output-factor"},  {13, "indexed-color"},
                {15, "reset-settings"},  {17, "settings-folder"}, {18, "scan-jobs"},      {19, "white-black-points"},
-               {20, "scan-jobs"},       {22, "film"}};
+               {20, "scan-jobs"},       {22, "film"},              {23, "film-table"},     {24, "save-film-table"}};
   for (const auto& c : cases) {
     EXPECT_EQ(0, help.doBtnHelp(c.index, 0)) << c.index;
     const std::vector<std::string> opened = handler.Opened();

@@ -3,6 +3,7 @@
 // and the adaptive palette made from the part of the preview a job covers.
 #include "PrefDialogDriving.h"
 
+#include <glimmerset/PalettePreview.h>
 #include <glimmerset/PreferenceDialogs.h>
 
 #include <servicore/ColorModules.h>

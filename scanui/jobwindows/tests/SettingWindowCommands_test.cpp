@@ -5,6 +5,7 @@
 #include "SettingWindowDriving.h"
 
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/WindowHandlers.h>
 
 #include <toolbox/QuickDraw.h>
 

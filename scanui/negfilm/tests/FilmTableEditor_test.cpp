@@ -9,6 +9,7 @@
 
 #include "DialogDriving.h"
 #include "Hands.h"
+#include "HelpHandler.h"
 #include "NegFilmFixture.h"
 #include "PickerFaces.h"
 
@@ -458,6 +459,35 @@ TEST_F(FilmTableEditorTest, SaveOverwritesAUserFilmAndOKGivesItToTheJob) {
   EXPECT_EQ(Files(), filesBefore);
   EXPECT_NE(Bytes(PathOf("UserNFP00000.00N7")), old);
   EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP00000.00N7"));
+}
+
+// The editor's "?" and its save dialog's each open the page on that
+// window's job; neither closes its window.
+TEST_F(FilmTableEditorTest, EachHelpButtonOpensItsWindowsPage) {
+  dialogtest::RecordingHelpHandler handler(root_.Join(""));
+  Open();
+  EXPECT_TRUE(dialogtest::ItemVisible(dialog_, 8));
+  EXPECT_EQ(Click(8) & kFTClosed, 0);
+  Click(SInt16(Base() + 17));
+  DragPoint(6, 20);  // something to save
+  static bool shown, stayed;
+  shown = stayed = false;
+  OnSaveDialog([](DialogRef d) {
+    shown = dialogtest::ItemVisible(d, kSFTHelp);
+    dialogtest::ClickItem(d, kSFTHelp);
+    TBUITestWhenIdle([d] {
+      stayed = ModalDialogUp() == d;
+      dialogtest::ClickItem(d, kSFTCancel);
+    });
+  });
+  Click(SInt16(Base() + kFTSaveItem));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(stayed);
+  EXPECT_NE(gFilmTableDlgObj, nullptr);
+  const std::vector<std::string> opened = handler.Opened();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_NE(opened[0].find("/Help/film-table.html"), std::string::npos) << opened[0];
+  EXPECT_NE(opened[1].find("/Help/save-film-table.html"), std::string::npos) << opened[1];
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <glimmerset/InfoWindow.h>
 #include <glimmerset/TagWindowList.h>
+#include <glimmerset/WindowHandlers.h>
 
 #include <servicore/PreviewFiles.h>
 #include <servicore/SettingsFiles.h>

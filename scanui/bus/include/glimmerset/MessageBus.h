@@ -162,18 +162,6 @@ SInt16 SWCall(SInt16 message, SInt16 sender, long p1, long p2);
 SInt16 SJWCall(SInt16 message, SInt16 sender, long p1, long p2);
 SInt16 IWCall(SInt16 message, SInt16 sender, long p1, long p2);
 
-// The event handlers (called by the bus only) and the command handlers
-// (called through the four forwards only).
-SInt16 PWEvent(SInt16 message, long p1, long p2);
-SInt16 SWEvent(SInt16 message, long p1, long p2);
-SInt16 SJWEvent(SInt16 message, long p1, long p2);
-SInt16 IWEvent(SInt16 message, long p1, long p2);
-SInt16 AIEEvent(SInt16 message, long p1, long p2);
-SInt16 WM_PWCommand(SInt16 message, SInt16 sender, long p1, long p2);
-SInt16 WM_SWCommand(SInt16 message, SInt16 sender, long p1, long p2);
-SInt16 WM_SJWCommand(SInt16 message, SInt16 sender, long p1, long p2);
-SInt16 WM_IWCommand(SInt16 message, SInt16 sender, long p1, long p2);
-
 // The four command handlers the forwards reach, in window order. Tests put
 // recorders here to see the fan-out of an event; ResetWindowCommands puts
 // the window manager's own back.

@@ -103,9 +103,6 @@ SInt16 WMUTGetPortMonitorSize(GrafPtr port, Rect* out);
 // arguments, no display, or a window larger than the display.
 SInt16 WMUTGetNearestPositionScreenRect(GrafPtr port, const Rect* window, Rect* out);
 SInt16 WMUTResizeWindow(WindowRef window, SInt16 width, SInt16 height);
-// The job whose frame holds a preview-window point, the current job first;
-// kSJDBNoJob when none (the preview's geometry: defined with its clicks).
-SJDBJobID WMFindClickedJob(Point point);
 // Keeps r inside bounds: keepSize moves the rectangle, else clips it.
 void CheckRectBoundary(Rect* r, const Rect& bounds, SInt16 keepSize = 1);
 SInt16 T3WM_AreMainWindowsActive();

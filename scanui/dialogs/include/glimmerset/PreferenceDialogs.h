@@ -6,7 +6,6 @@
 // only when the user confirms.
 #pragma once
 
-#include <glimmerset/PalettePreview.h>
 
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>

@@ -9,7 +9,7 @@
 #pragma once
 
 #include <glimmerset/PointPairScreen.h>
-#include <glimmerset/WBPointsScreen.h>
+#include <glimmerset/WBPointsControls.h>
 
 struct UISB;
 struct UIPB;

@@ -12,6 +12,7 @@
 
 #include <glimmerset/FilmMenus.h>
 #include <glimmerset/FrameworkIcons.h>
+#include <glimmerset/HelpManager.h>
 #include <glimmerset/NegFilmCatalogue.h>
 #include <glimmerset/NegScanPresets.h>
 
@@ -171,6 +172,9 @@ class CWMNegScanSettings {
 
 // The one window, null until the material is first negative film.
 extern CWMNegScanSettings* gNegScanSettingWindow;
+// The help of the window and of the film-table editor and its save dialog,
+// one for the whole run.
+extern QKvsaHelpMgr gFilmTableHelpMgr;
 
 // What the window manager does when the material or the current job
 // changes: with negative film, the window (built on first use with a

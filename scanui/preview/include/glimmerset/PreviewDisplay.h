@@ -19,8 +19,6 @@
 
 class ProgBase;
 
-// The longest a starter waits for a running update thread to end, in ticks.
-constexpr UInt32 kUpdateThreadWaitTicks = 600;
 // The update thread did not end within that time.
 enum : SInt16 { kUpdateThreadStuckErr = -18011 };
 

@@ -7,6 +7,8 @@
 // after the image's quarter turns and mirror).
 #pragma once
 
+#include <glimmerset/PreviewMaps.h>
+
 #include <servicore/PreviewImage.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -58,21 +60,3 @@ SInt16 PRVM_DisablePreviewUpdate();
 SInt16 PRVM_EnablePreviewUpdate();
 SInt16 PRVM_IsPreviewUpdateEnable();
 
-// ---- Coordinate maps -------------------------------------------------------------
-// 1, or 0 (nothing written) when a rectangle or point is null; in and out
-// may be the same record.
-SInt16 PRVMOrigBufferRect2RotatedBufferRect(const PREVIEWIMAGE* image, const Rect* in, Rect* out);
-SInt16 PRVMRotatedBufferRect2OrigBufferRect(const PREVIEWIMAGE* image, const Rect* in, Rect* out);
-SInt16 PRVMOrigBufferPoint2RotatedBufferPoint(const PREVIEWIMAGE* image, const Point* in, Point* out);
-SInt16 PRVMRotatedBufferPoint2OrigBufferPoint(const PREVIEWIMAGE* image, const Point* in, Point* out);
-// Internal units to rotated-buffer pixels (clip: cut to the image first).
-// 1, or 0 when units is null. Without an image, the manager's.
-SInt16 PRVM_IURect2PWRect(const PREVIEWIMAGE* image, const LONGRECT* units, LONGRECT* outLong, Rect* outRect,
-                          SInt16 clip);
-SInt16 PRVM_IURect2PWRect(const LONGRECT* units, LONGRECT* outLong, Rect* outRect, SInt16 clip);
-// Rotated-buffer pixels to internal units; 1, or 0 when pixels is null.
-SInt16 PRVM_PWRect2IURect(const PREVIEWIMAGE* image, const Rect* pixels, LONGRECT* units, SInt16 clip);
-SInt16 PRVM_PWRect2IURect(const Rect* pixels, LONGRECT* units, SInt16 clip);
-// A buffer position (stored orientation) as ruler offsets in internal
-// units. 1.
-SInt16 PRVM_BufferPoint2IURulerOffsets(Point p, long* x, long* y);

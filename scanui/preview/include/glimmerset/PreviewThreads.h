@@ -7,6 +7,8 @@
 // in which window the bar belongs.
 #pragma once
 
+#include <glimmerset/OverviewSetupThread.h>
+
 #include <servicore/MThread.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/UIPB.h>
@@ -88,17 +90,6 @@ struct PrescanHandOver {
   MPrescanThread* thread;
   UInt32 previousJob;
 };
-
-class MOverviewSetupThread : public MThread {
- public:
-  long fBufferRef = 0;
-  SInt16 fSequenceID = 0;
-  SInt16 fModel = 0;
-  UISB** fSettings = nullptr;
-  UIPB* fPrefs = nullptr;
-  PREVIEWIMAGE* fImage = nullptr;
-};
-class MOverviewSetupThreadwithFlag : public MOverviewSetupThread {};
 
 void* OverviewThreadEntry(void* thread);
 void* PrescanThreadEntry(void* thread);

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <glimmerset/PreviewGeometry.h>
+#include <servicore/JobDatabase.h>
 #include <pixelmill/ImageBuf.h>
 #include <toolbox/Controls.h>
 #include <toolbox/Events.h>
@@ -187,6 +188,9 @@ void WMPWScrollThePWImage(SInt16 dh, SInt16 dv, RgnHandle updated);
 // The width x height sampling rectangle (buffer pixels) around the window
 // point; 0 when the buffer is smaller.
 SInt16 GetPreviewImageDropperRect(Point* where, Point* offset, SInt16 width, SInt16 height, Rect* rect);
+// The job whose frame holds a preview-window point, the current job first;
+// kSJDBNoJob when none.
+SJDBJobID WMFindClickedJob(Point point);
 RGBColor GetPixelValue(const IMAGEBUF* image, Point pixel);
 // The smoked-glass colour table: the standard 8-bit palette darkened to
 // 64..191 (null without memory).

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <glimmerset/ScreenBase.h>
+#include <glimmerset/ToolScreenClass.h>
 
 #include <servicore/BufferManager.h>
 #include <servicore/ModuleTable.h>
@@ -40,26 +41,6 @@ class SSEQ;
 class AICMainDlg;
 
 // ---- Screens ------------------------------------------------------------------------------
-
-enum : SInt16 {
-  kAICThresholdScreen = 10, kAICDRangeScreen, kAICWBPointsScreen, kAICCurvesScreen, kAICBCScreen,
-  kAICColorCorrScreen, kAICFilterScreen,
-  kAICLCHWBPointsScreen = 22, kAICLCHGradScreen, kAICLCHColorCastScreen, kAICLCHSatCurveScreen, kAICSelColorScreen,
-};
-
-struct AICScreenClass {
-  SInt16 screen;
-  UInt8 imageTypes;  // bit t: image type t (0-7) gets this class
-  // The screen object for the dialog, its items placed by `placement`.
-  QScreenBase* (*make)(DialogRef dialog, short placement, AICMainDlg* host);
-  Size recordSize;
-  // Record from and to the settings blocks: non-zero on success. The
-  // dialog's fields a record needs (histogram storage, preview depth, the
-  // Lab converter) are read from `host`.
-  SInt16 (*fromSettings)(void* record, UISB* job, UIPB* params, AICMainDlg* host);
-  SInt16 (*toSettings)(void* record, UISB* job, UIPB* params, AICMainDlg* host);
-  SInt16 helpTags;  // the screen's help-tag resource
-};
 
 // Adds the class, or replaces the one registered for the same screen and
 // image types. Null `make` removes it.
@@ -244,10 +225,7 @@ class AICMainDlg : public LListener {
   SInt16 SettingsMenuValue() const { return mSettingsMenuValue; }
 
   // The dropper reading a screen receives with qcmd_SetDropperValue.
-  struct DropperReading {
-    SInt16 channels, depth, kind, modifiers;
-    UInt16 values[4];
-  };
+  using DropperReading = AICDropperReading;
   struct Pick {
     SInt16 channels, depth;
     UInt16 values[4];

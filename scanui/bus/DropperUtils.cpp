@@ -11,8 +11,10 @@
 // for.
 #include <glimmerset/DropperUtils.h>
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
+
 #include <glimmerset/PreviewBuffer.h>
-#include <glimmerset/PreviewWindow.h>
 
 #include <servicore/BaseModule.h>
 #include <servicore/BufferManager.h>
@@ -325,7 +327,7 @@ SInt16 T3DU_GetImageRectForBufferPoint(const Rect* bounds, const Point* p, SInt1
   if (!p || !out) return 0;
   Rect b{};
   if (bounds) b = *bounds;
-  else GetBufferBounds(&b);
+  else CallHook(GetFamilyLinks().GetBufferBounds, &b);
   const SInt16 w = SInt16(b.right - b.left), h = SInt16(b.bottom - b.top);
   const SInt16 width = std::max<SInt16>(0, std::min(size, w)), height = std::max<SInt16>(0, std::min(size, h));
   const SInt16 halfW = SInt16(width / 2), halfH = SInt16(height / 2);
@@ -349,7 +351,7 @@ SInt16 T3DU_GetImageAndAveragingRectForBufferPoint(const Rect* bounds, Rect* ima
 SInt16 T3DU_GetImageAndAveragingRect(Rect* image, Rect* avg, Point* windowPoint, SInt16 size) {
   if (!image || !avg || !windowPoint) return 0;
   Point offset{2, 2};
-  if (!GetPreviewImageDropperRect(windowPoint, &offset, 5, 5, image)) return 0;
+  if (!CallHook(GetFamilyLinks().GetPreviewImageDropperRect, windowPoint, &offset, SInt16(5), SInt16(5), image)) return 0;
   T3DU_GetAveragingRect(avg, offset.h, offset.v, size);
   return 1;
 }

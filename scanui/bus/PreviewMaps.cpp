@@ -1,6 +1,6 @@
 // Conversions between the scan bed, the unrotated and the rotated preview
 // buffer. W and H are the width and height of the stored (rotated) bounds.
-#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewMaps.h>
 
 #include <utilkit/Units.h>
 

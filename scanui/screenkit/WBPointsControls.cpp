@@ -2,7 +2,7 @@
 // the spectrum, the histogram with its line and read-out, the
 // shadow/highlight indicator pair and the point and read-out texts.
 #include <glimmerset/ToolMessages.h>
-#include <glimmerset/WBPointsScreen.h>
+#include <glimmerset/WBPointsControls.h>
 
 #include <toolbox/QuickDraw.h>
 

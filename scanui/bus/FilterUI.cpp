@@ -2,6 +2,8 @@
 // filter, the dialog run and the default callbacks.
 #include "FilterUI.h"
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "WindowLinks.h"
 
 #include <servicore/AutoSharpen.h>
@@ -15,7 +17,6 @@
 #include <servicore/SequenceSelection.h>
 #include <servicore/UISB.h>
 
-#include <glimmerset/PreviewDisplay.h>
 
 #include <pixelmill/PString.h>
 
@@ -100,7 +101,7 @@ SInt16 T3_WMFUI_FilterIndexFromSettingBlocks(char* uisb, char*) {
 SInt16 T3_WMFUI_DoFilterUI(UISB* job, UIPB* uipb, FilterCallbackBlock* callbacks) {
   // The dialog's sequence must not compete with the preview's display
   // update for buffers: the update is stopped first (the wait is bounded).
-  StopPreviewUpdateThread();
+  CallHook(GetFamilyLinks().StopPreviewUpdateThread);
   ModuleTableHdl table = SSEQ::getSequence(SInt16(SQID_GetSpecialID(kFilterDialogSequence)));
   if (!table) return -1;
   BufferListRef buffers = BUFMAllocateBuffers(table, 0, 0, 0);

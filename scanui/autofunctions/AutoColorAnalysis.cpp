@@ -3,7 +3,8 @@
 // with its clip-position search.
 #include "AutoWords.h"
 
-#include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewMaps.h>
+
 
 #include <servicore/PreviewImage.h>
 #include <servicore/ScanSequence.h>

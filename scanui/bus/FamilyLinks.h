@@ -1,0 +1,73 @@
+// Calls one window family makes into another, held by the bus so that no
+// family builds on another: the preview's display, dropper, geometry and
+// overview services the dialogs and tools use, the dialogs the tool dialog
+// opens and its side of the screens that plug into it. Each entry is named
+// after the call it stands for; an entry left null is skipped (the call
+// then does nothing and answers 0; see CallHook). The window manager fills
+// the table when the framework loads.
+#pragma once
+
+#include <pixelmill/LPointType.h>
+#include <pixelmill/LongRectType.h>
+
+#include <toolbox/MacTypes.h>
+#include <toolbox/QuickDraw.h>
+
+struct AICScreenClass;
+struct UIPB;
+struct UISB;
+class AICMainDlg;
+class QLabConverter;
+
+// The longest a starter waits for the preview's running update thread to
+// end, in ticks.
+constexpr UInt32 kUpdateThreadWaitTicks = 600;
+
+struct FamilyLinks {
+  // The preview's display update: running, stopped (bounded wait), and the
+  // automatic dynamic range of a job over the preview image.
+  SInt16 (*IsPreviewUpdateActive)();
+  SInt16 (*StopPreviewUpdateThread)();
+  SInt16 (*DoADRForAJob)(UISB** job);
+  // The display buffer's bounds, and the dropper's square of the preview
+  // image around a window point.
+  void (*GetBufferBounds)(Rect* bounds);
+  SInt16 (*GetPreviewImageDropperRect)(Point* where, Point* offset, SInt16 width, SInt16 height, Rect* rect);
+  // The readouts' places: a window point in display-buffer pixels (rounding,
+  // zoom, scrolled) and back, the size of a buffer pixel in the window and
+  // the image's area of the window.
+  void (*UI2BufferPoint)(Point* point, SInt16 rounding, SInt16 zoom, SInt16 addScroll);
+  void (*Buffer2UIPoint)(Point* point);
+  SInt16 (*WMPWGetPWPixelSize)();
+  void (*GetDisplayArea)(Rect* area);
+  // A readout's values given to the job as its colour cast, or as its
+  // highlight (white 1) or shadow.
+  SInt16 (*SetColorCastToJob)(UISB* uisb, SInt16 sign, SInt16 format, SInt16 depth, SInt16 count, UInt16* values);
+  void (*SetShadowHighlightValuesToJob)(UISB* uisb, SInt16 white, SInt16 format, SInt16 depth, SInt16 count,
+                                        const UInt16* values);
+  // The overview set-up's frame and resolution fitted to its pane, the
+  // image type of a prescan of the settings, and the entry of its
+  // overview thread (an MOverviewSetupThread).
+  void (*PRVMAdjustPreviewFrame)(UInt16* resolution, LONGRECT* frame, const Rect* displayRect);
+  SInt16 (*PRVMGetPrescanType)(const UISB* settings, const UIPB* prefs);
+  void* (*OverviewSetupThreadEntry)(void* thread);
+
+  // The dialogs the tool dialog opens: Reset (0 when cancelled), the white
+  // and black point preferences (update called with each accepted change),
+  // and the information window's colour meter at a display-buffer pixel
+  // (-1, -1: none).
+  SInt16 (*doResetDialog)(UISB* job, UIPB* uipb, long* flags);
+  SInt16 (*DoWBPointsDialog)(SInt16 (*update)(UIPB* block, long userData), UIPB* block, long userData);
+  void (*DrawColorMeterBufferPoint)(LPoint pixel);
+
+  // The tool dialog's side of the screens other families plug into it: a
+  // screen class registered, and the dialog's Lab converter and histogram
+  // storage a screen's record takes from its host.
+  void (*AICRegisterScreenClass)(const AICScreenClass& screenClass);
+  QLabConverter* (*ToolLabConverter)(AICMainDlg* host);
+  Handle (*ToolHistogramStorage)(AICMainDlg* host);
+};
+
+FamilyLinks& GetFamilyLinks();
+// The window manager's table, installed when the framework loads.
+void SetBuiltinFamilyLinks(void (*install)(FamilyLinks& links));
