@@ -35,10 +35,10 @@ namespace fs = std::filesystem;
 // The preview window's Preview button, which its Stop button replaces
 // while the preview runs.
 constexpr SInt16 kOverviewButton = 143;
-// The chart's last row of patches (grey to black) in the preview's
-// content, the menu bar's rows not counted: a preview stopped at its start
-// never shows them.
-constexpr Area kChartBottom{50, 330, 420, 400};
+// The chart's last row of patches (grey to black), in inches as the
+// preview's rulers show them: a preview stopped at its start never shows
+// them.
+constexpr InchArea kChartBottom{0.35, 3.5, 5.3, 4.45};
 // The settings window's resolution and frame fields.
 constexpr SInt16 kResolutionField = 16128, kFrameWidthField = 16129, kFrameHeightField = 16130;
 // The progress dialog and its Stop button.
@@ -215,8 +215,11 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   Pause(3);
   session.Picture("preview-stopped");
   EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
-  const Shares bottom = ContentShares(session.Preview(), kChartBottom.left, kChartBottom.top + kMenuBarRows,
-                                     kChartBottom.right, kChartBottom.bottom + kMenuBarRows);
+  const Ruled rulers = session.Rulers();
+  ASSERT_GT(rulers.dpi, 0) << "the preview's rulers cannot be read";
+  const Area chartBottom = rulers.Over(kChartBottom);
+  const Shares bottom = ContentShares(session.Preview(), chartBottom.left, chartBottom.top + kMenuBarRows,
+                                     chartBottom.right, chartBottom.bottom + kMenuBarRows);
   EXPECT_LT(bottom.dark, 0.01) << "the preview ran to its end";
 
   // A long scan, stopped from its progress dialog: no alert, no file, and
@@ -322,9 +325,9 @@ constexpr int kEditTitle = 1, kCutItem = 3, kPasteItem = 5;
 // The drawn job's file: the name Add would give it, edited to start with
 // "A ".
 constexpr const char* kDrawnName = "A Reflective Scan 1.rsj";
-// A frame drawn clear of the jobs' frames, at the preview's top left (its
-// content, the menu bar's rows not counted).
-constexpr Area kNewFrame{60, 150, 180, 300};
+// A frame drawn clear of the jobs' frames, at the preview's top left, in
+// inches as its rulers show them.
+constexpr InchArea kNewFrame{0.5, 1.1, 2.0, 3.1};
 
 UInt32 Resolution(const std::string& jobFile) {
   if (jobFile.size() < kResolutionAt + 4) return 0;
@@ -396,7 +399,8 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   // the job every window shows: a resolution typed next is the new job's.
   ASSERT_TRUE(session.Overview(kChartShown));
   RunProgram({"xdotool", "keydown", "shift"});
-  session.DrawFrame(kNewFrame.left, kNewFrame.top, kNewFrame.right, kNewFrame.bottom);
+  const Area newFrame = session.Rulers().Over(kNewFrame);
+  session.DrawFrame(newFrame.left, newFrame.top, newFrame.right, newFrame.bottom);
   RunProgram({"xdotool", "keyup", "shift"});
   session.Picture("frame-drawn-as-a-job");
   TypeResolution(session, "700");
@@ -449,9 +453,6 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
 
 constexpr SInt16 kMaterialButton = 18005;
 constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
-// Where the preview shows the film holder once its overview is taken (the
-// menu bar's rows not counted).
-constexpr Area kHolderShown{20, 20, 560, 280};
 
 // Chooses Negative Film from the material button's menu, which drops
 // below it (Reflective first). The calibration reminder put off at the

@@ -48,7 +48,6 @@ constexpr UInt32 kFieldIdleTicks = 17999;
 constexpr UInt16 kQKeyCode = 0x0C;
 // The question before a close box ends a running preview.
 constexpr SInt16 kCloseDuringRunQuestion = -9206;
-constexpr SInt16 kMinPreviewWidth = 560, kMinPreviewHeight = 200;
 
 EventLoopTimerRef idleProcessTimerRef = nullptr;
 EventHandlerRef WMEventHandlerRef[6] = {};
