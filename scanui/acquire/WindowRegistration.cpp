@@ -7,6 +7,7 @@
 #include "MenuOwners.h"
 #include "WindowLinks.h"
 
+#include <glimmerset/ColourDialogs.h>
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/InfoWindow.h>
@@ -120,6 +121,15 @@ void FrameworkFamilyLinks(FamilyLinks& links) {
     return preferences.DoT3_WBDialog(update, block, userData);
   };
   links.DrawColorMeterBufferPoint = DrawColorMeterBufferPoint;
+  links.DoCustomDescreenDlg = DoCustomDescreenDlg;
+  links.SetDescreenMenuAddProc = SetDescreenMenuAddProc;
+  links.DoLpiCustomDlg = DoLpiCustomDlg;
+  links.IdxColorSetupDlg = IdxColorSetupDlg;
+  links.CMSM_GetProfilesDlg = CMSM_GetProfilesDlg;
+  links.AIEInit = AIEInit;
+  links.AIEProcessEvent = AIEProcessEvent;
+  links.AIETerm = AIETerm;
+  links.ToolDialogPtr = []() -> DialogRef { return gAICDlgObj ? gAICDlgObj->GetDialogPtr() : nullptr; };
   links.AICRegisterScreenClass = AICRegisterScreenClass;
   links.ToolLabConverter = [](AICMainDlg* host) { return host->LabConverter(); };
   links.ToolHistogramStorage = [](AICMainDlg* host) { return host->HistogramStorage(); };

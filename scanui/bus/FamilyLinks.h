@@ -1,15 +1,19 @@
 // Calls one window family makes into another, held by the bus so that no
 // family builds on another: the preview's display, dropper, geometry and
 // overview services the dialogs and tools use, the dialogs the tool dialog
-// opens and its side of the screens that plug into it. Each entry is named
-// after the call it stands for; an entry left null is skipped (the call
-// then does nothing and answers 0; see CallHook). The window manager fills
-// the table when the framework loads.
+// and the settings window open, and the tool dialog's side of the screens
+// that plug into it. Each entry is named after the call it stands for; an
+// entry left null is skipped (the call then does nothing and answers 0; see
+// CallHook). The window manager fills the table when the framework loads.
 #pragma once
+
+#include <glimmerset/ColourProfileFlags.h>
 
 #include <pixelmill/LPointType.h>
 #include <pixelmill/LongRectType.h>
 
+#include <toolbox/Dialogs.h>
+#include <toolbox/Events.h>
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
 
@@ -59,6 +63,26 @@ struct FamilyLinks {
   SInt16 (*doResetDialog)(UISB* job, UIPB* uipb, long* flags);
   SInt16 (*DoWBPointsDialog)(SInt16 (*update)(UIPB* block, long userData), UIPB* block, long userData);
   void (*DrawColorMeterBufferPoint)(LPoint pixel);
+
+  // The dialogs the settings window opens: the custom descreen ruling (and
+  // the window's adder of a named ruling to its menu, null when it closes),
+  // the custom output factor, the indexed-colour set-up and the colour
+  // profiles' set-up.
+  SInt16 (*DoCustomDescreenDlg)(UISB** job, SInt16 flag, SInt16* menuItem);
+  void (*SetDescreenMenuAddProc)(SInt16 (*add)(UISB* job));
+  void (*DoLpiCustomDlg)(UISB* job);
+  SInt16 (*IdxColorSetupDlg)(UISB* job, UIPB* uipb);
+  SInt16 (*CMSM_GetProfilesDlg)(long* flags, FSSpec* scanner, FSSpec* display, FSSpec* rgb, FSSpec* cmyk,
+                                CMSProfilesDesc** scannerList, CMSProfilesDesc** otherList,
+                                CMSProfilesDesc** rgbList, CMSProfilesDesc** cmykList, CMSUpdateProc callback,
+                                long userData, long modelAndMaterial);
+  // The tool dialog the settings window opens over a tool of the job, the
+  // events it hands it and its end; the open dialog (null when none).
+  SInt16 (*AIEInit)(DialogRef* outDialog, SInt16 toolIndex, UIPB* uipb, long previewBufferRef,
+                    void (*eventProc)(EventRecord*));
+  SInt16 (*AIEProcessEvent)(DialogRef dialog, EventRecord* event);
+  void (*AIETerm)();
+  DialogRef (*ToolDialogPtr)();
 
   // The tool dialog's side of the screens other families plug into it: a
   // screen class registered, and the dialog's Lab converter and histogram

@@ -11,9 +11,10 @@
 #include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
-#include <glimmerset/ToolDialog.h>
 
+#include "FamilyLinks.h"
 #include "FilterUI.h"
+#include "HookTable.h"
 #include "SettingsMenuCommon.h"
 #include "WindowRecords.h"
 
@@ -150,7 +151,9 @@ void SWInstallNegScanSettingsDialogs() {
     for (std::size_t w = 0; w < keep.size(); ++w) be::Put32(reinterpret_cast<unsigned char*>(bits) + 4 * w, keep[w]);
     return removed;
   };
-  dialogs.OtherDialogOpen = []() { return gAICDlgObj != nullptr || gFilmTableDlgObj != nullptr; };
+  dialogs.OtherDialogOpen = []() {
+    return CallHook(GetFamilyLinks().ToolDialogPtr) != nullptr || gFilmTableDlgObj != nullptr;
+  };
   SetNegScanSettingsDialogs(&dialogs);
 }
 
