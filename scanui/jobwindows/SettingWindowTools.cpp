@@ -3,7 +3,6 @@
 // remembers while the tool window is open, and how its popups follow OK
 // and Cancel.
 #include <glimmerset/AutoFunctions.h>
-#include <glimmerset/FilmTableEditor.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/SettingFlags.h>
@@ -151,7 +150,7 @@ void HandleAIETermination(SInt16 result) {
 
 void HandleFilmTableTermination(SInt16) {
   WindowRef window = BodyCall(&WindowBodies::FilmTableWindow, WindowRef(nullptr));
-  FilmTableTerm();
+  CallHook(GetFamilyLinks().FilmTableTerm);
   if (window) KVSAUnregisterNonWindowReferenceWindow(window);
   DrawSettingWindow();
   ActivateFloatersAndFirstDocumentWindow();
