@@ -121,9 +121,9 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
 
   // The keyboard alone: Tab goes from the first frame field past the others
   // to the "High-quality overview" check box, Space turns it over (it starts
-  // ticked); Tab goes on past the other boxes and the help button round to
-  // OK, which Space presses. The box keeps its new state when the dialog
-  // opens again.
+  // ticked); Tab goes on to the ruler's unit button (a bevel button), past
+  // the other boxes and the help button round to OK, which Space presses.
+  // The box keeps its new state when the dialog opens again.
   ActivateByTitle(session.Preview());
   Key("ctrl+shift+o");
   const xdesktop::DesktopWindow options = session.Window("Overview Options");
@@ -135,6 +135,9 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Key("space");
   Pause(0.5);
   session.Picture("options-box-turned-by-keys");
+  Key("Tab");
+  Pause(0.5);
+  session.Picture("options-unit-button-focused");
   for (int i = 0; i < 5; ++i) Key("Tab");
   Pause(0.5);
   session.Picture("options-ok-focused");

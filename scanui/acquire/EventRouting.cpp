@@ -17,6 +17,7 @@
 #include <glimmerset/PreviewThreads.h>
 #include <glimmerset/UIRegistry.h>
 
+#include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/MThread.h>
 #include <servicore/PreviewImage.h>
@@ -501,6 +502,10 @@ void HandleUpdateEvent(EventRecord* event) {
 }
 
 void WM_IdleEventProcess(EventLoopTimerRef, void*) {
+  // The timer also fires inside a host's modal loop (its About box), whose
+  // resource file is then current: the idle drawing (the frame's ants, the
+  // tag windows, the cursor) finds the preview's layout in the framework's.
+  BasePIResFileScope resources;
   MThreadYieldCPU();
   HandleIdle();
 }

@@ -240,11 +240,12 @@ SInt16 WM_Init() { return 0; }
 void WM_Term() {}
 
 WindowRef SetUpWindow(SInt16 windowID) {
-  const SInt16 saved = CurResFile();
-  if (BaseGetPIResFileRef() > 0) UseResFile(BaseGetPIResFileRef());
   WindowRef window = nullptr;
-  const OSErr err = GetNewWindowReference(&window, windowID, kFirstWindowOfClass, WindowActivated);
-  UseResFile(saved);
+  OSErr err = noErr;
+  {
+    BasePIResFileScope resources;
+    err = GetNewWindowReference(&window, windowID, kFirstWindowOfClass, WindowActivated);
+  }
   if (err != noErr || !window) {
     ErrorMessage(FourCC("T2UI"), 0, 1, 0, 1);
     return nullptr;

@@ -44,6 +44,11 @@ void initBaseQdPtr() {}
 
 UIPB* BaseGetUIPB() { return gBaseUIPB; }
 SInt16 BaseGetPIResFileRef() { return gBasePIResFile; }
+
+BasePIResFileScope::BasePIResFileScope() : saved_(CurResFile()) {
+  if (gBasePIResFile > 0) UseResFile(gBasePIResFile);
+}
+BasePIResFileScope::~BasePIResFileScope() { UseResFile(saved_); }
 ScenarioHandle BaseGetHPreviewScenario() { return gBaseHPreviewScenario; }
 
 std::uintptr_t BaseGetPreviewBufRef(BufferType* type, Handle* handle) {

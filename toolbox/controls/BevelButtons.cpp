@@ -16,7 +16,7 @@ IconRef ContentIcon(const ControlButtonContentInfo& content) {
   return content.contentType == kControlContentIconRef ? static_cast<IconRef>(content.u.iconRef) : nullptr;
 }
 
-class BevelButton : public ControlDefinition {
+class BevelButton : public WholeControlFocus {
  public:
   // NewControl's minimum holds the behaviour (high byte) and the content
   // type (low byte), its maximum the content's resource ID and its value the
@@ -42,12 +42,17 @@ class BevelButton : public ControlDefinition {
 
   ControlPartCode Track(ControlRef c, Point start, ControlPartCode part, ControlActionUPP action) override {
     if (part == kControlMenuPart) return TrackMenu(c);
-    part = TrackHighlightedPart(c, part, action);
-    if (part == kControlNoPart || !LiveControl(c)) return part;
-    if (behavior_ & kControlBehaviorToggles) SetValuePinned(c, c->value ? 0 : 1);
-    if (behavior_ & kControlBehaviorSticky) SetValuePinned(c, 1);
-    Draw1Control(c);
-    return part;
+    return Pressed(c, TrackHighlightedPart(c, part, action));
+  }
+
+  // Space presses a focused button as a click does; Space or Down opens
+  // its menu.
+  ControlPartCode Key(ControlRef c, SInt16, SInt16 charCode, EventModifiers) override {
+    if (LiveMenu(menu_)) {
+      const SInt16 ch = SInt16(charCode & 0xFF);
+      return ch == kSpaceChar || ch == kDownArrowChar ? TrackMenu(c) : ControlPartCode(kControlNoPart);
+    }
+    return Pressed(c, PressByKey(c, charCode, kControlButtonPart));
   }
 
   void Draw(ControlRef c) override {
@@ -64,13 +69,17 @@ class BevelButton : public ControlDefinition {
       PaintTriangle(arrow, Direction::kDown);
     }
     if (IconRef icon = ContentIcon(content_); IsValidIconRef(icon)) {
-      InsetRect(&content, kIconInset, kIconInset);
-      PlotIconRef(&content, kAlignAbsoluteCenter, IsControlActive(c) ? kTransformNone : kTransformDisabled,
+      Rect iconArea = content;
+      InsetRect(&iconArea, kIconInset, kIconInset);
+      PlotIconRef(&iconArea, kAlignAbsoluteCenter, IsControlActive(c) ? kTransformNone : kTransformDisabled,
                   kIconServicesNormalUsageFlag, icon);
-      return;
+    } else {
+      UseTextStyle(ResolveTextStyle(c));
+      DrawTextLine(c->title, content, teCenter);
     }
-    UseTextStyle(ResolveTextStyle(c));
-    DrawTextLine(c->title, content, teCenter);
+    Rect ring = c->bounds;
+    InsetRect(&ring, kFocusInset, kFocusInset);
+    DrawFocusRing(c, ring, kCornerRadius - 2, kFill);
   }
 
   OSErr SetData(ControlRef c, ControlPartCode, ResType tag, Size size, const void* data) override {
@@ -107,6 +116,15 @@ class BevelButton : public ControlDefinition {
   }
 
  private:
+  // A press of the button part (by the hand or a key) toggles or sticks it.
+  ControlPartCode Pressed(ControlRef c, ControlPartCode part) {
+    if (part == kControlNoPart || !LiveControl(c)) return part;
+    if (behavior_ & kControlBehaviorToggles) SetValuePinned(c, c->value ? 0 : 1);
+    if (behavior_ & kControlBehaviorSticky) SetValuePinned(c, 1);
+    Draw1Control(c);
+    return part;
+  }
+
   ControlPartCode TrackMenu(ControlRef c) {
     c->hilite = kControlMenuPart;
     Draw1Control(c);

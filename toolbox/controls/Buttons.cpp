@@ -13,13 +13,6 @@ constexpr SInt16 kMarkGap = 6;       // between the mark and the title
 constexpr SInt16 kTitleSlack = 2;    // after the title, so that its last letter is never cut
 constexpr SInt16 kRingOutset = 4;    // the default ring, outside the bounds
 
-// Space presses the focused control as a click would: the part pressed.
-ControlPartCode PressByKey(ControlRef c, SInt16 charCode, ControlPartCode part) {
-  if ((charCode & 0xFF) != kSpaceChar) return kControlNoPart;
-  FlashButton(c);
-  return LiveControl(c) ? part : ControlPartCode(kControlNoPart);
-}
-
 class PushButton : public WholeControlFocus {
  public:
   ControlPartCode HitTest(ControlRef c, Point where) override {

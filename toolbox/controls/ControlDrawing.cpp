@@ -173,6 +173,12 @@ ControlPartCode WholeControlFocus::Focus(ControlRef c, ControlFocusPart part) {
   return focused_ ? ControlPartCode(kControlButtonPart) : ControlPartCode(kControlFocusNoPart);
 }
 
+ControlPartCode PressByKey(ControlRef c, SInt16 charCode, ControlPartCode part) {
+  if ((charCode & 0xFF) != kSpaceChar) return kControlNoPart;
+  FlashButton(c);
+  return LiveControl(c) ? part : ControlPartCode(kControlNoPart);
+}
+
 void WholeControlFocus::DrawFocusRing(ControlRef c, const Rect& r, double radius, const RGBColor& color) const {
   if (focused_ && IsControlActive(c)) TBFrameSmoothRoundRect(&r, radius, 2, &color, 0.85);
 }

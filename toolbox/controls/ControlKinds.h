@@ -23,8 +23,8 @@ std::unique_ptr<ControlDefinition> MakeUserPane(ControlRef c, SInt16 variation);
 std::unique_ptr<ControlDefinition> MakeEditText(ControlRef c, SInt16 variation);
 std::unique_ptr<ControlDefinition> MakeStaticText(ControlRef c, SInt16 variation);
 
-// Controls that take the keyboard focus as a whole (push buttons, check
-// boxes, radio buttons, pop-ups): Tab or Shift+Tab moves in, the next one
+// Controls that take the keyboard focus as a whole (push buttons, bevel
+// buttons, check boxes, radio buttons, pop-ups): Tab or Shift+Tab moves in, the next one
 // moves on, and a ring in the accent colour shows where the focus is.
 inline constexpr SInt16 kFocusInset = 3;  // the focus ring, inside a face
 enum : SInt16 { kSpaceChar = ' ', kDownArrowChar = 31 };  // keys several kinds take
@@ -41,6 +41,10 @@ class WholeControlFocus : public ControlDefinition {
  private:
   bool focused_ = false;
 };
+
+// Space presses the focused control as a click would: the part pressed
+// (kControlNoPart for another key).
+ControlPartCode PressByKey(ControlRef c, SInt16 charCode, ControlPartCode part);
 
 // The menu of a pop-up or bevel button made with a menu ID: the installed
 // menu of that ID, else the one its 'MENU' resource makes, which is then

@@ -13,18 +13,26 @@ namespace {
 constexpr UInt32 kDoubleClickTicks = 30;
 constexpr UInt32 kCaretTicks = 32;
 
-// The first queued mouse event (and an Escape key-down ahead of it, when
-// escapeToo); null when none is queued.
-EventRef FirstQueuedMouse(bool escapeToo) {
-  return evt::FindQueued([escapeToo](EventRef e) {
+// The keys a tracking loop takes from the queue besides the mouse.
+enum class Keys { kNone, kEscape, kAll };
+
+UInt32 KeyCodeOf(EventRef e) {
+  UInt32 code = 0;
+  evt::GetParam(e, kEventParamKeyCode, typeUInt32, &code);
+  return code;
+}
+
+// The first queued mouse event, or key-down of `keys` ahead of it; null when
+// none is queued.
+EventRef FirstQueuedMouse(Keys keys) {
+  return evt::FindQueued([keys](EventRef e) {
     if (e->eventClass == kEventClassMouse) {
       return e->kind == kEventMouseDown || e->kind == kEventMouseUp || e->kind == kEventMouseMoved ||
              e->kind == kEventMouseDragged;
     }
-    if (!escapeToo || e->eventClass != kEventClassKeyboard || e->kind != kEventRawKeyDown) return false;
-    UInt32 code = 0;
-    evt::GetParam(e, kEventParamKeyCode, typeUInt32, &code);
-    return code == kVK_Escape;
+    if (keys == Keys::kNone || e->eventClass != kEventClassKeyboard) return false;
+    if (e->kind != kEventRawKeyDown && !(keys == Keys::kAll && e->kind == kEventRawKeyRepeat)) return false;
+    return keys == Keys::kAll || KeyCodeOf(e) == kVK_Escape;
   });
 }
 
@@ -34,10 +42,10 @@ EventRef FirstQueuedMouse(bool escapeToo) {
 // With `moved`, a movement of the mouse with the button up (the display
 // posts none: it only moves the mouse) ends the wait too, with null and
 // *moved set, so that a tracking loop follows the free hand.
-EventRef NextQueuedMouse(bool escapeToo, bool timers, bool* moved = nullptr) {
+EventRef NextQueuedMouse(Keys keys, bool timers, bool* moved = nullptr) {
   const Point start = evt::Input().mouse;
   for (;;) {
-    if (EventRef e = FirstQueuedMouse(escapeToo)) return e;
+    if (EventRef e = FirstQueuedMouse(keys)) return e;
     if (timers ? evt::RunIdleActionAndTimers() : TBUITestRunIdleAction()) continue;
     if (moved && (evt::Input().mouse.h != start.h || evt::Input().mouse.v != start.v)) {
       *moved = true;
@@ -60,18 +68,24 @@ Point ToPortLocal(CGrafPtr port, Point global) {
   return Point{SInt16(global.v - port->globalOrigin.v + b.top), SInt16(global.h - port->globalOrigin.h + b.left)};
 }
 
-// One step of a tracking loop: the next mouse movement, release or cancel.
-MouseTrackingResult TrackStep() {
+// One step of a tracking loop: the next mouse movement, release or cancel,
+// or with Keys::kAll a key pressed (its code in *keyCode).
+MouseTrackingResult TrackStep(Keys keys = Keys::kEscape, UInt16* keyCode = nullptr) {
   bool moved = false;
-  EventRef e = NextQueuedMouse(true, true, &moved);
+  EventRef e = NextQueuedMouse(keys, true, &moved);
   if (moved) return kMouseTrackingMouseMoved;
   if (!e) {
     evt::ReleaseButton();
     return kMouseTrackingMouseUp;
   }
-  UInt32 eventClass = e->eventClass, kind = e->kind;
+  const UInt32 eventClass = e->eventClass, kind = e->kind;
+  const UInt32 code = eventClass == kEventClassKeyboard ? KeyCodeOf(e) : 0;
   Take(e);
-  if (eventClass == kEventClassKeyboard) return kMouseTrackingUserCancelled;
+  if (eventClass == kEventClassKeyboard) {
+    if (keys != Keys::kAll) return kMouseTrackingUserCancelled;
+    *keyCode = UInt16(code);
+    return kTBMouseTrackingKeyDown;
+  }
   switch (kind) {
     case kEventMouseDown: return kMouseTrackingMouseDown;
     case kEventMouseUp: return kMouseTrackingMouseUp;
@@ -112,7 +126,7 @@ bool Button() { return Input().button; }
 
 bool StillDown() {
   if (!Input().button) return false;
-  EventRef e = NextQueuedMouse(false, false);
+  EventRef e = NextQueuedMouse(Keys::kNone, false);
   if (!e || e->kind == kEventMouseDown) {
     ReleaseButton();
     return false;
@@ -124,7 +138,7 @@ bool StillDown() {
 
 bool WaitMouseUp() {
   if (StillDown()) return true;
-  EventRef e = FirstQueuedMouse(false);
+  EventRef e = FirstQueuedMouse(Keys::kNone);
   if (e && e->kind == kEventMouseUp) Take(e);
   return false;
 }
@@ -162,6 +176,16 @@ OSStatus TrackMouseLocation(CGrafPtr inPort, Point* outPt, MouseTrackingResult* 
   if (!outPt || !outResult) return paramErr;
   RunTimersAndThreads();
   *outResult = TrackStep();
+  *outPt = ToPortLocal(inPort, Input().mouse);
+  return noErr;
+}
+
+OSStatus TBTrackMouseLocationOrKey(CGrafPtr inPort, Point* outPt, MouseTrackingResult* outResult,
+                                   UInt16* outKeyCode) {
+  if (!outPt || !outResult || !outKeyCode) return paramErr;
+  RunTimersAndThreads();
+  *outKeyCode = 0;
+  *outResult = TrackStep(Keys::kAll, outKeyCode);
   *outPt = ToPortLocal(inPort, Input().mouse);
   return noErr;
 }

@@ -173,7 +173,8 @@ long MenuSelect(Point startPt) {
     return 0;
   }
   HiliteMenu(GetMenuID(menu));
-  const long chosen = PopUpMenuSelect(menu, SInt16(title.bottom + 1), title.left, 1);
+  // A pulled-down menu has no current item: Down highlights the first.
+  const long chosen = TBTrackMenu(menu, SInt16(title.bottom + 1), title.left, 1, 0);
   if (chosen && SendMenuCommand(menu, MenuItemIndex(chosen & 0xFFFF))) {
     HiliteMenu(0);
     return 0;

@@ -12,5 +12,10 @@ inline constexpr RGBColor kMenuWhite{0xFFFF, 0xFFFF, 0xFFFF};
 // Whether an item is a separator line (its text is "-"): never chosen.
 bool TBIsMenuSeparator(MenuRef menu, MenuItemIndex item);
 
+// Opens the menu with item popUpItem at (left, top) and the item
+// `highlighted` (0: none) highlighted, and follows the hand and the keys
+// until an item is chosen or the menu is closed; as PopUpMenuSelect.
+long TBTrackMenu(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem, MenuItemIndex highlighted);
+
 // The menus of the menu bar, in order.
 const std::vector<MenuRef>& TBMenuBarMenus();

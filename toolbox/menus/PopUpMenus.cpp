@@ -25,12 +25,20 @@ constexpr SInt16 kIconGap = 4;
 // Item icons are colour icons numbered from this one (icon 1 is 257).
 constexpr SInt16 kFirstItemIcon = 256;
 
-// A separator right after another takes no row: a run of separators shows
-// as one line, whatever item numbers the menu keeps for them.
+// Whether a separator stands between two items with text: one right after
+// another, or at the top or the bottom of the menu (a list that is empty for
+// now, such as presets before the first is stored), takes no row. A run of
+// separators shows as one line, whatever item numbers the menu keeps for them.
+bool SeparatesItems(MenuRef menu, MenuItemIndex item) {
+  if (item <= 1 || TBIsMenuSeparator(menu, MenuItemIndex(item - 1))) return false;
+  for (MenuItemIndex after = MenuItemIndex(item + 1); after <= CountMenuItems(menu); ++after) {
+    if (!TBIsMenuSeparator(menu, after)) return true;
+  }
+  return false;
+}
+
 SInt16 RowHeight(MenuRef menu, MenuItemIndex item) {
-  return item > 1 && TBIsMenuSeparator(menu, item) && TBIsMenuSeparator(menu, MenuItemIndex(item - 1))
-             ? SInt16(0)
-             : SInt16(kTBMenuItemHeight);
+  return TBIsMenuSeparator(menu, item) && !SeparatesItems(menu, item) ? SInt16(0) : SInt16(kTBMenuItemHeight);
 }
 
 // The top of the item's row from the menu's top (past the last item: the
@@ -241,13 +249,13 @@ void DrawSeparator(const Rect& row) {
 // active window) drawn with the item under the mouse highlighted.
 class MenuView {
  public:
-  MenuView(MenuRef menu, const Rect& bounds) : menu_(menu), bounds_(bounds) {
+  MenuView(MenuRef menu, const Rect& bounds, MenuItemIndex highlighted) : menu_(menu), bounds_(bounds) {
     // Headless too, so that a picture of the screen taken while the driver
     // plays the menu shows it.
     // Drawn once shown: a hidden window's port draws nothing.
     if (CreateNewWindow(kOverlayWindowClass, 0, &bounds, &window_) != noErr) return;
     ShowWindow(window_);
-    Draw(0);
+    Draw(highlighted);
   }
   ~MenuView() {
     if (window_) DisposeWindow(window_);
@@ -255,10 +263,13 @@ class MenuView {
   MenuView(const MenuView&) = delete;
   MenuView& operator=(const MenuView&) = delete;
 
-  void Track(Point global) {
-    const MenuItemIndex item = PtInRect(global, &bounds_) ? ItemAt(menu_, bounds_, global) : 0;
+  // The item under the global point highlighted (none outside the menu).
+  void Track(Point global) { Highlight(PtInRect(global, &bounds_) ? ItemAt(menu_, bounds_, global) : 0); }
+
+  void Highlight(MenuItemIndex item) {
     if (window_ && item != shown_) Draw(item);
   }
+  MenuItemIndex Highlighted() const { return shown_; }
 
  private:
   void Draw(MenuItemIndex selected) {
@@ -318,13 +329,56 @@ namespace {
 long gLastChoice = 0;  // MenuChoice
 }  // namespace
 
-long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
+namespace {
+
+bool IsChoosable(MenuRef menu, MenuItemIndex item) {
+  return item >= 1 && IsMenuItemEnabled(menu, item) && !TBIsMenuSeparator(menu, item);
+}
+
+// The next item that can be chosen from `from` in `step`'s direction,
+// wrapping round the menu; `from` itself when there is no other.
+MenuItemIndex NextChoosable(MenuRef menu, MenuItemIndex from, int step) {
+  const int count = CountMenuItems(menu);
+  int item = from;
+  if (item < 1 || item > count) item = step > 0 ? 0 : count + 1;
+  for (int i = 0; i < count; ++i) {
+    item += step;
+    if (item < 1) item = count;
+    if (item > count) item = 1;
+    if (IsChoosable(menu, MenuItemIndex(item))) return MenuItemIndex(item);
+  }
+  return from;
+}
+
+// The menu's answer to a key while it is open: the item chosen (Return,
+// Enter or Space on the highlighted item), cancelled (Escape), or still open
+// with the highlight moved (Up, Down) or left as it was (any other key).
+enum class KeyAnswer { kOpen, kChosen, kCancelled };
+
+KeyAnswer AnswerKey(MenuRef menu, MenuView& view, UInt16 keyCode) {
+  switch (keyCode) {
+    case kVK_Escape: return KeyAnswer::kCancelled;
+    case kVK_UpArrow:
+    case kVK_DownArrow:
+      view.Highlight(NextChoosable(menu, view.Highlighted(), keyCode == kVK_DownArrow ? 1 : -1));
+      return KeyAnswer::kOpen;
+    case kVK_Return:
+    case kVK_ANSI_KeypadEnter:
+    case kVK_Space: return IsChoosable(menu, view.Highlighted()) ? KeyAnswer::kChosen : KeyAnswer::kOpen;
+    default: return KeyAnswer::kOpen;
+  }
+}
+
+}  // namespace
+
+long TBTrackMenu(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem, MenuItemIndex highlighted) {
   gLastChoice = 0;
   if (CountMenuItems(menu) == 0) return 0;
   Rect bounds = MenuBounds(menu, top, left, popUpItem);
-  MenuView view(menu, bounds);
+  MenuView view(menu, bounds, IsChoosable(menu, highlighted) ? highlighted : MenuItemIndex(0));
   Point pressed;
   GetGlobalMouse(&pressed);
+  Point last = pressed;
   // A menu opened with the button up, or released where it was pressed (a
   // click on what opened it, whether the menu covers that place or not),
   // stays open until the next click, as on every desktop.
@@ -332,9 +386,23 @@ long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
   for (;;) {
     Point where;
     MouseTrackingResult result;
-    if (TrackMouseLocation(nullptr, &where, &result) != noErr || result == kMouseTrackingUserCancelled) return 0;
+    UInt16 key = 0;
+    if (TBTrackMouseLocationOrKey(nullptr, &where, &result, &key) != noErr ||
+        result == kMouseTrackingUserCancelled) {
+      return 0;
+    }
+    if (result == kTBMouseTrackingKeyDown) {
+      const KeyAnswer answer = AnswerKey(menu, view, key);
+      if (answer == KeyAnswer::kCancelled) return 0;
+      if (answer == KeyAnswer::kOpen) continue;
+      gLastChoice = (long(GetMenuID(menu)) << 16) | view.Highlighted();
+      return gLastChoice;
+    }
     LocalToGlobal(&where);
-    view.Track(where);
+    // The hand takes the highlight over only when it moves: a key's
+    // highlight stays under a still pointer.
+    if (where.h != last.h || where.v != last.v || result == kMouseTrackingMouseDown) view.Track(where);
+    last = where;
     if (result == kMouseTrackingMouseDown) clicked = true;
     if (result != kMouseTrackingMouseUp) continue;
     const bool inside = PtInRect(where, &bounds);
@@ -348,9 +416,14 @@ long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
     if ((sticky && !clicked) || !inside) return 0;
     const MenuItemIndex item = ItemAt(menu, bounds, where);
     gLastChoice = (long(GetMenuID(menu)) << 16) | item;
-    if (!IsMenuItemEnabled(menu, item) || TBIsMenuSeparator(menu, item)) return 0;
+    if (!IsChoosable(menu, item)) return 0;
     return gLastChoice;
   }
+}
+
+long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
+  // The item the menu opens over is the current one.
+  return TBTrackMenu(menu, top, left, popUpItem, MenuItemIndex(std::max<SInt16>(popUpItem, 0)));
 }
 
 long MenuChoice() { return gLastChoice; }

@@ -132,6 +132,25 @@ TEST_F(NegScanSettingsTest, ANewJobShowsItsFilmAndCustomWithoutPresets) {
   EXPECT_EQ(Field(), "0.0");
   EXPECT_GE(Job()->s16(uisb::kNegFilmType), 0) << "no film becomes a film";
   Save("negfilm_scan_settings");
+
+  // Opened by a click, the preset menu begins with Custom over the pop-up:
+  // no empty line stands for the presets there are none of yet.
+  Rect box{};
+  GetControlBounds(C(kNSSPreset), &box);
+  const Point corner = TBUITestLocalToGlobal(Window().window(), Point{box.top, box.left});
+  Rect shown{};
+  TBUITestClick(Window().window(), Point{SInt16((box.top + box.bottom) / 2), SInt16((box.left + box.right) / 2)});
+  TBUITestAfter(0.05, [&shown] {
+    WindowRef menu = GetWindowList();
+    ASSERT_NE(menu, nullptr);
+    GetWindowBounds(menu, kWindowContentRgn, &shown);
+    const Rect around{SInt16(shown.top - 8), SInt16(shown.left - 8), SInt16(shown.bottom + 8), SInt16(shown.right + 8)};
+    EXPECT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("negfilm_preset_menu_open").c_str()), noErr);
+    TBUITestPressKey(kVK_Escape, 0x1B);
+  });
+  Run();
+  EXPECT_EQ(shown.top, corner.v) << "the menu's first row is not Custom";
+  EXPECT_EQ(Selected(kNSSPreset), "Custom");
 }
 
 TEST_F(NegScanSettingsTest, ChoosingAFilmWritesItIntoTheJob) {

@@ -6,8 +6,11 @@
 
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewFrames.h>
+#include <glimmerset/WindowManager.h>
 
 #include <toolbox/Time.h>
+
+#include <vector>
 
 namespace {
 
@@ -173,6 +176,49 @@ TEST_F(PreviewFramesTest, TheCurrentFramesAntsStepEveryFiveTicksThroughEightPhas
   AnimateCurrentFrame();
   gDrawAnimatedFrame = 1;
   EXPECT_EQ(1, gPWPatIndex);
+}
+
+// The window's pixels, row after row.
+std::vector<UInt32> WindowPixels(WindowRef window) {
+  PixMapHandle map = GetPortPixMap(GetWindowPort(window));
+  const Rect& b = (**map).bounds;
+  const long rowBytes = (**map).rowBytes & 0x3FFF;
+  std::vector<UInt32> pixels;
+  for (int v = 0; v < b.bottom - b.top; ++v) {
+    const auto* row = reinterpret_cast<const UInt32*>((**map).baseAddr + v * rowBytes);
+    pixels.insert(pixels.end(), row, row + (b.right - b.left));
+  }
+  return pixels;
+}
+
+// The idle timer fires inside a host's modal loop too (its About box), while
+// the host's resource file is current: the ants are still drawn on the
+// current frame, so that, at the same phase of its ants, the preview is
+// what it was before.
+TEST_F(PreviewFramesTest, AntsOfTheIdleTimerInAHostsModalLoopStayOnTheFrame) {
+  FramedAt(Point{0, 0});
+  gHaveFocus = 1;
+  auto tick = [] {
+    TBClockAdvanceTicks(5);
+    WM_IdleEventProcess(nullptr, nullptr);
+  };
+  tick();
+  const SInt16 phase = gPWPatIndex;
+  const std::vector<UInt32> before = WindowPixels(gPreviewWindow->window);
+  Save("before_a_hosts_modal_loop");
+  const SInt16 framework = CurResFile();
+  UseResFile(0);  // the host's own file lies below the framework's
+  for (int i = 0; i < 3; ++i) tick();
+  UseResFile(framework);
+  for (int i = 0; i < 8 && gPWPatIndex != phase; ++i) tick();
+  gHaveFocus = 0;
+  ASSERT_EQ(phase, gPWPatIndex);
+  const std::vector<UInt32> after = WindowPixels(gPreviewWindow->window);
+  Save("after_a_hosts_modal_loop");
+  ASSERT_EQ(before.size(), after.size());
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+  EXPECT_EQ(changed, 0u) << "pixels the idle ants left beside the frame";
 }
 
 TEST_F(PreviewFramesTest, AnUnselectedCurrentFrameHasBlackAndWhiteAntsAndNoFocusArea) {

@@ -35,6 +35,21 @@ void initBaseQdPtr();
 
 UIPB* BaseGetUIPB();
 SInt16 BaseGetPIResFileRef();
+
+// Makes the framework's resource file current for the scope (when it is
+// open) and puts the file that was current back after: work the framework
+// does on its own (its windows' set-up, its idle timer) reads its own
+// layouts and colours even while a host's resource file is current.
+class BasePIResFileScope {
+ public:
+  BasePIResFileScope();
+  ~BasePIResFileScope();
+  BasePIResFileScope(const BasePIResFileScope&) = delete;
+  BasePIResFileScope& operator=(const BasePIResFileScope&) = delete;
+
+ private:
+  SInt16 saved_;
+};
 ScenarioHandle BaseGetHPreviewScenario();
 // The scenario's buffer reference (0, nothing written, without a scenario).
 std::uintptr_t BaseGetPreviewBufRef(BufferType* type, Handle* handle);

@@ -351,4 +351,51 @@ TEST_F(TrackingTest, TabAndSpaceActOnTheFocusedControl) {
   DisposeMenu(menu);
 }
 
+// Bevel buttons are in the Tab order like the other buttons: a focused one
+// shows the ring inside its face, Space presses it as a click does (a
+// toggling one turns over) and Space opens a bevel button's menu.
+TEST_F(TrackingTest, TabReachesBevelButtonsAndSpacePressesThem) {
+  UseStandardHandler();
+  ControlRef ok = Make(pushButProc, Rect{20, 20, 40, 100}, "OK");
+  const Rect faceBounds{60, 20, 84, 100};
+  ControlRef toggle = Make(kControlBevelButtonNormalBevelProc, faceBounds, "Zoom", 0, kControlBehaviorToggles, 0);
+  MenuRef menu = NewMenu(312, PStr("Unit"));
+  AppendMenu(menu, PStr("Inch;Point;Pixel"));
+  InsertMenu(menu, kInsertHierarchicalMenu);
+  ControlRef withMenu = Make(kControlBevelButtonNormalBevelProc, Rect{100, 20, 124, 100}, "Unit", 312, 0, 0);
+  ControlRef focus = nullptr;
+
+  // The ring lies inside the face, three pixels in from its edge.
+  const SInt16 ringH = SInt16(faceBounds.left + 4), middle = SInt16((faceBounds.top + faceBounds.bottom) / 2);
+  const UInt32 faceBefore = Pixel(ringH, middle);
+  TBUITestPressKey(kVK_Tab, '\t');
+  TBUITestRunQueuedEvents();
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, ok);
+  TBUITestPressKey(kVK_Tab, '\t');
+  TBUITestRunQueuedEvents();
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, toggle);
+  EXPECT_NE(Pixel(ringH, middle), faceBefore);
+  TBUITestSaveWindowPNG(window_, TBUITestPicturePath("bevel_button_focused").c_str());
+  TBUITestPressKey(kVK_Space, ' ');
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(GetControlValue(toggle), 1);
+  EXPECT_EQ(recorded_.hits, (std::vector<ControlPartCode>{kControlButtonPart}));
+
+  TBUITestPressKey(kVK_Tab, '\t');
+  TBUITestPressKey(kVK_Space, ' ');  // opens the menu; Down and Return choose in it
+  TBUITestPressKey(kVK_DownArrow, 31);
+  TBUITestPressKey(kVK_Return, 13);
+  TBUITestRunQueuedEvents();
+  GetKeyboardFocus(window_, &focus);
+  EXPECT_EQ(focus, withMenu);
+  SInt16 chosen = 0;
+  GetControlData(withMenu, 0, kControlBevelButtonMenuValueTag, sizeof chosen, &chosen, nullptr);
+  EXPECT_EQ(chosen, 2);
+  EXPECT_EQ(recorded_.hits.back(), kControlMenuPart);
+  DisposeControl(withMenu);
+  DisposeMenu(menu);
+}
+
 }  // namespace

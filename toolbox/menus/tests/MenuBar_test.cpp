@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,6 +128,27 @@ TEST_F(MenuBarTest, AChosenItemStaysHighlightedUntilHiliteMenuZero) {
   HiliteMenu(0);
   // A disabled menu gives nothing.
   EXPECT_EQ(Choose(302, 1), 0);
+}
+
+// A menu pulled down by a click highlights nothing: Down goes to the first
+// item and Return chooses it; Escape closes it with nothing chosen.
+TEST_F(MenuBarTest, KeysChooseFromAClickedOpenMenu) {
+  const struct {
+    std::vector<std::pair<UInt16, UInt8>> keys;
+    long result;
+  } cases[] = {{{{kVK_DownArrow, 31}, {kVK_Return, 13}}, (301L << 16) | 1},
+               {{{kVK_Return, 13}, {kVK_DownArrow, 31}, {kVK_DownArrow, 31}, {kVK_Return, 13}}, (301L << 16) | 2},
+               {{{kVK_DownArrow, 31}, {kVK_Escape, 0x1B}}, 0}};
+  for (const auto& c : cases) {
+    TBUITestClickGlobal(TitleCentre(301));
+    TBUITestAfter(0.05, [&c] {
+      for (const auto& [code, character] : c.keys) TBUITestPressKey(code, character);
+    });
+    EventRecord down;
+    ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+    EXPECT_EQ(MenuSelect(down.where), c.result);
+    HiliteMenu(0);
+  }
 }
 
 TEST_F(MenuBarTest, ACommandTakenByAHandlerGivesZero) {

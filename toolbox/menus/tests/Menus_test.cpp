@@ -261,19 +261,26 @@ TEST_F(PopUpMenuTest, ItemsLieBelowThePopUpItemAndStayOnTheDesktop) {
   EXPECT_TRUE(EmptyRect(&r));
 }
 
-// Separators next to each other show as one line: the items after them
-// keep their numbers and sit right under it, and the menu is as much
-// shorter; a release there chooses them.
-TEST_F(PopUpMenuTest, ARunOfSeparatorsTakesOneRow) {
+// Separators next to each other show as one line, and a separator at the
+// top or the bottom (before a list that is empty for now) shows none: the
+// items keep their numbers and sit right under the line, and the menu is as
+// much shorter; a release there chooses them.
+TEST_F(PopUpMenuTest, ARunOfSeparatorsTakesOneRowAndNoneAtTheEnds) {
   MenuRef menu = NewMenu(401, PStr("Preferences"));
-  AppendMenu(menu, PStr("Units;(-;(-;Colour;(-;(-;(-;Overview"));
-  Rect first{}, colour{}, overview{};
-  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 1, &first);
-  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 4, &colour);
-  TBGetPopUpMenuItemRect(menu, 300, 100, 1, 8, &overview);
-  EXPECT_EQ(colour.top, 300 + 2 * kTBMenuItemHeight);
-  EXPECT_EQ(overview.top, 300 + 4 * kTBMenuItemHeight);
-  EXPECT_EQ(overview.bottom - overview.top, kTBMenuItemHeight);
+  AppendMenu(menu, PStr("(-;Units;(-;(-;Colour;(-;(-;(-;Overview;(-;(-"));
+  const struct {
+    MenuItemIndex item;
+    int row;     // from the menu's top, in rows
+    int height;  // in rows
+  } rows[] = {{1, 0, 0}, {2, 0, 1}, {3, 1, 1}, {4, 2, 0}, {5, 2, 1}, {9, 4, 1}, {10, 5, 0}, {11, 5, 0}};
+  for (const auto& r : rows) {
+    Rect at{};
+    TBGetPopUpMenuItemRect(menu, 300, 100, 2, r.item, &at);
+    EXPECT_EQ(at.top, 300 + r.row * kTBMenuItemHeight) << r.item;
+    EXPECT_EQ(at.bottom - at.top, r.height * kTBMenuItemHeight) << r.item;
+  }
+  Rect overview{};
+  TBGetPopUpMenuItemRect(menu, 300, 100, 2, 9, &overview);
   const Point onOverview{SInt16((overview.top + overview.bottom) / 2), SInt16((overview.left + overview.right) / 2)};
   TBUITestMouseDownGlobal(Point{290, 110});
   TBUITestMouseMoveGlobal(onOverview);
@@ -284,7 +291,7 @@ TEST_F(PopUpMenuTest, ARunOfSeparatorsTakesOneRow) {
   });
   EventRecord down;
   ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
-  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 1), (401L << 16) | 8);
+  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 2), (401L << 16) | 9);
   DisposeMenu(menu);
 }
 
@@ -356,6 +363,50 @@ TEST_F(PopUpMenuTest, AClickLeavesTheMenuOpenUntilTheNextClick) {
   EXPECT_EQ(TBUITestPendingIdleActions(), 1u) << "the later click was not taken by the menu";
 }
 
+// An open menu answers the keys as on the desktop: the highlight starts on
+// the item the menu opened over and Up and Down move it past disabled items
+// and separators (round the ends); Return, Enter and Space choose the
+// highlighted item, Escape closes the menu with nothing chosen, and other
+// keys leave it open.
+TEST_F(PopUpMenuTest, KeysMoveTheHighlightChooseAndCancel) {
+  InsertMenuItem(menu_, PStr("-"), 1);  // Small; -; Medium; (Large; Huge
+  struct Key {
+    UInt16 code;
+    UInt8 character;
+  };
+  constexpr Key kDown{kVK_DownArrow, 31}, kUp{kVK_UpArrow, 30}, kReturn{kVK_Return, 13},
+      kEnter{kVK_ANSI_KeypadEnter, 3}, kSpace{kVK_Space, ' '}, kEscape{kVK_Escape, 0x1B}, kLetter{0x00, 'a'};
+  const struct Case {
+    const char* what;
+    SInt16 openedOver;
+    std::vector<Key> keys;
+    long result;
+  } cases[] = {
+      {"Down twice past a separator and a disabled item", 1, {kDown, kDown, kReturn}, (400L << 16) | 5},
+      {"the current item at once", 3, {kEnter}, (400L << 16) | 3},
+      {"Up round the top", 1, {kUp, kSpace}, (400L << 16) | 5},
+      {"Down round the bottom", 5, {kDown, kLetter, kReturn}, (400L << 16) | 1},
+      {"Escape", 1, {kDown, kEscape}, 0},
+  };
+  for (const Case& c : cases) {
+    TBUITestClickGlobal(Point{290, 110});
+    TBUITestAfter(0.05, [&c] {
+      for (std::size_t i = 0; i + 1 < c.keys.size(); ++i) TBUITestPressKey(c.keys[i].code, c.keys[i].character);
+    });
+    TBUITestAfter(0.05, [&c, &cases] {
+      if (&c == &cases[0]) {
+        const Rect around{280, 90, 420, 220};
+        ASSERT_EQ(TBUITestSaveScreenAreaPNG(&around, TBUITestPicturePath("popup_menu_keys_down_twice").c_str()), noErr);
+      }
+      TBUITestPressKey(c.keys.back().code, c.keys.back().character);
+    });
+    EventRecord down;
+    ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+    EXPECT_EQ(PopUpMenuSelect(menu_, 300, 100, c.openedOver), c.result) << c.what;
+    EXPECT_EQ(TBUITestRunQueuedEvents().size(), 0u) << c.what << ": the keys went past the menu";
+  }
+}
+
 // Dark pixels (the items' text) in rows [top, bottom) of the open menu's window.
 int DarkPixels(WindowRef menuWindow, SInt16 top, SInt16 bottom) {
   CGrafPtr saved;
@@ -403,7 +454,8 @@ TEST(PopUpMenuLook, TheMenuIsDrawnAsItOpensWithSeparatorsAsLines) {
   });
   EventRecord down;
   ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
-  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 1), 0);
+  // No item preselected: every item's text is dark on the menu's white.
+  EXPECT_EQ(PopUpMenuSelect(menu, 300, 100, 0), 0);
   EXPECT_GT(rows[0], 10) << "the first item's text is not drawn";
   EXPECT_GT(rows[2], 10) << "the last item's text is not drawn";
   EXPECT_EQ(rows[1], 0) << "the separator is drawn as text";

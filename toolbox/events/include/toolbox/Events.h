@@ -185,6 +185,12 @@ enum : MouseTrackingResult {
 // inPort, or to the current port when null) and what happened. A waiting
 // Escape key-down ends the tracking as kMouseTrackingUserCancelled.
 OSStatus TrackMouseLocation(CGrafPtr inPort, Point* outPt, MouseTrackingResult* outResult);
+// As TrackMouseLocation, and a key pressed meanwhile (Escape too) ends the
+// step as kTBMouseTrackingKeyDown with the key's virtual code in
+// *outKeyCode: an open menu answers the keys itself.
+enum : MouseTrackingResult { kTBMouseTrackingKeyDown = 0x100 };
+OSStatus TBTrackMouseLocationOrKey(CGrafPtr inPort, Point* outPt, MouseTrackingResult* outResult,
+                                   UInt16* outKeyCode);
 // As TrackMouseLocation, reporting entering and leaving inRegion (local)
 // instead of moves; *ioWasInRgn says where the mouse was.
 OSStatus TrackMouseRegion(CGrafPtr inPort, RgnHandle inRegion, Boolean* ioWasInRgn,
