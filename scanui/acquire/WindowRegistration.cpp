@@ -7,11 +7,16 @@
 #include "MenuOwners.h"
 #include "WindowLinks.h"
 
+#include <glimmerset/ColourDialogs.h>
 #include <glimmerset/CommandAPI.h>
+#include <glimmerset/FavSettings.h>
 #include <glimmerset/FilmHolderCheck.h>
+#include <glimmerset/FilmTableEditor.h>
 #include <glimmerset/InfoWindow.h>
 #include <glimmerset/LchScreens.h>
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/NegFilmCatalogue.h>
+#include <glimmerset/NegFilmDialogs.h>
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewDisplay.h>
@@ -99,6 +104,23 @@ void FrameworkLinks(WindowLinks& links) {
   };
 }
 
+bool RunNegFilmTypeDialog(Handle settings, SInt16 profile, const FSRef* favorites, SInt16* picked) {
+  const T3DLG_NegFilmType dialog(settings, NewNegFilmCatalogue(), profile, favorites);
+  if (!dialog.acceptChanges()) return false;
+  *picked = SInt16(dialog.getCurrentProfile());
+  return true;
+}
+
+bool RunAddRmvFavoritesDialog(SInt32 profile, SInt32 temperature, const FSRef* favorites, SInt32* number,
+                              SInt32* favProfile, SInt32* favTemperature) {
+  const T3DLG_AddRmvFavorites dialog(profile, temperature, favorites);
+  CFStringRef name = nullptr;
+  if (dialog.getSelectedSetting(number, &name) != noErr || !name) return false;
+  if (dialog.store()) dialog.store()->getFavSetting(name, favProfile, favTemperature);
+  CFRelease(name);
+  return true;
+}
+
 void FrameworkFamilyLinks(FamilyLinks& links) {
   links.IsPreviewUpdateActive = IsPreviewUpdateActive;
   links.StopPreviewUpdateThread = StopPreviewUpdateThread;
@@ -120,6 +142,25 @@ void FrameworkFamilyLinks(FamilyLinks& links) {
     return preferences.DoT3_WBDialog(update, block, userData);
   };
   links.DrawColorMeterBufferPoint = DrawColorMeterBufferPoint;
+  links.DoCustomDescreenDlg = DoCustomDescreenDlg;
+  links.SetDescreenMenuAddProc = SetDescreenMenuAddProc;
+  links.DoLpiCustomDlg = DoLpiCustomDlg;
+  links.IdxColorSetupDlg = IdxColorSetupDlg;
+  links.CMSM_GetProfilesDlg = CMSM_GetProfilesDlg;
+  links.AIEInit = AIEInit;
+  links.AIEProcessEvent = AIEProcessEvent;
+  links.AIETerm = AIETerm;
+  links.ToolDialogPtr = []() -> DialogRef { return gAICDlgObj ? gAICDlgObj->GetDialogPtr() : nullptr; };
+  links.NegFilmTypeDialog = RunNegFilmTypeDialog;
+  links.AddRmvFavoritesDialog = RunAddRmvFavoritesDialog;
+  links.GetFavSetting = [](const FSRef* favorites, CFStringRef name, SInt32* profile, SInt32* temperature) {
+    CCPF_FavSettings_XML_Rep(favorites).getFavSetting(name, profile, temperature);
+  };
+  links.GetFavSettingsName = [](const FSRef* favorites, CFArrayRef* names) {
+    return CCPF_FavSettings_XML_Rep(favorites).getFavSettingsName(names);
+  };
+  links.FilmTableTerm = FilmTableTerm;
+  links.SetNegScanSettingsDialogs = SetNegScanSettingsDialogs;
   links.AICRegisterScreenClass = AICRegisterScreenClass;
   links.ToolLabConverter = [](AICMainDlg* host) { return host->LabConverter(); };
   links.ToolHistogramStorage = [](AICMainDlg* host) { return host->HistogramStorage(); };

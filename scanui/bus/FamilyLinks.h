@@ -1,19 +1,25 @@
 // Calls one window family makes into another, held by the bus so that no
 // family builds on another: the preview's display, dropper, geometry and
-// overview services the dialogs and tools use, the dialogs the tool dialog
-// opens and its side of the screens that plug into it. Each entry is named
-// after the call it stands for; an entry left null is skipped (the call
-// then does nothing and answers 0; see CallHook). The window manager fills
-// the table when the framework loads.
+// overview services the dialogs and tools use, the dialogs and
+// negative-film windows the tool dialog and the settings window open, and the tool dialog's side of the screens
+// that plug into it. Each entry is named after the call it stands for; an
+// entry left null is skipped (the call then does nothing and answers 0; see
+// CallHook). The window manager fills the table when the framework loads.
 #pragma once
+
+#include <glimmerset/ColourProfileFlags.h>
 
 #include <pixelmill/LPointType.h>
 #include <pixelmill/LongRectType.h>
 
+#include <toolbox/CoreFoundation.h>
+#include <toolbox/Dialogs.h>
+#include <toolbox/Events.h>
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
 
 struct AICScreenClass;
+struct NegScanSettingsDialogs;
 struct UIPB;
 struct UISB;
 class AICMainDlg;
@@ -59,6 +65,41 @@ struct FamilyLinks {
   SInt16 (*doResetDialog)(UISB* job, UIPB* uipb, long* flags);
   SInt16 (*DoWBPointsDialog)(SInt16 (*update)(UIPB* block, long userData), UIPB* block, long userData);
   void (*DrawColorMeterBufferPoint)(LPoint pixel);
+
+  // The dialogs the settings window opens: the custom descreen ruling (and
+  // the window's adder of a named ruling to its menu, null when it closes),
+  // the custom output factor, the indexed-colour set-up and the colour
+  // profiles' set-up.
+  SInt16 (*DoCustomDescreenDlg)(UISB** job, SInt16 flag, SInt16* menuItem);
+  void (*SetDescreenMenuAddProc)(SInt16 (*add)(UISB* job));
+  void (*DoLpiCustomDlg)(UISB* job);
+  SInt16 (*IdxColorSetupDlg)(UISB* job, UIPB* uipb);
+  SInt16 (*CMSM_GetProfilesDlg)(long* flags, FSSpec* scanner, FSSpec* display, FSSpec* rgb, FSSpec* cmyk,
+                                CMSProfilesDesc** scannerList, CMSProfilesDesc** otherList,
+                                CMSProfilesDesc** rgbList, CMSProfilesDesc** cmykList, CMSUpdateProc callback,
+                                long userData, long modelAndMaterial);
+  // The tool dialog the settings window opens over a tool of the job, the
+  // events it hands it and its end; the open dialog (null when none).
+  SInt16 (*AIEInit)(DialogRef* outDialog, SInt16 toolIndex, UIPB* uipb, long previewBufferRef,
+                    void (*eventProc)(EventRecord*));
+  SInt16 (*AIEProcessEvent)(DialogRef dialog, EventRecord* event);
+  void (*AIETerm)();
+  DialogRef (*ToolDialogPtr)();
+  // The negative-film windows the settings window opens: the film-type
+  // dialog over the job (true after OK, with the film picked) and the
+  // favourites' editor from the film and temperature shown (true with a
+  // favourite selected: its position, film and temperature); a favourite's
+  // film and temperature and the favourites' names as the favourites' file
+  // holds them (outputs unchanged for a name not held); the film-table
+  // editor's end; and the settings window's dialogs the negative scan
+  // settings window borrows.
+  bool (*NegFilmTypeDialog)(Handle settings, SInt16 profile, const FSRef* favorites, SInt16* picked);
+  bool (*AddRmvFavoritesDialog)(SInt32 profile, SInt32 temperature, const FSRef* favorites, SInt32* number,
+                                SInt32* favProfile, SInt32* favTemperature);
+  void (*GetFavSetting)(const FSRef* favorites, CFStringRef name, SInt32* profile, SInt32* temperature);
+  OSStatus (*GetFavSettingsName)(const FSRef* favorites, CFArrayRef* names);
+  void (*FilmTableTerm)();
+  void (*SetNegScanSettingsDialogs)(const NegScanSettingsDialogs* dialogs);
 
   // The tool dialog's side of the screens other families plug into it: a
   // screen class registered, and the dialog's Lab converter and histogram

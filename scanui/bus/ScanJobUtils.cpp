@@ -3,6 +3,9 @@
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/ScannerCapabilities.h>
+#include <servicore/ScannerList.h>
+#include <servicore/SettingsBlocks.h>
+#include <servicore/SettingsDefaults.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
@@ -111,5 +114,15 @@ SInt16 SJUtil_GetScanJob(Handle* out, UIPB* uipb, SJDBJobID* job, StringPtr name
   else
     *job = DoAllScanJobs(FindQueuedUISB, 0, 0, 0);
   SJDBGetUISB(*job, name, out);
+  return 1;
+}
+
+SInt16 SetDefaultValuesToUISB(UISB* job, long mask, SInt16 material) {
+  if (!job || mask == 0) return 0;
+  UISB* defaults = NewUISBPtrClear();
+  if (!defaults) return 0;
+  GetDefaultUISB(defaults, GetCurrentModelCode(), material);
+  CopyUISB2UISB(defaults, job, SInt32(mask));
+  DisposeUISBPtr(defaults, kAllBlocksMask);
   return 1;
 }

@@ -8,9 +8,6 @@
 #include <glimmerset/PreferenceDialogs.h>
 
 #include <servicore/ModalDialogs.h>
-#include <servicore/ScannerList.h>
-#include <servicore/SettingsBlocks.h>
-#include <servicore/SettingsDefaults.h>
 
 #include <utilkit/ControlAccess.h>
 
@@ -264,15 +261,5 @@ SInt16 RunReset(UISB* job, UIPB* uipb, long* flags) {
 
 }  // namespace reset
 }  // namespace
-
-SInt16 SetDefaultValuesToUISB(UISB* job, long mask, SInt16 material) {
-  if (!job || mask == 0) return 0;
-  UISB* defaults = NewUISBPtrClear();
-  if (!defaults) return 0;
-  GetDefaultUISB(defaults, GetCurrentModelCode(), material);
-  CopyUISB2UISB(defaults, job, SInt32(mask));
-  DisposeUISBPtr(defaults, kAllBlocksMask);
-  return 1;
-}
 
 SInt16 doResetDialog(UISB* job, UIPB* uipb, long* flags) { return reset::RunReset(job, uipb, flags); }

@@ -5,8 +5,8 @@
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
-#include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 

@@ -1,19 +1,17 @@
 // The negative film type of the settings window: the film-type popup (the
 // job's film, choosing a film, the favourites and each favourite), its
 // commands, and the numbering of the filter popup's items.
-#include <glimmerset/FavSettings.h>
-#include <glimmerset/FilmTableEditor.h>
 #include <glimmerset/MessageBus.h>
-#include <glimmerset/NegFilmCatalogue.h>
 #include <glimmerset/NameDialog.h>
-#include <glimmerset/NegFilmDialogs.h>
-#include <glimmerset/NegScanSettings.h>
+#include <glimmerset/NegScanSettingsDialogs.h>
 #include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
-#include <glimmerset/ToolDialog.h>
 
+#include "BodyCalls.h"
+#include "FamilyLinks.h"
 #include "FilterUI.h"
+#include "HookTable.h"
 #include "SettingsMenuCommon.h"
 #include "WindowRecords.h"
 
@@ -32,7 +30,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -150,15 +147,11 @@ void SWInstallNegScanSettingsDialogs() {
     for (std::size_t w = 0; w < keep.size(); ++w) be::Put32(reinterpret_cast<unsigned char*>(bits) + 4 * w, keep[w]);
     return removed;
   };
-  dialogs.OtherDialogOpen = []() { return gAICDlgObj != nullptr || gFilmTableDlgObj != nullptr; };
-  SetNegScanSettingsDialogs(&dialogs);
-}
-
-NEGCPF_XML_Rep* SWFilmTypeProfilesXMLRep() {
-  auto* rep = new (std::nothrow) NEGCPF_XML_Rep();
-  if (!rep) return nullptr;
-  for (SInt16 i = 0; i < NEGCFPM_GetFilmProfileNumber(); ++i) rep->addProfile(i);
-  return rep;
+  dialogs.OtherDialogOpen = []() {
+    return CallHook(GetFamilyLinks().ToolDialogPtr) != nullptr ||
+           BodyCall(&WindowBodies::FilmTableWindow, WindowRef(nullptr)) != nullptr;
+  };
+  CallHook(GetFamilyLinks().SetNegScanSettingsDialogs, &dialogs);
 }
 
 void SWSMRebuildFilmTypeMenu() {
@@ -182,10 +175,9 @@ void SWSMRebuildFilmTypeMenu() {
   MenuRef menu = GetMenuFromControl(w.filmTypeMenu);
   if (!menu) return;
   FSRef file{};
-  std::unique_ptr<CCPF_FavSettings_XML_Rep> favorites;
-  if (getNegProfileFavoritesSettingsFSRef(&file) == noErr) favorites = std::make_unique<CCPF_FavSettings_XML_Rep>(&file);
   Names names;
-  if (favorites) favorites->getFavSettingsName(&names.array);
+  if (getNegProfileFavoritesSettingsFSRef(&file) == noErr)
+    CallHook(GetFamilyLinks().GetFavSettingsName, &file, &names.array);
 
   const UISB* job = Block(CurrentJobSettings());
   while (CountMenuItems(menu) > 0) DeleteMenuItem(menu, 1);
@@ -234,11 +226,11 @@ void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previ
     if (control) SetControlValue(control, SInt16(previousItem));
     DeactivateFloatersAndFirstDocumentWindow();
     const SInt16 profile = job->s16(uisb::kNegFilmType), item = job->s16(kFilmTypeItem);
-    auto dialog = std::make_unique<T3DLG_NegFilmType>(settings, SWFilmTypeProfilesXMLRep(), profile,
-                                                      haveFile ? &file : nullptr);
+    SInt16 picked = 0;
+    const bool accepted =
+        CallHook(GetFamilyLinks().NegFilmTypeDialog, settings, profile, haveFile ? &file : nullptr, &picked);
     job = Block(settings);
-    if (dialog->acceptChanges()) {
-      const SInt16 picked = SInt16(dialog->getCurrentProfile());
+    if (accepted) {
       for (SJDBJobID j = SJDB_FindNextSelectedJob(kSJDBBeforeFirst); j; j = SJDB_FindNextSelectedJob(j)) {
         Handle other = nullptr;
         SJDBGetUISB(j, nullptr, &other);
@@ -253,7 +245,6 @@ void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previ
       job->setS16(uisb::kNegFilmType, profile);
       job->setS16(kFilmTypeItem, item);
     }
-    dialog.reset();
     ActivateFloatersAndFirstDocumentWindow();
   } else if (command == kEditFavorites) {
     if (control) SetControlValue(control, SInt16(previousItem));
@@ -265,19 +256,15 @@ void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previ
       Str255 text{};
       GetMenuItemText(GetMenuFromControl(control), MenuItemIndex(previousItem), text);
       CFStringRef name = CFStringCreateWithPascalString(nullptr, text, kCFStringEncodingMacRoman);
-      CCPF_FavSettings_XML_Rep(&file).getFavSetting(name, &profile, &temperature);
+      CallHook(GetFamilyLinks().GetFavSetting, &file, name, &profile, &temperature);
       if (name) CFRelease(name);
     }
-    auto dialog = std::make_unique<T3DLG_AddRmvFavorites>(profile, temperature, haveFile ? &file : nullptr);
-    SInt32 number = 0;
-    CFStringRef name = nullptr;
-    if (dialog->getSelectedSetting(&number, &name) == noErr && name) {
-      SInt32 favProfile = -1, favTemperature = 0;
-      if (dialog->store()) dialog->store()->getFavSetting(name, &favProfile, &favTemperature);
+    SInt32 number = 0, favProfile = -1, favTemperature = 0;
+    if (CallHook(GetFamilyLinks().AddRmvFavoritesDialog, profile, temperature, haveFile ? &file : nullptr, &number,
+                 &favProfile, &favTemperature)) {
       job->setS16(uisb::kNegFilmType, SInt16(favProfile));
       job->setS16(uisb::kColorTemperature, SInt16(favTemperature));
       job->setS16(kFilmTypeItem, SInt16(number + kFirstFavoriteItem - 1));
-      CFRelease(name);
     } else {
       int standard = 0;
       NEGCFPM_GetFilmProfileInfo(0, nullptr, nullptr, nullptr, nullptr, &standard);
@@ -291,7 +278,7 @@ void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previ
     GetMenuItemText(GetMenuFromControl(control), MenuItemIndex(chosen), text);
     CFStringRef name = CFStringCreateWithPascalString(nullptr, text, kCFStringEncodingMacRoman);
     SInt32 profile = job->s16(uisb::kNegFilmType), temperature = job->s16(uisb::kColorTemperature);
-    CCPF_FavSettings_XML_Rep(&file).getFavSetting(name, &profile, &temperature);
+    CallHook(GetFamilyLinks().GetFavSetting, &file, name, &profile, &temperature);
     if (name) CFRelease(name);
     job->setS16(uisb::kNegFilmType, SInt16(profile));
     job->setS16(uisb::kColorTemperature, SInt16(temperature));

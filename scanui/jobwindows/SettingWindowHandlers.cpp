@@ -5,12 +5,13 @@
 #include <glimmerset/FormatButton.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
-#include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 #include <glimmerset/UIRegistry.h>
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "InputUtils.h"
 #include "SettingTextFields.h"
 #include "SettingsMenuCommon.h"
@@ -66,7 +67,7 @@ SInt16 JobTypeItem(const UISB* job) {
 // defaults or the fixed palette.
 bool TakePaletteOfItem(UISB* job, UIPB* pb, SInt16 item) {
   switch (SWImageTypeMenuToRsrc(item)) {
-    case kIndexedDialogItem: return pb && IdxColorSetupDlg(job, pb) != 0;
+    case kIndexedDialogItem: return pb && CallHook(GetFamilyLinks().IdxColorSetupDlg, job, pb) != 0;
     case kIndexedDefaultItem:
       if (pb) {
         job->setS16(uisb::kPaletteMethod, pb->s16(uipb::kPaletteMethod));
@@ -232,7 +233,7 @@ void HandleResetButtonClick(Handle settings) {
   if (Multi()) WMSWMEBackupUISB();
   long selection = kResetSelection;
   DeactivateFloatersAndFirstDocumentWindow();
-  const SInt16 confirmed = doResetDialog(Block(settings), pb, &selection);
+  const SInt16 confirmed = CallHook(GetFamilyLinks().doResetDialog, Block(settings), pb, &selection);
   ActivateFloatersAndFirstDocumentWindow();
   job = Block(settings);
   if (confirmed) {

@@ -4,7 +4,6 @@
 // a tool changed by hand, and the window's icons with the lock buttons.
 #include <glimmerset/FrameworkBundle.h>
 #include <glimmerset/AutoFunctions.h>
-#include <glimmerset/ColourDialogs.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/SettingFlags.h>
@@ -12,6 +11,8 @@
 #include <glimmerset/SettingsWindow.h>
 #include <glimmerset/WindowManager.h>
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "FilterUI.h"
 #include "SettingWindowSteps.h"
 #include "SettingsMenuCommon.h"
@@ -177,8 +178,8 @@ void HandleScannerProfileButton(Handle settings, SInt16) {
   FSSpec scanner = swopt::JobProfile(job);
   long flags = (pb->u16(uipb::kCMSFlags) & 0x20) ? 0x40 : 0;
   const long code = (long(PFLM_UIPBMat2CMSMat(pb->s16(uipb::kMaterial))) << 16) | UInt16(GetCurrentModelCode());
-  CMSM_GetProfilesDlg(&flags, &scanner, nullptr, nullptr, nullptr, PFLM_GetScannerProfileList(), nullptr, nullptr,
-                      nullptr, nullptr, reinterpret_cast<long>(pb), code);
+  CallHook(GetFamilyLinks().CMSM_GetProfilesDlg, &flags, &scanner, nullptr, nullptr, nullptr,
+           PFLM_GetScannerProfileList(), nullptr, nullptr, nullptr, nullptr, reinterpret_cast<long>(pb), code);
 }
 
 void HandleScannerProfileMenu(Handle settings, ControlRef control, SInt16 before) {

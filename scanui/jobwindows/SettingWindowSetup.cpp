@@ -7,6 +7,8 @@
 #include <glimmerset/SettingsWindow.h>
 
 #include "BodyCalls.h"
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "MenuOwners.h"
 #include "SettingsMenuCommon.h"
 #include "SettingTextFields.h"
@@ -14,7 +16,6 @@
 #include "WindowRecords.h"
 
 #include <glimmerset/MessageBus.h>
-#include <glimmerset/PreferenceDialogs.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/EngineInterface.h>
@@ -346,13 +347,13 @@ void InitSettingWindow() {
   SWInitAllGeneralMenus();
   SWIMAddOpticalResToResolutionMenu();
   SWSMRebuildFilmTypeMenu();
-  SetDescreenMenuAddProc(AddDescreenToMenu);
+  CallHook(GetFamilyLinks().SetDescreenMenuAddProc, AddDescreenToMenu);
   WMSWHiliteControls(SW().hiliteState, 2);
   SetPort(saved);
 }
 
 void TermSettingWindow() {
-  SetDescreenMenuAddProc(nullptr);
+  CallHook(GetFamilyLinks().SetDescreenMenuAddProc, nullptr);
   // The references the set-up took for the lock buttons' faces and the
   // dust-removal icon (the controls hold their own).
   if (gSettingWindow)
@@ -412,7 +413,7 @@ void InstallSettingWindowBodies() {
   bodies.SWBuildScannerProfileMenu = []() { SWBuildScannerProfileMenu(); };
   bodies.InvalidateScannerProfileControl = []() { InvalidateSWRects(kSWScannerProfile, 0); };
   bodies.DoLpiCustomDlg = [](UISB** job) {
-    if (job && *job) DoLpiCustomDlg(*job);
+    if (job && *job) CallHook(GetFamilyLinks().DoLpiCustomDlg, *job);
   };
   bodies.SWToolMenuToCustom = [](SInt16 index) { ShowCustomItem(SWSMSMIndexToMenuControl(index)); };
   bodies.SWGetSettingsMenuControl = [](long index, long answer) {

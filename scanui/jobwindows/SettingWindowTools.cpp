@@ -3,17 +3,16 @@
 // remembers while the tool window is open, and how its popups follow OK
 // and Cancel.
 #include <glimmerset/AutoFunctions.h>
-#include <glimmerset/FilmTableEditor.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
-#include <glimmerset/PreferenceDialogs.h>
 #include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
-#include <glimmerset/ToolDialog.h>
 #include <glimmerset/WindowBodies.h>
 #include <glimmerset/WindowManager.h>
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "SettingsMenuCommon.h"
 #include "WindowRecords.h"
 
@@ -47,7 +46,8 @@ void RedrawDiffering() {
 // The tool dialog's events pass here first: its end is the settings
 // window's to handle.
 SInt16 RouteToolEvent(EventRecord* event) {
-  const SInt16 result = gAICDlgObj ? AIEProcessEvent(gAICDlgObj->GetDialogPtr(), event) : 0;
+  const FamilyLinks& links = GetFamilyLinks();
+  const SInt16 result = CallHook(links.AIEProcessEvent, CallHook(links.ToolDialogPtr), event);
   if (result & kToolEnded) HandleAIETermination(SInt16(result & ~kToolEnded));
   return result;
 }
@@ -56,7 +56,7 @@ void CustomDescreen(UISB** job) {
   R& w = SW();
   if (gMECB.active == 1) WMSWMEBackupUISB();
   SInt16 item = w.descreenMenu ? GetControlValue(w.descreenMenu) : SInt16(0);
-  const SInt16 ruling = DoCustomDescreenDlg(job, 1, &item);
+  const SInt16 ruling = CallHook(GetFamilyLinks().DoCustomDescreenDlg, job, SInt16(1), &item);
   if (ruling == 0) return;
   (*job)->setS16(uisb::kDescreen, ruling);
   if (w.descreenMenu) {
@@ -94,7 +94,7 @@ void HandleAIEButtonClick(UISB** job, SInt16 tool) {
   DeactivateFloatersAndFirstDocumentWindow();
   if (gMECB.active == 1) WMSWMEBackupUISB();
   const long preview = gPreviewWindow ? gPreviewWindow->bufferRef : 0;
-  if (AIEInit(&gAIEDialogPtr, tool, BaseGetUIPB(), preview, DoEvent) != 1) {
+  if (CallHook(GetFamilyLinks().AIEInit, &gAIEDialogPtr, tool, BaseGetUIPB(), preview, DoEvent) != 1) {
     gAIEDialogPtr = nullptr;
     HandleAIETermination(0);
     return;
@@ -111,7 +111,7 @@ void HandleAIETermination(SInt16 result) {
   if (bodies.AIEProcessEvent == RouteToolEvent) bodies.AIEProcessEvent = nullptr;
   if (gAIEDialogPtr) {
     WindowRef window = GetDialogWindow(gAIEDialogPtr);
-    AIETerm();
+    CallHook(GetFamilyLinks().AIETerm);
     KVSAUnregisterNonWindowReferenceWindow(window);
     gAIEDialogPtr = nullptr;
   }
@@ -150,7 +150,7 @@ void HandleAIETermination(SInt16 result) {
 
 void HandleFilmTableTermination(SInt16) {
   WindowRef window = BodyCall(&WindowBodies::FilmTableWindow, WindowRef(nullptr));
-  FilmTableTerm();
+  CallHook(GetFamilyLinks().FilmTableTerm);
   if (window) KVSAUnregisterNonWindowReferenceWindow(window);
   DrawSettingWindow();
   ActivateFloatersAndFirstDocumentWindow();

@@ -4,9 +4,12 @@
 #include <glimmerset/SettingsContexts.h>
 #include <glimmerset/WindowManager.h>
 
-#include <glimmerset/ColourDialogs.h>
+#include <glimmerset/ColourProfileFlags.h>
 #include <glimmerset/PreviewRuns.h>
 #include <glimmerset/WindowBodies.h>
+
+#include "FamilyLinks.h"
+#include "HookTable.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ColorProfiles.h>
@@ -166,8 +169,8 @@ SInt16 cxm_validateUIPBProfiles(UIPB* uipb, UISB** job) {
   CMSProfilesDesc** rgbList = nullptr;
   CMSProfilesDesc** cmykList = nullptr;
   PFLM_GetProfileLists(nullptr, &rgbList, &cmykList, 1, 0);
-  const SInt16 shown = CMSM_GetProfilesDlg(&options, &scanner, &display, &rgb, &cmyk, nullptr, nullptr, rgbList,
-                                           cmykList, nullptr, 0, 0);
+  const SInt16 shown = CallHook(GetFamilyLinks().CMSM_GetProfilesDlg, &options, &scanner, &display, &rgb, &cmyk,
+                                nullptr, nullptr, rgbList, cmykList, nullptr, 0L, 0L);
   // Our dialog answers 1 for Cancel too; its confirmation bit tells them apart.
   uipb->setFSSpec(uipb::kRGBProfile, rgb);
   uipb->setFSSpec(uipb::kCMYKProfile, cmyk);

@@ -28,3 +28,7 @@ void SJUtil_ClearCheckedJobs();
 constexpr SInt16 kFeederBit = 0x2;
 SInt16 SJUtil_FindMoreJobs(SInt16 scanSource, SJDBJobID job);
 SInt16 SJUtil_GetScanJob(Handle* out, UIPB* uipb, SJDBJobID* job, StringPtr name);
+// Copies the groups of the mask from the defaults of the current model and
+// the material into the job: 1, or 0 (job untouched) for a null job, a zero
+// mask or no memory.
+SInt16 SetDefaultValuesToUISB(UISB* job, long mask, SInt16 material);

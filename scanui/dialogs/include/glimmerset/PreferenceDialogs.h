@@ -6,6 +6,7 @@
 // only when the user confirms.
 #pragma once
 
+#include <glimmerset/ScanJobUtils.h>
 
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
@@ -37,10 +38,6 @@ enum : long {
 // word of the tool set in use) and the chosen groups that the job's boxes
 // offer are reset. SetDefaultValuesToUISB's answer after OK, 0 after Cancel.
 SInt16 doResetDialog(UISB* job, UIPB* uipb, long* flags);
-// Copies the groups of the mask from the defaults of the current model and
-// the material into the job: 1, or 0 (job untouched) for a null job, a zero
-// mask or no memory.
-SInt16 SetDefaultValuesToUISB(UISB* job, long mask, SInt16 material);
 
 // ---- Custom descreen ruling and output factor ---------------------------------
 // The job's descreen ruling (lines per inch, 50 to 250): the new value after

@@ -15,7 +15,6 @@
 
 struct UISB;
 struct CMSProfilesDesc;
-class NEGCPF_XML_Rep;
 
 // ---- Set-up ------------------------------------------------------------------
 // Builds every control of the window from its control resources, sets the
@@ -214,8 +213,6 @@ void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previ
 // dialog and the remove dialog of the settings menus); its clicks wait
 // while the tool dialog or the film-table editor is open.
 void SWInstallNegScanSettingsDialogs();
-// Every loaded film profile in a new index (the caller deletes it).
-NEGCPF_XML_Rep* SWFilmTypeProfilesXMLRep();
 // The favourites file in the user's work folder (moved there from the
 // maker's preferences folder where an earlier version left it), made empty
 // when missing; the last file-system result.

@@ -15,6 +15,7 @@
 #include <glimmerset/HelpManager.h>
 #include <glimmerset/NegFilmCatalogue.h>
 #include <glimmerset/NegScanPresets.h>
+#include <glimmerset/NegScanSettingsDialogs.h>
 
 #include <pixelmill/FilmTables.h>
 #include <servicore/UIPB.h>
@@ -56,23 +57,7 @@ constexpr char kNSSResetFilmTable[] = "negfilm001.00n7";
 // the window's resource file); the job then takes the reset film. It comes
 // once, when the window is first made.
 constexpr SInt16 kFilmGoneStrings = 16732;
-
-// The settings window's dialogs the preset commands use (the name dialog
-// and the list of items to remove); until they are installed, adding and
-// removing presets only beep.
-struct NegScanSettingsDialogs {
-  // Shows name as the proposal (at most maxLength characters) with the
-  // user-interface string prompt; nonzero when confirmed (name then holds
-  // the typed text, length-prefixed).
-  SInt16 (*GetName)(unsigned char* name, SInt16 maxLength, long reference, SInt16 prompt);
-  // Lists count items of the menu from first; clears the bit of each item
-  // the user picks (32-bit big-endian words, most significant bit first) and
-  // answers how many, 0 when cancelled.
-  SInt16 (*RemoveItems)(MenuRef menu, SInt16 first, SInt16 count, char* bits);
-  // True while the tool dialog or the film-table editor is open: clicks in
-  // this window are then taken and dropped.
-  bool (*OtherDialogOpen)();
-};
+// The settings window's dialogs, installed by the settings window.
 void SetNegScanSettingsDialogs(const NegScanSettingsDialogs* dialogs);
 
 // Where the window opens while it has no place of its own: into the
