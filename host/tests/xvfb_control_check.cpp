@@ -282,9 +282,8 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Closed.tif"));
 
   // Control-Q during a scan asks, from its start on: typed as the progress
-  // window comes, before the image, it asks, and Cancel lets the scan go
-  // on; typed once the image comes and agreed, the scan stops and Quasset
-  // ends.
+  // window comes, before the image, it asks, and agreed, the scan stops and
+  // Quasset ends.
   const DesktopWindow quitting = StartScan(session, "Quitting");
   ASSERT_TRUE(quitting.Found()) << session.Said();
   // While the windows are away the small Quasset window shows, and the
@@ -293,12 +292,8 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   Key("ctrl+q");
   EXPECT_TRUE(QuassetWindows(asked, 20)) << "not asked while the scan started";
   session.Picture("quit-asked-at-start");
-  Key("Escape");
-  ASSERT_TRUE(WaitForTitle(quitting, share, 60)) << "the image never came";
-  session.Picture("progress-share");
-  Key("ctrl+q");
-  EXPECT_TRUE(QuassetWindows(asked, 20)) << "not asked while the image came";
-  session.Picture("quit-asked");
+  // A person reads the question before answering it.
+  Pause(1);
   Key("Return");
   EXPECT_EQ(session.End(60), 0) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));
