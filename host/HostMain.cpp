@@ -88,6 +88,9 @@ std::string ErrorText(SInt16 code) {
   return text;
 }
 
+// A stop is the person's choice: said on the output, no failure.
+void SayCancelled() { std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(kScanCancelledMessage).c_str()); }
+
 // The framework's progress window shows from the start of each job's scan
 // (the later jobs of a chain included) until it is finished.
 bool ScanUnderway() { return gScanning || AIMGetProgBarRef() != nullptr; }
@@ -137,16 +140,26 @@ constexpr EditKey kEditKeys[] = {{kCutItem, 0x07, 'x', cmdKey},
                                  {kPasteItem, 0x09, 'v', cmdKey},
                                  {kClearItem, kVK_Delete, 8, 0}};
 
-// The text field that has the keyboard in the window in front, which the
-// keys edit; null when there is none.
-ControlRef FocusedTextField() {
-  WindowRef window = FrontNonFloatingWindow();
+// The text field that has the keyboard in `window`; null when there is none.
+ControlRef TextFieldOf(WindowRef window) {
   ControlRef field = nullptr;
-  if (!window || GetKeyboardFocus(window, &field) != noErr || !field) return nullptr;
+  if (GetKeyboardFocus(window, &field) != noErr || !field || !IsControlVisible(field)) return nullptr;
   ControlEditTextSelectionRec selection{};
   const bool text = GetControlData(field, kControlEditTextPart, kControlEditTextSelectionTag, sizeof selection,
                                    &selection, nullptr) == noErr;
   return text ? field : nullptr;
+}
+
+// The text field the keys edit: one being edited in a window floating over
+// the window in front (a job name in the scan-job list) takes them first,
+// then the front window's; null when there is none.
+ControlRef FocusedTextField() {
+  WindowRef front = FrontNonFloatingWindow();
+  if (!front) return nullptr;
+  for (WindowRef w = GetWindowList(); w && w != front; w = GetNextWindow(w))
+    if (IsWindowVisible(w))
+      if (ControlRef field = TextFieldOf(w)) return field;
+  return TextFieldOf(front);
 }
 
 // Each Edit command enabled only where the focused field would take its
@@ -174,7 +187,10 @@ void AdjustEditMenu() {
   enable(kClearItem, selected);
 }
 
+// The key goes to the window of the field that takes it.
 void SendEditKey(MenuItemIndex item) {
+  ControlRef field = FocusedTextField();
+  if (!field) return;
   for (const EditKey& key : kEditKeys) {
     if (key.item != item) continue;
     EventRecord record{};
@@ -183,7 +199,7 @@ void SendEditKey(MenuItemIndex item) {
     record.modifiers = key.modifiers;
     EventRef event = nullptr;
     if (!CreateEventWithEventRecord(&record, &event)) return;
-    SendEventToEventTarget(event, GetEventDispatcherTarget());
+    SendEventToEventTarget(event, GetWindowEventTarget(GetControlOwner(field)));
     ReleaseEvent(event);
   }
 }
@@ -264,7 +280,15 @@ class AcquisitionLoop {
     while (result_ == 0) {
       gLampWarming = false;
       if (Call(kSelStart) != 0) {
-        if (result_ != kAcqUserLeft) QuassetFailure(ScanFailureWords(7, result_), result_);
+        // Stop pressed while the scan started (the scanner getting ready,
+        // no image yet): the person's choice, and the windows come back.
+        if (result_ == kAcqUserStopped && !gQuitAfterScan) {
+          gScanning = false;
+          SayCancelled();
+          PrepareNextScan();
+          continue;
+        }
+        if (result_ != kAcqUserLeft && result_ != kAcqUserStopped) QuassetFailure(ScanFailureWords(7, result_), result_);
         break;
       }
       const bool written = OneImage();
@@ -288,15 +312,7 @@ class AcquisitionLoop {
         record_.set8(ar::kAcquireAgain, 1);
         continue;
       }
-      IEFM_UnloadExpModule();
-      HandOver(list_, count_);
-      count_ = 0;
-      InitStuff(&record_);
-      record_.set8(ar::kAcquireAgain, 1);
-      Call(kSelPrepare);
-      gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
-      SInt16 noAbout = 0;
-      Call(kSelShowAboutBox, &noAbout);
+      PrepareNextScan();
     }
     IEFM_UnloadExpModule();
     RemoveHostAppLog(&gStHeader);
@@ -308,6 +324,20 @@ class AcquisitionLoop {
   }
 
  private:
+  // The scan ended (or never started): its files go to the target, and the
+  // framework is made ready for the person's next Scan.
+  void PrepareNextScan() {
+    IEFM_UnloadExpModule();
+    HandOver(list_, count_);
+    count_ = 0;
+    InitStuff(&record_);
+    record_.set8(ar::kAcquireAgain, 1);
+    Call(kSelPrepare);
+    gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
+    SInt16 noAbout = 0;
+    Call(kSelShowAboutBox, &noAbout);
+  }
+
   // The bands of one image into its file; the file counted when it was
   // written whole, its thumbnail stored. False when the file failed.
   bool OneImage() {
@@ -351,7 +381,7 @@ class AcquisitionLoop {
     // with the scanner's words; any other is the file's.
     const bool scanFailed = result_ < 0 && result_ != kAcqUserLeft && !stopped;
     if (stopped) {
-      std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(kScanCancelledMessage).c_str());
+      SayCancelled();
     } else if (!gStopSignal && scanFailed && (!started || failure == result_)) {
       QuassetFailure(ScanFailureWords(19, result_), result_);
       failure = result_;

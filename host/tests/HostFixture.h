@@ -38,6 +38,7 @@ struct Image {
   bool withProfile = false;
   bool startScan = true;      // the first image of a scan asks the start-scan callback
   SInt16 jobType = -1;        // the image type the job list gives; -1: the one of `mode`
+  SInt16 startAnswer = 0;     // selector 1 answers this once the scan was accepted (no image then)
 };
 
 inline SInt32 RowBytes(const Image& i) {
@@ -102,6 +103,11 @@ inline void Entry(short selector, AcquireRecord* r, long* data, short* result) {
         }
       }
       ++s.starts;
+      if (img.startAnswer) {
+        ++s.next;
+        *result = img.startAnswer;
+        return;
+      }
       r->setS16(ar::kImageMode, img.mode);
       r->setS16(ar::kDepth, img.depth);
       r->setS16(ar::kPlanes, img.planes);

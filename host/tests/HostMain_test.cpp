@@ -195,6 +195,21 @@ TEST_F(HostTest, AFailedImageLeavesNoFileAndIsReported) {
   EXPECT_EQ(2, S().finishes);
 }
 
+// Stop pressed while the scan starts, before its image: no failure, the
+// output says the scan was cancelled, and Quasset goes on to the person's
+// next Scan.
+TEST_F(HostTest, AScanStoppedAsItStartsIsCancelledAndQuassetGoesOn) {
+  Image stopped = Mode(3, 8, 3);
+  stopped.startAnswer = kAcqUserStopped;
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(0, Run({stopped, Mode(3, 8, 3)}));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(0, QuassetLastFailure()) << said;
+  EXPECT_NE(std::string::npos, said.find("The scan was cancelled")) << said;
+  EXPECT_EQ(2, S().starts);
+  EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok) << said;
+}
+
 // Replacing the chosen file: nothing is deleted before the scan; a failed
 // scan leaves the old file, a good one overwrites it.
 TEST_F(HostTest, ReplacingOverwritesOnlyWithAWholeImage) {
@@ -466,6 +481,47 @@ TEST_F(HostEditMenu, CutCopyPasteAndClearActOnTheFocusedField) {
   ASSERT_TRUE(TBGetScrapText(&clipboard));
   EXPECT_EQ(clipboard, " dpi");
   EXPECT_EQ(TBUITestSaveScreenPNG("quasset_edit_menu_used.png"), noErr);
+}
+
+// A name being edited in a window floating over the one in front (a job's
+// name in the scan-job list) takes the Edit commands; once its edit has
+// closed, the front window's field has them again.
+TEST_F(HostEditMenu, ANameEditedInAFloatingWindowTakesTheCommands) {
+  Set("300", 3, 3);
+  const Rect bounds{220, 40, 300, 340};
+  WindowRef list = nullptr;
+  ASSERT_EQ(noErr, CreateNewWindow(kFloatingWindowClass, kWindowStandardFloatingAttributes | kWindowStandardHandlerAttribute,
+                                   &bounds, &list));
+  ShowWindow(list);
+  const Rect box{20, 20, 40, 220};
+  ControlRef name = NewControl(list, &box, reinterpret_cast<ConstStr255Param>(""), true, 0, 0, 1, kControlEditTextProc, 0);
+  const std::string job = "Reflective Scan 2";
+  SetControlData(name, 0, kControlEditTextTextTag, Size(job.size()), job.data());
+  SetKeyboardFocus(list, name, kControlEditTextPart);
+  const ControlEditTextSelectionRec number{16, 17};
+  SetControlData(name, 0, kControlEditTextSelectionTag, sizeof number, &number);
+  const auto nameText = [name] {
+    char buffer[64];
+    Size size = 0;
+    GetControlData(name, 0, kControlEditTextTextTag, sizeof buffer, buffer, &size);
+    return std::string(buffer, std::size_t(size));
+  };
+  ChooseEdit(4);  // Copy
+  EXPECT_EQ(Offered(), "XCL") << "the name's selection";
+  ChooseEdit(3);  // Cut
+  EXPECT_EQ(nameText(), "Reflective Scan ");
+  ChooseEdit(5);  // Paste
+  ChooseEdit(5);
+  EXPECT_EQ(nameText(), "Reflective Scan 22");
+  EXPECT_EQ(Text(), "300") << "the front window's field is left as it was";
+  // The edit closes: its field hides and lets the keyboard go.
+  SetKeyboardFocus(list, name, kControlFocusNoPart);
+  HideControl(name);
+  Set("300", 0, 3);
+  ChooseEdit(6);  // Clear
+  EXPECT_EQ(Text(), "");
+  EXPECT_EQ(nameText(), "Reflective Scan 22");
+  DisposeWindow(list);
 }
 
 TEST_F(HostEditMenu, CommandsNothingCanTakeAreGreyed) {

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <thread>
@@ -163,7 +164,40 @@ bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bott
   return true;
 }
 
+// The preview's rulers in its content (the menu bar's rows not counted), as
+// its layout places them: both start at the image's top left corner, the
+// horizontal one above the image, the vertical one left of it, each as
+// broad as this; they end short of the content's right and bottom edges
+// by the scroll bars and the lower bar.
+constexpr Point2 kRulerStart{24, 70}, kRulerEnd{16, 36};
+constexpr int kRulerBreadth = 16;
+// Room for a main tick's label beside it.
+constexpr int kRulerLabel = 20;
+
+// The places along a ruler (from `from` to `to`) of its main ticks: lines
+// across its whole breadth, where `dark(at, k)` tells whether the pixel k
+// across it at `at` is dark. Finer ticks are shorter; a label stands
+// beside its tick, and where a finer tick meets it the place is passed over.
+std::vector<int> MainTicks(int from, int to, int breadth, const std::function<bool(int, int)>& dark) {
+  std::vector<int> ticks;
+  for (int at = from; at < to; ++at) {
+    bool whole = true;
+    for (int k = 1; k < breadth - 1 && whole; ++k) whole = dark(at, k);
+    if (whole && (ticks.empty() || at - ticks.back() > kRulerLabel)) ticks.push_back(at);
+  }
+  return ticks;
+}
+
 }  // namespace
+
+Point2 Ruled::At(double h, double v) const {
+  return Point2{left + int(std::lround(h * dpi)), top + int(std::lround(v * dpi))};
+}
+
+Area Ruled::Over(const InchArea& a) const {
+  const Point2 from = At(a.left, a.top), to = At(a.right, a.bottom);
+  return Area{from.h, from.v, to.h, to.v};
+}
 
 Layouts::Layouts(const std::string& path) {
   file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
@@ -310,6 +344,14 @@ Point2 ContentSize(const DesktopWindow& w) {
   int x = 0, y = 0, width = 0, height = 0;
   if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return Point2{};
   return Point2{width, height};
+}
+
+Area WholeWindow(const DesktopWindow& w) {
+  int x = 0, y = 0, width = 0, height = 0;
+  long frame[4] = {};  // left, right, top, bottom
+  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return Area{};
+  XFrameExtents(std::stoul(w.Id()), frame);
+  return Area{x - int(frame[0]), y - int(frame[2]), x + width + int(frame[1]), y + height + int(frame[3])};
 }
 
 std::string ReadAll(const std::string& path) {
@@ -461,26 +503,56 @@ DesktopWindow Session::Window(const std::string& title, double seconds) const {
   return w;
 }
 
-bool Session::Overview(Area shown, double seconds) {
+bool Session::Overview(InchArea shown, double seconds) {
   const Point2 overview = layouts_.Control(kOverviewButton);
   preview_.Click(overview.h, overview.v + kMenuBarRows);
   if (!ShowsOverview(shown, seconds)) {
-    ADD_FAILURE() << "no overview\n" << Said();
+    const Ruled rulers = Rulers();
+    Picture("no-overview");
+    ADD_FAILURE() << "no overview (the rulers read " << rulers.dpi << " pixels an inch from " << rulers.left << ","
+                  << rulers.top << ")\n"
+                  << Said();
     return false;
   }
   Picture("overview");
   return true;
 }
 
-bool Session::ShowsOverview(Area shown, double seconds, unsigned darkBelow) const {
+bool Session::ShowsOverview(InchArea shown, double seconds, unsigned darkBelow) const {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end && Running()) {
-    const Shares shares = ContentShares(preview_, shown.left, shown.top + kMenuBarRows, shown.right,
-                                        shown.bottom + kMenuBarRows, darkBelow);
-    if (shares.dark > 0.05 && shares.light > 0.2) return true;
+    const Ruled rulers = Rulers();
+    if (rulers.dpi > 0) {
+      const Area at = rulers.Over(shown);
+      const Shares shares =
+          ContentShares(preview_, at.left, at.top + kMenuBarRows, at.right, at.bottom + kMenuBarRows, darkBelow);
+      if (shares.dark > 0.05 && shares.light > 0.2) return true;
+    }
     Pause(0.25);
   }
   return false;
+}
+
+Ruled Session::Rulers() const {
+  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!XClientRect(std::stoul(preview_.Id()), &x, &y, &width, &height) ||
+      !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+    return Ruled{};
+  // A pixel of the content (the menu bar's rows not counted) drawn dark.
+  const auto dark = [&](int h, int v) {
+    const int sx = x + h, sy = y + kMenuBarRows + v;
+    if (sx < 0 || sy < 0 || sx >= screenWidth || sy >= screenHeight) return false;
+    const std::uint32_t p = pixels[std::size_t(sy) * std::size_t(screenWidth) + std::size_t(sx)];
+    return ((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110;
+  };
+  const int contentHeight = height - kMenuBarRows;
+  const std::vector<int> across = MainTicks(kRulerStart.h, width - kRulerEnd.h, kRulerBreadth,
+                                            [&](int at, int k) { return dark(at, kRulerStart.v - kRulerBreadth + k); });
+  const std::vector<int> down = MainTicks(kRulerStart.v, contentHeight - kRulerEnd.v, kRulerBreadth,
+                                          [&](int at, int k) { return dark(kRulerStart.h - kRulerBreadth + k, at); });
+  if (across.size() < 3 || down.empty()) return Ruled{};
+  return Ruled{double(across.back() - across.front()) / double(across.size() - 1), across.front(), down.front()};
 }
 
 void Session::DrawFrame(int fromH, int fromV, int toH, int toV) {
@@ -574,7 +646,7 @@ void Session::PressJobButton(SInt16 id) const {
   Pause(0.7);
 }
 
-bool Session::ScanAndQuit(const char* name, Area shown, xvfbroad::Picture* picture, bool lampJustLit,
+bool Session::ScanAndQuit(const char* name, InchArea shown, xvfbroad::Picture* picture, bool lampJustLit,
                           unsigned darkBelow) {
   const std::string file = Scan(name, ".tif", lampJustLit);
   if (file.empty()) return false;

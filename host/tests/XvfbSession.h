@@ -140,9 +140,31 @@ struct Area {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Where the preview shows the chart once its overview is taken (the menu
-// bar's rows not counted).
-constexpr Area kChartShown{20, 90, 420, 400};
+// The whole window on the screen: its content and the window manager's
+// frame around it, title bar included (all 0 when it is not there).
+Area WholeWindow(const xdesktop::DesktopWindow& w);
+
+// A part of what the preview shows, in inches from its rulers' origin.
+struct InchArea {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The preview's scale and origin as its rulers show them (the preview's
+// size, and so its scale, follows the screen): the place in its content
+// (the menu bar's rows not counted) of the rulers' zero, and the pixels
+// between two of their inch marks; dpi 0 when the rulers cannot be read.
+struct Ruled {
+  double dpi = 0;
+  int left = 0, top = 0;
+  Point2 At(double h, double v) const;
+  Area Over(const InchArea& a) const;
+};
+
+// Where the preview shows the chart once its overview is taken.
+constexpr InchArea kChartShown{0, 0.25, 5.3, 4.45};
+// Where the preview shows the film holder once its overview is taken: its
+// two strips and the dark around them.
+constexpr InchArea kHolderShown{0, 0.3, 7.5, 2.8};
 
 struct Picture;
 
@@ -168,12 +190,15 @@ class Session {
   void Picture(const char* what);
   void Picture(const std::string& what) { Picture(what.c_str()); }
   // Presses Preview and waits (at most `seconds`) until the preview window
-  // shows the overview over `shown` of its content (the menu bar's rows not
-  // counted): many dark and many light pixels.
-  bool Overview(Area shown, double seconds = 180);
+  // shows the overview over `shown`, as its rulers measure: many dark and
+  // many light pixels.
+  bool Overview(InchArea shown, double seconds = 180);
   // Whether the preview window shows an overview there within `seconds`
   // (its dark parts below `darkBelow`: higher for a brightened job).
-  bool ShowsOverview(Area shown, double seconds, unsigned darkBelow = kOverviewDark) const;
+  bool ShowsOverview(InchArea shown, double seconds, unsigned darkBelow = kOverviewDark) const;
+  // The preview's scale and origin, read from its rulers as the screen
+  // shows them now.
+  Ruled Rulers() const;
   // Drags a frame in the preview window's content, as drawn on the screen
   // (the menu bar's rows not counted).
   void DrawFrame(int fromH, int fromV, int toH, int toV);
@@ -190,7 +215,7 @@ class Session {
   // into `picture` and Quasset ended with Control-Q. False (with a test
   // failure) when no file came or it is not a TIFF of three samples a pixel
   // with a resolution.
-  bool ScanAndQuit(const char* name, Area shown, xvfbroad::Picture* picture, bool lampJustLit = false,
+  bool ScanAndQuit(const char* name, InchArea shown, xvfbroad::Picture* picture, bool lampJustLit = false,
                    unsigned darkBelow = kOverviewDark);
   // Brings the settings window forward and opens its tool rows out; false
   // (with a test failure) when the window has not grown by the rows, drawn
@@ -220,6 +245,7 @@ class Session {
   const xdesktop::DesktopWindow& Preview() const { return preview_; }
   const xdesktop::DesktopWindow& Settings() const { return settings_; }
   const xdesktop::DesktopWindow& Jobs() const { return jobs_; }
+  const xdesktop::DesktopWindow& Information() const { return information_; }
   const Layouts& Layout() const { return layouts_; }
   const Home& Folders() const { return home_; }
   // What Quasset said on its output.

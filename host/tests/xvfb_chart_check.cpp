@@ -21,17 +21,13 @@ namespace {
 using namespace xvfbroad;
 using simscanner::originals::Chart;
 
-// The overview shows the glass at about 71 pixels an inch from about
-// (40, 72) of the preview's content (the menu bar's rows not counted) on a
-// 1280 x 1024 screen; where the frame lands is read back from the file.
-constexpr double kPreviewDpi = 71, kPreviewLeft = 40, kPreviewTop = 72;
-int PreviewH(double inches) { return int(std::lround(kPreviewLeft + inches * kPreviewDpi)); }
-int PreviewV(double inches) { return int(std::lround(kPreviewTop + inches * kPreviewDpi)); }
+// The chart lies on the glass this far (in inches) from the preview's
+// rulers' origin; where the frame lands is read back from the file.
+constexpr double kChartLeft = 0.2, kChartTop = 0.03;
 
-// The frame, in inches on the glass: across the wedge from its lightest
-// step to the seventeenth, clear of the scan-job window, which the window
-// manager lays over the preview's right part.
-constexpr double kFrameLeft = 0.35, kFrameTop = 0.5, kFrameRight = 6.1, kFrameBottom = 1.45;
+// The frame, in inches on the chart: across the wedge from its lightest
+// step to the seventeenth.
+constexpr InchArea kFrame{kChartLeft + 0.35, kChartTop + 0.5, kChartLeft + 6.1, kChartTop + 1.45};
 
 // Places in the settings window's content: the Tone Curve button of its
 // tool rows, the image type's pop-up and its second item, "Color, 16 bits
@@ -77,7 +73,10 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Session session("chart", "xvfb-chart");
   ASSERT_TRUE(session.Start());
   ASSERT_TRUE(session.Overview(kChartShown));
-  session.DrawFrame(PreviewH(kFrameLeft), PreviewV(kFrameTop), PreviewH(kFrameRight), PreviewV(kFrameBottom));
+  const Ruled rulers = session.Rulers();
+  ASSERT_GT(rulers.dpi, 0) << "the preview's rulers cannot be read";
+  const Area frame = rulers.Over(kFrame);
+  session.DrawFrame(frame.left, frame.top, frame.right, frame.bottom);
 
   // The part the window grows by shows its tool rows without anything else
   // redrawing it.
@@ -158,7 +157,7 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   EXPECT_EQ(picture.bits, 16);
 
   // The frame as drawn: the same shape on the glass as on the screen.
-  const double drawn = (kFrameRight - kFrameLeft) / (kFrameBottom - kFrameTop);
+  const double drawn = double(frame.right - frame.left) / double(frame.bottom - frame.top);
   EXPECT_NEAR(double(picture.width) / double(picture.height) / drawn, 1, 0.1) << picture.width << " x " << picture.height;
   // Where the frame lies on the chart.
   int chartWidth = 0;

@@ -35,10 +35,10 @@ namespace fs = std::filesystem;
 // The preview window's Preview button, which its Stop button replaces
 // while the preview runs.
 constexpr SInt16 kOverviewButton = 143;
-// The chart's last row of patches (grey to black) in the preview's
-// content, the menu bar's rows not counted: a preview stopped at its start
-// never shows them.
-constexpr Area kChartBottom{50, 330, 420, 400};
+// The chart's last row of patches (grey to black), in inches as the
+// preview's rulers show them: a preview stopped at its start never shows
+// them.
+constexpr InchArea kChartBottom{0.35, 3.5, 5.3, 4.45};
 // The settings window's resolution and frame fields.
 constexpr SInt16 kResolutionField = 16128, kFrameWidthField = 16129, kFrameHeightField = 16130;
 // The progress dialog and its Stop button.
@@ -215,8 +215,11 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   Pause(3);
   session.Picture("preview-stopped");
   EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
-  const Shares bottom = ContentShares(session.Preview(), kChartBottom.left, kChartBottom.top + kMenuBarRows,
-                                     kChartBottom.right, kChartBottom.bottom + kMenuBarRows);
+  const Ruled rulers = session.Rulers();
+  ASSERT_GT(rulers.dpi, 0) << "the preview's rulers cannot be read";
+  const Area chartBottom = rulers.Over(kChartBottom);
+  const Shares bottom = ContentShares(session.Preview(), chartBottom.left, chartBottom.top + kMenuBarRows,
+                                     chartBottom.right, chartBottom.bottom + kMenuBarRows);
   EXPECT_LT(bottom.dark, 0.01) << "the preview ran to its end";
 
   // A long scan, stopped from its progress dialog: no alert, no file, and
@@ -239,6 +242,22 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Stopped.tif"));
   EXPECT_NE(session.Said().find("The scan was cancelled"), std::string::npos) << session.Said();
   EXPECT_EQ(session.Said().find("could not"), std::string::npos) << session.Said();
+
+  // Stop pressed as the progress window comes, while the scanner gets ready
+  // and before any image: the same, and Quasset goes on (the steps below).
+  const std::size_t saidBefore = session.Said().size();
+  const DesktopWindow early = StartScan(session, "Early");
+  ASSERT_TRUE(early.Found()) << session.Said();
+  early.Click(stop.h, stop.v);
+  session.Picture("stopped-at-start");
+  ASSERT_TRUE(WindowsBack(60)) << session.Said();
+  Pause(1);
+  session.Picture("scan-stopped-at-start");
+  EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
+  EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Early.tif"));
+  const std::string saidThen = session.Said().substr(saidBefore);
+  EXPECT_NE(saidThen.find("The scan was cancelled"), std::string::npos) << saidThen;
+  EXPECT_EQ(saidThen.find("could not"), std::string::npos) << saidThen;
 
   // The dialogs' close boxes close them as their own buttons do.
   for (const DialogStep& step : kClosedDialogs) {
@@ -298,12 +317,17 @@ constexpr const char* kAddedName = "Added";
 constexpr std::size_t kResolutionAt = 336 + 2128;
 // And its scan frame (four 32-bit values).
 constexpr std::size_t kFrameAt = 336 + 48;
+// And its output width.
+constexpr std::size_t kOutputWidthAt = 336 + 64;
 // The host's Edit menu and its Cut and Paste: the second title a person
 // reads in the bar, the greyed File between not counted.
 constexpr int kEditTitle = 1, kCutItem = 3, kPasteItem = 5;
-// A frame drawn clear of the jobs' frames, at the preview's top left (its
-// content, the menu bar's rows not counted).
-constexpr Area kNewFrame{60, 150, 180, 300};
+// The drawn job's file: the name Add would give it, edited to start with
+// "A ".
+constexpr const char* kDrawnName = "A Reflective Scan 1.rsj";
+// A frame drawn clear of the jobs' frames, at the preview's top left, in
+// inches as its rulers show them.
+constexpr InchArea kNewFrame{0.5, 1.1, 2.0, 3.1};
 
 UInt32 Resolution(const std::string& jobFile) {
   if (jobFile.size() < kResolutionAt + 4) return 0;
@@ -375,12 +399,29 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   // the job every window shows: a resolution typed next is the new job's.
   ASSERT_TRUE(session.Overview(kChartShown));
   RunProgram({"xdotool", "keydown", "shift"});
-  session.DrawFrame(kNewFrame.left, kNewFrame.top, kNewFrame.right, kNewFrame.bottom);
+  const Area newFrame = session.Rulers().Over(kNewFrame);
+  session.DrawFrame(newFrame.left, newFrame.top, newFrame.right, newFrame.bottom);
   RunProgram({"xdotool", "keyup", "shift"});
   session.Picture("frame-drawn-as-a-job");
   TypeResolution(session, "700");
   Pause(1);
   session.Picture("drawn-job-resolution");
+
+  // The drawn job's name edited in the scan-job list (a click on the row
+  // selected alone opens it, all of the name selected): Edit > Cut and
+  // Paste from the menu bar edit it.
+  const Point2 drawnRow = JobRow(3);
+  session.Jobs().Click(drawnRow.h, drawnRow.v);
+  Pause(1.5);
+  session.Picture("job-name-edited");
+  session.ChooseHostMenu(kEditTitle, kCutItem, "edit-menu-on-a-job-name");
+  Pause(0.5);
+  Type("A ");
+  session.ChooseHostMenu(kEditTitle, kPasteItem);
+  Pause(0.5);
+  session.Picture("job-name-pasted");
+  Key("Return");
+  Pause(1);
   session.Quit();
 
   const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
@@ -393,18 +434,25 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   ASSERT_EQ(byResolution.size(), 3u) << "each job its own resolution";
   ASSERT_EQ(byResolution.count(600), 1u);
   ASSERT_EQ(byResolution.count(700), 1u);
-  // The drawn job has its frame, the job it was drawn from kept its own.
+  // The drawn job has its frame, the job it was drawn from kept its own;
+  // named as Add names a job, and renamed through the Edit menu.
+  EXPECT_EQ(byResolution[700], kDrawnName) << "renamed through the Edit menu";
   const std::string& drawn = jobs.at(byResolution[700]);
   EXPECT_NE(drawn.substr(kFrameAt, 16), jobs.at(added).substr(kFrameAt, 16));
+  // At the added job's scaling, 100 %: its output as wide as its frame
+  // (both stored big-endian, the frame left, top, right, bottom).
+  const auto stored = [&drawn](std::size_t at) {
+    SInt32 v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = SInt32(UInt32(v) << 8 | UInt8(drawn[at + i]));
+    return v;
+  };
+  EXPECT_EQ(stored(kFrameAt + 8) - stored(kFrameAt), stored(kOutputWidthAt));
 }
 
 // ---- A preview after a restart.
 
 constexpr SInt16 kMaterialButton = 18005;
 constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
-// Where the preview shows the film holder once its overview is taken (the
-// menu bar's rows not counted).
-constexpr Area kHolderShown{20, 20, 560, 280};
 
 // Chooses Negative Film from the material button's menu, which drops
 // below it (Reflective first). The calibration reminder put off at the

@@ -44,17 +44,6 @@ std::string FilmOfJob(const std::string& folder) {
       return bytes.substr(kFilmIndexAt, 2) + bytes.substr(kFilmNamesAt, kFilmNamesSize);
   return {};
 }
-// The overview of the film holder shows it at 89 pixels an inch from
-// (22, 68) of the preview's content (the menu bar's rows not counted) on a
-// 1280 x 1024 screen.
-constexpr double kPreviewDpi = 89, kPreviewLeft = 22, kPreviewTop = 68;
-Point2 OnPreview(double h, double v) {
-  return Point2{int(std::lround(kPreviewLeft + h * kPreviewDpi)),
-                int(std::lround(kPreviewTop + v * kPreviewDpi))};
-}
-// Where the preview shows the holder once its overview is taken (the menu
-// bar's rows not counted).
-constexpr Area kHolderShown{20, 20, 560, 280};
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
 // The settings context menu's Templates... item, the scan-job window's Mark
@@ -118,8 +107,9 @@ std::vector<float> HolderAt(double dpi, int* width) {
 // within its edges, where no frame line is drawn).
 double FrameShown(Session& session, int index) {
   const auto frame = Film::Frame(index);
-  const Point2 from = OnPreview(frame.left + frame.width / 4, frame.top + frame.height / 4);
-  const Point2 to = OnPreview(frame.right() - frame.width / 4, frame.bottom() - frame.height / 4);
+  const Ruled rulers = session.Rulers();
+  const Point2 from = rulers.At(frame.left + frame.width / 4, frame.top + frame.height / 4);
+  const Point2 to = rulers.At(frame.right() - frame.width / 4, frame.bottom() - frame.height / 4);
   return ContentMean(session.Preview(), from.h, from.v + kMenuBarRows, to.h, to.v + kMenuBarRows);
 }
 
@@ -166,8 +156,9 @@ xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
   // black before the overview: it is done when the lower strip's window
   // shows (it comes last).
   if (!session.Overview(kHolderShown)) return xdesktop::DesktopWindow();
+  const Ruled rulers = session.Rulers();
   const auto lower = Film::StripWindow(Film::kStrips - 1);
-  const Point2 lowerFrom = OnPreview(lower.left, lower.top), lowerTo = OnPreview(lower.right(), lower.bottom());
+  const Point2 lowerFrom = rulers.At(lower.left, lower.top), lowerTo = rulers.At(lower.right(), lower.bottom());
   bool shown = false;
   for (int i = 0; i < 480 && !shown; ++i) {
     shown = ContentMean(session.Preview(), lowerFrom.h, lowerFrom.v + kMenuBarRows, lowerTo.h,
@@ -194,8 +185,10 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   // (from its top left corner, outside the frame the job starts with).
   const auto frame = Film::Frame(kChosenFrame);
   constexpr double kInset = 0.05;
-  const Point2 from = OnPreview(frame.left + kInset, frame.top + kInset);
-  const Point2 to = OnPreview(frame.right() - kInset, frame.bottom() - kInset);
+  const Ruled rulers = session.Rulers();
+  ASSERT_GT(rulers.dpi, 0) << "the preview's rulers cannot be read";
+  const Point2 from = rulers.At(frame.left + kInset, frame.top + kInset);
+  const Point2 to = rulers.At(frame.right() - kInset, frame.bottom() - kInset);
   session.DrawFrame(from.h, from.v, to.h, to.v);
 
   // Another film type: the item under the one shown.

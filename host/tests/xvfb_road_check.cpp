@@ -14,9 +14,9 @@ namespace {
 
 using namespace xvfbroad;
 
-// The frame drawn: from and to, in the preview window's content, over the
-// chart's top left part.
-constexpr int kFrameFromH = 60, kFrameFromV = 110, kFrameToH = 260, kFrameToV = 280;
+// The frame drawn over the chart's top left part, in inches as the
+// preview's rulers show them.
+constexpr InchArea kFrame{0.5, 0.55, 3.2, 2.85};
 // The brightness tool's row in the settings window; in the tool dialog, the
 // brightness field (its screen's items hang from the anchor at 230, 20) and
 // OK, the dialog's first item.
@@ -34,13 +34,28 @@ constexpr unsigned kBrightenedChartDark = 176;
 TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   Session session("chart", "xvfb-road");
   ASSERT_TRUE(session.Start());
+  // The first start's four windows lie side by side on the screen, the
+  // window manager's frames and title bars counted: none covers another.
+  const xdesktop::DesktopWindow* windows[] = {&session.Preview(), &session.Settings(), &session.Information(),
+                                              &session.Jobs()};
+  for (const auto* a : windows)
+    for (const auto* b : windows) {
+      if (a >= b) continue;
+      const Area p = WholeWindow(*a), q = WholeWindow(*b);
+      EXPECT_TRUE(p.right <= q.left || q.right <= p.left || p.bottom <= q.top || q.bottom <= p.top)
+          << "windows overlap: " << p.left << "," << p.top << " to " << p.right << "," << p.bottom << " and "
+          << q.left << "," << q.top << " to " << q.right << "," << q.bottom;
+    }
   ASSERT_TRUE(session.Overview(kChartShown));
+  const Ruled rulers = session.Rulers();
+  ASSERT_GT(rulers.dpi, 0) << "the preview's rulers cannot be read";
+  const Area frame = rulers.Over(kFrame);
   // The chart as the screen shows it inside the frame about to be drawn
   // (clear of its border), before any setting changes.
-  const double shownMean = ContentMean(session.Preview(), kFrameFromH + 4, kFrameFromV + kMenuBarRows + 4,
-                                       kFrameToH - 4, kFrameToV + kMenuBarRows - 4);
+  const double shownMean = ContentMean(session.Preview(), frame.left + 4, frame.top + kMenuBarRows + 4,
+                                       frame.right - 4, frame.bottom + kMenuBarRows - 4);
   ASSERT_GT(shownMean, 0);
-  session.DrawFrame(kFrameFromH, kFrameFromV, kFrameToH, kFrameToV);
+  session.DrawFrame(frame.left, frame.top, frame.right, frame.bottom);
 
   // The settings window opened out and its brightness tool pressed; a
   // brightness typed into the tool's field, then OK.
@@ -61,7 +76,7 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   ASSERT_TRUE(session.ScanAndQuit("Road", kChartShown, &picture, false, kBrightenedChartDark));
   EXPECT_EQ(picture.bits, 8);
   // The frame as drawn: the same shape on the glass as on the screen.
-  const double drawn = double(kFrameToH - kFrameFromH) / double(kFrameToV - kFrameFromV);
+  const double drawn = double(frame.right - frame.left) / double(frame.bottom - frame.top);
   EXPECT_NEAR(double(picture.width) / double(picture.height), drawn, 0.05) << picture.width << " x " << picture.height;
   // What it holds is the chart's part under the frame, not an empty bed.
   const auto [darkest, lightest] = std::minmax_element(picture.values.begin(), picture.values.end());

@@ -48,7 +48,6 @@ constexpr UInt32 kFieldIdleTicks = 17999;
 constexpr UInt16 kQKeyCode = 0x0C;
 // The question before a close box ends a running preview.
 constexpr SInt16 kCloseDuringRunQuestion = -9206;
-constexpr SInt16 kMinPreviewWidth = 560, kMinPreviewHeight = 200;
 
 EventLoopTimerRef idleProcessTimerRef = nullptr;
 EventHandlerRef WMEventHandlerRef[6] = {};
@@ -248,6 +247,7 @@ OSStatus DoAppCommandProcess(EventHandlerCallRef, EventRef event, void*) {
   HICommand command{};
   GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command);
   if (command.commandID != kHICommandQuit) return kNotHandled;
+  AcceptJobEdit();
   SetDone(kWMLeaveLoop);
   return noErr;
 }
@@ -332,8 +332,10 @@ SInt16 HandleMouseDown(EventRecord* event) {
     else SysBeep(10);
     return kNotHandled;
   }
+  // A press on the menu bar keeps a job name being edited: the Edit menu's
+  // commands act on it (Quit ends it first).
   if (!window || !IsT2Window(window)) {
-    AcceptJobEdit();
+    if (part != inMenuBar) AcceptJobEdit();
     return kNotHandled;
   }
   for (WindowRef modeless : {ToolDialog(), FilmTable()}) {

@@ -34,6 +34,7 @@
 
 #include <utilkit/DisplayUtils.h>
 
+#include <toolbox/Display.h>
 #include <toolbox/Gestalt.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Menus.h>
@@ -41,6 +42,7 @@
 #include <toolbox/Resources.h>
 #include <toolbox/Time.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 UInt32 gWMUIResSettings[2] = {1500000, 0};
@@ -53,6 +55,7 @@ constexpr UInt32 kUIStringPreviewSplash = 67;
 constexpr ResType kWmStType = FourCC("WmSt");
 constexpr SInt16 kTestScanDelay = 150;
 constexpr SInt16 kNegHomeMargin = 8;  // pixels between the preview's image edges and the window
+constexpr SInt16 kLayoutGap = 2;      // pixels between the first layout's windows and the screen's edges
 
 namespace place = wmplace;
 
@@ -93,29 +96,64 @@ SInt16 Height(const Rect& r) { return SInt16(r.bottom - r.top); }
 
 // The content's top-left goes to (h, v).
 void MoveTo(WindowRef w, SInt16 h, SInt16 v) { MoveWindow(w, h, v, false); }
-// The structure's top-left goes to (h, v).
-void MoveStructureTo(WindowRef w, SInt16 h, SInt16 v) {
-  const Rect s = StructureOf(w), c = ContentOf(w);
-  MoveWindow(w, SInt16(h + c.left - s.left), SInt16(v + c.top - s.top), false);
+
+// What a window takes of the screen beyond its content: its structure's
+// frame, on the desktop the window manager's frame around that, and the
+// rows of a menu bar the window carries above its content.
+struct Room {
+  SInt16 top, left, bottom, right;
+  Room(WindowRef w, SInt16 barRows) {
+    const Rect s = StructureOf(w), c = ContentOf(w);
+    const TBDesktopFrame desk = TBGetDesktopFrame(w);
+    top = SInt16(c.top - s.top + desk.top + barRows);
+    left = SInt16(c.left - s.left + desk.left);
+    bottom = SInt16(s.bottom - c.bottom + desk.bottom);
+    right = SInt16(s.right - c.right + desk.right);
+  }
+  // The whole window, its content being `c`.
+  Rect Around(const Rect& c) const {
+    return Rect{SInt16(c.top - top), SInt16(c.left - left), SInt16(c.bottom + bottom), SInt16(c.right + right)};
+  }
+};
+
+// The whole window's top-left goes to (h, v).
+void MoveWholeTo(WindowRef w, const Room& room, SInt16 h, SInt16 v) {
+  MoveWindow(w, SInt16(h + room.left), SInt16(v + room.top), false);
 }
 
+// The first layout, frames and title bars counted so that no window covers
+// another: the settings window at the top left, the information window at
+// the top right and the preview sized to the room between them. The
+// scan-job window, wider than the information window, goes under it where
+// the screen is wide enough for that column beside a preview of its
+// smallest width or more; else into the bottom right corner, the preview
+// ending above it. Headless the menu bar is the screen's top strip; on the
+// desktop the preview carries it above its content.
 void DefaultLayout() {
   Rect m{};
   WMUTGetMonitorSize(4, &m);
   Rect bar{};
   TBGetMenuBarRect(&bar);
-  const SInt16 menuBar = Height(bar);
-  const Rect s = StructureOf(gSettingWindow->window), i = StructureOf(gInfoWindow->window);
-  const Rect j = StructureOf(gScanJobWindow->window);
-  const Rect p = StructureOf(gPreviewWindow->window), pc = ContentOf(gPreviewWindow->window);
-  const SInt16 frameH = SInt16(Width(p) - Width(pc)), frameV = SInt16(Height(p) - Height(pc));
-  SizeWindow(gPreviewWindow->window, SInt16(Width(m) - Width(s) - Width(i) - 8 - frameH),
-             SInt16(Height(m) - menuBar - 2 - frameV), true);
-  MoveStructureTo(gPreviewWindow->window, SInt16(m.left + Width(s) + 4), SInt16(m.top + menuBar));
-  MoveStructureTo(gSettingWindow->window, SInt16(m.left + 2), SInt16(m.top + menuBar));
-  BringToFront(gSettingWindow->window);
-  MoveStructureTo(gInfoWindow->window, SInt16(m.right - Width(i) - 2), SInt16(m.top + menuBar));
-  MoveStructureTo(gScanJobWindow->window, SInt16(m.right - Width(j) - 2), SInt16(m.top + menuBar + Height(i) + 2));
+  const bool desktop = TBGetDisplay() == kTBDisplayDesktop;
+  const SInt16 top = SInt16(desktop ? m.top : m.top + Height(bar));
+  WindowRef settings = gSettingWindow->window, info = gInfoWindow->window, jobs = gScanJobWindow->window;
+  WindowRef preview = gPreviewWindow->window;
+  const Room sRoom(settings, 0), iRoom(info, 0), jRoom(jobs, 0);
+  const Room pRoom(preview, desktop ? Height(bar) : 0);
+  const Rect s = sRoom.Around(ContentOf(settings)), i = iRoom.Around(ContentOf(info));
+  const Rect j = jRoom.Around(ContentOf(jobs));
+  const SInt16 left = SInt16(m.left + kLayoutGap + Width(s) + kLayoutGap);
+  const SInt16 column = std::max(Width(i), Width(j));
+  const bool beside = m.right - kLayoutGap - column - kLayoutGap - left - pRoom.left - pRoom.right >= kMinPreviewWidth;
+  const SInt16 jobsTop = SInt16(beside ? top + Height(i) + kLayoutGap : m.bottom - kLayoutGap - Height(j));
+  const Rect p{top, left, SInt16(beside ? m.bottom - kLayoutGap : jobsTop - kLayoutGap),
+               SInt16(m.right - kLayoutGap - (beside ? column : Width(i)) - kLayoutGap)};
+  SizeWindow(preview, SInt16(Width(p) - pRoom.left - pRoom.right), SInt16(Height(p) - pRoom.top - pRoom.bottom), true);
+  MoveWholeTo(preview, pRoom, p.left, p.top);
+  MoveWholeTo(settings, sRoom, SInt16(m.left + kLayoutGap), top);
+  BringToFront(settings);
+  MoveWholeTo(info, iRoom, SInt16(m.right - kLayoutGap - Width(i)), top);
+  MoveWholeTo(jobs, jRoom, SInt16(m.right - kLayoutGap - Width(j)), jobsTop);
 }
 
 void Place() {
@@ -285,13 +323,15 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
     return FailSetup(kWMNoWindowErr);
   if (UIGetUIRunningMode() == kRunBatch) gScanJobWindow->formatList = formats;
   GetWindowColor(&swbackcolor, kWMWindowPreview, 0);
-  Place();
   InitUIForScanner();
   InitT2Menu(1);
   if (GetCurrentModelCode() != 31 && T3_showCalibrationAlert(WMPB(), nullptr) == kWMCalibrationStartedErr)
     return FailSetup(kWMCalibrationStartedErr);
   PRVM_EnablePreviewUpdate();
   BodyCall(&WindowBodies::InitSettingWindow);
+  // Placed once the settings window has its own width, before the preview
+  // lays its parts out in its size.
+  Place();
   // The display update renders the preview through the list's sequences.
   InitPreviewScenarioList();
   T3DU_InitDropperSequenceList();

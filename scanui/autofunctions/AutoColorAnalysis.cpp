@@ -113,8 +113,8 @@ SInt16 doAutoColorRestoration(AutoColorRestoreData** data, LONGRECT*, LONGRECT* 
     const UIPB* params = r->uipb;
     UInt16 shadow[4] = {}, highlight[4] = {};
     for (int c = 0; c < 4; ++c)
-      result = getAutoClipPosition(histograms.cumulative[c], bins, &shadow[c], SInt16(ClipAmount(params, kShadowClip + c)),
-                                   &highlight[c], SInt16(ClipAmount(params, kHighlightClip + c)));
+      result = getAutoClipPosition(histograms.cumulative[c], bins, &shadow[c], SInt16(ClipAmount(params, ClipOfChannel(kShadowClips, c))),
+                                   &highlight[c], SInt16(ClipAmount(params, ClipOfChannel(kHighlightClips, c))));
     for (int c = 0; c < 4; ++c) {
       r->shadow[c] = WidenTo16(shadow[c], bits);
       r->highlight[c] = WidenTo16(highlight[c], bits);

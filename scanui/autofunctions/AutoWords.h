@@ -20,15 +20,21 @@ constexpr UInt16 kOn = 0x0001;
 constexpr UInt16 kStageBits = 0x001E;
 constexpr UInt16 kToolBits = 0xFFE0;
 
-// Parameter block: the tool mode (1 LCH tools) and sixteen clip amounts.
+// Parameter block: the tool mode (1 LCH tools) and sixteen clip amounts,
+// the shadow clips and then the highlight clips, each group of eight in the
+// white/black-point preferences' order: red, green, blue, cyan, magenta,
+// yellow, black and last the master (combined) channel.
 constexpr std::size_t kToolMode = uipb::kAutoCorrectionMode;
 constexpr std::size_t kClipAmounts = uipb::kWhiteBlackPrefs;
 enum : int {
-  kShadowClip = 0,      // four: combined, red, green, blue
-  kDefaultWhiteClip = 7,
-  kHighlightClip = 8,   // four
-  kDefaultBlackClip = 15,
+  kShadowClips = 0,
+  kDefaultWhiteClip = 7,  // the shadow group's master
+  kHighlightClips = 8,
+  kDefaultBlackClip = 15,  // the highlight group's master
 };
+// The clip amount of a group for histogram channel c (0 combined, 1 red,
+// 2 green, 3 blue).
+constexpr int ClipOfChannel(int group, int c) { return group + (c == 0 ? 7 : c - 1); }
 
 // Families (the module type each attaches to).
 constexpr OSType kFamilyCallbacks = FourCC("auto");

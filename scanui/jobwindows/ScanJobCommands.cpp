@@ -29,7 +29,6 @@
 namespace {
 namespace sjcmd {
 
-constexpr SInt16 kDefaultJobName = 122;  // 122-124 by material
 constexpr SInt16 kSuffixLength = 4;
 constexpr SInt16 kMaxStoredName = 31;
 constexpr SInt16 kMaxUniqueBase = 19;    // the longest name the job database makes unique
@@ -106,12 +105,9 @@ void AddNewJob() {
   GetPort(&saved);
   DeactivateFloatersAndFirstDocumentWindow();
   const SInt32 n = SJDBGetTotal();
-  const SInt16 material = GetCurrentMaterial();
   // The default names are kept as shown, without a suffix to drop.
   Str255 name{};
-  const unsigned char* proposal =
-      GetUIString(SInt16(kDefaultJobName + (material == 1 || material == 2 ? material : 0)), 0, nullptr, nullptr);
-  std::memcpy(name, proposal, std::size_t(proposal[0]) + 1);
+  DefaultJobName(GetCurrentMaterial(), name);
   SInt16 counter = 1;
   SJDBUniqName(name, &counter);
   const SInt16 accepted = GetFileName(0, name);

@@ -20,10 +20,10 @@
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FrameEngine.h>
 #include <servicore/JobDatabase.h>
+#include <servicore/NewJobs.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/SettingsDefaults.h>
-#include <servicore/UIStrings.h>
 
 #include <toolbox/Events.h>
 #include <toolbox/Sound.h>
@@ -37,9 +37,8 @@ namespace pw_frames {
 constexpr UInt16 kADRAuto = 0x1, kADRRequest = 0x2;
 constexpr SInt16 kArrowLeft = 0x7B00, kArrowRight = 0x7C00, kArrowDown = 0x7D00, kArrowUp = 0x7E00;
 constexpr SInt16 kCommand = 0x100, kShift = 0x200, kOption = 0x800;
-// Default job names by material (reflective, positive, negative).
-constexpr SInt16 kJobNameStrings[3] = {122, 123, 124};
-SInt16 gUniqueIndex = 0;
+// Numbers new jobs' names from 1 on, as the scan-job window's Add does.
+SInt16 gUniqueIndex = 1;
 
 Rect FrameInBuffer(const UISB* s) { return PWFrameInBuffer(s->rect(uisb::kScanFrame)); }
 
@@ -61,12 +60,17 @@ void TellFrameChanged() {
 }
 
 // The frame through the frame engine, which writes it back with the
-// resolution, scaling and output size that follow from it.
-void Commit(UISB* s, LONGRECT frame) {
+// resolution, scaling and output size that follow from it: the output
+// keeps the job's scaling, or its size where the job locks it.
+void FitFrame(UISB* s, LONGRECT frame) {
   UInt32 changed = 0;
   FEFrameFromUI(s, PWPrefWord(uipb::kRulerUnit));
   FEChangeParam(kFEFrame, kFEKindRect, &frame, &changed);
   FEUIFromFrame(s);
+}
+
+void Commit(UISB* s, LONGRECT frame) {
+  FitFrame(s, frame);
   TellFrameChanged();
 }
 
@@ -81,20 +85,20 @@ bool JobInPreview() {
 bool PrescanHoldsCurrentJob() { return gPrescanMT && gPrescanMT->fJob == SJDBGetCur(); }
 
 // A name for a new job: the material's default name made unique, with
-// the material's suffix.
+// the material's suffix. The default names carry no file extension.
 void NewJobName(Str255 name) {
   const SInt16 material = PWPrefWord(uipb::kMaterial);
-  const unsigned char* text = UISM_GetUIString(kJobNameStrings[material >= 0 && material <= 2 ? material : 0], 0,
-                                               nullptr, nullptr, 0);
-  Str255 raw{};
-  if (text) std::memcpy(raw, text, std::size_t(text[0]) + 1);
-  SJDB_GetDisplayedJobNameFromJobFileName(raw, name);
+  DefaultJobName(material, name);
   SJDBUniqName(name, &gUniqueIndex);
   SJDB_AppendSuffixToJobName(material, name);
 }
 
+// How a new job's frame sizes its output: a frame moved keeps its size
+// and output; a frame drawn anew goes through the frame engine.
+enum class NewFrame { kMoved, kDrawn };
+
 // A copy of the settings with frame, added as a new job through the bus.
-void AddJobWith(const UISB* s, const LONGRECT& frame) {
+void AddJobWith(const UISB* s, const LONGRECT& frame, NewFrame kind) {
   Handle copy = NewUISBHandleClear();
   if (!copy) return;
   {
@@ -106,7 +110,13 @@ void AddJobWith(const UISB* s, const LONGRECT& frame) {
     c->set32(uisb::kProfileSetRef, 0);
     LONGRECT f = frame;
     CheckMaxScanFrame(&f);
-    c->setRect(uisb::kScanFrame, f);
+    if (kind == NewFrame::kDrawn) {
+      FitFrame(c, f);
+      // The engine goes back to the job being edited.
+      FEFrameFromUI(s, PWPrefWord(uipb::kRulerUnit));
+    } else {
+      c->setRect(uisb::kScanFrame, f);
+    }
   }
   Str255 name{};
   NewJobName(name);
@@ -237,7 +247,7 @@ Rect DoMarchingAnts(Point where, UInt8, UInt8 newJob) {
     return rect;
   }
   if (newJob) {
-    AddJobWith(job.get(), ToUnits(rect));
+    AddJobWith(job.get(), ToUnits(rect), NewFrame::kDrawn);
     return rect;
   }
   PWFinalDisplayUpdate(job.get());
@@ -383,7 +393,7 @@ void MoveFrame(Point where, SInt16 duplicate) {
   moved.right = moved.left + width;
   moved.bottom = moved.top + height;
   if (duplicate) {
-    AddJobWith(job.get(), moved);
+    AddJobWith(job.get(), moved, NewFrame::kMoved);
     PWRedrawAsIs();
     return;
   }

@@ -61,6 +61,14 @@ SInt16 AdjustScanFrame(UISB* settings) {
   return 1;
 }
 
+void DefaultJobName(SInt16 material, Str255 name) {
+  // A material word outside 0-2 (a damaged preference file) names the job
+  // as reflective, as it reads the reflective frame.
+  if (material < 0 || material > 2) material = kMaterialReflective;
+  const unsigned char* text = GetUIString(SInt16(kUIStrDefaultJobName + material), 0, nullptr, nullptr);
+  std::memcpy(name, text, std::size_t(text[0]) + 1);
+}
+
 SInt16 CIMCreateNewOneJob(Handle* job, Str255 name) {
   if (job) *job = nullptr;
   if (name) name[0] = 0;
@@ -78,16 +86,11 @@ SInt16 CIMCreateNewOneJob(Handle* job, Str255 name) {
     settings->setFSSpec(uisb::kScannerProfile, profile);
   }
   HSetState(block, state);
-  // A material word outside 0-2 (a damaged preference file) names the job
-  // as reflective, as it reads the reflective frame.
-  SInt16 material = GetCurrentMaterial();
-  if (material < 0 || material > 2) material = kMaterialReflective;
   if (confirmed != 1 || !job || !name) {
     DisposeUISBHandle(block, kAllBlocksMask);
     return kNewJobErr;
   }
-  const unsigned char* text = GetUIString(SInt16(kUIStrDefaultJobName + material), 0, nullptr, nullptr);
-  std::memcpy(name, text, std::size_t(text[0]) + 1);
+  DefaultJobName(GetCurrentMaterial(), name);
   *job = block;
   return 1;
 }

@@ -59,8 +59,11 @@ SInt16 PRVMGetMaxPreviewRes(UInt16* resolution, Size budget, const Rect* view, c
   if (!(w > 0) || !(h > 0)) return kPreviewResEmptyFrame;
   UInt32 candidate = WholePixels(std::sqrt(double(std::max<Size>(budget, 0)) / (w * h)));
   if (view) {
-    candidate = std::min(candidate, WholePixels((view->bottom - view->top) / h));
-    candidate = std::min(candidate, WholePixels((view->right - view->left) / w));
+    // The view bounds the resolution down to the engine's smallest only: a
+    // view too small for the frame at that resolution shows a part of the
+    // image, which scrolls, rather than no image.
+    const UInt32 fits = std::min(WholePixels((view->bottom - view->top) / h), WholePixels((view->right - view->left) / w));
+    candidate = std::min(candidate, std::max(fits, Scanner().SEMAdjustValue(kCapResolution, 1)));
   }
   bool adjusting = true;
   for (;;) {

@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -71,6 +72,7 @@ struct DisplayState {
   std::chrono::steady_clock::time_point lastPresent{};
   bool buttonDown = false;
   EventModifiers modifiers = 0;
+  std::optional<TBDesktopFrame> frames[2];  // as the window manager framed a fixed and a resizable window
   UInt16 lastKeyCode = 0xFF;  // the key whose text input is awaited
 };
 
@@ -771,6 +773,8 @@ void CloseDesktop() {
   s.focused = s.buttonDown = false;
   s.modifiers = 0;
   s.lastKeyCode = 0xFF;
+  s.frames[0].reset();  // another desktop may frame its windows otherwise
+  s.frames[1].reset();
   wm::SetDesktopWindows(nullptr);
   if (gSdlOpen.exchange(false)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   s.kind = kTBDisplayHeadless;
@@ -892,6 +896,32 @@ OSStatus TBSetDisplay(TBDisplayKind kind) {
 TBDisplayKind TBGetDisplay() {
   const DisplayState& s = S();
   return s.fromEnvironment ? kTBDisplayDesktop : s.kind;
+}
+
+TBDesktopFrame TBGetDesktopFrame(WindowRef window) {
+  // Where no window of the kind has shown its frame yet: a title bar and
+  // borders as large as the common desktops draw them.
+  constexpr TBDesktopFrame kTypical{32, 4, 6, 4};
+  if (TBGetDisplay() != kTBDisplayDesktop) return TBDesktopFrame{};
+  DisplayState& s = S();
+  const bool resizable = window && (window->attributes & kWindowResizableAttribute);
+  std::optional<TBDesktopFrame>& known = s.frames[resizable ? 1 : 0];
+  if (!Ready()) return known.value_or(kTypical);
+  const auto frameOf = [](const DesktopWindow& d) -> std::optional<TBDesktopFrame> {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(d.sdl, &top, &left, &bottom, &right) != 0 || top <= 0) return std::nullopt;
+    auto pixels = [&](int units) { return SInt16(std::ceil(units / d.scale)); };
+    return TBDesktopFrame{pixels(top), pixels(left), pixels(bottom), pixels(right)};
+  };
+  if (const DesktopWindow* own = window ? Find(window) : nullptr) {
+    if (auto frame = frameOf(*own)) return *frame;
+  }
+  for (const auto& d : s.windows) {
+    if (known) break;
+    const bool framed = !(SDL_GetWindowFlags(d->sdl) & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
+    if (framed && bool(SDL_GetWindowFlags(d->sdl) & SDL_WINDOW_RESIZABLE) == resizable) known = frameOf(*d);
+  }
+  return known.value_or(kTypical);
 }
 
 namespace display {

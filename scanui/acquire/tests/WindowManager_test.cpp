@@ -11,13 +11,19 @@
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ScanJobWindow.h>
+#include <glimmerset/SettingsContexts.h>
+#include <glimmerset/SettingsMenus.h>
+#include <glimmerset/SettingsWindow.h>
 
 #include <servicore/UIPB.h>
 
+#include <toolbox/Appearance.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Sound.h>
 
 #include <testsupport/PascalStrings.h>
+
+#include <algorithm>
 
 namespace wmtest {
 namespace {
@@ -65,26 +71,85 @@ class WindowsTest : public WindowTest {
   SJDBJobID job_ = AddJob("Reflective Scan");
 };
 
-TEST_F(WindowsTest, FirstRunLaysTheFourWindowsOutAroundThePreview) {
-  ShowAll();
-  ASSERT_EQ(0, Up());
-  WindowRef windows[4] = {gPreviewWindow->window, gSettingWindow->window, gInfoWindow->window, gScanJobWindow->window};
-  for (WindowRef w : windows) {
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(IsWindowVisible(w));
+// The points of a window's content, on a grid of three pixels, where a
+// visible control of it lies, in global coordinates.
+std::vector<Point> ControlPoints(WindowRef w) {
+  const Rect content = Content(w);
+  const Point origin = TBUITestLocalToGlobal(w, Point{0, 0});
+  std::vector<Point> points;
+  for (SInt16 v = content.top; v < content.bottom; v += 3)
+    for (SInt16 h = content.left; h < content.right; h += 3) {
+      ControlRef c = nullptr;
+      if (FindControl(Point{SInt16(v - origin.v), SInt16(h - origin.h)}, w, &c) != kControlNoPart && c)
+        points.push_back(Point{v, h});
+    }
+  return points;
+}
+
+struct FirstScreen {
+  const char* name;
+  SInt16 width, height;
+};
+
+// At the first start (nothing remembered) on a screen from 1280 x 1024 up,
+// no window lies over another's title bar or controls, every window lies
+// on the screen below the menu bar, and the preview is no narrower than
+// its own smallest size.
+TEST_F(WindowsTest, TheFirstLayoutLeavesEveryWindowsControlsUncovered) {
+  struct StandardScreenAfter {
+    ~StandardScreenAfter() {
+      WM_UnSetupUI();
+      const Rect standard{0, 0, 1024, 1280};
+      TBSetScreens(&standard, 1);
+    }
+  } standardAfter;
+  for (const FirstScreen& screen : {FirstScreen{"1280x1024", 1280, 1024}, FirstScreen{"1600x1000", 1600, 1000}}) {
+    SCOPED_TRACE(screen.name);
+    const Rect bounds{0, 0, screen.height, screen.width};
+    ASSERT_EQ(noErr, TBSetScreens(&bounds, 1));
+    std::memset(gAIM.uipb.bytes, 0, kUIPBSize);
+    GetDefaultUIPB(&gAIM.uipb);
+    ShowAll();
+    InstallSettingWindowBodies();
+    InstallSettingsMenuBodies();
+    InstallContextBodies();
+    InstallScanJobWindowBodies();
+    ASSERT_EQ(0, Up());
+    WindowRef windows[4] = {gPreviewWindow->window, gSettingWindow->window, gInfoWindow->window,
+                            gScanJobWindow->window};
+    Rect bar{};
+    TBGetMenuBarRect(&bar);
+    for (WindowRef w : windows) {
+      ASSERT_TRUE(IsWindowVisible(w));
+      const Rect whole = Structure(w);
+      EXPECT_TRUE(whole.left >= 0 && whole.top >= bar.bottom && whole.right <= screen.width &&
+                  whole.bottom <= screen.height)
+          << "a window off the screen: " << whole.left << "," << whole.top << " to " << whole.right << ","
+          << whole.bottom;
+    }
+    EXPECT_GE(Content(gPreviewWindow->window).right - Content(gPreviewWindow->window).left, kMinPreviewWidth);
+    for (WindowRef w : windows) {
+      const Rect content = Content(w), whole = Structure(w);
+      const Rect title{whole.top, whole.left, content.top, whole.right};
+      const std::vector<Point> controls = ControlPoints(w);
+      EXPECT_FALSE(controls.empty()) << "no control found in the window at " << whole.left << "," << whole.top;
+      for (WindowRef other : windows) {
+        if (other == w) continue;
+        const Rect over = Structure(other);
+        Rect common{};
+        EXPECT_FALSE(SectRect(&title, &over, &common))
+            << "the window at " << over.left << "," << over.top << " covers the title bar of the one at "
+            << whole.left << "," << whole.top;
+        const auto covered = std::find_if(controls.begin(), controls.end(),
+                                          [&](const Point& p) { return PtInRect(p, &over); });
+        EXPECT_TRUE(covered == controls.end())
+            << "the window at " << over.left << "," << over.top << " covers a control at " << covered->h << ","
+            << covered->v << " of the window at " << whole.left << "," << whole.top;
+      }
+    }
+    Save((std::string("wm_first_layout_") + screen.name).c_str());
+    WM_UnSetupUI();
   }
-  Rect monitor{};
-  WMUTGetMonitorSize(4, &monitor);
-  const Rect p = Structure(gPreviewWindow->window), s = Structure(gSettingWindow->window);
-  const Rect i = Structure(gInfoWindow->window), j = Structure(gScanJobWindow->window);
-  EXPECT_EQ(p.left, s.right + 2) << "the preview fills the width between the two";
-  EXPECT_EQ(p.right, i.left - 2);
-  EXPECT_EQ(s.left, monitor.left + 2);
-  EXPECT_EQ(i.right, monitor.right - 2);
-  EXPECT_EQ(j.right, monitor.right - 2);
-  EXPECT_EQ(j.top, i.bottom + 2);
-  EXPECT_EQ(p.top, s.top);
-  Save("wm_four_windows");
 }
 
 TEST_F(WindowsTest, StoredPositionsPlaceTheWindowsAndAreRememberedAfterAMove) {
@@ -449,6 +514,15 @@ TEST_F(WindowsTest, AJobNameEditedInTheScanJobListTakesTheKeysFromTheWindowInFro
   TBUITestTypeText("mz");
   TBUITestRunQueuedEvents();
   Save("wm_scan_job_name_editing");
+  // A press on the menu bar leaves the edit open, for the Edit menu's
+  // commands to act on it.
+  SInt16 bar = 0;
+  GetThemeMenuBarHeight(&bar);
+  TBUITestClickGlobal(Point{SInt16(bar / 2), 60});
+  TBUITestRunQueuedEvents();
+  DataBrowserItemID editing = kDataBrowserNoItem;
+  GetDataBrowserEditItem(gSJQWDataBrowser, &editing, nullptr);
+  EXPECT_NE(editing, kDataBrowserNoItem) << "the menu bar's press ended the edit";
   TBUITestPressKey(kVK_Return, '\r');
   TBUITestRunQueuedEvents();
   EXPECT_TRUE(Log().empty()) << "the letters chose no preview tool";

@@ -1,9 +1,12 @@
 // The white/black-point preferences over the parameter block: the record
 // read from and written to the block, what the live preview hands over
 // and when, the panels, Defaults, and the comparison of records.
+#include "AutoFixtures.h"
 #include "PrefDialogDriving.h"
 
 #include <glimmerset/WBPointManager.h>
+
+#include <servicore/Contexts.h>
 
 namespace preftest {
 namespace {
@@ -172,6 +175,33 @@ TEST_F(WBPointDialogTest, DefaultsReplaceThePanelAndTheListenerHearsThemAll) {
   // OK keeps the output levels of the defaults and the auto clip as it was.
   EXPECT_EQ(defaults_.u16(1156), pb_.u16(1156));
   EXPECT_EQ(3, pb_.u16(1124));
+}
+
+// The master clips typed into the dialog, kept in the preference file and
+// read back, are what colour restoration clips the combined channel by; the
+// red row's amount stays red's.
+TEST_F(WBPointDialogTest, TheMasterClipsReachColourRestorationThroughThePreferenceFile) {
+  Run({[](DialogRef dialog) {
+         TypeAndTab(dialog, 26, "10");  // master shadow clip
+         TypeAndTab(dialog, 28, "10");  // master highlight clip
+       },
+       [](DialogRef dialog) { ClickItem(dialog, 1); }});
+  const SInt16 model = GetCurrentModelCode();
+  ASSERT_EQ(noErr, CXMSavePreference(kPrefModel, model, &pb_));
+  UIPB back{};
+  ASSERT_EQ(noErr, CXMLoadPreference(kPrefModel, model, &back));
+  UIPB* framework = BaseGetUIPB();
+  {
+    autotest::Restoration r;
+    std::memcpy(r.job.uipb()->at(uipb::kWhiteBlackPrefs), back.at(uipb::kWhiteBlackPrefs), 32);
+    autotest::TestImage image = autotest::CastImage();
+    ASSERT_EQ(1, r.Run(image));
+    EXPECT_GT(r.Shadow(0), 10 * 257) << "the combined shadow clips 10 %";
+    EXPECT_LT(r.Highlight(0), 220 * 257) << "the combined highlight clips 10 %";
+    EXPECT_EQ(20 * 257, r.Shadow(1)) << "red clips its own 0.01 %";
+    EXPECT_EQ(200 * 257, r.Highlight(1));
+  }
+  BaseModule_UpdateGlobals(nullptr, framework, 0, 0, nullptr);
 }
 
 }  // namespace

@@ -42,39 +42,6 @@ TEST(AutoClipPosition, WalksStopAtTheClippedShareAndStayInsideTheHistogram) {
 
 // ---- Colour restoration ---------------------------------------------------------
 
-// An 8-bit RGB preview with a colour cast: each channel spans its own range,
-// red 20-200, green 30-220, blue 10-180, across the image.
-TestImage CastImage(SInt32 width = 32, SInt32 height = 16) {
-  TestImage image(24, kIBFormatcrgb, width, height, 3);
-  for (SInt32 y = 0; y < height; ++y)
-    for (SInt32 x = 0; x < width; ++x) {
-      const SInt32 t = (x + y * width) * 1000 / (width * height - 1);  // 0 to 1000
-      image.Set(x, y, {UInt16(20 + 180 * t / 1000), UInt16(30 + 190 * t / 1000), UInt16(10 + 170 * t / 1000)});
-    }
-  return image;
-}
-
-struct Restoration {
-  Restoration() {
-    job.uisb()->set16(uisb::kRestoreAuto, 0x0101);  // a tool bit, on, stage 0
-    record = AUTMNewAutoColorRestorationCallbackRef();
-    AutoColorRestoreData* r = Rec<AutoColorRestoreData>(record);
-    r->uisb = job.uisb();
-    r->uipb = job.uipb();
-    r->stage = kAutoStageOverview;
-  }
-  ~Restoration() { AUTMDisposeColorRestorationCallbackRef(record); }
-  SInt16 Run(TestImage& image, LONGRECT rect = {}) {
-    Rec<AutoColorRestoreData>(record)->rect = rect;
-    LONGRECT bounds = image.Bounds();
-    return doAutoColorRestoration(reinterpret_cast<AutoColorRestoreData**>(record), &bounds, &bounds, &image.buf);
-  }
-  UInt16 Shadow(int c) const { return job.blocks.uisb->u16(uisb::kRestoreValues + 2 * std::size_t(c)); }
-  UInt16 Highlight(int c) const { return job.blocks.uisb->u16(uisb::kRestoreValues + 8 + 2 * std::size_t(c)); }
-  Job job;
-  Handle record;
-};
-
 TEST(AutoColorRestoration, EachChannelGetsItsOwnEndsWidenedToSixteenBits) {
   Restoration r;
   PreviewSequence seq({{"fkin"}, {"acrl", "a", 1}, {"mom ", "a", 1}}, r.job.uisb(), r.job.uipb());
@@ -99,6 +66,26 @@ TEST(AutoColorRestoration, PixelsAtZeroCountTowardTheCombinedShadow) {
   for (SInt32 x = 0; x < 8; ++x) image.Set(x, 0, {0, 0, 0});
   ASSERT_EQ(r.Run(image), 1);
   for (int c = 0; c < 4; ++c) EXPECT_EQ(r.Shadow(c), 0) << "channel " << c;
+}
+
+// The white/black-point preferences keep each group's master clip last
+// (words 562 and 570), after red, green and blue: the combined channel clips
+// by the master amounts, each colour by its own.
+TEST(AutoColorRestoration, TheCombinedChannelClipsByTheMasterAmounts) {
+  Restoration r;
+  UIPB* pb = r.job.uipb();
+  pb->set16(UIPB::whiteBlackWordAt(562), 1000);  // master shadow clip 10 %
+  pb->set16(UIPB::whiteBlackWordAt(570), 1000);  // master highlight clip 10 %
+  pb->set16(UIPB::whiteBlackWordAt(557), 1000);  // blue shadow clip 10 %
+  TestImage image = CastImage();
+  ASSERT_EQ(r.Run(image), 1);
+  EXPECT_GT(r.Shadow(0), 10 * 257) << "the combined shadow clips 10 %";
+  EXPECT_LT(r.Highlight(0), 220 * 257) << "the combined highlight clips 10 %";
+  EXPECT_EQ(r.Shadow(1), 20 * 257) << "red keeps its 0.01 %";
+  EXPECT_EQ(r.Highlight(1), 200 * 257);
+  EXPECT_EQ(r.Shadow(2), 30 * 257) << "green keeps its 0.01 %";
+  EXPECT_GT(r.Shadow(3), 10 * 257) << "blue clips its own 10 %";
+  EXPECT_EQ(r.Highlight(3), 180 * 257) << "blue's highlight keeps its 0.01 %";
 }
 
 TEST(AutoColorRestoration, SixteenBitLevelsAreStoredAsTheyAre) {

@@ -126,4 +126,39 @@ Record* Rec(Handle h) {
   return reinterpret_cast<Record*>(*h);
 }
 
+// An 8-bit RGB preview with a colour cast: each channel spans its own range,
+// red 20-200, green 30-220, blue 10-180, across the image.
+inline TestImage CastImage(SInt32 width = 32, SInt32 height = 16) {
+  TestImage image(24, kIBFormatcrgb, width, height, 3);
+  for (SInt32 y = 0; y < height; ++y)
+    for (SInt32 x = 0; x < width; ++x) {
+      const SInt32 t = (x + y * width) * 1000 / (width * height - 1);  // 0 to 1000
+      image.Set(x, y, {UInt16(20 + 180 * t / 1000), UInt16(30 + 190 * t / 1000), UInt16(10 + 170 * t / 1000)});
+    }
+  return image;
+}
+
+// A colour-restoration record over an 8-bit colour job, run on an image;
+// the levels it finds, per channel (0 combined, 1 red, 2 green, 3 blue).
+struct Restoration {
+  Restoration() {
+    job.uisb()->set16(uisb::kRestoreAuto, 0x0101);  // a tool bit, on, stage 0
+    record = AUTMNewAutoColorRestorationCallbackRef();
+    AutoColorRestoreData* r = Rec<AutoColorRestoreData>(record);
+    r->uisb = job.uisb();
+    r->uipb = job.uipb();
+    r->stage = kAutoStageOverview;
+  }
+  ~Restoration() { AUTMDisposeColorRestorationCallbackRef(record); }
+  SInt16 Run(TestImage& image, LONGRECT rect = {}) {
+    Rec<AutoColorRestoreData>(record)->rect = rect;
+    LONGRECT bounds = image.Bounds();
+    return doAutoColorRestoration(reinterpret_cast<AutoColorRestoreData**>(record), &bounds, &bounds, &image.buf);
+  }
+  UInt16 Shadow(int c) const { return job.blocks.uisb->u16(uisb::kRestoreValues + 2 * std::size_t(c)); }
+  UInt16 Highlight(int c) const { return job.blocks.uisb->u16(uisb::kRestoreValues + 8 + 2 * std::size_t(c)); }
+  Job job;
+  Handle record;
+};
+
 }  // namespace autotest

@@ -8,6 +8,10 @@
 #include <glimmerset/PreviewFrames.h>
 #include <glimmerset/PreviewGeometry.h>
 
+#include <servicore/SettingsFiles.h>
+
+#include <toolbox/Endian.h>
+
 #include <string>
 
 namespace {
@@ -248,6 +252,45 @@ TEST_F(FrameTool, OutsideEveryFrameADragRedrawsTheCurrentFrameAndShiftAddsAJob) 
   EXPECT_TRUE(FrameIs(job_, aFrame));
   Update();
   Picture("frame_tool_new_frames");
+}
+
+// A frame drawn with Shift is a new job named as the scan-job window's Add
+// names one (numbered on from 1), and its output follows the drawn frame
+// at the scaling of the job it was drawn from, or keeps that job's output
+// size where the job locks it. Read back from the job files written.
+TEST_F(FrameTool, AFrameDrawnWithShiftIsNamedAsAddNamesAJobAndKeepsTheScaling) {
+  struct Case {
+    const char* what;
+    SInt16 lock;  // of the job drawn from
+    const char* file;
+  };
+  const Case cases[] = {{"scaling kept", 0, "Reflective Scan 1.rsj"}, {"size locked", 0x4, "Reflective Scan 2.rsj"}};
+  gPWCurrentCursor = kPWCursorNewFrame;
+  const Rect c = WindowFrame(c_);
+  const Point from{c.top, SInt16(c.right + 30)};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Reset();
+    gPWCurrentCursor = kPWCursorNewFrame;
+    Handle h = nullptr;
+    SJDBGetUISB(job_, nullptr, &h);
+    auto* a = reinterpret_cast<UISB*>(*h);
+    a->setS16(uisb::kFrameLock, k.lock);
+    const LONGRECT aFrame = a->rect(uisb::kScanFrame);
+    const double aWidth = aFrame.right - aFrame.left, aOutput = a->s32(uisb::kOutputWidth);
+    Drag(from, Point{SInt16(from.v + 40), SInt16(from.h + 30)}, shiftKey);
+    const std::string job = root_.ReadFile("Context/" + std::string(k.file));
+    ASSERT_GE(job.size(), std::size_t(kSJSettingsOffset) + uisb::kOutputWidth + 4) << k.file;
+    const auto stored = [&job](std::size_t at) { return be::GetS32(job.data() + std::size_t(kSJSettingsOffset) + at); };
+    // The frame is stored left, top, right, bottom.
+    const SInt32 left = stored(uisb::kScanFrame), right = stored(uisb::kScanFrame + 8);
+    const SInt32 output = stored(uisb::kOutputWidth);
+    ASSERT_LT(right - left, aWidth / 2) << "the drawn frame is narrower";
+    if (k.lock & 0x4)
+      EXPECT_EQ(output, aOutput);
+    else
+      EXPECT_NEAR(double(output) / (right - left), aOutput / aWidth, 0.01);
+  }
 }
 
 // A frame moved with Option leaves a copy as a new job, which becomes the

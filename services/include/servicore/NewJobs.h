@@ -11,6 +11,9 @@
 
 enum : SInt16 { kNewJobErr = -9305 };
 
+// The name a new job of the material starts from, as a person reads it
+// (no file extension, no number yet).
+void DefaultJobName(SInt16 material, Str255 name);
 // A new unlocked 3508-byte handle holding the defaults of the current model
 // and material; null when memory runs out.
 Handle NewDefaultUISB();

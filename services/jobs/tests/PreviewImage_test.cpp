@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(PreviewImage, FlagWords) {
@@ -60,6 +62,22 @@ TEST(PreviewImage, MaxPreviewResFitsTheBudget) {
   // Aligned rows: 299 columns take 300 bytes, so 299 does not fit 89401.
   EXPECT_EQ(PRVMGetMaxPreviewRes(&res, 89401, nullptr, &kSquareInch), 1);
   EXPECT_EQ(res, 298);
+}
+
+// A view too small for the frame at the engine's smallest resolution gets
+// that resolution (the image scrolls), not one the engine cannot scan at.
+TEST(PreviewImage, AViewBelowTheEnginesSmallestResolutionGetsTheSmallest) {
+  testsupport::FakeScanner scanner;
+  scanner.adjust = [](UInt32 v) { return std::max<UInt32>(v, 50); };
+  UInt16 res = 0;
+  const Rect small{0, 0, 42, 42};
+  EXPECT_EQ(PRVMGetMaxPreviewRes(&res, 90000, &small, &kSquareInch), 1);
+  EXPECT_EQ(res, 50);
+  const Rect large{0, 0, 120, 120};
+  EXPECT_EQ(PRVMGetMaxPreviewRes(&res, 90000, &large, &kSquareInch), 1);
+  EXPECT_EQ(res, 120) << "a view the engine can fill still bounds the resolution";
+  EXPECT_EQ(PRVMGetMaxPreviewRes(&res, 1600, &small, &kSquareInch), 0) << "below the engine's smallest";
+  EXPECT_EQ(res, 40) << "the budget still bounds it";
 }
 
 TEST(PreviewImage, EngineThatAnswersHigherIsNotAskedAgain) {

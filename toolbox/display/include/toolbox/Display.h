@@ -24,9 +24,25 @@
 
 #include <toolbox/MacTypes.h>
 
+struct OpaqueWindowPtr;
+using WindowRef = OpaqueWindowPtr*;
+
 enum TBDisplayKind : UInt32 { kTBDisplayHeadless = 0, kTBDisplayDesktop = 1 };
 
 // Closes the open display and opens the one asked for; cDevErr (and
 // headless) when no desktop can be reached, paramErr for an unknown kind.
 OSStatus TBSetDisplay(TBDisplayKind kind);
 TBDisplayKind TBGetDisplay();
+
+// The frame the desktop's window manager draws around a titled window, as
+// insets beyond its content: the title bar's height (top), the borders'
+// widths (left, right) and the bottom border's height, in the toolbox's
+// pixels. A window manager may frame a window the person can resize (a
+// grip along its bottom) otherwise than one of fixed size: the frame is
+// the one the window shows, else one a shown window of its kind (resizable
+// or not) showed, else a frame as large as desktops commonly draw. All 0
+// headless, where a window's structure holds the frame the toolbox draws.
+struct TBDesktopFrame {
+  SInt16 top = 0, left = 0, bottom = 0, right = 0;
+};
+TBDesktopFrame TBGetDesktopFrame(WindowRef window);
