@@ -58,7 +58,7 @@ resource 'CNTL' (16146, "Resolution caption") {
 }
 
 resource 'CNTL' (16128, "Resolution") {
-  rect {58, 82, 76, 118};
+  rect {58, 82, 76, 116};
   word 0;
   byte 1, 0;
   word 0, 0;
@@ -68,7 +68,7 @@ resource 'CNTL' (16128, "Resolution") {
 }
 
 resource 'CNTL' (155, "Resolution presets") {
-  rect {56, 122, 76, 170};
+  rect {56, 118, 76, 169};
   word 1;
   byte 1, 0;
   word 0, 16171;
@@ -78,7 +78,7 @@ resource 'CNTL' (155, "Resolution presets") {
 }
 
 resource 'CNTL' (152, "Resolution unit") {
-  rect {56, 174, 76, 240};
+  rect {56, 171, 76, 240};
   word 1;
   byte 1, 0;
   word 0, 16134;

@@ -123,6 +123,13 @@ void UpperSection(const UIPB* pb) {
   SW().imageTypeMenu = Popup(151);
   SW().resolutionCaption = Caption(16146);
   SW().resolutionMenu = Popup(155);
+  if (ControlRef c = SW().resolutionMenu) {
+    // The stored items are named "<n> dpi"; the unit pop-up beside it names
+    // the unit, so the face shows the number alone.
+    Str255 suffix{};
+    CopyUIString(kUIStrResolutionSuffix, suffix);
+    SetControlData(c, kControlEntireControl, kControlPopupButtonFaceSuffixTag, suffix[0], suffix + 1);
+  }
   SW().resolutionUnitMenu = Popup(152);
   SW().textKeyFilter = NewControlKeyFilterUPP(LimitTo15Characters);
   SW().resolutionEdit = EditField(16128);

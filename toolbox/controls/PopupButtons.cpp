@@ -3,6 +3,7 @@
 #include "ControlKinds.h"
 
 #include <algorithm>
+#include <string>
 
 using namespace controlsdraw;
 
@@ -51,10 +52,8 @@ class PopupButton : public WholeControlFocus {
     Rect text = box, arrow = box;
     text.left = SInt16(text.left + kTextInset);
     text.right = arrow.left = SInt16(box.right - kArrowBox);
-    Str255 itemText{0};
-    GetMenuItemText(Menu(c), MenuItemIndex(c->value), itemText);
     RGBForeColor(&style.fore);
-    DrawTextLine(std::string(reinterpret_cast<const char*>(itemText + 1), itemText[0]), text, teFlushLeft);
+    DrawTextLine(FaceText(c), text, teFlushLeft);
     RGBForeColor(&frame);
     PaintTriangle(arrow, Direction::kDown);
     InsetRect(&box, kFocusInset, kFocusInset);
@@ -69,6 +68,12 @@ class PopupButton : public WholeControlFocus {
   }
 
   OSErr SetData(ControlRef c, ControlPartCode, ResType tag, Size size, const void* data) override {
+    if (tag == kControlPopupButtonFaceSuffixTag) {
+      if (size < 0 || size > 255 || (size > 0 && !data)) return paramErr;
+      faceSuffix_.assign(static_cast<const char*>(data), std::size_t(size));
+      Draw1Control(c);
+      return noErr;
+    }
     if (tag != kControlPopupButtonMenuHandleTag) return errDataNotSupported;
     if (OSErr err = ReadInData(size, data, &menu_)) return err;
     menuID_ = GetMenuID(menu_);
@@ -84,6 +89,18 @@ class PopupButton : public WholeControlFocus {
   }
 
  private:
+  // The chosen item's text, less the face suffix when it ends in it and
+  // something is left; the open menu keeps the whole text.
+  std::string FaceText(ControlRef c) {
+    Str255 itemText{0};
+    GetMenuItemText(Menu(c), MenuItemIndex(c->value), itemText);
+    std::string face(reinterpret_cast<const char*>(itemText + 1), itemText[0]);
+    if (!faceSuffix_.empty() && face.size() > faceSuffix_.size() &&
+        face.compare(face.size() - faceSuffix_.size(), faceSuffix_.size(), faceSuffix_) == 0)
+      face.resize(face.size() - faceSuffix_.size());
+    return face;
+  }
+
   // The menu, or once it is disposed the menu installed under its ID in its
   // place (a menu rebuilt by its owner), whose items set the maximum.
   MenuRef Menu(ControlRef c) {
@@ -110,6 +127,7 @@ class PopupButton : public WholeControlFocus {
   SInt16 titleWidth_;
   MenuID menuID_;
   MenuRef menu_ = nullptr;
+  std::string faceSuffix_;
 };
 
 }  // namespace

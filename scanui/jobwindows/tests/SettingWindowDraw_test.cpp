@@ -5,7 +5,11 @@
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/WindowManager.h>
 
+#include <testsupport/PascalStrings.h>
+
 #include <toolbox/Menus.h>
+
+#include <algorithm>
 
 namespace wmtest {
 namespace {
@@ -286,6 +290,69 @@ TEST_F(SettingWindowDrawTest, OpeningOutDrawsTheRowsItUncovers) {
   EXPECT_GT(DarkPixelsIn(Window(), w.densityRangeMenu), 20) << "the first row uncovered";
   EXPECT_GT(DarkPixelsIn(Window(), w.toneCurveMenu), 20) << "a row in the grown part";
   EXPECT_GT(DarkPixelsIn(Window(), w.resetButton), 20) << "the button moved into the grown part";
+}
+
+// The rightmost column of a pop-up's face holding text ink, left of its
+// triangle (whose box is the face's last 16 pixels); -1 when there is none.
+int RightmostInk(WindowRef window, ControlRef popup) {
+  const Rect r = BoundsOf(popup);
+  SetPortWindowPort(window);
+  int rightmost = -1;
+  for (SInt16 v = SInt16(r.top + 3); v < r.bottom - 3; ++v)
+    for (SInt16 h = SInt16(r.left + 3); h < r.right - 13; ++h) {
+      RGBColor c{};
+      GetCPixel(h, v, &c);
+      if (c.red < 0x6000 && c.green < 0x6000 && c.blue < 0x6000) rightmost = std::max<int>(rightmost, h);
+    }
+  return rightmost;
+}
+
+// The largest resolution chosen from the pop-up, named in its menu as the
+// stored values are ("9600 dpi"), shows on the face as its number, drawn whole
+// left of the arrow; so does the longest resolution unit beside it.
+TEST_F(SettingWindowDrawTest, TheLongestResolutionAndUnitAreDrawnWholeOnTheirFaces) {
+  Open(0);
+  SettingWindowRecord& w = *gSettingWindow;
+  MenuRef menu = GetMenuFromControl(w.resolutionMenu);
+  ASSERT_NE(menu, nullptr);
+  Str255 name{};
+  ResolutionToText(name, SInt32(MaxScan()));
+  AppendMenu(menu, testsupport::PStr("X"));
+  const MenuItemIndex largest = CountMenuItems(menu);
+  SetMenuItemText(menu, largest, name);
+  SetControl32BitMaximum(w.resolutionMenu, largest);
+  ASSERT_EQ(testsupport::FromPStr(name), "9600 dpi");
+  auto drawnWhole = [this](ControlRef popup) {
+    const Rect r = BoundsOf(popup);
+    const int ink = RightmostInk(Window(), popup);
+    EXPECT_GT(ink, r.left + 6) << "the face shows its text";
+    EXPECT_LT(ink, r.right - 16) << "no glyph reaches the arrow's box";
+  };
+
+  ChooseFrom(w.resolutionMenu, SInt16(largest));
+  ASSERT_EQ(GetControlValue(w.resolutionMenu), largest);
+  EXPECT_EQ(Text(w.resolutionEdit), "9600");
+  Redraw();
+  Save("settings_resolution_largest");
+  drawnWhole(w.resolutionMenu);
+  GetMenuItemText(menu, largest, name);
+  EXPECT_EQ(testsupport::FromPStr(name), "9600 dpi") << "the menu keeps the stored name";
+
+  ChooseFrom(w.resolutionUnitMenu, 3);
+  ASSERT_EQ(GetControlValue(w.resolutionUnitMenu), 3);
+  Str255 unit{};
+  GetMenuItemText(GetMenuFromControl(w.resolutionUnitMenu), 3, unit);
+  ASSERT_EQ(testsupport::FromPStr(unit), "lpi x 1.5");
+  Redraw();
+  Save("settings_resolution_unit_longest");
+  drawnWhole(w.resolutionUnitMenu);
+
+  // The row's controls stay apart and within the window's width.
+  const Rect field = BoundsOf(w.resolutionEdit), presets = BoundsOf(w.resolutionMenu),
+             units = BoundsOf(w.resolutionUnitMenu);
+  EXPECT_LT(field.right, presets.left);
+  EXPECT_LT(presets.right, units.left);
+  EXPECT_LE(units.right, BoundsOf(w.imageTypeMenu).right);
 }
 
 }  // namespace

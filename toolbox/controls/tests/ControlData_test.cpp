@@ -175,6 +175,41 @@ TEST_F(ControlDataTest, PopupMenusGiveTheRange) {
   DisposeMenu(menu);
 }
 
+// A face suffix leaves a unit off the face of the items that end in it, and
+// only there: a face without it draws the same pixels; the menu keeps the
+// items' whole texts.
+TEST_F(ControlDataTest, PopupFacesLeaveTheirSuffixOff) {
+  MenuRef withUnit = NewMenu(302, PStr("Resolution"));
+  AppendMenu(withUnit, PStr("9600 dpi;72; dpi"));
+  MenuRef bare = NewMenu(303, PStr("Resolution"));
+  AppendMenu(bare, PStr("9600;72; dpi"));
+  const Rect top{10, 10, 30, 70}, below{40, 10, 60, 70};
+  ControlRef suffixed = Make(kControlPopupButtonProc, top);
+  ControlRef plain = Make(kControlPopupButtonProc, below);
+  ASSERT_EQ(SetControlData(suffixed, 0, kControlPopupButtonMenuHandleTag, sizeof withUnit, &withUnit), noErr);
+  ASSERT_EQ(SetControlData(plain, 0, kControlPopupButtonMenuHandleTag, sizeof bare, &bare), noErr);
+  ASSERT_EQ(SetControlData(suffixed, 0, kControlPopupButtonFaceSuffixTag, 4, " dpi"), noErr);
+  EXPECT_EQ(SetControlData(suffixed, 0, kControlPopupButtonFaceSuffixTag, 256, " dpi"), paramErr);
+  for (SInt16 item = 1; item <= 3; ++item) {
+    SCOPED_TRACE(item);
+    SetControlValue(suffixed, item);
+    SetControlValue(plain, item);
+    Draw1Control(suffixed);
+    Draw1Control(plain);
+    int differing = 0;
+    for (SInt16 v = top.top; v < top.bottom; ++v)
+      for (SInt16 h = top.left; h < top.right; ++h) differing += Pixel(h, v) != Pixel(h, SInt16(v + below.top - top.top));
+    EXPECT_EQ(differing, 0);
+  }
+  Str255 text{};
+  GetMenuItemText(withUnit, 1, text);
+  EXPECT_EQ(ctltest::FromPStr(text), "9600 dpi");
+  DisposeControl(suffixed);
+  DisposeControl(plain);
+  DisposeMenu(withUnit);
+  DisposeMenu(bare);
+}
+
 // A pop-up button made with a menu ID finds the installed menu.
 TEST_F(ControlDataTest, PopupButtonsFindTheirMenuByID) {
   MenuRef menu = NewMenu(301, PStr("Material"));

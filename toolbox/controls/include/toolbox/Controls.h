@@ -282,6 +282,8 @@ enum : ResType {
   kControlPushButtonDefaultTag = FourCC("dflt"),        // Boolean
   kControlPopupButtonMenuHandleTag = FourCC("mhan"),    // MenuRef
   kControlPopupButtonMenuRefTag = FourCC("mhan"),
+  kControlPopupButtonFaceSuffixTag = FourCC("fsuf"),  // the characters an item's text ends in that its face leaves
+                                                      // off (a unit named beside it); no length byte, up to 255
   kControlBevelButtonContentTag = FourCC("cont"),       // ControlButtonContentInfo
   kControlBevelButtonMenuValueTag = FourCC("mval"),     // SInt16: the item last chosen
   kControlBevelButtonMenuHandleTag = FourCC("mhan"),    // MenuRef
