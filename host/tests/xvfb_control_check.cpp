@@ -222,8 +222,8 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
                                      chartBottom.right, chartBottom.bottom + kMenuBarRows);
   EXPECT_LT(bottom.dark, 0.01) << "the preview ran to its end";
 
-  // A long scan, stopped from its progress dialog: no alert, no file, and
-  // the output says the scan was cancelled.
+  // A long scan, stopped from its progress dialog once its image comes: no
+  // alert, no file, and the output says the scan was cancelled.
   MakeLongJob(session);
   session.Picture("long-job");
   const DesktopWindow bar = StartScan(session, "Stopped");
@@ -234,6 +234,8 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   const Rect shareText = Layouts().ItemRect(kProgressDialog, kProgressTextItem);
   const Point2 share{shareText.left + 16, (shareText.top + shareText.bottom) / 2};
   ASSERT_TRUE(WaitForTitle(bar, stop, 30));
+  ASSERT_TRUE(WaitForTitle(bar, share, 60)) << "the image never came";
+  session.Picture("progress-share");
   bar.Click(stop.h, stop.v);
   ASSERT_TRUE(WindowsBack(60)) << session.Said();
   Pause(1);
