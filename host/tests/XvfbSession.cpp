@@ -68,8 +68,7 @@ Point2 Centre(const Rect& r) { return Point2{(r.left + r.right) / 2, (r.top + r.
 // Whether the window's frame, title bar included, lies on the screen.
 bool OnScreen(const DesktopWindow& w) {
   int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels) || !XClientRect(std::stoul(w.Id()), &x, &y, &width, &height))
+  if (!XScreenSize(&screenWidth, &screenHeight) || !XClientRect(std::stoul(w.Id()), &x, &y, &width, &height))
     return false;
   return y - w.TitleBar() >= 0 && x >= 0 && y + height <= screenHeight && x + width <= screenWidth;
 }
