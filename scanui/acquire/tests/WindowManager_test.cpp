@@ -68,7 +68,29 @@ class WindowsTest : public WindowTest {
     gAIM.uipb.setS16(kScanJobShown, 1);
   }
   void Save(const char* name) { EXPECT_EQ(noErr, TBUITestSaveScreenPNG(TBUITestPicturePath(name).c_str())); }
+  // A first start on a screen of this size (nothing remembered), every
+  // window shown and drawn by its bodies; the standard screen comes back
+  // after the test.
+  void FreshStartOn(SInt16 width, SInt16 height) {
+    const Rect bounds{0, 0, height, width};
+    ASSERT_EQ(noErr, TBSetScreens(&bounds, 1));
+    otherScreen_ = true;
+    std::memset(gAIM.uipb.bytes, 0, kUIPBSize);
+    GetDefaultUIPB(&gAIM.uipb);
+    ShowAll();
+    InstallSettingWindowBodies();
+    InstallSettingsMenuBodies();
+    InstallContextBodies();
+    InstallScanJobWindowBodies();
+  }
+  ~WindowsTest() override {
+    if (!otherScreen_) return;
+    WM_UnSetupUI();
+    const Rect standard{0, 0, 1024, 1280};
+    TBSetScreens(&standard, 1);
+  }
   SJDBJobID job_ = AddJob("Reflective Scan");
+  bool otherScreen_ = false;
 };
 
 // The points of a window's content, on a grid of three pixels, where a
@@ -96,24 +118,9 @@ struct FirstScreen {
 // on the screen below the menu bar, and the preview is no narrower than
 // its own smallest size.
 TEST_F(WindowsTest, TheFirstLayoutLeavesEveryWindowsControlsUncovered) {
-  struct StandardScreenAfter {
-    ~StandardScreenAfter() {
-      WM_UnSetupUI();
-      const Rect standard{0, 0, 1024, 1280};
-      TBSetScreens(&standard, 1);
-    }
-  } standardAfter;
   for (const FirstScreen& screen : {FirstScreen{"1280x1024", 1280, 1024}, FirstScreen{"1600x1000", 1600, 1000}}) {
     SCOPED_TRACE(screen.name);
-    const Rect bounds{0, 0, screen.height, screen.width};
-    ASSERT_EQ(noErr, TBSetScreens(&bounds, 1));
-    std::memset(gAIM.uipb.bytes, 0, kUIPBSize);
-    GetDefaultUIPB(&gAIM.uipb);
-    ShowAll();
-    InstallSettingWindowBodies();
-    InstallSettingsMenuBodies();
-    InstallContextBodies();
-    InstallScanJobWindowBodies();
+    ASSERT_NO_FATAL_FAILURE(FreshStartOn(screen.width, screen.height));
     ASSERT_EQ(0, Up());
     WindowRef windows[4] = {gPreviewWindow->window, gSettingWindow->window, gInfoWindow->window,
                             gScanJobWindow->window};
@@ -413,32 +420,17 @@ struct NegativeScreen {
 // bar or controls; over the preview only its image, and that only where a
 // person made the preview so large that no free place is left.
 TEST_F(WindowsTest, TheNegativeScanSettingsCoverNoOtherWindowsControls) {
-  struct StandardScreenAfter {
-    ~StandardScreenAfter() {
-      WM_UnSetupUI();
-      const Rect standard{0, 0, 1024, 1280};
-      TBSetScreens(&standard, 1);
-    }
-  } standardAfter;
   for (const NegativeScreen& screen : {NegativeScreen{"1280x1024", 1280, 1024, {}},
                                        NegativeScreen{"1600x1000", 1600, 1000, {}},
                                        NegativeScreen{"1280x1024_large_preview", 1280, 1024, {60, 262, 1000, 1053}}}) {
     SCOPED_TRACE(screen.name);
-    const Rect bounds{0, 0, screen.height, screen.width};
-    ASSERT_EQ(noErr, TBSetScreens(&bounds, 1));
-    std::memset(gAIM.uipb.bytes, 0, kUIPBSize);
-    GetDefaultUIPB(&gAIM.uipb);
+    ASSERT_NO_FATAL_FAILURE(FreshStartOn(screen.width, screen.height));
     if (!EmptyRect(&screen.preview)) {
       gAIM.uipb.set16(kPlaceFlags, kPreviewValid);
       const Rect& p = screen.preview;
       for (const auto& [k, v] : {std::pair{0, p.left}, {1, p.top}, {2, p.right}, {3, p.bottom}})
         gAIM.uipb.setS16(kPreviewRect + 2 * k, v);
     }
-    ShowAll();
-    InstallSettingWindowBodies();
-    InstallSettingsMenuBodies();
-    InstallContextBodies();
-    InstallScanJobWindowBodies();
     for (const char* run : {"first", "restarted"}) {
       SCOPED_TRACE(run);
       ASSERT_EQ(0, Up());
