@@ -208,16 +208,19 @@ OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   return installed;
 }
 
-// The window goes to its place before it shows: the one a person gave it
-// while that lies on a screen, else the one the window manager finds.
+// The window goes to its place before it shows: the one it had last while
+// that lies on a screen, else the one the window manager finds, which it
+// keeps (the place it was made at is never taken for one).
 OSStatus CWMNegScanSettings::ShowUI() {
   if (!window_) return noErr;
   const bool kept = parameters_ && parameters_->s16(uipb::kNegWindow) != 0 &&
                     CheckWindowLoc(parameters_->s16(uipb::kNegWindow + 2), parameters_->s16(uipb::kNegWindow + 4));
-  if (kept)
+  if (kept) {
     MoveWindow(window_, parameters_->s16(uipb::kNegWindow + 2), parameters_->s16(uipb::kNegWindow + 4), false);
-  else if (gPlace && !IsWindowVisible(window_))
+  } else if (gPlace && !IsWindowVisible(window_)) {
     gPlace(window_);
+    rememberPlace();
+  }
   if (!IsWindowVisible(window_)) {
     ShowWindow(window_);
     SelectWindow(window_);
@@ -287,14 +290,7 @@ OSStatus CWMNegScanSettings::NSSEventHandler(EventHandlerCallRef, EventRef event
       Handle current = nullptr;
       if (SJDBGetCur() && SJDBGetUISB(SJDBGetCur(), nullptr, &current) == 1 && current && current != self->job_)
         self->ChangeUisb(current);
-      // Only a place a person gave the window is kept: one it was put in
-      // is found again at the next opening, among the windows as they are.
-      UInt32 change = 0;
-      if (GetEventKind(event) == kEventWindowBoundsChanged &&
-          GetEventParameter(event, kEventParamAttributes, typeUInt32, nullptr, sizeof change, nullptr, &change) ==
-              noErr &&
-          (change & (kWindowBoundsChangeUserDrag | kWindowBoundsChangeUserResize)))
-        self->rememberPlace();
+      if (GetEventKind(event) == kEventWindowBoundsChanged) self->rememberPlace();
       return noErr;
     }
     default: return eventNotHandledErr;

@@ -467,43 +467,6 @@ TEST_F(WindowsTest, TheNegativeScanSettingsCoverNoOtherWindowsControls) {
   }
 }
 
-// A place a person dragged the negative scan settings to is where they open
-// after a restart; the place they were first put in is not kept.
-TEST_F(WindowsTest, ThePlaceAPersonGaveTheNegativeScanSettingsIsKept) {
-  ShowAll();
-  for (const bool dragged : {false, true}) {
-    ASSERT_EQ(0, Up());
-    Handle settings = nullptr;
-    ASSERT_EQ(SJDBGetUISB(job_, nullptr, &settings), 1);
-    gAIM.uipb.setS16(uipb::kMaterial, kMaterialNegative);
-    ASSERT_EQ(NegScanSettingsFollowMaterial(settings, &gAIM.uipb), noErr);
-    WindowRef negative = gNegScanSettingWindow->window();
-    EXPECT_EQ(gAIM.uipb.s16(uipb::kNegWindow), 0) << "the place it was put in was kept";
-    if (dragged) {
-      Rect title{};
-      GetWindowBounds(negative, kWindowTitleBarRgn, &title);
-      const Point from{SInt16(title.top + 5), SInt16(title.left + 40)};
-      TBUITestDragGlobal(from, Point{SInt16(from.v - 60), SInt16(from.h - 90)});
-      TBUITestRunQueuedEvents();
-      EXPECT_EQ(gAIM.uipb.s16(uipb::kNegWindow), 1);
-    }
-    const Rect before = Content(negative);
-    delete gNegScanSettingWindow;
-    gNegScanSettingWindow = nullptr;
-    WM_UnSetupUI();
-    ASSERT_EQ(0, Up());  // with film: the window opens during the set-up
-    ASSERT_NE(gNegScanSettingWindow, nullptr);
-    const Rect after = Content(gNegScanSettingWindow->window());
-    EXPECT_EQ(after.left, before.left);
-    EXPECT_EQ(after.top, before.top);
-    if (dragged) Save("wm_negative_settings_dragged_restarted");
-    delete gNegScanSettingWindow;
-    gNegScanSettingWindow = nullptr;
-    WM_UnSetupUI();
-    gAIM.uipb.setS16(uipb::kMaterial, kMaterialReflective);
-  }
-}
-
 TEST_F(WindowsTest, ThePreviewEngineTalksToTheWindowsOnlyWhileTheyAreUp) {
   RecordCommands();
   ASSERT_EQ(0, Up());

@@ -61,7 +61,7 @@ constexpr SInt16 kFilmGoneStrings = 16732;
 // The settings window's dialogs, installed by the settings window.
 void SetNegScanSettingsDialogs(const NegScanSettingsDialogs* dialogs);
 
-// Where the window opens while it has no place a person gave it: the
+// Where the window first opens, while it has no place of its own: the
 // window manager moves it there, among its own windows, before it shows;
 // null leaves it where it is.
 void SetNegScanSettingsPlacer(void (*place)(WindowRef window));
