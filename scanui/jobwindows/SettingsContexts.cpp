@@ -5,7 +5,6 @@
 #include <glimmerset/WindowManager.h>
 
 #include <glimmerset/ColourProfileFlags.h>
-#include <glimmerset/PreviewRuns.h>
 #include <glimmerset/WindowBodies.h>
 
 #include "FamilyLinks.h"
@@ -105,8 +104,8 @@ SInt16 CXMLoadContext(CXSwitchData* record) {
     Handle settings = nullptr;
     if (SJDBGetUISB(SJDBGetCur(), nullptr, &settings) == 1 && settings && *settings)
       result = cxm_validateUIPBProfiles(uipb, reinterpret_cast<UISB**>(settings));
-    PRVMSetupOriginalBuffer(model);
-    PRVMSetupDisplayBuffer(model);
+    CallHook(GetFamilyLinks().PRVMSetupOriginalBuffer, model);
+    CallHook(GetFamilyLinks().PRVMSetupDisplayBuffer, model);
     T3_InitUIFEForScanner(uipb);
   }
   InitCursor();
