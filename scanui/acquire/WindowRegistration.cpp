@@ -9,6 +9,7 @@
 #include "WindowRecords.h"
 
 #include <glimmerset/ColourDialogs.h>
+#include <glimmerset/ContextDialogs.h>
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/FavSettings.h>
 #include <glimmerset/FilmHolderCheck.h>
@@ -177,6 +178,11 @@ void FrameworkFamilyLinks(FamilyLinks& links) {
   };
   links.FilmTableTerm = FilmTableTerm;
   links.SetNegScanSettingsDialogs = SetNegScanSettingsDialogs;
+  links.CXMLoadContextDialog = [](FSSpec* folder) { return CXMLoadContextDialog(folder); };
+  links.CXMSaveContextDialog = [](FSSpec* folder, short* material, short offered) {
+    return CXMSaveContextDialog(folder, material, offered);
+  };
+  links.CXMTemplateDialog = CXMTemplateDialog;
   links.AICRegisterScreenClass = AICRegisterScreenClass;
   links.ToolLabConverter = [](AICMainDlg* host) { return host->LabConverter(); };
   links.ToolHistogramStorage = [](AICMainDlg* host) { return host->HistogramStorage(); };

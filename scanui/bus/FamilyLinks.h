@@ -1,10 +1,12 @@
 // Calls one window family makes into another, held by the bus so that no
 // family builds on another: the preview's display, dropper, geometry,
 // overview and prescan services the other families use, the dialogs and
-// negative-film windows the tool dialog and the settings window open, and the tool dialog's side of the screens
-// that plug into it. Each entry is named after the call it stands for; an
-// entry left null is skipped (the call then does nothing and answers 0; see
-// CallHook). The window manager fills the table when the framework loads.
+// negative-film windows the tool dialog and the settings window open, the
+// settings contexts' file dialogs the preview opens, and the tool dialog's
+// side of the screens that plug into it. Each entry is named after the call
+// it stands for; an entry left null is skipped (the call then does nothing
+// and answers 0; see CallHook). The window manager fills the table when the
+// framework loads.
 #pragma once
 
 #include <glimmerset/ColourProfileFlags.h>
@@ -115,6 +117,13 @@ struct FamilyLinks {
   OSStatus (*GetFavSettingsName)(const FSRef* favorites, CFArrayRef* names);
   void (*FilmTableTerm)();
   void (*SetNegScanSettingsDialogs)(const NegScanSettingsDialogs* dialogs);
+
+  // The settings contexts' file dialogs the preview's context menu opens:
+  // the folder of a context to load, the folder a context is saved as (with
+  // material the new-context dialog), and a new context from a template.
+  OSErr (*CXMLoadContextDialog)(FSSpec* folder);
+  OSErr (*CXMSaveContextDialog)(FSSpec* folder, short* material, short offered);
+  OSErr (*CXMTemplateDialog)(FSSpec* folder, short* material, short offered);
 
   // The tool dialog's side of the screens other families plug into it: a
   // screen class registered, and the dialog's Lab converter and histogram

@@ -70,12 +70,6 @@ SInt16 LoadWith(short modelCode, UInt16 flags) {
 
 }  // namespace
 
-SInt16 CXMInitSwitchData(CXSwitchData* record) {
-  if (!record) return 0;
-  *record = CXSwitchData{};
-  return 1;
-}
-
 SInt16 CXMLoadContext(CXSwitchData* record) {
   UIPB* uipb = BaseGetUIPB();
   if (!uipb) return kLoadPrefNullErr;
