@@ -1,14 +1,17 @@
 # cmake -DROOT=<source dir> -DLAYERS=<folder:dep,dep|...>
-#       [-DNM=<nm> -DOBJECTS=<folder=object,object|...>] -P check-layers.cmake
+#       [-DNM=<nm> -DOBJECTS=<folder=object,object|...>
+#        -DPROGRAMS=<folder=object,object=library,library|...>] -P check-layers.cmake
 # Checks that every source of a layered tree includes only headers of its own
 # folder and of the folders it declares (directly or through them): LAYERS
 # names each folder, relative to ROOT, with its declared folders. With the
 # folders' compiled OBJECTS, it also checks that no folder uses a symbol
-# that only a folder it does not build on defines. Includes
+# that only a folder it does not build on defines, and that no folder's own
+# test program (PROGRAMS: its objects and the libraries it links) links or
+# calls such a folder. Includes
 # are resolved the way the build finds them: a quoted name beside the file
 # first, then a folder's own headers by name, then <dir/name> in a folder's
-# include/ tree. A folder's tests/ drive the whole framework through its
-# entry, as a host does, and are not checked.
+# include/ tree. The sources of a folder's tests/ are not checked: their
+# programs are, by what they link.
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -90,17 +93,48 @@ foreach(entry IN LISTS OBJECTS)
   endforeach()
   list(APPEND all_objects ${objects})
 endforeach()
+# A folder's own test program links the libraries of its folder and of the
+# folders it builds on only, and its tests call no code of another folder.
+string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
+set(programs "")
+foreach(entry IN LISTS PROGRAMS)
+  string(REGEX MATCH "^([^=]+)=([^=]*)=(.*)$" matched "${entry}")
+  set(folder "${CMAKE_MATCH_1}")
+  string(REPLACE "," ";" objects "${CMAKE_MATCH_2}")
+  string(REPLACE "," ";" libraries "${CMAKE_MATCH_3}")
+  foreach(object IN LISTS objects)
+    set("program_of_${object}" "${folder}")
+  endforeach()
+  list(APPEND programs ${objects})
+  foreach(library IN LISTS libraries)
+    if(library STREQUAL "GlimmersetCore" OR
+       (library MATCHES "^Glimmerset_(.+)$" AND NOT CMAKE_MATCH_1 IN_LIST reach_${folder}))
+      list(APPEND wrong "the test program of ${folder}/ links ${library}, above the folders ${folder}/ builds on")
+    endif()
+  endforeach()
+endforeach()
 if(all_objects)
+  # One run of nm over everything: its start is most of its cost.
   set(table "${CMAKE_CURRENT_BINARY_DIR}/layers.nm")
-  execute_process(COMMAND ${NM} -g -A ${all_objects} OUTPUT_FILE "${table}" RESULT_VARIABLE failed)
+  execute_process(COMMAND ${NM} -g -A ${all_objects} ${programs} OUTPUT_FILE "${table}" RESULT_VARIABLE failed)
   if(failed)
-    message(FATAL_ERROR "${NM} could not read the objects of the layers")
+    message(FATAL_ERROR "${NM} could not read the objects of the layers or their test programs")
   endif()
   file(STRINGS "${table}" symbols REGEX " [TDBRU] ")
   file(REMOVE "${table}")
   set(uses "")
   foreach(line IN LISTS symbols)
     string(REGEX MATCH "^(.+):[0-9a-f ]* ([TDBRU]) (.+)$" matched "${line}")
+    if(DEFINED "program_of_${CMAKE_MATCH_1}")
+      # nm reads the tests after every object of the layers: the table of
+      # what each folder defines is whole by now.
+      set(folder "${program_of_${CMAKE_MATCH_1}}")
+      set(target "${defined_${CMAKE_MATCH_3}}")
+      if(CMAKE_MATCH_2 STREQUAL "U" AND target AND NOT target IN_LIST reach_${folder})
+        list(APPEND wrong "the tests of ${folder}/ use ${CMAKE_MATCH_3} of ${target}/, which ${folder}/ does not build on")
+      endif()
+      continue()
+    endif()
     set(folder "${folder_of_${CMAKE_MATCH_1}}")
     if(CMAKE_MATCH_2 STREQUAL "U")
       list(APPEND uses "${folder}>${CMAKE_MATCH_3}")

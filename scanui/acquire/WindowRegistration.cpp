@@ -6,8 +6,10 @@
 #include "FamilyLinks.h"
 #include "MenuOwners.h"
 #include "WindowLinks.h"
+#include "WindowRecords.h"
 
 #include <glimmerset/ColourDialogs.h>
+#include <glimmerset/ContextDialogs.h>
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/FavSettings.h>
 #include <glimmerset/FilmHolderCheck.h>
@@ -19,9 +21,11 @@
 #include <glimmerset/NegFilmDialogs.h>
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreferenceDialogs.h>
+#include <glimmerset/PreviewCommands.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewGeometry.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewRuns.h>
 #include <glimmerset/PreviewThreads.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ScanJobProgress.h>
@@ -136,6 +140,19 @@ void FrameworkFamilyLinks(FamilyLinks& links) {
   links.PRVMAdjustPreviewFrame = PRVMAdjustPreviewFrame;
   links.PRVMGetPrescanType = PRVMGetPrescanType;
   links.OverviewSetupThreadEntry = OverviewSetupThreadEntry;
+  links.PRVMSetupOriginalBuffer = [](SInt16 model) { return PRVMSetupOriginalBuffer(model); };
+  links.PRVMSetupDisplayBuffer = PRVMSetupDisplayBuffer;
+  links.PrescanThreadFrame = [](UInt32* job, UInt16* resolution, LONGRECT* frame) {
+    if (!gPrescanMT) return false;
+    if (job) *job = gPrescanMT->fJob;
+    if (resolution) *resolution = gPrescanMT->fResolution;
+    if (frame) *frame = gPrescanMT->fFrame;
+    return true;
+  };
+  links.ValidatePrescanImageByScanFrame = ValidatePrescanImageByScanFrame;
+  links.WMPWSetPreviewStatusMode = WMPWSetPreviewStatusMode;
+  links.WMPWActivatePBCancelButton = WMPWActivatePBCancelButton;
+  links.DrawPreviewStatusBar = DrawPreviewStatusBar;
   links.doResetDialog = doResetDialog;
   links.DoWBPointsDialog = [](SInt16 (*update)(UIPB*, long), UIPB* block, long userData) -> SInt16 {
     T3_WBPointMgr preferences;
@@ -161,6 +178,11 @@ void FrameworkFamilyLinks(FamilyLinks& links) {
   };
   links.FilmTableTerm = FilmTableTerm;
   links.SetNegScanSettingsDialogs = SetNegScanSettingsDialogs;
+  links.CXMLoadContextDialog = [](FSSpec* folder) { return CXMLoadContextDialog(folder); };
+  links.CXMSaveContextDialog = [](FSSpec* folder, short* material, short offered) {
+    return CXMSaveContextDialog(folder, material, offered);
+  };
+  links.CXMTemplateDialog = CXMTemplateDialog;
   links.AICRegisterScreenClass = AICRegisterScreenClass;
   links.ToolLabConverter = [](AICMainDlg* host) { return host->LabConverter(); };
   links.ToolHistogramStorage = [](AICMainDlg* host) { return host->HistogramStorage(); };

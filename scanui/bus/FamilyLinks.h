@@ -1,10 +1,12 @@
 // Calls one window family makes into another, held by the bus so that no
-// family builds on another: the preview's display, dropper, geometry and
-// overview services the dialogs and tools use, the dialogs and
-// negative-film windows the tool dialog and the settings window open, and the tool dialog's side of the screens
-// that plug into it. Each entry is named after the call it stands for; an
-// entry left null is skipped (the call then does nothing and answers 0; see
-// CallHook). The window manager fills the table when the framework loads.
+// family builds on another: the preview's display, dropper, geometry,
+// overview and prescan services the other families use, the dialogs and
+// negative-film windows the tool dialog and the settings window open, the
+// settings contexts' file dialogs the preview opens, and the tool dialog's
+// side of the screens that plug into it. Each entry is named after the call
+// it stands for; an entry left null is skipped (the call then does nothing
+// and answers 0; see CallHook). The window manager fills the table when the
+// framework loads.
 #pragma once
 
 #include <glimmerset/ColourProfileFlags.h>
@@ -57,6 +59,21 @@ struct FamilyLinks {
   void (*PRVMAdjustPreviewFrame)(UInt16* resolution, LONGRECT* frame, const Rect* displayRect);
   SInt16 (*PRVMGetPrescanType)(const UISB* settings, const UIPB* prefs);
   void* (*OverviewSetupThreadEntry)(void* thread);
+  // The preview buffers laid out for the context just loaded: the original
+  // buffer from the stored overview, then the display buffer.
+  SInt16 (*PRVMSetupOriginalBuffer)(SInt16 model);
+  SInt16 (*PRVMSetupDisplayBuffer)(SInt16 model);
+  // The prescans the scan-job window follows: the running prescan thread's
+  // job, its scan frame and resolution (false while none runs; a null
+  // output is not filled), and a job's scan frame checked against its
+  // prescan. The preview's status area the scan-job window's progress
+  // objects drive: its mode (PreviewStatus.h), its cancel buttons and its
+  // status bar.
+  bool (*PrescanThreadFrame)(UInt32* job, UInt16* resolution, LONGRECT* frame);
+  SInt16 (*ValidatePrescanImageByScanFrame)(UInt32 job);
+  void (*WMPWSetPreviewStatusMode)(SInt16 mode);
+  void (*WMPWActivatePBCancelButton)(SInt16 activate);
+  void (*DrawPreviewStatusBar)(unsigned char clearOnly);
 
   // The dialogs the tool dialog opens: Reset (0 when cancelled), the white
   // and black point preferences (update called with each accepted change),
@@ -100,6 +117,13 @@ struct FamilyLinks {
   OSStatus (*GetFavSettingsName)(const FSRef* favorites, CFArrayRef* names);
   void (*FilmTableTerm)();
   void (*SetNegScanSettingsDialogs)(const NegScanSettingsDialogs* dialogs);
+
+  // The settings contexts' file dialogs the preview's context menu opens:
+  // the folder of a context to load, the folder a context is saved as (with
+  // material the new-context dialog), and a new context from a template.
+  OSErr (*CXMLoadContextDialog)(FSSpec* folder);
+  OSErr (*CXMSaveContextDialog)(FSSpec* folder, short* material, short offered);
+  OSErr (*CXMTemplateDialog)(FSSpec* folder, short* material, short offered);
 
   // The tool dialog's side of the screens other families plug into it: a
   // screen class registered, and the dialog's Lab converter and histogram

@@ -35,6 +35,12 @@ SInt16 CIMEvent(SInt16 message, SInt16 target, long p1, long p2) {
   return CIMEventHandler(&block);
 }
 
+SInt16 CXMInitSwitchData(CXSwitchData* record) {
+  if (!record) return 0;
+  *record = CXSwitchData{};
+  return 1;
+}
+
 SInt16 CIMEventHandler(ECDB* block) {
   const SInt16 message = block->code;
   const long p1 = long(block->value);

@@ -3,10 +3,11 @@
 // work handle of its own.
 #include <glimmerset/JobThumbnails.h>
 #include <glimmerset/PreviewBuffer.h>
-#include <glimmerset/PreviewManager.h>
-#include <glimmerset/PreviewThreads.h>
+#include <glimmerset/PreviewMaps.h>
 #include <glimmerset/ScanJobWindow.h>
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "WindowRecords.h"
 
 #include <pixelmill/ExtractBits.h>
@@ -273,10 +274,15 @@ SInt16 WMSJWCreateThumbnailProgress_Start(Handle* handle) {
 SInt16 WMSJWCreateThumbnailProgress_Continue(LONGRECT band, IMAGEBUF* bandImage, Rect* progress, IMAGEBUF* thumbnail,
                                              Handle work, long* received) {
   using namespace thumbs;
-  if (!bandImage || !progress || !thumbnail || !work || !received || !gPrescanMT) return 1;
+  UInt32 prescanJob = 0;
+  UInt16 resolution = 0;
+  LONGRECT frame{};
+  if (!bandImage || !progress || !thumbnail || !work || !received ||
+      !CallHook(GetFamilyLinks().PrescanThreadFrame, &prescanJob, &resolution, &frame))
+    return 1;
   if (progress->right == 0) {  // the first band: a white thumbnail of the final size
     Rect pixels{};
-    IURect2Rect(gPrescanMT->fResolution, &gPrescanMT->fFrame, &pixels);
+    IURect2Rect(resolution, &frame, &pixels);
     SInt32 w = 0, h = 0;
     SJWThumbnailSize(pixels.right - pixels.left, pixels.bottom - pixels.top, &w, &h);
     if (w <= 0 || h <= 0 || w * h * 4 > GetHandleSize(work)) return 1;
@@ -312,7 +318,7 @@ SInt16 WMSJWCreateThumbnailProgress_Continue(LONGRECT band, IMAGEBUF* bandImage,
   DisposeHandle(rows);
   progress->top = progress->bottom;
   progress->bottom = SInt16(due);
-  WMSJWDoThumbnailPICT(SJDBJobID(gPrescanMT->fJob), thumbnail);
+  WMSJWDoThumbnailPICT(SJDBJobID(prescanJob), thumbnail);
   HUnlock(work);
   return 1;
 }

@@ -3,10 +3,11 @@
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/SettingFlags.h>
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "InputUtils.h"
 
 #include <glimmerset/MessageBus.h>
-#include <glimmerset/PreviewCommands.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/FrameEngine.h>
@@ -321,7 +322,7 @@ void CopySW(UInt32 flag, UInt32 job, Handle sourceHandle, Handle target, SInt16 
     case kSWFrameHeight: {
       SInt32 v = flag == kSWFrameWidth ? FrameWidth(source) : FrameHeight(source);
       ChangeThroughEngine(target, flag == kSWFrameWidth ? kFEFrameWidth : kFEFrameHeight, kFEKindInteger, &v);
-      ValidatePrescanImageByScanFrame(job);
+      CallHook(GetFamilyLinks().ValidatePrescanImageByScanFrame, job);
       break;
     }
     case kSWOutputWidth:
@@ -349,11 +350,11 @@ void CopySW(UInt32 flag, UInt32 job, Handle sourceHandle, Handle target, SInt16 
     }
     case kSWScanFrameMenu:
       ResizeFrame(other, FrameWidth(source), FrameHeight(source));
-      ValidatePrescanImageByScanFrame(job);
+      CallHook(GetFamilyLinks().ValidatePrescanImageByScanFrame, job);
       break;
     case kSWOutputMenu:
       ResizeFrame(other, AtOwnScaling(source.s32(kOutputWidth), other), AtOwnScaling(source.s32(kOutputHeight), other));
-      ValidatePrescanImageByScanFrame(job);
+      CallHook(GetFamilyLinks().ValidatePrescanImageByScanFrame, job);
       break;
     case kSWRotation: CopyRanges(source, other, {{kRotation, 4}}); break;
     case kSWScannerProfile:

@@ -1,8 +1,11 @@
 // The progress objects of prescans that grow the prescanned job's
 // thumbnail band by band.
 #include <glimmerset/JobThumbnails.h>
-#include <glimmerset/PreviewWindow.h>
+#include <glimmerset/PreviewStatus.h>
 #include <glimmerset/ScanJobProgress.h>
+
+#include "FamilyLinks.h"
+#include "HookTable.h"
 
 #include <servicore/MThread.h>
 #include <servicore/ScannerList.h>
@@ -65,22 +68,22 @@ UInt32 T3_WMSJWProgBar::update(UInt32 amount, LONGRECT* band, IMAGEBUF* image) {
 
 OSErr T3_WMSJWProgBar::openDialog(SInt16, ConstStr255Param, ConstStr255Param, ConstStr255Param, ConstStr255Param) {
   resetData();
-  WMPWSetPreviewStatusMode(fStatusMode);
+  CallHook(GetFamilyLinks().WMPWSetPreviewStatusMode, fStatusMode);
   fBuild.Start();
   return 0;
 }
 
 OSErr T3_WMSJWProgBar::drawProgressBar(UInt32 processed, UInt32, LONGRECT* band, IMAGEBUF* image) {
-  if (processed != 0) WMPWActivatePBCancelButton(1);
+  if (processed != 0) CallHook(GetFamilyLinks().WMPWActivatePBCancelButton, 1);
   fBuild.Add(band, image);
   return 0;
 }
 
 OSErr T3_WMSJWProgBar::closeDialog() {
-  WMPWSetPreviewStatusMode(kPWStatusIdle);
+  CallHook(GetFamilyLinks().WMPWSetPreviewStatusMode, kPWStatusIdle);
   fBuild.Reset();
   const SInt16 model = GetCurrentModelCode();
-  if (model == 53 || model == 65) DrawPreviewStatusBar(0);
+  if (model == 53 || model == 65) CallHook(GetFamilyLinks().DrawPreviewStatusBar, 0);
   return 0;
 }
 

@@ -5,11 +5,13 @@
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/MultiEdit.h>
-#include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/ScanJobUtils.h>
+#include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "SettingsMenuCommon.h"
 #include "WindowRecords.h"
 
@@ -214,7 +216,7 @@ void HandleOneShutCorrControlClick() {
   DoCorrectionSettings(0);
   // The automatic functions must have run before their values are kept.
   const UInt32 start = TickCount();
-  while (IsPreviewUpdateActive() && TickCount() - start < kPreviewWaitTicks) {
+  while (CallHook(GetFamilyLinks().IsPreviewUpdateActive) && TickCount() - start < kPreviewWaitTicks) {
     MThreadYieldCPU();
     Delay(1, nullptr);
   }

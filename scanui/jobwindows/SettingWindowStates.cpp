@@ -4,13 +4,15 @@
 // colours and justification the controls get once at set-up.
 #include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/MultiEdit.h>
-#include <glimmerset/PreviewThreads.h>
 #include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsWindow.h>
 
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "SettingWindowSteps.h"
 #include "WindowRecords.h"
 
+#include <servicore/BaseGlobals.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/ScannerList.h>
 #include <servicore/UIPB.h>
@@ -265,7 +267,10 @@ constexpr ToolControl kClassicMenus[] = {
     {&R::colorCorrectionMenu, kColorCorrection, 0x400}, {&R::filterMenu, kFilter, 0x800},
     {&R::descreenMenu, kDescreen, 0x1000}};
 
-bool PrescanHoldsCurrentJob() { return gPrescanMT && gPrescanMT->fJob == SJDBGetCur(); }
+bool PrescanHoldsCurrentJob() {
+  UInt32 job = 0;
+  return CallHook(GetFamilyLinks().PrescanThreadFrame, &job, nullptr, nullptr) && job == SJDBGetCur();
+}
 
 }  // namespace swstate
 }  // namespace

@@ -5,7 +5,6 @@
 #include <glimmerset/WindowManager.h>
 
 #include <glimmerset/ColourProfileFlags.h>
-#include <glimmerset/PreviewRuns.h>
 #include <glimmerset/WindowBodies.h>
 
 #include "FamilyLinks.h"
@@ -71,12 +70,6 @@ SInt16 LoadWith(short modelCode, UInt16 flags) {
 
 }  // namespace
 
-SInt16 CXMInitSwitchData(CXSwitchData* record) {
-  if (!record) return 0;
-  *record = CXSwitchData{};
-  return 1;
-}
-
 SInt16 CXMLoadContext(CXSwitchData* record) {
   UIPB* uipb = BaseGetUIPB();
   if (!uipb) return kLoadPrefNullErr;
@@ -105,8 +98,8 @@ SInt16 CXMLoadContext(CXSwitchData* record) {
     Handle settings = nullptr;
     if (SJDBGetUISB(SJDBGetCur(), nullptr, &settings) == 1 && settings && *settings)
       result = cxm_validateUIPBProfiles(uipb, reinterpret_cast<UISB**>(settings));
-    PRVMSetupOriginalBuffer(model);
-    PRVMSetupDisplayBuffer(model);
+    CallHook(GetFamilyLinks().PRVMSetupOriginalBuffer, model);
+    CallHook(GetFamilyLinks().PRVMSetupDisplayBuffer, model);
     T3_InitUIFEForScanner(uipb);
   }
   InitCursor();

@@ -50,7 +50,9 @@ std::vector<unsigned char> SpacedFilmTable(const Film& film, int stock) {
   return bytes;
 }
 
-// The preview window's part: it redraws on every settings change.
+// The preview window's part: it redraws on every settings change. The
+// window manager's part: the tool dialog's settings edit reaches the preview
+// window as a settings change.
 struct Bus {
   static inline int settingsEdited = 0;
   static SInt16 Preview(SInt16 message, SInt16, long, long) {
@@ -58,6 +60,10 @@ struct Bus {
     return 1;
   }
   static SInt16 Other(SInt16, SInt16, long, long) { return 1; }
+  static SInt16 ToolDialog(SInt16 message, long p1, long) {
+    if (message == CIM_SettingsEdited) GetWindowCommands().preview(CIM_SettingsChanged, 0, p1, 0);
+    return message == CIM_SettingsEdited ? 1 : 0;
+  }
 };
 
 class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
@@ -88,7 +94,8 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
     GetDefaultUIPB(&parameters_);
     parameters_.setS16(uipb::kMaterial, kMaterialNegative);
     parameters_.setS16(uipb::kModelCode, kFilmModel);
-    GetWindowCommands() = WindowCommands{Bus::Preview, Bus::Other, Bus::Other, Bus::Other};
+    InstallWindowRoutes(WindowEvents{nullptr, nullptr, nullptr, nullptr, Bus::ToolDialog, nullptr},
+                        WindowCommands{Bus::Preview, Bus::Other, Bus::Other, Bus::Other});
     Bus::settingsEdited = 0;
     ASSERT_EQ(NegScanSettingsFollowMaterial(job_, &parameters_), noErr);
   }
@@ -97,7 +104,7 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
     CFilmTable_DlgSaveFTB::sRefusalShown = nullptr;
     delete gNegScanSettingWindow;
     gNegScanSettingWindow = nullptr;
-    ResetWindowCommands();
+    InstallWindowRoutes(WindowEvents{}, WindowCommands{});
     SJDBTerm();
     WFMDispose(gWFMRef);
     gWFMRef = nullptr;

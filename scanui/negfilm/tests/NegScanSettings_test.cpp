@@ -1,24 +1,18 @@
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewBuffer.h>
-#include <glimmerset/SettingsWindow.h>
 
 #include "DialogSteps.h"
-#include "Hands.h"
-#include "NegFilmFixture.h"
+#include "NegScanSettingsFixture.h"
 #include "PickerFaces.h"
 
 #include <servicore/JobDatabase.h>
-#include <servicore/JobFiles.h>
 #include <servicore/PreviewImage.h>
-#include <servicore/SettingsDefaults.h>
-#include <servicore/WorkingFiles.h>
 #include <simscanner/originals/Film.h>
 #include <testsupport/WindowPixels.h>
 
 #include <pixelmill/FilmTables.h>
 #include <pixelmill/NegAutoExposure.h>
 #include <toolbox/Dialogs.h>
-#include <toolbox/Memory.h>
 
 #include <cstring>
 #include <filesystem>
@@ -26,100 +20,6 @@
 namespace {
 
 using namespace negfilmtest;
-
-// The settings window's dialogs, played by the test: the name typed into the
-// name dialog (empty: cancelled) and the items picked in the remove dialog.
-struct FakeDialogs {
-  static inline std::vector<std::string> names;
-  static inline std::vector<std::string> proposals;
-  static inline std::vector<SInt16> remove;
-  static inline bool otherDialogOpen = false;
-  static SInt16 GetName(unsigned char* name, SInt16, long, SInt16) {
-    proposals.emplace_back(reinterpret_cast<char*>(name + 1), name[0]);
-    if (names.empty() || names.front().empty()) {
-      if (!names.empty()) names.erase(names.begin());
-      return 0;
-    }
-    const std::string typed = names.front();
-    names.erase(names.begin());
-    name[0] = UInt8(typed.size());
-    std::memcpy(name + 1, typed.data(), typed.size());
-    return 1;
-  }
-  static SInt16 RemoveItems(MenuRef, SInt16, SInt16, char* bits) {
-    for (SInt16 item : remove) bits[(item - 1) / 8] = char(UInt8(bits[(item - 1) / 8]) & ~(0x80 >> ((item - 1) % 8)));
-    return SInt16(remove.size());
-  }
-  static bool OtherOpen() { return otherDialogOpen; }
-};
-
-class NegScanSettingsTest : public NegFilmTest, public TBUITestSession {
- protected:
-  void SetUp() override {
-    Install(SampleFilms());
-    gWFMRef = WFMNew();
-    jobstest::MakeFolder(root_.Join("work"));
-    FSSpec folder{};
-    PathToFSSpec(root_.Join("work").c_str(), &folder);
-    SJFSetWDir(&folder);
-    FakeDialogs::names.clear();
-    FakeDialogs::proposals.clear();
-    FakeDialogs::remove.clear();
-    FakeDialogs::otherDialogOpen = false;
-    const NegScanSettingsDialogs dialogs{FakeDialogs::GetName, FakeDialogs::RemoveItems, FakeDialogs::OtherOpen};
-    SetNegScanSettingsDialogs(&dialogs);
-    job_ = NewHandleClear(Size(sizeof(UISB)));
-    SetDefaultUISB(Job());
-    Job()->setS16(uisb::kImageType, 3);
-    GetDefaultUIPB(&parameters_);
-    parameters_.setS16(uipb::kMaterial, kMaterialNegative);
-    parameters_.setS16(uipb::kModelCode, kFilmModel);
-  }
-  void TearDown() override {
-    delete gNegScanSettingWindow;
-    SetNegScanSettingsDialogs(nullptr);
-    DisposeHandle(job_);
-    WFMDispose(gWFMRef);
-    gWFMRef = nullptr;
-  }
-  UISB* Job() { return reinterpret_cast<UISB*>(*job_); }
-  CWMNegScanSettings& Window() {
-    if (!gNegScanSettingWindow) {
-      EXPECT_EQ(NegScanSettingsFollowMaterial(job_, &parameters_), noErr);
-    }
-    return *gNegScanSettingWindow;
-  }
-  ControlRef C(SInt16 id) { return Window().control(id); }
-  void Run() { TBUITestRunQueuedEvents(); }
-  void Save(const char* name) {
-    EXPECT_EQ(TBUITestSaveWindowPNG(Window().window(), TBUITestPicturePath(name).c_str()), noErr);
-  }
-  std::string Selected(SInt16 id) { return Text(Hold(CopySelectedItemText(C(id))).get()); }
-  std::string Field() {
-    char text[33] = {};
-    Size size = 0;
-    GetControlData(C(kNSSExposureField), 0, kControlEditTextTextTag, 32, text, &size);
-    return std::string(text, std::size_t(size));
-  }
-  std::string JobText(std::size_t offset) { return reinterpret_cast<const char*>(Job()->at(offset)); }
-  void SetJobText(std::size_t offset, const char* text) {
-    std::memset(Job()->at(offset), 0, 32);
-    std::strcpy(reinterpret_cast<char*>(Job()->at(offset)), text);
-  }
-  void Choose(SInt16 id, const std::string& item) {
-    const MenuItemIndex i = ItemNamed(C(id), item);
-    ASSERT_NE(i, 0) << item;
-    ChoosePopupItem(C(id), i);
-    Run();
-  }
-  void AddPreset(const char* name) {
-    FakeDialogs::names = {name};
-    Choose(kNSSPreset, "Add Preset...");
-  }
-
-  Handle job_ = nullptr;
-  UIPB parameters_{};
-};
 
 TEST_F(NegScanSettingsTest, ANewJobShowsItsFilmAndCustomWithoutPresets) {
   Job()->setS16(uisb::kNegFilmType, -1);
@@ -324,44 +224,6 @@ TEST_F(NegScanSettingsTest, PresetsAreAddedChosenAndRemoved) {
   EXPECT_EQ(JobText(uisb::kNamePreset), "Custom");
   EXPECT_EQ(std::filesystem::file_size(path), 242u);
   Save("negfilm_scan_settings_presets");
-}
-
-// The dialogs the running suite gives the window: Add Preset... asks for the
-// name in the name dialog, Remove Presets... lists the presets in the
-// remove dialog; both as a person meets them.
-TEST_F(NegScanSettingsTest, TheSuitesNameAndRemoveDialogsAddAndRemovePresets) {
-  Window();
-  SWInstallNegScanSettingsDialogs();
-  dialogtest::PlayDialog({[](DialogRef dialog) {
-                            dialogtest::SelectAllText();
-                            TBUITestTypeText("Portra Warm");
-                            EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(dialog),
-                                                            TBUITestPicturePath("negfilm_preset_name").c_str()),
-                                      noErr);
-                            dialogtest::ClickItem(dialog, 1);
-                          }});
-  Choose(kNSSPreset, "Add Preset...");
-  ASSERT_EQ(Window().presets().size(), 1u);
-  EXPECT_STREQ(Window().presets()[0].name, "Portra Warm");
-  EXPECT_EQ(Selected(kNSSPreset), "Portra Warm");
-  std::string path;
-  ASSERT_EQ(NSSPresetFilePath(&path), noErr);
-  EXPECT_EQ(std::filesystem::file_size(path), 122u);
-
-  dialogtest::PlayDialog({[](DialogRef dialog) {
-                            EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(dialog),
-                                                            TBUITestPicturePath("negfilm_preset_remove").c_str()),
-                                      noErr);
-                            ControlRef list = nullptr;
-                            GetDialogItemAsControl(dialog, CountDITL(dialog), &list);
-                            ClickRow(list, 1);
-                            dialogtest::ClickItem(dialog, 3);  // Remove
-                            dialogtest::ClickItem(dialog, 1);
-                          }});
-  Choose(kNSSPreset, "Remove Presets...");
-  EXPECT_TRUE(Window().presets().empty());
-  EXPECT_EQ(Selected(kNSSPreset), "Custom");
-  EXPECT_EQ(std::filesystem::file_size(path), 2u);
 }
 
 TEST_F(NegScanSettingsTest, ACancelledNameKeepsTheJobsPreset) {

@@ -1,9 +1,9 @@
 #include "PreviewFixture.h"
 
-#include <glimmerset/AcquireInterface.h>
 #include <glimmerset/PreviewCommands.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewThreads.h>
+#include <glimmerset/UIRegistry.h>
 
 #include <servicore/MThread.h>
 

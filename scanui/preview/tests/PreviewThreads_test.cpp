@@ -1,9 +1,9 @@
 #include "PipelineFixtures.h"
 #include "PreviewFixture.h"
 
-#include <glimmerset/AcquireInterface.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewThreads.h>
+#include <glimmerset/UIRegistry.h>
 
 #include <servicore/MThread.h>
 #include <servicore/PreviewFileCalls.h>

@@ -144,6 +144,8 @@ struct CXSwitchData {
   SInt16 switchMaterial;
   SInt16 switchMedia;
 };
+// 0 for a null record; else clears it and answers 1.
+SInt16 CXMInitSwitchData(CXSwitchData* record);
 
 // Posts a message to one target and answers its event handler's result
 // (0 for an unknown target).

@@ -19,9 +19,6 @@
 // The user cancelled the colour-profile dialog of a load.
 enum : SInt16 { kCXMProfilesCancelled = -16605 };
 
-// 0 for a null record; else clears it and answers 1.
-SInt16 CXMInitSwitchData(CXSwitchData* record);
-
 // Loads the current context: its level-3 preferences into the UIPB (output
 // profiles the file leaves empty keep those in use, and the word at byte
 // 1228 is never taken from the file), then the jobs of the material (one

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <glimmerset/PreviewGeometry.h>
+#include <glimmerset/PreviewStatus.h>
 #include <servicore/JobDatabase.h>
 #include <pixelmill/ImageBuf.h>
 #include <toolbox/Controls.h>
@@ -60,9 +61,6 @@ enum : SInt16 {
   kPWToolMove = 141,
   kPWToolDropper = 142,
 };
-
-// Status-area modes.
-enum : SInt16 { kPWStatusIdle = 1, kPWStatusOverview = 2, kPWStatusPrescan = 3, kPWStatusProgress = 4 };
 
 // Cursor codes the tools act on (set by the cursor tracking over the
 // preview).

@@ -1,6 +1,7 @@
 // The job under a point of the preview: the current job's frame first, then
 // the jobs in their order.
 #include "WindowFixture.h"
+#include "WindowRecords.h"
 
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/WindowManager.h>
@@ -19,6 +20,7 @@ class FindClickedJobTest : public WindowTest {
     image_.bounds = Rect{0, 0, 400, 400};
     image_.flags = kPVKindOverview;
     PRVMInitBasePreviewImage(&image_);
+    gPWZoomLevel = 1;  // a point of the window is a pixel of the preview
   }
   ~FindClickedJobTest() override { PRVMInitBasePreviewImage(nullptr); }
   // A job framing the pixels left, top to right, bottom.

@@ -1,13 +1,26 @@
 // The dropper: rectangles around a pixel, averaging with the buffer's edge
 // repeated, depth and format conversion, and values read from a synthetic
 // preview whose pixels are known.
-#include "ReadoutFixture.h"
+#include "FamilyLinks.h"
+#include "SyntheticPreview.h"
 
 #include <glimmerset/DropperUtils.h>
+
+#include <servicore/BaseGlobals.h>
+#include <servicore/PreviewImage.h>
+#include <servicore/SettingsBlocks.h>
+#include <servicore/SettingsDefaults.h>
+#include <servicore/UIPB.h>
+#include <servicore/UISB.h>
+
+#include <testsupport/FrameworkGlobals.h>
+#include <testsupport/ResourceFiles.h>
+#include <testsupport/TempRoot.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace readouttest {
@@ -200,7 +213,42 @@ TEST(DropperChannels, EachImageTypeTakesItsChannels) {
   }
 }
 
-class DropperValuesTest : public ReadoutTest {};
+// The synthetic preview as the preview's base image, an RGB job and a
+// parameter block; the preview window's part, the bounds of its buffer, as
+// the window manager hooks it.
+class DropperValuesTest : public ::testing::Test {
+ protected:
+  DropperValuesTest() {
+    bounds_ = std::exchange(GetFamilyLinks().GetBufferBounds, [](Rect* bounds) {
+      *bounds = Rect{0, 0, SInt16(kHeight), SInt16(kWidth)};
+    });
+    res_ = testsupport::OpenFrameworkResources();
+    GetDefaultUIPB(&prefs_);
+    BaseModule_Init(nullptr, &prefs_, res_, 0, nullptr);
+    PRVMInitBasePreviewImage(&image_);
+    job_ = NewUISBHandleClear();
+    GetDefaultUISB(Job(), 0, 0);
+    SetImageType(3);
+  }
+  ~DropperValuesTest() override {
+    PRVMFreePreviewBuffers();
+    PRVMInitBasePreviewImage(nullptr);
+    DisposeUISBHandle(job_, kAllBlocksMask);
+    testsupport::RestFrameworkUIPB();
+    if (res_ > 0) CloseResFile(res_);
+    GetFamilyLinks().GetBufferBounds = bounds_;
+  }
+  UISB* Job() { return reinterpret_cast<UISB*>(*job_); }
+  void SetImageType(SInt16 type) { Job()->setS16(uisb::kImageType, type); }
+  UIPB& Prefs() { return prefs_; }
+
+  testsupport::TempRoot root_;
+  SInt16 res_ = -1;
+  UIPB prefs_{};
+  PREVIEWIMAGE image_{};
+  Handle job_ = nullptr;
+  void (*bounds_)(Rect*) = nullptr;
+};
 
 // Before values are the preview image's, after and display values the
 // display buffer's, averaged over the square.

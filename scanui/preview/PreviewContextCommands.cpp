@@ -4,19 +4,19 @@
 // preview and tool-mode menu in the order each command needs.
 #include <glimmerset/PreviewContextCommands.h>
 
+#include "BodyCalls.h"
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "MenuOwners.h"
 #include "PreviewWindowParts.h"
 #include "WindowMenus.h"
 #include "WindowRecords.h"
 
 #include <glimmerset/CalibrationAlert.h>
-#include <glimmerset/ContextDialogs.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewWindow.h>
-#include <glimmerset/SettingsContexts.h>
-#include <glimmerset/SettingsWindow.h>
 #include <glimmerset/WindowManager.h>
 
 #include <servicore/BaseGlobals.h>
@@ -86,7 +86,7 @@ void NewMaterial(SInt16 material, SInt16 previous, const FSSpec& context, bool f
   else
     CXMDeleteJobsInContext(&context, GetCurrentModelCode(), mask);
   InitDepthMenu(GetMenuHandle(kImageTypeMenu), nullptr);
-  UpdateSettingValue(-1, -1, 0, 0);
+  BodyCall(&WindowBodies::UpdateSettingValue, -1L, -1L, 0L, 0L);
   MaterialDefaults();
   SetMaterialButton(material);
   InitT2Menu(0);
@@ -101,7 +101,7 @@ using namespace pw_context;
 
 void HandleLoadContext() {
   FSSpec folder{};
-  if (InDialog([&] { return CXMLoadContextDialog(&folder); }) != noErr) return;
+  if (InDialog([&] { return CallHook(GetFamilyLinks().CXMLoadContextDialog, &folder); }) != noErr) return;
   if (CXMValidateContext(&folder) != 1) {
     ErrorMessage(FourCC("WMPW"), 2, 1, kPWInvalidContextErr, 1);
     return;
@@ -135,7 +135,7 @@ void HandleLoadContext() {
 
 void HandleSaveContext() {
   FSSpec folder{};
-  if (InDialog([&] { return CXMSaveContextDialog(&folder); }) != noErr) return;
+  if (InDialog([&] { return CallHook(GetFamilyLinks().CXMSaveContextDialog, &folder, nullptr, 0); }) != noErr) return;
   KDSP_SetWatchCursor();
   ReportSwitch(CIMEvent(CIM_SaveContextAs, kCIMPreview, GetCurrentModelCode(), long(&folder)));
   AskAfterContextChange();
@@ -146,7 +146,9 @@ short HandleNewContext() {
   const SInt16 previous = Material(), toolMode = ToolMode();
   short material = previous;
   FSSpec folder{};
-  const OSErr chosen = InDialog([&] { return CXMSaveContextDialog(&folder, &material, GetScannerAttached()); });
+  const OSErr chosen = InDialog([&] {
+    return CallHook(GetFamilyLinks().CXMSaveContextDialog, &folder, &material, GetScannerAttached());
+  });
   if (chosen != noErr) return chosen;
   PRVM_DisablePreviewUpdate();
   CIMEvent(CIM_NewContext, kCIMPreview, GetCurrentModelCode(), long(&folder));
@@ -170,7 +172,9 @@ short HandleTemplates() {
     material = kMaterialPositive;
   }
   FSSpec folder{};
-  const OSErr chosen = InDialog([&] { return CXMTemplateDialog(&folder, &material, GetScannerAttached()); });
+  const OSErr chosen = InDialog([&] {
+    return CallHook(GetFamilyLinks().CXMTemplateDialog, &folder, &material, GetScannerAttached());
+  });
   if (chosen != noErr) {
     // Nothing was made: the material the user had comes back.
     if (switched) ChooseMaterial(kMaterialReflective);
