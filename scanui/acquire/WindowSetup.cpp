@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 UInt32 gWMUIResSettings[2] = {1500000, 0};
 Rect gDragArea{};
@@ -54,7 +55,7 @@ constexpr UInt32 kUIStringSplash = 66;
 constexpr UInt32 kUIStringPreviewSplash = 67;
 constexpr ResType kWmStType = FourCC("WmSt");
 constexpr SInt16 kTestScanDelay = 150;
-constexpr SInt16 kNegHomeMargin = 8;  // pixels between the preview's image edges and the window
+constexpr SInt16 kNegHomeMargin = 8;  // pixels between the preview's image edges and the negative scan settings
 constexpr SInt16 kLayoutGap = 2;      // pixels between the first layout's windows and the screen's edges
 
 namespace place = wmplace;
@@ -121,39 +122,129 @@ void MoveWholeTo(WindowRef w, const Room& room, SInt16 h, SInt16 v) {
   MoveWindow(w, SInt16(h + room.left), SInt16(v + room.top), false);
 }
 
+bool OnDesktop() { return TBGetDisplay() == kTBDisplayDesktop; }
+SInt16 MenuBarRows() {
+  Rect bar{};
+  TBGetMenuBarRect(&bar);
+  return Height(bar);
+}
+// What a window takes of the screen; the preview carries the menu bar on
+// the desktop.
+Room RoomOf(WindowRef w) { return Room(w, w == gPreviewWindow->window && OnDesktop() ? MenuBarRows() : 0); }
+Rect WholeOf(WindowRef w) { return RoomOf(w).Around(ContentOf(w)); }
+
+// The screen the windows share: headless below the menu bar, which on the
+// desktop the preview carries; a gap from its other edges.
+Rect ScreenRoom() {
+  Rect m{};
+  WMUTGetMonitorSize(4, &m);
+  return Rect{SInt16(OnDesktop() ? m.top : m.top + MenuBarRows()), SInt16(m.left + kLayoutGap),
+              SInt16(m.bottom - kLayoutGap), SInt16(m.right - kLayoutGap)};
+}
+
+Rect Moved(const Rect& r, SInt16 h, SInt16 v) { return Rect{v, h, SInt16(v + Height(r)), SInt16(h + Width(r))}; }
+
+// The top-left of a place of `size` (h wide, v high) on the screen that
+// overlaps none of `taken`, a gap away from them, the one whose middle
+// lies nearest that of `near`; false when there is none.
+bool FreePlace(const std::vector<Rect>& taken, Point size, const Rect& near, Point* at) {
+  const Rect screen = ScreenRoom();
+  std::vector<int> hs{screen.left, screen.right - size.h}, vs{screen.top, screen.bottom - size.v};
+  for (const Rect& t : taken) {
+    hs.insert(hs.end(), {t.right + kLayoutGap, t.left - kLayoutGap - size.h});
+    vs.insert(vs.end(), {t.bottom + kLayoutGap, t.top - kLayoutGap - size.v});
+  }
+  const auto middle = [](int low, int high) { return low + high; };  // doubled
+  long best = -1;
+  for (int h : hs)
+    for (int v : vs) {
+      if (h < screen.left || v < screen.top || h + size.h > screen.right || v + size.v > screen.bottom) continue;
+      const Rect r{SInt16(v), SInt16(h), SInt16(v + size.v), SInt16(h + size.h)};
+      Rect common{};
+      if (std::any_of(taken.begin(), taken.end(), [&](const Rect& t) { return SectRect(&r, &t, &common); }))
+        continue;
+      const long dh = middle(h, h + size.h) - middle(near.left, near.right);
+      const long dv = middle(v, v + size.v) - middle(near.top, near.bottom);
+      if (best >= 0 && dh * dh + dv * dv >= best) continue;
+      best = dh * dh + dv * dv;
+      *at = Point{SInt16(v), SInt16(h)};
+    }
+  return best >= 0;
+}
+
+// The negative scan settings' whole size (h wide, v high), measured on an
+// unseen copy; 0 x 0 when none can be made.
+Point NegScanSettingsSize() {
+  Point size{};
+  MeasureNegScanSettings([&](WindowRef w) {
+    const Rect whole = Room(w, 0).Around(ContentOf(w));
+    size = Point{Height(whole), Width(whole)};
+  });
+  return size;
+}
+
 // The first layout, frames and title bars counted so that no window covers
 // another: the settings window at the top left, the information window at
 // the top right and the preview sized to the room between them. The
 // scan-job window, wider than the information window, goes under it where
 // the screen is wide enough for that column beside a preview of its
 // smallest width or more; else into the bottom right corner, the preview
-// ending above it. Headless the menu bar is the screen's top strip; on the
+// ending above it. Where the screen then has no free place for the
+// negative scan settings (they open with film), the preview ends higher,
+// above one. Headless the menu bar is the screen's top strip; on the
 // desktop the preview carries it above its content.
 void DefaultLayout() {
-  Rect m{};
-  WMUTGetMonitorSize(4, &m);
-  Rect bar{};
-  TBGetMenuBarRect(&bar);
-  const bool desktop = TBGetDisplay() == kTBDisplayDesktop;
-  const SInt16 top = SInt16(desktop ? m.top : m.top + Height(bar));
+  const Rect screen = ScreenRoom();
   WindowRef settings = gSettingWindow->window, info = gInfoWindow->window, jobs = gScanJobWindow->window;
   WindowRef preview = gPreviewWindow->window;
-  const Room sRoom(settings, 0), iRoom(info, 0), jRoom(jobs, 0);
-  const Room pRoom(preview, desktop ? Height(bar) : 0);
-  const Rect s = sRoom.Around(ContentOf(settings)), i = iRoom.Around(ContentOf(info));
-  const Rect j = jRoom.Around(ContentOf(jobs));
-  const SInt16 left = SInt16(m.left + kLayoutGap + Width(s) + kLayoutGap);
+  const Room sRoom = RoomOf(settings), iRoom = RoomOf(info), jRoom = RoomOf(jobs), pRoom = RoomOf(preview);
+  const Rect i = WholeOf(info), j = WholeOf(jobs);
+  const Rect s = Moved(WholeOf(settings), screen.left, screen.top);
+  const SInt16 left = SInt16(s.right + kLayoutGap);
   const SInt16 column = std::max(Width(i), Width(j));
-  const bool beside = m.right - kLayoutGap - column - kLayoutGap - left - pRoom.left - pRoom.right >= kMinPreviewWidth;
-  const SInt16 jobsTop = SInt16(beside ? top + Height(i) + kLayoutGap : m.bottom - kLayoutGap - Height(j));
-  const Rect p{top, left, SInt16(beside ? m.bottom - kLayoutGap : jobsTop - kLayoutGap),
-               SInt16(m.right - kLayoutGap - (beside ? column : Width(i)) - kLayoutGap)};
+  const bool beside = screen.right - column - kLayoutGap - left - pRoom.left - pRoom.right >= kMinPreviewWidth;
+  const SInt16 jobsTop = SInt16(beside ? screen.top + Height(i) + kLayoutGap : screen.bottom - Height(j));
+  Rect p{screen.top, left, SInt16(beside ? screen.bottom : jobsTop - kLayoutGap),
+         SInt16(screen.right - (beside ? column : Width(i)) - kLayoutGap)};
+  const std::vector<Rect> others{s, Moved(i, SInt16(screen.right - Width(i)), screen.top),
+                                 Moved(j, SInt16(screen.right - Width(j)), jobsTop)};
+  std::vector<Rect> taken = others;
+  taken.push_back(p);
+  const Point negative = NegScanSettingsSize();
+  Point free{};
+  if (negative.v > 0 && !FreePlace(taken, negative, p, &free)) {
+    const SInt16 above = SInt16(screen.bottom - negative.v - kLayoutGap);
+    if (above - p.top - pRoom.top - pRoom.bottom >= kMinPreviewHeight) p.bottom = std::min(p.bottom, above);
+  }
   SizeWindow(preview, SInt16(Width(p) - pRoom.left - pRoom.right), SInt16(Height(p) - pRoom.top - pRoom.bottom), true);
   MoveWholeTo(preview, pRoom, p.left, p.top);
-  MoveWholeTo(settings, sRoom, SInt16(m.left + kLayoutGap), top);
+  MoveWholeTo(settings, sRoom, s.left, s.top);
   BringToFront(settings);
-  MoveWholeTo(info, iRoom, SInt16(m.right - kLayoutGap - Width(i)), top);
-  MoveWholeTo(jobs, jRoom, SInt16(m.right - kLayoutGap - Width(j)), jobsTop);
+  MoveWholeTo(info, iRoom, others[1].left, others[1].top);
+  MoveWholeTo(jobs, jRoom, others[2].left, others[2].top);
+}
+
+// Where the negative scan settings open while a person gave them no place:
+// in the free place on the screen nearest the preview, else over the
+// preview's image, inset from its rulers and scroll bars, in its
+// bottom-right corner (a film holder's strips lie at the top of the bed).
+void PlaceNegScanSettings(WindowRef negative) {
+  if (!gPreviewWindow) return;
+  const Room room(negative, 0);
+  const Rect whole = room.Around(ContentOf(negative));
+  const Point size{Height(whole), Width(whole)};
+  std::vector<Rect> taken;
+  for (WindowRef w : {gSettingWindow->window, gInfoWindow->window, gScanJobWindow->window, gPreviewWindow->window})
+    taken.push_back(WholeOf(w));
+  Point at{};
+  if (!FreePlace(taken, size, taken.back(), &at)) {
+    const Rect content = ContentOf(gPreviewWindow->window);
+    Rect image{};
+    if (!WMPWGetRect(&image, kPWPartImage, &content)) return;
+    at.h = SInt16(std::max(image.left + kNegHomeMargin, image.right - kNegHomeMargin - size.h));
+    at.v = SInt16(std::max(image.top + kNegHomeMargin, image.bottom - kNegHomeMargin - size.v));
+  }
+  MoveWholeTo(negative, room, at.h, at.v);
 }
 
 void Place() {
@@ -173,21 +264,19 @@ void Place() {
     pb->setS16(uipb::kFilmEditor + 4, SInt16(Height(m) / 2 + 200));
     pb->setS16(uipb::kFilmEditor, 1);
   }
-  // The negative scan settings first open in the bottom-right corner of the
-  // screen, above the preview's lower bar: over the preview's image (the
-  // film holder's strips lie at the top of the bed) and its vertical scroll
-  // bar, and out beyond the preview, so that the part beyond stays in sight
-  // when a click brings the preview to the front.
-  const Rect preview = ContentOf(gPreviewWindow->window);
-  Rect image{};
-  if (WMPWGetRect(&image, kPWPartImage, &preview)) {
-    Rect monitor{};
-    WMUTGetMonitorSize(4, &monitor);
-    const Rect home{SInt16(image.top + kNegHomeMargin), SInt16(image.left + kNegHomeMargin),
-                    SInt16(image.bottom - kNegHomeMargin), SInt16(monitor.right - 2)};
-    SetNegScanSettingsHome(&home);
-  }
+  SetNegScanSettingsPlacer(PlaceNegScanSettings);
   SelectReferencedWindow(gSettingWindow->window);
+  // The other windows go to their stored places now, not as they show, so
+  // that a window opened during the set-up finds them where they will be.
+  const struct {
+    WindowRef window;
+    std::size_t at;
+    UInt16 flag;
+  } stored[] = {{gSettingWindow->window, place::kSettings, place::kSettingsValid},
+                {gInfoWindow->window, place::kInfo, place::kInfoValid},
+                {gScanJobWindow->window, place::kScanJob, place::kScanJobValid}};
+  for (const auto& w : stored)
+    if (PlaceFlags() & w.flag) MoveTo(w.window, pb->s16(w.at), pb->s16(w.at + 2));
   if (PlaceFlags() & place::kScanJobValid) {
     const Rect r{pb->s16(place::kScanJob + 2), pb->s16(place::kScanJob), pb->s16(place::kScanJobFar + 2),
                  pb->s16(place::kScanJobFar)};
@@ -254,8 +343,8 @@ SInt16 FailSetup(SInt16 result) {
   return result;
 }
 
-void ShowPlaced(WindowRef w, std::size_t at, UInt16 flag) {
-  if (PlaceFlags() & flag) MoveTo(w, WMPB()->s16(at), WMPB()->s16(at + 2));
+// Shows a window where the set-up placed it, kept on the screen.
+void ShowOnScreen(WindowRef w) {
   ShowReferencedWindow(w);
   KDSPAdjustWindowOntoScreenArea(w);
 }
@@ -353,14 +442,13 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
 
 SInt16 WM_ShowUI() {
   UIPB* pb = WMPB();
-  ShowPlaced(gSettingWindow->window, place::kSettings, place::kSettingsValid);
+  ShowOnScreen(gSettingWindow->window);
   if (pb->s16(place::kScanJobShown) == 1 || SJDBGetTotal() > 1) {
-    ShowPlaced(gScanJobWindow->window, place::kScanJob, place::kScanJobValid);
+    ShowOnScreen(gScanJobWindow->window);
     pb->setS16(place::kScanJobShown, 1);
   }
-  if (pb->s16(place::kInfoShown) == 1) ShowPlaced(gInfoWindow->window, place::kInfo, place::kInfoValid);
-  ShowReferencedWindow(gPreviewWindow->window);
-  KDSPAdjustWindowOntoScreenArea(gPreviewWindow->window);
+  if (pb->s16(place::kInfoShown) == 1) ShowOnScreen(gInfoWindow->window);
+  ShowOnScreen(gPreviewWindow->window);
   if (IsFrontProcess()) ActivateFloatersAndFirstDocumentWindow();
   GetRegionBounds(GetGrayRgn(), &gDragArea);
   return 0;
@@ -370,7 +458,7 @@ void WM_UnSetupUI() {
   PRVM_DisablePreviewUpdate();
   SetPreviewHooks(nullptr);  // headless again
   SetNegScanSettingsDialogs(nullptr);
-  SetNegScanSettingsHome(nullptr);
+  SetNegScanSettingsPlacer(nullptr);
   WM_RemoveEventHandlers();
   RememberWindowPosition();
   TermUIForScanner();

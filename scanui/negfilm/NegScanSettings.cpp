@@ -48,7 +48,7 @@ using namespace negscan;
 constexpr SInt16 kNSSHelpIndex = 22;
 
 NegScanSettingsDialogs gDialogs{};
-Rect gHome{};  // where the window first opens (global), empty without
+void (*gPlace)(WindowRef) = nullptr;  // where the window opens without a place of its own
 
 // The longest the one-shot colour cast waits for the preview's update: its
 // ticks, and in real time as well (a test clock may stand still).
@@ -90,13 +90,39 @@ std::string FilmFileOf(SInt16 index) {
   return slash ? slash + 1 : p;
 }
 
+// The window's dialog from its resource file; null with the error in `err`.
+DialogRef NewWindowDialog(OSStatus* err) {
+  DialogResourceScope file(CFSTR("NegScanSetting"));
+  if (!file.IsOpen()) {
+    *err = resFNotFound;
+    return nullptr;
+  }
+  DialogRef dialog = NewFrameworkDialog(kNegScanSettingsDialogID);
+  if (!dialog) *err = ResError() ? ResError() : OSStatus(resNotFound);
+  return dialog;
+}
+
 }  // namespace
 
 void SetNegScanSettingsDialogs(const NegScanSettingsDialogs* dialogs) {
   gDialogs = dialogs ? *dialogs : NegScanSettingsDialogs{};
 }
 
-void SetNegScanSettingsHome(const Rect* area) { gHome = area ? *area : Rect{}; }
+void SetNegScanSettingsPlacer(void (*place)(WindowRef)) { gPlace = place; }
+
+bool MeasureNegScanSettings(const std::function<void(WindowRef)>& measure) {
+  OSStatus made = noErr;
+  DialogRef copy = NewWindowDialog(&made);
+  if (!copy) return false;
+  measure(GetDialogWindow(copy));
+  // The preset pop-up's menu, loaded for the copy, is the window's own
+  // while the window is made.
+  ControlRef preset = nullptr;
+  MenuRef menu = GetDialogItemAsControl(copy, kNSSPreset, &preset) == noErr ? PopupMenuOf(preset) : nullptr;
+  DisposeDialog(copy);
+  if (menu && !gNegScanSettingWindow) DisposeMenu(menu);
+  return true;
+}
 
 const NegScanSettingsDialogs& negscan::Dialogs() { return gDialogs; }
 
@@ -137,12 +163,9 @@ FilmPopups CWMNegScanSettings::popups() const {
 OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   parameters_ = parameters;
   for (int i = 0; i < 3; ++i) RegisterFrameworkIcon(kNSSIcons[i].file, kNSSIcons[i].type, &icons_[i]);
-  {
-    DialogResourceScope file(CFSTR("NegScanSetting"));
-    if (!file.IsOpen()) return resFNotFound;
-    dialog_ = NewFrameworkDialog(kNegScanSettingsDialogID);
-    if (!dialog_) return ResError() ? ResError() : OSStatus(resNotFound);
-  }
+  OSStatus made = noErr;
+  dialog_ = NewWindowDialog(&made);
+  if (!dialog_) return made;
   window_ = GetDialogWindow(dialog_);
   ChangeWindowAttributes(window_, kWindowStandardHandlerAttribute, 0);
   for (SInt16 id = 1; id <= kNSSControlCount; ++id) {
@@ -185,20 +208,17 @@ OSStatus CWMNegScanSettings::Init(UIPB* parameters) {
   return installed;
 }
 
-// The window goes to its place before it shows, so the place it was made
-// at is never taken for one the person chose.
+// The window goes to its place before it shows: the one it had last while
+// that lies on a screen, else the one the window manager finds, which it
+// keeps (the place it was made at is never taken for one).
 OSStatus CWMNegScanSettings::ShowUI() {
   if (!window_) return noErr;
-  if (parameters_ && parameters_->s16(uipb::kNegWindow) != 0) {
-    const SInt16 left = parameters_->s16(uipb::kNegWindow + 2), top = parameters_->s16(uipb::kNegWindow + 4);
-    if (CheckWindowLoc(left, top)) MoveWindow(window_, left, top, false);
-  } else if (!EmptyRect(&gHome)) {
-    Rect frame{}, content{};
-    GetWindowBounds(window_, kWindowStructureRgn, &frame);
-    GetWindowBounds(window_, kWindowContentRgn, &content);
-    const SInt16 left = SInt16(std::max<int>(gHome.left, gHome.right - (frame.right - frame.left)));
-    const SInt16 top = SInt16(std::max<int>(gHome.top, gHome.bottom - (frame.bottom - frame.top)));
-    MoveWindow(window_, SInt16(left + content.left - frame.left), SInt16(top + content.top - frame.top), false);
+  const bool kept = parameters_ && parameters_->s16(uipb::kNegWindow) != 0 &&
+                    CheckWindowLoc(parameters_->s16(uipb::kNegWindow + 2), parameters_->s16(uipb::kNegWindow + 4));
+  if (kept) {
+    MoveWindow(window_, parameters_->s16(uipb::kNegWindow + 2), parameters_->s16(uipb::kNegWindow + 4), false);
+  } else if (gPlace && !IsWindowVisible(window_)) {
+    gPlace(window_);
     rememberPlace();
   }
   if (!IsWindowVisible(window_)) {

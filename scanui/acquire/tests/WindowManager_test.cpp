@@ -68,7 +68,29 @@ class WindowsTest : public WindowTest {
     gAIM.uipb.setS16(kScanJobShown, 1);
   }
   void Save(const char* name) { EXPECT_EQ(noErr, TBUITestSaveScreenPNG(TBUITestPicturePath(name).c_str())); }
+  // A first start on a screen of this size (nothing remembered), every
+  // window shown and drawn by its bodies; the standard screen comes back
+  // after the test.
+  void FreshStartOn(SInt16 width, SInt16 height) {
+    const Rect bounds{0, 0, height, width};
+    ASSERT_EQ(noErr, TBSetScreens(&bounds, 1));
+    otherScreen_ = true;
+    std::memset(gAIM.uipb.bytes, 0, kUIPBSize);
+    GetDefaultUIPB(&gAIM.uipb);
+    ShowAll();
+    InstallSettingWindowBodies();
+    InstallSettingsMenuBodies();
+    InstallContextBodies();
+    InstallScanJobWindowBodies();
+  }
+  ~WindowsTest() override {
+    if (!otherScreen_) return;
+    WM_UnSetupUI();
+    const Rect standard{0, 0, 1024, 1280};
+    TBSetScreens(&standard, 1);
+  }
   SJDBJobID job_ = AddJob("Reflective Scan");
+  bool otherScreen_ = false;
 };
 
 // The points of a window's content, on a grid of three pixels, where a
@@ -96,24 +118,9 @@ struct FirstScreen {
 // on the screen below the menu bar, and the preview is no narrower than
 // its own smallest size.
 TEST_F(WindowsTest, TheFirstLayoutLeavesEveryWindowsControlsUncovered) {
-  struct StandardScreenAfter {
-    ~StandardScreenAfter() {
-      WM_UnSetupUI();
-      const Rect standard{0, 0, 1024, 1280};
-      TBSetScreens(&standard, 1);
-    }
-  } standardAfter;
   for (const FirstScreen& screen : {FirstScreen{"1280x1024", 1280, 1024}, FirstScreen{"1600x1000", 1600, 1000}}) {
     SCOPED_TRACE(screen.name);
-    const Rect bounds{0, 0, screen.height, screen.width};
-    ASSERT_EQ(noErr, TBSetScreens(&bounds, 1));
-    std::memset(gAIM.uipb.bytes, 0, kUIPBSize);
-    GetDefaultUIPB(&gAIM.uipb);
-    ShowAll();
-    InstallSettingWindowBodies();
-    InstallSettingsMenuBodies();
-    InstallContextBodies();
-    InstallScanJobWindowBodies();
+    ASSERT_NO_FATAL_FAILURE(FreshStartOn(screen.width, screen.height));
     ASSERT_EQ(0, Up());
     WindowRef windows[4] = {gPreviewWindow->window, gSettingWindow->window, gInfoWindow->window,
                             gScanJobWindow->window};
@@ -402,53 +409,61 @@ TEST_F(WindowsTest, CommandKeysTypedInTheNegativeScanSettingsReachTheMenus) {
   EXPECT_EQ(gDone, kWMLeaveLoop);
 }
 
-// Where the negative scan settings open, on a 1280 x 1024 screen, the first
-// time and after a restart: on no other window's controls (over the
-// preview, only its image and vertical scroll bar: not its title, menus,
-// tool bar or lower bar), with a part beyond the preview that a click on the
-// preview cannot cover.
+struct NegativeScreen {
+  const char* name;
+  SInt16 width, height;
+  Rect preview;  // a preview a person made (content), empty for the first layout
+};
+
+// Where the negative scan settings open, the first time and after a
+// restart: on the screen below the menu bar, over no other window's title
+// bar or controls; over the preview only its image, and that only where a
+// person made the preview so large that no free place is left.
 TEST_F(WindowsTest, TheNegativeScanSettingsCoverNoOtherWindowsControls) {
-  ShowAll();
-  Rect monitor{};
-  for (const char* run : {"first", "after a restart"}) {
-    ASSERT_EQ(0, Up());
-    WMUTGetMonitorSize(4, &monitor);
-    ASSERT_EQ(monitor.right - monitor.left, 1280);
-    ASSERT_EQ(monitor.bottom - monitor.top, 1024);
-    Handle settings = nullptr;
-    ASSERT_EQ(SJDBGetUISB(job_, nullptr, &settings), 1);
-    gAIM.uipb.setS16(uipb::kMaterial, kMaterialNegative);
-    ASSERT_EQ(NegScanSettingsFollowMaterial(settings, &gAIM.uipb), noErr);
-    const Rect n = Structure(gNegScanSettingWindow->window());
-    Rect bar{};
-    TBGetMenuBarRect(&bar);
-    EXPECT_TRUE(n.left >= monitor.left && n.right <= monitor.right && n.top >= bar.bottom &&
-                n.bottom <= monitor.bottom)
-        << run;
-    Rect overlap{};
-    for (WindowRef w : {gSettingWindow->window, gInfoWindow->window, gScanJobWindow->window}) {
-      const Rect other = Structure(w);
-      EXPECT_FALSE(SectRect(&n, &other, &overlap)) << run << ": over the window at " << other.left << "," << other.top;
+  for (const NegativeScreen& screen : {NegativeScreen{"1280x1024", 1280, 1024, {}},
+                                       NegativeScreen{"1600x1000", 1600, 1000, {}},
+                                       NegativeScreen{"1280x1024_large_preview", 1280, 1024, {60, 262, 1000, 1053}}}) {
+    SCOPED_TRACE(screen.name);
+    ASSERT_NO_FATAL_FAILURE(FreshStartOn(screen.width, screen.height));
+    if (!EmptyRect(&screen.preview)) {
+      gAIM.uipb.set16(kPlaceFlags, kPreviewValid);
+      const Rect& p = screen.preview;
+      for (const auto& [k, v] : {std::pair{0, p.left}, {1, p.top}, {2, p.right}, {3, p.bottom}})
+        gAIM.uipb.setS16(kPreviewRect + 2 * k, v);
     }
-    // Over the preview, only its image and vertical scroll bar.
-    const Rect content = Content(gPreviewWindow->window);
-    Rect image{}, scrollBar{};
-    ASSERT_TRUE(WMPWGetRect(&image, kPWPartImage, &content));
-    ASSERT_TRUE(WMPWGetRect(&scrollBar, kPWPartVerticalBar, &content));
-    Rect allowed{};
-    UnionRect(&image, &scrollBar, &allowed);
-    const Rect preview = Structure(gPreviewWindow->window);
-    allowed.right = preview.right;  // and the window's frame beside the bar
-    ASSERT_TRUE(SectRect(&n, &preview, &overlap));
-    Rect inside{};
-    UnionRect(&overlap, &allowed, &inside);
-    EXPECT_TRUE(EqualRect(&inside, &allowed)) << run << ": " << n.left << "," << n.top << " to " << n.right << ","
-                                              << n.bottom << " over the preview's controls";
-    EXPECT_GT(n.right, preview.right + 100) << run << ": nothing of it beyond the preview";
-    Save(run[0] == 'f' ? "wm_negative_settings_first" : "wm_negative_settings_restarted");
-    delete gNegScanSettingWindow;
-    gNegScanSettingWindow = nullptr;
-    WM_UnSetupUI();
+    for (const char* run : {"first", "restarted"}) {
+      SCOPED_TRACE(run);
+      ASSERT_EQ(0, Up());
+      Handle settings = nullptr;
+      ASSERT_EQ(SJDBGetUISB(job_, nullptr, &settings), 1);
+      gAIM.uipb.setS16(uipb::kMaterial, kMaterialNegative);
+      ASSERT_EQ(NegScanSettingsFollowMaterial(settings, &gAIM.uipb), noErr);
+      ASSERT_TRUE(IsWindowVisible(gNegScanSettingWindow->window()));
+      const Rect n = Structure(gNegScanSettingWindow->window());
+      Rect bar{};
+      TBGetMenuBarRect(&bar);
+      EXPECT_TRUE(n.left >= 0 && n.right <= screen.width && n.top >= bar.bottom && n.bottom <= screen.height)
+          << "off the screen: " << n.left << "," << n.top << " to " << n.right << "," << n.bottom;
+      const Rect content = Content(gPreviewWindow->window);
+      Rect image{}, overlap{};
+      ASSERT_TRUE(WMPWGetRect(&image, kPWPartImage, &content));
+      for (WindowRef w : {gSettingWindow->window, gInfoWindow->window, gScanJobWindow->window,
+                          gPreviewWindow->window}) {
+        const Rect other = Structure(w);
+        if (!SectRect(&n, &other, &overlap)) continue;
+        EXPECT_TRUE(w == gPreviewWindow->window && !EmptyRect(&screen.preview))
+            << "over the window at " << other.left << "," << other.top << " with room left beside it";
+        Rect inside{};
+        UnionRect(&overlap, &image, &inside);
+        EXPECT_TRUE(EqualRect(&inside, &image)) << n.left << "," << n.top << " to " << n.right << "," << n.bottom
+                                                << " beyond the image of the window at " << other.left << ","
+                                                << other.top;
+      }
+      Save((std::string("wm_negative_settings_") + screen.name + "_" + run).c_str());
+      delete gNegScanSettingWindow;
+      gNegScanSettingWindow = nullptr;
+      WM_UnSetupUI();
+    }
   }
 }
 

@@ -25,6 +25,7 @@
 #include <toolbox/Controls.h>
 #include <toolbox/Dialogs.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,10 +61,15 @@ constexpr SInt16 kFilmGoneStrings = 16732;
 // The settings window's dialogs, installed by the settings window.
 void SetNegScanSettingsDialogs(const NegScanSettingsDialogs* dialogs);
 
-// Where the window opens while it has no place of its own: into the
-// bottom-right corner of this global area (the window manager hands the
-// preview's image, where it covers no window's controls); null forgets it.
-void SetNegScanSettingsHome(const Rect* area);
+// Where the window first opens, while it has no place of its own: the
+// window manager moves it there, among its own windows, before it shows;
+// null leaves it where it is.
+void SetNegScanSettingsPlacer(void (*place)(WindowRef window));
+
+// Hands `measure` an unseen copy of the window, for a layout that leaves
+// room for it before it is made, and disposes of the copy; false when none
+// can be made.
+bool MeasureNegScanSettings(const std::function<void(WindowRef)>& measure);
 
 class CWMNegScanSettings {
  public:
