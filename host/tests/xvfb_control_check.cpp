@@ -3,7 +3,8 @@
 // no half file, the output says the scan was cancelled), the window
 // manager's close boxes close the dialogs and the progress window (which
 // stops its scan) and end Quasset from its main windows, and Control-Q
-// during a scan asks, stops and quits. A resolution typed out of range is
+// during a scan asks (Escape declines, and the scan goes on), stops and
+// quits. A resolution typed out of range is
 // refused with a message and kept for correcting, Settings follows a job
 // added in Scan Jobs or drawn in the preview, and the Edit menu edits the
 // field in front.
@@ -49,18 +50,23 @@ constexpr const char* kLongResolution = "1200";
 constexpr const char* kLongWidth = "8";
 constexpr const char* kLongHeight = "10";
 
-// How many windows of that whole title show now.
-int Showing(const std::string& title) {
+// The windows of that whole title that show now, by their ids.
+std::vector<std::string> ShowingIds(const std::string& title) {
   Child search = Start({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, environ);
   std::string out;
   char buf[256];
   for (ssize_t n; (n = read(search.out, buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
   Finish(search);
   std::istringstream lines(out);
-  int count = 0;
-  for (std::string line; std::getline(lines, line);) count += line.empty() ? 0 : 1;
-  return count;
+  std::vector<std::string> ids;
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) ids.push_back(line);
+  std::sort(ids.begin(), ids.end());
+  return ids;
 }
+
+// How many windows of that whole title show now.
+int Showing(const std::string& title) { return int(ShowingIds(title).size()); }
 
 // Waits until `count` windows titled Quasset show (the small Quasset
 // window and the alerts); false when they do not within `seconds`.
@@ -284,8 +290,11 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Closed.tif"));
 
   // Control-Q during a scan asks, from its start on: typed as the progress
-  // window comes, before the image, it asks, and agreed, the scan stops and
-  // Quasset ends.
+  // window comes, before the image, it asks, and Escape declines. Typed
+  // again at once, as the question goes, it asks again (the keys typed into
+  // a window as it closes reach Quasset); declined, the question goes and
+  // the scan goes on. Typed once the image comes and agreed, the scan stops
+  // and Quasset ends.
   const DesktopWindow quitting = StartScan(session, "Quitting");
   ASSERT_TRUE(quitting.Found()) << session.Said();
   // While the windows are away the small Quasset window shows, and the
@@ -294,8 +303,26 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   Key("ctrl+q");
   EXPECT_TRUE(QuassetWindows(asked, 20)) << "not asked while the scan started";
   session.Picture("quit-asked-at-start");
-  // A person reads the question before answering it.
-  Pause(1);
+  const std::vector<std::string> first = ShowingIds("Quasset");
+  Key("Escape");
+  Key("ctrl+q");
+  // The first question went and another came in its place.
+  bool askedAgain = false;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       !askedAgain && std::chrono::steady_clock::now() < end; Pause(0.25)) {
+    const std::vector<std::string> now = ShowingIds("Quasset");
+    askedAgain = int(now.size()) == asked && now != first;
+  }
+  EXPECT_TRUE(askedAgain) << "Control-Q typed as the question went was lost";
+  session.Picture("quit-asked-again");
+  Key("Escape");
+  EXPECT_TRUE(QuassetWindows(asked - 1, 20)) << "the question stayed after Escape";
+  session.Picture("quit-declined");
+  ASSERT_TRUE(WaitForTitle(quitting, share, 60)) << "the image never came";
+  session.Picture("progress-share");
+  Key("ctrl+q");
+  EXPECT_TRUE(QuassetWindows(asked, 20)) << "not asked while the image came";
+  session.Picture("quit-asked");
   Key("Return");
   EXPECT_EQ(session.End(60), 0) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));

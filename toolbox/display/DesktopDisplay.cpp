@@ -330,6 +330,11 @@ void Close(DesktopWindow* d) {
   auto& v = S().windows;
   for (auto it = v.begin(); it != v.end(); ++it) {
     if (it->get() != d) continue;
+    // What the desktop sent the window is read while it is still known: the
+    // desktop's events for a window that went are dropped unread, and keys
+    // typed into it just before (Control-Q at once after Escape on a
+    // question) would be lost. Its own window events find no window then.
+    SDL_PumpEvents();
     Destroy(**it);
     v.erase(it);
     return;
