@@ -68,8 +68,7 @@ Point2 Centre(const Rect& r) { return Point2{(r.left + r.right) / 2, (r.top + r.
 // Whether the window's frame, title bar included, lies on the screen.
 bool OnScreen(const DesktopWindow& w) {
   int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels) || !XClientRect(std::stoul(w.Id()), &x, &y, &width, &height))
+  if (!XScreenSize(&screenWidth, &screenHeight) || !XClientRect(std::stoul(w.Id()), &x, &y, &width, &height))
     return false;
   return y - w.TitleBar() >= 0 && x >= 0 && y + height <= screenHeight && x + width <= screenWidth;
 }
@@ -785,12 +784,17 @@ double Correlation(const std::vector<float>& pic, int w, int h, const std::vecto
                    int stride) {
   double sp = 0, sr = 0, spp = 0, srr = 0, spr = 0;
   long n = 0;
-  for (int j = 0; j < h; j += stride)
+  // Through plain pointers: this code is unoptimised, and a placement
+  // takes millions of these products.
+  for (int j = 0; j < h; j += stride) {
+    const float* picRow = pic.data() + std::size_t(j) * std::size_t(w);
+    const float* refRow = ref.data() + std::size_t(y + j) * std::size_t(refWidth) + std::size_t(x);
     for (int i = 0; i < w; i += stride, ++n) {
-      const double p = pic[std::size_t(j) * std::size_t(w) + std::size_t(i)];
-      const double r = ref[std::size_t(y + j) * std::size_t(refWidth) + std::size_t(x + i)];
+      const double p = picRow[i];
+      const double r = refRow[i];
       sp += p, sr += r, spp += p * p, srr += r * r, spr += p * r;
     }
+  }
   if (n < 2) return -1;
   const double cov = spr - sp * sr / double(n), vp = spp - sp * sp / double(n), vr = srr - sr * sr / double(n);
   return vp > 0 && vr > 0 ? cov / std::sqrt(vp * vr) : -1;

@@ -130,13 +130,15 @@ bool SaveXScreen(const std::string& path) {
   if (!world) return false;
   PixMapHandle pm = GetGWorldPixMap(world);
   const long rowBytes = (**pm).rowBytes & 0x3FFF;
+  // Through plain pointers: this test code is unoptimised, and a screenful
+  // is more than a million pixels.
+  const std::uint32_t* from = pixels.data();
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<UInt8*>((**pm).baseAddr) + y * rowBytes;
-    for (int h = 0; h < width; ++h) {
-      const std::uint32_t p = pixels[std::size_t(y) * std::size_t(width) + std::size_t(h)];
-      row[h * 4 + 1] = UInt8(p >> 16);
-      row[h * 4 + 2] = UInt8(p >> 8);
-      row[h * 4 + 3] = UInt8(p);
+    for (UInt8* to = row, *end = row + std::size_t(width) * 4; to != end; to += 4, ++from) {
+      to[1] = UInt8(*from >> 16);
+      to[2] = UInt8(*from >> 8);
+      to[3] = UInt8(*from);
     }
   }
   EXPECT_EQ(TBSavePortPNG(world, path.c_str()), noErr);

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -54,7 +55,10 @@ OSErr TBSavePixMapPNG(PixMapHandle pm, const char* path) {
   Surface s;
   if (!path || !SurfaceOf(pm, &s) || EmptyRect(&s.bounds)) return paramErr;
   const int width = s.bounds.right - s.bounds.left, height = s.bounds.bottom - s.bounds.top;
-  std::vector<UInt8> rgb(std::size_t(width) * std::size_t(height) * 3);
+  // Both buffers are written before they are read (the encoded one only as
+  // far as the encoder goes): neither is zero-filled first, which for a
+  // screenful is megabytes of pages touched for nothing.
+  auto rgb = std::make_unique_for_overwrite<UInt8[]>(std::size_t(width) * std::size_t(height) * 3);
   std::size_t i = 0;
   for (int y = s.bounds.top; y < s.bounds.bottom; ++y) {
     for (int x = s.bounds.left; x < s.bounds.right; ++x) {
@@ -74,12 +78,12 @@ OSErr TBSavePixMapPNG(PixMapHandle pm, const char* path) {
   // Encoded into memory in one pass, into room for the largest result: the
   // file is replaced whole.
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::vector<UInt8> encoded(size);
-  if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr)) {
+  auto encoded = std::make_unique_for_overwrite<UInt8[]>(size);
+  if (!png_image_write_to_memory(&image, encoded.get(), &size, 0, rgb.get(), 0, nullptr)) {
     png_image_free(&image);
     return ioErr;
   }
-  return TBReplaceFile(path, encoded.data(), size);
+  return TBReplaceFile(path, encoded.get(), size);
 }
 
 

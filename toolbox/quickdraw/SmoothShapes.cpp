@@ -19,7 +19,8 @@ double RoundRectDistance(const Rect& r, double radius, double px, double py) {
   const double hx = (r.right - r.left) / 2.0, hy = (r.bottom - r.top) / 2.0;
   radius = std::clamp(radius, 0.0, std::min(hx, hy));
   const double qx = std::abs(px - cx) - (hx - radius), qy = std::abs(py - cy) - (hy - radius);
-  const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+  // Off the corners the distance is along one axis: no square root.
+  const double outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max(qx, 0.0) + std::max(qy, 0.0);
   return outside + std::min(std::max(qx, qy), 0.0) - radius;
 }
 
@@ -27,12 +28,23 @@ double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 UInt8 ToAlpha(double coverage, double opacity) { return UInt8(std::lround(Clamp01(coverage) * Clamp01(opacity) * 255)); }
 
-// A mask over r with each pixel's coverage from coverageAt(pixel centre).
+// A mask over r with each pixel's coverage from coverageAt(pixel centre),
+// worked out only where the current port lets drawing go (a window's shadow
+// is drawn clipped to a thin ring around the window).
 template <typename CoverageAt>
 Coverage MaskOver(const Rect& r, double opacity, CoverageAt coverageAt) {
   Coverage mask(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  for (int y = r.top; y < r.bottom; ++y) {
-    for (int x = r.left; x < r.right; ++x) mask.At(x, y) = ToAlpha(coverageAt(x + 0.5, y + 0.5), opacity);
+  CGrafPtr port = CurrentPort();
+  Surface s;
+  if (!PortSurface(port, &s)) return mask;
+  const Bands area = Bands(r).Sect(PortClip(port, s));
+  for (const Band& band : area.bands()) {
+    for (int y = band.top; y < band.bottom; ++y) {
+      for (std::size_t i = 0; i + 1 < band.xs.size(); i += 2) {
+        for (int x = band.xs[i]; x < band.xs[i + 1]; ++x)
+          mask.At(x, y) = ToAlpha(coverageAt(x + 0.5, y + 0.5), opacity);
+      }
+    }
   }
   return mask;
 }

@@ -119,13 +119,25 @@ void DrawWindow(WindowRef w) {
   const Frame f = FrameOf(w);
   PenNormal();
   // A soft shadow below and around the frame (outside the structure, so
-  // only the composed screen shows it).
+  // only the composed screen shows it). The content's pixels are copied over
+  // it below, so it leaves them out of its clip and spends no work there.
+  RgnHandle clip = NewRgn();
+  RgnHandle shadowClip = NewRgn();
+  if (clip && shadowClip) {
+    GetClip(clip);
+    RectRgn(shadowClip, &w->content);
+    DiffRgn(clip, shadowClip, shadowClip);
+    SetClip(shadowClip);
+  }
   for (int spread = 4; spread >= 1; --spread) {
     Rect shadow = s;
     InsetRect(&shadow, SInt16(-spread), SInt16(-spread));
     OffsetRect(&shadow, 0, 2);
     TBFillSmoothRoundRect(&shadow, spread + 2, &kShadow, 0.05);
   }
+  if (clip && shadowClip) SetClip(clip);
+  if (clip) DisposeRgn(clip);
+  if (shadowClip) DisposeRgn(shadowClip);
   if (f.left > 1 && !f.titleHeight) Fill(s, kDialogFrame);
   DrawTitleBar(w);
   // Black on white: CopyBits colourises with any other pair.

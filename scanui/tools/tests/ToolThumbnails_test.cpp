@@ -37,11 +37,16 @@ class ToolThumbnailsTest : public ToolDialogTest {
     Route();
     IMAGEBUF image{};
     Thumbnail(item)->GetThumbnailBuffer(&image);
-    std::vector<UInt8> out;
-    out.reserve(Size(image.width) * Size(image.height) * 3);
+    std::vector<UInt8> out(Size(image.width) * Size(image.height) * 3);
+    // Through plain pointers: this code is unoptimised and runs per pixel.
+    UInt8* to = out.data();
     for (SInt32 y = 0; y < image.height; ++y) {
       const UInt8* row = reinterpret_cast<const UInt8*>(image.planes[0]) + Size(y) * image.rowBytes;
-      for (SInt32 x = 0; x < image.width; ++x) out.insert(out.end(), row + 4 * x + 1, row + 4 * x + 4);
+      for (const UInt8 *from = row, *end = row + Size(image.width) * 4; from != end; from += 4, to += 3) {
+        to[0] = from[1];
+        to[1] = from[2];
+        to[2] = from[3];
+      }
     }
     return out;
   }

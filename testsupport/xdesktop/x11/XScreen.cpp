@@ -7,7 +7,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <cstring>
 
 namespace {
 
@@ -40,26 +39,47 @@ bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
   }
   *width = attrs.width;
   *height = attrs.height;
-  pixels->resize(std::size_t(attrs.width) * std::size_t(attrs.height));
-  // The usual true-colour screen (Xvfb's at depth 24) is read row by row;
-  // any other layout pixel by pixel.
+  const std::size_t count = std::size_t(attrs.width) * std::size_t(attrs.height);
+  // The usual true-colour screen (Xvfb's at depth 24) is copied row by row
+  // and its pad bytes cleared; any other layout is read pixel by pixel. A
+  // grab is a screenful (5 MB at 1280 x 1024) and the tests take many: the
+  // pixels are copied in, not first zero-filled.
   const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
                      image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
-  for (int y = 0; y < attrs.height; ++y) {
-    std::uint32_t* row = pixels->data() + std::size_t(y) * std::size_t(attrs.width);
-    if (plain) {
-      std::memcpy(row, image->data + std::size_t(y) * std::size_t(image->bytes_per_line), std::size_t(attrs.width) * 4);
-      for (int h = 0; h < attrs.width; ++h) row[h] &= 0xFFFFFF;
-      continue;
+  if (plain) {
+    pixels->clear();
+    pixels->reserve(count);
+    for (int y = 0; y < attrs.height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * std::size_t(image->bytes_per_line));
+      pixels->insert(pixels->end(), row, row + attrs.width);
     }
-    for (int h = 0; h < attrs.width; ++h) {
-      const unsigned long p = XGetPixel(image, h, y);
-      row[h] = (Channel(p, image->red_mask) << 16) | (Channel(p, image->green_mask) << 8) | Channel(p, image->blue_mask);
+    for (std::uint32_t *p = pixels->data(), *end = p + count; p != end; ++p) *p &= 0xFFFFFF;
+  } else {
+    pixels->resize(count);
+    for (int y = 0; y < attrs.height; ++y) {
+      for (int h = 0; h < attrs.width; ++h) {
+        const unsigned long p = XGetPixel(image, h, y);
+        (*pixels)[std::size_t(y) * std::size_t(attrs.width) + std::size_t(h)] =
+            (Channel(p, image->red_mask) << 16) | (Channel(p, image->green_mask) << 8) | Channel(p, image->blue_mask);
+      }
     }
   }
   XDestroyImage(image);
   XCloseDisplay(x);
   return true;
+}
+
+bool XScreenSize(int* width, int* height) {
+  ::Display* x = Open();
+  if (!x) return false;
+  XWindowAttributes attrs;
+  const bool known = XGetWindowAttributes(x, DefaultRootWindow(x), &attrs);
+  if (known) {
+    *width = attrs.width;
+    *height = attrs.height;
+  }
+  XCloseDisplay(x);
+  return known;
 }
 
 namespace {

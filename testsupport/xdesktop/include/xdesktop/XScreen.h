@@ -9,6 +9,8 @@
 // Reads the default screen of $DISPLAY: width, height and 0x00RRGGBB pixels
 // row by row; false when no server answers.
 bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels);
+// The default screen's size, without its pixels; false when no server answers.
+bool XScreenSize(int* width, int* height);
 
 // Whether a window manager has announced itself on the root window.
 bool XWindowManagerRunning();
