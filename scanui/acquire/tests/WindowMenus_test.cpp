@@ -3,6 +3,7 @@
 // types and depths, and choices carried out through recording owners and
 // through the floating windows themselves.
 #include "CommandAPIState.h"
+#include "DialogDriving.h"
 #include "MenuOwners.h"
 #include "WindowLinks.h"
 #include "WindowMenus.h"
@@ -206,20 +207,11 @@ TEST_F(WindowMenusTest, ShowSettingsFileShowsTheContextFolder) {
     InitT2Menu(1);
     bool seen = false;
     TBUITestWhenIdle([&] {
-      DialogRef dialog = GetDialogFromWindow(TBAppModalWindow());
+      DialogRef dialog = dialogtest::ModalDialogUp();
       ASSERT_NE(nullptr, dialog);
       seen = true;
-      const auto text = [dialog](SInt16 item) {
-        DialogItemType type = 0;
-        Handle handle = nullptr;
-        Rect box{};
-        GetDialogItem(dialog, item, &type, &handle, &box);
-        Str255 t{};
-        GetDialogItemText(handle, t);
-        return testsupport::FromPStr(t);
-      };
-      EXPECT_EQ(c.title, text(2));
-      EXPECT_EQ(shown, text(3));
+      EXPECT_EQ(c.title, dialogtest::ItemText(dialog, 2));
+      EXPECT_EQ(shown, dialogtest::ItemText(dialog, 3));
       EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(dialog), TBUITestPicturePath(c.picture).c_str()));
       ControlRef ok = nullptr;
       GetDialogItemAsControl(dialog, 1, &ok);
