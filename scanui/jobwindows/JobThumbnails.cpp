@@ -219,6 +219,12 @@ SInt16 WMSJWCreateJobOverviewThumbnail(SJDBJobID job) {
   return result;
 }
 
+void WMSJWCreateStoredOverviewThumbnails() {
+  const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
+  if (!preview || !PRVMCheckFlag(preview->flags, kPVStateMask, kPVStateStored)) return;
+  for (SInt32 i = 0; i < SJDBGetTotal(); ++i) WMSJWCreateJobOverviewThumbnail(SJDBNext(SJDBFirst(), SInt16(i)));
+}
+
 SInt16 WMSJWCreateJobPrescanThumbnail(SJDBJobID job) {
   IMAGEBUF image{};
   const SInt16 result = WMSJWDoThumbnailSSEQ(job, &image);

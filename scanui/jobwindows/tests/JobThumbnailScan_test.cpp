@@ -29,6 +29,7 @@ class JobThumbnailScanTest : public PreviewPrescanningTest {
  protected:
   void SetUp() override {
     PreviewPrescanningTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(BeforeJobWindow());
     InstallScanJobWindowBodies();
     gScanJobWindow = static_cast<ScanJobWindowRecord*>(std::calloc(1, sizeof(ScanJobWindowRecord)));
     gScanJobWindow->window = GetNewCWindow(131, nullptr, reinterpret_cast<WindowRef>(-1));
@@ -46,6 +47,7 @@ class JobThumbnailScanTest : public PreviewPrescanningTest {
     }
     PreviewPrescanningTest::TearDown();
   }
+  virtual void BeforeJobWindow() {}
   void SaveJobWindow(const char* name) {
     SetPortWindowPort(gScanJobWindow->window);
     DrawControls(gScanJobWindow->window);
@@ -150,6 +152,38 @@ TEST_F(JobThumbnailScanTest, AfterAnOverviewEachJobShowsItsPartOfIt) {
   ASSERT_NE(nullptr, Thumbnail(job_));
   EXPECT_NE(bytes(Thumbnail(job_)), before) << "the moved frame shows another part of the chart";
   SaveJobWindow("scan_job_window_overview_thumbnail_moved");
+}
+
+// Started again: the overview the last run stored comes back into the
+// preview before the scan-job window is set up, and each job without a
+// prescan shows its part of it from the start.
+class RestartedJobThumbnailTest : public JobThumbnailScanTest {
+ protected:
+  // The overview in the preview, as the start's reading of the stored
+  // overview file leaves it.
+  void BeforeJobWindow() override {
+    PRVMSetPVFlag(&PRVMGetPreviewImage()->flags, kPVStateMask, kPVStateStored);
+  }
+};
+
+TEST_F(RestartedJobThumbnailTest, EachJobShowsItsPartOfTheStoredOverview) {
+  const Handle picture = Thumbnail(job_);
+  ASSERT_NE(nullptr, picture) << "the job's cell shows the stock picture";
+  const Rect frame = Frame(picture);
+  EXPECT_EQ(28, frame.right);
+  EXPECT_EQ(28, frame.bottom);
+  SaveJobWindow("scan_job_window_stored_overview_thumbnail");
+  // The picture drawn as the list draws it shows the chart's patches.
+  SetPortWindowPort(gScanJobWindow->window);
+  DrawPicture(reinterpret_cast<PicHandle>(picture), &frame);
+  std::set<UInt32> colours;
+  for (SInt16 y = 1; y < 27; ++y)
+    for (SInt16 x = 1; x < 27; ++x) {
+      RGBColor p{};
+      GetCPixel(x, y, &p);
+      colours.insert(UInt32(p.red >> 11) << 10 | UInt32(p.green >> 11) << 5 | UInt32(p.blue >> 11));
+    }
+  EXPECT_GT(colours.size(), 8u);
 }
 
 TEST_F(JobThumbnailScanTest, AFailedRunKeepsTheJobsPicture) {
