@@ -2,8 +2,7 @@
 // chart and a prescan through the preview window's button, after which the
 // job's row in the scan-job window shows the thumbnail the window's
 // sequence made from the preview image.
-#include "FilmTablesFixture.h"
-#include "PreviewWindowFixture.h"
+#include "NegativeFilmFixture.h"
 
 #include <glimmerset/JobThumbnails.h>
 #include <glimmerset/ScanJobWindow.h>
@@ -203,27 +202,9 @@ TEST_F(JobThumbnailScanTest, AFailedRunKeepsTheJobsPicture) {
 class NegativeJobThumbnailTest : public JobThumbnailScanTest {
  protected:
   const char* Original() const override { return "negative"; }
-  void BeforeOverview() override {
-    films_ = std::make_unique<FilmTables>(MakerFolder(), prefs_.s16(uipb::kModelCode));
-    prefs_.setS16(uipb::kMaterial, kMaterialNegative);
-    prefs_.setRect(UIPB::previewFrameAt(kMaterialNegative), LONGRECT{0, 0, kBed, kBed});
-    ASSERT_EQ(1, SEMSetMaterial(3, kMaterialNegative));
-  }
+  void BeforeOverview() override { films_ = PutNegativeFilmIn(MakerFolder(), prefs_); }
   std::unique_ptr<FilmTables> films_;
 };
-
-double Correlation(const std::vector<double>& x, const std::vector<double>& y) {
-  double mx = 0, my = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) mx += x[i], my += y[i];
-  mx /= double(x.size()), my /= double(y.size());
-  double sxy = 0, sxx = 0, syy = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    sxy += (x[i] - mx) * (y[i] - my);
-    sxx += (x[i] - mx) * (x[i] - mx);
-    syy += (y[i] - my) * (y[i] - my);
-  }
-  return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
-}
 
 TEST_F(NegativeJobThumbnailTest, ANegativeJobsThumbnailShowsItsFramePositive) {
   namespace originals = simscanner::originals;
@@ -244,15 +225,9 @@ TEST_F(NegativeJobThumbnailTest, ANegativeJobsThumbnailShowsItsFramePositive) {
   // The picture drawn as the list draws it, read back from the window.
   SetPortWindowPort(gScanJobWindow->window);
   DrawPicture(reinterpret_cast<PicHandle>(picture), &frame);
-  // The scene over the frame, gamma encoded as a display shows it, one
-  // sample a thumbnail pixel; the thumbnail's one-pixel border left out.
-  const originals::Film film(originals::FilmKind::ColourNegative);
-  std::vector<std::uint16_t> scene(std::size_t(w) * std::size_t(h) * 3);
-  originals::Strip strip;
-  strip.count = std::uint32_t(h);
-  strip.scene = scene.data();
-  ASSERT_TRUE(film.Render({area.left, area.top, w / area.width, h / area.height, std::uint32_t(w), std::uint32_t(h)},
-                          strip));
+  // The scene over the frame, one sample a thumbnail pixel; the
+  // thumbnail's one-pixel border left out.
+  const auto scene = Scene(area, w, h);
   for (int c = 0; c < 3; ++c) {
     std::vector<double> shown, truth;
     for (int y = 1; y < h - 1; ++y)
@@ -260,8 +235,7 @@ TEST_F(NegativeJobThumbnailTest, ANegativeJobsThumbnailShowsItsFramePositive) {
         RGBColor p{};
         GetCPixel(SInt16(frame.left + x), SInt16(frame.top + y), &p);
         shown.push_back((c == 0 ? p.red : c == 1 ? p.green : p.blue) / 65535.0);
-        truth.push_back(std::pow(scene[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3 + std::size_t(c)] / 65535.0,
-                                 1 / 2.2));
+        truth.push_back(scene[std::size_t(y) * std::size_t(w) + std::size_t(x)][std::size_t(c)]);
       }
     EXPECT_GT(Correlation(shown, truth), 0.6) << "channel " << c;
   }
