@@ -213,26 +213,30 @@ resource 'DITL' (16100, "Prescan progress") {
 }
 
 // The thumbnail sequences of the job list (special ids 0x80, and 0x81 for
-// a preview deeper than 8 bits): the preview image buffer 'r8  ' read in
-// place and scaled to the thumbnail's size into 'sjts', then through the
-// run's tone (grey for line art and grey jobs) into display pixels, pad,
-// red, green, blue, in 'sjth'. Each buffer is a few shares of 1500 bytes:
-// a 42 x 28 thumbnail of four bytes a pixel fits. The window's buffer list
-// holds all three, but a run takes 'r8  ' from the preview's list, assigned
-// after the window's. The scale module takes its frame and output size from
-// the run's settings block.
+// a preview deeper than 8 bits): the preview image buffer 'r8  ' through
+// the job's film into the restored image 'r8r ' (a negative turned
+// positive, as the preview display shows it; for other materials the film
+// module only copies), scaled to the thumbnail's size into 'sjts', then
+// through the run's tone (grey for line art and grey jobs) into display
+// pixels, pad, red, green, blue, in 'sjth'. Each of the window's buffers is
+// a few shares of 1500 bytes: a 42 x 28 thumbnail of four bytes a pixel
+// fits. The window's buffer list holds them, but a run takes 'r8  ' and
+// 'r8r ' from the preview's list, assigned after the window's. The scale
+// module takes its frame and output size from the run's settings block.
 resource 'ssqN' (128, "Job thumbnail") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'scal'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'scal'; long 0x80000001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'sjts'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (129, "Job thumbnail, high-depth preview") {
-  long 4;
+  long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'scal'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'scal'; long 0x80000001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'sjts'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;
 }

@@ -227,6 +227,8 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   ASSERT_TRUE(session.Restart());
   const xdesktop::DesktopWindow again = session.Window("Negative Scan Settings");
   ASSERT_TRUE(again.Found()) << "negative film was not kept";
+  // The job shows its frame of the overview the last run stored.
+  EXPECT_GT(ThumbnailColours(session, 1), 10) << "the job's thumbnail shows no film after the restart";
   ActivateFromTheRight(again);
   ChooseLooking(session, again, filmType, Point2{filmType.h, filmType.v - kMenuItemHeight}, "other-film");
   ChooseLooking(session, again, preset, Point2{preset.h, preset.v - 2 * kMenuItemHeight}, "apply-preset");

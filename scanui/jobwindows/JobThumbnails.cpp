@@ -16,6 +16,7 @@
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/BufferManager.h>
+#include <servicore/NegFilmProfiles.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/ScanSequence.h>
@@ -136,7 +137,7 @@ namespace {
 
 // Runs the thumbnail sequence over `area` of the preview image (pixels of
 // its buffer) for the job's image type; `out` then describes the result.
-SInt16 RunThumbnailSequence(const UISB* settings, Rect area, IMAGEBUF* out) {
+SInt16 RunThumbnailSequence(UISB* settings, Rect area, IMAGEBUF* out) {
   using namespace thumbs;
   ThumbnailRun run;
   run.block = NewUISBHandleClear();
@@ -145,6 +146,7 @@ SInt16 RunThumbnailSequence(const UISB* settings, Rect area, IMAGEBUF* out) {
     return 0;
   }
   UIPB* prefs = BaseGetUIPB();
+  if (NEGCFPM_SetNegProfileRef2Job(settings, prefs) != 1) return 0;
   UISB* block = UISBFromHandle(run.block);
   GetDefaultUISB(block, prefs->s16(uipb::kModelCode), prefs->s16(uipb::kMaterial));
   run.table = LoadTable();
@@ -171,6 +173,10 @@ SInt16 RunThumbnailSequence(const UISB* settings, Rect area, IMAGEBUF* out) {
   if (width == kMaxWidth) source.bottom = SInt16(area.top + std::int64_t(height) * w / kMaxWidth);
   else source.right = SInt16(area.left + std::int64_t(width) * h / kMaxHeight);
   block->setS16(uisb::kImageType, settings->s16(uisb::kImageType) > kGreyType ? kRGBType : kGreyType);
+  // A negative is shown positive through the job's film, as the preview
+  // shows it.
+  block->set32(uisb::kNegProfileRef, settings->u32(uisb::kNegProfileRef));
+  block->setS16(uisb::kColorTemperature, settings->s16(uisb::kColorTemperature));
   block->setS16(uisb::kCurveMethod, kThumbnailCurveMethod);
   block->setS16(uisb::kGamma, kThumbnailGamma);
   block->set32(uisb::kResolution, UInt32(resolution));
@@ -188,7 +194,7 @@ SInt16 RunThumbnailSequence(const UISB* settings, Rect area, IMAGEBUF* out) {
 }  // namespace
 
 SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out) {
-  const UISB* settings = thumbs::SettingsOf(job);
+  UISB* settings = thumbs::SettingsOf(job);
   if (!settings || !out || !gScanJobWindow) return 0;
   const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
   return RunThumbnailSequence(settings,
@@ -198,7 +204,7 @@ SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out) {
 }
 
 SInt16 WMSJWCreateJobOverviewThumbnail(SJDBJobID job) {
-  const UISB* settings = thumbs::SettingsOf(job);
+  UISB* settings = thumbs::SettingsOf(job);
   const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
   if (!settings || !gScanJobWindow || !preview || preview->job != 0 ||
       !PRVMCheckFlag(preview->flags, kPVKindMask, kPVKindOverview) || SJDB_IsJobPrescaned(job))
@@ -211,6 +217,12 @@ SInt16 WMSJWCreateJobOverviewThumbnail(SJDBJobID job) {
   const SInt16 result = RunThumbnailSequence(settings, area, &image);
   if (result == 1) WMSJWDoThumbnailPICT(job, &image);
   return result;
+}
+
+void WMSJWCreateStoredOverviewThumbnails() {
+  const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
+  if (!preview || !PRVMCheckFlag(preview->flags, kPVStateMask, kPVStateStored)) return;
+  for (SInt32 i = 0; i < SJDBGetTotal(); ++i) WMSJWCreateJobOverviewThumbnail(SJDBNext(SJDBFirst(), SInt16(i)));
 }
 
 SInt16 WMSJWCreateJobPrescanThumbnail(SJDBJobID job) {

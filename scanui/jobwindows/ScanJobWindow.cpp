@@ -187,6 +187,7 @@ void InitScanJobWindow() {
   CreateList(&gSJQWDataBrowser);
   InitScanJobWindowYellowTags();
   WMSJWNewThumbnailBuffer();
+  WMSJWCreateStoredOverviewThumbnails();
   WMSJWSetupCustomWindow(&w.window);
   SetPort(saved);
 }

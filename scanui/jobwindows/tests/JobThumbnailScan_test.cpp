@@ -2,18 +2,23 @@
 // chart and a prescan through the preview window's button, after which the
 // job's row in the scan-job window shows the thumbnail the window's
 // sequence made from the preview image.
-#include "PreviewWindowFixture.h"
+#include "NegativeFilmFixture.h"
 
 #include <glimmerset/JobThumbnails.h>
 #include <glimmerset/ScanJobWindow.h>
 
 #include <servicore/UISB.h>
 
+#include <simscanner/originals/Film.h>
+
 #include <toolbox/Endian.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +28,7 @@ class JobThumbnailScanTest : public PreviewPrescanningTest {
  protected:
   void SetUp() override {
     PreviewPrescanningTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(BeforeJobWindow());
     InstallScanJobWindowBodies();
     gScanJobWindow = static_cast<ScanJobWindowRecord*>(std::calloc(1, sizeof(ScanJobWindowRecord)));
     gScanJobWindow->window = GetNewCWindow(131, nullptr, reinterpret_cast<WindowRef>(-1));
@@ -40,6 +46,7 @@ class JobThumbnailScanTest : public PreviewPrescanningTest {
     }
     PreviewPrescanningTest::TearDown();
   }
+  virtual void BeforeJobWindow() {}
   void SaveJobWindow(const char* name) {
     SetPortWindowPort(gScanJobWindow->window);
     DrawControls(gScanJobWindow->window);
@@ -146,6 +153,38 @@ TEST_F(JobThumbnailScanTest, AfterAnOverviewEachJobShowsItsPartOfIt) {
   SaveJobWindow("scan_job_window_overview_thumbnail_moved");
 }
 
+// Started again: the overview the last run stored comes back into the
+// preview before the scan-job window is set up, and each job without a
+// prescan shows its part of it from the start.
+class RestartedJobThumbnailTest : public JobThumbnailScanTest {
+ protected:
+  // The overview in the preview, as the start's reading of the stored
+  // overview file leaves it.
+  void BeforeJobWindow() override {
+    PRVMSetPVFlag(&PRVMGetPreviewImage()->flags, kPVStateMask, kPVStateStored);
+  }
+};
+
+TEST_F(RestartedJobThumbnailTest, EachJobShowsItsPartOfTheStoredOverview) {
+  const Handle picture = Thumbnail(job_);
+  ASSERT_NE(nullptr, picture) << "the job's cell shows the stock picture";
+  const Rect frame = Frame(picture);
+  EXPECT_EQ(28, frame.right);
+  EXPECT_EQ(28, frame.bottom);
+  SaveJobWindow("scan_job_window_stored_overview_thumbnail");
+  // The picture drawn as the list draws it shows the chart's patches.
+  SetPortWindowPort(gScanJobWindow->window);
+  DrawPicture(reinterpret_cast<PicHandle>(picture), &frame);
+  std::set<UInt32> colours;
+  for (SInt16 y = 1; y < 27; ++y)
+    for (SInt16 x = 1; x < 27; ++x) {
+      RGBColor p{};
+      GetCPixel(x, y, &p);
+      colours.insert(UInt32(p.red >> 11) << 10 | UInt32(p.green >> 11) << 5 | UInt32(p.blue >> 11));
+    }
+  EXPECT_GT(colours.size(), 8u);
+}
+
 TEST_F(JobThumbnailScanTest, AFailedRunKeepsTheJobsPicture) {
   // Without the preview's buffers the run has nothing to read.
   ASSERT_EQ(1, WMSJWSetPrescanThumbnail(job_, 0));
@@ -154,6 +193,52 @@ TEST_F(JobThumbnailScanTest, AFailedRunKeepsTheJobsPicture) {
   PRVMFreePreviewBuffers();
   EXPECT_NE(1, WMSJWCreateJobPrescanThumbnail(job_));
   EXPECT_EQ(stock, Thumbnail(job_));
+}
+
+// A colour negative in the film holder, the material negative film and the
+// shipped film tables installed: a job over a frame shows that frame as the
+// preview shows it, a positive. Each channel of the thumbnail, as drawn in
+// the window, rises with the scene's; the negative as scanned falls.
+class NegativeJobThumbnailTest : public JobThumbnailScanTest {
+ protected:
+  const char* Original() const override { return "negative"; }
+  void BeforeOverview() override { films_ = PutNegativeFilmIn(MakerFolder(), prefs_); }
+  std::unique_ptr<FilmTables> films_;
+};
+
+TEST_F(NegativeJobThumbnailTest, ANegativeJobsThumbnailShowsItsFramePositive) {
+  namespace originals = simscanner::originals;
+  const originals::Rect f = originals::Film::Frame(1);
+  constexpr double kInset = 0.05;
+  const originals::Rect area{f.left + kInset, f.top + kInset, f.width - 2 * kInset, f.height - 2 * kInset};
+  const auto units = [](double inches) { return SInt32(std::lround(inches * kUnitsPerInch)); };
+  Job()->setRect(uisb::kScanFrame, LONGRECT{units(area.left), units(area.top), units(area.right()),
+                                            units(area.bottom())});
+  CIMCallSelf(CIM_OverviewDone, kCIMScanJob, 0, 0);
+  const Handle picture = Thumbnail(job_);
+  ASSERT_NE(nullptr, picture);
+  const Rect frame = Frame(picture);
+  const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+  ASSERT_GT(w, 20);
+  ASSERT_GT(h, 10);
+  SaveJobWindow("scan_job_window_negative_thumbnail");
+  // The picture drawn as the list draws it, read back from the window.
+  SetPortWindowPort(gScanJobWindow->window);
+  DrawPicture(reinterpret_cast<PicHandle>(picture), &frame);
+  // The scene over the frame, one sample a thumbnail pixel; the
+  // thumbnail's one-pixel border left out.
+  const auto scene = Scene(area, w, h);
+  for (int c = 0; c < 3; ++c) {
+    std::vector<double> shown, truth;
+    for (int y = 1; y < h - 1; ++y)
+      for (int x = 1; x < w - 1; ++x) {
+        RGBColor p{};
+        GetCPixel(SInt16(frame.left + x), SInt16(frame.top + y), &p);
+        shown.push_back((c == 0 ? p.red : c == 1 ? p.green : p.blue) / 65535.0);
+        truth.push_back(scene[std::size_t(y) * std::size_t(w) + std::size_t(x)][std::size_t(c)]);
+      }
+    EXPECT_GT(Correlation(shown, truth), 0.6) << "channel " << c;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What the preview shows of a job, as a person sees it in the window: a
 // colour negative shown positive, and, with Preferences > Preview Shows
 // Effects ticked, a job's frame shown as its scan will come out.
-#include "FilmTablesFixture.h"
+#include "NegativeFilmFixture.h"
 #include "PreviewWindowFixture.h"
 
 #include <glimmerset/ScanManager.h>
@@ -270,12 +270,7 @@ class NegativePreview : public PreviewEffects {
  protected:
   static constexpr int kChosenFrame = 1;
   const char* Original() const override { return "negative"; }
-  void BeforeOverview() override {
-    films_ = std::make_unique<FilmTables>(MakerFolder(), prefs_.s16(uipb::kModelCode));
-    prefs_.setS16(uipb::kMaterial, kMaterialNegative);
-    prefs_.setRect(UIPB::previewFrameAt(kMaterialNegative), LONGRECT{0, 0, kBed, kBed});
-    ASSERT_EQ(1, SEMSetMaterial(3, kMaterialNegative));
-  }
+  void BeforeOverview() override { films_ = PutNegativeFilmIn(MakerFolder(), prefs_); }
   std::unique_ptr<FilmTables> films_;
   // The job framed a little inside the chosen frame of the film.
   void FrameTheChosenFrame() {
@@ -286,35 +281,6 @@ class NegativePreview : public PreviewEffects {
                                               units(f.right() - kInset), units(f.bottom() - kInset)});
   }
 };
-
-// The scene's linear reflectance over a rectangle of the glass, gamma
-// encoded as a display shows it, `w` x `h` samples.
-std::vector<std::array<double, 3>> Scene(const originals::Rect& area, int w, int h) {
-  const originals::Film film(originals::FilmKind::ColourNegative);
-  std::vector<std::uint16_t> scene(std::size_t(w) * std::size_t(h) * 3);
-  originals::Strip strip;
-  strip.count = std::uint32_t(h);
-  strip.scene = scene.data();
-  EXPECT_TRUE(film.Render({area.left, area.top, w / area.width, h / area.height, std::uint32_t(w), std::uint32_t(h)},
-                          strip));
-  std::vector<std::array<double, 3>> out(std::size_t(w) * std::size_t(h));
-  for (std::size_t i = 0; i < out.size(); ++i)
-    for (int c = 0; c < 3; ++c) out[i][std::size_t(c)] = std::pow(scene[3 * i + std::size_t(c)] / 65535.0, 1 / 2.2);
-  return out;
-}
-
-double Correlation(const std::vector<double>& x, const std::vector<double>& y) {
-  double mx = 0, my = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) mx += x[i], my += y[i];
-  mx /= double(x.size()), my /= double(y.size());
-  double sxy = 0, sxx = 0, syy = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    sxy += (x[i] - mx) * (y[i] - my);
-    sxx += (x[i] - mx) * (x[i] - mx);
-    syy += (y[i] - my) * (y[i] - my);
-  }
-  return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
-}
 
 // The overview of the holder is shown positive, whether the jobs' effects
 // are shown or not, and on the LCH tool set too: over the chosen frame each

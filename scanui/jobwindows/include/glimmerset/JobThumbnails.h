@@ -29,6 +29,9 @@ SInt16 WMSJWCreateJobPrescanThumbnail(SJDBJobID job);
 // shows, as the prescan answers; 0 (the picture kept) for a job with a
 // prescan of its own, a frame outside the overview, or no overview shown.
 SInt16 WMSJWCreateJobOverviewThumbnail(SJDBJobID job);
+// Every job's thumbnail from the overview stored by an earlier run, when the
+// preview shows one (the window's set-up: the overview came back before it).
+void WMSJWCreateStoredOverviewThumbnails();
 // The largest size within 42 x 28 with the proportions of w x h.
 void SJWThumbnailSize(SInt32 w, SInt32 h, SInt32* width, SInt32* height);
 // The image becomes the job's picture (framed, 72 dpi) and its cell is
