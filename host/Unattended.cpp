@@ -13,6 +13,8 @@
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UISB.h>
 
+#include <utilkit/CommandLine.h>
+
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 
@@ -20,7 +22,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -212,17 +213,6 @@ bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* an
   return true;
 }
 
-const std::set<std::string> kValueArguments{"--folder", "--name",  "--format", "--jobs",
-                                            "--start",  "--type",  "--width",  "--height"};
-
-bool Number(const char* text, long low, long high, long* out) {
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (!text[0] || *end || v < low || v > high) return false;
-  *out = v;
-  return true;
-}
-
 }  // namespace
 
 const char* UnattendedUsage() {
@@ -240,7 +230,10 @@ const char* UnattendedUsage() {
          "  --send             hand the files to the receiving application\n"
          "  --width Q          the frame's width in quarter inches (1 to 40)\n"
          "  --height Q         the frame's height in quarter inches (1 to 40)\n"
-         "  --help             this list\n";
+         "  --help, -h         this list\n"
+         "  --version          the version\n"
+         "An argument's value follows it or an '=' (--folder=DIR); given twice, the\n"
+         "last one counts.\n";
 }
 
 void InstallUnattendedScan(const UnattendedScan& scan) {
@@ -279,51 +272,50 @@ bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::
                 {"color16", 3, 16},  {"cmyk", 5, 8}, {"lab", 6, 8},      {"indexed", 7, 8},
                 // The spelling of earlier versions, still understood.
                 {"colour", 3, 8},    {"colour16", 3, 16}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-    long n = 0;
-    if (a == "--help") {
+  CommandLine args(argc, argv);
+  std::string text;
+  long n = 0;
+  while (args.Next()) {
+    if (args.Help()) {
       scan->help = true;
-    } else if (a == "--replace") {
+    } else if (args.Flag("--version")) {
+      scan->version = true;
+    } else if (args.Flag("--replace")) {
       scan->replace = true;
-    } else if (a == "--send") {
+    } else if (args.Flag("--send")) {
       scan->send = true;
-    } else if (a == "--numbered") {
+    } else if (args.Flag("--numbered")) {
       scan->numbering = 1;
-    } else if (!value) {
-      *error = (kValueArguments.count(a) ? "a value is missing after " : "unknown argument ") + a;
-      return false;
-    } else if (a == "--folder") {
-      scan->folder = value, ++i;
+    } else if (args.Text("--folder", &text)) {
+      scan->folder = text;
       scan->answered = true;
-    } else if (a == "--name") {
-      if (!IsValidNameComponent(value) || std::strlen(value) > 255) return *error = "bad name", false;
-      scan->name = value, ++i;
-      scan->answered = true;
-    } else if (a == "--format") {
-      if (std::strlen(value) != 4) return *error = "a format is a four-character type", false;
-      scan->format = be::Get32(value), ++i;
-    } else if (a == "--jobs" && Number(value, 1, 99, &n)) {
-      scan->jobs = SInt16(n), ++i;
-    } else if (a == "--start" && Number(value, 1, 999, &n)) {
-      scan->startNumber = SInt16(n), ++i;
-    } else if (a == "--type") {
-      bool found = false;
-      for (const auto& t : kTypes)
-        if (a == "--type" && std::strcmp(value, t.name) == 0) {
-          scan->imageType = t.type, scan->bitsPerChannel = t.bits, found = true;
-        }
-      if (!found) return *error = std::string("unknown image type: ") + value, false;
-      ++i;
-    } else if ((a == "--width" || a == "--height") && Number(value, 1, 40, &n)) {
-      (a == "--width" ? scan->widthInches : scan->heightInches) = double(n) / 4.0, ++i;
+    } else if (args.Text("--name", &text)) {
+      if (!IsValidNameComponent(text) || text.size() > 255)
+        args.Refuse("a file name of 1 to 255 bytes without '/' or ':'");
+      else
+        scan->name = text, scan->answered = true;
+    } else if (args.Text("--format", &text)) {
+      if (text.size() != 4) args.Refuse("a four-character file type");
+      else scan->format = be::Get32(text.data());
+    } else if (args.Number("--jobs", 1, 99, &n)) {
+      scan->jobs = SInt16(n);
+    } else if (args.Number("--start", 1, 999, &n)) {
+      scan->startNumber = SInt16(n);
+    } else if (args.Text("--type", &text)) {
+      const auto* type =
+          std::find_if(std::begin(kTypes), std::end(kTypes), [&](const auto& t) { return text == t.name; });
+      if (type == std::end(kTypes)) args.Refuse("lineart, grey, grey16, color, color16, cmyk, lab or indexed");
+      else scan->imageType = type->type, scan->bitsPerChannel = type->bits;
+    } else if (args.Number("--width", 1, 40, &n)) {
+      scan->widthInches = double(n) / 4.0;
+    } else if (args.Number("--height", 1, 40, &n)) {
+      scan->heightInches = double(n) / 4.0;
     } else {
-      *error = (kValueArguments.count(a) ? "bad value for " + a + ": " + value : "unknown argument " + a);
-      return false;
+      args.Unknown();
     }
   }
-  return true;
+  if (args.Failed()) *error = args.Error();
+  return !args.Failed();
 }
 
 bool OpensDesktopByItself(const UnattendedScan& scan) {

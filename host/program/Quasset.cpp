@@ -2,17 +2,21 @@
 // into image files. Arguments (all optional):
 //   --folder DIR --name BASE --format TYPE --type lineart|grey|grey16|colour|
 //   colour16|cmyk|lab|indexed --jobs N --numbered --start N --replace --send
-//   --width Q --height Q (frame size in quarter inches)
+//   --width Q --height Q (frame size in quarter inches) --help (-h) --version
 // With a display and neither --folder nor --name, the windows show and the
 // save dialog is a person's: the desktop opens by itself when there is one,
 // unless SUITE_DISPLAY chooses (sdl: the desktop, anything else: headless).
 #include <quasset/HostMain.h>
 #include <quasset/Unattended.h>
 
+#include <utilkit/CommandLine.h>
+
 #include <toolbox/Display.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -22,9 +26,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Quasset: %s (Quasset --help lists the arguments)\n", error.c_str());
     return 2;
   }
-  if (scan.help) {
-    std::fputs(UnattendedUsage(), stdout);
-    return 0;
+  if (scan.help || scan.version) {
+    if (WriteStandardOutput(scan.help ? UnattendedUsage() : VersionLine("Quasset"))) return 0;
+    std::fprintf(stderr, "Quasset: standard output could not be written: %s\n", std::strerror(errno));
+    return 1;
   }
   // Started from a menu: the desktop if one can be reached, else headless.
   if (OpensDesktopByItself(scan)) TBSetDisplay(kTBDisplayDesktop);

@@ -175,7 +175,7 @@ TEST(UnattendedArguments, ColorInEitherSpellingIsTheRGBType) {
       EXPECT_EQ(3, scan.imageType) << c.kind;
       EXPECT_EQ(c.bits, scan.bitsPerChannel) << c.kind;
     } else {
-      EXPECT_EQ("unknown image type: colr", error);
+      EXPECT_EQ("--type takes lineart, grey, grey16, color, color16, cmyk, lab or indexed, not colr", error);
     }
   }
   EXPECT_NE(std::string::npos, std::string(UnattendedUsage()).find("color, color16"));

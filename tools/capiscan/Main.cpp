@@ -1,6 +1,6 @@
 // capiscan [--type lineart|grey|color|cmyk|lab] [--depth 8|16] [--resolution dpi]
 //          [--frame width,height] [--brightness n] [--contrast n]
-//          [--uncompressed] out.tif
+//          [--uncompressed] out.tif   (and --help, -h, --version)
 // Scans through the command API into a TIFF file: opens a run, sets the
 // job, installs a progress procedure (Ctrl-C or SIGTERM cancels the scan
 // through it, exit 130 or 143), scans band by band into the TIFF file module
@@ -20,13 +20,17 @@
 
 #include <pixelmill/ImageBuf.h>
 
+#include <utilkit/CommandLine.h>
+
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +62,8 @@ struct Options {
   bool brightnessSet = false, contrastSet = false;
   SInt16 brightness = 0, contrast = 0;
   UInt16 fileOptions = 0;  // the TIFF module's second option word
-  const char* output = nullptr;
+  std::string output;
+  bool help = false, version = false;
 };
 
 class Client {
@@ -161,7 +166,7 @@ int Scan(Client& c, const Options& o) {
   const SInt32 width = r.s32(acquirerecord::kWidth32), height = r.s32(acquirerecord::kHeight32);
   SInt16 bits = 0, format = 0;
   FSSpec file{};
-  OSErr failure = PathToFSSpec(o.output, &file);
+  OSErr failure = PathToFSSpec(o.output.c_str(), &file);
   if (failure == fnfErr) failure = noErr;
   const SInt16 module = IEFMFindExportModule("TIFF");
   UInt32 memory = kMemory;
@@ -206,65 +211,121 @@ int Scan(Client& c, const Options& o) {
     return 128 + gInterrupted;
   }
   if (answer != 0) return Fail("the scan failed", error);
-  if (failure != noErr) return Fail((std::string(o.output) + " could not be written").c_str(), why);
-  std::printf("Scanned %d x %d pixels, %d bits per pixel, into %s\n", int(width), int(height), int(bits), o.output);
+  if (failure != noErr) return Fail((o.output + " could not be written").c_str(), why);
+  // The line is the run's result for whoever reads it: one not written is a
+  // failure, though the file is whole.
+  const std::string said = "Scanned " + std::to_string(width) + " x " + std::to_string(height) + " pixels, " +
+                           std::to_string(bits) + " bits per pixel, into " + o.output + "\n";
+  if (!WriteStandardOutput(said)) return Fail("standard output could not be written", std::strerror(errno));
   return 0;
 }
 
-bool Parse(int argc, char** argv, Options* o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-    if (a == "--type" && next) {
-      // "colour", the spelling of earlier versions, still works.
-      const std::string t = argv[i + 1] == std::string("colour") ? "color" : argv[i + 1];
-      ++i;
-      o->typeName = t;
-      o->typeBit = t == "lineart" ? 1 << 0
-                   : t == "grey"  ? 1 << 2
-                   : t == "color" ? 1 << 3
-                   : t == "cmyk"  ? 1 << 5
-                   : t == "lab"   ? 1 << 6
-                                  : 0;
-      if (!o->typeBit) return false;
-    } else if (a == "--depth" && next) {
-      o->depth = SInt16(std::atoi(argv[++i]));
-    } else if (a == "--resolution" && next) {
-      o->resolution = SInt16(std::atoi(argv[++i]));
-    } else if (a == "--frame" && next) {
-      if (std::sscanf(argv[++i], "%d,%d", &o->frameWidth, &o->frameHeight) != 2) return false;
-    } else if (a == "--brightness" && next) {
-      o->brightness = SInt16(std::atoi(argv[++i]));
-      o->brightnessSet = true;
-    } else if (a == "--contrast" && next) {
-      o->contrast = SInt16(std::atoi(argv[++i]));
-      o->contrastSet = true;
-    } else if (a == "--uncompressed") {
+// What the command line takes: the framework's least scan resolution up to
+// the most its resolution word carries (each scanner refuses what it cannot
+// scan), brightness and contrast in the framework's range, and a frame side
+// no longer than the frame record holds in its units.
+constexpr long kLeastResolution = 10, kMostResolution = 32767;
+constexpr long kLeastTone = -100, kMostTone = 100;
+constexpr long kMostFrameSide = 0x7FFFFFFF / (kUnitsPerInch / 1000);
+
+const char kUsage[] =
+    "Usage: capiscan [argument...] out.tif\n"
+    "Scans once through the scanning framework's command interface into a TIFF file.\n"
+    "  --type KIND         lineart, grey, color, cmyk or lab (color)\n"
+    "  --depth BITS        8 or 16 bits a sample (8; lineart is 1 bit)\n"
+    "  --resolution DPI    10 to 32767 dots per inch, as far as the scanner goes (150)\n"
+    "  --frame W,H         the frame in thousandths of an inch from the bed's corner,\n"
+    "                      1 to 14913080 each, as far as the bed goes (2000,1500)\n"
+    "  --brightness N      -100 to 100 (the job's own unless given)\n"
+    "  --contrast N        -100 to 100 (the job's own unless given)\n"
+    "  --uncompressed      store the samples plain (LZW-packed unless given)\n"
+    "  --help, -h          this list\n"
+    "  --version           the version\n"
+    "An option's value follows it or an '=' (--resolution=300); given twice, the\n"
+    "last one counts.\n";
+
+// The frame "W,H": two whole numbers within the frame's range.
+bool ParseFrame(const std::string& text, Options* o) {
+  const std::size_t comma = text.find(',');
+  long width = 0, height = 0;
+  if (comma == std::string::npos ||
+      !ParseWholeNumber(std::string_view(text).substr(0, comma), 1, kMostFrameSide, &width) ||
+      !ParseWholeNumber(std::string_view(text).substr(comma + 1), 1, kMostFrameSide, &height))
+    return false;
+  o->frameWidth = SInt32(width);
+  o->frameHeight = SInt32(height);
+  return true;
+}
+
+// False with the reason in *error for an argument that is not capiscan's or
+// a value outside its range; --help and --version are answered by the caller.
+bool Parse(int argc, char** argv, Options* o, std::string* error) {
+  static constexpr struct {
+    const char* name;
+    SInt16 bit;
+  } kTypes[] = {{"lineart", 1 << 0}, {"grey", 1 << 2}, {"color", 1 << 3}, {"cmyk", 1 << 5}, {"lab", 1 << 6},
+                // The spelling of earlier versions, still understood.
+                {"colour", 1 << 3}};
+  CommandLine args(argc, argv);
+  std::string text, output;
+  long n = 0;
+  bool depthGiven = false;
+  while (args.Next()) {
+    if (args.Help()) {
+      o->help = true;
+    } else if (args.Flag("--version")) {
+      o->version = true;
+    } else if (args.Text("--type", &text)) {
+      const auto* type = std::find_if(std::begin(kTypes), std::end(kTypes),
+                                      [&](const auto& t) { return text == t.name; });
+      if (type == std::end(kTypes)) args.Refuse("lineart, grey, color, cmyk or lab");
+      else o->typeBit = type->bit, o->typeName = type->bit == 1 << 3 ? "color" : type->name;
+    } else if (args.Text("--depth", &text)) {
+      if (text != "8" && text != "16") args.Refuse("8 or 16");
+      else o->depth = SInt16(std::stoi(text)), depthGiven = true;
+    } else if (args.Number("--resolution", kLeastResolution, kMostResolution, &n)) {
+      o->resolution = SInt16(n);
+    } else if (args.Text("--frame", &text)) {
+      if (!ParseFrame(text, o))
+        args.Refuse("WIDTH,HEIGHT, each a whole number from 1 to " + std::to_string(kMostFrameSide));
+    } else if (args.Number("--brightness", kLeastTone, kMostTone, &n)) {
+      o->brightness = SInt16(n), o->brightnessSet = true;
+    } else if (args.Number("--contrast", kLeastTone, kMostTone, &n)) {
+      o->contrast = SInt16(n), o->contrastSet = true;
+    } else if (args.Flag("--uncompressed")) {
       o->fileOptions |= kTIFFExportUncompressed;
-    } else if (a[0] != '-' && !o->output) {
-      o->output = argv[i];
+    } else if (output.empty() && args.Operand(&output)) {
     } else {
-      return false;
+      args.Unknown();
     }
   }
-  return o->output != nullptr;
+  if (args.Failed()) return *error = args.Error(), false;
+  if (o->help || o->version) return true;
+  if (depthGiven && o->depth != 8 && o->typeBit == 1 << 0)
+    return *error = "--depth " + std::to_string(o->depth) + " does not go with --type lineart (1 bit a sample)", false;
+  if (output.empty()) return *error = "the output file is missing", false;
+  o->output = output;
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
-  if (!Parse(argc, argv, &options)) {
-    std::fprintf(stderr,
-                 "usage: capiscan [--type lineart|grey|color|cmyk|lab] [--depth 8|16] [--resolution dpi]\n"
-                 "                [--frame width,height] [--brightness n] [--contrast n]\n"
-                 "                [--uncompressed] out.tif\n");
+  std::string error;
+  if (!Parse(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "capiscan: %s (capiscan --help lists the arguments)\n", error.c_str());
     return 2;
   }
+  if (options.help || options.version) {
+    if (WriteStandardOutput(options.help ? kUsage : VersionLine("capiscan"))) return 0;
+    return Fail("standard output could not be written", std::strerror(errno));
+  }
   struct stat st {};
-  if (stat(options.output, &st) == 0 && S_ISDIR(st.st_mode)) return Fail(options.output, "is a folder, not a file");
+  if (stat(options.output.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    return Fail(options.output.c_str(), "is a folder, not a file");
   // A run killed while it wrote left its temporary beside the file.
-  const std::string path = options.output;
+  const std::string& path = options.output;
   const std::size_t slash = path.rfind('/');
   TBRemoveLeftTemporaries(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash).c_str());
   struct sigaction cancel {};

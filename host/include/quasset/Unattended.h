@@ -31,6 +31,7 @@ struct UnattendedScan {
   bool answered = false;     // the arguments name the folder or the base name
   bool person = false;       // a person answers the save dialog and quits
   bool help = false;         // --help: list the arguments and do nothing else
+  bool version = false;      // --version: say the version and do nothing else
 };
 
 void InstallUnattendedScan(const UnattendedScan& scan);
