@@ -1,30 +1,55 @@
 #!/bin/sh
 # Quasset as a person meets it on the command line, on the simulated
-# scanner in a throw-away home: --help and a hint for what it does not know;
+# scanner in a throw-away home: --help (or -h) and --version on standard
+# output, a hint for what it does not know, each wrong argument or value out
+# of range named (exit 2), values after an '=' as GNU programs take them;
 # a run that writes nothing says why in words with the error's number and
 # fails; a job a failed run left behind is not scanned by the next runs,
 # which write only the file they were asked for.
+# Arguments: the program and the suite's version.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
 
-"$1" --help >"$home/help.txt"
-for a in --folder --name --format --type --jobs --numbered --start --replace --send --width --height --help; do
-  test "$(grep -c -- "^  $a " "$home/help.txt")" = 1
+for help in --help -h; do
+  "$1" $help >"$home/help.txt"
+  for a in --folder --name --format --type --jobs --numbered --start --replace --send --width --height --help --version; do
+    test "$(grep -c -- "^  $a[ ,]" "$home/help.txt")" = 1
+  done
 done
-
+grep -q "last one counts" "$home/help.txt"
+test "$("$1" --version)" = "Quasset (scanner-suite) $2"
 status=0
-"$1" --colour 2>"$home/err.txt" || status=$?
-test "$status" = 2
-test "$(wc -l <"$home/err.txt")" = 1
-grep -q -- "unknown argument --colour (Quasset --help lists the arguments)" "$home/err.txt"
+"$1" --help >/dev/full 2>/dev/null || status=$?
+test "$status" = 1
+
+while IFS='|' read -r arguments said; do
+  status=0
+  # shellcheck disable=SC2086
+  "$1" $arguments >"$home/said.txt" 2>"$home/err.txt" || status=$?
+  test "$status" = 2 || { echo "$arguments: exit $status"; exit 1; }
+  test ! -s "$home/said.txt"
+  test "$(cat "$home/err.txt")" = "Quasset: $said (Quasset --help lists the arguments)" ||
+    { echo "$arguments:"; cat "$home/err.txt"; exit 1; }
+done <<'EOF'
+--colour|unknown argument --colour
+--jobs 100|--jobs takes a whole number from 1 to 99, not 100
+--start=0|--start takes a whole number from 1 to 999, not 0
+--width 4294967297|--width takes a whole number from 1 to 40, not 4294967297
+--height=2.5|--height takes a whole number from 1 to 40, not 2.5
+--name=a/b|--name takes a file name of 1 to 255 bytes without '/' or ':', not a/b
+--replace=yes|--replace takes no value
+EOF
+test -z "$(ls "$home/out")"
 
 status=0
 "$1" --folder "$home/missing" --name a 2>"$home/err.txt" || status=$?
 test "$status" = 1
 grep -q "cannot be saved in \"$home/missing\": The folder could not be found. (-120)" "$home/err.txt"
 
-"$1" --folder "$home/out" --name b
+# GNU long options with '=', the last of a repeated one counting.
+"$1" --folder="$home/out" --name=b --width=8 --width=4 --height=4
+tiffinfo "$home/out/b.tif" | grep -q "Image Width: \(.*\) Image Length: \1$"
 "$1" --folder "$home/out" --name c
 test "$(ls "$home/out")" = "$(printf 'b.tif\nc.tif')"
 

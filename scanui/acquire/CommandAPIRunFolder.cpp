@@ -1,18 +1,29 @@
 // The working folder of a command-API run. It lies in the user's cache
-// folder, is made private (0700) under a name no other folder can hold
-// (mkdtemp), and carries a marker file; the run removes only the folder it
-// made itself, so a user's folder of the same name or the user's settings
-// context is never touched.
+// folder, or in the temporary folder when the cache cannot hold it (not
+// writable, full, or not a folder), is made private (0700) under a name no
+// other folder can hold (mkdtemp), and carries a marker file; the run
+// removes only the folder it made itself, so a user's folder of the same
+// name or the user's settings context is never touched.
+//
+// The run holds a lock on its marker for as long as the folder lives, and
+// the system drops the lock when the process ends, however it ends: a
+// marked folder whose marker nobody holds was left by a run that was
+// killed, and the next run removes it.
 #include "CommandAPIState.h"
 
 #include <servicore/UIStrings.h>
 
 #include <toolbox/Folders.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -24,6 +35,7 @@ constexpr std::size_t kBaseNameMax = 40;  // room for the unique suffix within 6
 
 FSSpec gRunFolder{};
 bool gRunFolderMade = false;
+int gMarkerLock = -1;  // the open marker whose lock says the run is alive
 
 std::string RunPath() {
   std::string path;
@@ -48,10 +60,11 @@ std::string BaseName() {
   return name.substr(0, kBaseNameMax);
 }
 
-OSErr CachePath(std::string* out) {
+// The path of a user folder of `type`, made when missing.
+OSErr UserFolderPath(OSType type, std::string* out) {
   SInt16 vRef = 0;
   SInt32 dirID = 0;
-  if (const OSErr e = FindFolder(kUserDomain, kCachedDataFolderType, kCreateFolder, &vRef, &dirID)) return e;
+  if (const OSErr e = FindFolder(kUserDomain, type, kCreateFolder, &vRef, &dirID)) return e;
   FSSpec probe{};
   const OSErr e = FSMakeFSSpec(vRef, dirID, reinterpret_cast<ConstStr255Param>("\x01x"), &probe);
   if (e != noErr && e != fnfErr) return e;
@@ -61,27 +74,62 @@ OSErr CachePath(std::string* out) {
   return noErr;
 }
 
-OSErr MakeRunFolder(FSSpec* spec) {
-  std::string cache;
-  if (const OSErr e = CachePath(&cache)) return e;
-  std::string templ = cache + "/" + BaseName() + "-XXXXXX";
-  if (!mkdtemp(templ.data())) return ioErr;
-  std::ofstream marker(templ + "/" + kMarkerName);
-  marker << "command-api run folder\n";
-  marker.close();
-  if (!marker) {
-    std::error_code ec;
-    std::filesystem::remove_all(templ, ec);
-    return ioErr;
+// Removes the run folders in `place` that a killed run of this user left:
+// marked, and their marker locked by no one. A folder being made has no
+// marker yet (it is put in place locked), and a live run's is locked.
+void RemoveLeftRunFolders(const std::string& place) {
+  const std::string prefix = BaseName() + "-";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(place, ec)) {
+    const std::string name = entry.path().filename().string();
+    struct stat st {};
+    if (name.compare(0, prefix.size(), prefix) != 0 || lstat(entry.path().c_str(), &st) != 0 ||
+        !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+      continue;
+    const int marker = open((entry.path() / kMarkerName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (marker < 0) continue;
+    if (flock(marker, LOCK_EX | LOCK_NB) == 0) std::filesystem::remove_all(entry.path(), ec);
+    close(marker);
   }
-  if (const OSErr e = PathToFSSpec(templ.c_str(), spec)) {
+}
+
+// Makes a marked run folder in `place`; the marker stays open and locked.
+OSErr MakeRunFolderIn(const std::string& place, FSSpec* spec) {
+  RemoveLeftRunFolders(place);
+  std::string folder = place + "/" + BaseName() + "-XXXXXX";
+  if (!mkdtemp(folder.data())) return errno == ENOSPC ? OSErr(dskFulErr) : OSErr(ioErr);
+  // Written and locked under another name, then put in place: no other
+  // run ever sees the marker unlocked.
+  const std::string marker = folder + "/" + kMarkerName, draft = marker + ".new";
+  const int fd = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  static constexpr char kText[] = "command-api run folder\n";
+  const bool marked = fd >= 0 && flock(fd, LOCK_EX) == 0 && write(fd, kText, sizeof kText - 1) == sizeof kText - 1 &&
+                      rename(draft.c_str(), marker.c_str()) == 0;
+  OSErr e = marked ? PathToFSSpec(folder.c_str(), spec) : OSErr(ioErr);
+  if (e != noErr) {
+    if (fd >= 0) close(fd);
     std::error_code ec;
-    std::filesystem::remove_all(templ, ec);
+    std::filesystem::remove_all(folder, ec);
     return e;
   }
+  gMarkerLock = fd;
   gRunFolder = *spec;
   gRunFolderMade = true;
   return noErr;
+}
+
+// The run folder in the cache, else in the temporary folder; the cache's
+// error when neither can hold it.
+OSErr MakeRunFolder(FSSpec* spec) {
+  OSErr first = noErr;
+  for (const OSType type : {kCachedDataFolderType, kTemporaryFolderType}) {
+    std::string place;
+    OSErr e = UserFolderPath(type, &place);
+    if (e == noErr) e = MakeRunFolderIn(place, spec);
+    if (e == noErr) return noErr;
+    if (first == noErr) first = e;
+  }
+  return first;
 }
 
 bool SameFolder(const FSSpec& a, const FSSpec& b) {
@@ -100,10 +148,16 @@ OSErr CAPIRemoveRunFolder() {
   const std::string path = RunPath();
   gRunFolderMade = false;
   gRunFolder = FSSpec{};
-  if (!HasMarker(path)) return fnfErr;
-  std::error_code ec;
-  std::filesystem::remove_all(path, ec);
-  return ec ? OSErr(ioErr) : OSErr(noErr);
+  OSErr result = fnfErr;
+  if (HasMarker(path)) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    result = ec ? ioErr : noErr;
+  }
+  // The lock is let go only once the folder is gone.
+  if (gMarkerLock >= 0) close(gMarkerLock);
+  gMarkerLock = -1;
+  return result;
 }
 
 SInt16 CAPIGetCAPIFolder(FSSpec* spec, SInt16 create) {

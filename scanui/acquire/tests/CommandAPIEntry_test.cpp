@@ -11,6 +11,10 @@
 
 #include <toolbox/Files.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <vector>
 
@@ -69,14 +73,49 @@ TEST_F(CommandAPITest, OnlyTheFolderTheRunMadeIsEverRemoved) {
   std::filesystem::remove_all(PathOf(second));
 }
 
-TEST_F(CommandAPITest, ARunWithoutAWorkingFolderDoesNotOpen) {
+// A cache that cannot hold the folder (here a file in its place) gives way
+// to the temporary folder; with neither the run does not open.
+TEST_F(CommandAPITest, TheWorkingFolderFallsBackToTheTemporaryFolder) {
   root_.WriteFile("Library/Caches", "not a folder");
+  ASSERT_EQ(0, Open());
+  FSSpec folder{};
+  ASSERT_EQ(1, CAPIGetCAPIFolder(&folder, 0));
+  EXPECT_EQ(0, PathOf(folder).rfind(root_.Join("tmp/Command API Run-"), 0)) << PathOf(folder);
+  EXPECT_EQ(0, Call(kCAPICloseRun));
+  EXPECT_FALSE(std::filesystem::exists(PathOf(folder)));
+
+  std::filesystem::remove_all(root_.Join("tmp"));
+  root_.WriteFile("tmp", "not a folder either");
   const SInt16 opened = Open();
   EXPECT_NE(0, opened);
   EXPECT_NE(kCAPINoJob, opened);
-  FSSpec folder{};
   EXPECT_EQ(fnfErr, CAPIGetCAPIFolder(&folder, 0));
   EXPECT_EQ(0, Call(kCAPICloseRun));
+}
+
+// A run killed before it closed leaves its folder, its marker locked by no
+// one: the next run removes it. A live run's folder (its marker locked) and
+// a folder without a marker stay.
+TEST_F(CommandAPITest, ARunRemovesOnlyTheFoldersKilledRunsLeft) {
+  const std::string caches = "Library/Caches/Command API Run-";
+  for (const char* left : {"left01", "held01"}) root_.WriteFile(caches + left + "/.command-api-run", "run");
+  root_.WriteFile(caches + "mine01/keep.txt", "mine");
+  const int held = open(root_.Join(caches + "held01/.command-api-run").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(0, flock(held, LOCK_EX));
+  ASSERT_EQ(0, Open());
+  EXPECT_FALSE(std::filesystem::exists(root_.Join(caches + "left01")));
+  EXPECT_TRUE(std::filesystem::exists(root_.Join(caches + "held01/.command-api-run")));
+  EXPECT_EQ("mine", root_.ReadFile(caches + "mine01/keep.txt"));
+  // The open run's own marker is held while the run lasts.
+  FSSpec folder{};
+  ASSERT_EQ(1, CAPIGetCAPIFolder(&folder, 0));
+  const int own = open((PathOf(folder) + "/.command-api-run").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(own, 0);
+  EXPECT_NE(0, flock(own, LOCK_EX | LOCK_NB));
+  close(own);
+  EXPECT_EQ(0, Call(kCAPICloseRun));
+  close(held);
 }
 
 TEST_F(CommandAPITest, StartWithoutAQueuedJobScansNothing) {

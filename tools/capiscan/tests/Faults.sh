@@ -4,7 +4,9 @@
 # a mount namespace of the test's own; skipped, and said, where none can be
 # had). SIGTERM cancels as Ctrl-C does (exit 143), and a temporary a killed
 # run left beside the file is removed by the next run. Names in UTF-8 are
-# kept as given, beyond 63 bytes too. A lamp still warming is said.
+# kept as given, beyond 63 bytes too. A lamp still warming is said. The run's
+# working folder goes to the temporary folder when the cache cannot hold it,
+# and one a killed run left is removed by the next run.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
@@ -71,3 +73,44 @@ SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 scan "$1" out/warming.tif 2>err.txt
 test "$(wc -l <err.txt)" = 1
 grep -q "^capiscan: the lamp is warming up: the scan waits up to 1[0-9][0-9] more seconds$" err.txt
 test -s out/warming.tif
+
+# The run's working folder: a cache that cannot hold it (a file in its place,
+# a read-only or a full file system) gives way to the temporary folder, and
+# the run leaves nothing there. A run killed outright leaves its folder; the
+# next run removes it, and keeps a folder of the user's of the same name.
+mkdir tmp
+touch cachefile
+XDG_CACHE_HOME="$home/cachefile" TMPDIR="$home/tmp" scan "$1" out/nocache.tif >said.txt
+test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 24 bits per pixel, into out/nocache.tif"
+test -z "$(ls -A tmp)"
+if unshare -rm true 2>/dev/null; then
+  mkdir rocache fullcache
+  unshare -rm sh -c 'mount --bind rocache rocache && mount -o remount,bind,ro rocache &&
+                     mount -t tmpfs -o size=64k tmpfs fullcache && { cat /dev/zero >fullcache/fill 2>/dev/null || true; } &&
+                     for cache in rocache fullcache; do
+                       XDG_CACHE_HOME="$PWD/$cache" TMPDIR="$PWD/tmp" "$0" --resolution 100 --frame 2000,1500 "out/$cache.tif" ||
+                         exit 1
+                     done' "$1" >said.txt
+  test "$(wc -l <said.txt)" = 2
+  test -s out/rocache.tif
+  test -s out/fullcache.tif
+  test -z "$(ls -A tmp)"
+else
+  echo "no mount namespace: a read-only and a full cache are not tried"
+fi
+
+"$1" --type color --resolution 1200 --frame 8268,11693 out/killed.tif 2>/dev/null &
+killed=$!
+tries=0
+until ls cache | grep -q '^Command API Run-'; do
+  tries=$((tries + 1))
+  test $tries -lt 600
+  sleep 0.1
+done
+kill -KILL $killed
+wait $killed || true
+left=$(ls cache | grep '^Command API Run-')
+test -e "cache/$left/.command-api-run"
+mkdir "cache/Command API Run-mine"
+scan "$1" out/after.tif >/dev/null
+test "$(ls cache | grep '^Command API Run-')" = "Command API Run-mine"

@@ -121,7 +121,9 @@ SInt16 CAPIAcquireEntry(SInt16 selector, AcquireRecord* record, long* data, SInt
 SInt16 capiAcquireDoCAPI(AcquireRecord* record, CAPIParamBlock* block);
 
 // The run's working folder: a private folder the run made under the user's
-// cache folder, named uniquely and marked as the run's. With `create` the
+// cache folder (the temporary folder when the cache cannot hold it), named
+// uniquely and marked as the run's; making one removes those that killed
+// runs left. With `create` the
 // previous run folder (only one this process made) is removed and a new one
 // made; without, the current one is located (fnfErr when there is none).
 // 1 on success, else the file-system error.

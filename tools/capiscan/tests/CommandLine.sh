@@ -1,0 +1,70 @@
+#!/bin/sh
+# capiscan's command line as GNU programs have it: --help and -h list the
+# arguments on standard output, --version says the suite's version (exit 0);
+# a value follows its option or an '=', and the last of a repeated option
+# counts. Every wrong argument, and every number that is not whole or not in
+# its range, is named on one line with exit 2 before any scan. A result line
+# that cannot be written is a failure.
+# Arguments: the program and the suite's version.
+set -eu
+. "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
+cd "$home"
+
+for help in --help -h; do
+  "$1" $help >help.txt
+  for a in --type --depth --resolution --frame --brightness --contrast --uncompressed --help --version; do
+    grep -q -- "^  $a" help.txt
+  done
+done
+grep -q "last one counts" help.txt
+test "$("$1" --version)" = "capiscan (scanner-suite) $2"
+
+# Each case: the arguments, then what the one line on standard error says
+# after "capiscan: " (the hint to --help follows it). The reading of every
+# kind of number and value has its own table in the helper's test.
+while IFS='|' read -r arguments said; do
+  status=0
+  # shellcheck disable=SC2086
+  "$1" $arguments out.tif >out.txt 2>err.txt || status=$?
+  test "$status" = 2 || { echo "$arguments: exit $status"; exit 1; }
+  test ! -s out.txt
+  test "$(cat err.txt)" = "capiscan: $said (capiscan --help lists the arguments)" ||
+    { echo "$arguments:"; cat err.txt; exit 1; }
+done <<'EOF'
+--bogus|unknown argument --bogus
+--frame 2000x1500|--frame takes WIDTH,HEIGHT, each a whole number from 1 to 14913080, not 2000x1500
+--frame 2000,1500,3|--frame takes WIDTH,HEIGHT, each a whole number from 1 to 14913080, not 2000,1500,3
+--resolution 65686|--resolution takes a whole number from 10 to 32767, not 65686
+--resolution abc|--resolution takes a whole number from 10 to 32767, not abc
+--brightness 4294967396|--brightness takes a whole number from -100 to 100, not 4294967396
+--depth 12|--depth takes 8 or 16, not 12
+--depth 16 --type lineart|--depth 16 does not go with --type lineart (1 bit a sample)
+--type sepia|--type takes lineart, grey, color, cmyk or lab, not sepia
+other.tif|unexpected argument out.tif
+EOF
+test ! -e out.tif
+for arguments in "" "--contrast"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$1" $arguments 2>err.txt || status=$?
+  test "$status" = 2
+done
+grep -q "^capiscan: a value is missing after --contrast " err.txt
+"$1" --type grey 2>err.txt || true
+grep -q "^capiscan: the output file is missing " err.txt
+
+# Values after '=', the last of a repeated option counting, and "--" before
+# an output name that starts with a dash.
+"$1" --type=grey --resolution 300 --resolution=100 --frame=2000,1500 --brightness=-20 -- -dash.tif >said.txt
+test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 8 bits per pixel, into -dash.tif"
+tiffinfo ./-dash.tif | grep -q "Image Width: 200 Image Length: 150"
+
+# A result line written nowhere fails the run; the file itself is whole.
+status=0
+"$1" --resolution 100 --frame 2000,1500 full.tif >/dev/full 2>err.txt || status=$?
+test "$status" = 1
+test "$(cat err.txt)" = "capiscan: standard output could not be written: No space left on device"
+tiffinfo full.tif | grep -q "Image Width: 200 Image Length: 150"
+status=0
+"$1" --version >/dev/full 2>/dev/null || status=$?
+test "$status" = 1
