@@ -145,8 +145,10 @@ int Scan(Client& c, const Options& o) {
   } settings[] = {
       {"the image type and depth (" + o.typeName + " at " + std::to_string(o.depth) + " bits)",
        [&] { return c.Command(kScnImageTypeDepth, kActionSet, o.typeBit, o.typeBit == 1 ? 1 : o.depth); }},
-      {"the frame", [&] { return c.Command(kScnScanFrame, kActionSet, 0, 0, lent); }},
-      {"the resolution", [&] { return c.Command(kScnResolution, kActionSet, o.resolution); }},
+      {"the frame (" + std::to_string(o.frameWidth) + "," + std::to_string(o.frameHeight) + ")",
+       [&] { return c.Command(kScnScanFrame, kActionSet, 0, 0, lent); }},
+      {"the resolution (" + std::to_string(o.resolution) + " dpi)",
+       [&] { return c.Command(kScnResolution, kActionSet, o.resolution); }},
       {"the scale", [&] { return c.Command(kScnScaling, kActionSet, 0, 0, 1, 1); }},
       {"the brightness", [&] { return o.brightnessSet ? c.Command(kIpsBrightness, kActionSet, o.brightness) : 0; }},
       {"the contrast", [&] { return o.contrastSet ? c.Command(kIpsContrast, kActionSet, o.contrast) : 0; }},
