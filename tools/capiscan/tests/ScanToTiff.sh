@@ -45,12 +45,13 @@ grep -q "Photometric Interpretation: ICC L\*a\*b\*" "$home/info.txt"
 tiffcp -c none "$home/cmyk16.tif" "$home/cmyk16.raw"
 ink16=$(od -An -tu2 -v --endian=little "$home/cmyk16.raw" | awk '{for (i = 1; i <= NF; i++) s += $i; n += NF} END {print int(s / n / 257)}')
 test "$ink16" -le $(($(mean "$home/cmyk.tif") + 2))
-# A setting the scanner refuses is named, with the reason.
+# A setting the scanner refuses is named, with the value and the reason:
+# the simulated scanner scans at up to 9600 dpi.
 status=0
-"$1" --type grey --depth 12 --resolution 100 --frame 2000,1500 "$home/g12.tif" 2>"$home/err.txt" || status=$?
+"$1" --type grey --resolution 12800 --frame 2000,1500 "$home/r12800.tif" 2>"$home/err.txt" || status=$?
 test $status = 1
-grep -q "capiscan: the scanner refused the image type and depth (grey at 12 bits): A value is outside" "$home/err.txt"
-test ! -e "$home/g12.tif"
+grep -q "capiscan: the scanner refused the resolution (12800 dpi): A value is outside" "$home/err.txt"
+test ! -e "$home/r12800.tif"
 # Above the scanner's optical resolution the bands are enlarged on their way:
 # a tall frame narrower than the bed comes out whole (asked for in the
 # spelling of earlier versions, "colour", which is still understood).
