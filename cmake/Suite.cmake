@@ -23,6 +23,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR SUITE_TEST_CXX)
 else()
   set(SUITE_TEST_COMPILE_OPTIONS -Og)
 endif()
+# Fortified functions need optimised code (the shipped code keeps them).
+if(CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+  list(APPEND SUITE_TEST_COMPILE_OPTIONS -U_FORTIFY_SOURCE)
+endif()
 
 # suite_test_code(<target> [PCH])
 # Compiles <target> as test code; PCH: with the shared precompiled header.

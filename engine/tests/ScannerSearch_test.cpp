@@ -1,6 +1,13 @@
 // The scanner search, device opening and device information through SE_main.
 #include "EngineSession.h"
 
+#include <testsupport/BuildTree.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <string>
+
 namespace enginetest {
 namespace {
 
@@ -77,6 +84,42 @@ TEST_F(ScannerSearchTest, ScannersBelowTheLowestRevisionOrOfAnotherModelAreSkipp
     EXPECT_EQ(Command(kSECmdInfo2, 0, 0, &info), 1);
     EXPECT_EQ(info.deviceCount, 0);
     EXPECT_EQ(info.deviceRef[0], 0u);
+    ECDB close{};
+    SE_main(kSEMainClose, &close);
+  }
+}
+
+// The udev rule lets the user at the seat open the scanners the engine
+// drives and no other device: each rule names the vendor and one product,
+// each product it names is a scanner the search lists, and so is the
+// scanner the simulator stands in for.
+TEST_F(ScannerSearchTest, TheUdevRuleNamesTheScannersTheSearchLists) {
+  std::ifstream rules(testsupport::BuildPath(UDEV_RULE));
+  ASSERT_TRUE(rules) << UDEV_RULE;
+  const std::regex rule(R"re(SUBSYSTEM=="usb", ENV\{DEVTYPE\}=="usb_device", ATTR\{idVendor\}=="([0-9a-f]{4})", )re"
+                        R"re(ATTR\{idProduct\}=="([0-9a-f]{4})", TAG\+="uaccess")re");
+  std::vector<UInt16> products;
+  for (std::string line; std::getline(rules, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, rule)) << "a rule broader than one product: " << line;
+    EXPECT_EQ(std::stoul(m[1], nullptr, 16), kIdVendor) << line;
+    products.push_back(UInt16(std::stoul(m[2], nullptr, 16)));
+  }
+  EXPECT_NE(std::find(products.begin(), products.end(), simscanner::Config().product), products.end())
+      << "the simulated scanner's product is not named";
+  for (UInt16 product : products) {
+    SCOPED_TRACE(product);
+    sim_ = simscanner::Install();
+    simscanner::Config config;
+    config.product = product;
+    config.modelCode = UInt8(product);
+    sim_->Attach(config);
+    ECDB open{};
+    ASSERT_EQ(SE_main(kSEMainOpen, &open), 1);
+    EngineInfo2 info{};
+    EXPECT_EQ(Command(kSECmdInfo2, 0, 0, &info), 1);
+    EXPECT_EQ(info.deviceCount, 1);
     ECDB close{};
     SE_main(kSEMainClose, &close);
   }

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" --strip > "$work/install.log"
 test -f "$work/prefix/share/applications/quasset.desktop"
-grep -q 'TAG+="uaccess"' "$work/prefix/lib/udev/rules.d/70-scanner-suite.rules"
+grep -q 'ATTR{idProduct}==.*TAG+="uaccess"' "$work/prefix/lib/udev/rules.d/70-scanner-suite.rules"
 # Every compiled file installed: programs, libraries, plug-ins.
 find "$work/prefix" -type f -exec sh -c '
   for f; do [ "$(head -c 4 "$f" | od -An -c | tr -d " ")" = "177ELF" ] && echo "$f"; done; true' {} + \
@@ -32,6 +32,18 @@ fi
 grep -E "^$work/prefix/lib/([^/]+/)?[^/]+\$" "$work/compiled" > "$work/public" || true
 if [ -s "$work/public" ]; then
   echo "shared objects where the system's libraries lie:"; cat "$work/public"; exit 1
+fi
+# Nothing below lib/ is a program: plug-ins and libraries are loaded, not run.
+find "$work/prefix/lib" -type f -perm /111 > "$work/executable"
+if [ -s "$work/executable" ]; then
+  echo "executable files below lib/:"; cat "$work/executable"; exit 1
+fi
+# Each file ships once: no two files of one name hold the same bytes (the
+# film holders' templates aside, which are looked up per scanner model).
+find "$work/prefix" -type f ! -path "*/Templates/*" -exec sh -c '
+  for f; do echo "$(basename "$f") $(cksum < "$f")"; done' sh {} + | sort | uniq -d > "$work/twice"
+if [ -s "$work/twice" ]; then
+  echo "files shipped twice (name, checksum, size):"; cat "$work/twice"; exit 1
 fi
 mkdir "$work/home" "$work/out"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \

@@ -135,7 +135,7 @@ std::string RealFolderOf(const char* file) {
 }
 
 // Each part's folder below the install prefix, in TBInstallPart's order.
-constexpr const char* kPartFolders[] = {"bin", "lib/scanner-suite/lib", "lib/scanner-suite", "share/scanner-suite"};
+constexpr const char* kPartFolders[] = {"bin", "lib/scanner-suite/private", "lib/scanner-suite", "share/scanner-suite"};
 
 // The prefix above a lib/ (lib64/, lib/<arch>/, the suite's libraries
 // folder) or bin/ folder; empty when the folder is neither.

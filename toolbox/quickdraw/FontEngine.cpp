@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -83,6 +85,21 @@ std::string FontconfigFile(const char* pattern) {
   return path;
 }
 
+// Said once a process on standard error when the regular face every other
+// falls back to is not DejaVu Sans: the windows' text then takes another
+// face's room, or without any font is not drawn at all.
+void SayMissingFont(FT_Face regular) {
+  static std::once_flag said;
+  std::call_once(said, [regular] {
+    if (regular)
+      std::fprintf(stderr, "The DejaVu Sans font is missing: text is drawn in %s instead "
+                           "(the fonts-dejavu-core package installs it)\n", regular->family_name);
+    else
+      std::fprintf(stderr, "The DejaVu Sans font is missing and no other font was found: no text is drawn "
+                           "(the fonts-dejavu-core package installs it)\n");
+  });
+}
+
 // The face, loaded on first use; null when no file can be opened. A missing
 // bold face falls back to the regular one, the monospaced family to Sans.
 FT_Face Face(Engine& e, int index) {
@@ -96,6 +113,9 @@ FT_Face Face(Engine& e, int index) {
     }
     const std::string path = e.folder.empty() ? FontconfigFile(kPatterns[index]) : e.folder + "/" + kFileNames[index];
     if (path.empty() || FT_New_Face(e.library, path.c_str(), 0, &e.faces[index]) != 0) e.faces[index] = nullptr;
+    const FT_Face f = e.faces[index];
+    if (index == kSans && (!f || !f->family_name || std::strcmp(f->family_name, "DejaVu Sans") != 0))
+      SayMissingFont(f);
   }
   if (e.faces[index]) return e.faces[index];
   if (index == kSansBold || index == kMono) return Face(e, kSans);

@@ -158,7 +158,7 @@ TEST(InstallPrefix, FromTheEnvironmentElseAboveTheLibrary) {
 TEST(InstallPrefix, PartsAndCompiledItemsLieInTheirOwnFolders) {
   ScopedEnv prefix("SUITE_PREFIX", "/opt/suite");
   EXPECT_EQ("/opt/suite/bin/Quasset", TBInstalledPath(kTBInstallPrograms, "Quasset"));
-  EXPECT_EQ("/opt/suite/lib/scanner-suite/lib", TBInstalledPath(kTBInstallLibraries));
+  EXPECT_EQ("/opt/suite/lib/scanner-suite/private", TBInstalledPath(kTBInstallLibraries));
   EXPECT_EQ("/opt/suite/lib/scanner-suite/Quasset.app", TBInstalledPath(kTBInstallBundles, "Quasset.app"));
   EXPECT_EQ("/opt/suite/share/scanner-suite/Quasset.rsrc", TBInstalledPath(kTBInstallData, "Quasset.rsrc"));
   const struct {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,29 @@ TEST(QDText, FontconfigFindsTheSameFaceAsThePinnedFolder) {
   TBSetFontFolder(nullptr);
   EXPECT_EQ(StringWidth(s.bytes), pinned);
   TBSetFontFolder(std::getenv("SUITE_FONT_DIR"));
+}
+
+// Without the font, text takes room but draws no ink, and standard error
+// says why once, however much is drawn and however often the faces are
+// looked for again.
+TEST(QDText, AMissingFontIsSaidOnceOnStandardError) {
+  const std::string empty = ::testing::TempDir() + "qdtext-no-fonts";
+  std::filesystem::create_directories(empty);
+  World w(80, 20);
+  PStr s("Scanner");
+  testing::internal::CaptureStderr();
+  for (int pass = 0; pass < 2; ++pass) {
+    TBSetFontFolder(empty.c_str());
+    MoveTo(2, 15);
+    DrawString(s.bytes);
+    EXPECT_GT(StringWidth(s.bytes), 0);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  TBSetFontFolder(std::getenv("SUITE_FONT_DIR"));
+  EXPECT_EQ(InkBounds(w, R(0, 0, 80, 20)).right, -32768) << "ink drawn without a font";
+  const std::string line = "The DejaVu Sans font is missing and no other font was found: no text is drawn "
+                           "(the fonts-dejavu-core package installs it)\n";
+  EXPECT_EQ(said, line);
 }
 
 TEST(QDText, LinesBreakAtSpacesReturnsAndOverlongWords) {

@@ -7,10 +7,6 @@
 
 namespace {
 USBDeviceRef Ref(std::uintptr_t service) { return reinterpret_cast<USBDeviceRef>(service); }
-
-// The engine speaks the 0x20xx family only; other products of the maker
-// that merely have bit 0x2000 set are other families.
-constexpr UInt32 kFamilyMask = 0xFF00, kFamily = 0x2000;
 }  // namespace
 
 XUSBManager::XUSBManager() { Init(); }
@@ -47,7 +43,7 @@ SInt16 XUSBManager::Init() {
 }
 
 OSStatus XUSBManager::InitWithUSBDeviceRef(std::uintptr_t service) {
-  return (GetProductID(service) & kFamilyMask) == kFamily ? OSStatus(noErr) : OSStatus(kUSBNoDeviceErr);
+  return (GetProductID(service) & kIdProductFamilyMask) == kIdProductFamily ? OSStatus(noErr) : OSStatus(kUSBNoDeviceErr);
 }
 
 UInt32 XUSBManager::GetProductID(std::uintptr_t service) {

@@ -72,7 +72,7 @@ const char* TBInstallPrefix();
 
 // The parts of an install, each in one folder below the prefix: the
 // programs (bin), the private libraries the programs find through their run
-// paths (lib/scanner-suite/lib), the compiled plug-ins: bundles, frameworks
+// paths (lib/scanner-suite/private), the compiled plug-ins: bundles, frameworks
 // and support bundles (lib/scanner-suite), and the shipped data: resources,
 // profiles, tables (share/scanner-suite). Every look-up of an installed item
 // goes through TBInstalledPath, so the layout is said once.
