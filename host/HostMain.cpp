@@ -19,6 +19,7 @@
 #include <toolbox/AppleEvents.h>
 #include <toolbox/Controls.h>
 #include <toolbox/Dialogs.h>
+#include <toolbox/Display.h>
 #include <toolbox/Icons.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Menus.h>
@@ -26,11 +27,15 @@
 #include <toolbox/Scrap.h>
 
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +58,8 @@ bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0;
 SInt16 gLastFailure = 0;
 volatile std::sig_atomic_t gStopSignal = 0;
+// The signal handler's note to the thread that posts Quit: its write end.
+int gSignalPipe[2] = {-1, -1};
 // A scan is under way from the moment the person's Scan was accepted until
 // its image has ended; Quit during it stops the scan, and the run ends once
 // the framework has finished it.
@@ -102,10 +109,16 @@ void StopForQuit() {
   if (ProgBase* bar = AIMGetProgBarRef()) bar->setAbort();
 }
 
+// The run ends without a question: a signal came, or the desktop went away
+// under the windows.
+bool EndingWithoutAsking() { return gStopSignal != 0 || TBDisplayLost(); }
+
 // Quit while a scan is under way: once the person agreed, the scan stops
 // and the run ends after it.
 void AskToStopAndQuit() {
-  if (gQuitAfterScan || !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton)) return;
+  if (gQuitAfterScan) return;
+  if (!EndingWithoutAsking() && !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton))
+    return;
   gQuitAfterScan = true;
   StopForQuit();
 }
@@ -506,7 +519,29 @@ class AcquisitionLoop {
 }  // namespace
 
 void SetTargetConfirmed(bool confirmed) { gTargetConfirmed = confirmed; }
-void QuassetStopOnSignal(int signal) { gStopSignal = signal; }
+void QuassetStopOnSignal(int signal) {
+  gStopSignal = signal;
+  const int saved = errno;
+  const char note = 1;
+  if (gSignalPipe[1] >= 0) (void)!write(gSignalPipe[1], &note, 1);
+  errno = saved;
+}
+
+void QuassetQuitOnSignals() {
+  if (gSignalPipe[0] >= 0 || pipe(gSignalPipe) != 0) return;
+  std::thread([] {
+    char note = 0;
+    while (read(gSignalPipe[0], &note, 1) < 0 && errno == EINTR) {
+    }
+    EventRef quit = nullptr;
+    if (CreateEvent(nullptr, kEventClassCommand, kEventCommandProcess, 0, kEventAttributeNone, &quit) != noErr) return;
+    HICommand command{};
+    command.commandID = kHICommandQuit;
+    SetEventParameter(quit, kEventParamDirectObject, typeHICommand, sizeof command, &command);
+    PostEventToQueue(GetMainEventQueue(), quit, kEventPriorityHigh);
+    ReleaseEvent(quit);
+  }).detach();
+}
 int QuassetStopSignal() { return gStopSignal; }
 SInt32 QuassetFilesWritten() { return gFilesWritten; }
 SInt16 QuassetLastFailure() { return gLastFailure; }

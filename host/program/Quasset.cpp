@@ -37,15 +37,25 @@ int main(int argc, char** argv) {
   scan.person = TBGetDisplay() == kTBDisplayDesktop && !scan.answered;
   InstallUnattendedScan(scan);
   if (!scan.person) LockQuassetRuns();
-  // Ctrl-C or a polite kill ends the scan cleanly: no half file is left.
+  // Ctrl-C, a polite kill or the end of the session ends the scan cleanly:
+  // no half file is left. With windows it ends the run as Quit does.
+  if (scan.person) QuassetQuitOnSignals();
   struct sigaction stop {};
   stop.sa_handler = QuassetStopOnSignal;
   stop.sa_flags = SA_RESTART;
   sigemptyset(&stop.sa_mask);
-  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &stop, nullptr);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &stop, nullptr);
   const int ran = QuassetMain(ScannerServiceEntry);
+  if (TBDisplayLost()) {
+    std::fprintf(stderr, "Quasset: the display went away; the scan jobs, settings and window places are saved\n");
+    return 1;
+  }
   if (const int signal = QuassetStopSignal()) {
-    std::fprintf(stderr, "Quasset: the scan was cancelled\n");
+    if (scan.person)
+      std::fprintf(stderr, "Quasset: ended by signal %d (%s) as by Quit; the scan jobs and settings are saved\n", signal,
+                   strsignal(signal));
+    else
+      std::fprintf(stderr, "Quasset: the scan was cancelled\n");
     return 128 + signal;
   }
   if (ran != 0) return 1;

@@ -248,7 +248,7 @@ OSStatus DoAppCommandProcess(EventHandlerCallRef, EventRef event, void*) {
   GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command);
   if (command.commandID != kHICommandQuit) return kNotHandled;
   AcceptJobEdit();
-  SetDone(kWMLeaveLoop);
+  LeaveLoopNow();
   return noErr;
 }
 

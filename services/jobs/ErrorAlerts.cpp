@@ -147,11 +147,23 @@ void SetUpAlert(DialogRef dialog, const ErrorDlgInfo& info, ConstStr255Param mes
   SetDialogControlCommandID(dialog, kErrorAlertCheckBox);
 }
 
+// An alert's closing question belongs to its buttons; without a display
+// nobody answers it (the alert is declined), so the line keeps the
+// statements before it: what happened and what to do.
+std::string WithoutQuestion(std::string line) {
+  if (line.empty() || line.back() != '?') return line;
+  for (std::size_t end = line.size() - 1; end-- > 0;) {
+    if ((line[end] == '.' || line[end] == '!') && line[end + 1] == ' ') return line.substr(0, end + 1);
+  }
+  return line;
+}
+
 // Without a display nobody sees the alert: its words go to the terminal as
 // one line, in UTF-8, after the program's name.
 void SayOnTerminal(const std::string& shown) {
   std::string line = shown;
   std::replace(line.begin(), line.end(), '\n', ' ');
+  line = WithoutQuestion(line);
   const std::string text = TBMacRomanToUTF8(reinterpret_cast<const unsigned char*>(line.data()), line.size());
   std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
 }

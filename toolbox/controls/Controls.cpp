@@ -14,9 +14,12 @@
 
 namespace {
 
+// Never destroyed, like the window list it serves: windows still open when
+// the process exits are disposed of by the window list's exit handler,
+// which may run after this unit's statics would have gone.
 std::set<ControlRef>& Live() {
-  static std::set<ControlRef> controls;
-  return controls;
+  static auto* controls = new std::set<ControlRef>;
+  return *controls;
 }
 
 void DisposeTree(ControlRef c);

@@ -13,6 +13,7 @@
 #include "EventInternals.h"
 #include "MenuInternals.h"
 #include "WindowInternals.h"
+#include "XConnection.h"
 
 #include <toolbox/Display.h>
 #include <toolbox/Files.h>
@@ -74,6 +75,7 @@ struct DisplayState {
   EventModifiers modifiers = 0;
   std::optional<TBDesktopFrame> frames[2];  // as the window manager framed a fixed and a resizable window
   UInt16 lastKeyCode = 0xFF;  // the key whose text input is awaited
+  bool lost = false;          // the desktop went away under the windows
 };
 
 DisplayState& S() {
@@ -294,6 +296,7 @@ bool Open(WindowRef w, Rect content, int bar) {
     std::fprintf(stderr, "The desktop display cannot open a window: %s\n", SDL_GetError());
     return false;
   }
+  display::WatchConnection(d->sdl);
   d->renderer = SDL_CreateRenderer(d->sdl, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!d->renderer) d->renderer = SDL_CreateRenderer(d->sdl, -1, SDL_RENDERER_SOFTWARE);
   if (!d->renderer) {
@@ -816,6 +819,31 @@ OSStatus OpenDesktop() {
   return noErr;
 }
 
+// The desktop went away under the windows: nothing may reach its dead
+// connection any more (SDL's own ending included), so SDL's objects are
+// left as they are, the windows live on in memory as without a display,
+// and the program is asked to quit, as when its main window is closed.
+void Abandon() {
+  DisplayState& s = S();
+  TBSetInputSource(nullptr);
+  s.windows.clear();
+  s.carrier = s.front = nullptr;
+  s.focused = s.buttonDown = false;
+  wm::SetDesktopWindows(nullptr);
+  gSdlOpen = false;
+  s.kind = kTBDisplayHeadless;
+  s.lost = true;
+  PostQuit();
+}
+
+// Whether the desktop is gone; abandoned once found so, on its own thread.
+bool Gone() {
+  DisplayState& s = S();
+  if (s.kind != kTBDisplayDesktop || !display::ConnectionLost()) return false;
+  if (std::this_thread::get_id() == s.owner) Abandon();
+  return true;
+}
+
 // Opens the display the environment asked for on first use; headless when
 // it cannot.
 bool Ready() {
@@ -824,7 +852,7 @@ bool Ready() {
     s.fromEnvironment = false;
     if (OpenDesktop() != noErr) return false;
   }
-  return s.kind == kTBDisplayDesktop && std::this_thread::get_id() == s.owner;
+  return s.kind == kTBDisplayDesktop && std::this_thread::get_id() == s.owner && !Gone();
 }
 
 // Desktop windows whose toolbox window was disposed since they were last
@@ -856,7 +884,7 @@ void Drain() {
 void PollSource(void*) {
   if (!Ready()) return;
   Drain();
-  ShowAll(false);
+  if (!Gone()) ShowAll(false);
 }
 
 void WaitSource(void*, double seconds) {
@@ -864,13 +892,28 @@ void WaitSource(void*, double seconds) {
   ShowAll(true);
   SDL_Event e;
   const int ms = seconds < 0 ? -1 : int(std::min(seconds * 1000.0 + 0.999, 2.0e9));
-  const bool got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
+  // On a connection that broke SDL's wait would poll without end: it waits
+  // in slices, looking between them whether the desktop is still there.
+  constexpr int kSliceMs = 500;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, 0));
+  bool got = false;
+  while (!got && !Gone()) {
+    int slice = kSliceMs;
+    if (ms >= 0) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+      if (left <= 0) break;
+      slice = int(std::min<long>(left, kSliceMs));
+    }
+    got = SDL_WaitEventTimeout(&e, slice);
+  }
+  if (Gone()) return;
   if (got) Translate(e);
   Drain();
 }
 
 void WakeSource(void*) {
-  if (!gSdlOpen) return;
+  // A wake of SDL's wait goes through the desktop's server.
+  if (!gSdlOpen || display::ConnectionLost()) return;
   SDL_Event e{};
   e.type = S().wakeEvent;
   SDL_PushEvent(&e);
@@ -893,6 +936,7 @@ OSStatus TBSetDisplay(TBDisplayKind kind) {
   if (kind != kTBDisplayHeadless && kind != kTBDisplayDesktop) return paramErr;
   DisplayState& s = S();
   s.fromEnvironment = false;
+  s.lost = false;
   if (s.kind == kTBDisplayDesktop) CloseDesktop();
   TBSetInputSource(nullptr);
   return kind == kTBDisplayDesktop ? OpenDesktop() : noErr;
@@ -902,6 +946,8 @@ TBDisplayKind TBGetDisplay() {
   const DisplayState& s = S();
   return s.fromEnvironment ? kTBDisplayDesktop : s.kind;
 }
+
+bool TBDisplayLost() { return S().lost; }
 
 TBDesktopFrame TBGetDesktopFrame(WindowRef window) {
   // Where no window of the kind has shown its frame yet: a title bar and

@@ -190,6 +190,9 @@ void DropActivations(WindowRef w) {
 }
 
 void ResetWindows() {
+  // Every window goes: none is activated (and drawn) on the way, which at
+  // exit would reach the drawing's statics after they have gone.
+  S().active = nullptr;
   for (WindowRef w : AllWindows()) DisposeWindow(w);
   S().activations.clear();
   S().active = nullptr;

@@ -38,6 +38,11 @@ std::string QuassetFailure(const std::string& what, SInt16 code);
 // signal handler. QuassetStopSignal gives the signal, 0 while none came.
 void QuassetStopOnSignal(int signal);
 int QuassetStopSignal();
+// With windows a signal also ends the run as Quit does (a running scan
+// stopped without asking, what the person keeps saved): the signal's note is
+// taken from the handler by a thread that posts the Quit command, which the
+// windows' wait takes at once. Called once, before the handlers are set.
+void QuassetQuitOnSignals();
 
 // The hand-over of written files to the target application has been
 // confirmed for this run already (the program's arguments can say so).

@@ -7,6 +7,7 @@
 #include <toolbox/Endian.h>
 #include <toolbox/Resources.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -14,6 +15,23 @@ namespace {
 using ctltest::PStr;
 
 class ControlsTest : public ctltest::ControlWindowTest {};
+
+// A program may end with windows of controls open (its display gone, exit
+// called from a library): the windows' teardown at exit still finds their
+// controls, whatever order the statics were made in.
+TEST_F(ControlsTest, ExitingWithControlsInOpenWindowsIsClean) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto exitWithWindowsOpen = [this] {
+    Make(pushButProc, Rect{10, 10, 30, 110}, "OK");
+    Make(kControlEditTextProc, Rect{40, 10, 60, 110}, "text");
+    const Rect bounds{100, 100, 200, 300};
+    WindowRef front = NewCWindow(nullptr, &bounds, PStr("Front"), true, documentProc, kFirstWindowOfClass, false, 0);
+    NewControl(front, &bounds, PStr("Cancel"), true, 0, 0, 1, pushButProc, 0);
+    SelectWindow(front);
+    std::exit(0);
+  };
+  EXPECT_EXIT(exitWithWindowsOpen(), ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(ControlsTest, EveryKindIsMadeAndUnknownProcIDsAreRefused) {
   const SInt16 kinds[] = {pushButProc,

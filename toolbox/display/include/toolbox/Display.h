@@ -34,6 +34,12 @@ enum TBDisplayKind : UInt32 { kTBDisplayHeadless = 0, kTBDisplayDesktop = 1 };
 OSStatus TBSetDisplay(TBDisplayKind kind);
 TBDisplayKind TBGetDisplay();
 
+// Whether the desktop went away under the windows (its server ended). The
+// windows then live on headless, the program gets a Quit command
+// (kHICommandQuit) as when its main window is closed, and what it keeps
+// for the person can still be saved; false again after TBSetDisplay.
+bool TBDisplayLost();
+
 // The frame the desktop's window manager draws around a titled window, as
 // insets beyond its content: the title bar's height (top), the borders'
 // widths (left, right) and the bottom border's height, in the toolbox's

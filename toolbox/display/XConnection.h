@@ -1,0 +1,18 @@
+// The desktop's X connection, watched for its end. Xlib ends the process
+// (exit) when the server goes away (a logout, a server restart, a remote
+// session dropped); instead the display notes the loss, SDL's calls on the
+// connection return, and the program ends in order. Kept apart from the
+// display's other code: X's names clash with the toolbox's.
+#pragma once
+
+struct SDL_Window;
+
+namespace display {
+
+// Watches the X connection SDL draws `window` through (once; nothing on a
+// desktop that is not X).
+void WatchConnection(SDL_Window* window);
+// Whether the watched connection has ended; any thread may ask.
+bool ConnectionLost();
+
+}  // namespace display
