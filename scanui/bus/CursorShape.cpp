@@ -180,10 +180,14 @@ void FollowControlKey() {
 void UpdateCursorShape() {
   if (gStopCursorShapeUpdate == 1) return;
   FollowControlKey();
-  GrafPtr port = nullptr;
-  GetPort(&port);
   Point p;
   GetMouse(&p);
+  UpdateCursorShapeAt(p);
+}
+
+void UpdateCursorShapeAt(Point p) {
+  GrafPtr port = nullptr;
+  GetPort(&port);
   RgnHandle visible = NewRgn();
   GetPortVisibleRegion(port, visible);
   const bool inWindow = PtInRgn(p, visible);

@@ -13,3 +13,7 @@ extern SInt16 gStopCursorShapeUpdate;
 
 // Runs with the preview window's port current.
 void UpdateCursorShape();
+// The same for a point of the window (local): a press decides by the cursor
+// at its own place, which the pointer may have reached since the last idle
+// tick without one.
+void UpdateCursorShapeAt(Point where);

@@ -22,12 +22,16 @@ SInt16 gSWhighlight = 0;
 namespace {
 
 enum : char {
+  kHomeChar = 1,
   kEnterChar = 3,
+  kEndChar = 4,
   kBackspaceChar = 8,
   kTabChar = 9,
   kReturnChar = 13,
   kLeftArrowChar = 28,
   kRightArrowChar = 29,
+  kUpArrowChar = 30,
+  kDownArrowChar = 31,
 };
 
 constexpr long kFieldFlags[6] = {0x4, 0x20, 0x40, 0x200, 0x80, 0x100};
@@ -107,7 +111,7 @@ void KeyTaken(ControlRef field) {
   UpdateSettingValue(SWEditFieldFlag(field));
 }
 
-// Command-X, C, V and A: false for other command keys.
+// Command-X, C, V, A and Z: false for other command keys.
 bool EditCommand(ControlRef field, const EventRecord& event, char c) {
   const SInt16 keyCode = SInt16((event.message >> 8) & 0xFF);
   switch (c) {
@@ -116,6 +120,7 @@ bool EditCommand(ControlRef field, const EventRecord& event, char c) {
       HandleControlKey(field, keyCode, c, event.modifiers);
       return true;
     case 'x': case 'X':
+    case 'z': case 'Z':
       if (HandleControlKey(field, keyCode, c, event.modifiers) != kControlNoPart) KeyTaken(field);
       return true;
     case 'v': case 'V':
@@ -169,7 +174,8 @@ SInt16 KeyIsLegal(char c) {
     if (!gSettingWindow || FieldNumber(gSettingWindow->focusTextControl) < 2) return 0;
     return FieldText(gSettingWindow->focusTextControl).find('.') == std::string::npos;
   }
-  return (c >= '0' && c <= '9') || c == kLeftArrowChar || c == kRightArrowChar;
+  return (c >= '0' && c <= '9') || c == kLeftArrowChar || c == kRightArrowChar || c == kUpArrowChar ||
+         c == kDownArrowChar || c == kHomeChar || c == kEndChar;
 }
 
 bool AcceptSettingText() {
@@ -227,7 +233,7 @@ bool SettingsTakeKeys() {
 bool SettingFieldTakesEditKey(const EventRecord& event) {
   if (!(event.modifiers & cmdKey) || !SettingsTakeKeys() || !gSettingWindow->focusTextControl) return false;
   const char c = char(event.message & 0xFF);
-  return std::strchr("xXcCvVaA", c) != nullptr && c != 0;
+  return std::strchr("xXcCvVaAzZ", c) != nullptr && c != 0;
 }
 
 void DoTEKey(EventRecord* event) {

@@ -248,6 +248,9 @@ void HandlePreviewWindowClick(EventRecord* event, Point where) {
     return;
   }
   if (PtInRect(where, &image)) {
+    // The tools act by the cursor at the press's own place: a quick hand
+    // presses before an idle tick has followed it there.
+    if (gStopCursorShapeUpdate != 1) UpdateCursorShapeAt(where);
     switch (gPWCurrentTool) {
       case kPWToolFrame: HandleFrameToolClick(where, event); break;
       case kPWToolZoom: HandleZoomToolClick(where, event); break;

@@ -17,6 +17,7 @@
 #include <toolbox/Menus.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace pw_image {
@@ -288,6 +289,19 @@ void ScrollProc(ControlRef bar, ControlPartCode part) {
       break;
     default: break;
   }
+}
+
+OSStatus PreviewWheelHandler(EventHandlerCallRef, EventRef event, void*) {
+  PreviewWindowRecord* pw = PWRec();
+  EventMouseWheelAxis axis = kEventMouseWheelAxisY;
+  SInt32 delta = 0;
+  GetEventParameter(event, kEventParamMouseWheelAxis, typeMouseWheelAxis, nullptr, sizeof axis, nullptr, &axis);
+  GetEventParameter(event, kEventParamMouseWheelDelta, typeSInt32, nullptr, sizeof delta, nullptr, &delta);
+  ControlRef bar = !pw ? nullptr : axis == kEventMouseWheelAxisY ? pw->verticalBar : pw->horizontalBar;
+  if (!bar) return eventNotHandledErr;
+  const ControlPartCode part = delta > 0 ? kControlUpButtonPart : kControlDownButtonPart;
+  for (SInt32 step = 0; step < std::abs(delta) * kTBWheelScrollLines; ++step) ScrollProc(bar, part);
+  return noErr;
 }
 
 void HandleScrollByPage(ControlRef bar, Boolean forward, SInt16 value) {

@@ -426,6 +426,8 @@ SInt16 InitPreviewWindow() {
   pw->verticalBar = NewControl(pw->window, &r, PWStr(""), true, 0, 0, 0, scrollBarProc, 0);
   WMPWGetRect(&r, kPWPartHorizontalBar);
   pw->horizontalBar = NewControl(pw->window, &r, PWStr(""), true, 0, 0, 0, scrollBarProc, 0);
+  const EventTypeSpec wheel{kEventClassMouse, kEventMouseWheelMoved};
+  InstallWindowEventHandler(pw->window, PreviewWheelHandler, 1, &wheel, nullptr, nullptr);
 
   pw->flashButton = NewSmallBevel(kPWPartFlash, "\xA5", (PWPrefWord(uipb::kPreviewTool) & 0x2) != 0);
   pw->zoomOutButton = NewSmallBevel(kPWPartZoomOut, "-", zoom != 1);

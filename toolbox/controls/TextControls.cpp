@@ -1,14 +1,18 @@
 // Static text and edit text. Texts are Mac Roman bytes; an edit field holds
-// one line of at most kMaxEditText bytes, edited at its selection, with
-// Command-X, C and V cutting, copying and pasting through the scrap and
-// Command-A selecting all.
+// one line of at most kMaxEditText bytes, edited at its selection with the
+// keys a desktop's fields take: Command-X, C and V cut, copy and paste
+// through the scrap, Command-A selects all, Command-Z undoes; Home and End
+// (and the up and down arrows) go to the ends, Shift extending from where
+// the selection started; a double click selects a word, a triple click all.
 #include "ControlDrawing.h"
 #include "ControlKinds.h"
+#include "EventInternals.h"
 
 #include <toolbox/Scrap.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 using namespace controlsdraw;
 
@@ -19,6 +23,8 @@ constexpr SInt16 kEditInset = 3;  // between the frame and the text
 constexpr char kBullet = char(0xA5);  // shown for each character of a password
 
 enum : SInt16 {
+  kHomeChar = 1,
+  kEndChar = 4,
   kBackspaceChar = 8,
   kLeftArrowChar = 28,
   kRightArrowChar = 29,
@@ -81,18 +87,25 @@ class EditText : public ControlDefinition {
     return PtInRect(where, &c->bounds) ? kControlEditTextPart : kControlNoPart;
   }
 
-  // A press places the caret; dragging selects from there.
+  // A press places the caret and dragging selects from there; the press of
+  // a double click selects the word under it, of a triple click the text.
   ControlPartCode Track(ControlRef c, Point start, ControlPartCode part, ControlActionUPP action) override {
-    size_t anchor = OffsetAt(c, start);
-    Select(anchor, anchor);
+    const size_t at = OffsetAt(c, start);
+    const UInt32 clicks = evt::Input().clickCount;
+    if (clicks >= 3) {
+      Select(0, text_.size());
+    } else if (clicks == 2) {
+      SelectWord(at);
+    } else {
+      MoveCaret(at);
+    }
     Draw1Control(c);
     bool more = true;
     while (more && LiveControl(c)) {
       Point where;
       bool cancelled;
       more = NextTrackingPoint(c, &where, &cancelled);
-      size_t to = OffsetAt(c, where);
-      Select(std::min(anchor, to), std::max(anchor, to));
+      if (clicks < 2) Extend(OffsetAt(c, where));
       Draw1Control(c);
     }
     return kControlEditTextPart;
@@ -149,7 +162,8 @@ class EditText : public ControlDefinition {
     switch (tag) {
       case kControlEditTextTextTag: {
         if (OSErr err = ReadText(size, data, kMaxEditText, &text_)) return err;
-        Select(text_.size(), text_.size());
+        MoveCaret(text_.size());
+        undo_.clear();  // a text the program sets is no edit of the person's
         return noErr;
       }
       case kControlEditTextSelectionTag: {
@@ -210,9 +224,44 @@ class EditText : public ControlDefinition {
     return best;
   }
 
+  // The selection from start to end, Shift extending it from its start.
   void Select(size_t start, size_t end) {
     start_ = std::min(start, text_.size());
     end_ = std::min(std::max(start_, end), text_.size());
+    anchor_ = start_;
+    caret_ = end_;
+  }
+
+  void MoveCaret(size_t to) { Select(to, to); }
+
+  // The selection from where it started to `to`, where the caret goes.
+  void Extend(size_t to) {
+    const size_t anchor = anchor_;
+    to = std::min(to, text_.size());
+    Select(std::min(anchor, to), std::max(anchor, to));
+    anchor_ = anchor;
+    caret_ = to;
+  }
+
+  void MoveOrExtend(size_t to, bool extend) { extend ? Extend(to) : MoveCaret(to); }
+
+  // Letters and digits make words (Mac Roman's accented letters included).
+  static bool InWord(char ch) {
+    const auto c = UInt8(ch);
+    return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+  }
+
+  // The word at offset `at` (the one it ends, when it ends one), or the
+  // run of other characters there.
+  void SelectWord(size_t at) {
+    if (text_.empty()) return MoveCaret(0);
+    size_t from = std::min(at, text_.size() - 1);
+    if (from > 0 && InWord(text_[from - 1]) && !InWord(text_[from])) --from;
+    const bool word = InWord(text_[from]);
+    size_t to = from;
+    while (from > 0 && InWord(text_[from - 1]) == word) --from;
+    while (to < text_.size() && InWord(text_[to]) == word) ++to;
+    Select(from, to);
   }
 
   // Offsets from callers: negative or past the end means the end.
@@ -222,12 +271,34 @@ class EditText : public ControlDefinition {
     Select(std::min(a, b), std::max(a, b));
   }
 
-  void Replace(const std::string& with) {
+  // `typing`: one character typed, kept with the characters typed just
+  // before it as one step for undo.
+  void Replace(const std::string& with, bool typing = false) {
+    if (with.empty() && start_ == end_) return;
+    if (!(typing && typingAt_ == start_ && start_ == end_)) Remember();
     // Erase and insert rather than replace: gcc 12 warns of a false overlap
     // in the inlined replace of one character.
     text_.erase(start_, end_ - start_);
     text_.insert(start_, with);
-    start_ = end_ = start_ + with.size();
+    MoveCaret(start_ + with.size());
+    typingAt_ = typing ? start_ : kNotTyping;
+  }
+
+  // The text and selection before an edit, for Command-Z.
+  void Remember() {
+    constexpr size_t kUndoSteps = 100;
+    if (undo_.size() == kUndoSteps) undo_.erase(undo_.begin());
+    undo_.push_back(Snapshot{text_, start_, end_});
+  }
+
+  bool Undo() {
+    if (undo_.empty()) return false;
+    const Snapshot last = std::move(undo_.back());
+    undo_.pop_back();
+    text_ = last.text;
+    Select(last.start, last.end);
+    typingAt_ = kNotTyping;
+    return true;
   }
 
   // The editing commands; false for other command keys, for cutting or
@@ -245,6 +316,9 @@ class EditText : public ControlDefinition {
       case 'a': case 'A':
         Select(0, text_.size());
         return true;
+      case 'z': case 'Z':
+        Undo();
+        return true;
       default:
         return false;
     }
@@ -260,7 +334,8 @@ class EditText : public ControlDefinition {
     pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
     if (pasted.empty()) return false;
     const std::string savedText = text_;
-    const size_t savedStart = start_, savedEnd = end_;
+    const size_t savedStart = start_, savedEnd = end_, savedUndo = undo_.size();
+    Remember();  // the paste is one step for undo
     for (char ch : pasted) {
       SInt16 keyCode = 0, charCode = SInt16(UInt8(ch));
       EventModifiers modifiers = 0;
@@ -270,15 +345,18 @@ class EditText : public ControlDefinition {
       if (!taken) {
         text_ = savedText;
         Select(savedStart, savedEnd);
+        undo_.resize(savedUndo);
         return false;
       }
     }
+    undo_.resize(savedUndo + 1);
+    typingAt_ = kNotTyping;
     return true;
   }
 
   // Applies one key to the text; false for keys an edit field does not take.
   bool Edit(UInt8 ch, EventModifiers modifiers) {
-    bool extend = modifiers & shiftKey;
+    const bool extend = modifiers & shiftKey;
     switch (ch) {
       case kBackspaceChar:
         if (start_ == end_ && start_ > 0) --start_;
@@ -290,39 +368,49 @@ class EditText : public ControlDefinition {
         return true;
       case kLeftArrowChar:
         if (extend) {
-          Select(start_ > 0 ? start_ - 1 : 0, end_);
+          Extend(caret_ > 0 ? caret_ - 1 : 0);
         } else {
-          size_t to = start_ == end_ && start_ > 0 ? start_ - 1 : start_;
-          Select(to, to);
+          MoveCaret(start_ == end_ && start_ > 0 ? start_ - 1 : start_);
         }
         return true;
       case kRightArrowChar:
         if (extend) {
-          Select(start_, end_ + 1);
+          Extend(caret_ + 1);
         } else {
-          size_t to = start_ == end_ ? end_ + 1 : end_;
-          Select(to, to);
+          MoveCaret(start_ == end_ ? end_ + 1 : end_);
         }
         return true;
+      case kHomeChar:
       case kUpArrowChar:
-        Select(0, extend ? end_ : 0);
+        MoveOrExtend(0, extend);
         return true;
+      case kEndChar:
       case kDownArrowChar:
-        Select(extend ? start_ : text_.size(), text_.size());
+        MoveOrExtend(text_.size(), extend);
         return true;
       default:
         if (ch < 0x20) return false;
         if (text_.size() - (end_ - start_) >= kMaxEditText) return true;
-        Replace(std::string(1, char(ch)));
+        Replace(std::string(1, char(ch)), true);
         return true;
     }
   }
+
+  struct Snapshot {
+    std::string text;
+    size_t start, end;
+  };
+  static constexpr size_t kNotTyping = size_t(-1);
 
   bool password_;
   bool focused_ = false;
   std::string text_;
   size_t start_ = 0;
   size_t end_ = 0;
+  size_t anchor_ = 0;  // where the selection started: Shift extends from here
+  size_t caret_ = 0;   // the end that moves
+  size_t typingAt_ = kNotTyping;  // the caret after the last character typed
+  std::vector<Snapshot> undo_;
   ControlKeyFilterUPP filter_ = nullptr;
 };
 

@@ -52,10 +52,11 @@ bool SelectForClick(DialogRef d, const EventRecord& event, DialogItemIndex* item
   return hit;
 }
 
+// Command keys go to the focused field too: its editing commands (cut,
+// copy, paste, select all, undo) are its own; others it leaves.
 bool SelectForKey(DialogRef d, const EventRecord& event, DialogItemIndex* itemHit) {
-  if (event.modifiers & cmdKey) return false;
   auto ch = UInt8(event.message & charCodeMask);
-  if (ch == kTabChar) {
+  if (ch == kTabChar && !(event.modifiers & cmdKey)) {
     if (event.modifiers & shiftKey) {
       ReverseKeyboardFocus(d->window);
     } else {

@@ -417,11 +417,17 @@ void Sync() {
   }
   if (DesktopWindow* d = Find(nullptr); d && !SameRect(d->placed, s.barRect)) Place(*d, s.barRect, 0, true);
 
-  WindowRef front = nullptr;
-  for (WindowRef w : visible) {
-    if (!IsPopUp(w->windowClass)) {
-      front = w;
-      break;
+  // The window raised is the active one (the one a click or the program
+  // chose), not the first of the list: a window of a floating layer is first
+  // there, and raising it would hand it the desktop's focus.
+  WindowRef front = wm::ActiveWindow();
+  if (!front || !shown(front) || IsPopUp(front->windowClass)) {
+    front = nullptr;
+    for (WindowRef w : visible) {
+      if (!IsPopUp(w->windowClass)) {
+        front = w;
+        break;
+      }
     }
   }
   if (front != s.front) {
@@ -747,14 +753,20 @@ void Translate(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEWHEEL: {
+      // The wheel acts where the pointer is as it turns (the window under
+      // it gets the event); Shift turns it sideways, as on the desktop.
       EventRef ev = evt::NewEvent(kEventClassMouse, kEventMouseWheelMoved);
-      evt::SetParam(ev, kEventParamMouseLocation, typeQDPoint, evt::Input().mouse);
+      const DesktopWindow* d = WindowOf(e.wheel.windowID);
+      const Point where = d ? GlobalPoint(*d, e.wheel.mouseX, e.wheel.mouseY) : evt::Input().mouse;
+      evt::SetParam(ev, kEventParamMouseLocation, typeQDPoint, where);
       UInt32 mods = s.modifiers;
       evt::SetParam(ev, kEventParamKeyModifiers, typeUInt32, mods);
       const bool vertical = e.wheel.y != 0;
-      EventMouseWheelAxis axis = vertical ? kEventMouseWheelAxisY : kEventMouseWheelAxisX;
-      SInt32 delta = vertical ? e.wheel.y : e.wheel.x;
+      // Positive: up, or to the left.
+      SInt32 delta = vertical ? e.wheel.y : -e.wheel.x;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
+      const EventMouseWheelAxis axis =
+          vertical && !(s.modifiers & shiftKey) ? kEventMouseWheelAxisY : kEventMouseWheelAxisX;
       evt::SetParam(ev, kEventParamMouseWheelAxis, typeMouseWheelAxis, axis);
       evt::SetParam(ev, kEventParamMouseWheelDelta, typeSInt32, delta);
       Post(ev);

@@ -136,7 +136,7 @@ struct InputState {
   UInt16 keyDown = 0xFFFF;       // key code held, 0xFFFF for none
   UInt32 lastClickTicks = 0;
   Point lastClickWhere{-32768, -32768};
-  UInt32 clickCount = 0;
+  UInt32 clickCount = 0;  // of the last press taken: 2 for a double click's second
 };
 // Read by the main thread freely, by others under LockQueue; written under it.
 InputState& Input();

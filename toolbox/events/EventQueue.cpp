@@ -157,7 +157,11 @@ void ApplyInputState(EventRef e) {
   if (hasMods) in.modifiers = EventModifiers(mods & (cmdKey | shiftKey | alphaLock | optionKey | controlKey));
   if (e->eventClass == kEventClassMouse) {
     GetParam(e, kEventParamMouseLocation, typeQDPoint, &in.mouse);
-    if (e->kind == kEventMouseDown) in.button = true;
+    if (e->kind == kEventMouseDown) {
+      in.button = true;
+      in.clickCount = 1;
+      GetParam(e, kEventParamClickCount, typeUInt32, &in.clickCount);
+    }
     if (e->kind == kEventMouseUp) in.button = false;
   } else if (e->eventClass == kEventClassKeyboard) {
     UInt32 code = 0;

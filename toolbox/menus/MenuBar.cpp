@@ -10,6 +10,7 @@
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -172,13 +173,31 @@ long MenuSelect(Point startPt) {
     }
     return 0;
   }
-  HiliteMenu(GetMenuID(menu));
-  // A pulled-down menu has no current item: Down highlights the first.
-  const long chosen = TBTrackMenu(menu, SInt16(title.bottom + 1), title.left, 1, 0);
-  if (chosen && SendMenuCommand(menu, MenuItemIndex(chosen & 0xFFFF))) {
-    HiliteMenu(0);
-    return 0;
+  // A pulled-down menu has no current item: Down highlights the first. Left
+  // and Right go on to the menu beside it (round the bar), which opens with
+  // its first item highlighted, as the keyboard opened it.
+  MenuItemIndex highlighted = 0;
+  long chosen = 0;
+  for (;;) {
+    HiliteMenu(GetMenuID(menu));
+    int sideways = 0;
+    chosen = TBTrackBarMenu(menu, SInt16(title.bottom + 1), title.left, highlighted, &sideways);
+    if (!sideways) break;
+    const std::vector<MenuRef>& bar = TBMenuBarMenus();
+    const auto at = std::find(bar.begin(), bar.end(), menu);
+    if (at == bar.end()) break;
+    const std::size_t count = bar.size(), step = sideways > 0 ? 1 : count - 1;
+    menu = bar[(std::size_t(at - bar.begin()) + step) % count];
+    TBGetMenuTitleRect(GetMenuID(menu), &title);
+    highlighted = 1;
+    while (highlighted <= CountMenuItems(menu) &&
+           (!IsMenuItemEnabled(menu, highlighted) || TBIsMenuSeparator(menu, highlighted)))
+      ++highlighted;
   }
+  // The title goes back to normal before the choice acts: a command that
+  // opens a dialog shows the bar at rest behind it.
+  HiliteMenu(0);
+  if (chosen && SendMenuCommand(menu, MenuItemIndex(chosen & 0xFFFF))) return 0;
   return chosen;
 }
 

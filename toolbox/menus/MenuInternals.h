@@ -16,6 +16,9 @@ bool TBIsMenuSeparator(MenuRef menu, MenuItemIndex item);
 // `highlighted` (0: none) highlighted, and follows the hand and the keys
 // until an item is chosen or the menu is closed; as PopUpMenuSelect.
 long TBTrackMenu(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem, MenuItemIndex highlighted);
+// The same for a menu of the menu bar: Left and Right close it with 0 and
+// *sideways set to -1 or 1 (0 otherwise), for the bar to open its neighbour.
+long TBTrackBarMenu(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex highlighted, int* sideways);
 
 // The menus of the menu bar, in order.
 const std::vector<MenuRef>& TBMenuBarMenus();

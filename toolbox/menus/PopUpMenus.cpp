@@ -351,13 +351,16 @@ MenuItemIndex NextChoosable(MenuRef menu, MenuItemIndex from, int step) {
 }
 
 // The menu's answer to a key while it is open: the item chosen (Return,
-// Enter or Space on the highlighted item), cancelled (Escape), or still open
-// with the highlight moved (Up, Down) or left as it was (any other key).
-enum class KeyAnswer { kOpen, kChosen, kCancelled };
+// Enter or Space on the highlighted item), cancelled (Escape), the menu
+// beside it on the menu bar asked for (Left, Right), or still open with the
+// highlight moved (Up, Down) or left as it was (any other key).
+enum class KeyAnswer { kOpen, kChosen, kCancelled, kLeft, kRight };
 
 KeyAnswer AnswerKey(MenuRef menu, MenuView& view, UInt16 keyCode) {
   switch (keyCode) {
     case kVK_Escape: return KeyAnswer::kCancelled;
+    case kVK_LeftArrow: return KeyAnswer::kLeft;
+    case kVK_RightArrow: return KeyAnswer::kRight;
     case kVK_UpArrow:
     case kVK_DownArrow:
       view.Highlight(NextChoosable(menu, view.Highlighted(), keyCode == kVK_DownArrow ? 1 : -1));
@@ -369,9 +372,9 @@ KeyAnswer AnswerKey(MenuRef menu, MenuView& view, UInt16 keyCode) {
   }
 }
 
-}  // namespace
-
-long TBTrackMenu(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem, MenuItemIndex highlighted) {
+// A menu open until chosen or closed; with `sideways`, Left and Right close
+// it and say which way the bar goes on.
+long TrackMenu(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem, MenuItemIndex highlighted, int* sideways) {
   gLastChoice = 0;
   if (CountMenuItems(menu) == 0) return 0;
   Rect bounds = MenuBounds(menu, top, left, popUpItem);
@@ -394,6 +397,11 @@ long TBTrackMenu(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem, MenuIt
     if (result == kTBMouseTrackingKeyDown) {
       const KeyAnswer answer = AnswerKey(menu, view, key);
       if (answer == KeyAnswer::kCancelled) return 0;
+      if (answer == KeyAnswer::kLeft || answer == KeyAnswer::kRight) {
+        if (!sideways) continue;
+        *sideways = answer == KeyAnswer::kLeft ? -1 : 1;
+        return 0;
+      }
       if (answer == KeyAnswer::kOpen) continue;
       gLastChoice = (long(GetMenuID(menu)) << 16) | view.Highlighted();
       return gLastChoice;
@@ -419,6 +427,17 @@ long TBTrackMenu(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem, MenuIt
     if (!IsChoosable(menu, item)) return 0;
     return gLastChoice;
   }
+}
+
+}  // namespace
+
+long TBTrackMenu(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem, MenuItemIndex highlighted) {
+  return TrackMenu(menu, top, left, popUpItem, highlighted, nullptr);
+}
+
+long TBTrackBarMenu(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex highlighted, int* sideways) {
+  *sideways = 0;
+  return TrackMenu(menu, top, left, 1, highlighted, sideways);
 }
 
 long PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem) {

@@ -260,6 +260,12 @@ void TrackScrollBar(NavContext ctx, ControlRef bar, Point local, EventModifiers 
   Redraw(ctx);
 }
 
+void ScrollBrowser(NavContext ctx, int rows) {
+  if (!ctx->list || rows == 0) return;
+  LScroll(0, SInt16(std::clamp(rows, -32767, 32767)), ctx->list);
+  Redraw(ctx);
+}
+
 void DrawBrowserItem(DialogRef dialog, DialogItemIndex) {
   NavContext ctx = Running();
   if (!ctx || ctx->dialog != dialog) return;

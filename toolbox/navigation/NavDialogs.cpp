@@ -3,6 +3,7 @@
 #include "NavigationInternals.h"
 
 #include <toolbox/Aliases.h>
+#include <toolbox/CarbonEvents.h>
 #include <toolbox/Controls.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Folders.h>
@@ -280,6 +281,22 @@ bool NothingCanHappen() {
   return status == eventLoopTimedOutErr;
 }
 
+// The wheel over the dialog scrolls its browser.
+OSStatus WheelHandler(EventHandlerCallRef, EventRef event, void* refCon) {
+  auto ctx = static_cast<NavContext>(refCon);
+  EventMouseWheelAxis axis = kEventMouseWheelAxisX;
+  SInt32 delta = 0;
+  GetEventParameter(event, kEventParamMouseWheelAxis, typeMouseWheelAxis, nullptr, sizeof axis, nullptr, &axis);
+  GetEventParameter(event, kEventParamMouseWheelDelta, typeSInt32, nullptr, sizeof delta, nullptr, &delta);
+  if (axis != kEventMouseWheelAxisY || !Live(ctx)) return eventNotHandledErr;
+  CGrafPtr saved;
+  GetPort(&saved);
+  SetPortWindowPort(GetDialogWindow(ctx->dialog));
+  nav::ScrollBrowser(ctx, -delta * kTBWheelScrollLines);
+  SetPort(saved);
+  return noErr;
+}
+
 void RunLoop(NavContext ctx) {
   while (!ctx->done) {
     EventRecord event{};
@@ -380,6 +397,8 @@ OSErr Run(NavContext ctx, AEDesc* defaultLocation, NavReplyRecord* reply) {
     nav::NegotiateCustomArea(ctx);
     StartLocation(ctx, defaultLocation);
     WindowRef window = GetDialogWindow(ctx->dialog);
+    const EventTypeSpec wheel{kEventClassMouse, kEventMouseWheelMoved};
+    InstallWindowEventHandler(window, WheelHandler, 1, &wheel, ctx, nullptr);
     ShowWindow(window);
     SelectWindow(window);
     if (ctx->kind == nav::Kind::kSave) SelectDialogItemText(ctx->dialog, nav::kItemName, 0, 32767);

@@ -91,6 +91,8 @@ int EntryAt(NavContext ctx, Point local);
 OSErr SelectionList(NavContext ctx, AEDescList* list);
 // Follows a click on the browser's scroll bar.
 void TrackScrollBar(NavContext ctx, ControlRef bar, Point local, EventModifiers modifiers);
+// Scrolls the browser by `rows` (negative: up) and shows it.
+void ScrollBrowser(NavContext ctx, int rows);
 // Draws the browser pane (the browser item's procedure).
 void DrawBrowserItem(DialogRef dialog, DialogItemIndex item);
 // Sets up and releases the browser's list for the browser item's rectangle.

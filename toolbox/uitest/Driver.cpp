@@ -127,6 +127,13 @@ void TBUITestMouseHoverGlobal(Point global, EventModifiers modifiers) {
   Post(MouseEvent(kEventMouseMoved, global, modifiers));
 }
 
+void TBUITestWheelGlobal(Point global, SInt32 delta, EventMouseWheelAxis axis, EventModifiers modifiers) {
+  EventRef e = MouseEvent(kEventMouseWheelMoved, global, modifiers);
+  evt::SetParam(e, kEventParamMouseWheelAxis, typeMouseWheelAxis, axis);
+  evt::SetParam(e, kEventParamMouseWheelDelta, typeSInt32, delta);
+  Post(e);
+}
+
 void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers) {
   EventRef e = MouseEvent(kEventMouseUp, global, modifiers);
   UInt32 clicks = D().clickCount;

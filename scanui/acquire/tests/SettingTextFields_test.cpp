@@ -203,4 +203,32 @@ TEST_F(SettingsWindowTest, CutAndCopyGoThroughTheScrap) {
   EXPECT_EQ(Beeps(), 1u);
 }
 
+// The desktop's editing keys: Control-A, Home and End (Shift with them
+// selecting), Up and Down to the ends, and Control-Z taking back what was
+// typed; none beeps, and each edit reaches the value updater.
+TEST_F(SettingsWindowTest, FieldsTakeTheDesktopsEditingKeys) {
+  Click(Field(1));
+  Type("300");
+  TBUITestClearEffects();
+  Type("a", cmdKey);
+  Type("5");
+  Key(0x73, 0x01);  // Home
+  Type("1");
+  Key(0x77, 0x04);  // End
+  Type("0");
+  EXPECT_EQ(Text(1), "150");
+  Key(kVK_UpArrow, 30);
+  Key(0x77, 0x04, shiftKey);
+  Type("72");
+  EXPECT_EQ(Text(1), "72");
+  ValueCalls().clear();
+  Type("z", cmdKey);
+  EXPECT_EQ(Text(1), "150");
+  EXPECT_EQ(ValueCalls().size(), 1u);
+  Key(kVK_DownArrow, 31);
+  Type("0");
+  EXPECT_EQ(Text(1), "1500");
+  EXPECT_EQ(Beeps(), 0u);
+}
+
 }  // namespace

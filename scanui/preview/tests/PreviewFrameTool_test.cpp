@@ -108,6 +108,40 @@ TEST_F(FrameTool, TheTrackedCursorOverTheChartLeadsThePress) {
   Picture("frame_tool_tracked_frame");
 }
 
+// A hand that jumps: the pointer rests in the current frame (or on its
+// edge), then presses beside every frame before an idle tick has followed
+// it. The press draws a new frame where it is, as a slow hand would; the
+// frame is neither moved nor resized from where the pointer was.
+TEST_F(FrameTool, APressBeforeTheCursorFollowedActsWhereItIs) {
+  const Rect a = WindowFrame(job_), b = WindowFrame(b_);
+  const Point beside{SInt16(b.bottom + 20), b.left};
+  const struct {
+    const char* rest;
+    Point p;
+  } rests[] = {
+      {"resting inside the current frame", Centre(job_)},
+      {"resting on its bottom edge", Point{a.bottom, SInt16((a.left + a.right) / 2)}},
+  };
+  for (const auto& r : rests) {
+    Reset();
+    const LONGRECT before = FrameUnits(job_);
+    ASSERT_NE(kPWCursorNewFrame, HoverTracked(r.p)) << r.rest;
+    Drag(beside, Point{SInt16(beside.v + 60), SInt16(beside.h + 80)});
+    const Rect drawn = WindowFrame(job_);
+    EXPECT_NEAR(beside.h, drawn.left, 1) << r.rest;
+    EXPECT_NEAR(beside.v, drawn.top, 1) << r.rest;
+    EXPECT_NEAR(beside.h + 80, drawn.right, 1) << r.rest;
+    EXPECT_NEAR(beside.v + 60, drawn.bottom, 1) << r.rest;
+    EXPECT_FALSE(FrameIs(job_, before)) << r.rest;
+    // Put back for the next case.
+    Handle h = nullptr;
+    SJDBGetUISB(job_, nullptr, &h);
+    reinterpret_cast<UISB*>(*h)->setRect(uisb::kScanFrame, before);
+  }
+  Update();
+  Picture("frame_tool_jumping_pointer");
+}
+
 TEST_F(FrameTool, AClickOnAnotherFrameMakesItCurrentAndShiftTogglesIt) {
   struct Case {
     const char* what;
@@ -265,11 +299,11 @@ TEST_F(FrameTool, AFrameDrawnWithShiftIsNamedAsAddNamesAJobAndKeepsTheScaling) {
     const char* file;
   };
   const Case cases[] = {{"scaling kept", 0, "Reflective Scan 1.rsj"}, {"size locked", 0x4, "Reflective Scan 2.rsj"}};
-  gPWCurrentCursor = kPWCursorNewFrame;
   const Rect c = WindowFrame(c_);
-  const Point from{c.top, SInt16(c.right + 30)};
+  Point from{c.top, SInt16(c.right + 30)};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    from.v = SInt16(from.v + 50);  // clear of the frame the case before drew
     Reset();
     gPWCurrentCursor = kPWCursorNewFrame;
     Handle h = nullptr;

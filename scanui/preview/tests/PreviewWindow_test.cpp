@@ -192,6 +192,34 @@ TEST_F(PreviewWindowTest, ScrollArrowsAndPagesMoveTheImageAtTheZoomLevel) {
   EXPECT_EQ(before + (area.bottom - area.top) / 4, GetControlValue(pw->verticalBar));
 }
 
+// The wheel over the image scrolls it as the arrows do, three steps a
+// notch; Shift's sideways wheel moves it across. What it shows follows.
+TEST_F(PreviewWindowTest, TheWheelScrollsTheZoomedImage) {
+  PreviewWindowRecord* pw = gPreviewWindow;
+  gPWZoomLevel = 4;
+  SetScrollValue();
+  NewDrawImage(2, 1);
+  Rect image{};
+  GetDisplayArea(&image);
+  const Point over = TBUITestLocalToGlobal(pw->window, Point{SInt16((image.top + image.bottom) / 2),
+                                                             SInt16((image.left + image.right) / 2)});
+  const struct {
+    SInt32 delta;
+    EventMouseWheelAxis axis;
+    SInt16 v, h;
+  } turns[] = {{-2, kEventMouseWheelAxisY, 30, 0},
+               {1, kEventMouseWheelAxisY, 15, 0},
+               {-1, kEventMouseWheelAxisX, 15, 15},
+               {5, kEventMouseWheelAxisY, 0, 15}};
+  for (const auto& t : turns) {
+    TBUITestWheelGlobal(over, t.delta, t.axis);
+    TBUITestRunQueuedEvents();
+    EXPECT_EQ(t.v, GetControlValue(pw->verticalBar)) << t.delta;
+    EXPECT_EQ(t.h, GetControlValue(pw->horizontalBar)) << t.delta;
+  }
+  Picture("wheel_scrolled");
+}
+
 // The icon a button shows, as registered under the framework's creator.
 bool ShowsIcon(ControlRef button, OSType type) {
   ControlButtonContentInfo content{};
@@ -340,13 +368,14 @@ TEST_F(PreviewWindowTest, TheScanButtonNeedsAMarkedJobOfAScannableSize) {
 
 TEST_F(PreviewWindowTest, TheDropperPicksAWhitePointIntoTheJob) {
   HandlePWToolClick(kPWToolDropper);
-  gPWCurrentCursor = kPWCursorWhitePoint;
   Rect frame{};
   LONGRECT units = Job()->rect(uisb::kScanFrame);
   ASSERT_EQ(1, PRVM_IURect2PWRect(&units, nullptr, &frame, 1));
   Buffer2UIRect(&frame);
   const UInt16 before = Job()->u16(uisb::kHighlight + 2);
-  Click(Point{SInt16(frame.top + 4), SInt16(frame.left + 4)});
+  // Command with the dropper picks the white point.
+  Click(Point{SInt16(frame.top + 4), SInt16(frame.left + 4)}, cmdKey);
+  EXPECT_EQ(kPWCursorWhitePoint, gPWCurrentCursor);
   EXPECT_NE(before, Job()->u16(uisb::kHighlight + 2));
   EXPECT_GT(Job()->u16(uisb::kHighlight + 2), 0xC000);  // the chart's paper
   gPWCurrentCursor = 0;

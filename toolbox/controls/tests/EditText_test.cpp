@@ -103,6 +103,10 @@ TEST_F(EditTextTest, EditingKeys) {
       {"shift right extends", 1, 2, 29, shiftKey, "abcdef", 1, 3},
       {"up arrow goes to the start", 3, 3, 30, 0, "abcdef", 0, 0},
       {"down arrow goes to the end", 3, 3, 31, 0, "abcdef", 6, 6},
+      {"home goes to the start", 3, 5, 1, 0, "abcdef", 0, 0},
+      {"end goes to the end", 1, 3, 4, 0, "abcdef", 6, 6},
+      {"shift home selects to the start", 3, 3, 1, shiftKey, "abcdef", 0, 3},
+      {"shift end selects to the end", 2, 2, 4, shiftKey, "abcdef", 2, 6},
   };
   for (const Case& c : cases) {
     SetText("abcdef");
@@ -114,6 +118,92 @@ TEST_F(EditTextTest, EditingKeys) {
   }
   // Return, Enter, Tab and Escape are not the field's.
   for (SInt16 ch : {13, 3, 9, 27}) EXPECT_EQ(HandleControlKey(field_, 0, ch, 0), kControlNoPart) << ch;
+}
+
+// Shift moves the selection's moving end and keeps where it started, as a
+// desktop's fields do: back past the start and forward again.
+TEST_F(EditTextTest, ShiftExtendsFromWhereTheSelectionStarted) {
+  SetText("abcdef");
+  Select(3, 3);
+  const struct {
+    SInt16 ch;
+    SInt16 start, end;
+  } steps[] = {{28, 2, 3}, {28, 1, 3}, {29, 2, 3}, {29, 3, 3}, {29, 3, 4}, {1, 0, 3}, {4, 3, 6}};
+  for (const auto& step : steps) {
+    ASSERT_EQ(HandleControlKey(field_, 0, step.ch, shiftKey), kControlEditTextPart);
+    EXPECT_EQ(Selection(field_).selStart, step.start) << int(step.ch);
+    EXPECT_EQ(Selection(field_).selEnd, step.end) << int(step.ch);
+  }
+  // Typed keys through the window: Control-A selects everything, Home and
+  // End (the desktop's keys' character codes 1 and 4) move the caret.
+  TBUITestTypeText("a", cmdKey);
+  Type("12");
+  EXPECT_EQ(Text(field_), "12");
+  TBUITestPressKey(0x73, 0x01);
+  Type("0");
+  TBUITestPressKey(0x77, 0x04);
+  Type("5");
+  EXPECT_EQ(Text(field_), "0125");
+}
+
+// Command-Z takes back the last edit: a run of typed characters at once,
+// then a paste, a cut and a deletion each on its own.
+TEST_F(EditTextTest, CommandZUndoesTheLastEdit) {
+  SetText("scan");
+  Type(" 42");
+  TBPutScrapText("-b");
+  TBUITestTypeText("v", cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Text(field_), "scan 42-b");
+  Type("");
+  Select(0, 4);
+  TBUITestTypeText("x", cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Text(field_), " 42-");
+  const char* back[] = {"scan 42-", "scan 42-b", "scan 42", "scan", "scan"};
+  for (const char* want : back) {
+    TBUITestTypeText("z", cmdKey);
+    TBUITestRunQueuedEvents();
+    EXPECT_EQ(Text(field_), want);
+  }
+  // The program's own text is not undone into the person's.
+  SetText("1200");
+  EXPECT_EQ(HandleControlKey(field_, 0, 'z', cmdKey), kControlEditTextPart);
+  EXPECT_EQ(Text(field_), "1200");
+}
+
+// A double click selects the word under it, a triple click the whole text.
+TEST_F(EditTextTest, ADoubleClickSelectsAWordATripleClickAll) {
+  SetText("Scan 0042.tif");
+  SetPortWindowPort(window_);
+  TextFont(systemFont);
+  TextSize(12);
+  TextFace(normal);
+  auto inside = [](int characters) {
+    return SInt16(20 + 3 + TextWidth("Scan 0042.tif", 0, SInt16(characters)) + 2);
+  };
+  const struct {
+    int at;
+    SInt16 start, end;
+  } cases[] = {{1, 0, 4}, {6, 5, 9}, {11, 10, 13}};
+  for (const auto& c : cases) {
+    TBUITestAdvanceTicks(GetDblTime() + 1);
+    TBUITestClick(window_, Point{30, inside(c.at)});
+    TBUITestClick(window_, Point{30, inside(c.at)});
+    TBUITestRunQueuedEvents();
+    EXPECT_EQ(Selection(field_).selStart, c.start) << c.at;
+    EXPECT_EQ(Selection(field_).selEnd, c.end) << c.at;
+  }
+  TBUITestClick(window_, Point{30, inside(11)});
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(Selection(field_).selStart, 0);
+  EXPECT_EQ(Selection(field_).selEnd, 13);
+  TBUITestSaveWindowPNG(window_, TBUITestPicturePath("edit_text_triple_click").c_str());
+  TBUITestAdvanceTicks(GetDblTime() + 1);
+  TBUITestClick(window_, Point{30, inside(6)});
+  TBUITestClick(window_, Point{30, inside(6)});
+  TBUITestRunQueuedEvents();
+  TBUITestSaveWindowPNG(window_, TBUITestPicturePath("edit_text_word_selected").c_str());
 }
 
 TEST_F(EditTextTest, TabMovesTheFocusAndSelectsTheText) {

@@ -579,6 +579,59 @@ TEST_F(DesktopDisplayTest, TheScrapTextIsTheDesktopClipboard) {
   EXPECT_FALSE(TBGetScrapText(&text));
 }
 
+// The wheel turns where the pointer is when it turns (the last movement the
+// display saw may be elsewhere), in the window under it; Shift turns it
+// sideways, up becoming left.
+TEST_F(DesktopDisplayTest, TheWheelActsWhereThePointerIsAndShiftTurnsItSideways) {
+  WindowRef preview = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220},
+                                  "Preview");
+  Settle();
+  SDL_Window* w = ByTitle("Preview");
+  ASSERT_NE(w, nullptr);
+  PushMotion(w, 2, 2);
+  const struct {
+    Uint16 mod;
+    int x, y;
+    EventMouseWheelAxis axis;
+    SInt32 delta;
+  } cases[] = {{KMOD_NONE, 0, 1, kEventMouseWheelAxisY, 1},
+               {KMOD_NONE, 0, -3, kEventMouseWheelAxisY, -3},
+               {KMOD_LSHIFT, 0, 1, kEventMouseWheelAxisX, 1},
+               {KMOD_NONE, 2, 0, kEventMouseWheelAxisX, -2}};
+  for (const auto& c : cases) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LSHIFT;
+    key.key.keysym.mod = c.mod;
+    Push(key);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = SDL_GetWindowID(w);
+    wheel.wheel.x = c.x;
+    wheel.wheel.y = c.y;
+    wheel.wheel.mouseX = 30;
+    wheel.wheel.mouseY = 10;
+    Push(wheel);
+    EventTypeSpec spec{kEventClassMouse, kEventMouseWheelMoved};
+    EventRef e = nullptr;
+    ASSERT_EQ(ReceiveNextEvent(1, &spec, 1.0, true, &e), noErr);
+    SInt32 delta = 0;
+    EventMouseWheelAxis axis = 0;
+    Point where{};
+    GetEventParameter(e, kEventParamMouseWheelDelta, typeSInt32, nullptr, sizeof delta, nullptr, &delta);
+    GetEventParameter(e, kEventParamMouseWheelAxis, typeMouseWheelAxis, nullptr, sizeof axis, nullptr, &axis);
+    GetEventParameter(e, kEventParamMouseLocation, typeQDPoint, nullptr, sizeof where, nullptr, &where);
+    EXPECT_EQ(delta, c.delta) << c.x << " " << c.y;
+    EXPECT_EQ(axis, c.axis) << c.x << " " << c.y;
+    EXPECT_EQ(where.h, 150);
+    EXPECT_EQ(where.v, 110);
+    WindowRef under = nullptr;
+    FindWindow(where, &under);
+    EXPECT_EQ(under, preview);
+    ReleaseEvent(e);
+  }
+}
+
 TEST_F(DesktopDisplayTest, WheelAndTheMainWindowsCloseReachTheCarbonQueue) {
   InstallMenuBar();
   Settle();

@@ -122,12 +122,34 @@ TEST_F(MenuBarTest, ASavedBarIsPutBack) {
   DisposeMenu(other);
 }
 
-TEST_F(MenuBarTest, AChosenItemStaysHighlightedUntilHiliteMenuZero) {
+// The title is back to normal once an item is chosen, before the caller
+// acts on it.
+TEST_F(MenuBarTest, AChosenItemLeavesNoTitleHighlighted) {
   EXPECT_EQ(Choose(301, 2), (301L << 16) | 2);
-  EXPECT_EQ(TBGetHilitedMenu(), 301);
-  HiliteMenu(0);
+  EXPECT_EQ(TBGetHilitedMenu(), 0);
   // A disabled menu gives nothing.
   EXPECT_EQ(Choose(302, 1), 0);
+}
+
+// With a menu open, Left and Right open the menu beside it (round the
+// bar), its first item highlighted.
+TEST_F(MenuBarTest, LeftAndRightMoveToTheNextMenu) {
+  const struct {
+    std::vector<std::pair<UInt16, UInt8>> keys;
+    long result;
+  } cases[] = {{{{kVK_RightArrow, 29}, {kVK_RightArrow, 29}, {kVK_Return, 13}}, (301L << 16) | 1},
+               {{{kVK_LeftArrow, 28}, {kVK_LeftArrow, 28}, {kVK_DownArrow, 31}, {kVK_Return, 13}}, (301L << 16) | 2},
+               {{{kVK_RightArrow, 29}, {kVK_Escape, 0x1B}}, 0}};
+  for (const auto& c : cases) {
+    TBUITestClickGlobal(TitleCentre(301));
+    TBUITestAfter(0.05, [&c] {
+      for (const auto& [code, character] : c.keys) TBUITestPressKey(code, character);
+    });
+    EventRecord down;
+    ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
+    EXPECT_EQ(MenuSelect(down.where), c.result);
+    EXPECT_EQ(TBGetHilitedMenu(), 0);
+  }
 }
 
 // A menu pulled down by a click highlights nothing: Down goes to the first
@@ -151,12 +173,15 @@ TEST_F(MenuBarTest, KeysChooseFromAClickedOpenMenu) {
   }
 }
 
+// The command runs with the bar at rest: a dialog it opens shows no title
+// highlighted behind it.
 TEST_F(MenuBarTest, ACommandTakenByAHandlerGivesZero) {
   SetMenuItemCommandID(GetMenuHandle(301), 1, FourCC("open"));
   std::vector<MenuCommand> seen;
   auto handler = [](EventHandlerCallRef, EventRef event, void* data) -> OSStatus {
     HICommand command{};
     GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command);
+    EXPECT_EQ(TBGetHilitedMenu(), 0) << "while the command runs";
     static_cast<std::vector<MenuCommand>*>(data)->push_back(command.commandID);
     return command.commandID == FourCC("open") ? OSStatus(noErr) : OSStatus(eventNotHandledErr);
   };

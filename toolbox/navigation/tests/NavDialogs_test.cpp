@@ -350,6 +350,60 @@ TEST_F(NavDialogsTest, SaveDialogNamesTheFileAndAsksBeforeReplacing) {
   EXPECT_TRUE(std::filesystem::exists("file_dialog_save.png"));
 }
 
+// The browser's scroll bar in the dialog in front: the tall, narrow control
+// found across the window's middle rows.
+ControlRef BrowserScrollBar() {
+  WindowRef w = FrontWindow();
+  Rect port{};
+  GetWindowPortBounds(w, &port);
+  for (SInt16 h = port.left; h < port.right; ++h) {
+    ControlPartCode part = kControlNoPart;
+    ControlRef c = FindControlUnderMouse(Point{SInt16(port.top + 120), h}, w, &part);
+    Rect r{};
+    if (c && GetControlBounds(c, &r) && r.bottom - r.top > 5 * (r.right - r.left)) return c;
+  }
+  return nullptr;
+}
+
+// A person in the save dialog: the wheel over the file list scrolls it
+// (three rows a notch, up again too), and the name field takes the desktop's
+// editing keys: Control-A selects the name the dialog offers, typing
+// replaces it, Home and End move the caret, Control-Z takes a word back.
+TEST_F(NavDialogsTest, TheWheelScrollsTheFileListAndTheNameTakesEditingKeys) {
+  for (int i = 0; i < 40; ++i) root_.WriteFile("pick/scan " + std::to_string(100 + i) + ".tif", "t");
+  std::vector<SInt16> tops;
+  TBUITestFileDialogGoTo(pick_);
+  TBUITestWhenIdle([&tops] {
+    ControlRef bar = BrowserScrollBar();
+    ASSERT_NE(bar, nullptr);
+    Rect r{};
+    GetControlBounds(bar, &r);
+    const Point overList = TBUITestLocalToGlobal(FrontWindow(), Point{SInt16((r.top + r.bottom) / 2), SInt16(r.left - 60)});
+    for (SInt32 delta : {-2, -1, 1}) {
+      TBUITestWhenIdle([overList, delta] { TBUITestWheelGlobal(overList, delta); });
+      TBUITestWhenIdle([bar, &tops] { tops.push_back(GetControlValue(bar)); });
+    }
+    TBUITestWhenIdle([] { TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("file_dialog_wheel").c_str()); });
+    TBUITestWhenIdle([] {
+      TBUITestTypeText("a", cmdKey);
+      TBUITestTypeText("scan");
+      TBUITestPressKey(0x73, 0x01);  // Home
+      TBUITestTypeText("my ");
+      TBUITestPressKey(0x77, 0x04);  // End
+      TBUITestTypeText(" x");
+      TBUITestTypeText("z", cmdKey);
+      TBUITestTypeText("2");
+    });
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+  });
+  NavDialogOptions o = Options();
+  std::memcpy(o.savedFileName, "\x08Untitled", 9);
+  ASSERT_EQ(NavPutFile(nullptr, &reply_, &o, nullptr, FourCC("TIFF"), FourCC("zrQ5"), nullptr), noErr);
+  EXPECT_EQ(tops, (std::vector<SInt16>{6, 9, 6}));
+  EXPECT_EQ(FromPStr(Spec(reply_).name), "my scan2");
+  NavDisposeReply(&reply_);
+}
+
 // Custom items: a select button, a text and a check box, placed relative to
 // the custom area; a click on the button cancels from the caller's side.
 TEST_F(NavDialogsTest, CustomItemsAreRealItemsTheCallerTracks) {

@@ -21,6 +21,7 @@
 #include <glimmerset/PreviewStatus.h>
 #include <servicore/JobDatabase.h>
 #include <pixelmill/ImageBuf.h>
+#include <toolbox/CarbonEvents.h>
 #include <toolbox/Controls.h>
 #include <toolbox/Events.h>
 #include <toolbox/MacTypes.h>
@@ -180,6 +181,10 @@ Rect NewDrawImage(SInt16 mode, SInt16 force);
 // Scroll bar maxima: the image size less the area shown, not below 0.
 void SetScrollValue();
 void ScrollProc(ControlRef bar, ControlPartCode part);
+// The mouse wheel over the preview window (installed on it): the image
+// scrolls as the scroll bars' arrows scroll it, three steps a notch; the
+// wheel's X axis (Shift with the wheel) moves it sideways.
+OSStatus PreviewWheelHandler(EventHandlerCallRef call, EventRef event, void* refCon);
 void HandleScrollByPage(ControlRef bar, Boolean forward, SInt16 value);
 void HandleScrollByArrow(ControlRef bar, Boolean forward, SInt16 value);
 void WMPWScrollThePWImage(SInt16 dh, SInt16 dv, RgnHandle updated);

@@ -155,7 +155,7 @@ enum : EventParamName {
   kEventParamKeyCode = FourCC("kcod"),
   kEventParamKeyMacCharCodes = FourCC("kchr"),
   kEventParamMouseWheelAxis = FourCC("mwax"),
-  kEventParamMouseWheelDelta = FourCC("mwdl"),  // typeSInt32: positive away from the user
+  kEventParamMouseWheelDelta = FourCC("mwdl"),  // typeSInt32: positive away from the user (X: to the left)
   kEventParamAttributes = FourCC("attr"),
   kEventParamDimensions = FourCC("dims"),
   kEventParamOriginalBounds = FourCC("obnd"),
@@ -198,6 +198,9 @@ enum : EventParamType {
 
 using EventMouseWheelAxis = UInt16;
 enum : EventMouseWheelAxis { kEventMouseWheelAxisX = 0, kEventMouseWheelAxisY = 1 };
+// The rows (or a scroll bar's arrow steps) one notch of the wheel scrolls,
+// as on the desktop.
+constexpr SInt32 kTBWheelScrollLines = 3;
 
 using EventMouseButton = UInt16;
 enum : EventMouseButton { kEventMouseButtonPrimary = 1, kEventMouseButtonSecondary = 2, kEventMouseButtonTertiary = 3 };

@@ -136,11 +136,12 @@ Handle GetMenuBar();
 // bar before (which stay alive, out of the list). The caller keeps the handle.
 void SetMenuBar(Handle menuList);
 // Opens the menu whose title lies under the global point (in the menu bar)
-// and follows the mouse as PopUpMenuSelect does, the title highlighted. An
-// item with a command ID sends kEventCommandProcess (a HICommand from the
-// menu) to the focused target first; when a handler takes it the result is
-// 0 and the highlight is removed. Otherwise menuID << 16 | item for an
-// enabled item, 0 for none; the title stays highlighted until HiliteMenu(0).
+// and follows the mouse as PopUpMenuSelect does, the title highlighted;
+// Left and Right open the menu beside it. The highlight goes before the
+// choice acts. An item with a command ID sends kEventCommandProcess (a
+// HICommand from the menu) to the focused target first; when a handler takes
+// it the result is 0. Otherwise menuID << 16 | item for an enabled item, 0
+// for none.
 long MenuSelect(Point startPt);
 // Highlights the title of that menu (0: none).
 void HiliteMenu(MenuID menuID);

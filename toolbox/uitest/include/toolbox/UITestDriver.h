@@ -62,6 +62,10 @@ void TBUITestMouseUpGlobal(Point global, EventModifiers modifiers = 0);
 // resting over a control (help tags show once the tag delay passes,
 // MacHelp.h) or moving over an open menu.
 void TBUITestMouseHoverGlobal(Point global, EventModifiers modifiers = 0);
+// One turn of the wheel with the pointer at the point: `delta` notches up
+// (negative: down), or on the X axis to the left (negative: right).
+void TBUITestWheelGlobal(Point global, SInt32 delta, EventMouseWheelAxis axis = kEventMouseWheelAxisY,
+                         EventModifiers modifiers = 0);
 // Window-local point to global (the window's content port).
 Point TBUITestLocalToGlobal(WindowRef window, Point local);
 

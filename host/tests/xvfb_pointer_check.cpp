@@ -1,0 +1,232 @@
+// A person's desktop habits in Quasset, with real clicks, keys and wheel
+// turns on a virtual X server: a press the moment the pointer lands acts
+// where it lands (a new frame, not the frame the pointer rested in a moment
+// before), a click in the preview leaves the preview the active window, the
+// wheel scrolls the zoomed preview and the save dialog's file list (Shift
+// sideways), the settings' fields and the save dialog's name take Control-A,
+// Home, End and Control-Z, the menu bar's Left and Right go from menu to
+// menu, and a title chosen from is back at rest while its dialog shows.
+#include "XvfbSession.h"
+
+#include <xdesktop/XScreen.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace xdesktop;
+using namespace xvfbroad;
+namespace fs = std::filesystem;
+
+// The frame drawn first, the place the pointer then jumps to and presses at,
+// and where the drag from there ends, in inches as the rulers show them.
+constexpr InchArea kFirstFrame{0.5, 0.6, 2.0, 2.0};
+constexpr InchArea kJumpedFrame{3.0, 2.5, 4.6, 4.0};
+// Inside the new frame only (outside the first frame, and outside where the
+// first frame would lie, moved by the drag); and inside that moved place
+// only.
+constexpr InchArea kNewFrameOnly{3.9, 3.4, 4.4, 3.85};
+constexpr InchArea kMovedFrameOnly{2.3, 2.2, 2.8, 2.4};
+// The settings window's resolution field; the preview's zoom-in button
+// (from the window's bottom left corner).
+constexpr SInt16 kResolutionField = 16128, kScanButton = 148;
+constexpr Point2 kZoomInFromBottomLeft{81, 10};
+// The save dialog's file list (its content, the scroll bar left out).
+constexpr Area kSaveList{14, 42, 380, 218};
+constexpr const char* kSaveTitle = "Save scanned images as";
+
+// What a part of a window's content shows now, as a number that changes
+// with any pixel.
+std::uint64_t Shown(const DesktopWindow& w, const Area& a) {
+  int width = 0, height = 0, x = 0, y = 0, cw = 0, ch = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!GrabXScreen(&width, &height, &pixels) || !XClientRect(std::stoul(w.Id()), &x, &y, &cw, &ch)) return 0;
+  std::uint64_t hash = 1469598103934665603ull;
+  for (int v = y + a.top; v < y + a.bottom && v < height; ++v)
+    for (int h = x + a.left; h < x + a.right && h < width; ++h) {
+      hash ^= pixels[std::size_t(v) * std::size_t(width) + std::size_t(h)];
+      hash *= 1099511628211ull;
+    }
+  return hash;
+}
+
+// The mean level of a part of the preview's image, in inches.
+double MeanOver(const Session& s, const Ruled& r, const InchArea& inches) {
+  const Area a = r.Over(inches);
+  return ContentMean(s.Preview(), a.left, a.top + kMenuBarRows, a.right, a.bottom + kMenuBarRows);
+}
+
+std::string MoveTo(const DesktopWindow& w, Point2 p) { return "mousemove --window " + w.Id() + " " + std::to_string(p.h) + " " + std::to_string(p.v); }
+
+// One xdotool command line of steps (split at spaces).
+void Xdotool(const std::string& steps) {
+  std::vector<std::string> args{"xdotool"};
+  std::string word;
+  for (char c : steps + " ") {
+    if (c != ' ') {
+      word += c;
+    } else if (!word.empty()) {
+      args.push_back(word);
+      word.clear();
+    }
+  }
+  RunProgram(args);
+}
+
+// The window the window manager made active.
+bool Active(const DesktopWindow& w) { return XFocusWindow() == std::stoul(w.Id()); }
+
+// Waits until `done` holds, at most `seconds`.
+bool WaitFor(const std::function<bool()>& done, double seconds) {
+  for (double waited = 0; waited < seconds; waited += 0.25) {
+    if (done()) return true;
+    Pause(0.25);
+  }
+  return done();
+}
+
+TEST(XvfbPointer, APersonsHandsOnTheWindows) {
+  Session session("chart", "xvfb-pointer");
+  // More files than the save dialog's list shows at once.
+  for (int i = 0; i < 40; ++i) std::ofstream(session.Folders().Documents() + "/old scan " + std::to_string(100 + i) + ".tif") << "x";
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(session.Overview(kChartShown));
+  const Ruled rulers = session.Rulers();
+  ASSERT_GT(rulers.dpi, 0) << "the preview's rulers cannot be read";
+  const DesktopWindow& preview = session.Preview();
+
+  // A frame drawn, the pointer resting in it (the cursor offers to move
+  // it), then a jump elsewhere and a press at once, and a drag from there.
+  const Area first = rulers.Over(kFirstFrame);
+  session.DrawFrame(first.left, first.top, first.right, first.bottom);
+  const double newBefore = MeanOver(session, rulers, kNewFrameOnly);
+  const double movedBefore = MeanOver(session, rulers, kMovedFrameOnly);
+  Xdotool(MoveTo(preview, Point2{(first.left + first.right) / 2, (first.top + first.bottom) / 2 + kMenuBarRows}));
+  Pause(0.7);
+  const Area jumped = rulers.Over(kJumpedFrame);
+  std::string drag = MoveTo(preview, Point2{jumped.left, jumped.top + kMenuBarRows}) + " mousedown 1";
+  for (int i = 1; i <= 4; ++i)
+    drag += " sleep 0.1 " + MoveTo(preview, Point2{jumped.left + (jumped.right - jumped.left) * i / 4,
+                                                   jumped.top + kMenuBarRows + (jumped.bottom - jumped.top) * i / 4});
+  Xdotool(drag + " sleep 0.1 mouseup 1");
+  Pause(1);
+  session.Picture("jumped-frame");
+  // The new frame shows the chart unsmoked where it lies; where the first
+  // frame would have been moved to stays smoked.
+  EXPECT_GT(MeanOver(session, rulers, kNewFrameOnly), newBefore * 1.15) << "no new frame where the press was";
+  EXPECT_NEAR(MeanOver(session, rulers, kMovedFrameOnly), movedBefore, movedBefore * 0.05)
+      << "the first frame was moved";
+  // The click in the preview left it the active window.
+  EXPECT_TRUE(WaitFor([&] { return Active(preview); }, 3)) << "another window took the focus: " << XFocusWindow();
+
+  // The wheel over the zoomed image scrolls it down, Shift with it sideways.
+  const Point2 size = ContentSize(preview);
+  for (int i = 0; i < 2; ++i) {
+    preview.Click(kZoomInFromBottomLeft.h, size.v - kZoomInFromBottomLeft.v);
+    Pause(0.7);
+  }
+  const Area image = rulers.Over(InchArea{1.0, 1.0, 3.0, 3.0});
+  const Area shownImage{image.left, image.top + kMenuBarRows, image.right, image.bottom + kMenuBarRows};
+  const Point2 middle{(image.left + image.right) / 2, (image.top + image.bottom) / 2 + kMenuBarRows};
+  const std::uint64_t zoomed = Shown(preview, shownImage);
+  Xdotool(MoveTo(preview, middle) + " click 5");
+  Pause(1);
+  const std::uint64_t down = Shown(preview, shownImage);
+  EXPECT_NE(down, zoomed) << "the wheel did not scroll the preview";
+  session.Picture("preview-wheel");
+  Xdotool("keydown shift " + MoveTo(preview, middle) + " click 5 keyup shift");
+  Pause(1);
+  EXPECT_NE(Shown(preview, shownImage), down) << "Shift and the wheel did not scroll the preview sideways";
+  session.Picture("preview-shift-wheel");
+
+  // The resolution field: Control-A, then Home and End around the digits.
+  const DesktopWindow& settings = session.Settings();
+  Activate(settings);
+  const Point2 resolution = session.Layout().Control(kResolutionField);
+  settings.Click(resolution.h, resolution.v);
+  Key("ctrl+a");
+  Type("5");
+  Key("Home");
+  Type("1");
+  Key("End");
+  Type("0");
+  Pause(0.5);
+  session.Picture("resolution-typed");
+  Key("Return");
+  Pause(0.5);
+
+  // The host's menu bar: Left and Right go from menu to menu while one is
+  // open; a title chosen from is back at rest while its dialog shows.
+  const Area titles{2, 1, 160, kMenuBarRows - 1};
+  const std::uint64_t atRest = Shown(preview, titles);
+  session.ChooseHostMenu(0, 3);
+  const DesktopWindow prefs = session.Window("Quasset Preferences", 30);
+  ASSERT_TRUE(prefs.Found());
+  Pause(0.5);
+  session.Picture("preferences-open");
+  EXPECT_EQ(Shown(preview, titles), atRest) << "a title stays highlighted behind the dialog";
+  Key("Escape");
+  ASSERT_TRUE(WaitUntilGone("Quasset Preferences", 10));
+  Pause(0.5);
+  preview.Click(12, kMenuBarRows / 2);
+  Pause(0.5);
+  const std::uint64_t quassetOpen = Shown(preview, titles);
+  EXPECT_NE(quassetOpen, atRest);
+  Key("Right");
+  Pause(0.5);
+  session.Picture("menu-right");
+  const std::uint64_t nextOpen = Shown(preview, titles);
+  EXPECT_NE(nextOpen, quassetOpen) << "Right did not open the next menu";
+  EXPECT_NE(nextOpen, atRest);
+  Key("Left");
+  Pause(0.5);
+  EXPECT_EQ(Shown(preview, titles), quassetOpen) << "Left did not go back";
+  Key("Escape");
+  Pause(0.5);
+
+  // The save dialog: the wheel scrolls its list; the name is typed with
+  // the editing keys.
+  const Point2 scan = session.Layout().Control(kScanButton);
+  preview.Click(scan.h, scan.v + kMenuBarRows);
+  const DesktopWindow save = session.Window(kSaveTitle, 60);
+  ASSERT_TRUE(save.Found());
+  Pause(0.5);
+  const std::uint64_t listTop = Shown(save, kSaveList);
+  Xdotool(MoveTo(save, Point2{(kSaveList.left + kSaveList.right) / 2, (kSaveList.top + kSaveList.bottom) / 2}) +
+          " click 5 click 5");
+  Pause(0.7);
+  EXPECT_NE(Shown(save, kSaveList), listTop) << "the wheel did not scroll the file list";
+  session.Picture("save-dialog-wheel");
+  Key("ctrl+a");
+  Type("Wheel");
+  Key("Home");
+  Type("My ");
+  Key("End");
+  Type(" scan");
+  Key("ctrl+z");
+  Type("-1");
+  Pause(0.3);
+  session.Picture("save-name-typed");
+  Key("Return");
+
+  // The scan ends in the file named so, at the resolution typed.
+  const std::string file = session.Folders().Documents() + "/My Wheel-1.tif";
+  EXPECT_TRUE(WaitFor([&] { return fs::exists(file); }, 240)) << "no file " << file;
+  ASSERT_TRUE(session.Window("Preview", 240).Found());
+  Pause(1);
+  session.Quit();
+  if (!fs::exists(file)) return;
+  Picture picture;
+  ASSERT_TRUE(ReadTiff(file, &picture));
+  EXPECT_NEAR(picture.dpi, 150, 0.5);
+}
+
+}  // namespace
