@@ -203,6 +203,14 @@ resource 'STR#' (16731, "Film table name problems") {
   };
 }
 
+// Why the film-table editor took a drag step back: a point it would bring
+// within the editor's spacing of a neighbour that lay farther apart.
+resource 'STR#' (16733, "Film table point held") {
+  strings {
+    "A point stops 300 levels from its neighbour: the curve keeps its points apart."
+  };
+}
+
 // A film table that jobs used is no longer there: 1 the alert's message,
 // 2 a line for each such job (^0 the job, ^1 its film, ^2 the film it
 // uses now).

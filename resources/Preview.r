@@ -22,7 +22,9 @@ resource 'ssqN' (139, "Preview buffers") {
 
 // An overview of the bed, or a prescan of a job's area, read into the
 // preview image buffer: 8 bits, read at 8 bits (8211) or at the scanner's
-// high depth (8339).
+// high depth (8339). From the high depth a negative comes in bytes of equal
+// density steps (init flag 4 of the scan module), which the film module of
+// the high-depth preview tables below widens back (its init flag 1).
 resource 'ssqN' (8211, "Preview, color") {
   long 2;
   ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
@@ -31,7 +33,7 @@ resource 'ssqN' (8211, "Preview, color") {
 
 resource 'ssqN' (8339, "Preview, color, high-depth scan") {
   long 2;
-  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'scan'; long 0x80000005; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'mom '; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
 }
 
@@ -46,7 +48,7 @@ resource 'ssqN' (142, "Background prescan") {
 
 resource 'ssqN' (143, "Background prescan, high-depth scan") {
   long 2;
-  ostype 'scan'; long 0x80000001; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'scan'; long 0x80000005; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
   ostype 'fom '; long 0x80000000; long 0; ostype 'pvb1'; word 0, 0, 0, 3; long 0; long 0;
 }
 
@@ -94,7 +96,7 @@ resource 'ssqN' (8227, "Preview display, color") {
 resource 'ssqN' (8355, "Preview display, color, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -116,7 +118,7 @@ resource 'ssqN' (8232, "Preview display, color, matched") {
 resource 'ssqN' (8360, "Preview display, color, matched, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -137,7 +139,7 @@ resource 'ssqN' (8233, "Preview display, color, no color management") {
 resource 'ssqN' (8361, "Preview display, color, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -161,7 +163,7 @@ resource 'ssqN' (8226, "Preview display, grey") {
 resource 'ssqN' (8354, "Preview display, grey, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -181,7 +183,7 @@ resource 'ssqN' (8234, "Preview display, grey, no color management") {
 resource 'ssqN' (8362, "Preview display, grey, no color management, high-depth preview") {
   long 6;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -205,7 +207,7 @@ resource 'ssqN' (8228, "Preview display, indexed color") {
 resource 'ssqN' (8356, "Preview display, indexed color, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -227,7 +229,7 @@ resource 'ssqN' (8231, "Preview display, indexed color, second kind") {
 resource 'ssqN' (8359, "Preview display, indexed color, second kind, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -256,7 +258,7 @@ resource 'ssqN' (8224, "Preview display, line art") {
 resource 'ssqN' (8352, "Preview display, line art, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -278,7 +280,7 @@ resource 'ssqN' (8225, "Preview display, halftone") {
 resource 'ssqN' (8353, "Preview display, halftone, high-depth preview") {
   long 7;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -311,7 +313,7 @@ resource 'ssqN' (8229, "Preview display, CMYK") {
 resource 'ssqN' (8357, "Preview display, CMYK, high-depth preview") {
   long 10;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -343,7 +345,7 @@ resource 'ssqN' (8230, "Preview display, Lab") {
 resource 'ssqN' (8358, "Preview display, Lab, high-depth preview") {
   long 9;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'ashm'; long 0x80000000; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'acrl'; long 0x80000020; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
@@ -394,7 +396,7 @@ resource 'ssqL' (8227, "Preview display, LCH, color") {
 resource 'ssqL' (8355, "Preview display, LCH, color, high-depth preview") {
   long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
@@ -440,7 +442,7 @@ resource 'ssqL' (8232, "Preview display, LCH, color, matched") {
 resource 'ssqL' (8360, "Preview display, LCH, color, matched, high-depth preview") {
   long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
@@ -486,7 +488,7 @@ resource 'ssqL' (8233, "Preview display, LCH, color, filter in the LCH space") {
 resource 'ssqL' (8361, "Preview display, LCH, color, filter in the LCH space, high-depth preview") {
   long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
@@ -532,7 +534,7 @@ resource 'ssqL' (8237, "Preview display, LCH, color, matched, filter in the LCH 
 resource 'ssqL' (8365, "Preview display, LCH, color, matched, filter in the LCH space, high-depth preview") {
   long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
@@ -579,7 +581,7 @@ resource 'ssqL' (8228, "Preview display, LCH, indexed color") {
 resource 'ssqL' (8356, "Preview display, LCH, indexed color, high-depth preview") {
   long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
@@ -627,7 +629,7 @@ resource 'ssqL' (8231, "Preview display, LCH, indexed color, second kind") {
 resource 'ssqL' (8359, "Preview display, LCH, indexed color, second kind, high-depth preview") {
   long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
@@ -675,7 +677,7 @@ resource 'ssqL' (8234, "Preview display, LCH, indexed color, filter in the LCH s
 resource 'ssqL' (8362, "Preview display, LCH, indexed color, filter in the LCH space, high-depth preview") {
   long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
@@ -723,7 +725,7 @@ resource 'ssqL' (8236, "Preview display, LCH, indexed color, second kind, filter
 resource 'ssqL' (8364, "Preview display, LCH, indexed color, second kind, filter in the LCH space, high-depth preview") {
   long 20;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000198; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
@@ -780,7 +782,7 @@ resource 'ssqL' (8229, "Preview display, LCH, CMYK") {
 resource 'ssqL' (8357, "Preview display, LCH, CMYK, high-depth preview") {
   long 21;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
@@ -830,7 +832,7 @@ resource 'ssqL' (8235, "Preview display, LCH, CMYK, filter in the LCH space") {
 resource 'ssqL' (8363, "Preview display, LCH, CMYK, filter in the LCH space, high-depth preview") {
   long 21;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;
@@ -878,7 +880,7 @@ resource 'ssqL' (8230, "Preview display, LCH, Lab") {
 resource 'ssqL' (8358, "Preview display, LCH, Lab, high-depth preview") {
   long 19;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x80000018; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'cms '; long 0x80000005; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lchc'; long 0x80000001; long 0; ostype 'r8lb'; word 3, 24, 8, 3; long 0; long 0;

@@ -235,7 +235,7 @@ resource 'ssqN' (128, "Job thumbnail") {
 resource 'ssqN' (129, "Job thumbnail, high-depth preview") {
   long 5;
   ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
-  ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'scal'; long 0x80000001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'sjts'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000024; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;

@@ -39,7 +39,7 @@ resource 'DITL' (26130, "Film table curves") {
     { fill 4; rect {88, 212, 112, 240}; byte 7; byte 2; word 26133; align 2; }  // 12: pan tool
     { fill 4; rect {250, 10, 270, 80}; byte 4; pstring "Save…"; align 2; }         // 13: save
     { fill 4; rect {0, 0, 0, 0}; byte 4; pstring ""; align 2; }                    // 14
-    { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }                  // 15
+    { fill 4; rect {250, 88, 284, 262}; byte 136; pstring ""; align 2; }          // 15: why a point held
     { fill 4; rect {124, 212, 148, 240}; byte 7; byte 2; word 26133; align 2; }  // 16: master
     { fill 4; rect {150, 212, 174, 240}; byte 7; byte 2; word 26133; align 2; }  // 17: red
     { fill 4; rect {176, 212, 200, 240}; byte 7; byte 2; word 26133; align 2; }  // 18: green

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -255,6 +256,24 @@ void PutShortDate(unsigned char* field) {
 }
 
 }  // namespace
+
+// ---- The preview's bytes of a negative ----------------------------------------------
+
+namespace {
+constexpr double kPreviewDensityRange = 3.0;
+double LevelTop(SInt16 bits) { return double((UInt32(1) << std::clamp<SInt16>(bits, 1, 16)) - 1); }
+}  // namespace
+
+UInt8 NEG_PreviewCode(UInt32 level, SInt16 bits) {
+  const double top = LevelTop(bits);
+  const double density = std::min(-std::log10(std::max(double(level), 0.5) / top), kPreviewDensityRange);
+  return UInt8(std::lround(255 * (1 - std::max(density, 0.0) / kPreviewDensityRange)));
+}
+
+UInt16 NEG_PreviewLevel(UInt8 code, SInt16 bits) {
+  const double density = (1 - code / 255.0) * kPreviewDensityRange;
+  return UInt16(std::lround(LevelTop(bits) * std::pow(10.0, -density)));
+}
 
 // ---- Listing ---------------------------------------------------------------------
 

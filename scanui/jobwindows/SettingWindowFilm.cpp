@@ -93,6 +93,22 @@ void FilmName(const UISB* job, Str255 out) {
   std::memcpy(out + 1, text, out[0]);
 }
 
+// The item the pop-up ticks: the favourite the job was last given while
+// that favourite still names the job's film and color temperature (another
+// window may have changed either since), else the job's film.
+SInt16 ShownItem(const UISB* job, MenuRef menu, const FSRef& favorites) {
+  const SInt16 recorded = job ? job->s16(kFilmTypeItem) : SInt16(0);
+  if (recorded < kFirstFavoriteItem || recorded > SInt16(CountMenuItems(menu))) return 1;
+  Str255 text{};
+  GetMenuItemText(menu, MenuItemIndex(recorded), text);
+  CFStringRef name = CFStringCreateWithPascalString(nullptr, text, kCFStringEncodingMacRoman);
+  SInt32 profile = -1, temperature = -1;
+  CallHook(GetFamilyLinks().GetFavSetting, &favorites, name, &profile, &temperature);
+  if (name) CFRelease(name);
+  return profile == job->s16(uisb::kNegFilmType) && temperature == job->s16(uisb::kColorTemperature) ? recorded
+                                                                                                    : SInt16(1);
+}
+
 }  // namespace swfilm
 }  // namespace
 
@@ -198,8 +214,7 @@ void SWSMRebuildFilmTypeMenu() {
     }
   }
   SetControlMaximum(w.filmTypeMenu, SInt16(CountMenuItems(menu)));
-  const SInt16 recorded = job ? job->s16(kFilmTypeItem) : SInt16(0);
-  SetControlValue(w.filmTypeMenu, recorded > 0 ? recorded : SInt16(1));
+  SetControlValue(w.filmTypeMenu, ShownItem(job, menu, file));
   Draw1Control(w.filmTypeMenu);
 }
 
@@ -210,8 +225,13 @@ void SWSMShowJobsFilm() {
   if (!menu) return;
   Str255 shown{}, film{};
   GetMenuItemText(menu, 1, shown);
-  swfilm::FilmName(swfilm::Block(CurrentJobSettings()), film);
-  if (Pstrcmp(shown, film) != 0) SWSMRebuildFilmTypeMenu();
+  const UISB* job = swfilm::Block(CurrentJobSettings());
+  swfilm::FilmName(job, film);
+  FSRef file{};
+  const SInt16 value = GetControlValue(swfilm::SW().filmTypeMenu);
+  if (Pstrcmp(shown, film) != 0 ||
+      (value != 1 && (getNegProfileFavoritesSettingsFSRef(&file) != noErr || swfilm::ShownItem(job, menu, file) != value)))
+    SWSMRebuildFilmTypeMenu();
 }
 
 void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previousItem) {

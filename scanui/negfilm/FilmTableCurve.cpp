@@ -2,6 +2,7 @@
 
 #include <toolbox/Errors.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,6 +37,28 @@ void Restore(FTB_CurveData& data, const FourLists& saved) {
   std::memcpy(data.blue, saved.lists[3], sizeof data.blue);
 }
 
+// Whether a step from `before` to `after` keeps a list's rules: it still
+// starts at input 0 and holds `count` points in rising input, and no two
+// neighbours that lay at least the spacing apart come closer than it.
+// Neighbours that already lay closer (the dense end of a film's curve) may
+// move as long as their order holds.
+bool KeepsSpacing(const UPOINT* before, const UPOINT* after, int count) {
+  if (after[0].input != 0 || count < 2 || count > kMaxCurvePoints) return false;
+  for (int i = 1; i < count; ++i) {
+    const int was = int(before[i].input) - int(before[i - 1].input);
+    const int now = int(after[i].input) - int(after[i - 1].input);
+    if (now <= 0 || (now < kFTMinPointSpacing && was >= kFTMinPointSpacing)) return false;
+  }
+  return count == kMaxCurvePoints || after[count].input <= after[count - 1].input;
+}
+
+bool StepKeepsSpacing(const FourLists& before, const FTB_CurveData& after, int count) {
+  const UPOINT* lists[4] = {after.master, after.red, after.green, after.blue};
+  for (int c = 0; c < 4; ++c)
+    if (!KeepsSpacing(before.lists[c], lists[c], count)) return false;
+  return true;
+}
+
 }  // namespace
 
 SInt32 CheckAllPoint(const UPOINT* master, const UPOINT* red, const UPOINT* green, const UPOINT* blue,
@@ -65,10 +88,14 @@ SInt16 FilmTableChannelMask(SInt16 channel) {
 UPOINT LimitDragPoint(UPOINT start, UPOINT next, UInt16 previousInput, UInt16 nextInput) {
   if (std::abs(int(next.output) - int(start.output)) > kFTOutputJumpLimit)
     next.output = start.output > kFTOutputJumpLimit ? 65535 : 0;
+  // A point that already lies closer to a neighbour than the spacing keeps
+  // its input on that side (it may still move up and down).
+  const int low = std::min(int(previousInput) + kFTMinPointSpacing + 1, int(start.input));
+  const int high = std::max(int(nextInput) - kFTMinPointSpacing - 1, int(start.input));
   if (int(next.input) < int(previousInput) + kFTMinPointSpacing)
-    next.input = static_cast<UInt16>(previousInput + kFTMinPointSpacing + 1);
-  else if (int(next.input) > int(nextInput) - kFTMinPointSpacing)
-    next.input = static_cast<UInt16>(nextInput - kFTMinPointSpacing - 1);
+    next.input = static_cast<UInt16>(std::max(int(next.input), low));
+  if (int(next.input) > int(nextInput) - kFTMinPointSpacing)
+    next.input = static_cast<UInt16>(std::min(int(next.input), high));
   return next;
 }
 
@@ -89,7 +116,7 @@ SInt32 ApplyFilmTableDragStep(FTB_CurveData& data, SInt16 index, short count, UP
   else
     err = NEG_UpdateAllCurvePoints(data.filmTable, mask, PackUPoint(start), PackUPoint(next), data.red,
                                    data.green, data.blue, data.master);
-  if (err == noErr && CheckAllPoint(data.master, data.red, data.green, data.blue, count) == 0) return 0;
+  if (err == noErr && StepKeepsSpacing(saved, data, count)) return 0;
   Restore(data, saved);
   NEG_UpdateFilmTable(data.filmTable, data.red, data.green, data.blue);
   NEG_LoadFilmTable(data.filmTable, data.red, data.green, data.blue, data.master);

@@ -150,23 +150,31 @@ int QFT_CurveScreenCurveControl::updateCurvesegement(handle_ty, Point, Point whe
   for (handleNodeTy* n = firstHandle(); n && count < 192; n = n->next, ++count)
     if (n == node) index = count;
   UPOINT start = HandlePoint(where);
-  Point last = where;
+  Point tried = where;
+  SInt32 held = 0;
   while (StillDown()) {
     Point m;
     MouseInWindow(&m);
     MThreadYieldCPU();
-    if (EqualPt(m, last)) continue;
+    if (EqualPt(m, tried)) continue;
+    tried = m;
     UPOINT* active = ChannelPoints(*data, data->channel);
     if (!active) break;
     const UPOINT next = LimitDragPoint(start, HandlePoint(m), active[index - 1].input, active[index + 1].input);
     SetOldRGBPoint(data->master, data->red, data->green, data->blue);
-    if (ApplyFilmTableDragStep(*data, index, count, start, next, IsPressed(kVK_Option)) == 0) {
-      last = m;
-      start = next;
-    }
+    // Alt is the window manager's on many desktops: Control does the same.
+    const bool onePoint = IsPressed(kVK_Option) || IsPressed(kVK_Control);
+    const bool taken = ApplyFilmTableDragStep(*data, index, count, start, next, onePoint) == 0;
+    if (taken) start = next;
     DrawAllChannelCurve();
     update_mouse_loc(m);
-    HandlesChanged();
+    // A step taken back changes nothing: the note says why, and Save stays
+    // as it was.
+    if (held != (taken ? 0 : 1)) {
+      held = taken ? 0 : 1;
+      BroadcastMessage(kFTPointHeldMessage, &held);
+    }
+    if (taken) HandlesChanged();
   }
   return 1;
 }

@@ -91,9 +91,19 @@ int QFT_CurveScreen::Init(void* data) {
   return 1;
 }
 
+void QFT_CurveScreen::ShowPointHeld(bool held) {
+  Str255 text{};
+  if (held) GetIndString(text, kFTPointHeldStrings, 1);
+  DialogItemType type = 0;
+  Handle item = nullptr;
+  Rect box{};
+  GetDialogItem(mDialog, short(mItemBase + kFTPointHeldItem), &type, &item, &box);
+  if (item) SetDialogItemText(item, text);
+}
+
 void QFT_CurveScreen::SetupScreenForMethod() {
   for (short item : kToolItems) Activate(item, item != kFTToolPan || mCurve->getZoomValue() != 100);
-  for (short item : {short(15), short(kFTSaveItem)}) ShowDialogItem(mDialog, short(mItemBase + item));
+  for (short item : {short(kFTPointHeldItem), short(kFTSaveItem)}) ShowDialogItem(mDialog, short(mItemBase + item));
   DrawDialog(mDialog);
 }
 
@@ -186,6 +196,7 @@ void QFT_CurveScreen::ListenToMessage(long message, void* param) {
       break;
     case qmsg_SaveCurve: SaveCurve(); break;
     case kFTSaveEnableMessage: Activate(kFTSaveItem, true); break;
+    case kFTPointHeldMessage: ShowPointHeld(param && *static_cast<SInt32*>(param) != 0); break;
     default: break;
   }
 }

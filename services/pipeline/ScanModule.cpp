@@ -16,6 +16,7 @@
 #include "PacketArgs.h"
 
 #include <pixelmill/ExtractBits.h>
+#include <pixelmill/FilmTables.h>
 #include <pixelmill/Lut.h>
 
 #include <toolbox/Endian.h>
@@ -25,6 +26,7 @@
 #include <bit>
 #include <cstring>
 #include <new>
+#include <vector>
 
 UInt16 gFirstScanFlag = 3;
 
@@ -36,6 +38,9 @@ using pipeline::kEngineFunctionButton;
 using pipeline::kScannerAppliesLut;
 
 constexpr UInt32 kFinalScan = 1;        // init-flag bit 0
+// Init-flag bit 2: a negative is read in bytes of equal density steps (the
+// preview of a scanner deeper than a byte).
+constexpr UInt32 kNegativeDensityBytes = 4;
 constexpr SInt16 kEngineScanStopped = -185;
 constexpr SInt16 kEngineNoMemory = -109;
 constexpr long kDefaultBlockKB = 1024;
@@ -83,6 +88,24 @@ void WordsToHostOrder(const IMAGEBUF& image, SInt32 rows) {
       const UInt16 v = be::Get16(row + 2 * i);
       std::memcpy(row + 2 * i, &v, 2);
     }
+  }
+}
+
+// The first `rows` colour rows of 16-bit big-endian words in `words` as the
+// bytes of equal density steps the preview keeps a negative in
+// (NEG_PreviewCode), into `bytes` at its own row bytes.
+void WordsToDensityBytes(const IMAGEBUF& words, const IMAGEBUF& bytes, SInt32 rows) {
+  if (!words.planes[0] || !bytes.planes[0] || words.width <= 0) return;
+  static const std::vector<UInt8> codes = [] {
+    std::vector<UInt8> table(65536);
+    for (UInt32 level = 0; level < 65536; ++level) table[level] = NEG_PreviewCode(level, 16);
+    return table;
+  }();
+  const std::size_t samples = std::size_t(words.width) * 3;
+  for (SInt32 y = 0; y < rows; ++y) {
+    const auto* from = reinterpret_cast<const UInt8*>(words.planes[0]) + std::size_t(y) * std::size_t(words.rowBytes);
+    auto* to = reinterpret_cast<UInt8*>(bytes.planes[0]) + std::size_t(y) * std::size_t(bytes.rowBytes);
+    for (std::size_t i = 0; i < samples; ++i) to[i] = codes[be::Get16(from + 2 * i)];
   }
 }
 
@@ -313,6 +336,14 @@ SInt16 ScanModule::downloadScanSettings(ScanSettings* s) {
 
 void ScanModule::translateJob(ScanSettings* s, bool finalScan) {
   TranslateUI2Scan(s, fUISB, fUIPB, finalScan ? 1 : 0);
+  // A negative's bytes from the scanner's words: the engine's rows are
+  // read at 16 bits and each band narrowed as it arrives.
+  fDensityBytes = (fInitFlags & kNegativeDensityBytes) && fUIPB &&
+                  fUIPB->s16(uipb::kMaterial) == kMaterialNegative && s->bitsPerSample == 8;
+  if (fDensityBytes) {
+    s->bitsPerSample = 16;
+    s->request.bytesPerLine = 0;
+  }
 }
 
 void ScanModule::saveAndClearExposure() {
@@ -355,6 +386,9 @@ SSEQPacket* ScanModule::doPreImageInfo(SSEQPacket* p, SSEQPacket*, SInt16& resul
   fInput.height = std::min(fInput.height, x->request.height);
   fEngineRowBytes = SInt32(rowBytes);
   fInput.rowBytes = (fInput.rowBytes + 1) & ~1;
+  // Density bytes go out in rows of three bytes a pixel, whatever the
+  // engine's words take.
+  if (fDensityBytes) fInput.rowBytes = SInt32((3 * fInput.width + 1) & ~1);
   x->result = fInput;
   return p;
 }
@@ -387,7 +421,8 @@ SSEQPacket* ScanModule::doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16& res
   if (result != 1) return p;
   fInput.width = std::min<SInt32>(SInt32(w), fRequested.width > 0 ? fRequested.width : SInt32(w));
   fInput.height = std::min<SInt32>(SInt32(l), fRequested.height > 0 ? fRequested.height : SInt32(l));
-  fNonStop = SECapAvail(kSECmdNonStopScan, 0, 0, &status) && status == 1 ? 1 : 0;
+  // Density bytes are made from the engine's rows as each block arrives.
+  fNonStop = !fDensityBytes && SECapAvail(kSECmdNonStopScan, 0, 0, &status) && status == 1 ? 1 : 0;
   if (fNonStop) {
     fNonStopData = NonStopScanData{Arg<ProgBase>(p->data2), 0, 1, 0, this, &ScanModule::reportSEProgress};
     SESet(kSECmdNonStopScan, reinterpret_cast<std::uintptr_t>(&fNonStopData),
@@ -510,7 +545,10 @@ SInt16 ScanModule::readBlocks(ProgBase* progress, SInt32* count, IMAGEBUF* image
     IMAGEBUF dst = *image;
     dst.planes[0] = o->image.planes[0];
     dst.rowBytes = fInput.rowBytes;
-    IPExtractBits(image, &dst, nullptr, nullptr);
+    if (fDensityBytes)
+      WordsToDensityBytes(*image, dst, take);
+    else
+      IPExtractBits(image, &dst, nullptr, nullptr);
   }
   fBlockUsed += take;
   if (fBlockUsed >= fBlockImage.height) {
@@ -598,7 +636,7 @@ SSEQPacket* ScanModule::doPreContinue(SSEQPacket* p, SSEQPacket*, SInt16& result
   IMAGEBUF image{};
   if (count == 0)
     result = 1, image = o->image;
-  else if (progress && !fNonStop && fChunkSize == -1)
+  else if (fDensityBytes || (progress && !fNonStop && fChunkSize == -1))
     result = readBlocks(progress, &count, &image);
   else if (progress && !fNonStop)
     result = readChunks(progress, &count, &image);

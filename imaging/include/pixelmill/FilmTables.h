@@ -143,6 +143,17 @@ void NEG_Finish(Handle record);
 // failure.
 SInt32 NEG_Continue(Handle record, const IMAGEBUF* src, IMAGEBUF* dst);
 
+// ---- The preview's bytes of a negative --------------------------------------------
+// A scanner deeper than a byte gives the preview of a negative in bytes of
+// equal density steps (255 at no density down to 0 at density 3 and more),
+// not in bytes of equal level: the dense end of a colour negative (its blue
+// lies below a seventh of the scale) keeps its steps, and the film step of
+// the display widens the bytes back to the scan's depth before its tables,
+// as the final scan meets them. The byte of a `bits`-bit level (bits 9 to
+// 16), and the `bits`-bit level a byte stands for.
+UInt8 NEG_PreviewCode(UInt32 level, SInt16 bits);
+UInt16 NEG_PreviewLevel(UInt8 code, SInt16 bits);
+
 // ---- Editing ---------------------------------------------------------------------
 // The arrays hold 32 points. Results are 0, or paramErr for a dead record or a
 // null array (nothing changes then).

@@ -3,6 +3,7 @@
 // window, the film type and the rotation chooser, driven by clicks at the
 // controls' places.
 #include "DialogSteps.h"
+#include "FamilyLinks.h"
 #include "SettingWindowDriving.h"
 
 #include <glimmerset/FormatList.h>
@@ -316,6 +317,50 @@ TEST_F(SettingControlsTest, FilmTypePopupForNegativeFilm) {
   EXPECT_TRUE(Active(w.profileMenu));
   EXPECT_FALSE(IsControlVisible(w.filmTypeMenu));
   EXPECT_TRUE(IsControlVisible(w.profileMenu));
+}
+
+// The film-type pop-up names the job's film whichever window changed it:
+// the favourite the job was given stays ticked only while it names the
+// job's film and colour temperature.
+TEST_F(SettingControlsTest, TheFilmTypeFollowsAFilmChangedInAnotherWindow) {
+  FamilyLinks& links = GetFamilyLinks();
+  const FamilyLinks saved = links;
+  // One favourite, "Daylight", of the first film at 5000 K.
+  links.GetFavSettingsName = [](const FSRef*, CFArrayRef* names) -> OSStatus {
+    const void* name = CFSTR("Daylight");
+    *names = CFArrayCreate(nullptr, &name, 1, &kCFTypeArrayCallBacks);
+    return noErr;
+  };
+  links.GetFavSetting = [](const FSRef*, CFStringRef, SInt32* profile, SInt32* temperature) {
+    *profile = 0;
+    *temperature = 5000;
+  };
+  constexpr SInt16 kFavouriteItem = 6;
+  gAIM.uipb.setS16(uipb::kMaterial, 2);
+  Job().setS16(kNegFilmType, 0);
+  Job().setS16(kColorTemperature, 5000);
+  Job().setS16(2892, kFavouriteItem);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  EXPECT_EQ(GetControlValue(w.filmTypeMenu), kFavouriteItem) << "the favourite given is ticked";
+  const struct {
+    const char* what;
+    SInt16 film, temperature;
+  } changes[] = {{"another film", 1, 5000}, {"another temperature", 0, 6500}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    Job().setS16(2892, kFavouriteItem);
+    SWSMRebuildFilmTypeMenu();
+    // What the negative scan settings window (or the film-table editor)
+    // writes, then its word to the settings window.
+    Job().setS16(kNegFilmType, change.film);
+    Job().setS16(kColorTemperature, change.temperature);
+    SWSMShowJobsFilm();
+    EXPECT_EQ(GetControlValue(w.filmTypeMenu), 1) << "the favourite stays ticked";
+  }
+  DrawControls(w.window);
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(w.window, TBUITestPicturePath("settings_film_changed_elsewhere").c_str()));
+  links = saved;
 }
 
 // The favourites are the person's own: they live in the user's data

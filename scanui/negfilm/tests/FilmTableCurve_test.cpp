@@ -76,13 +76,17 @@ TEST(FilmTableCurveCheck, DragLimits) {
   EXPECT_EQ(LimitDragPoint(start, {20000, 10299}, 10000, 50000).input, 10301);
   EXPECT_EQ(LimitDragPoint(start, {20000, 49700}, 10000, 50000).input, 49700);
   EXPECT_EQ(LimitDragPoint(start, {20000, 49701}, 10000, 50000).input, 49699);
+  // A handle already closer to a neighbour comes no closer, but may leave.
+  EXPECT_EQ(LimitDragPoint({20000, 10100}, {20000, 10050}, 10000, 50000).input, 10100);
+  EXPECT_EQ(LimitDragPoint({20000, 10100}, {20000, 10200}, 10000, 50000).input, 10200);
   // Output jumps of more than 30000 are pinned to the start's end.
   EXPECT_EQ(LimitDragPoint({40000, 30000}, {5000, 30000}, 10000, 50000).output, 65535);
   EXPECT_EQ(LimitDragPoint({20000, 30000}, {60000, 30000}, 10000, 50000).output, 0);
   EXPECT_EQ(LimitDragPoint({20000, 30000}, {50000, 30000}, 10000, 50000).output, 50000);
 }
 
-class FilmTableDragTest : public negfilmtest::NegFilmTest {
+// The shipped colour negative's table as the editor opens it.
+class ShippedFilmDragTest : public negfilmtest::NegFilmTest {
  protected:
   void SetUp() override {
     Install({{"negfilm001.00N7", "Brand", "Colour", 100}});
@@ -95,6 +99,62 @@ class FilmTableDragTest : public negfilmtest::NegFilmTest {
     data_.filmTable = reinterpret_cast<Handle>(record);
     count_ = short(NEG_LoadFilmTable(data_.filmTable, data_.red, data_.green, data_.blue, data_.master));
     ASSERT_GE(count_, 3);
+  }
+  void TearDown() override { NEG_Finish(data_.filmTable); }
+  // The film table's lookup table of a colour (0 red, 1 green, 2 blue).
+  std::vector<UInt16> Table(int colour) const {
+    const auto* r = reinterpret_cast<const FilmTableRecord*>(*data_.filmTable);
+    return std::vector<UInt16>(r->tables[colour], r->tables[colour] + r->count);
+  }
+  std::vector<UInt16> RedTable() const { return Table(0); }
+
+  FTB_CurveData data_ = {};
+  short count_ = 0;
+};
+
+// Every curve of a shipped colour negative bends under a drag, though the
+// dense end of its green and blue curves holds points closer together than
+// the editor's spacing: a point in the middle and one at that end, bending
+// the curve or (with the modifier) alone, each move the table.
+TEST_F(ShippedFilmDragTest, EveryCurveOfAShippedColourNegativeBends) {
+  int crowded = 0;
+  for (int i = 1; i < count_; ++i)
+    if (data_.blue[i].input - data_.blue[i - 1].input < kFTMinPointSpacing) crowded = i;
+  ASSERT_GT(crowded, 1) << "the stock's blue curve keeps the spacing: nothing to show";
+  for (SInt16 channel : {kFTChannelMaster, kFTChannelRed, kFTChannelGreen, kFTChannelBlue})
+    for (const int i : {count_ / 2, crowded})
+      for (const bool onePoint : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "channel " << channel << ", point " << i << (onePoint ? ", alone" : ""));
+        data_.channel = channel;
+        const int colour = channel == kFTChannelMaster ? 2 : channel - 1;
+        const auto table = Table(colour);
+        const UPOINT start = ChannelPoints(data_, channel)[i];
+        const UPOINT* list = ChannelPoints(data_, channel);
+        const UPOINT next = LimitDragPoint(start, {UInt16(start.output - 800), UInt16(start.input - 100)},
+                                           list[i - 1].input, list[i + 1].input);
+        EXPECT_EQ(ApplyFilmTableDragStep(data_, SInt16(i), count_, start, next, onePoint), 0);
+        EXPECT_NE(Table(colour), table) << "the table did not move";
+      }
+}
+
+// A step that would bring two points that lie the spacing apart closer is
+// still taken back on a shipped table.
+TEST_F(ShippedFilmDragTest, PointsThatLieApartStayApart) {
+  data_.channel = kFTChannelRed;
+  const int i = count_ / 2;
+  ASSERT_GE(data_.red[i].input - data_.red[i - 1].input, kFTMinPointSpacing);
+  const auto table = RedTable();
+  const UPOINT start = data_.red[i];
+  EXPECT_EQ(ApplyFilmTableDragStep(data_, SInt16(i), count_, start, {start.output, UInt16(data_.red[i - 1].input + 100)},
+                                   true),
+            -1);
+  EXPECT_EQ(RedTable(), table);
+}
+
+class FilmTableDragTest : public ShippedFilmDragTest {
+ protected:
+  void SetUp() override {
+    ShippedFilmDragTest::SetUp();
     // Curves that keep the editor's spacing rules (the generated stock's
     // dark end lies closer), falling like a negative's.
     UPOINT lists[3][kMaxCurvePoints] = {};
@@ -108,15 +168,6 @@ class FilmTableDragTest : public negfilmtest::NegFilmTest {
     ASSERT_EQ(count_, 14);  // the generated tables hold 14
     ASSERT_EQ(CheckAllPoint(data_.master, data_.red, data_.green, data_.blue, count_), 0);
   }
-  void TearDown() override { NEG_Finish(data_.filmTable); }
-  // The film table's red lookup table.
-  std::vector<UInt16> RedTable() const {
-    const auto* r = reinterpret_cast<const FilmTableRecord*>(*data_.filmTable);
-    return std::vector<UInt16>(r->tables[0], r->tables[0] + r->count);
-  }
-
-  FTB_CurveData data_ = {};
-  short count_ = 0;
 };
 
 TEST_F(FilmTableDragTest, BendingTheMasterMovesAllThreeColours) {

@@ -12,6 +12,7 @@
 #include <simscanner/originals/Chart.h>
 #include <simscanner/originals/Film.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -31,6 +32,8 @@ struct Shown {
   std::vector<RGBColor> pixels;
   int width = 0, height = 0;
 };
+
+struct PreviewKind;
 
 class PreviewEffects : public PreviewWindowTest {
  protected:
@@ -56,6 +59,15 @@ class PreviewEffects : public PreviewWindowTest {
     Buffer2UIRect(&r);
     return Rect{SInt16(r.top + inset), SInt16(r.left + inset), SInt16(r.bottom - inset), SInt16(r.right - inset)};
   }
+  // The job scanned at `dpi` at its frame's size.
+  void SetOutputAt(SInt32 dpi) {
+    UISB* s = Job();
+    const LONGRECT frame = s->rect(uisb::kScanFrame);
+    s->set32(uisb::kResolution, dpi);
+    s->setS32(uisb::kOutputWidth, frame.right - frame.left);
+    s->setS32(uisb::kOutputHeight, frame.bottom - frame.top);
+  }
+  testsupport::Summary AgainstFile(const PreviewKind& kind, const std::string& name, int cell);
   Shown Read(const Rect& r) {
     Redraw();
     Shown s;
@@ -184,11 +196,63 @@ constexpr PreviewKind kPreviewKinds[] = {
     {"lch_lab", 6, {PHOTOMETRIC_ICCLAB, 3, 8}, Embedded::kNone, 1},
 };
 
-// With the jobs' effects shown, the job's frame on the preview, read through
-// the display's profile, is its scan, read as a viewer reads the file: the
-// file resampled to the preview's pixels, cell by cell. Line art and
-// halftone show black and white as the file holds them, CMYK and Lab their
-// colours as converted for the screen.
+// The job's frame on the preview, read through the display's profile,
+// against its scan, read as a viewer reads the file: the file resampled to
+// the preview's pixels, cell by cell (`cell` preview pixels a side, a pixel
+// in from each side). The preview and the file are kept as TIFFs named
+// after `name`.
+testsupport::Summary PreviewEffects::AgainstFile(const PreviewKind& kind, const std::string& name, int cell) {
+  UISB* s = Job();
+  const LONGRECT frame = s->rect(uisb::kScanFrame);
+  const std::string profiles = root_.Join(testsupport::kProfilesFolder);
+  testsupport::Summary summary;
+  const Rect onWindow = OnWindow(frame, 0);
+  const Shown shown = Read(onWindow);
+  std::vector<UInt8> window;
+  for (const RGBColor& c : shown.pixels)
+    for (UInt16 v : {c.red, c.green, c.blue}) window.push_back(UInt8(v >> 8));
+  const double previewDpi = shown.width / ((frame.right - frame.left) / double(kUnitsPerInch));
+  const std::string previewPath = root_.Join("preview_" + name + ".tif"), filePath = root_.Join("scan_" + name + ".tif");
+  WriteTiff(previewPath, shown.width, shown.height, {PHOTOMETRIC_RGB, 3, 8}, window, previewDpi,
+            FileBytes(profiles + "/Display.PF"));
+  int width = 0, height = 0;
+  const std::vector<UInt8> scan = FinalScan(JobHandle(), &prefs_, &width, &height);
+  const std::size_t rowBytes = (std::size_t(kind.layout.samples) * kind.layout.bits * std::size_t(width) + 7) / 8;
+  EXPECT_EQ(rowBytes * std::size_t(height), scan.size());
+  if (rowBytes * std::size_t(height) != scan.size()) return summary;
+  std::vector<unsigned char> embedded;
+  if (kind.profile != Embedded::kNone) {
+    FSSpec spec =
+        kind.profile == Embedded::kScanner ? s->fsspec(uisb::kScannerProfile) : prefs_.fsspec(uipb::kCMYKProfile);
+    std::string path;
+    EXPECT_EQ(noErr, FSSpecToPath(&spec, &path));
+    embedded = FileBytes(path);
+  }
+  const double dpi = s->u32(uisb::kResolution);
+  WriteTiff(filePath, width, height, kind.layout, scan, dpi, embedded);
+
+  testsupport::TruthImage preview, file;
+  EXPECT_TRUE(preview.Read(previewPath)) << preview.Error();
+  EXPECT_TRUE(file.Read(filePath)) << file.Error();
+  const double left = frame.left / double(kUnitsPerInch), top = frame.top / double(kUnitsPerInch);
+  const testsupport::Placement previewAt{left, top, preview.XDpi(), preview.YDpi()};
+  const testsupport::Placement fileAt{left, top, file.XDpi(), file.YDpi()};
+  std::vector<testsupport::Pair> pairs;
+  for (int y = 1; y + cell < shown.height; y += cell)
+    for (int x = 1; x + cell < shown.width; x += cell) {
+      const originals::Rect area{left + x / preview.XDpi(), top + y / preview.YDpi(), cell / preview.XDpi(),
+                                 cell / preview.YDpi()};
+      pairs.push_back({"cell at " + std::to_string(x) + "," + std::to_string(y), file.MeanLab(fileAt.Pixels(area)),
+                       preview.MeanLab(previewAt.Pixels(area))});
+    }
+  summary = testsupport::Summarise(pairs, testsupport::DeltaE00, "ΔE00");
+  std::printf("%s preview against file: %s\n", name.c_str(), summary.text.c_str());
+  return summary;
+}
+
+// With the jobs' effects shown, the job's frame on the preview is its scan.
+// Line art and halftone show black and white as the file holds them, CMYK
+// and Lab their colours as converted for the screen.
 TEST_F(PreviewEffects, TheFrameOnThePreviewIsTheScanOfTheJob) {
   // Where the limit comes from: the bound for preview against file
   // (mean ΔE00 5), which leaves room for the 8-bit preview and the
@@ -197,13 +261,8 @@ TEST_F(PreviewEffects, TheFrameOnThePreviewIsTheScanOfTheJob) {
   constexpr double kMeanLimit = 5;
   UISB* s = Job();
   s->setS16(uisb::kBrightness, 30);
-  const LONGRECT frame = s->rect(uisb::kScanFrame);
-  constexpr SInt32 kDpi = 72;
-  s->set32(uisb::kResolution, kDpi);
-  s->setS32(uisb::kOutputWidth, frame.right - frame.left);
-  s->setS32(uisb::kOutputHeight, frame.bottom - frame.top);
+  SetOutputAt(72);
   ASSERT_NO_FATAL_FAILURE(TickPreviewShowsEffects());
-  const std::string profiles = root_.Join(testsupport::kProfilesFolder);
   for (const PreviewKind& kind : kPreviewKinds) {
     SCOPED_TRACE(kind.name);
     prefs_.setS16(uipb::kAutoCorrectionMode, kind.toolSet);
@@ -212,49 +271,8 @@ TEST_F(PreviewEffects, TheFrameOnThePreviewIsTheScanOfTheJob) {
     s->setS16(uisb::kBitsPerChannel, 8);
     Update();
     Picture(std::string(kind.name) + "_job_effects");
-    const Rect onWindow = OnWindow(frame, 0);
-    const Shown shown = Read(onWindow);
-    std::vector<UInt8> window;
-    for (const RGBColor& c : shown.pixels)
-      for (UInt16 v : {c.red, c.green, c.blue}) window.push_back(UInt8(v >> 8));
-    const double previewDpi = shown.width / ((frame.right - frame.left) / double(kUnitsPerInch));
-    const std::string previewPath = root_.Join(std::string("preview_") + kind.name + ".tif"),
-                      filePath = root_.Join(std::string("scan_") + kind.name + ".tif");
-    ASSERT_NO_FATAL_FAILURE(WriteTiff(previewPath, shown.width, shown.height, {PHOTOMETRIC_RGB, 3, 8}, window,
-                                      previewDpi, FileBytes(profiles + "/Display.PF")));
-    int width = 0, height = 0;
-    const std::vector<UInt8> scan = FinalScan(JobHandle(), &prefs_, &width, &height);
-    const std::size_t rowBytes = (std::size_t(kind.layout.samples) * kind.layout.bits * std::size_t(width) + 7) / 8;
-    ASSERT_EQ(rowBytes * std::size_t(height), scan.size());
-    std::vector<unsigned char> embedded;
-    if (kind.profile != Embedded::kNone) {
-      FSSpec spec = kind.profile == Embedded::kScanner ? s->fsspec(uisb::kScannerProfile)
-                                                       : prefs_.fsspec(uipb::kCMYKProfile);
-      std::string path;
-      ASSERT_EQ(noErr, FSSpecToPath(&spec, &path));
-      embedded = FileBytes(path);
-    }
-    ASSERT_NO_FATAL_FAILURE(WriteTiff(filePath, width, height, kind.layout, scan, kDpi, embedded));
-
-    testsupport::TruthImage preview, file;
-    ASSERT_TRUE(preview.Read(previewPath)) << preview.Error();
-    ASSERT_TRUE(file.Read(filePath)) << file.Error();
-    const double left = frame.left / double(kUnitsPerInch), top = frame.top / double(kUnitsPerInch);
-    const testsupport::Placement previewAt{left, top, preview.XDpi(), preview.YDpi()};
-    const testsupport::Placement fileAt{left, top, file.XDpi(), file.YDpi()};
-    // Cells of 6 x 6 preview pixels, a pixel in from each side.
-    constexpr int kCell = 6;
-    std::vector<testsupport::Pair> pairs;
-    for (int y = 1; y + kCell < shown.height; y += kCell)
-      for (int x = 1; x + kCell < shown.width; x += kCell) {
-        const originals::Rect cell{left + x / preview.XDpi(), top + y / preview.YDpi(), kCell / preview.XDpi(),
-                                   kCell / preview.YDpi()};
-        pairs.push_back({"cell at " + std::to_string(x) + "," + std::to_string(y),
-                         file.MeanLab(fileAt.Pixels(cell)), preview.MeanLab(previewAt.Pixels(cell))});
-      }
-    const testsupport::Summary summary = testsupport::Summarise(pairs, testsupport::DeltaE00, "ΔE00");
-    std::printf("%s preview against file: %s\n", kind.name, summary.text.c_str());
-    EXPECT_LE(summary.mean, kMeanLimit) << summary.text;
+    // Cells of 6 x 6 preview pixels.
+    EXPECT_LE(AgainstFile(kind, kind.name, 6).mean, kMeanLimit);
   }
 }
 
@@ -324,6 +342,40 @@ TEST_F(NegativePreview, TheOverviewOfAColourNegativeIsShownPositive) {
         }
       EXPECT_GT(Correlation(display, truth), 0.8) << "channel " << c;
     }
+  }
+}
+
+// The levels a channel takes over the job's frame on the preview: a smooth
+// scene takes many, a film step done on too few levels a handful (bands).
+int LevelsShown(const Shown& shown, int channel) {
+  std::array<bool, 256> seen{};
+  for (const RGBColor& c : shown.pixels) seen[(channel == 0 ? c.red : channel == 1 ? c.green : c.blue) >> 8] = true;
+  return int(std::count(seen.begin(), seen.end(), true));
+}
+
+// A colour negative's preview shows what its scan writes, with the jobs'
+// effects shown or not: the same colours (cells of 8 x 8 preview pixels)
+// and no contour bands, each channel taking as many levels over the frame
+// as a smooth scene does (a film step done on the preview's bytes of level
+// gave the blue about forty).
+TEST_F(NegativePreview, TheNegativesPreviewIsItsScan) {
+  // The window is read here through the display's profile by this
+  // program's own conversion, which leaves a colour job's preview 3.0 from
+  // its file (the real window's scenario holds the negative to 3).
+  constexpr double kMeanLimit = 5.5;
+  constexpr int kSmoothLevels = 100;
+  FrameTheChosenFrame();
+  SetOutputAt(72);
+  const PreviewKind colour = kPreviewKinds[0];
+  for (const bool effects : {false, true}) {
+    SCOPED_TRACE(effects ? "effects shown" : "the current job over the whole preview");
+    if (effects) ASSERT_NO_FATAL_FAILURE(TickPreviewShowsEffects());
+    Update();
+    const std::string name = effects ? "negative_job_effects" : "negative_job";
+    Picture(name);
+    EXPECT_LE(AgainstFile(colour, name, 8).mean, kMeanLimit);
+    const Shown shown = Read(OnWindow(Job()->rect(uisb::kScanFrame)));
+    for (int c = 0; c < 3; ++c) EXPECT_GE(LevelsShown(shown, c), kSmoothLevels) << "channel " << c;
   }
 }
 

@@ -171,6 +171,8 @@ class ScanModule : public InputModule {
   ScanTaskRef fTask = 0;
   SInt32 fResolution = 0;
   SInt32 fScratchSize = 0;
+  // This run reads a negative's words and keeps them as density bytes.
+  bool fDensityBytes = false;
   unsigned char* fScratch = nullptr;
   SInt32 fEngineRowBytes = 0;
   UInt16 fSavedExposure[4] = {};

@@ -28,14 +28,17 @@ SInt16 FilmTableChannelMask(SInt16 channel);
 
 // Where a dragged handle may go: `next` with its output pinned (0 or 65535)
 // when it jumped more than 30000 from `start`, and its input kept more than
-// 300 inside its neighbours' inputs.
+// 300 inside its neighbours' inputs (a handle that already lies closer to a
+// neighbour comes no closer to it).
 UPOINT LimitDragPoint(UPOINT start, UPOINT next, UInt16 previousInput, UInt16 nextInput);
 
 // One drag step: point `index` of the record's channel moves from `start`
 // to `next`, on that point alone (`onePoint`, the Option key) or bending
 // every point of the channel's colours. The film table and the four lists
-// follow. When any list then breaks the list rules (with `count` points),
-// the step is taken back whole: the four lists and the film table are as
+// follow. When any list then breaks the list rules (with `count` points;
+// neighbours that already lay closer than 300 may move while their order
+// holds, as the dense end of a shipped film's curve does), the step is
+// taken back whole: the four lists and the film table are as
 // before it. 0 taken, -1 taken back, paramErr for a record without a film
 // table or a channel other than 0 to 3 (nothing changes then).
 SInt32 ApplyFilmTableDragStep(FTB_CurveData& data, SInt16 index, short count, UPOINT start, UPOINT next,

@@ -81,4 +81,7 @@ class QFT_CurveScreenCurveControl : public FilmTable_CurveObject {
 // The message by which the curve control tells the screen that the curves
 // changed and may be saved.
 constexpr long kFTSaveEnableMessage = 20021;
+// The message by which it tells that a drag step was taken back (a
+// SInt32 1) or that the point moves again (0).
+constexpr long kFTPointHeldMessage = 20022;
 constexpr long kFTSaveDisableCommand = 20020;

@@ -17,8 +17,11 @@ enum : short {
   kFTCurveItem = 5,
   kFTSaveItem = 13,
   kFTUnusedButtonItem = 14,
+  kFTPointHeldItem = 15,  // the note saying why a point stopped
   kFTMasterButtonItem = 16,  // 16-19: master, red, green, blue
 };
+// The note's text (STR# list).
+constexpr SInt16 kFTPointHeldStrings = 16733;
 // The channel buttons show no selection (the editor's Reset sends it).
 constexpr long kFTClearChannelButtons = 2022;
 // Sent to the screen before the editor closes with OK (a flag to clear to
@@ -61,6 +64,9 @@ class QFT_CurveScreen : public QScreenBase {
 
  protected:
   void ChooseChannel(short channel);
+  // The note under the curves: why the last drag step was taken back, or
+  // nothing.
+  void ShowPointHeld(bool held);
   void ChooseTool(short item);
   // A click on dialog item `item`: 1 when it is one of the screen's.
   int TakeItemHit(short item);
