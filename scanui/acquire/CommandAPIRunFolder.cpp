@@ -80,15 +80,16 @@ OSErr UserFolderPath(OSType type, std::string* out) {
 void RemoveLeftRunFolders(const std::string& place) {
   const std::string prefix = BaseName() + "-";
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(place, ec)) {
-    const std::string name = entry.path().filename().string();
+  for (std::filesystem::directory_iterator it(place, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& folder = it->path();
     struct stat st {};
-    if (name.compare(0, prefix.size(), prefix) != 0 || lstat(entry.path().c_str(), &st) != 0 ||
+    if (folder.filename().string().compare(0, prefix.size(), prefix) != 0 || lstat(folder.c_str(), &st) != 0 ||
         !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
       continue;
-    const int marker = open((entry.path() / kMarkerName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int marker = open((folder / kMarkerName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (marker < 0) continue;
-    if (flock(marker, LOCK_EX | LOCK_NB) == 0) std::filesystem::remove_all(entry.path(), ec);
+    std::error_code removed;
+    if (flock(marker, LOCK_EX | LOCK_NB) == 0) std::filesystem::remove_all(folder, removed);
     close(marker);
   }
 }

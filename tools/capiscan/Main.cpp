@@ -280,8 +280,13 @@ bool Parse(int argc, char** argv, Options* o, std::string* error) {
     } else if (args.Text("--type", &text)) {
       const auto* type = std::find_if(std::begin(kTypes), std::end(kTypes),
                                       [&](const auto& t) { return text == t.name; });
-      if (type == std::end(kTypes)) args.Refuse("lineart, grey, color, cmyk or lab");
-      else o->typeBit = type->bit, o->typeName = type->bit == 1 << 3 ? "color" : type->name;
+      if (type == std::end(kTypes)) {
+        args.Refuse("lineart, grey, color, cmyk or lab");
+      } else {
+        o->typeBit = type->bit;
+        // Said by its first name: an earlier spelling as today's.
+        o->typeName = std::find_if(std::begin(kTypes), type, [&](const auto& t) { return t.bit == type->bit; })->name;
+      }
     } else if (args.Text("--depth", &text)) {
       if (text != "8" && text != "16") args.Refuse("8 or 16");
       else o->depth = SInt16(std::stoi(text)), depthGiven = true;
