@@ -11,11 +11,16 @@
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Film.h>
+#include <testsupport/GroundTruth.h>
 
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -134,6 +139,70 @@ int FilmTypeColours(Session& session) {
                         popup.v + kHalfHeight);
 }
 
+// What the preview shows over a scan frame drawn from `from` to `to` (in
+// its content, the menu bar's rows not counted), kept as a TIFF tagged
+// with the display's profile (the colours the window shows), at the
+// preview's scale.
+struct Shown {
+  std::string path;
+  std::array<int, 3> levels{};  // the levels each channel takes there
+};
+Shown KeepShown(Session& session, Point2 from, Point2 to, double dpi, const std::string& path) {
+  Shown shown;
+  const int width = to.h - from.h, height = to.v - from.v;
+  const std::vector<std::uint8_t> pixels =
+      ContentPixels(session.Preview(), from.h, from.v + kMenuBarRows, to.h, to.v + kMenuBarRows);
+  if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * std::size_t(height) * 3) return shown;
+  for (int c = 0; c < 3; ++c) {
+    std::array<bool, 256> seen{};
+    for (std::size_t i = std::size_t(c); i < pixels.size(); i += 3) seen[pixels[i]] = true;
+    shown.levels[std::size_t(c)] = int(std::count(seen.begin(), seen.end(), true));
+  }
+  const char* stage = std::getenv("SUITE_STAGE");
+  const std::string profile =
+      ReadAll(std::string(stage ? stage : "") + "/share/scanner-suite/System/ColorSync/Profiles/Display.PF");
+  TIFF* tif = TIFFOpen(path.c_str(), "w");
+  if (!tif || profile.empty()) return shown;
+  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
+  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
+  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tif, TIFFTAG_XRESOLUTION, float(dpi));
+  TIFFSetField(tif, TIFFTAG_YRESOLUTION, float(dpi));
+  TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+  TIFFSetField(tif, TIFFTAG_ICCPROFILE, std::uint32_t(profile.size()), profile.data());
+  bool written = true;
+  for (int y = 0; y < height && written; ++y)
+    written = TIFFWriteScanline(tif, const_cast<std::uint8_t*>(pixels.data()) + std::size_t(y) * std::size_t(width) * 3,
+                                std::uint32_t(y)) == 1;
+  TIFFClose(tif);
+  if (written) shown.path = path;
+  return shown;
+}
+
+// The preview kept against the file scanned from the same frame, each read
+// through its profile: cells of 8 x 8 preview pixels, the file over the
+// same part of the frame (the preview's pixels were kept from `inset`
+// inches inside the frame's top left corner).
+testsupport::Summary ShownAgainstFile(const std::string& shownPath, const std::string& filePath, double inset) {
+  testsupport::TruthImage shown, file;
+  EXPECT_TRUE(shown.Read(shownPath)) << shown.Error();
+  EXPECT_TRUE(file.Read(filePath)) << file.Error();
+  const testsupport::Placement shownAt{inset, inset, shown.XDpi(), shown.YDpi()}, fileAt{0, 0, file.XDpi(), file.YDpi()};
+  constexpr int kCell = 8;
+  std::vector<testsupport::Pair> pairs;
+  for (long y = 1; y + kCell < shown.Height(); y += kCell)
+    for (long x = 1; x + kCell < shown.Width(); x += kCell) {
+      const simscanner::originals::Rect cell{inset + x / shown.XDpi(), inset + y / shown.YDpi(), kCell / shown.XDpi(),
+                                             kCell / shown.YDpi()};
+      pairs.push_back({"cell at " + std::to_string(x) + "," + std::to_string(y), file.MeanLab(fileAt.Pixels(cell)),
+                       shown.MeanLab(shownAt.Pixels(cell))});
+    }
+  return testsupport::Summarise(pairs, testsupport::DeltaE00, "ΔE00");
+}
+
 // Negative Film chosen with the material button (its menu drops below it,
 // Reflective first; the negative scan settings window comes up) and the
 // holder previewed; the negative scan settings window, not found (with a
@@ -196,6 +265,17 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
   ActivateFromTheRight(negative);
   ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
+  // What the preview shows of the frame through that film, kept to be held
+  // against the file (the pointer away from it).
+  xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
+  Pause(2);
+  session.Picture("frame-shown");
+  // A few pixels inside the frame's outline.
+  constexpr int kOutline = 3;
+  const Shown shown = KeepShown(session, Point2{from.h + kOutline, from.v + kOutline},
+                                Point2{to.h - kOutline, to.v - kOutline}, rulers.dpi,
+                                session.Folders().path + "/shown.tif");
+  ASSERT_FALSE(shown.path.empty()) << "the preview's pixels cannot be kept";
 
   // What is set now kept as a preset: Add Preset... of the preset pop-up
   // (a line, Custom, a line, Add Preset..., Remove Presets... while there
@@ -212,6 +292,14 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   ASSERT_TRUE(session.ScanAndQuit("Negative", kHolderShown, &picture, true));
   const std::string scanned = FilmOfJob(session.Folders().ScannerContext());
   ASSERT_FALSE(scanned.empty()) << "no negative job was stored";
+
+  // The preview showed what the file holds: the same colours, and no
+  // contour bands (each channel takes as many levels over the frame as a
+  // smooth scene does).
+  const testsupport::Summary against = ShownAgainstFile(shown.path, session.Folders().Documents() + "/Negative.tif", kOutline / rulers.dpi);
+  std::printf("the negative's preview against its file: %s\n", against.text.c_str());
+  EXPECT_LE(against.mean, 3) << against.text;
+  for (int c = 0; c < 3; ++c) EXPECT_GE(shown.levels[std::size_t(c)], 100) << "channel " << c << " in bands";
 
   // The frame's scene, the right way round: the file's luminance rises with
   // the scene's (a negative's would fall).
