@@ -324,6 +324,72 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   EXPECT_EQ(FilmOfJob(session.Folders().ScannerContext()), scanned) << "the preset did not bring its film back";
 }
 
+// The shipped colour negative's film table bent by a drag in the film-table
+// editor (Film Table... of the negative scan settings window, the red
+// curve, its eighth point pulled up): the preview of the holder follows
+// (its frames redder), and Cancel puts the film back.
+TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
+  Session session("negative", "xvfb-film-table");
+  ASSERT_TRUE(session.Start());
+  const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
+  ASSERT_TRUE(negative.Found());
+  const auto redOver = [&](int index) {
+    const auto frame = Film::Frame(index);
+    const Ruled rulers = session.Rulers();
+    const Point2 from = rulers.At(frame.left + frame.width / 4, frame.top + frame.height / 4);
+    const Point2 to = rulers.At(frame.right() - frame.width / 4, frame.bottom() - frame.height / 4);
+    const std::vector<std::uint8_t> pixels =
+        ContentPixels(session.Preview(), from.h, from.v + kMenuBarRows, to.h, to.v + kMenuBarRows);
+    double red = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 3) red += double(pixels[i]) - pixels[i + 2];
+    return pixels.empty() ? 0.0 : red / double(pixels.size() / 3);
+  };
+  const double before = redOver(0);
+
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  constexpr int kFilmTableItem = 5;
+  ActivateFromTheRight(negative);
+  const Point2 button = negativeLayout.Item(kNegativeSettings, kFilmTableItem);
+  negative.Click(button.h, button.v);
+  const xdesktop::DesktopWindow editor = session.Window("Film Table Editor");
+  ASSERT_TRUE(editor.Found()) << "Film Table... opened no editor";
+  Pause(1);
+  session.Picture("editor");
+  // The red curve's button, then its eighth point: the curve item spans
+  // 10 to 206 across (input 0 to 65535) and 232 up to 36 (output 0 to
+  // 65535); the shipped stock's red point lies at input 9930, output 13934.
+  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
+  constexpr SInt16 kScreenItems = 26130;
+  constexpr int kRedButton = 17;
+  const Point2 red = editorLayout.Item(kScreenItems, kRedButton);
+  editor.Click(red.h, red.v);
+  Pause(0.5);
+  const Point2 point{10 + 196 * 9930 / 65535, 232 - 196 * 13934 / 65535};
+  using xdesktop::RunProgram;
+  RunProgram({"xdotool", "mousemove", "--window", editor.Id(), "--sync", std::to_string(point.h),
+              std::to_string(point.v)});
+  Pause(0.2);
+  RunProgram({"xdotool", "mousedown", "1"});
+  for (int step = 1; step <= 5; ++step) {
+    RunProgram({"xdotool", "mousemove", "--window", editor.Id(), "--sync", std::to_string(point.h),
+                std::to_string(point.v - 6 * step)});
+    Pause(0.2);
+  }
+  RunProgram({"xdotool", "mouseup", "1"});
+  Pause(2);
+  session.Picture("red-bent");
+  EXPECT_GT(redOver(0), before + 3) << "the preview did not follow the bent red curve";
+
+  // Cancel: the film as it was.
+  const Point2 cancel = editorLayout.Item(26100, 2);
+  editor.Click(cancel.h, cancel.v);
+  ASSERT_TRUE(WaitUntilGone("Film Table Editor"));
+  Pause(2);
+  session.Picture("cancelled");
+  EXPECT_NEAR(redOver(0), before, 2) << "Cancel left the bent film";
+  session.Quit();
+}
+
 // The frames of a strip through the holder's template: Templates... of the
 // settings menu, the first template ("35mm", its first line variant: the
 // first strip) made into new settings, the jobs of all but the first two
