@@ -203,6 +203,15 @@ testsupport::Summary ShownAgainstFile(const std::string& shownPath, const std::s
   return testsupport::Summarise(pairs, testsupport::DeltaE00, "ΔE00");
 }
 
+// The pixels of the same part of that pop-up: the name it shows.
+std::vector<std::uint8_t> FilmTypeText(Session& session) {
+  constexpr SInt16 kProfilePopup = 182;
+  constexpr int kTextLeft = 50, kTextRight = 40, kHalfHeight = 5;
+  const Point2 popup = session.Layout().Control(kProfilePopup);
+  return ContentPixels(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
+                       popup.v + kHalfHeight);
+}
+
 // Negative Film chosen with the material button (its menu drops below it,
 // Reflective first; the negative scan settings window comes up) and the
 // holder previewed; the negative scan settings window, not found (with a
@@ -250,6 +259,28 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
 
   const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
   ASSERT_TRUE(negative.Found());
+  // A favourite of the job's film, added in the favourites dialog that the
+  // settings window's Film Type opens (its fourth item): Settings names it.
+  const std::vector<std::uint8_t> filmNamed = FilmTypeText(session);
+  const Point2 filmPopup = session.Layout().Control(182);
+  ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 3 * kMenuItemHeight},
+                "favourites");
+  const xdesktop::DesktopWindow favourites = session.Window("Favorites");
+  ASSERT_TRUE(favourites.Found()) << "Favorites... opened nothing";
+  Retype("Daylight");
+  const Layouts favouritesLayout(Layouts::FrameworkDialog("T3_DLGFavorites"));
+  constexpr SInt16 kFavourites = 16578;
+  constexpr int kDoneItem = 2, kAddItem = 4;
+  const Point2 add = favouritesLayout.Item(kFavourites, kAddItem), done = favouritesLayout.Item(kFavourites, kDoneItem);
+  favourites.Click(add.h, add.v);
+  Pause(0.5);
+  session.Picture("favourite-added");
+  favourites.Click(done.h, done.v);
+  ASSERT_TRUE(WaitUntilGone("Favorites"));
+  Pause(1);
+  session.Picture("favourite-named");
+  EXPECT_NE(FilmTypeText(session), filmNamed) << "Settings does not name the favourite";
+
   // The chosen frame: a scan frame drawn over it, a little inside its edges
   // (from its top left corner, outside the frame the job starts with).
   const auto frame = Film::Frame(kChosenFrame);
@@ -265,6 +296,9 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
   ActivateFromTheRight(negative);
   ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
+  // Settings now names that film (its name, cut short by the pop-up, reads
+  // as the first film's did), not the favourite.
+  EXPECT_EQ(FilmTypeText(session), filmNamed) << "Settings still names the favourite";
   // What the preview shows of the frame through that film, kept to be held
   // against the file (the pointer away from it).
   xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
