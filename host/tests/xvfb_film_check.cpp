@@ -280,6 +280,9 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   Pause(1);
   session.Picture("favourite-named");
   EXPECT_NE(FilmTypeText(session), filmNamed) << "Settings does not name the favourite";
+  // The preview in front again for the frame's drag.
+  ActivateByTitle(session.Preview());
+  Pause(0.5);
 
   // The chosen frame: a scan frame drawn over it, a little inside its edges
   // (from its top left corner, outside the frame the job starts with).
