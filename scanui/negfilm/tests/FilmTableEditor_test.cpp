@@ -293,6 +293,18 @@ TEST_F(FilmTableEditorTest, DraggingARedPointBendsTheJobsTableAndEnablesSave) {
   Picture("negfilm_film_table_editor_reset");
 }
 
+// Control held moves the dragged point alone, as Alt does (many desktops
+// keep Alt-drag for moving windows).
+TEST_F(FilmTableEditorTest, ControlMovesOnlyTheDraggedPoint) {
+  Open();
+  Click(SInt16(Base() + 17));  // red
+  const FTB_CurveData before = gFilmTableDlgObj->Screen()->Data();
+  DragPoint(6, 20, controlKey);
+  const FTB_CurveData& after = gFilmTableDlgObj->Screen()->Data();
+  EXPECT_GT(after.red[6].output, before.red[6].output);
+  for (int k : {5, 7}) EXPECT_EQ(after.red[k].output, before.red[k].output) << "point " << k << " moved too";
+}
+
 TEST_F(FilmTableEditorTest, TheHandleToolSelectsTheMasterAndChannelsKeepTheTool) {
   Open();
   Click(SInt16(Base() + kFTToolZoom));
