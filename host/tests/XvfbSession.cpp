@@ -300,6 +300,14 @@ int ContentColours(const DesktopWindow& w, int left, int top, int right, int bot
   return read ? int(colours.size()) : -1;
 }
 
+std::vector<std::uint8_t> ContentPixels(const DesktopWindow& w, int left, int top, int right, int bottom) {
+  std::vector<std::uint8_t> pixels;
+  const bool read = VisitContent(w, left, top, right, bottom, [&](unsigned r, unsigned g, unsigned b) {
+    pixels.insert(pixels.end(), {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)});
+  });
+  return read ? pixels : std::vector<std::uint8_t>{};
+}
+
 void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 void Key(const std::string& keys) { RunProgram({"xdotool", "key", keys}); }
 void Type(const std::string& text) { RunProgram({"xdotool", "type", "--delay", "30", text}); }

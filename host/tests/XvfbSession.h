@@ -107,6 +107,9 @@ Shares ContentShares(const xdesktop::DesktopWindow& w, int left, int top, int ri
 double ContentMean(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
 // The number of different colours there; -1 when the screen cannot be read.
 int ContentColours(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
+// The pixels there as the screen shows them, red, green and blue bytes row
+// by row; empty when the screen cannot be read.
+std::vector<std::uint8_t> ContentPixels(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
 
 std::string ReadAll(const std::string& path);
 // The job files of a settings context folder, by name, with their bytes;

@@ -11,11 +11,16 @@
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Film.h>
+#include <testsupport/GroundTruth.h>
 
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -134,6 +139,79 @@ int FilmTypeColours(Session& session) {
                         popup.v + kHalfHeight);
 }
 
+// What the preview shows over a scan frame drawn from `from` to `to` (in
+// its content, the menu bar's rows not counted), kept as a TIFF tagged
+// with the display's profile (the colours the window shows), at the
+// preview's scale.
+struct Shown {
+  std::string path;
+  std::array<int, 3> levels{};  // the levels each channel takes there
+};
+Shown KeepShown(Session& session, Point2 from, Point2 to, double dpi, const std::string& path) {
+  Shown shown;
+  const int width = to.h - from.h, height = to.v - from.v;
+  const std::vector<std::uint8_t> pixels =
+      ContentPixels(session.Preview(), from.h, from.v + kMenuBarRows, to.h, to.v + kMenuBarRows);
+  if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * std::size_t(height) * 3) return shown;
+  for (int c = 0; c < 3; ++c) {
+    std::array<bool, 256> seen{};
+    for (std::size_t i = std::size_t(c); i < pixels.size(); i += 3) seen[pixels[i]] = true;
+    shown.levels[std::size_t(c)] = int(std::count(seen.begin(), seen.end(), true));
+  }
+  const char* stage = std::getenv("SUITE_STAGE");
+  const std::string profile =
+      ReadAll(std::string(stage ? stage : "") + "/share/scanner-suite/System/ColorSync/Profiles/Display.PF");
+  TIFF* tif = TIFFOpen(path.c_str(), "w");
+  if (!tif || profile.empty()) return shown;
+  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
+  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
+  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tif, TIFFTAG_XRESOLUTION, float(dpi));
+  TIFFSetField(tif, TIFFTAG_YRESOLUTION, float(dpi));
+  TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+  TIFFSetField(tif, TIFFTAG_ICCPROFILE, std::uint32_t(profile.size()), profile.data());
+  bool written = true;
+  for (int y = 0; y < height && written; ++y)
+    written = TIFFWriteScanline(tif, const_cast<std::uint8_t*>(pixels.data()) + std::size_t(y) * std::size_t(width) * 3,
+                                std::uint32_t(y)) == 1;
+  TIFFClose(tif);
+  if (written) shown.path = path;
+  return shown;
+}
+
+// The preview kept against the file scanned from the same frame, each read
+// through its profile: cells of 8 x 8 preview pixels, the file over the
+// same part of the frame (the preview's pixels were kept from `inset`
+// inches inside the frame's top left corner).
+testsupport::Summary ShownAgainstFile(const std::string& shownPath, const std::string& filePath, double inset) {
+  testsupport::TruthImage shown, file;
+  EXPECT_TRUE(shown.Read(shownPath)) << shown.Error();
+  EXPECT_TRUE(file.Read(filePath)) << file.Error();
+  const testsupport::Placement shownAt{inset, inset, shown.XDpi(), shown.YDpi()}, fileAt{0, 0, file.XDpi(), file.YDpi()};
+  constexpr int kCell = 8;
+  std::vector<testsupport::Pair> pairs;
+  for (long y = 1; y + kCell < shown.Height(); y += kCell)
+    for (long x = 1; x + kCell < shown.Width(); x += kCell) {
+      const simscanner::originals::Rect cell{inset + x / shown.XDpi(), inset + y / shown.YDpi(), kCell / shown.XDpi(),
+                                             kCell / shown.YDpi()};
+      pairs.push_back({"cell at " + std::to_string(x) + "," + std::to_string(y), file.MeanLab(fileAt.Pixels(cell)),
+                       shown.MeanLab(shownAt.Pixels(cell))});
+    }
+  return testsupport::Summarise(pairs, testsupport::DeltaE00, "ΔE00");
+}
+
+// The pixels of the same part of that pop-up: the name it shows.
+std::vector<std::uint8_t> FilmTypeText(Session& session) {
+  constexpr SInt16 kProfilePopup = 182;
+  constexpr int kTextLeft = 50, kTextRight = 40, kHalfHeight = 5;
+  const Point2 popup = session.Layout().Control(kProfilePopup);
+  return ContentPixels(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
+                       popup.v + kHalfHeight);
+}
+
 // Negative Film chosen with the material button (its menu drops below it,
 // Reflective first; the negative scan settings window comes up) and the
 // holder previewed; the negative scan settings window, not found (with a
@@ -181,6 +259,31 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
 
   const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
   ASSERT_TRUE(negative.Found());
+  // A favourite of the job's film, added in the favourites dialog that the
+  // settings window's Film Type opens (its fourth item): Settings names it.
+  const std::vector<std::uint8_t> filmNamed = FilmTypeText(session);
+  const Point2 filmPopup = session.Layout().Control(182);
+  ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 3 * kMenuItemHeight},
+                "favourites");
+  const xdesktop::DesktopWindow favourites = session.Window("Favorites");
+  ASSERT_TRUE(favourites.Found()) << "Favorites... opened nothing";
+  Retype("Daylight");
+  const Layouts favouritesLayout(Layouts::FrameworkDialog("T3_DLGFavorites"));
+  constexpr SInt16 kFavourites = 16578;
+  constexpr int kDoneItem = 2, kAddItem = 4;
+  const Point2 add = favouritesLayout.Item(kFavourites, kAddItem), done = favouritesLayout.Item(kFavourites, kDoneItem);
+  favourites.Click(add.h, add.v);
+  Pause(0.5);
+  session.Picture("favourite-added");
+  favourites.Click(done.h, done.v);
+  ASSERT_TRUE(WaitUntilGone("Favorites"));
+  Pause(1);
+  session.Picture("favourite-named");
+  EXPECT_NE(FilmTypeText(session), filmNamed) << "Settings does not name the favourite";
+  // The preview in front again for the frame's drag.
+  ActivateByTitle(session.Preview());
+  Pause(0.5);
+
   // The chosen frame: a scan frame drawn over it, a little inside its edges
   // (from its top left corner, outside the frame the job starts with).
   const auto frame = Film::Frame(kChosenFrame);
@@ -196,6 +299,20 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
   ActivateFromTheRight(negative);
   ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
+  // Settings now names that film (its name, cut short by the pop-up, reads
+  // as the first film's did), not the favourite.
+  EXPECT_EQ(FilmTypeText(session), filmNamed) << "Settings still names the favourite";
+  // What the preview shows of the frame through that film, kept to be held
+  // against the file (the pointer away from it).
+  xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
+  Pause(2);
+  session.Picture("frame-shown");
+  // A few pixels inside the frame's outline.
+  constexpr int kOutline = 3;
+  const Shown shown = KeepShown(session, Point2{from.h + kOutline, from.v + kOutline},
+                                Point2{to.h - kOutline, to.v - kOutline}, rulers.dpi,
+                                session.Folders().path + "/shown.tif");
+  ASSERT_FALSE(shown.path.empty()) << "the preview's pixels cannot be kept";
 
   // What is set now kept as a preset: Add Preset... of the preset pop-up
   // (a line, Custom, a line, Add Preset..., Remove Presets... while there
@@ -212,6 +329,14 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   ASSERT_TRUE(session.ScanAndQuit("Negative", kHolderShown, &picture, true));
   const std::string scanned = FilmOfJob(session.Folders().ScannerContext());
   ASSERT_FALSE(scanned.empty()) << "no negative job was stored";
+
+  // The preview showed what the file holds: the same colours, and no
+  // contour bands (each channel takes as many levels over the frame as a
+  // smooth scene does).
+  const testsupport::Summary against = ShownAgainstFile(shown.path, session.Folders().Documents() + "/Negative.tif", kOutline / rulers.dpi);
+  std::printf("the negative's preview against its file: %s\n", against.text.c_str());
+  EXPECT_LE(against.mean, 3) << against.text;
+  for (int c = 0; c < 3; ++c) EXPECT_GE(shown.levels[std::size_t(c)], 100) << "channel " << c << " in bands";
 
   // The frame's scene, the right way round: the file's luminance rises with
   // the scene's (a negative's would fall).
@@ -234,6 +359,72 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   ChooseLooking(session, again, preset, Point2{preset.h, preset.v - 2 * kMenuItemHeight}, "apply-preset");
   session.Quit();
   EXPECT_EQ(FilmOfJob(session.Folders().ScannerContext()), scanned) << "the preset did not bring its film back";
+}
+
+// The shipped colour negative's film table bent by a drag in the film-table
+// editor (Film Table... of the negative scan settings window, the red
+// curve, its eighth point pulled up): the preview of the holder follows
+// (its frames redder), and Cancel puts the film back.
+TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
+  Session session("negative", "xvfb-film-table");
+  ASSERT_TRUE(session.Start());
+  const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
+  ASSERT_TRUE(negative.Found());
+  const auto redOver = [&](int index) {
+    const auto frame = Film::Frame(index);
+    const Ruled rulers = session.Rulers();
+    const Point2 from = rulers.At(frame.left + frame.width / 4, frame.top + frame.height / 4);
+    const Point2 to = rulers.At(frame.right() - frame.width / 4, frame.bottom() - frame.height / 4);
+    const std::vector<std::uint8_t> pixels =
+        ContentPixels(session.Preview(), from.h, from.v + kMenuBarRows, to.h, to.v + kMenuBarRows);
+    double red = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 3) red += double(pixels[i]) - pixels[i + 2];
+    return pixels.empty() ? 0.0 : red / double(pixels.size() / 3);
+  };
+  const double before = redOver(0);
+
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  constexpr int kFilmTableItem = 5;
+  ActivateFromTheRight(negative);
+  const Point2 button = negativeLayout.Item(kNegativeSettings, kFilmTableItem);
+  negative.Click(button.h, button.v);
+  const xdesktop::DesktopWindow editor = session.Window("Film Table Editor");
+  ASSERT_TRUE(editor.Found()) << "Film Table... opened no editor";
+  Pause(1);
+  session.Picture("editor");
+  // The red curve's button, then its eighth point: the curve item spans
+  // 10 to 206 across (input 0 to 65535) and 232 up to 36 (output 0 to
+  // 65535); the shipped stock's red point lies at input 9930, output 13934.
+  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
+  constexpr SInt16 kScreenItems = 26130;
+  constexpr int kRedButton = 17;
+  const Point2 red = editorLayout.Item(kScreenItems, kRedButton);
+  editor.Click(red.h, red.v);
+  Pause(0.5);
+  const Point2 point{10 + 196 * 9930 / 65535, 232 - 196 * 13934 / 65535};
+  using xdesktop::RunProgram;
+  RunProgram({"xdotool", "mousemove", "--window", editor.Id(), "--sync", std::to_string(point.h),
+              std::to_string(point.v)});
+  Pause(0.2);
+  RunProgram({"xdotool", "mousedown", "1"});
+  for (int step = 1; step <= 5; ++step) {
+    RunProgram({"xdotool", "mousemove", "--window", editor.Id(), "--sync", std::to_string(point.h),
+                std::to_string(point.v - 6 * step)});
+    Pause(0.2);
+  }
+  RunProgram({"xdotool", "mouseup", "1"});
+  Pause(2);
+  session.Picture("red-bent");
+  EXPECT_GT(redOver(0), before + 3) << "the preview did not follow the bent red curve";
+
+  // Cancel: the film as it was.
+  const Point2 cancel = editorLayout.Item(26100, 2);
+  editor.Click(cancel.h, cancel.v);
+  ASSERT_TRUE(WaitUntilGone("Film Table Editor"));
+  Pause(2);
+  session.Picture("cancelled");
+  EXPECT_NEAR(redOver(0), before, 2) << "Cancel left the bent film";
+  session.Quit();
 }
 
 // The frames of a strip through the holder's template: Templates... of the

@@ -74,7 +74,8 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
                                      {"UserNFP00000.00N7", "Orrin", "Vista", 160}};
     std::filesystem::create_directories(UserFilmFolder());
     for (std::size_t i = 0; i < films.size(); ++i)
-      ASSERT_TRUE(filmdata::WriteBytes(PathOf(films[i].file), SpacedFilmTable(films[i], int(i % 2))));
+      ASSERT_TRUE(filmdata::WriteBytes(PathOf(films[i].file),
+                                       shipped_ ? FilmTable(films[i], 0) : SpacedFilmTable(films[i], int(i % 2))));
     ASSERT_EQ(NEGCFPM_Init(2, kFilmModel), 1);
     gWFMRef = WFMNew();
     jobstest::MakeFolder(root_.Join("work"));
@@ -207,7 +208,47 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
   Handle job_ = nullptr;
   UIPB parameters_{};
   DialogRef dialog_ = nullptr;
+  bool shipped_ = false;  // the films' curves as the shipped colour negative's
 };
+
+// The job's film as the shipped colour negative's table, its dense end's
+// points closer together than the editor's spacing.
+class ShippedFilmTableEditorTest : public FilmTableEditorTest {
+ protected:
+  ShippedFilmTableEditorTest() { shipped_ = true; }
+};
+
+// Each curve of a shipped colour negative bends under a drag of a middle
+// point (the blue's lie within a few pixels of the left edge up to its
+// eleventh), the job's table with it (the preview follows), and Save comes
+// on.
+TEST_F(ShippedFilmTableEditorTest, DraggingAShippedColourNegativesCurvesBendsThem) {
+  Open();
+  const struct {
+    SInt16 button;
+    int point;
+    const char* channel;
+  } channels[] = {{kFTMasterButtonItem, 7, "master"}, {kFTMasterButtonItem + 1, 7, "red"},
+                  {kFTMasterButtonItem + 3, 11, "blue"}};
+  for (const auto& [button, middle, channel] : channels) {
+    SCOPED_TRACE(channel);
+    Click(SInt16(Base() + button));
+    const auto before = JobRedTable();
+    const auto blueBefore = [&] {
+      Handle h = IDToHandle(Job()->u32(uisb::kNegProfileRef));
+      const auto* r = reinterpret_cast<const FilmTableRecord*>(*h);
+      return std::vector<UInt16>(r->tables[2], r->tables[2] + r->count);
+    };
+    const auto blue = blueBefore();
+    const FTB_CurveData& data = gFilmTableDlgObj->Screen()->Data();
+    const UPOINT point = ChannelPoints(const_cast<FTB_CurveData&>(data), data.channel)[middle];
+    DragPoint(middle, 20);
+    EXPECT_GT(ChannelPoints(const_cast<FTB_CurveData&>(data), data.channel)[middle].output, point.output);
+    EXPECT_TRUE(JobRedTable() != before || blueBefore() != blue) << "the job's table did not bend";
+    EXPECT_TRUE(IsControlActive(Item(SInt16(Base() + kFTSaveItem))));
+  }
+  Picture("negfilm_film_table_editor_shipped_dragged");
+}
 
 TEST_F(FilmTableEditorTest, OpensOnTheJobsFilmTableAndPointsTheJobAtItsWorkingCopy) {
   Open();
@@ -250,6 +291,18 @@ TEST_F(FilmTableEditorTest, DraggingARedPointBendsTheJobsTableAndEnablesSave) {
   EXPECT_EQ(GetControl32BitValue(Item(SInt16(Base() + 17))), 0);
   EXPECT_EQ(JobRedTable(), before);
   Picture("negfilm_film_table_editor_reset");
+}
+
+// Control held moves the dragged point alone, as Alt does (many desktops
+// keep Alt-drag for moving windows).
+TEST_F(FilmTableEditorTest, ControlMovesOnlyTheDraggedPoint) {
+  Open();
+  Click(SInt16(Base() + 17));  // red
+  const FTB_CurveData before = gFilmTableDlgObj->Screen()->Data();
+  DragPoint(6, 20, controlKey);
+  const FTB_CurveData& after = gFilmTableDlgObj->Screen()->Data();
+  EXPECT_GT(after.red[6].output, before.red[6].output);
+  for (int k : {5, 7}) EXPECT_EQ(after.red[k].output, before.red[k].output) << "point " << k << " moved too";
 }
 
 TEST_F(FilmTableEditorTest, TheHandleToolSelectsTheMasterAndChannelsKeepTheTool) {

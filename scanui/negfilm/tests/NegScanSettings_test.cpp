@@ -16,6 +16,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -51,6 +54,21 @@ TEST_F(NegScanSettingsTest, ANewJobShowsItsFilmAndCustomWithoutPresets) {
   Run();
   EXPECT_EQ(shown.top, corner.v) << "the menu's first row is not Custom";
   EXPECT_EQ(Selected(kNSSPreset), "Custom");
+}
+
+// The film road's help page names the window's automatic check boxes as
+// the window shows them.
+TEST_F(NegScanSettingsTest, TheHelpNamesTheCheckBoxesAsTheWindowDoes) {
+  std::ifstream in(TBInstalledPath(kTBInstallBundles, "GlimmersetCore.framework/Contents/Resources/Help/film.html"));
+  const std::string page{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(page.empty());
+  Window();
+  for (SInt16 item : {kNSSAutoExposure, kNSSAutoCast}) {
+    Str255 title{};
+    GetControlTitle(C(item), title);
+    const std::string name(reinterpret_cast<const char*>(title + 1), title[0]);
+    EXPECT_NE(page.find(name), std::string::npos) << "the help does not say \"" << name << "\"";
+  }
 }
 
 TEST_F(NegScanSettingsTest, ChoosingAFilmWritesItIntoTheJob) {
