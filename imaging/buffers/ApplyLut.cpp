@@ -61,25 +61,26 @@ void LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* con
 }
 
 // A row of deep grey samples through a table masked to its size (a power
-// of two), four samples a turn: one 8-byte load and one store for four
-// lookups, where a sample at a time takes a load and a store for each (and
-// loses to the plain loop). Returns the bitwise or of the samples read.
+// of two), eight samples a turn: one 16-byte load and one mask for eight
+// lookups, each index taken straight from its lane, where a sample at a
+// time takes a load for each and loses to the plain loop. Returns the
+// bitwise or of the samples read.
 template <class D>
 UInt32 MaskedGreyRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* table, UInt32 mask) {
-  constexpr bool kLittle = std::endian::native == std::endian::little;
-  const UInt64 masks = UInt64(mask) * 0x0001000100010001u;
-  UInt64 any = 0;
+  typedef UInt16 Words __attribute__((vector_size(16)));
+  const Words masks = Words{} + UInt16(mask);
+  Words any{};
   SInt32 x = 0;
-  for (; x + 4 <= width; x += 4) {
-    const UInt64 v = Load<UInt64>(s + 2 * Size(x));
+  for (; x + 8 <= width; x += 8) {
+    Words v;
+    std::memcpy(&v, s + 2 * Size(x), sizeof v);
     any |= v;
-    const UInt64 i = v & masks;
-    D out[4];
-#pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) out[k] = table[(i >> (kLittle ? 16 * k : 48 - 16 * k)) & 0xFFFF];
-    std::memcpy(d + Size(x) * sizeof(D), out, sizeof out);
+    v &= masks;
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) Store<D>(d + (Size(x) + k) * sizeof(D), table[v[k]]);
   }
-  UInt32 rest = UInt32(any | any >> 16 | any >> 32 | any >> 48) & 0xFFFF;
+  UInt32 rest = 0;
+  for (int k = 0; k < 8; ++k) rest |= any[k];
   for (; x < width; ++x) {
     const UInt32 v = Load<UInt16>(s + 2 * Size(x));
     rest |= v;

@@ -42,7 +42,7 @@
 namespace {
 
 constexpr int kBar = wm::kMenuBarHeight;
-// How long the menu bar may go undrawn while nothing else is drawn.
+// How long the menu bar may go undrawn while no input comes.
 constexpr std::chrono::milliseconds kBarRefresh{250};
 
 struct DesktopWindow {
@@ -73,6 +73,7 @@ struct DisplayState {
   Uint32 wakeEvent = 0;
   std::chrono::steady_clock::time_point lastPresent{};
   std::chrono::steady_clock::time_point lastBar{};  // when the menu bar was last drawn
+  bool input = false;                               // desktop events came since the menu bar was drawn
   GWorldPtr barWorld = nullptr;                     // the menu bar, as last drawn
   bool buttonDown = false;
   EventModifiers modifiers = 0;
@@ -516,10 +517,12 @@ void ShowAll(bool force) {
   s.lastPresent = now;
   Sync();
   const qd::DrawnPixels drawn = qd::TakeDrawnPixels();
-  // The menu bar is drawn again with the windows, and otherwise a few times
-  // a second: its menus may change with nothing drawn.
-  bool barDue = drawn.all || now - s.lastBar >= kBarRefresh;
-  for (auto& d : s.windows) barDue = barDue || d->compare || (d->window && drawn.Has(d->window->pixels));
+  // The menu bar is drawn again after input, and otherwise a few times a
+  // second: its menus change with what a person does, or with the program's
+  // work without any sign.
+  bool barDue = s.input || drawn.all || now - s.lastBar >= kBarRefresh;
+  for (auto& d : s.windows) barDue = barDue || d->compare;
+  s.input = false;
   const PixMap* bar = nullptr;
   if (barDue) {
     s.lastBar = now;
@@ -758,6 +761,7 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
 
 void Translate(const SDL_Event& e) {
   DisplayState& s = S();
+  s.input = true;
   switch (e.type) {
     case SDL_MOUSEMOTION:
       if (DesktopWindow* d = WindowOf(e.motion.windowID)) {
