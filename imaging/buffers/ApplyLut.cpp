@@ -17,18 +17,15 @@ struct LutPass : BlockPass {
 using LutWorker = void (*)(const LutPass&);
 
 // How a deep sample becomes a table index: as it is (the row was checked to
-// hold no bits above the table), held to the last entry, or masked to the
-// table's size (a power of two) while the row's bits are gathered, so one
-// pass both looks up and tells whether a sample strayed.
-enum class IndexRule { kAsIs, kHeld, kMasked };
+// hold no bits above the table), or held to the last entry.
+enum class IndexRule { kAsIs, kHeld };
 
 // One row of interleaved pixels of C samples (after an optional pad sample):
 // the first kLut go through tables 1..kLut, the rest (Lab a and b) are
 // copied, shifted down when the sample narrows. Every sample of a pixel is
 // read before the pixel is written, so a same-layout pass may run in place.
-// Returns the bitwise or of the looked-up samples under kMasked, else 0.
 template <class S, class D, int C, int kLut, int kSrcPad, int kDstPad, IndexRule kRule>
-UInt32 LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* const* tableList,
+void LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* const* tableList,
               UInt32 lastEntry, int abShift) {
   // The table addresses as values: the byte stores below could alias the
   // caller's array, and the compiler would reload it for every sample.
@@ -37,7 +34,6 @@ UInt32 LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* c
   for (int c = 0; c < kLut; ++c) tables[c] = tableList[c];
   constexpr Size kSrcStep = Size(C + kSrcPad) * sizeof(S);
   constexpr Size kDstStep = Size(C + kDstPad) * sizeof(D);
-  UInt32 any = 0;
   // The sample loops are unrolled: left rolled, the compiler keeps v and out
   // on the stack, and reading a pixel back in pieces from stores of another
   // width stalls every pixel.
@@ -50,10 +46,6 @@ UInt32 LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* c
     for (int c = 0; c < kLut; ++c) {
       UInt32 i = v[c];
       if constexpr (kRule == IndexRule::kHeld) i = TableIndex(i, lastEntry);
-      if constexpr (kRule == IndexRule::kMasked) {
-        any |= i;
-        i &= lastEntry;
-      }
       out[c] = tables[c][i];
     }
 #pragma GCC unroll 4
@@ -66,7 +58,35 @@ UInt32 LutRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* c
       for (int c = 0; c < C; ++c) Store<D>(d + (kDstPad + c) * sizeof(D), out[c]);
     }
   }
-  return any;
+}
+
+// A row of deep grey samples through a table masked to its size (a power
+// of two), eight samples a turn: one 16-byte load and one mask for eight
+// lookups, each index taken straight from its lane, where a sample at a
+// time takes a load for each and loses to the plain loop. Returns the
+// bitwise or of the samples read.
+template <class D>
+UInt32 MaskedGreyRow(const unsigned char* s, unsigned char* d, SInt32 width, const D* table, UInt32 mask) {
+  typedef UInt16 Words __attribute__((vector_size(16)));
+  const Words masks = Words{} + UInt16(mask);
+  Words any{};
+  SInt32 x = 0;
+  for (; x + 8 <= width; x += 8) {
+    Words v;
+    std::memcpy(&v, s + 2 * Size(x), sizeof v);
+    any |= v;
+    v &= masks;
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) Store<D>(d + (Size(x) + k) * sizeof(D), table[v[k]]);
+  }
+  UInt32 rest = 0;
+  for (int k = 0; k < 8; ++k) rest |= any[k];
+  for (; x < width; ++x) {
+    const UInt32 v = Load<UInt16>(s + 2 * Size(x));
+    rest |= v;
+    Store<D>(d + Size(x) * sizeof(D), table[v & mask]);
+  }
+  return rest;
 }
 
 // True when the byte kernel may take n bytes from s to d: one run, or two
@@ -135,8 +155,7 @@ void LutInterleaved(const LutPass& p) {
     if constexpr (C == 1) {
       const bool tableIsMask = ((lastEntry + 1) & lastEntry) == 0;
       if (tableIsMask && (s + srcBytes <= d || d + Size(width) * (1 + kDstPad) * sizeof(D) <= s)) {
-        if ((LutRow<S, D, C, kLut, kSrcPad, kDstPad, kMasked>(s, d, width, tables, lastEntry, abShift) &
-             ~lastEntry) != 0)
+        if ((MaskedGreyRow<D>(s, d, width, tables[0], lastEntry) & ~lastEntry) != 0)
           LutRow<S, D, C, kLut, kSrcPad, kDstPad, kHeld>(s, d, width, tables, lastEntry, abShift);
         continue;
       }

@@ -144,20 +144,28 @@ constexpr int kMaxRowTaps = 64;  // larger kernels take the edge path throughout
 // there spread through taps resolved once per row, with no column checks.
 template <int Channels, class Quantiser, class Writer>
 void Diffuse(DIFF& s, const DiffPattern& k, const SourceRows& src, UInt8* dst, Size dstRowBytes,
-             SInt32 width, SInt32 height, const Quantiser& quantise, Writer& write) {
+             SInt32 width, SInt32 height, const Quantiser& quantise, Writer write) {
   const int half = k.columns >> 1;
   const int rows = k.rows;
   const int lower = k.lowerLimit, upper = k.upperLimit;
   const CellDivider divide(k.divisor);
+  // Locals, not fields read through `src`: the byte stores of the output
+  // could alias them, and the compiler would reload them for every pixel.
+  const int step = src.pixelStep;
+  int offsets[Channels];
+  for (int ch = 0; ch < Channels; ++ch) offsets[ch] = src.offsets[ch];
   const Tap* taps[2] = {reinterpret_cast<const Tap*>(s.taps),
                         reinterpret_cast<const Tap*>(s.taps) + s.tapCount[0]};
   const int counts[2] = {s.tapCount[0], s.tapCount[1]};
   const bool resolved = counts[0] <= kMaxRowTaps && counts[1] <= kMaxRowTaps;
+  const SInt16* weights[2] = {k.evenWeights, k.oddWeights};
+  const bool nextPixelOnly = k.columns == 3 && rows == 2 && !weights[0][0] && !weights[0][1] &&
+                             !weights[1][0] && !weights[1][1];
   SInt16* unit[Channels][kMaxDiffRows];
   RowTap rowTaps[Channels][2][kMaxRowTaps];
   // The corrected, quantised sample of channel ch at pixel j; e its error.
   const auto level = [&](int ch, const UInt8* in, SInt32 j, int& e) {
-    const int v = in[src.offsets[ch]];
+    const int v = in[offsets[ch]];
     SInt16& cell = unit[ch][0][j];
     const int c = lower < v && v < upper ? v + divide(cell) : v;
     cell = 0;
@@ -196,28 +204,48 @@ void Diffuse(DIFF& s, const DiffPattern& k, const SourceRows& src, UInt8* dst, S
     const SInt32 inner = resolved ? std::min<SInt32>(half, width) : width;
     const SInt32 innerEnd = resolved ? std::max<SInt32>(inner, width - half) : width;
     SInt32 j = 0;
-    for (; j < inner; ++j, in += src.pixelStep) edgePixel(in, out, j);
-    // Four taps a parity (the usual two-row kernels): a fixed count the
-    // compiler unrolls, its cells and weights held in registers.
-    const auto interior = [&](auto fixedCount) {
-      constexpr int kFixed = decltype(fixedCount)::value;
-      for (; j < innerEnd; ++j, in += src.pixelStep) {
-        const int n = kFixed ? kFixed : counts[j & 1];
+    for (; j < inner; ++j, in += step) edgePixel(in, out, j);
+    if (nextPixelOnly) {
+      // Three columns, two rows, the current row feeding only the next
+      // pixel (Floyd and Steinberg): the error bound for the next pixel and
+      // the two cells below still open are carried in registers, and each
+      // cell below is written once, when its last share comes. The cells
+      // wrap as 16-bit sums, so adding the shares later gives the same cell.
+      int right[Channels] = {}, belowLeft[Channels] = {}, below[Channels] = {};
+      for (; j < innerEnd; ++j, in += step) {
+        const SInt16* w = weights[j & 1];
         int levels[Channels];
         for (int ch = 0; ch < Channels; ++ch) {
+          SInt16* now = unit[ch][0];
+          SInt16* next = unit[ch][1];
+          now[j] = SInt16(now[j] + right[ch]);
           int e;
           levels[ch] = level(ch, in, j, e);
-          if (e == 0) continue;
-          const RowTap* t = rowTaps[ch][j & 1];
-#pragma GCC unroll 4
-          for (int i = 0; i < n; ++i) t[i].cells[j] = SInt16(t[i].cells[j] + e * t[i].weight);
+          right[ch] = e * w[2];
+          next[j - 1] = SInt16(next[j - 1] + belowLeft[ch] + e * w[3]);
+          belowLeft[ch] = below[ch] + e * w[4];
+          below[ch] = e * w[5];
         }
         write.Pixel(out, j, levels);
       }
-    };
-    if (counts[0] == 4 && counts[1] == 4) interior(std::integral_constant<int, 4>{});
-    else interior(std::integral_constant<int, 0>{});
-    for (; j < width; ++j, in += src.pixelStep) edgePixel(in, out, j);
+      for (int ch = 0; ch < Channels && j > inner; ++ch) {
+        unit[ch][0][j] = SInt16(unit[ch][0][j] + right[ch]);
+        unit[ch][1][j - 1] = SInt16(unit[ch][1][j - 1] + belowLeft[ch]);
+        unit[ch][1][j] = SInt16(unit[ch][1][j] + below[ch]);
+      }
+    }
+    for (; j < innerEnd; ++j, in += step) {
+      int levels[Channels];
+      for (int ch = 0; ch < Channels; ++ch) {
+        int e;
+        levels[ch] = level(ch, in, j, e);
+        if (e == 0) continue;
+        const RowTap* t = rowTaps[ch][j & 1];
+        for (int i = 0; i < counts[j & 1]; ++i) t[i].cells[j] = SInt16(t[i].cells[j] + e * t[i].weight);
+      }
+      write.Pixel(out, j, levels);
+    }
+    for (; j < width; ++j, in += step) edgePixel(in, out, j);
     write.EndRow(out, width);
     for (int ch = 0; ch < Channels; ++ch) RBUFGetNextUnit(s.errorRows[ch]);
   }

@@ -12,6 +12,7 @@
 #include "DisplayInternals.h"
 #include "EventInternals.h"
 #include "MenuInternals.h"
+#include "Raster.h"
 #include "WindowInternals.h"
 #include "XConnection.h"
 
@@ -42,20 +43,21 @@
 namespace {
 
 constexpr int kBar = wm::kMenuBarHeight;
+// How long the menu bar may go undrawn while no input comes.
+constexpr std::chrono::milliseconds kBarRefresh{250};
 
 struct DesktopWindow {
   WindowRef window = nullptr;  // null: the menu-bar window of a host that shows no main window
   WindowClass windowClass = 0;
   SDL_Window* sdl = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // what it shows, in the toolbox's pixels (the menu bar included)
   double scale = 1;           // desktop units per toolbox pixel
   int bar = 0;                // rows of menu bar above the content
   Rect placed{};              // the global content rectangle the desktop shows (bar window: the bar)
   std::string title;
-  std::vector<UInt8> shown;   // the pixels the texture holds
+  std::vector<UInt8> shown;   // the pixels the desktop window shows
   bool exposed = true;        // must be presented again even if unchanged
+  bool compare = true;        // `shown` is new: every row is compared
   bool mapping = true;        // not yet placed by the window manager
 };
 
@@ -71,6 +73,9 @@ struct DisplayState {
   bool focused = false;        // a window of ours has the keyboard
   Uint32 wakeEvent = 0;
   std::chrono::steady_clock::time_point lastPresent{};
+  std::chrono::steady_clock::time_point lastBar{};  // when the menu bar was last drawn
+  bool input = false;                               // desktop events came since the menu bar was drawn
+  GWorldPtr barWorld = nullptr;                     // the menu bar, as last drawn
   bool buttonDown = false;
   EventModifiers modifiers = 0;
   std::optional<TBDesktopFrame> frames[2];  // as the window manager framed a fixed and a resizable window
@@ -231,15 +236,13 @@ void Place(DesktopWindow& d, Rect content, int bar, bool fit) {
   SDL_GetWindowPosition(d.sdl, &x, &y);
   if (x != r.x || y != r.y) SDL_SetWindowPosition(d.sdl, r.x, r.y);
   const int width = Width(content), height = Height(content) + bar;
-  if (d.texture && width == d.width && height == d.height) return;
-  if (d.texture) SDL_DestroyTexture(d.texture);
+  if (!d.shown.empty() && width == d.width && height == d.height) return;
   d.width = width;
   d.height = height;
-  d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB32, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (d.texture) SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_NONE);
   // Differs from every pixel in its pad byte, so the first showing uploads all.
   d.shown.assign(std::size_t(width) * std::size_t(height) * 4, 0x5A);
   d.exposed = true;
+  d.compare = true;
 }
 
 // ---- Desktop windows -------------------------------------------------------------------
@@ -276,8 +279,6 @@ DesktopWindow* OwnerOf(WindowRef w) {
 }
 
 void Destroy(DesktopWindow& d) {
-  if (d.texture) SDL_DestroyTexture(d.texture);
-  if (d.renderer) SDL_DestroyRenderer(d.renderer);
   if (d.sdl) SDL_DestroyWindow(d.sdl);
 }
 
@@ -297,17 +298,15 @@ bool Open(WindowRef w, Rect content, int bar) {
     return false;
   }
   display::WatchConnection(d->sdl);
-  d->renderer = SDL_CreateRenderer(d->sdl, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!d->renderer) d->renderer = SDL_CreateRenderer(d->sdl, -1, SDL_RENDERER_SOFTWARE);
-  if (!d->renderer) {
+  if (!SDL_GetWindowSurface(d->sdl)) {
     std::fprintf(stderr, "The desktop display cannot draw in a window: %s\n", SDL_GetError());
     Destroy(*d);
     return false;
   }
-  // A desktop that scales by itself hands the renderer more pixels than the window has units.
+  // A desktop that scales by itself gives the window more pixels than it has units.
   int units = 0, pixels = 0, h = 0;
   SDL_GetWindowSize(d->sdl, &units, &h);
-  SDL_GetRendererOutputSize(d->renderer, &pixels, &h);
+  SDL_GetWindowSizeInPixels(d->sdl, &pixels, &h);
   if (pixels > units) d->scale = 1;
   if (w) {
     SDL_SetWindowMinimumSize(d->sdl, std::max(1, int(w->minWidth * d->scale)),
@@ -438,30 +437,47 @@ void Sync() {
 
 // ---- Showing ---------------------------------------------------------------------------------
 
-// The rows a desktop window shows: the menu bar drawn for it, then the content.
-void Show(DesktopWindow& d, bool force) {
-  if (!d.texture) return;
-  std::vector<const UInt8*> rows;
-  GWorldPtr barWorld = nullptr;
-  const int barRows = d.window ? d.bar : d.height;  // the menu bar's own window is all bar
-  if (barRows) {
-    const Rect bar = wm::MenuBarRect();
-    CGrafPtr savedPort = nullptr;
-    GDHandle savedDevice = nullptr;
-    GetGWorld(&savedPort, &savedDevice);
-    if (NewGWorld(&barWorld, 32, &bar, nullptr, nullptr, 0) != noErr) return;
-    SetGWorld(barWorld, nullptr);
-    wm::DrawMenuBar(bar);
-    SetGWorld(savedPort, savedDevice);
-    const PixMap& pm = **GetGWorldPixMap(barWorld);
-    for (int y = 0; y < barRows; ++y) rows.push_back(reinterpret_cast<const UInt8*>(pm.baseAddr) + long(y) * (pm.rowBytes & 0x3FFF));
+// The menu bar drawn in its own world, kept from turn to turn; null when
+// there is no room for it.
+const PixMap* DrawBar() {
+  DisplayState& s = S();
+  const Rect bar = wm::MenuBarRect();
+  if (s.barWorld && !SameRect((**GetGWorldPixMap(s.barWorld)).bounds, bar)) {
+    DisposeGWorld(s.barWorld);
+    s.barWorld = nullptr;
   }
-  if (d.window) {
+  if (!s.barWorld && NewGWorld(&s.barWorld, 32, &bar, nullptr, nullptr, 0) != noErr) {
+    s.barWorld = nullptr;
+    return nullptr;
+  }
+  CGrafPtr savedPort = nullptr;
+  GDHandle savedDevice = nullptr;
+  GetGWorld(&savedPort, &savedDevice);
+  SetGWorld(s.barWorld, nullptr);
+  wm::DrawMenuBar(bar);
+  SetGWorld(savedPort, savedDevice);
+  return *GetGWorldPixMap(s.barWorld);
+}
+
+// The rows a desktop window shows: the menu bar (`bar`, drawn for this turn,
+// or null when it is not due), then the content. Only rows that may have
+// changed are compared with what the window shows: the bar's when it was
+// drawn, the content's when drawing reached the window's pixels.
+void Show(DesktopWindow& d, const qd::DrawnPixels& drawn, const PixMap* bar) {
+  if (d.shown.empty()) return;
+  std::vector<const UInt8*> rows;
+  const int barRows = d.window ? d.bar : d.height;  // the menu bar's own window is all bar
+  for (int y = 0; bar && y < barRows; ++y)
+    rows.push_back(reinterpret_cast<const UInt8*>(bar->baseAddr) + long(y) * (bar->rowBytes & 0x3FFF));
+  const int from = bar ? 0 : barRows;
+  if (d.window && (d.compare || drawn.Has(d.window->pixels))) {
+    rows.resize(std::size_t(barRows));
     for (int y = 0; y < d.height - d.bar; ++y) rows.push_back(reinterpret_cast<const UInt8*>(d.window->pixels) + long(y) * d.window->rowBytes);
   }
+  d.compare = false;
   const int width = d.width;
   int top = d.height, bottom = 0, left = width, right = 0;
-  for (int y = 0; y < int(rows.size()); ++y) {
+  for (int y = from; y < int(rows.size()); ++y) {
     const UInt8* now = rows[std::size_t(y)];
     UInt8* before = d.shown.data() + std::size_t(y) * std::size_t(width) * 4;
     if (std::memcmp(now, before, std::size_t(width) * 4) == 0) continue;
@@ -471,19 +487,35 @@ void Show(DesktopWindow& d, bool force) {
     top = std::min(top, y), bottom = y + 1, left = std::min(left, x0), right = std::max(right, x1);
     std::memcpy(before, now, std::size_t(width) * 4);
   }
-  if (barWorld) DisposeGWorld(barWorld);
-  if (top < bottom) {
-    const SDL_Rect r{left, top, right - left, bottom - top};
-    SDL_UpdateTexture(d.texture, &r, d.shown.data() + (std::size_t(top) * std::size_t(width) + std::size_t(left)) * 4,
-                      width * 4);
-  } else if (!force && !d.exposed) {
+  if (top >= bottom && !d.exposed) return;
+  SDL_Surface* screen = SDL_GetWindowSurface(d.sdl);
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(d.shown.data(), width, d.height, 32, width * 4,
+                                                           SDL_PIXELFORMAT_ARGB32);
+  if (!screen || !source) {
+    SDL_FreeSurface(source);
     return;
   }
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_Rect changed = d.exposed ? SDL_Rect{0, 0, width, d.height} : SDL_Rect{left, top, right - left, bottom - top};
+  if (screen->w == width && screen->h == d.height) {
+    SDL_Rect to = changed;
+    SDL_BlitSurface(source, &changed, screen, &to);
+  } else {
+    // Scaled smoothly as a whole, so the changed part meets the rest without
+    // a seam; the desktop is sent the changed part's pixels and one around.
+    if (SDL_Surface* same = SDL_ConvertSurface(source, screen->format, 0)) {
+      SDL_SoftStretchLinear(same, nullptr, screen, nullptr);
+      SDL_FreeSurface(same);
+    }
+    const double sx = double(screen->w) / width, sy = double(screen->h) / d.height;
+    const int x0 = std::max(0, int(std::floor(changed.x * sx)) - 1), y0 = std::max(0, int(std::floor(changed.y * sy)) - 1);
+    const int x1 = std::min(screen->w, int(std::ceil((changed.x + changed.w) * sx)) + 1);
+    const int y1 = std::min(screen->h, int(std::ceil((changed.y + changed.h) * sy)) + 1);
+    changed = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  }
+  SDL_FreeSurface(source);
   d.exposed = false;
-  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(d.renderer);
-  SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
-  SDL_RenderPresent(d.renderer);
+  SDL_UpdateWindowSurfaceRects(d.sdl, &changed, 1);
 }
 
 void ShowAll(bool force) {
@@ -493,7 +525,19 @@ void ShowAll(bool force) {
   if (!force && now - s.lastPresent < std::chrono::milliseconds(12)) return;
   s.lastPresent = now;
   Sync();
-  for (auto& d : s.windows) Show(*d, false);
+  const qd::DrawnPixels drawn = qd::TakeDrawnPixels();
+  // The menu bar is drawn again after input, and otherwise a few times a
+  // second: its menus change with what a person does, or with the program's
+  // work without any sign.
+  bool barDue = s.input || drawn.all || now - s.lastBar >= kBarRefresh;
+  for (auto& d : s.windows) barDue = barDue || d->compare;
+  s.input = false;
+  const PixMap* bar = nullptr;
+  if (barDue) {
+    s.lastBar = now;
+    bar = DrawBar();
+  }
+  for (auto& d : s.windows) Show(*d, drawn, bar);
 }
 
 // ---- Input --------------------------------------------------------------------------
@@ -726,6 +770,7 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
 
 void Translate(const SDL_Event& e) {
   DisplayState& s = S();
+  s.input = true;
   switch (e.type) {
     case SDL_MOUSEMOTION:
       if (DesktopWindow* d = WindowOf(e.motion.windowID)) {
@@ -793,6 +838,8 @@ void CloseDesktop() {
   s.focused = s.buttonDown = false;
   s.modifiers = 0;
   s.lastKeyCode = 0xFF;
+  if (s.barWorld) DisposeGWorld(s.barWorld);
+  s.barWorld = nullptr;
   s.frames[0].reset();  // another desktop may frame its windows otherwise
   s.frames[1].reset();
   wm::SetDesktopWindows(nullptr);
@@ -817,6 +864,11 @@ OSStatus OpenDesktop() {
     return cDevErr;
   }
   gSdlOpen = true;
+  // On X11 the windows' pixels go to the server through shared memory: a
+  // window texture would have a GPU, or a software GL's threads, copy what
+  // the toolbox drew on the processor every time anything changed.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   s.owner = std::this_thread::get_id();
   s.wakeEvent = SDL_RegisterEvents(1);
   LayOutScreens();

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace qd {
@@ -130,6 +132,40 @@ bool FormatOf(const PixMap& pm, Surface* out) {
   }
 }
 
+namespace {
+
+constexpr std::size_t kDrawnKept = 32;
+
+struct DrawnNotes {
+  std::mutex lock;
+  DrawnPixels drawn;
+};
+
+DrawnNotes& Drawn() {
+  static DrawnNotes* notes = new DrawnNotes;  // drawing goes on during exit
+  return *notes;
+}
+
+void NoteDrawn(const void* base) {
+  DrawnNotes& n = Drawn();
+  std::lock_guard<std::mutex> guard(n.lock);
+  if (n.drawn.Has(base)) return;
+  if (n.drawn.bases.size() < kDrawnKept) {
+    n.drawn.bases.push_back(base);
+  } else {
+    n.drawn.bases.clear();
+    n.drawn.all = true;
+  }
+}
+
+}  // namespace
+
+DrawnPixels TakeDrawnPixels() {
+  DrawnNotes& n = Drawn();
+  std::lock_guard<std::mutex> guard(n.lock);
+  return std::exchange(n.drawn, DrawnPixels{});
+}
+
 bool SurfaceOf(const BitMap* bits, Surface* out) {
   if (!bits || !bits->baseAddr) return false;
   Surface s;
@@ -146,6 +182,7 @@ bool SurfaceOf(const BitMap* bits, Surface* out) {
   }
   long width = long(s.bounds.right) - s.bounds.left;
   if (width > 0 && s.rowBytes < (width * s.depth + 7) / 8) return false;
+  NoteDrawn(s.base);
   *out = s;
   return true;
 }

@@ -47,6 +47,17 @@ bool FormatOf(const PixMap& pm, Surface* out);
 bool SurfaceOf(const BitMap* bits, Surface* out);
 bool SurfaceOf(PixMapHandle pm, Surface* out);
 
+// The pixel buffers surfaces were made of (drawn into or read) since the
+// last TakeDrawnPixels, so that the desktop display compares only those
+// with what it shows. Beyond a few dozen buffers it keeps none and says
+// `all`: then every buffer counts as drawn.
+struct DrawnPixels {
+  std::vector<const void*> bases;
+  bool all = false;
+  bool Has(const void* base) const { return all || std::find(bases.begin(), bases.end(), base) != bases.end(); }
+};
+DrawnPixels TakeDrawnPixels();
+
 // Pixel values at local coordinates, which must lie inside bounds.
 UInt32 ReadValue(const Surface& s, int x, int y);
 void WriteValue(const Surface& s, int x, int y, UInt32 v);

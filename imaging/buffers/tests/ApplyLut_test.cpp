@@ -239,18 +239,24 @@ TEST(ApplyLut, SampleAboveTheTableReadsItsLastEntry) {
 }
 
 // A row long enough to be checked for stray bits in several runs, with
-// strays in its last run only: those land on the last entry, the clean
-// samples around them on their own.
+// strays in its last run only (one among the row's whole groups of eight,
+// one in its last few): those land on the last entry, the clean samples
+// around them on their own; into byte and into 16-bit tables.
 TEST(ApplyLut, StraysLateInAWideRowReadTheLastEntry) {
-  OwnedLut lut = NoiseLut(4096, 1, 7);
   constexpr SInt32 kWidth = 1300;
-  OwnedBuf src = MakeBuf(12, 0, kWidth, 1), dst = MakeBuf(8, 0, kWidth, 1);
   auto sample = [](SInt32 x) { return UInt16(x == 1201 ? 0x8000 : x == 1299 ? 0x1234 : (x * 37) & 0xFFF); };
-  for (SInt32 x = 0; x < kWidth; ++x) PutWord(At(*src, 0, 2 * x), sample(x));
-  EXPECT_EQ(1, IPApplyLut(src.get(), dst.get(), nullptr, nullptr, lut.get()));
-  const auto* table = reinterpret_cast<unsigned char*>(lut->tables[0]);
-  for (SInt32 x = 0; x < kWidth; ++x)
-    ASSERT_EQ(table[std::min<UInt32>(sample(x), 4095)], *At(*dst, 0, x)) << x;
+  for (SInt16 outBytes : {1, 2}) {
+    OwnedLut lut = NoiseLut(4096, outBytes, 7);
+    OwnedBuf src = MakeBuf(12, 0, kWidth, 1), dst = MakeBuf(outBytes == 1 ? 8 : 12, 0, kWidth, 1);
+    for (SInt32 x = 0; x < kWidth; ++x) PutWord(At(*src, 0, 2 * x), sample(x));
+    EXPECT_EQ(1, IPApplyLut(src.get(), dst.get(), nullptr, nullptr, lut.get()));
+    const auto* table = reinterpret_cast<unsigned char*>(lut->tables[0]);
+    for (SInt32 x = 0; x < kWidth; ++x) {
+      const UInt32 i = std::min<UInt32>(sample(x), 4095);
+      if (outBytes == 1) ASSERT_EQ(table[i], *At(*dst, 0, x)) << x;
+      else ASSERT_EQ(Word(table + 2 * i), Word(At(*dst, 0, 2 * x))) << x;
+    }
+  }
 }
 
 TEST(ApplyLut, IdentityOntoItselfKeepsSamplesAndClearsThePad) {

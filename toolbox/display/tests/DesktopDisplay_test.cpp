@@ -58,10 +58,17 @@ SDL_Rect DesktopRectOf(SDL_Window* w) {
   return r;
 }
 
+// The pixels a desktop window shows, converted to `format` into `pixels`.
+void ReadShown(SDL_Window* w, const SDL_Rect& r, Uint32 format, void* pixels, int pitch) {
+  SDL_Surface* shown = SDL_GetWindowSurface(w);
+  ASSERT_NE(shown, nullptr);
+  const auto* from = static_cast<const UInt8*>(shown->pixels) + r.y * shown->pitch + r.x * 4;
+  EXPECT_EQ(SDL_ConvertPixels(r.w, r.h, shown->format->format, from, shown->pitch, format, pixels, pitch), 0);
+}
+
 Uint32 PixelAt(SDL_Window* w, int x, int y) {
   Uint32 pixel = 0;
-  const SDL_Rect at{x, y, 1, 1};
-  EXPECT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(w), &at, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0);
+  ReadShown(w, SDL_Rect{x, y, 1, 1}, SDL_PIXELFORMAT_RGB888, &pixel, 4);
   return pixel & 0xFFFFFF;
 }
 
@@ -72,9 +79,7 @@ void SavePicture(SDL_Window* w, const char* name) {
   GWorldPtr world = nullptr;
   ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
   PixMapHandle pm = GetGWorldPixMap(world);
-  EXPECT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(w), nullptr, SDL_PIXELFORMAT_ARGB32, (**pm).baseAddr,
-                                 (**pm).rowBytes & 0x3FFF),
-            0);
+  ReadShown(w, SDL_Rect{0, 0, r.w, r.h}, SDL_PIXELFORMAT_ARGB32, (**pm).baseAddr, (**pm).rowBytes & 0x3FFF);
   EXPECT_EQ(TBSavePortPNG(world, TBUITestPicturePath(name).c_str()), noErr);
   DisposeGWorld(world);
 }
@@ -249,6 +254,55 @@ TEST_F(DesktopDisplayTest, EachWindowIsADesktopWindowShowingItsContent) {
   DisposeWindow(doc);
   Settle();
   EXPECT_EQ(ByTitle("Preview 2"), nullptr);
+}
+
+// What is drawn once a window shows reaches the desktop at the next wait,
+// into the window's pixels or through another world, also when many other
+// worlds were drawn in between; the rest stays as it was.
+TEST_F(DesktopDisplayTest, WhatIsDrawnLaterShowsAtTheNextWait) {
+  constexpr Uint32 kBlue = 0x0000FF, kGreen = 0x00FF00;
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Doc");
+  Settle();
+  SDL_Window* shown = ByTitle("Doc");
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(PixelAt(shown, 10, 10), kRed);
+  SetPortWindowPort(doc);
+  const RGBColor blue{0, 0, 0xFFFF};
+  RGBForeColor(&blue);
+  const Rect spot{5, 5, 15, 15};
+  PaintRect(&spot);
+  Settle();
+  EXPECT_EQ(PixelAt(shown, 10, 10), kBlue);
+  EXPECT_EQ(PixelAt(shown, 50, 30), kRed);
+
+  // Drawn into the window first, then into more worlds than are noted one
+  // by one: a green spot copied in from a world of its own.
+  const Rect tile{0, 0, 10, 10};
+  GWorldPtr green = nullptr;
+  ASSERT_EQ(NewGWorld(&green, 32, &tile, nullptr, nullptr, 0), noErr);
+  CGrafPtr savedPort = nullptr;
+  GDHandle savedDevice = nullptr;
+  GetGWorld(&savedPort, &savedDevice);
+  SetGWorld(green, nullptr);
+  const RGBColor greenColour{0, 0xFFFF, 0};
+  RGBForeColor(&greenColour);
+  PaintRect(&tile);
+  SetGWorld(savedPort, savedDevice);
+  const Rect to{20, 40, 30, 50};
+  ForeColor(blackColor);  // CopyBits colours what it copies with the port's colours
+  CopyBits(GetPortBitMapForCopyBits(green), GetPortBitMapForCopyBits(GetWindowPort(doc)), &tile, &to, srcCopy, nullptr);
+  std::vector<GWorldPtr> others(40);
+  for (GWorldPtr& other : others) {
+    ASSERT_EQ(NewGWorld(&other, 32, &tile, nullptr, nullptr, 0), noErr);
+    SetGWorld(other, nullptr);
+    EraseRect(&tile);
+  }
+  SetGWorld(savedPort, savedDevice);
+  for (GWorldPtr other : others) DisposeGWorld(other);
+  DisposeGWorld(green);
+  Settle();
+  EXPECT_EQ(PixelAt(shown, 45, 25), kGreen);
+  EXPECT_EQ(PixelAt(shown, 10, 10), kBlue);
 }
 
 TEST_F(DesktopDisplayTest, ClicksAndDragsArriveAtGlobalPoints) {

@@ -1,0 +1,160 @@
+// Quasset at rest: started on a virtual X server of its own (1600 x 1000)
+// with a window manager, on the simulated scanner in a throw-away home, the
+// calibration reminder answered with Later and its four windows up; then
+// nothing happens for ten seconds. Reported: the CPU time the program used
+// over those seconds, all its threads (user and system), as a share of one
+// core, and each thread that used any.
+#include <xdesktop/XDesktop.h>
+
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr const char* kScreen = "1600x1000x24";
+constexpr double kRestSeconds = 10;
+// The reminder's Later button, in its content (its layout, item 5).
+constexpr int kLaterH = 250, kLaterV = 125;
+constexpr const char* kWindows[] = {"Preview", "Settings", "Information", "Scan Jobs"};
+
+// User and system clock ticks of a /proc stat line; its name in `name`.
+long long Ticks(const std::string& statPath, std::string* name = nullptr) {
+  std::ifstream in(statPath);
+  std::string line;
+  if (!std::getline(in, line)) return -1;
+  const auto open = line.find('('), close = line.rfind(')');
+  if (open == std::string::npos || close == std::string::npos) return -1;
+  if (name) *name = line.substr(open + 1, close - open - 1);
+  std::istringstream rest(line.substr(close + 2));
+  std::string field;
+  long long utime = 0, stime = 0;
+  // Fields 3 to 13 (state ... cmajflt), then utime and stime.
+  for (int i = 3; i <= 13; ++i) rest >> field;
+  rest >> utime >> stime;
+  return utime + stime;
+}
+
+// The ticks of each thread of the process, by thread id.
+std::map<std::string, std::pair<std::string, long long>> ThreadTicks(pid_t pid) {
+  std::map<std::string, std::pair<std::string, long long>> threads;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(tasks, error)) {
+    std::string name;
+    const long long t = Ticks(entry.path().string() + "/stat", &name);
+    if (t >= 0) threads[entry.path().filename().string()] = {name, t};
+  }
+  return threads;
+}
+
+// A throw-away home for Quasset's files, on the simulated scanner.
+struct Home {
+  std::string path;
+  Home() {
+    char folder[] = "/tmp/quasset-rest-XXXXXX";
+    if (!mkdtemp(folder)) return;
+    path = folder;
+    std::filesystem::create_directories(path + "/Documents");
+    unsetenv("SUITE_HOME");
+    setenv("HOME", path.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (path + "/cache").c_str(), 1);
+    setenv("XDG_DOCUMENTS_DIR", (path + "/Documents").c_str(), 1);
+    setenv("SUITE_USB", "simulated", 1);
+    setenv("SUITE_SIM_ORIGINAL", "chart", 1);
+  }
+  ~Home() {
+    if (!path.empty()) std::filesystem::remove_all(path);
+  }
+};
+
+void BM_QuassetAtRest(benchmark::State& state) {
+  const pid_t manager = xdesktop::StartWindowManager();
+  if (manager < 0) {
+    state.SkipWithError("the window manager did not start");
+    return;
+  }
+  Home home;
+  xdesktop::Child quasset = xdesktop::StartOnDesktop({QUASSET_PROGRAM}, home.path + "/quasset.log");
+  const auto end = [&] {
+    if (xdesktop::Running(quasset)) kill(quasset.pid, SIGKILL);
+    xdesktop::Finish(quasset);
+    xdesktop::StopWindowManager(manager);
+  };
+  const xdesktop::DesktopWindow reminder = xdesktop::WaitForWindow("Calibration", 120, quasset);
+  if (!reminder.Found()) {
+    end();
+    state.SkipWithError("the calibration reminder never came");
+    return;
+  }
+  reminder.Click(kLaterH, kLaterV);
+  for (const char* title : kWindows) {
+    if (!xdesktop::WaitForWindow(title, 60, quasset).Found()) {
+      end();
+      state.SkipWithError((std::string("no window ") + title).c_str());
+      return;
+    }
+  }
+  // The windows drawn, placed and settled; the pointer rests where it is.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const std::string stat = "/proc/" + std::to_string(quasset.pid) + "/stat";
+  const long hz = sysconf(_SC_CLK_TCK);
+  double share = 0;
+  std::fprintf(stderr, "Quasset (process %d) has its windows up and rests\n", int(quasset.pid));
+  for (auto _ : state) {
+    const auto before = ThreadTicks(quasset.pid);
+    const long long was = Ticks(stat);
+    const auto from = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kRestSeconds));
+    const long long is = Ticks(stat);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    state.SetIterationTime(seconds);
+    share = double(is - was) / double(hz) / seconds;
+    for (const auto& [id, now] : ThreadTicks(quasset.pid)) {
+      const auto it = before.find(id);
+      const long long used = now.second - (it == before.end() ? 0 : it->second.second);
+      if (used > 0) std::fprintf(stderr, "  thread %s (%s): %lld ticks\n", id.c_str(), now.first.c_str(), used);
+    }
+    std::fprintf(stderr, "Quasset at rest: %lld ticks in %.1f s, %.2f %% of a core\n", is - was, seconds,
+                 100 * share);
+  }
+  state.counters["core_percent"] = 100 * share;
+  end();
+}
+
+BENCHMARK(BM_QuassetAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+// Runs itself again on a virtual X server of its own first.
+int main(int argc, char** argv) {
+  if (!std::getenv("REST_BENCH_ON_XVFB")) {
+    setenv("REST_BENCH_ON_XVFB", "1", 1);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<char*> args = {const_cast<char*>("sh"), const_cast<char*>(ON_XVFB_SCRIPT),
+                               const_cast<char*>(kScreen), self.data()};
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    execvp("sh", args.data());
+    std::perror("sh");
+    return 2;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
