@@ -189,7 +189,7 @@ grep -q "No scanner answers" err.txt
 
 # An empty SUITE_USB is the default, not a misspelt value.
 SUITE_USB= "$1" --folder out --name u 2>err.txt || true
-! grep -q "is not libusb" err.txt
+test "$(grep -c "is not libusb" err.txt)" = 0
 
 # A scanner answering busy is said while the scan waits for it, and SIGTERM
 # ends the wait (a run still waiting 60 seconds later fails the test): the
@@ -262,7 +262,7 @@ else
 fi
 for special in $specials; do
   status=0
-  timeout 120 "$1" --folder out --name $special --replace --type grey 2>err.txt || status=$?
+  timeout -k 5 60 "$1" --folder out --name $special --replace --type grey 2>err.txt || status=$?
   test $status = 1
   test "$(cat err.txt)" = "Quasset: The scanned image could not be written to \"$special.tif\": It is not a regular file. (-1302)"
 done
@@ -293,7 +293,7 @@ if [ $namespaces = yes ]; then
   read_only "$home/config" "$1" --folder out --name ro-prefs --type grey 2>err.txt
   test -e out/ro-prefs.tif
   grep -q 'cannot be read (damaged, and not kept aside: Read-only file system)' err.txt
-  ! grep -q '\.damaged"' err.txt
+  test "$(grep -c '\.damaged"' err.txt)" = 0
   test ! -e "$prefs.damaged"
   test "$(wc -c <"$prefs")" = 100
   rm "$prefs"

@@ -132,6 +132,9 @@ int Fail(const char* what, const std::string& error) {
 int Fail(Client& c, const char* what) { return Fail(what, c.LastError()); }
 
 int Scan(Client& c, const Options& o) {
+  // A frame under a pixel at the resolution makes no image.
+  if (SInt64(o.frameWidth) * o.resolution < 1000 || SInt64(o.frameHeight) * o.resolution < 1000)
+    return Fail("the frame", "it is smaller than a pixel at " + std::to_string(o.resolution) + " dpi");
   // Only a regular file or a new name is written: refused before the scan.
   if (const OSErr refused = TBCheckReplaceable(o.output))
     return Fail((std::string(o.output) + " could not be written").c_str(), Words(refused));

@@ -8,7 +8,7 @@
 # is a scanner answering busy, whose wait SIGTERM ends. Only a regular file
 # or a new name is written: a device, a FIFO and a read-only file are
 # refused before the scan and left as they were; a symbolic link stands for
-# the file it names.
+# the file it names. A frame under a pixel at the resolution is said so.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
@@ -107,7 +107,7 @@ else
 fi
 for special in $specials; do
   status=0
-  timeout 120 "$1" --type grey "$special" 2>err.txt || status=$?
+  timeout -k 5 60 "$1" --type grey "$special" 2>err.txt || status=$?
   test $status = 1
   test "$(cat err.txt)" = "capiscan: $special could not be written: It is not a regular file. (-1302)"
 done
@@ -141,3 +141,11 @@ else
   echo "no mount namespace: the read-only file is not tried"
 fi
 test "$(cat out/locked.tif)" = kept
+
+# A frame under a pixel at the resolution is said in words.
+for frame in 13,17 5,5; do
+  status=0
+  "$1" --type lineart --resolution 75 --frame $frame out/tiny.tif 2>err.txt || status=$?
+  test $status = 1
+  test "$(cat err.txt)" = "capiscan: the frame: it is smaller than a pixel at 75 dpi"
+done
