@@ -218,7 +218,7 @@ SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension,
   const std::size_t slash = path.rfind('/');
   const std::string folder = path.substr(0, slash), base = path.substr(slash + 1);
   if (!IsValidNameComponent(base) || (!extension.empty() && !IsValidNameComponent(extension))) return -1;
-  for (SInt32 n = number; n <= 0x7FFF; n = n + 1) {
+  for (SInt32 n = number; n <= kLastFileNumber; n = n + 1) {
     std::string name = n ? base + "_" + std::to_string(n) : base;
     name += extension;
     if (name.size() > kMaxDiskName) return -1;
@@ -229,20 +229,18 @@ SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension,
       *error = err;
       return SInt16(-1);
     };
-    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    bool made = fd >= 0;
-    if (made) {
-      close(fd);
-    } else if (errno != EEXIST) {
-      return refuse(TBErrnoToOSErr(errno, true));
-    } else if (reuseWritable) {
-      const int existing = open(candidate.c_str(), O_WRONLY | O_CLOEXEC);
-      if (existing < 0) return refuse(TBErrnoToOSErr(errno, true));
-      close(existing);
-    } else if (n == 0) {
-      return refuse(dupFNErr);
-    } else {
-      continue;
+    const int reserved = TBReserveName(candidate.c_str());
+    // A name a killed run reserved and never wrote is as good as new.
+    const bool made = reserved == 0 || (reserved == EEXIST && TBReclaimAbandonedName(candidate.c_str()));
+    if (!made) {
+      if (reserved != EEXIST) return refuse(TBErrnoToOSErr(reserved, true));
+      if (reuseWritable) {
+        if (const OSErr err = TBCheckReplaceable(candidate.c_str()); err != noErr) return refuse(err);
+      } else if (n == 0) {
+        return refuse(dupFNErr);
+      } else {
+        continue;
+      }
     }
     FSSpec spec{};
     const OSErr err = PathToFSSpec(candidate.c_str(), &spec);
@@ -256,5 +254,6 @@ SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension,
     if (created) *created = made;
     return SInt16(n);
   }
+  if (number <= kLastFileNumber) *error = dupFNErr;
   return -1;
 }

@@ -25,6 +25,7 @@
 #include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
 #include <toolbox/Scrap.h>
+#include <toolbox/Time.h>
 
 #include <cctype>
 #include <cerrno>
@@ -49,7 +50,7 @@ constexpr SInt16 kJobEntryBytes = 38;
 // The framework's message for a job the chosen format cannot store.
 constexpr SInt16 kUnsupportedJobTypeErr = -16403;
 constexpr SInt16 kScanCancelledMessage = 20, kQuitDuringScanMessage = 21;
-constexpr SInt16 kLampWarmingMessage = 22, kLampNotWarmMessage = 23;
+constexpr SInt16 kLampWarmingMessage = 22, kLampNotWarmMessage = 23, kScannerBusyMessage = 24;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -69,12 +70,12 @@ bool gQuitAfterScan = false;
 // says so, read while the resources may be used (the engine's notices come
 // on the scan task).
 std::atomic<bool> gLampWarming{false};
-std::string gLampWarmingLine;
+std::string gLampWarmingLine, gScannerBusyLine;
 
 void LampNotice(std::int16_t notice, const char* seconds) {
-  if (notice != kSENoticeLampWarming) return;
-  gLampWarming = true;
-  std::string line = gLampWarmingLine;
+  if (notice != kSENoticeLampWarming && notice != kSENoticeScannerBusy) return;
+  if (notice == kSENoticeLampWarming) gLampWarming = true;
+  std::string line = notice == kSENoticeLampWarming ? gLampWarmingLine : gScannerBusyLine;
   if (const auto at = line.find("^0"); at != std::string::npos) line.replace(at, 2, seconds);
   std::fprintf(stderr, "Quasset: %s\n", line.c_str());
 }
@@ -440,7 +441,8 @@ class AcquisitionLoop {
     // A run killed while it wrote left its temporary beside the files.
     if (std::string path; FSSpecToPath(file, &path) == noErr)
       TBRemoveLeftTemporaries(path.substr(0, path.rfind('/')).c_str());
-    if (numbering) gFileIndexNum = SInt16(number + 1);
+    // The next run's number: after the last one, the first again.
+    if (numbering) gFileIndexNum = number >= kLastFileNumber ? SInt16(1) : SInt16(number + 1);
     gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
     SaveQuassetPreference(&gStHeader);
     *existed = !created;
@@ -466,6 +468,8 @@ class AcquisitionLoop {
     if (err != 0) {
       if (status >= 0 && err != 0) IEFM_FinishExport();
       IEFM_UnloadExpModule();
+      // The name this run reserved goes with the file it could not start.
+      if (created) FSpDelete(file);
     }
     return err;
   }
@@ -521,6 +525,7 @@ class AcquisitionLoop {
 void SetTargetConfirmed(bool confirmed) { gTargetConfirmed = confirmed; }
 void QuassetStopOnSignal(int signal) {
   gStopSignal = signal;
+  TBEndDeviceWaits();
   const int saved = errno;
   const char note = 1;
   if (gSignalPipe[1] >= 0) (void)!write(gSignalPipe[1], &note, 1);
@@ -563,6 +568,7 @@ int QuassetMain(AcquireEntryProc entry) {
   gScanning = false;
   gQuitAfterScan = false;
   gLampWarmingLine = QuassetMessage(kLampWarmingMessage);
+  gScannerBusyLine = QuassetMessage(kScannerBusyMessage);
   SetSENoticeHandler(LampNotice);
   const int answer = AcquisitionLoop(entry).Run();
   SetSENoticeHandler(nullptr);

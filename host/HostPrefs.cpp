@@ -277,8 +277,14 @@ SInt16 GetQuassetPreference(QSSETHeader* record) {
     std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(16, {path, std::strerror(readError)}).c_str());
   } else if (damaged) {
     const std::string kept = path + ".damaged";
-    if (std::rename(path.c_str(), kept.c_str()) != 0) gPreferencesUnreadable = true;
-    std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(17, {path, kept}).c_str());
+    if (std::rename(path.c_str(), kept.c_str()) == 0) {
+      std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(17, {path, kept}).c_str());
+    } else {
+      // Not kept aside (a read-only folder): left as it is, and said so.
+      gPreferencesUnreadable = true;
+      const std::string why = std::string("damaged, and not kept aside: ") + std::strerror(errno);
+      std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(16, {path, why}).c_str());
+    }
   }
   // Names and strings longer than their fields read as what fits.
   QSSETSetExtension(record, QSSETExtension(*record));

@@ -32,7 +32,10 @@ bool ExistsIn(const FSSpec& folder, const std::string& name) {
   pname[0] = UInt8(name.size());
   std::memcpy(pname + 1, name.data(), name.size());
   FSSpec spec{};
-  return FSMakeFSSpec(folder.vRefNum, folder.parID, pname, &spec) == noErr;
+  if (FSMakeFSSpec(folder.vRefNum, folder.parID, pname, &spec) != noErr) return false;
+  // A name a killed run reserved and never wrote is free.
+  std::string path;
+  return FSSpecToPath(&spec, &path) != noErr || !TBNameAbandoned(path.c_str());
 }
 
 constexpr SInt16 kReplaceDialog = 24301;
@@ -186,7 +189,7 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
     const std::string extension = FormatExtension(ShowUIName(formats, formatIndex));
     if (!extension.empty()) QSSETSetExtension(&working, extension);
   }
-  const SInt16 start = std::clamp<SInt16>(answer.startNumber, 1, 999);
+  const SInt16 start = std::clamp<SInt16>(answer.startNumber, 1, kLastFileNumber);
   working.setS16(qsset::kNextNumber, start);
   // A batch numbers its files whatever the box says; the choice is kept.
   if (jobs < 2) working.setS16(qsset::kNumbering, answer.numbering ? 1 : 0);
@@ -209,7 +212,11 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   const std::string extension = QSSETExtension(working);
   const std::string base = StripSaveName(SpecName(answer.file), extension, numbering ? start : SInt16(-1));
   SInt16 go = 0;
-  if (IsValidNameComponent(base)) {
+  // Every job's number must lie in the range: a batch that would pass it is
+  // refused before anything is scanned.
+  if (numbering && start + std::max<SInt16>(jobs, 1) - 1 > kLastFileNumber) {
+    QuassetFailure(QuassetMessage(4), paramErr);
+  } else if (IsValidNameComponent(base)) {
     FSSpec save = answer.file;
     SetPString(save.name, base, 63);
     working.setFSSpec(qsset::kSaveSpec, save);

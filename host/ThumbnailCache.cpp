@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,17 +17,8 @@ namespace {
 
 constexpr SInt32 kNormalSize = 128;
 
-std::string CacheFolder() {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  std::string base;
-  if (cache && cache[0] == '/') {
-    base = cache;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home ? home : "") + "/.cache";
-  }
-  return base + "/thumbnails/normal";
-}
+// In the same home as the preferences, HOME unset too.
+std::string CacheFolder() { return TBXdgFolder("XDG_CACHE_HOME", ".cache") + "/thumbnails/normal"; }
 
 bool MakeFolders(const std::string& path) {
   for (std::size_t at = 1; at <= path.size(); ++at) {

@@ -35,7 +35,8 @@ resource 'STR#' (24000, "Names") {
 // or the scanner ended with a failure, 20 a scan the person stopped, 21 the
 // question before Quit stops a scan, 22 the lamp still warming while the
 // scan waits (^0 the seconds the wait may still last), 23 a scan that
-// failed because the lamp did not warm up in time. A failure said on
+// failed because the lamp did not warm up in time, 24 the scanner answering
+// busy while the scan waits (^0 as for 22). A failure said on
 // standard error is followed by the error's text and number.
 resource 'STR#' (24001, "Messages") {
   strings {
@@ -61,7 +62,8 @@ resource 'STR#' (24001, "Messages") {
     "The scan was cancelled",
     "A scan is running. Stop it and quit Quasset?",
     "The lamp is warming up: the scan waits up to ^0 more seconds",
-    "The scan failed: the lamp did not warm up in time"
+    "The scan failed: the lamp did not warm up in time",
+    "The scanner is busy: the scan waits up to ^0 more seconds"
   };
 }
 

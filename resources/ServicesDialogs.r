@@ -110,6 +110,15 @@ resource 'PICT' (1203, "Caution") {
 
 
 
+// Errors -1300 to -1399 of the platform: error e is entry -e - 1299.
+resource 'STR#' (1300, "Platform item errors") {
+  strings {
+    "",
+    "",
+    "It is not a regular file."  // 1302
+  };
+}
+
 // Errors -1 to -99 of the platform: error e is entry e + 1.
 resource 'STR#' (700, "Platform file errors") {
   strings {
@@ -246,7 +255,7 @@ resource 'STR#' (100, "Platform memory errors") {
     "",
     "",
     "",
-    "",
+    "The scanner refused a value of the scan.++A frame too small for the resolution is one cause: make it larger.",  // 66: the device's -165
     "",
     "",
     "",

@@ -28,6 +28,7 @@ const NamingCase kNaming[] = {
     {"FinalNameWithExtensionIsChecked", "Scan", 1, ".tif", 0, {"Scan_1"}, "Scan_1.tif", 1},
     {"PlainNameIsReusedWhenAsked", "Scan", 0, ".tif", 1, {"Scan.tif"}, "Scan.tif", 0},
     {"PlainNameTakenIsRefused", "Scan", 0, ".tif", 0, {"Scan.tif"}, nullptr, -1},
+    {"NumbersEndAt999", "Scan", 999, ".tif", 0, {"Scan_999.tif"}, nullptr, -1},
     {"NoExtension", "Scan", 3, "", 0, {}, "Scan_3", 3},
     {"LongBaseIsKeptWhole", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 12, ".tif", 0, {},
      "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA_12.tif", 12},

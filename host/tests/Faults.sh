@@ -5,8 +5,13 @@
 # a file it may not write (the reason, no other name), a plain name after a
 # numbered run (no number), an existing file without --replace (named, with
 # the hint), a format no module writes, damaged preferences, signals, the
-# job list left as found, device faults, and a lamp still warming. Read-only folders and files are
-# made in a mount namespace of the test's own, which stops root as well.
+# job list left as found, device faults, a lamp still warming, a scanner
+# answering busy (said, and its wait ended by SIGTERM), a disk full at the
+# first write and a killed run's reserved name (no file left, the name free
+# for the next run), special files and symbolic links given with --replace,
+# a batch that would pass number 999, a read-only preferences folder, HOME
+# unset and an empty SUITE_USB. Read-only folders and files are made in a
+# mount namespace of the test's own, which stops root as well.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
@@ -181,3 +186,127 @@ SUITE_USB=bogus "$1" --folder out --name u 2>err.txt || status=$?
 test $status = 1
 grep -q "^SUITE_USB=bogus is not libusb, simulated or none: no scanner is used$" err.txt
 grep -q "No scanner answers" err.txt
+
+# An empty SUITE_USB is the default, not a misspelt value.
+SUITE_USB= "$1" --folder out --name u 2>err.txt || true
+test "$(grep -c "is not libusb" err.txt)" = 0
+
+# A scanner answering busy is said while the scan waits for it, and SIGTERM
+# ends the wait (a run still waiting 60 seconds later fails the test): the
+# scan was cancelled, exit 143, no file left.
+SUITE_SIM_FAULT=busy@50 "$1" --folder out --name busy --type grey 2>err.txt &
+busy=$!
+until grep -q "^Quasset: The scanner is busy: the scan waits up to 1[0-9][0-9] more seconds$" err.txt; do
+  kill -0 $busy
+  sleep 0.1
+done
+kill -TERM $busy
+sh -c "sleep 60 && kill -KILL $busy" >/dev/null 2>&1 &
+watchdog=$!
+status=0
+wait $busy || status=$?
+kill $watchdog
+test $status = 143
+test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
+test -z "$(ls out | grep '^busy')"
+
+# A disk full at the file's first write leaves no file, not even the name
+# the run reserved; once there is room the same command writes it.
+mkdir filled
+if [ $namespaces = yes ]; then
+  full_disk "$home/filled" sh -c 'head -c 1M /dev/zero >filled/filler 2>/dev/null
+                                  "$0" --folder filled --name q --width 16 --height 16 --type grey 2>err.txt
+                                  echo $? >status.txt; ls -A filled | grep -v filler >left.txt
+                                  rm filled/filler
+                                  "$0" --folder filled --name q --width 16 --height 16 --type grey 2>err2.txt
+                                  echo $? >status2.txt; tiffinfo filled/q.tif >/dev/null && echo yes >written.txt' "$1"
+  test "$(cat status.txt)" = 1
+  grep -q 'could not be written to "q.tif": The disk is full. (-34)' err.txt
+  test ! -s left.txt
+  test "$(cat status2.txt)" = 0
+  test "$(cat written.txt)" = yes
+fi
+
+# A run killed while it wrote leaves its reserved name empty: the next run
+# takes it back and writes the file. An empty file nobody reserved is
+# another program's, and kept.
+"$1" --folder out --name killed --type color16 --width 40 --height 40 2>/dev/null &
+scan=$!
+until ls out | grep -q '^killed\.tif\..*\.tmp$'; do
+  kill -0 $scan
+  sleep 0.05
+done
+kill -KILL $scan
+wait $scan || true
+test -e out/killed.tif
+test ! -s out/killed.tif
+"$1" --folder out --name killed --type grey
+tiffinfo out/killed.tif >/dev/null
+test -z "$(ls out | grep '^killed.*\.tmp$')"
+: >out/empty.tif
+status=0
+"$1" --folder out --name empty --type grey 2>err.txt || status=$?
+test $status = 1
+grep -q '"empty.tif" exists already and is kept' err.txt
+test ! -s out/empty.tif
+
+# Only a regular file is written over: a FIFO (no open waits for a reader)
+# and a device node (made where the test may) are refused with --replace
+# and left as they were; a symbolic link stands for the file it names.
+mkfifo out/pipe.tif
+specials=pipe
+if mknod out/null.tif c 1 3 2>/dev/null; then
+  specials="$specials null"
+else
+  echo "no device node may be made: the device is not tried"
+fi
+for special in $specials; do
+  status=0
+  timeout -k 5 60 "$1" --folder out --name $special --replace --type grey 2>err.txt || status=$?
+  test $status = 1
+  test "$(cat err.txt)" = "Quasset: The scanned image could not be written to \"$special.tif\": It is not a regular file. (-1302)"
+done
+test -p out/pipe.tif
+test ! -e out/null.tif || test -c out/null.tif
+echo old >out/real.tif
+ln -s real.tif out/link.tif
+"$1" --folder out --name link --replace --type grey
+test "$(readlink out/link.tif)" = real.tif
+tiffinfo out/real.tif >/dev/null
+
+# Numbers run from 1 to 999: a batch that would pass 999 is refused before
+# it scans; after 999 the next run starts again at 1.
+status=0
+"$1" --folder out --name x --jobs 3 --start 998 --type grey 2>err.txt || status=$?
+test $status = 1
+grep -q "The start number is too large for the number of jobs to scan" err.txt
+test -z "$(ls out | grep '^x_')"
+"$1" --folder out --name x --numbered --start 999 --type grey
+"$1" --folder out --name x --numbered --type grey
+test "$(ls out | grep '^x_' | tr '\n' ' ')" = "x_1.tif x_999.tif "
+
+# Damaged preferences in a folder that may not be written: said, left as
+# they are, and no copy claimed that is not there.
+if [ $namespaces = yes ]; then
+  rm -f "$prefs.damaged"
+  head -c 100 "$prefs" >cut && mv cut "$prefs"
+  read_only "$home/config" "$1" --folder out --name ro-prefs --type grey 2>err.txt
+  test -e out/ro-prefs.tif
+  grep -q 'cannot be read (damaged, and not kept aside: Read-only file system)' err.txt
+  test "$(grep -c '\.damaged"' err.txt)" = 0
+  test ! -e "$prefs.damaged"
+  test "$(wc -c <"$prefs")" = 100
+  rm "$prefs"
+fi
+
+# HOME unset: the thumbnail goes to the home the password database names,
+# as the preferences do (that home is a folder of the test's own, mounted
+# over it in a mount namespace).
+if [ $namespaces = yes ]; then
+  mkdir account
+  account=$(getent passwd "$(id -u)" | cut -d: -f6)
+  unshare -rm sh -c 'mount --bind "$0" "$1" && exec env -u HOME -u XDG_CACHE_HOME "$2" --folder out --name nohome --type grey' \
+    "$home/account" "$account" "$1"
+  test -e out/nohome.tif
+  test "$(ls account/.cache/thumbnails/normal | wc -l)" = 1
+fi

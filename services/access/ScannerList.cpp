@@ -27,6 +27,22 @@ SInt16 gScannerNumber = 0;
 
 namespace {
 
+// A name read from a file or a device, fit for a terminal: control
+// characters become \xNN.
+std::string Printable(const std::string& name) {
+  std::string shown;
+  for (const unsigned char c : name) {
+    if (c >= 0x20 && c != 0x7F) {
+      shown += char(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      shown += escaped;
+    }
+  }
+  return shown;
+}
+
 SEM2_SCANNER gScannerList[kMaxScanners];
 SInt16 gScannerIndex = -1;
 SInt16 gMaxScannerDepth = 0;
@@ -131,7 +147,8 @@ void TestDevice(Search& search, SInt16 bus, int device) {
   if (verdict == Verdict::kNew) {
     if (search.count >= kMaxScanners) {
       std::fprintf(stderr, "Scanner list: more than %d scanners; \"%s\" device %d left out\n", kMaxScanners,
-                   search.info.name, device);
+                   Printable(std::string(search.info.name, strnlen(search.info.name, sizeof search.info.name))).c_str(),
+                   device);
       return;
     }
     at = search.count;
@@ -295,7 +312,7 @@ void ForgetMissingEngines(SSPFileRef ref) {
       struct stat st {};
       if (stat((std::string(EngineFolderPath()) + "/" + name).c_str(), &st) != 0 && told.insert(name).second)
         std::fprintf(stderr, "Scanner list: the engine %s is no longer installed; the scanners were searched for again\n",
-                     name.c_str());
+                     Printable(name).c_str());
     }
     RemoveItemsFromSPP(ref, entries, i, 1);
     ChangedSSPData(ref, entries);

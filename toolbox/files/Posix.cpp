@@ -108,3 +108,5 @@ std::string XdgFolder(const char* variable, const char* fallback) {
 }
 
 }  // namespace tbfiles
+
+std::string TBXdgFolder(const char* variable, const char* fallback) { return tbfiles::XdgFolder(variable, fallback); }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,13 @@ int CreateTemporary(const char* path, std::string* temp) {
   return -1;
 }
 
+// Marks a name a process reserved (its process number in decimal), until
+// the file written there takes its place.
+constexpr char kReservedByAttribute[] = "user.suite.reservedby";
+
+// A process number that names no running process.
+bool ProcessGone(long pid) { return pid > 0 && pid != long(getpid()) && kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
+
 // The process that made a temporary name NAME.PID.N.tmp; 0 for another name.
 long TemporaryOwner(const std::string& name) {
   constexpr std::string_view kTail = ".tmp";
@@ -74,6 +82,7 @@ void CopyMetadata(const char* from, int toFd) {
   len = listxattr(from, names.data(), names.size() - 1);
   for (ssize_t at = 0; at < len; at += ssize_t(std::strlen(names.data() + at)) + 1) {
     const char* name = names.data() + at;
+    if (std::strcmp(name, kReservedByAttribute) == 0) continue;
     ssize_t valueSize = getxattr(from, name, nullptr, 0);
     if (valueSize < 0) continue;
     std::vector<char> value(static_cast<std::size_t>(valueSize));
@@ -101,9 +110,40 @@ OSErr TBErrnoToOSErr(int err, bool writing) {
   return tbfiles::ErrnoToOSErr(err, writing ? tbfiles::Access::kWrite : tbfiles::Access::kRead);
 }
 
+// The file a path names once its symbolic links are followed: the path
+// itself when it is none. A link's target that does not exist yet is the
+// name to create.
+static std::string LinkTarget(const char* path) {
+  std::string at = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    char target[PATH_MAX];
+    const ssize_t n = readlink(at.c_str(), target, sizeof target - 1);
+    if (n <= 0) break;
+    const std::string next(target, std::size_t(n));
+    at = next[0] == '/' || at.find('/') == std::string::npos ? next : at.substr(0, at.rfind('/') + 1) + next;
+  }
+  return at;
+}
+
+OSErr TBCheckReplaceable(const char* path) {
+  if (!path || !*path) return paramErr;
+  struct stat st {};
+  if (stat(path, &st) != 0) return errno == ENOENT ? OSErr(noErr) : TBErrnoToOSErr(errno, true);
+  if (!S_ISREG(st.st_mode)) return notAFileErr;
+  // A regular file opens without waiting; the open is the kernel's own
+  // answer to whether this process may write it.
+  const int fd = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return TBErrnoToOSErr(errno, true);
+  close(fd);
+  return noErr;
+}
+
 OSErr TBBeginReplacement(const char* path, TBFileReplacement* r) {
   if (!path || !*path || !r) return paramErr;
-  r->path = path;
+  r->path = LinkTarget(path);
+  struct stat st {};
+  if (stat(r->path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notAFileErr;
+  path = r->path.c_str();
   r->fd = CreateTemporary(path, &r->temp);
   if (r->fd < 0) {
     r->temp.clear();
@@ -144,8 +184,7 @@ int TBRemoveLeftTemporaries(const char* folder) {
   if (!d) return 0;
   int removed = 0;
   while (dirent* e = readdir(d)) {
-    const long owner = TemporaryOwner(e->d_name);
-    if (owner <= 0 || owner == long(getpid()) || kill(pid_t(owner), 0) == 0 || errno != ESRCH) continue;
+    if (!ProcessGone(TemporaryOwner(e->d_name))) continue;
     struct stat st {};
     if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
         unlinkat(dirfd(d), e->d_name, 0) == 0)
@@ -165,4 +204,45 @@ OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* 
     return TBErrnoToOSErr(err, true);
   }
   return TBCommitReplacement(&r, keepOpen);
+}
+
+int TBReserveName(const char* path) {
+  const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  // A file system without extended attributes keeps the name unmarked: a
+  // run killed before it wrote there leaves it to be removed by hand.
+  const std::string owner = std::to_string(long(getpid()));
+  fsetxattr(fd, kReservedByAttribute, owner.data(), owner.size(), 0);
+  close(fd);
+  return 0;
+}
+
+// An empty regular file whose reservation mark names a process no longer
+// running.
+static bool Abandoned(int fd) {
+  char owner[24]{};
+  struct stat st {};
+  const ssize_t size = fgetxattr(fd, kReservedByAttribute, owner, sizeof owner - 1);
+  return size > 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+         ProcessGone(std::strtol(owner, nullptr, 10));
+}
+
+bool TBNameAbandoned(const char* path) {
+  const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool abandoned = Abandoned(fd);
+  close(fd);
+  return abandoned;
+}
+
+bool TBReclaimAbandonedName(const char* path) {
+  const int fd = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool abandoned = Abandoned(fd);
+  if (abandoned) {
+    const std::string mine = std::to_string(long(getpid()));
+    fsetxattr(fd, kReservedByAttribute, mine.data(), mine.size(), 0);
+  }
+  close(fd);
+  return abandoned;
 }

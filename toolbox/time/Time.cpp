@@ -3,6 +3,7 @@
 #include <toolbox/Time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <limits>
 #include <mutex>
@@ -109,6 +110,15 @@ void Delay(UInt32 numTicks, UInt32* finalTicks) {
   WaitUntilUnits((Now() / kUnitsPerTick + numTicks) * kUnitsPerTick);
   if (finalTicks) *finalTicks = TickCount();
 }
+
+namespace {
+std::atomic<bool> gDeviceWaitsEnded{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from signal handlers");
+}  // namespace
+
+void TBEndDeviceWaits() { gDeviceWaitsEnded.store(true, std::memory_order_relaxed); }
+bool TBDeviceWaitsEnded() { return gDeviceWaitsEnded.load(std::memory_order_relaxed); }
+void TBClearDeviceWaitsEnded() { gDeviceWaitsEnded.store(false, std::memory_order_relaxed); }
 
 void GetDateTime(UInt32* secs) {
   if (!secs) return;

@@ -61,7 +61,8 @@ bool Matches(const USBMatching& m, const USBDeviceInfo& info) {
 
 std::shared_ptr<TBUSBBackend> TBUSBBackendFromSetting() {
   const char* setting = std::getenv("SUITE_USB");
-  std::string name = setting ? setting : "libusb";
+  // Set but empty is the default, as unset.
+  std::string name = setting && *setting ? setting : "libusb";
   std::shared_ptr<TBUSBBackend> backend;
   if (name == "simulated") {
     backend = LoadSimulator();

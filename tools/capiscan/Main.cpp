@@ -24,6 +24,7 @@
 
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
+#include <toolbox/Time.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +49,8 @@ volatile std::sig_atomic_t gInterrupted = 0;
 std::atomic<bool> gLampWarming{false};
 
 void LampNotice(std::int16_t notice, const char* seconds) {
+  if (notice == kSENoticeScannerBusy)
+    std::fprintf(stderr, "capiscan: the scanner is busy: waiting up to %s more seconds\n", seconds);
   if (notice != kSENoticeLampWarming) return;
   gLampWarming = true;
   std::fprintf(stderr, "capiscan: the lamp is warming up: the scan waits up to %s more seconds\n", seconds);
@@ -134,6 +137,12 @@ int Fail(const char* what, const std::string& error) {
 int Fail(Client& c, const char* what) { return Fail(what, c.LastError()); }
 
 int Scan(Client& c, const Options& o) {
+  // A frame under a pixel at the resolution makes no image.
+  if (SInt64(o.frameWidth) * o.resolution < 1000 || SInt64(o.frameHeight) * o.resolution < 1000)
+    return Fail("the frame", "it is smaller than a pixel at " + std::to_string(o.resolution) + " dpi");
+  // Only a regular file or a new name is written: refused before the scan.
+  if (const OSErr refused = TBCheckReplaceable(o.output))
+    return Fail((std::string(o.output) + " could not be written").c_str(), Words(refused));
   UInt8 frame[16]{};
   const SInt32 corner[4] = {0, 0, SInt32(SInt64(o.frameWidth) * kUnitsPerInch / 1000),
                             SInt32(SInt64(o.frameHeight) * kUnitsPerInch / 1000)};
@@ -336,7 +345,10 @@ int main(int argc, char** argv) {
   const std::size_t slash = path.rfind('/');
   TBRemoveLeftTemporaries(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash).c_str());
   struct sigaction cancel {};
-  cancel.sa_handler = [](int signal) { gInterrupted = signal; };
+  cancel.sa_handler = [](int signal) {
+    gInterrupted = signal;
+    TBEndDeviceWaits();
+  };
   sigemptyset(&cancel.sa_mask);
   for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &cancel, nullptr);
   SetSENoticeHandler(LampNotice);

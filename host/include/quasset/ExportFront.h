@@ -68,14 +68,19 @@ SInt16 PIStuff2IBFormat(const AcquireRecord* record);
 // 1 when a name component typed by the user or read from a file can be
 // part of a file name: not empty, no '/', ':' or NUL, not "." or "..".
 bool IsValidNameComponent(const std::string& name);
+// Numbered names run from 1 to this.
+constexpr SInt16 kLastFileNumber = 999;
+
 // Names the output file in file->parID and reserves it: base name (the
 // disk name of file->name), then "_N" when number is not 0, then the
 // extension, kept whole in one disk name of at most 255 bytes. A name not
-// taken is created, empty and exclusively, so that another run choosing at
-// the same time moves on (*created set). An existing file is taken again
-// only when reuseWritable is set, and then it must open for writing (its
-// error otherwise); without reuseWritable a numbered name moves on to the
-// next number and a plain one is refused (dupFNErr). The number used, or -1
+// taken is reserved, empty and exclusively, so that another run choosing at
+// the same time moves on (*created set), as is one a killed run reserved
+// and never wrote. An existing file is taken again only when reuseWritable
+// is set, and then it must be a regular file this process may write
+// (notAFileErr or the reason otherwise); without reuseWritable a numbered name moves on to the
+// next number (up to kLastFileNumber, dupFNErr past it) and a plain one is
+// refused (dupFNErr). The number used, or -1
 // with the reason in *error (invalid components, a name too long, the
 // folder's error).
 SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension, SInt16 reuseWritable,

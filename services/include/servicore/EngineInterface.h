@@ -170,10 +170,11 @@ struct ECALLBACKS {
 enum { kECallbackCount = 8 };
 
 // What ErrorMsgProc carries besides errors (which are negative): the lamp
-// still warming while the engine waits for the image, with the seconds the
-// wait may still last as decimal text. It comes at the start of the wait
-// and every kSELampNoticeSeconds after.
-enum : std::int16_t { kSENoticeLampWarming = 1 };
+// still warming while the engine waits for the image, or the scanner
+// answering busy, with the seconds the wait may still last as decimal text.
+// It comes once the wait has lasted a second and every kSELampNoticeSeconds
+// after.
+enum : std::int16_t { kSENoticeLampWarming = 1, kSENoticeScannerBusy = 2 };
 enum { kSELampNoticeSeconds = 10 };
 
 // ---------------------------------------------------------------------------

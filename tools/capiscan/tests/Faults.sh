@@ -4,9 +4,13 @@
 # a mount namespace of the test's own; skipped, and said, where none can be
 # had). SIGTERM cancels as Ctrl-C does (exit 143), and a temporary a killed
 # run left beside the file is removed by the next run. Names in UTF-8 are
-# kept as given, beyond 63 bytes too. A lamp still warming is said. The run's
-# working folder goes to the temporary folder when the cache cannot hold it,
-# and one a killed run left is removed by the next run.
+# kept as given, beyond 63 bytes too. A lamp still warming is said, and so
+# is a scanner answering busy, whose wait SIGTERM ends. Only a regular file
+# or a new name is written: a device, a FIFO and a read-only file are
+# refused before the scan and left as they were; a symbolic link stands for
+# the file it names. A frame under a pixel at the resolution is said so. The
+# run's working folder goes to the temporary folder when the cache cannot
+# hold it, and one a killed run left is removed by the next run.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
@@ -114,3 +118,77 @@ test -e "cache/$left/.command-api-run"
 mkdir "cache/Command API Run-mine"
 scan "$1" out/after.tif >/dev/null
 test "$(ls cache | grep '^Command API Run-')" = "Command API Run-mine"
+
+# A scanner answering busy is said while the scan waits for it, and SIGTERM
+# ends the wait (a run still waiting 60 seconds later fails the test), exit
+# 143, no file left.
+SUITE_SIM_FAULT=busy@50 "$1" --type grey --resolution 100 --frame 2000,1500 out/busy.tif 2>err.txt &
+busy=$!
+until grep -q "^capiscan: the scanner is busy: waiting up to 1[0-9][0-9] more seconds$" err.txt; do
+  kill -0 $busy
+  sleep 0.1
+done
+kill -TERM $busy
+sh -c "sleep 60 && kill -KILL $busy" >/dev/null 2>&1 &
+watchdog=$!
+status=0
+wait $busy || status=$?
+kill $watchdog
+test $status = 143
+test "$(tail -n 1 err.txt)" = "capiscan: the scan was cancelled"
+test -z "$(ls out | grep '^busy')"
+
+# Special files: refused before the scan, in words, and left as they were.
+# A device node is made only where the test may (root); its check is
+# skipped elsewhere, said on the output.
+mkfifo out/pipe.tif
+specials=out/pipe.tif
+if mknod out/null.tif c 1 3 2>/dev/null; then
+  specials="$specials out/null.tif"
+else
+  echo "no device node may be made: the device is not tried"
+fi
+for special in $specials; do
+  status=0
+  timeout -k 5 60 "$1" --type grey "$special" 2>err.txt || status=$?
+  test $status = 1
+  test "$(cat err.txt)" = "capiscan: $special could not be written: It is not a regular file. (-1302)"
+done
+test -p out/pipe.tif
+test ! -e out/null.tif || test -c out/null.tif
+
+# A symbolic link: the file it names is replaced, the link stays.
+echo old >out/real.tif
+ln -s real.tif out/link.tif
+scan "$1" out/link.tif >said.txt
+test -L out/link.tif
+test "$(readlink out/link.tif)" = real.tif
+tiffinfo out/real.tif >/dev/null
+
+# A file that may not be written is refused before the scan, as Quasset
+# refuses it, and kept. A user who is not root meets its mode; root, a
+# read-only mount of it (in a mount namespace of the test's own).
+echo kept >out/locked.tif
+chmod 444 out/locked.tif
+status=0
+if [ "$(id -u)" != 0 ]; then
+  "$1" --type grey out/locked.tif 2>err.txt || status=$?
+  test $status = 1
+  test "$(cat err.txt)" = "capiscan: out/locked.tif could not be written: The file may not be written. (-54)"
+elif unshare -rm true 2>/dev/null; then
+  unshare -rm sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$1" --type grey "$0"' \
+    out/locked.tif "$1" 2>err.txt || status=$?
+  test $status = 1
+  test "$(cat err.txt)" = "capiscan: out/locked.tif could not be written: The disk is locked. (-44)"
+else
+  echo "no mount namespace: the read-only file is not tried"
+fi
+test "$(cat out/locked.tif)" = kept
+
+# A frame under a pixel at the resolution is said in words.
+for frame in 13,17 5,5; do
+  status=0
+  "$1" --type lineart --resolution 75 --frame $frame out/tiny.tif 2>err.txt || status=$?
+  test $status = 1
+  test "$(cat err.txt)" = "capiscan: the frame: it is smaller than a pixel at 75 dpi"
+done

@@ -22,22 +22,38 @@ constexpr int kOpenAttempts = 10;
 constexpr UInt32 kOpenRetryTicks = 60;
 constexpr UInt16 kSenseLength = 118;
 
-// Time still allowed to a loop that started at `start`.
+// Time still allowed to a busy wait that started at `start`: none once the
+// program asked its device waits to end (checked every retry delay).
 bool BusyTimeLeft(UInt32 start) {
+  if (TBDeviceWaitsEnded()) return false;
   UInt32 now = 0;
   ThreadDelay(gETimeOutInfo.retryDelay, &now);
-  return now - start <= gETimeOutInfo.busyTimeOut;
+  return !TBDeviceWaitsEnded() && now - start <= gETimeOutInfo.busyTimeOut;
 }
 
-// Tells the host that the lamp is still warming and how many seconds the
-// image-status wait that started at `start` may still last.
-void NoticeLampWarming(UInt32 start) {
-  const UInt32 waited = TickCount() - start;
-  const UInt32 left = waited < gETimeOutInfo.busyTimeOut ? (gETimeOutInfo.busyTimeOut - waited + 59) / 60 : 0;
-  char seconds[16];
-  std::snprintf(seconds, sizeof seconds, "%u", unsigned(left));
-  pErrorMsg1(kSENoticeLampWarming, seconds);
-}
+// Tells the host what a wait that started at `start` waits for and how many
+// seconds it may still last: once it has lasted a second, then every
+// kSELampNoticeSeconds.
+class WaitNotice {
+ public:
+  explicit WaitNotice(std::int16_t notice) : notice_(notice) {}
+  void Poll(UInt32 start) {
+    const UInt32 now = TickCount();
+    if (now - start < 60 || (said_ && SInt32(now - next_) < 0)) return;
+    said_ = true;
+    next_ = now + kSELampNoticeSeconds * 60;
+    const UInt32 waited = now - start;
+    const UInt32 left = waited < gETimeOutInfo.busyTimeOut ? (gETimeOutInfo.busyTimeOut - waited + 59) / 60 : 0;
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%u", unsigned(left));
+    pErrorMsg1(notice_, seconds);
+  }
+
+ private:
+  std::int16_t notice_;
+  bool said_ = false;
+  UInt32 next_ = 0;
+};
 
 }  // namespace
 
@@ -137,12 +153,21 @@ SInt16 CInterface::StatusResult(UInt8 status) {
 // attempt() answers a platform error or noErr with the status byte.
 template <class Attempt>
 SInt16 CInterface::BusyLoop(Attempt attempt) {
-  const UInt32 start = TickCount();
+  // The time-out counts from the first of the device's busy answers in a
+  // row, across commands: the commands that wind a scan down after a busy
+  // time-out do not wait for the same busy device again.
+  WaitNotice notice(kSENoticeScannerBusy);
   for (;;) {
     UInt8 status = 0;
     if (attempt(&status) != noErr) return kUSBTransferFailed;
-    if (status != kStatusBusy) return StatusResult(status);
-    if (!BusyTimeLeft(start)) return kUSBBusyTimeOut;
+    if (status != kStatusBusy) {
+      busySince_ = 0;
+      return StatusResult(status);
+    }
+    if (!busySince_) busySince_ = TickCount();
+    if (TBDeviceWaitsEnded() || TickCount() - busySince_ > gETimeOutInfo.busyTimeOut) return kUSBBusyTimeOut;
+    notice.Poll(busySince_);
+    if (!BusyTimeLeft(busySince_)) return kUSBBusyTimeOut;
   }
 }
 
@@ -321,7 +346,7 @@ SInt16 CInterface::IssueKiiCommand(CMDOUT* command, DATAPTR* dataIn, DATAPTR* da
         // A wait past a second is the lamp's: the host hears of it then
         // and now and then after.
         const UInt32 start = TickCount();
-        UInt32 nextNotice = start + 60;
+        WaitNotice notice(kSENoticeLampWarming);
         for (;;) {
           PrepareIORequestBuf(&request, 0xC0, 0x28, UInt16((cdb[4] << 8) | 0x83), 0, 1, &status, 1);
           if (SendForStatus(&request, &status) != noErr) {
@@ -332,10 +357,7 @@ SInt16 CInterface::IssueKiiCommand(CMDOUT* command, DATAPTR* dataIn, DATAPTR* da
             r = StatusResult(status);
             break;
           }
-          if (SInt32(TickCount() - nextNotice) >= 0) {
-            NoticeLampWarming(start);
-            nextNotice += kSELampNoticeSeconds * 60;
-          }
+          notice.Poll(start);
           if (!BusyTimeLeft(start)) {
             r = kUSBBusyTimeOut;
             break;

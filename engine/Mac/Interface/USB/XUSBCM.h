@@ -63,4 +63,7 @@ class CInterface {
   UInt8 bulkIn_ = 0;
   UInt8 bulkOut_ = 0;
   UInt32 transferUnit_ = 0;
+  // The tick of the device's first busy answer since its last other one; 0
+  // while it is not busy.
+  UInt32 busySince_ = 0;
 };

@@ -350,6 +350,10 @@ OSErr FSSpecToPath(const FSSpec* spec, std::string* path);
 // itself is missing (the spec is still filled). A relative path starts at
 // the working directory; "/" is the root.
 OSErr PathToFSSpec(const char* path, FSSpec* spec);
+// The folder an XDG base-directory variable names when it holds an absolute
+// path, else fallback in the user's home (HOME, or the password database's
+// home when HOME is unset or empty), as every folder of the suite is found.
+std::string TBXdgFolder(const char* variable, const char* fallback);
 
 // The 70-byte stored form of an FSSpec: big-endian volume (2), parent
 // directory ID (4), then the 64 bytes of the name as they lie.
@@ -384,6 +388,9 @@ OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* 
 // gives its descriptor in fd; commit syncs it and renames it over path (with
 // keepOpen, the descriptor stays open for the caller); abandon closes and
 // removes it. A failed commit abandons. Each step after begin ends with fd -1.
+// A symbolic link given as path stands for the file it names, which is
+// replaced (or created) while the link stays; a folder, device, FIFO or
+// socket there is never replaced (notAFileErr).
 struct TBFileReplacement {
   int fd = -1;
   std::string path, temp;
@@ -391,9 +398,27 @@ struct TBFileReplacement {
 OSErr TBBeginReplacement(const char* path, TBFileReplacement* r);
 OSErr TBCommitReplacement(TBFileReplacement* r, int* keepOpen = nullptr);
 void TBAbandonReplacement(TBFileReplacement* r);
+// Whether a file written through a replacement may take the place of what
+// is at path, asked before the work to write it is done: noErr for a name
+// not taken or a regular file this process may write (symbolic links
+// followed); notAFileErr for a folder, device, FIFO or socket; otherwise
+// the reason it may not be written (permErr for a read-only file). Never
+// waits (a FIFO is not opened).
+OSErr TBCheckReplaceable(const char* path);
 // Removes the temporaries in folder that replacements of processes no longer
 // running left behind (a program killed while writing); the number removed.
 int TBRemoveLeftTemporaries(const char* folder);
+// Reserves a name for a file written later, so that another run choosing
+// at the same time moves on: the name is created empty and exclusively and
+// marked with this process (the mark does not go over to the file written
+// there through a replacement). 0, or errno of the failed creation (EEXIST:
+// the name is taken).
+int TBReserveName(const char* path);
+// True when path is an empty file a process no longer running reserved and
+// never wrote (a program killed before its file was whole): a name free to
+// be taken. Reclaiming it also takes the reservation over for this process.
+bool TBNameAbandoned(const char* path);
+bool TBReclaimAbandonedName(const char* path);
 
 // The File Manager's code for errno of a failed call; writing tells a refused
 // write (permErr) from a refused read.

@@ -39,6 +39,16 @@ UInt32 TickCount();
 // numTicks, and reports the tick count then in *finalTicks (may be null).
 void Delay(UInt32 numTicks, UInt32* finalTicks);
 
+// ---- Ending the waits for a device -------------------------------------
+// A process-wide request that the waits for a device still busy end now
+// instead of at their time-out: a program asks it when it is told to stop
+// (from a signal handler too: the call is async-signal-safe); the device's
+// busy loops read it between their retries. It holds until it is cleared,
+// so the commands that wind the scan down do not wait again.
+void TBEndDeviceWaits();
+bool TBDeviceWaitsEnded();
+void TBClearDeviceWaitsEnded();
+
 // ---- Date and time -----------------------------------------------------
 // Classic calendar record; dayOfWeek runs from 1 (Sunday) to 7 (Saturday).
 struct DateTimeRec {
