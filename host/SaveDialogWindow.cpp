@@ -346,13 +346,15 @@ bool RunSaveDialogWindow(QSSETHeader* working, const IEFM_ShowUI* formats, SaveE
   SetPString(options.savedFileName, saved.name[0] ? SpecName(saved) : QuassetString(24000, 4));
   CheckQuassetHeaders(working);
 
+  // The folder the last scan went to while it is there, else Documents.
   AEDesc location{};
+  FSSpec folder{};
   SInt16 vRef = 0;
   SInt32 dir = 0;
-  FSSpec documents{};
-  if (FindFolder(kUserDomain, kDocumentsFolderType, kCreateFolder, &vRef, &dir) == noErr &&
-      FSMakeFSSpec(vRef, dir, nullptr, &documents) == noErr)
-    AECreateDesc(typeFSS, &documents, sizeof documents, &location);
+  if ((saved.parID != 0 && FSMakeFSSpec(saved.vRefNum, saved.parID, nullptr, &folder) == noErr) ||
+      (FindFolder(kUserDomain, kDocumentsFolderType, kCreateFolder, &vRef, &dir) == noErr &&
+       FSMakeFSSpec(vRef, dir, nullptr, &folder) == noErr))
+    AECreateDesc(typeFSS, &folder, sizeof folder, &location);
 
   SaveDialogState state;
   state.working = working;

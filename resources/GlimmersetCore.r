@@ -212,7 +212,7 @@ resource 'DITL' (6300, "Calibration reminder") {
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }
     { fill 4; rect {115, 200, 135, 300}; byte 4; pstring "Later"; align 2; }
     { fill 4; rect {115, 310, 135, 410}; byte 4; pstring "Calibrate Now"; align 2; }
-    { fill 4; rect {84, 64, 102, 250}; byte 136; pstring "Remind me again later."; align 2; }
+    { fill 4; rect {84, 64, 102, 410}; byte 136; pstring "Later reminds you again when the interval has passed."; align 2; }
   };
 }
 
@@ -233,6 +233,6 @@ resource 'DITL' (6301, "Calibration reminder") {
     { fill 4; rect {0, 0, 0, 0}; byte 136; pstring ""; align 2; }
     { fill 4; rect {115, 200, 135, 300}; byte 4; pstring "Later"; align 2; }
     { fill 4; rect {115, 310, 135, 410}; byte 4; pstring "Calibrate Now"; align 2; }
-    { fill 4; rect {84, 64, 102, 250}; byte 136; pstring "Remind me again later."; align 2; }
+    { fill 4; rect {84, 64, 102, 410}; byte 136; pstring "Later reminds you again when the interval has passed."; align 2; }
   };
 }

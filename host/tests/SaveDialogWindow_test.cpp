@@ -4,6 +4,10 @@
 // number's little arrows and alerts.
 #include "HostFixture.h"
 
+#include <toolbox/Folders.h>
+
+#include <filesystem>
+
 namespace hosttest {
 namespace {
 
@@ -75,6 +79,34 @@ TEST_F(SaveWindow, TheOptionsComposeTheNameAndBecomeTheRecord) {
   EXPECT_EQ(1, record_.s16(qsset::kNumbering));
   EXPECT_EQ(12, record_.s16(qsset::kNextNumber));
   EXPECT_EQ(FourCC("TIFF"), record_.u32(qsset::kExportType));
+}
+
+// The dialog opens in the folder the last scan went to (not Documents);
+// a folder that is gone leaves it in Documents.
+TEST_F(SaveWindow, TheDialogOpensInTheLastScansFolder) {
+  const auto picture = [](const char* name) {
+    TBUITestWhenIdle([name] { TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath(name).c_str()); });
+  };
+  picture("quasset_save_dialog_last_folder");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  SInt16 accepted = -1;
+  EXPECT_EQ(0, Run(&accepted));
+  ASSERT_EQ(1, accepted);
+  const FSSpec last = SpecOf(out_ + "/Photo");
+  FSSpec chosen = record_.fsspec(qsset::kSaveSpec);
+  EXPECT_EQ(last.vRefNum, chosen.vRefNum);
+  EXPECT_EQ(last.parID, chosen.parID) << "saved beside the last scan";
+
+  std::filesystem::remove_all(out_);
+  picture("quasset_save_dialog_folder_gone");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  EXPECT_EQ(0, Run(&accepted));
+  ASSERT_EQ(1, accepted);
+  SInt16 vRef = 0;
+  SInt32 documents = 0;
+  ASSERT_EQ(noErr, FindFolder(kUserDomain, kDocumentsFolderType, kCreateFolder, &vRef, &documents));
+  chosen = record_.fsspec(qsset::kSaveSpec);
+  EXPECT_EQ(documents, chosen.parID) << "Documents when the last folder is gone";
 }
 
 TEST_F(SaveWindow, ThreeJobsAskOnceBeforeOverwritingNumberedFiles) {

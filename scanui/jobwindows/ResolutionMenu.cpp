@@ -125,10 +125,22 @@ SInt16 SWIMAddOpticalResToResolutionMenu() {
     return 0;
   Str255 text;
   ResolutionToText(text, SInt32(optical));
-  const MenuItemIndex last = CountMenuItems(menu);
-  InsertMenuItem(menu, reinterpret_cast<ConstStr255Param>("\1X"), last);  // no meta-characters read
-  SetMenuItemText(menu, MenuItemIndex(last + 1), text);
+  // The fixed items rise; the optical resolution takes its place among them
+  // (after them when it is the largest), and the stored blocks behind move
+  // down one item.
+  SettingsMenuInfo** info = MenuInfoOf(popup);
+  const MenuItemIndex fixedEnd = info ? MenuItemIndex((*info)->presetItem - 1) : CountMenuItems(menu);
+  MenuItemIndex after = 0;
+  while (after < fixedEnd && MenuItemToInteger(menu, SInt16(after + 1)) < SInt32(UInt16(optical))) ++after;
+  if (after == fixedEnd) after = CountMenuItems(menu);
+  InsertMenuItem(menu, reinterpret_cast<ConstStr255Param>("\1X"), after);  // no meta-characters read
+  SetMenuItemText(menu, MenuItemIndex(after + 1), text);
+  if (info && after < fixedEnd) {
+    ++(*info)->presetItem;
+    ++(*info)->userItem;
+  }
   SetControl32BitMaximum(popup, CountMenuItems(menu));
+  if (GetControl32BitValue(popup) > SInt32(after)) SetControl32BitValue(popup, GetControl32BitValue(popup) + 1);
   return 1;
 }
 

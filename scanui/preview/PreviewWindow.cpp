@@ -596,7 +596,8 @@ void DrawRuler() {
   if (!pw) return;
   PWPortScope port;
   UInt16 resolution = 0;
-  PRVMGetPreviewInfo(&resolution, nullptr, nullptr, nullptr, nullptr);
+  Rect bounds{};  // the image's place on the glass, in its pixels
+  PRVMGetPreviewInfo(&resolution, nullptr, nullptr, &bounds, nullptr);
   const SInt16 index = PWPrefWord(uipb::kRulerUnit);
   // Pixels are counted at the preview's own resolution.
   const SInt16 units = index == -1 ? SInt16(resolution > 5 ? resolution : 72) : index;
@@ -606,8 +607,10 @@ void DrawRuler() {
   WMPWGetRect(&h, kPWPartHorizontalRuler);
   WMPWGetRect(&v, kPWPartVerticalRuler);
   WMPWGetRect(&cell, kPWPartRulerUnitCell);
-  const SInt16 hOrigin = pw->horizontalBar ? GetControlValue(pw->horizontalBar) : 0;
-  const SInt16 vOrigin = pw->verticalBar ? GetControlValue(pw->verticalBar) : 0;
+  // The rulers count from the glass's corner, as the readouts do: a
+  // prescan's image starts where its frame lies.
+  const SInt16 hOrigin = SInt16(bounds.left + (pw->horizontalBar ? GetControlValue(pw->horizontalBar) : 0));
+  const SInt16 vOrigin = SInt16(bounds.top + (pw->verticalBar ? GetControlValue(pw->verticalBar) : 0));
   if (resolution == 0) {
     PWEraseIn(h, swbackcolor);
     PWEraseIn(v, swbackcolor);

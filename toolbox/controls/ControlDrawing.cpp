@@ -105,6 +105,14 @@ void DrawTextLine(const std::string& text, const Rect& box, SInt16 just) {
   DrawText(text.data(), 0, count);
 }
 
+std::string FitTextLine(const std::string& text, SInt16 width) {
+  Str255 line{};
+  line[0] = UInt8(std::min<size_t>(text.size(), 255));
+  std::copy_n(text.data(), line[0], line + 1);
+  TruncString(std::max<SInt16>(width, 0), line, truncEnd);
+  return std::string(reinterpret_cast<const char*>(line + 1), line[0]);
+}
+
 std::vector<std::string> WrapText(const std::string& text, int width) {
   std::vector<std::string> lines;
   for (const TBTextLine& line : TBBreakLines(text.data(), long(text.size()), width)) {

@@ -53,7 +53,7 @@ class PopupButton : public WholeControlFocus {
     text.left = SInt16(text.left + kTextInset);
     text.right = arrow.left = SInt16(box.right - kArrowBox);
     RGBForeColor(&style.fore);
-    DrawTextLine(FaceText(c), text, teFlushLeft);
+    DrawTextLine(FitTextLine(FaceText(c), SInt16(text.right - text.left - kTextInset)), text, teFlushLeft);
     RGBForeColor(&frame);
     PaintTriangle(arrow, Direction::kDown);
     InsetRect(&box, kFocusInset, kFocusInset);

@@ -10,6 +10,7 @@
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 
+#include <toolbox/Controls.h>
 #include <toolbox/Dialogs.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -144,6 +146,40 @@ TEST_F(CalibrationAlertTest, ThePostponedAlertIsStoredForTheModel) {
   const std::size_t beeps = TBUITestCountEffects(kTBEffectBeep);
   EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
   EXPECT_EQ(beeps, TBUITestCountEffects(kTBEffectBeep));
+}
+
+// The note under the reminder's text explains the Later button in a
+// sentence across the text column (no box of its own to tick).
+TEST_F(CalibrationAlertTest, TheNoteUnderTheReminderExplainsLater) {
+  uipb_->setS32(uipb::kCalReminder, -1);
+  uipb_->set8(uipb::kCalInterval, 14);
+  std::string note, later;
+  Rect noteBox{}, textBox{};
+  TBUITestWhenIdle([&] {
+    DialogRef d = GetDialogFromWindow(FrontWindow());
+    ASSERT_NE(nullptr, d);
+    auto text = [d](SInt16 item, Rect* box) {
+      DialogItemType type = 0;
+      Handle h = nullptr;
+      Rect r{};
+      GetDialogItem(d, item, &type, &h, &r);
+      Str255 s{};
+      if (type & kStaticTextDialogItem) GetDialogItemText(h, s);
+      else if (ControlRef c = nullptr; GetDialogItemAsControl(d, item, &c) == noErr) GetControlTitle(c, s);
+      if (box) *box = r;
+      return std::string(reinterpret_cast<const char*>(s + 1), s[0]);
+    };
+    note = text(7, &noteBox);
+    later = text(5, nullptr);
+    text(3, &textBox);
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(GetDialogWindow(d), TBUITestPicturePath("calibration_reminder").c_str()));
+    TBUITestPressKey(0x35, 27);  // Escape: Later
+  });
+  EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+  ASSERT_FALSE(later.empty());
+  EXPECT_NE(note.find(later), std::string::npos) << note;
+  EXPECT_EQ(noteBox.left, textBox.left);
+  EXPECT_EQ(noteBox.right, textBox.right) << "a line of the text column, not a short label";
 }
 
 // The reminder put off at the start is not asked again when the material

@@ -355,5 +355,24 @@ TEST_F(SettingWindowDrawTest, TheLongestResolutionAndUnitAreDrawnWholeOnTheirFac
   EXPECT_LE(units.right, BoundsOf(w.imageTypeMenu).right);
 }
 
+// A scanner profile's description wider than the face ends in an ellipsis
+// left of the arrow.
+TEST_F(SettingWindowDrawTest, ALongProfileNameStopsShortOfTheArrow) {
+  Open(0);
+  SettingWindowRecord& w = *gSettingWindow;
+  MenuRef menu = GetMenuFromControl(w.profileMenu);
+  ASSERT_NE(menu, nullptr);
+  InsertMenuItem(menu, testsupport::PStr("X"), 0);
+  SetMenuItemText(menu, 1, testsupport::PStr("Reflective Scanner Profile, Wide Gamut"));
+  SetControl32BitMaximum(w.profileMenu, CountMenuItems(menu));
+  SetControl32BitValue(w.profileMenu, 1);
+  Redraw();
+  Save("settings_profile_long_name");
+  const Rect r = BoundsOf(w.profileMenu);
+  const int ink = RightmostInk(Window(), w.profileMenu);
+  EXPECT_GT(ink, r.left + 40) << "the face shows the name's start";
+  EXPECT_LT(ink, r.right - 16) << "no glyph reaches the arrow's box";
+}
+
 }  // namespace
 }  // namespace wmtest

@@ -1,6 +1,7 @@
 // The preview's scanner, material and ruler-unit menus with the four
 // windows up over the simulated scanner, found through the scanner list as
 // at a start: a person chooses from the window's menu bar and buttons.
+#include "InputUtils.h"
 #include "WindowFixture.h"
 #include "WindowRecords.h"
 
@@ -26,10 +27,12 @@
 
 #include <widgetry/WindowMenuBar.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace menuchangestest {
 namespace {
@@ -647,6 +650,21 @@ TEST_F(MenuChangesTest, TheTypePopUpKeepsShowingTheJobsTypeAfterAMaterialChange)
   ChooseNegativeFilm();
   EXPECT_EQ(before, shown());
   SaveScreen("preview_windows_type_after_negative_film");
+}
+
+// The engine's optical resolution (1600 dpi) takes its place among the
+// resolution pop-up's fixed resolutions, which read upward.
+TEST_F(MenuChangesTest, TheOpticalResolutionIsListedInOrder) {
+  ShowWindows();
+  ControlRef popup = gSettingWindow->resolutionMenu;
+  MenuRef menu = nullptr;
+  GetControlData(popup, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr);
+  ASSERT_NE(menu, nullptr);
+  std::vector<long> values;
+  for (MenuItemIndex i = 1; i <= CountMenuItems(menu); ++i) values.push_back(MenuItemToInteger(menu, SInt16(i)));
+  EXPECT_NE(std::find(values.begin(), values.end(), 1600), values.end()) << "the optical resolution is offered";
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_EQ(GetControl32BitMaximum(popup), SInt32(values.size()));
 }
 
 }  // namespace

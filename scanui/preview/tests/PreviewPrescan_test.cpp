@@ -7,8 +7,11 @@
 #include <glimmerset/PreviewPrescan.h>
 #include <glimmerset/PreviewThreads.h>
 
+#include <widgetry/Rulers.h>
+
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,53 @@ TEST_F(PreviewPrescanTest, ThePrescanButtonPrescansEverySelectedJobInTurn) {
   EXPECT_FALSE(Prescanned(unselected));
   EXPECT_EQ(kPWToolFrame, gPWCurrentTool);
   Picture("after_prescan");
+}
+
+// The horizontal ruler's pixels, row by row.
+std::vector<UInt32> RulerPixels(const Rect& r) {
+  SetPortWindowPort(gPreviewWindow->window);
+  std::vector<UInt32> pixels;
+  for (SInt16 v = r.top; v < r.bottom; ++v)
+    for (SInt16 h = r.left; h < r.right; ++h) {
+      RGBColor c{};
+      GetCPixel(h, v, &c);
+      pixels.push_back(UInt32(c.red >> 8) << 16 | UInt32(c.green >> 8) << 8 | UInt32(c.blue >> 8));
+    }
+  return pixels;
+}
+
+// On a prescan the rulers count from the glass's corner, as the Information
+// window's readouts do: the ruler drawn is the one whose zero lies where the
+// glass begins, the image's own place on the glass before its first column.
+TEST_F(PreviewPrescanTest, ThePrescansRulerCountsFromTheGlass) {
+  const SJDBJobID job = job_;
+  Job()->setRect(uisb::kScanFrame, LONGRECT{kUnitsPerInch * 3 / 2, kUnitsPerInch, 3 * kUnitsPerInch, 2 * kUnitsPerInch});
+  SJDB_SetJobSelection(job, 1);
+  ClickControl(gPreviewWindow->prescanButton);
+  ASSERT_NE(nullptr, gPrescanMT);
+  const Rect display = gPrescanMT->fDisplayRect;
+  Finish();
+  ASSERT_TRUE(Prescanned(job));
+  // The prescan shown in the preview.
+  const LONGRECT frame = Job()->rect(uisb::kScanFrame);
+  ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, &frame,
+                                    PRVMGetPreviewImage(), nullptr, job));
+  UInt16 resolution = 0;
+  Rect bounds{};
+  PRVMGetPreviewInfo(&resolution, nullptr, nullptr, &bounds, nullptr);
+  ASSERT_GT(resolution, 0);
+  ASSERT_GE(bounds.left, resolution) << "the image starts past the glass's first inch";
+  Redraw();
+  Picture("prescan_rulers");
+  Rect ruler{};
+  WMPWGetRect(&ruler, kPWPartHorizontalRuler);
+  const std::vector<UInt32> drawn = RulerPixels(ruler);
+  SetPortWindowPort(gPreviewWindow->window);
+  const SInt16 unit = prefs_.s16(uipb::kRulerUnit) == -1 ? SInt16(resolution) : prefs_.s16(uipb::kRulerUnit);
+  ASSERT_EQ(1, gPWZoomLevel);
+  DrawHRulerClip(SInt16(resolution), unit, 1, SInt16(bounds.left + GetControlValue(gPreviewWindow->horizontalBar)),
+                 &ruler);
+  EXPECT_TRUE(drawn == RulerPixels(ruler)) << "the ruler counts from the glass's corner";
 }
 
 // After a prescan the window grows by the size mode of the parameter block
