@@ -31,6 +31,7 @@
 #include <glimmerset/ScanJobProgress.h>
 #include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/ScanJobWindow.h>
+#include <glimmerset/ScannerControl.h>
 #include <glimmerset/ScannerDialogs.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
@@ -101,6 +102,8 @@ void FrameworkLinks(WindowLinks& links) {
     gAIM.aboutState = 2;
     AIMOpenAbout();
   };
+  links.ScannerCanCalibrate = ScannerCanCalibrate;
+  links.CalibrateScannerNow = CalibrateScannerNow;
   links.ToggleScanJobRow = [](SJDBJobID job) {
     if (!gSJQWDataBrowser) return;
     const DataBrowserItemID row = DataBrowserItemID(SJDBGetPos(job) + 1);
