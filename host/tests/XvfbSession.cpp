@@ -26,6 +26,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace xvfbroad {
@@ -338,6 +339,22 @@ void DoubleClick(const DesktopWindow& w, int h, int v) {
               "--repeat", "2", "--delay", "80", "1"});
 }
 
+std::vector<std::string> ShowingIds(const std::string& title) {
+  Child search = Start({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, environ);
+  std::string out;
+  char buf[256];
+  for (ssize_t n; (n = read(search.out, buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
+  Finish(search);
+  std::istringstream lines(out);
+  std::vector<std::string> ids;
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) ids.push_back(line);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+int Showing(const std::string& title) { return int(ShowingIds(title).size()); }
+
 bool WaitUntilGone(const std::string& title, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (WindowShows(title)) {
@@ -444,13 +461,18 @@ Session::~Session() {
 
 bool Session::Running() const { return xdesktop::Running(quasset_); }
 
-bool Session::Start() {
+bool Session::Start() { return Launch() && PutOffCalibration(120) && AfterReminder(); }
+
+bool Session::Launch() {
   EXPECT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   EXPECT_FALSE(home_.path.empty());
   if (!layouts_.Open() || home_.path.empty() || !gQuassetProgram) return false;
   quasset_ = StartOnDesktop({gQuassetProgram}, log_);
   EXPECT_GT(quasset_.pid, 0);
-  if (!PutOffCalibration(120)) return false;
+  return quasset_.pid > 0;
+}
+
+bool Session::AfterReminder() {
   if (!FindWindows()) return false;
   Picture("windows");
   return true;

@@ -62,6 +62,10 @@ void DoubleClick(const xdesktop::DesktopWindow& w, int h, int v);
 // Waits until no window of that title shows; false when one still does
 // after `seconds`.
 bool WaitUntilGone(const std::string& title, double seconds = 30);
+// The windows of that whole title that show now, by their ids, and how
+// many they are.
+std::vector<std::string> ShowingIds(const std::string& title);
+int Showing(const std::string& title);
 // The size of a window's content on the screen.
 Point2 ContentSize(const xdesktop::DesktopWindow& w);
 
@@ -183,6 +187,10 @@ class Session {
   // for its four windows, each on the screen. False (with a test failure)
   // when one never comes.
   bool Start();
+  // Only starts Quasset: the calibration reminder is left to the caller.
+  bool Launch();
+  // Waits for the four windows after the calibration reminder was answered.
+  bool AfterReminder();
   // Starts Quasset again in the same home after it ended (the calibration
   // reminder answered then is not due again) and waits for its windows.
   bool Restart();

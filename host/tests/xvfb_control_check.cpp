@@ -50,24 +50,6 @@ constexpr const char* kLongResolution = "1200";
 constexpr const char* kLongWidth = "8";
 constexpr const char* kLongHeight = "10";
 
-// The windows of that whole title that show now, by their ids.
-std::vector<std::string> ShowingIds(const std::string& title) {
-  Child search = Start({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, environ);
-  std::string out;
-  char buf[256];
-  for (ssize_t n; (n = read(search.out, buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
-  Finish(search);
-  std::istringstream lines(out);
-  std::vector<std::string> ids;
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty()) ids.push_back(line);
-  std::sort(ids.begin(), ids.end());
-  return ids;
-}
-
-// How many windows of that whole title show now.
-int Showing(const std::string& title) { return int(ShowingIds(title).size()); }
-
 // Waits until `count` windows titled Quasset show (the small Quasset
 // window and the alerts); false when they do not within `seconds`.
 bool QuassetWindows(int count, double seconds) {

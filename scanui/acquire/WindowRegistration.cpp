@@ -31,6 +31,7 @@
 #include <glimmerset/ScanJobProgress.h>
 #include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/ScanJobWindow.h>
+#include <glimmerset/ScannerControl.h>
 #include <glimmerset/ScannerDialogs.h>
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
@@ -41,6 +42,7 @@
 #include <glimmerset/WindowHandlers.h>
 #include <glimmerset/WindowManager.h>
 
+#include <servicore/ErrorAlerts.h>
 #include <servicore/JobDatabase.h>
 
 #include <toolbox/DataBrowser.h>
@@ -57,6 +59,19 @@ SInt16 RouteHostUpdateEvent(long eventRecord) {
 void FrameworkBodies(WindowBodies& bodies) {
   PreviewWindowBodies(bodies);
   ReadoutWindowBodies(bodies);
+}
+
+// The start-up splash steps aside for an alert or a dialog of the start
+// (true when it was showing) and comes back after it.
+Boolean StepSplashAside() {
+  const bool splash = gAIM.aboutState == 1;
+  AIMCloseAbout();
+  return splash;
+}
+
+void BringSplashBack() {
+  gAIM.aboutState = 2;
+  AIMOpenAbout();
 }
 
 void FrameworkLinks(WindowLinks& links) {
@@ -92,15 +107,10 @@ void FrameworkLinks(WindowLinks& links) {
   };
   links.SWUISBStringToSettingsMenuItem = SWUISBStringToSettingsMenuItem;
   links.ShowScanJobMark = [](SJDBJobID job) { SJWUpdateCell(job, kSJWMarkColumn); };
-  links.StepSplashAside = []() -> Boolean {
-    const bool splash = gAIM.aboutState == 1;
-    AIMCloseAbout();
-    return splash;
-  };
-  links.BringSplashBack = [] {
-    gAIM.aboutState = 2;
-    AIMOpenAbout();
-  };
+  links.StepSplashAside = StepSplashAside;
+  links.BringSplashBack = BringSplashBack;
+  links.ScannerCanCalibrate = ScannerCanCalibrate;
+  links.CalibrateScannerNow = CalibrateScannerNow;
   links.ToggleScanJobRow = [](SJDBJobID job) {
     if (!gSJQWDataBrowser) return;
     const DataBrowserItemID row = DataBrowserItemID(SJDBGetPos(job) + 1);
@@ -196,6 +206,7 @@ bool RegisterWindowsWithBus() {
   SetBuiltinFamilyLinks(FrameworkFamilyLinks);
   SetBuiltinMenuOwners(FrameworkMenuOwners);
   SetFilmHolderMessage(ShowICEMessageDialog);
+  SetErrorAlertStepAside(StepSplashAside, BringSplashBack);
   return true;
 }
 

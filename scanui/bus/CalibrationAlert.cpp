@@ -5,7 +5,6 @@
 #include "WindowLinks.h"
 
 #include <servicore/BaseGlobals.h>
-#include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/JobFiles.h>
 #include <servicore/ScannerList.h>
@@ -36,7 +35,6 @@ constexpr SInt16 kLaterAlertDialog = 6301;
 constexpr UInt32 kPostponeCommand = 5;
 constexpr UInt32 kCalibrateCommand = 6;
 constexpr SInt16 kIntervalItem = 8;
-constexpr SInt16 kCalibrationStarted = -6300;
 constexpr std::size_t kPrefSize = 16;
 
 UInt32 Now() {
@@ -107,13 +105,10 @@ OSStatus AlertDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) 
 }
 
 // Runs the alert; the command hit (5 later, 6 now) and the interval menu's
-// choice (0 when the dialog could not be made).
-UInt32 RunAlert(SInt16 dialogID, SInt16* choice) {
+// choice (0 when the dialog could not be made). Calibrate Now is offered
+// only when `canCalibrate`; Later is then the default.
+UInt32 RunAlert(SInt16 dialogID, bool canCalibrate, SInt16* choice) {
   *choice = 0;
-  // The start-up splash steps aside while the reminder shows (it would sit
-  // half behind it) and comes back for the steps after it.
-  WindowLinks& links = GetWindowLinks();
-  const bool splash = links.StepSplashAside && links.StepSplashAside();
   DialogRef dialog = GetNewDialog(dialogID, nullptr, kFirstWindowOfClass);
   if (!dialog) return kPostponeCommand;
   WindowRef window = GetDialogWindow(dialog);
@@ -124,7 +119,8 @@ UInt32 RunAlert(SInt16 dialogID, SInt16* choice) {
     ControlRef control = nullptr;
     if (GetDialogItemAsControl(dialog, item, &control) == noErr) SetControlCommandID(control, UInt32(item));
   }
-  SetDialogDefaultItem(dialog, kCalibrateCommand);
+  if (!canCalibrate) HideDialogItem(dialog, kCalibrateCommand);
+  SetDialogDefaultItem(dialog, canCalibrate ? kCalibrateCommand : kPostponeCommand);
   SetDialogCancelItem(dialog, kPostponeCommand);
   AlertRun run{dialog, 0};
   ChangeWindowAttributes(window, kWindowStandardHandlerAttribute, 0);
@@ -135,12 +131,15 @@ UInt32 RunAlert(SInt16 dialogID, SInt16* choice) {
   ControlRef menu = nullptr;
   if (GetDialogItemAsControl(dialog, kIntervalItem, &menu) == noErr) *choice = GetControlValue(menu);
   DisposeDialog(dialog);
-  if (splash && links.BringSplashBack) links.BringSplashBack();
   return run.hit ? run.hit : kPostponeCommand;
 }
 
-// No calibration program is installed beside this system to start.
-bool StartCalibrationProgram() { return false; }
+// The scanner calibrates in place, with the scanner control dialog's
+// Calibrate Now, when it can.
+bool CanCalibrate() {
+  const WindowLinks& links = GetWindowLinks();
+  return links.CalibrateScannerNow && links.ScannerCanCalibrate && links.ScannerCanCalibrate();
+}
 
 size_t SkipField(SInt16 material) { return material == 0 ? calpref::kSkipReflective : calpref::kSkipFilm; }
 size_t SkipFieldPB(SInt16 material) { return material == 0 ? uipb::kSkippedCalibration : uipb::kSkippedCalibration + 4; }
@@ -228,7 +227,13 @@ SInt16 T3_showCalibrationAlert(UIPB* uipb, UISB*) {
     return 1;
   }
   SInt16 choice = 0;
-  const UInt32 hit = RunAlert(state < 0 ? kFirstAlertDialog : kLaterAlertDialog, &choice);
+  const bool canCalibrate = CanCalibrate();
+  // The start-up splash steps aside while the reminder and the calibration
+  // it starts show (it would stand behind them) and comes back for the
+  // steps after them.
+  WindowLinks& links = GetWindowLinks();
+  const bool splash = links.StepSplashAside && links.StepSplashAside();
+  const UInt32 hit = RunAlert(state < 0 ? kFirstAlertDialog : kLaterAlertDialog, canCalibrate, &choice);
   static constexpr UInt8 kDays[] = {7, 14, 30, 255};
   UInt8 interval = uipb->u8(uipb::kCalInterval);
   if (choice >= 1 && choice <= 4) interval = kDays[choice - 1];
@@ -236,12 +241,11 @@ SInt16 T3_showCalibrationAlert(UIPB* uipb, UISB*) {
   uipb->set8(uipb::kCalInterval, interval);
   pref.setS32(calpref::kState, 1);
   uipb->setS32(uipb::kCalReminder, 1);
-  if (hit == kCalibrateCommand) {
-    if (StartCalibrationProgram()) return kCalibrationStarted;
-    ErrorMessage(FourCC("QVRC"), 1, 1, kCalibrationStarted, 0);
-  }
-  // The answer puts the reminder off for the scanner, whatever the
-  // material: a change of material a moment later does not ask again.
+  if (hit == kCalibrateCommand && canCalibrate) links.CalibrateScannerNow(uipb);
+  if (splash && links.BringSplashBack) links.BringSplashBack();
+  // The answer (a calibration, or the reminder put off) counts for the
+  // scanner, whatever the material: a change of material a moment later
+  // does not ask again.
   const UInt32 now = Now();
   for (SInt16 material : {kMaterialReflective, kMaterialNegative}) {
     pref.set32(SkipField(material), now);

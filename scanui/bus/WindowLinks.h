@@ -83,6 +83,10 @@ struct WindowLinks {
   // was showing) and brought back after it.
   Boolean (*StepSplashAside)();
   void (*BringSplashBack)();
+  // The scanner control dialog's calibration on request: whether the
+  // scanner offers it, and the calibration itself (1 when it ran).
+  Boolean (*ScannerCanCalibrate)();
+  SInt16 (*CalibrateScannerNow)(UIPB* uipb);
 };
 
 WindowLinks& GetWindowLinks();

@@ -377,20 +377,27 @@ void SwitchLamp(SCDlgRecord* r) {
   ShowLamp(r->dialog, on);
 }
 
+// Calibrate Now, with the dialogs' resource file open: once the scanner is
+// ready, the lamp's warm-up and the calibration with its progress dialog.
+SInt16 RunCalibration();
+SInt16 Calibrate(UIPB* uipb) {
+  if (SEMTestFuncReady(kCalibrateReadyTicks, nullptr, 0, 0, 0) != 1) {
+    ErrorMessage(FourCC("SCDL"), 1, 1, kNotReadyErr, 0);
+    return 0;
+  }
+  return DoScannerWarmUpDialog(uipb) ? RunCalibration() : SInt16(0);
+}
+
 // Calibrate Now: the items wait while the lamp warms up and the scanner
 // calibrates, then come back as they were.
 void CalibrateNow(SCDlgRecord* r) {
-  if (SEMTestFuncReady(kCalibrateReadyTicks, nullptr, 0, 0, 0) != 1) {
-    ErrorMessage(FourCC("SCDL"), 1, 1, kNotReadyErr, 0);
-    return;
-  }
   std::array<bool, kCalibrateItem + 1> active{};
   for (SInt16 i = 1; i <= kCalibrateItem; ++i) {
     ControlRef c = Item(r->dialog, i);
     active[std::size_t(i)] = c && IsControlActive(c);
     SetActive(r->dialog, i, false);
   }
-  if (DoScannerWarmUpDialog(r->uipb)) DoScannerCalibrationProcessDialog();
+  Calibrate(r->uipb);
   for (SInt16 i = 1; i <= kCalibrateItem; ++i)
     if (active[std::size_t(i)]) SetActive(r->dialog, i, true);
 }
@@ -456,8 +463,7 @@ bool SetUp(SCDlgRecord* r) {
   SECapAvail(kSECmdMaterial, 0, SEData(data.lampCap.data()), &status);
   if (status != kSEStatusOK) SECapAvail(kSECmdLampControl, 0, SEData(data.lampCap.data()), &status);
   r->noLamp = status != kSEStatusOK;
-  SECapAvail(kSECmdCalibrationMode, 0, 0, &status);
-  r->noCalibration = status != kSEStatusOK;
+  r->noCalibration = !ScannerCanCalibrate();
   Handle pages = GetResource(FourCC("DITL"), kPagesItems);
   if (!pages) return false;
   AppendDITL(d, pages, overlayDITL);
@@ -624,5 +630,16 @@ SInt16 RunControlDialog(UIPB* uipb) {
 }  // namespace
 
 SInt16 DoScannerCalibrationProcessDialog() { return scanctl::RunCalibration(); }
+
+Boolean ScannerCanCalibrate() {
+  SInt16 status = 0;
+  SECapAvail(kSECmdCalibrationMode, 0, 0, &status);
+  return status == kSEStatusOK;
+}
+
+SInt16 CalibrateScannerNow(UIPB* uipb) {
+  DialogResourceScope file(CFSTR("T3_DLGScannerControl"));
+  return file.IsOpen() ? scanctl::Calibrate(uipb) : SInt16(0);
+}
 
 SInt16 DoScannerControlDialog(UIPB* uipb) { return scanctl::RunControlDialog(uipb); }

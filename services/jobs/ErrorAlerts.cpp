@@ -29,6 +29,8 @@
 namespace {
 
 SInt32 gFeature = 0;
+Boolean (*gStepAside)() = nullptr;
+void (*gComeBack)() = nullptr;
 
 constexpr SInt16 kAlertBeep = 3;
 constexpr SInt16 kTitleStrings[2] = {45, 46};  // button titles of icon kind 3
@@ -189,6 +191,11 @@ SInt16 RunAlert(DialogRef dialog, const ErrorDlgInfo& info) {
 
 }  // namespace
 
+void SetErrorAlertStepAside(Boolean (*stepAside)(), void (*comeBack)()) {
+  gStepAside = stepAside;
+  gComeBack = comeBack;
+}
+
 SInt16 DoErrorMessageDlg(ErrorDlgInfo* info) {
   if (gFeature & kErrorAlertsSuppressed) return 1;
   SysBeep(kAlertBeep);
@@ -199,6 +206,7 @@ SInt16 DoErrorMessageDlg(ErrorDlgInfo* info) {
   GrafPtr saved = nullptr;
   GetPort(&saved);
   SInt16 result = 0;
+  const bool aside = gStepAside && gStepAside();
   if (DialogRef dialog = GetNewDialog(kErrorAlertDialogID, nullptr, kFirstWindowOfClass)) {
     SetPortWindowPort(GetDialogWindow(dialog));
     std::string shown;
@@ -208,6 +216,7 @@ SInt16 DoErrorMessageDlg(ErrorDlgInfo* info) {
     result = RunAlert(dialog, *info);
     DisposeDialog(dialog);
   }
+  if (aside && gComeBack) gComeBack();
   if (info->deactivateFloaters) ActivateFloatersAndFirstDocumentWindow();
   SetPort(saved);
   return result;

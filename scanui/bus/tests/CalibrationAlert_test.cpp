@@ -182,6 +182,53 @@ TEST_F(CalibrationAlertTest, TheNoteUnderTheReminderExplainsLater) {
   EXPECT_EQ(noteBox.right, textBox.right) << "a line of the text column, not a short label";
 }
 
+// The reminder's default button, as Return presses it: Calibrate Now runs
+// the scanner's calibration in place, with no alert after it, when the
+// scanner can calibrate; otherwise it is not offered and Return puts the
+// reminder off. Either way the answer is stored and the run goes on.
+TEST_F(CalibrationAlertTest, TheDefaultButtonCalibratesOrIsNotOffered) {
+  static int calibrations;
+  static bool splashUp;
+  for (const bool canCalibrate : {true, false}) {
+    SCOPED_TRACE(canCalibrate ? "the scanner calibrates" : "nothing can calibrate");
+    uipb_->setS32(uipb::kCalReminder, -1);
+    uipb_->set8(uipb::kCalInterval, 14);
+    QVRCalibrationAlertPref never{};
+    never.setS32(calpref::kState, -1);
+    ASSERT_EQ(noErr, SaveCalibrationDiaolgPref(&never));
+    calibrations = 0;
+    GetWindowLinks().ScannerCanCalibrate = canCalibrate ? +[]() -> Boolean { return true; }
+                                                        : +[]() -> Boolean { return false; };
+    // The start-up splash stays aside while the calibration shows.
+    splashUp = true;
+    GetWindowLinks().StepSplashAside = []() -> Boolean {
+      splashUp = false;
+      return true;
+    };
+    GetWindowLinks().BringSplashBack = [] { splashUp = true; };
+    GetWindowLinks().CalibrateScannerNow = [](UIPB*) -> SInt16 {
+      EXPECT_FALSE(splashUp) << "the splash stands behind the calibration";
+      return SInt16(++calibrations);
+    };
+    bool offered = !canCalibrate;
+    TBUITestWhenIdle([&] {
+      DialogRef d = GetDialogFromWindow(FrontWindow());
+      ControlRef button = nullptr;
+      if (d && GetDialogItemAsControl(d, 6, &button) == noErr) offered = IsControlVisible(button);
+      TBUITestPressKey(0x24, 13);  // Return
+    });
+    const std::size_t alerts = TBUITestCountEffects(kTBEffectAlert);
+    EXPECT_EQ(1, T3_showCalibrationAlert(uipb_, nullptr));
+    EXPECT_EQ(canCalibrate, offered);
+    EXPECT_EQ(canCalibrate ? 1 : 0, calibrations);
+    EXPECT_TRUE(splashUp) << "the splash comes back after the reminder";
+    EXPECT_EQ(alerts, TBUITestCountEffects(kTBEffectAlert)) << "an alert came after the reminder";
+    EXPECT_EQ(1, uipb_->s32(uipb::kCalReminder));
+    EXPECT_GE(uipb_->u32(uipb::kSkippedCalibration), now_) << "the answer puts the next reminder off";
+  }
+  ResetWindowLinks();
+}
+
 // The reminder put off at the start is not asked again when the material
 // changes a moment later (the film's turn would otherwise call the
 // never-calibrated scanner's calibration old).

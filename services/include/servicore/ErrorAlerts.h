@@ -70,6 +70,10 @@ Boolean ErrorCheckMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 err
 SInt16 DoErrorMessageDlg(ErrorDlgInfo* info);
 // The message of an error number, length-prefixed. 1.
 SInt16 GetErrorMessageString(SInt16 errorNumber, Str255 text);
+// A window that steps aside while an alert shows and comes back after it
+// (the framework's start-up splash, which would stand behind the alert):
+// `stepAside` answers whether it stepped aside. Null for none.
+void SetErrorAlertStepAside(Boolean (*stepAside)(), void (*comeBack)());
 void SetErrorMessageDlgFeature(SInt32 word);
 SInt32 GetErrorMessageDlgFeature();
 // The message of an error number as one line (for a terminal, or a line of

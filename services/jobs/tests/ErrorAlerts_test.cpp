@@ -185,6 +185,35 @@ TEST_F(ErrorAlertsTest, SuppressedAlertsAnswerYesSilently) {
   EXPECT_EQ(GetErrorMessageDlgFeature(), kErrorAlertsSuppressed | kErrorAlertsBatchMode);
 }
 
+// A window that would stand behind the alert (the start-up splash) steps
+// aside while the alert shows and comes back once it is answered; one that
+// was not showing is not brought back.
+TEST_F(ErrorAlertsTest, TheSplashStepsAsideWhileAnAlertShows) {
+  static bool showing;
+  static int returns;
+  for (const bool wasShowing : {true, false}) {
+    showing = wasShowing;
+    returns = 0;
+    SetErrorAlertStepAside(
+        wasShowing ? +[]() -> Boolean {
+          showing = false;
+          return true;
+        }
+                   : +[]() -> Boolean { return false; },
+        [] {
+          showing = true;
+          ++returns;
+        });
+    bool showingWithAlert = true;
+    TBUITestWhenIdle([&] { showingWithAlert = showing; });
+    ReadThenClick(1);
+    EXPECT_TRUE(ErrorMessage(FourCC("test"), 0, 1, -43, 0));
+    EXPECT_FALSE(showingWithAlert) << "a window stood behind the alert";
+    EXPECT_EQ(wasShowing ? 1 : 0, returns);
+  }
+  SetErrorAlertStepAside(nullptr, nullptr);
+}
+
 TEST_F(ErrorAlertsTest, SecondButtonAnswersNo) {
   ReadThenClick(2);
   EXPECT_FALSE(ErrorMessage(FourCC("test"), 0, 2, -43, 0));

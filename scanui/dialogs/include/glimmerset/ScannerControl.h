@@ -17,3 +17,9 @@ SInt16 DoScannerControlDialog(UIPB* uipb);
 // A full calibration with its progress dialog, which Cancel closes at once
 // (the scanner then stops); 1 when the dialog could be made, else 0.
 SInt16 DoScannerCalibrationProcessDialog();
+// Whether the current scanner calibrates on request.
+Boolean ScannerCanCalibrate();
+// Calibrate Now: once the scanner is ready, the lamp's warm-up and the
+// calibration with its progress dialog. 1 when the calibration ran; 0 when
+// the scanner was not ready (an alert says so) or the warm-up was cancelled.
+SInt16 CalibrateScannerNow(UIPB* uipb);

@@ -1,0 +1,63 @@
+// The windows as a person first meets them, with real clicks and keys on a
+// virtual X server: the calibration reminder stands alone on the screen
+// and its default button calibrates the scanner.
+#include "XvfbSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace xdesktop;
+using namespace xvfbroad;
+
+// The calibration's progress dialog (titled as the reminder) and its bar,
+// which gives way to the text that the calibration has ended.
+constexpr SInt16 kCalibrationProgress = 3602, kProgressBarItem = 3;
+
+// The reminder's default button (Return) calibrates at once, with its
+// progress dialog and no alert; no other window stands behind the reminder
+// or the progress; the four windows follow.
+TEST(XvfbWindows, TheReminderDefaultButtonCalibrates) {
+  Session session("chart", "xvfb-windows-calibrate");
+  ASSERT_TRUE(session.Launch());
+  const DesktopWindow reminder = session.Window("Calibration", 120);
+  ASSERT_TRUE(reminder.Found());
+  // Keys reach the reminder once it is drawn.
+  const Point2 size = ContentSize(reminder);
+  for (int i = 0; i < 100 && ContentColours(reminder, 0, 0, size.h, size.v) < 3; ++i) Pause(0.1);
+  session.Picture("reminder");
+  EXPECT_EQ(Showing("About"), 0) << "a window stands behind the reminder";
+  Key("Return");
+  // The lamp may warm up (Ignore, the default, goes on at once), then the
+  // progress dialog comes in the reminder's place and ends with OK.
+  const Layouts progressLayout(Layouts::FrameworkDialog("T3_DLGScannerControl"));
+  ASSERT_TRUE(progressLayout.Open());
+  bool warmed = false, ended = false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  while (!ended && std::chrono::steady_clock::now() < end) {
+    Pause(0.25);
+    if (!warmed && Showing("Scanner Warm-Up") == 1) {
+      warmed = true;
+      session.Picture("warm-up");
+      Key("Return");
+      continue;
+    }
+    // The reminder has text where the progress has its bar.
+    if (Showing("Calibration") != 1) continue;
+    const DesktopWindow progress = session.Window("Calibration", 5);
+    const Rect bar = progressLayout.ItemRect(kCalibrationProgress, kProgressBarItem);
+    if (!progress.Found() || ContentColours(progress, bar.left, bar.top, bar.right, bar.bottom) != 1) continue;
+    session.Picture("calibrated");
+    EXPECT_EQ(Showing("About"), 0) << "a window stands behind the calibration";
+    Key("Return");
+    ended = WaitUntilGone("Calibration", 30);
+  }
+  EXPECT_TRUE(ended) << session.Said();
+  ASSERT_TRUE(session.AfterReminder());
+  session.Quit();
+}
+
+}  // namespace
