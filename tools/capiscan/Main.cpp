@@ -141,8 +141,8 @@ int Scan(Client& c, const Options& o) {
   if (SInt64(o.frameWidth) * o.resolution < 1000 || SInt64(o.frameHeight) * o.resolution < 1000)
     return Fail("the frame", "it is smaller than a pixel at " + std::to_string(o.resolution) + " dpi");
   // Only a regular file or a new name is written: refused before the scan.
-  if (const OSErr refused = TBCheckReplaceable(o.output))
-    return Fail((std::string(o.output) + " could not be written").c_str(), Words(refused));
+  if (const OSErr refused = TBCheckReplaceable(o.output.c_str()))
+    return Fail((o.output + " could not be written").c_str(), Words(refused));
   UInt8 frame[16]{};
   const SInt32 corner[4] = {0, 0, SInt32(SInt64(o.frameWidth) * kUnitsPerInch / 1000),
                             SInt32(SInt64(o.frameHeight) * kUnitsPerInch / 1000)};
