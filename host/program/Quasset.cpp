@@ -10,6 +10,7 @@
 #include <quasset/Unattended.h>
 
 #include <toolbox/Display.h>
+#include <toolbox/Folders.h>
 
 #include <csignal>
 #include <cstdio>
@@ -26,6 +27,14 @@ int main(int argc, char** argv) {
   if (scan.help) {
     std::fputs(UnattendedUsage(), stdout);
     return 0;
+  }
+  // Without its installed files nothing can run, and their texts are missing too.
+  if (const std::string missing = TBMissingInstalledItem({{kTBInstallData, "Quasset.rsrc"},
+                                                          {kTBInstallData, "GlimmersetCore.rsrc"},
+                                                          {kTBInstallBundles, "GlimmersetCore.framework"}});
+      !missing.empty()) {
+    std::fprintf(stderr, "Quasset: %s\n", missing.c_str());
+    return 1;
   }
   // Started from a menu: the desktop if one can be reached, else headless.
   if (OpensDesktopByItself(scan)) TBSetDisplay(kTBDisplayDesktop);

@@ -436,6 +436,10 @@ Session::~Session() {
 
 bool Session::Running() const { return xdesktop::Running(quasset_); }
 
+void Session::Send(int signal) const {
+  if (Running()) kill(quasset_.pid, signal);
+}
+
 bool Session::Start() {
   EXPECT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   EXPECT_FALSE(home_.path.empty());

@@ -21,6 +21,7 @@
 #include <pixelmill/ImageBuf.h>
 
 #include <toolbox/Files.h>
+#include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 
 #include <sys/stat.h>
@@ -261,6 +262,10 @@ int main(int argc, char** argv) {
                  "                [--uncompressed] out.tif\n");
     return 2;
   }
+  if (const std::string missing = TBMissingInstalledItem(
+          {{kTBInstallData, "GlimmersetCore.rsrc"}, {kTBInstallBundles, "GlimmersetCore.framework"}});
+      !missing.empty())
+    return Fail("no scan run", missing);
   struct stat st {};
   if (stat(options.output, &st) == 0 && S_ISDIR(st.st_mode)) return Fail(options.output, "is a folder, not a file");
   // A run killed while it wrote left its temporary beside the file.
