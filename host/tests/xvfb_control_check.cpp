@@ -622,6 +622,25 @@ class OwnDesktop {
   pid_t manager_ = -1;
 };
 
+// A signal a terminal, the system or the end of a session sends.
+struct Ending {
+  int signal;
+  const char* name;
+};
+constexpr Ending kEndings[] = {{SIGTERM, "term"}, {SIGINT, "int"}, {SIGHUP, "hup"}};
+
+// Quasset ended by `ending` as Quit ends it: within a few seconds, with the
+// exit status 128 and the signal's number, saying so, no file left.
+void ExpectEndedAsByQuit(Session& session, const Ending& ending) {
+  const std::size_t saidBefore = session.Said().size();
+  session.Send(ending.signal);
+  EXPECT_EQ(session.End(5), 128 + ending.signal) << session.Said();
+  const std::string said = session.Said().substr(saidBefore);
+  ExpectNoReport(said);
+  EXPECT_NE(said.find("as by Quit; the scan jobs and settings are saved"), std::string::npos) << said;
+  EXPECT_EQ(FilesIn(session.Folders().Documents()), std::vector<std::string>()) << "a half file was left";
+}
+
 }  // namespace life
 
 // The X server ends under Quasset's windows: Quasset keeps the person's
@@ -649,20 +668,11 @@ TEST(XvfbLife, TheDisplayGoingAwayKeepsWhatThePersonLeft) {
   session.Quit();
 }
 
-// SIGTERM, SIGINT and SIGHUP with the windows open, and during a scan: each
-// ends Quasset as Quit does, in a few seconds, the scan stopped with no
-// file left, what the person left kept at the next start, which the next
-// case goes on from.
+// SIGTERM, SIGINT and SIGHUP with the windows open: each ends Quasset as
+// Quit does, and what the person left is there at the next start, which
+// the next signal ends.
 TEST(XvfbLife, ASignalEndsQuassetAsQuitDoes) {
   using namespace life;
-  struct Ending {
-    int signal;
-    bool scanning;
-    const char* name;
-  };
-  constexpr Ending kEndings[] = {{SIGTERM, false, "term"}, {SIGINT, false, "int"}, {SIGHUP, false, "hup"},
-                                 {SIGTERM, true, "term-scanning"}, {SIGHUP, true, "hup-scanning"}};
-  constexpr UInt32 kLong = 1200;  // the long job's resolution
   Session session("chart", "xvfb-life-signal");
   ASSERT_TRUE(session.Start());
   int step = 0;
@@ -671,26 +681,41 @@ TEST(XvfbLife, ASignalEndsQuassetAsQuitDoes) {
     ++step;
     const std::string job = std::string("Kept ") + ending.name;
     const std::string resolution = std::to_string(300 + step);
-    const Area placed = LeaveSomethingToKeep(session, job, ending.scanning ? nullptr : resolution.c_str(), 600 + 20 * step);
-    if (ending.scanning) {
-      MakeLongJob(session);
-      const DesktopWindow bar = StartScan(session, ending.name);
-      ASSERT_TRUE(bar.Found()) << session.Said();
-      const Rect shareText = Layouts().ItemRect(kProgressDialog, kProgressTextItem);
-      ASSERT_TRUE(WaitForTitle(bar, Point2{shareText.left + 16, (shareText.top + shareText.bottom) / 2}, 60))
-          << "the image never came";
-    }
+    const Area placed = LeaveSomethingToKeep(session, job, resolution.c_str(), 600 + 20 * step);
     session.Picture(std::string(ending.name) + "-before");
-    const std::size_t saidBefore = session.Said().size();
-    session.Send(ending.signal);
-    EXPECT_EQ(session.End(5), 128 + ending.signal) << session.Said();
-    const std::string said = session.Said().substr(saidBefore);
-    ExpectNoReport(said);
-    EXPECT_NE(said.find("as by Quit; the scan jobs and settings are saved"), std::string::npos) << said;
-    EXPECT_EQ(FilesIn(session.Folders().Documents()), std::vector<std::string>()) << "a half file was left";
-    ExpectKept(session, job, ending.scanning ? kLong : UInt32(std::stoul(resolution)), placed);
+    ExpectEndedAsByQuit(session, ending);
+    ExpectKept(session, job, UInt32(std::stoul(resolution)), placed);
     session.Picture(std::string(ending.name) + "-kept");
   }
   session.Quit();
 }
+
+// The same during a scan: the scan stops without a question, its half file
+// goes, and the jobs are kept (the long job's resolution with them).
+TEST(XvfbLife, ASignalDuringAScanStopsItAndEndsQuasset) {
+  using namespace life;
+  constexpr UInt32 kLong = 1200;  // the long job's resolution
+  for (const Ending& ending : kEndings) {
+    SCOPED_TRACE(ending.name);
+    Session session("chart", (std::string("xvfb-life-scan-") + ending.name).c_str());
+    ASSERT_TRUE(session.Start());
+    const std::string job = std::string("Kept ") + ending.name;
+    LeaveSomethingToKeep(session, job, nullptr, 640);
+    MakeLongJob(session);
+    const DesktopWindow bar = StartScan(session, ending.name);
+    ASSERT_TRUE(bar.Found()) << session.Said();
+    const Rect shareText = Layouts().ItemRect(kProgressDialog, kProgressTextItem);
+    ASSERT_TRUE(WaitForTitle(bar, Point2{shareText.left + 16, (shareText.top + shareText.bottom) / 2}, 60))
+        << "the image never came";
+    session.Picture("scanning");
+    ExpectEndedAsByQuit(session, ending);
+    const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
+    EXPECT_EQ(jobs.count(job + ".rsj"), 1u) << "the added job was not kept";
+    std::vector<UInt32> resolutions;
+    for (const auto& [name, bytes] : jobs) resolutions.push_back(typed::Resolution(bytes));
+    EXPECT_NE(std::find(resolutions.begin(), resolutions.end(), kLong), resolutions.end())
+        << "the long job's resolution was not kept";
+  }
+}
+
 }  // namespace
