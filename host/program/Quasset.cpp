@@ -12,6 +12,7 @@
 #include <utilkit/CommandLine.h>
 
 #include <toolbox/Display.h>
+#include <toolbox/Folders.h>
 
 #include <cerrno>
 #include <csignal>
@@ -29,6 +30,14 @@ int main(int argc, char** argv) {
   if (scan.help || scan.version) {
     if (WriteStandardOutput(scan.help ? UnattendedUsage() : VersionLine("Quasset"))) return 0;
     std::fprintf(stderr, "Quasset: standard output could not be written: %s\n", std::strerror(errno));
+    return 1;
+  }
+  // Without its installed files nothing can run, and their texts are missing too.
+  if (const std::string missing = TBMissingInstalledItem({{kTBInstallData, "Quasset.rsrc"},
+                                                          {kTBInstallData, "GlimmersetCore.rsrc"},
+                                                          {kTBInstallBundles, "GlimmersetCore.framework"}});
+      !missing.empty()) {
+    std::fprintf(stderr, "Quasset: %s\n", missing.c_str());
     return 1;
   }
   // Started from a menu: the desktop if one can be reached, else headless.

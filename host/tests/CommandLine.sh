@@ -5,7 +5,8 @@
 # of range named (exit 2), values after an '=' as GNU programs take them;
 # a run that writes nothing says why in words with the error's number and
 # fails; a job a failed run left behind is not scanned by the next runs,
-# which write only the file they were asked for.
+# which write only the file they were asked for. An install without the
+# suite's files is named, and no line asks a question nobody can answer.
 # Arguments: the program and the suite's version.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
@@ -58,3 +59,19 @@ SUITE_USB=none "$1" --folder "$home/out" --name d 2>"$home/err.txt" || status=$?
 test "$status" = 1
 grep -q "The scan could not start: No scanner answers.*(-9302)" "$home/err.txt"
 test ! -e "$home/out/d.tif"
+
+# An install without the suite's files is named, with where it was looked for.
+mkdir "$home/empty"
+status=0
+SUITE_PREFIX="$home/empty" "$1" --folder "$home/out" --name e 2>"$home/err.txt" || status=$?
+test "$status" = 1
+test "$(wc -l <"$home/err.txt")" = 1
+grep -q "^Quasset: the suite's installed files are missing: $home/empty/share/scanner-suite/Quasset.rsrc was not found (the install was looked for in $home/empty, as SUITE_PREFIX says)$" "$home/err.txt"
+test ! -e "$home/out/e.tif"
+
+# Without a display nobody answers an alert: no line asks a question.
+status=0
+SUITE_USB=none "$1" --folder "$home/out" --name f 2>"$home/err.txt" || status=$?
+test "$status" = 1
+grep -q "No scanner was found. Check that the scanner is connected and switched on.$" "$home/err.txt"
+test -z "$(grep '?$' "$home/err.txt")"

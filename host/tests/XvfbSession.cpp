@@ -461,6 +461,10 @@ Session::~Session() {
 
 bool Session::Running() const { return xdesktop::Running(quasset_); }
 
+void Session::Send(int signal) const {
+  if (Running()) kill(quasset_.pid, signal);
+}
+
 bool Session::Start() { return Launch() && PutOffCalibration(120) && AfterReminder(); }
 
 bool Session::Launch() {

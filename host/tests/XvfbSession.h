@@ -262,6 +262,9 @@ class Session {
   // What Quasset said on its output.
   std::string Said() const { return ReadAll(log_); }
   bool Running() const;
+  // Sends Quasset a signal, as a terminal, the system or the end of a
+  // session does.
+  void Send(int signal) const;
 
  private:
   // Waits for the four windows, drawn and placed on the screen.

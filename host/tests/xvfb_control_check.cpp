@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -519,6 +520,184 @@ TEST(XvfbControl, AMainWindowsCloseBoxEndsQuasset) {
   ASSERT_TRUE(session.Start());
   ClickCloseBox(session.Settings());
   EXPECT_EQ(session.End(60), 0) << session.Said();
+}
+
+
+// ---- The program's life on the desktop: the display going away, signals.
+
+namespace life {
+
+// What a person leaves for Quasset to keep: a job added and named, with a
+// resolution of its own unless a scan runs (whose job is the long one), and
+// the Information window moved. Its place on the screen, as the window
+// manager shows it.
+Area LeaveSomethingToKeep(Session& session, const std::string& job, const char* resolution, int moveTo) {
+  session.PressJobButton(typed::kAddButton);
+  EXPECT_TRUE(session.Window(typed::kNewJobTitle, 20).Found());
+  Retype(job);
+  Key("Return");
+  EXPECT_TRUE(WaitUntilGone(typed::kNewJobTitle, 20));
+  Pause(1);
+  if (resolution) typed::TypeResolution(session, resolution);
+  RunProgram({"xdotool", "windowmove", session.Information().Id(), std::to_string(moveTo), "600"});
+  Pause(1.5);
+  return WholeWindow(session.Information());
+}
+
+// The job and the window's place are there at the next start (on the test
+// program's own display).
+void ExpectKept(Session& session, const std::string& job, UInt32 resolution, const Area& placed) {
+  const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
+  const auto kept = jobs.find(job + ".rsj");
+  ASSERT_NE(kept, jobs.end()) << "the added job was not kept";
+  EXPECT_EQ(typed::Resolution(kept->second), resolution);
+  ASSERT_TRUE(session.Restart());
+  const Area now = WholeWindow(session.Information());
+  EXPECT_NEAR(now.left, placed.left, 2) << "the Information window's place was not kept";
+  EXPECT_NEAR(now.top, placed.top, 2) << "the Information window's place was not kept";
+}
+
+// Nothing the sanitizers or X would say.
+void ExpectNoReport(const std::string& said) {
+  for (const char* report : {"AddressSanitizer", "runtime error", "LeakSanitizer", "X Error", "XIO"})
+    EXPECT_EQ(said.find(report), std::string::npos) << said;
+}
+
+// Files a scan left in a folder, temporaries included.
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  return names;
+}
+
+// A virtual X server of the test's own with a window manager, named by
+// DISPLAY while it runs, which the test can end under Quasset's windows.
+class OwnDesktop {
+ public:
+  OwnDesktop() : previous_(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") {
+    server_ = Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, environ,
+                    "/dev/null");
+    std::string number;
+    if (server_.pid <= 0 || !ReadLine(server_, &number, 60)) return;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    manager_ = StartWindowManager();
+  }
+  ~OwnDesktop() { End(); }
+  OwnDesktop(const OwnDesktop&) = delete;
+  OwnDesktop& operator=(const OwnDesktop&) = delete;
+  bool Up() const { return manager_ > 0; }
+  // The server ends (as at a logout) and DISPLAY names the test's own again.
+  void End() {
+    if (server_.pid > 0) {
+      kill(server_.pid, SIGTERM);
+      Finish(server_);
+      server_.pid = -1;
+    }
+    StopWindowManager(manager_);
+    manager_ = -1;
+    setenv("DISPLAY", previous_.c_str(), 1);
+  }
+
+ private:
+  std::string previous_;
+  Child server_;
+  pid_t manager_ = -1;
+};
+
+// A signal a terminal, the system or the end of a session sends.
+struct Ending {
+  int signal;
+  const char* name;
+};
+constexpr Ending kEndings[] = {{SIGTERM, "term"}, {SIGINT, "int"}, {SIGHUP, "hup"}};
+
+// Quasset ended by `ending` as Quit ends it: within a few seconds, with the
+// exit status 128 and the signal's number, saying so, no file left.
+void ExpectEndedAsByQuit(Session& session, const Ending& ending) {
+  const std::size_t saidBefore = session.Said().size();
+  session.Send(ending.signal);
+  EXPECT_EQ(session.End(5), 128 + ending.signal) << session.Said();
+  const std::string said = session.Said().substr(saidBefore);
+  ExpectNoReport(said);
+  EXPECT_NE(said.find("as by Quit; the scan jobs and settings are saved"), std::string::npos) << said;
+  EXPECT_EQ(FilesIn(session.Folders().Documents()), std::vector<std::string>()) << "a half file was left";
+}
+
+}  // namespace life
+
+// The X server ends under Quasset's windows: Quasset keeps the person's
+// job and the windows' places, says so in one line and ends with status 1.
+TEST(XvfbLife, TheDisplayGoingAwayKeepsWhatThePersonLeft) {
+  using namespace life;
+  Session session("chart", "xvfb-life-display");
+  Area placed;
+  {
+    OwnDesktop desktop;
+    ASSERT_TRUE(desktop.Up());
+    ASSERT_TRUE(session.Start());
+    placed = LeaveSomethingToKeep(session, "Kept", "321", 700);
+    session.Picture("left-to-keep");
+    desktop.End();
+    EXPECT_EQ(session.End(10), 1) << session.Said();
+  }
+  const std::string said = session.Said();
+  ExpectNoReport(said);
+  EXPECT_NE(said.find("Quasset: the display went away; the scan jobs, settings and window places are saved\n"),
+            std::string::npos)
+      << said;
+  ExpectKept(session, "Kept", 321, placed);
+  session.Picture("kept");
+  session.Quit();
+}
+
+// SIGTERM, SIGINT and SIGHUP with the windows open: each ends Quasset as
+// Quit does, and what the person left is there at the next start, which
+// the next signal ends.
+TEST(XvfbLife, ASignalEndsQuassetAsQuitDoes) {
+  using namespace life;
+  Session session("chart", "xvfb-life-signal");
+  ASSERT_TRUE(session.Start());
+  int step = 0;
+  for (const Ending& ending : kEndings) {
+    SCOPED_TRACE(ending.name);
+    ++step;
+    const std::string job = std::string("Kept ") + ending.name;
+    const std::string resolution = std::to_string(300 + step);
+    const Area placed = LeaveSomethingToKeep(session, job, resolution.c_str(), 600 + 20 * step);
+    session.Picture(std::string(ending.name) + "-before");
+    ExpectEndedAsByQuit(session, ending);
+    ExpectKept(session, job, UInt32(std::stoul(resolution)), placed);
+    session.Picture(std::string(ending.name) + "-kept");
+  }
+  session.Quit();
+}
+
+// The same during a scan: the scan stops without a question, its half file
+// goes, and the jobs are kept (the long job's resolution with them).
+TEST(XvfbLife, ASignalDuringAScanStopsItAndEndsQuasset) {
+  using namespace life;
+  constexpr UInt32 kLong = 1200;  // the long job's resolution
+  for (const Ending& ending : kEndings) {
+    SCOPED_TRACE(ending.name);
+    Session session("chart", (std::string("xvfb-life-scan-") + ending.name).c_str());
+    ASSERT_TRUE(session.Start());
+    const std::string job = std::string("Kept ") + ending.name;
+    LeaveSomethingToKeep(session, job, nullptr, 640);
+    MakeLongJob(session);
+    const DesktopWindow bar = StartScan(session, ending.name);
+    ASSERT_TRUE(bar.Found()) << session.Said();
+    const Rect shareText = Layouts().ItemRect(kProgressDialog, kProgressTextItem);
+    ASSERT_TRUE(WaitForTitle(bar, Point2{shareText.left + 16, (shareText.top + shareText.bottom) / 2}, 60))
+        << "the image never came";
+    session.Picture("scanning");
+    ExpectEndedAsByQuit(session, ending);
+    const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
+    EXPECT_EQ(jobs.count(job + ".rsj"), 1u) << "the added job was not kept";
+    std::vector<UInt32> resolutions;
+    for (const auto& [name, bytes] : jobs) resolutions.push_back(typed::Resolution(bytes));
+    EXPECT_NE(std::find(resolutions.begin(), resolutions.end(), kLong), resolutions.end())
+        << "the long job's resolution was not kept";
+  }
 }
 
 }  // namespace

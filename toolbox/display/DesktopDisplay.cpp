@@ -1000,9 +1000,9 @@ OSStatus TBSetDisplay(TBDisplayKind kind) {
   if (kind != kTBDisplayHeadless && kind != kTBDisplayDesktop) return paramErr;
   DisplayState& s = S();
   s.fromEnvironment = false;
-  s.lost = false;
   if (s.kind == kTBDisplayDesktop) CloseDesktop();
   TBSetInputSource(nullptr);
+  if (kind == kTBDisplayDesktop && s.lost) return cDevErr;
   return kind == kTBDisplayDesktop ? OpenDesktop() : noErr;
 }
 

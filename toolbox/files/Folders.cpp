@@ -205,6 +205,19 @@ std::string TBInstalledPath(TBInstallPart part, std::string_view relative) {
   return relative.empty() ? path : JoinPath(path, relative);
 }
 
+std::string TBMissingInstalledItem(std::initializer_list<TBInstalledItem> items) {
+  for (const TBInstalledItem& item : items) {
+    const std::string path = TBInstalledPath(item.part, item.relative);
+    std::error_code failed;
+    if (std::filesystem::exists(path, failed)) continue;
+    const char* chosen = std::getenv("SUITE_PREFIX");
+    const std::string by = chosen && *chosen ? ", as SUITE_PREFIX says" : "";
+    return "the suite's installed files are missing: " + path + " was not found (the install was looked for in " +
+           TBInstallPrefix() + by + ")";
+  }
+  return std::string();
+}
+
 std::string TBCompiledPath(const std::string& path) {
   std::error_code failed;
   const std::string data = std::filesystem::weakly_canonical(TBInstalledPath(kTBInstallData), failed).string();

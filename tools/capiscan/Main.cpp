@@ -23,6 +23,7 @@
 #include <utilkit/CommandLine.h>
 
 #include <toolbox/Files.h>
+#include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Time.h>
 
@@ -337,6 +338,10 @@ int main(int argc, char** argv) {
     if (WriteStandardOutput(options.help ? kUsage : VersionLine("capiscan"))) return 0;
     return Fail("standard output could not be written", std::strerror(errno));
   }
+  if (const std::string missing = TBMissingInstalledItem(
+          {{kTBInstallData, "GlimmersetCore.rsrc"}, {kTBInstallBundles, "GlimmersetCore.framework"}});
+      !missing.empty())
+    return Fail("no scan run", missing);
   struct stat st {};
   if (stat(options.output.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
     return Fail(options.output.c_str(), "is a folder, not a file");

@@ -37,7 +37,8 @@ TBDisplayKind TBGetDisplay();
 // Whether the desktop went away under the windows (its server ended). The
 // windows then live on headless, the program gets a Quit command
 // (kHICommandQuit) as when its main window is closed, and what it keeps
-// for the person can still be saved; false again after TBSetDisplay.
+// for the person can still be saved. The desktop is not opened again in
+// that process.
 bool TBDisplayLost();
 
 // The frame the desktop's window manager draws around a titled window, as

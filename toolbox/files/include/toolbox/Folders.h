@@ -20,6 +20,7 @@
 
 #include <toolbox/MacTypes.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,16 @@ enum TBInstallPart : UInt32 { kTBInstallPrograms, kTBInstallLibraries, kTBInstal
 // The path of an item of the running install: TBInstallPrefix(), the part's
 // folder and `relative` below it (empty: the folder itself).
 std::string TBInstalledPath(TBInstallPart part, std::string_view relative = {});
+
+// The first of `items` (a part of the install and a path below it) that
+// the running install lacks, as a line for the person: which item is
+// missing, where it was looked for, and that SUITE_PREFIX chose the place
+// when it did. Empty when the install holds them all.
+struct TBInstalledItem {
+  TBInstallPart part;
+  std::string_view relative;
+};
+std::string TBMissingInstalledItem(std::initializer_list<TBInstalledItem> items);
 
 // Where the compiled items lie that a path of the local domain names (the
 // maker's support bundles, below its Application Support folder): an install

@@ -1,0 +1,12 @@
+#!/bin/sh
+# capiscan on an install without the suite's files names what is missing and
+# where it was looked for, and scans nothing.
+set -eu
+. "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
+mkdir "$home/empty"
+cd "$home"
+status=0
+SUITE_PREFIX="$home/empty" "$1" out.tif 2>err.txt || status=$?
+test "$status" = 1
+test "$(cat err.txt)" = "capiscan: no scan run: the suite's installed files are missing: $home/empty/share/scanner-suite/GlimmersetCore.rsrc was not found (the install was looked for in $home/empty, as SUITE_PREFIX says)"
+test ! -e out.tif
