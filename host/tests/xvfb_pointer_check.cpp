@@ -179,6 +179,12 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   session.Picture("resolution-typed");
   Key("Return");
   Pause(0.5);
+  // From the settings window back to the preview with a click on its
+  // status line: the preview becomes the active window, not another.
+  preview.Click(size.h / 2, size.v - 10);
+  EXPECT_TRUE(WaitFor([&] { return Active(preview); }, 3)) << "another window took the focus: " << XFocusWindow();
+  Pause(0.5);
+  session.Picture("preview-clicked");
 
   // The host's menu bar: Left and Right go from menu to menu while one is
   // open; a title chosen from is back at rest while its dialog shows.
