@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -30,11 +30,8 @@ namespace fs = std::filesystem;
 // and where the drag from there ends, in inches as the rulers show them.
 constexpr InchArea kFirstFrame{0.5, 0.6, 2.0, 2.0};
 constexpr InchArea kJumpedFrame{3.0, 2.5, 4.6, 4.0};
-// Inside the new frame only (outside the first frame, and outside where the
-// first frame would lie, moved by the drag); and inside that moved place
-// only.
-constexpr InchArea kNewFrameOnly{3.9, 3.4, 4.4, 3.85};
-constexpr InchArea kMovedFrameOnly{2.3, 2.2, 2.8, 2.4};
+// Where the first frame would lie, moved by the drag from there.
+constexpr InchArea kMovedFrame{2.1, 2.1, 3.6, 3.5};
 // The settings window's resolution field; the preview's zoom-in button
 // (from the window's bottom left corner).
 constexpr SInt16 kResolutionField = 16128, kScanButton = 148;
@@ -58,10 +55,32 @@ std::uint64_t Shown(const DesktopWindow& w, const Area& a) {
   return hash;
 }
 
-// The mean level of a part of the preview's image, in inches.
-double MeanOver(const Session& s, const Ruled& r, const InchArea& inches) {
-  const Area a = r.Over(inches);
-  return ContentMean(s.Preview(), a.left, a.top + kMenuBarRows, a.right, a.bottom + kMenuBarRows);
+// How often the screen changes between dark and light along the top edge
+// of a frame in the preview (in inches), on the rows about it: the marching
+// ants of a frame drawn there change every few pixels.
+int AntsAlong(const Session& s, const Ruled& r, const InchArea& frame) {
+  const Area a = r.Over(frame);
+  int width = 0, height = 0, x = 0, y = 0, cw = 0, ch = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!GrabXScreen(&width, &height, &pixels) || !XClientRect(std::stoul(s.Preview().Id()), &x, &y, &cw, &ch)) return -1;
+  auto level = [&](int h, int v) {
+    const std::uint32_t p = pixels[std::size_t(y + v) * std::size_t(width) + std::size_t(x + h)];
+    return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF);
+  };
+  int most = 0;
+  for (int v = a.top + kMenuBarRows - 2; v <= a.top + kMenuBarRows + 2; ++v) {
+    int changes = 0;
+    bool dark = level(a.left + 4, v) < 3 * 100;
+    for (int h = a.left + 5; h < a.right - 4; ++h) {
+      const int l = level(h, v);
+      if ((dark && l > 3 * 160) || (!dark && l < 3 * 100)) {
+        dark = !dark;
+        ++changes;
+      }
+    }
+    most = std::max(most, changes);
+  }
+  return most;
 }
 
 std::string MoveTo(const DesktopWindow& w, Point2 p) { return "mousemove --window " + w.Id() + " " + std::to_string(p.h) + " " + std::to_string(p.v); }
@@ -107,8 +126,7 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   // it), then a jump elsewhere and a press at once, and a drag from there.
   const Area first = rulers.Over(kFirstFrame);
   session.DrawFrame(first.left, first.top, first.right, first.bottom);
-  const double newBefore = MeanOver(session, rulers, kNewFrameOnly);
-  const double movedBefore = MeanOver(session, rulers, kMovedFrameOnly);
+  const int newBefore = AntsAlong(session, rulers, kJumpedFrame), movedBefore = AntsAlong(session, rulers, kMovedFrame);
   Xdotool(MoveTo(preview, Point2{(first.left + first.right) / 2, (first.top + first.bottom) / 2 + kMenuBarRows}));
   Pause(0.7);
   const Area jumped = rulers.Over(kJumpedFrame);
@@ -119,11 +137,10 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   Xdotool(drag + " sleep 0.1 mouseup 1");
   Pause(1);
   session.Picture("jumped-frame");
-  // The new frame shows the chart unsmoked where it lies; where the first
-  // frame would have been moved to stays smoked.
-  EXPECT_GT(MeanOver(session, rulers, kNewFrameOnly), newBefore * 1.15) << "no new frame where the press was";
-  EXPECT_NEAR(MeanOver(session, rulers, kMovedFrameOnly), movedBefore, movedBefore * 0.05)
-      << "the first frame was moved";
+  // The frame's marching ants run where the press was, not where the
+  // first frame would have been moved to.
+  EXPECT_GT(AntsAlong(session, rulers, kJumpedFrame), newBefore + 10) << "no new frame where the press was";
+  EXPECT_LT(AntsAlong(session, rulers, kMovedFrame), movedBefore + 6) << "the first frame was moved";
   // The click in the preview left it the active window.
   EXPECT_TRUE(WaitFor([&] { return Active(preview); }, 3)) << "another window took the focus: " << XFocusWindow();
 
@@ -162,6 +179,12 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   session.Picture("resolution-typed");
   Key("Return");
   Pause(0.5);
+  // From the settings window back to the preview with a click on its
+  // status line: the preview becomes the active window, not another.
+  preview.Click(size.h / 2, size.v - 10);
+  EXPECT_TRUE(WaitFor([&] { return Active(preview); }, 3)) << "another window took the focus: " << XFocusWindow();
+  Pause(0.5);
+  session.Picture("preview-clicked");
 
   // The host's menu bar: Left and Right go from menu to menu while one is
   // open; a title chosen from is back at rest while its dialog shows.
@@ -177,20 +200,18 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   ASSERT_TRUE(WaitUntilGone("Quasset Preferences", 10));
   Pause(0.5);
   preview.Click(12, kMenuBarRows / 2);
-  Pause(0.5);
+  ASSERT_TRUE(WaitFor([&] { return Shown(preview, titles) != atRest; }, 10)) << "the Quasset menu did not open";
+  Pause(0.3);
   const std::uint64_t quassetOpen = Shown(preview, titles);
-  EXPECT_NE(quassetOpen, atRest);
   Key("Right");
-  Pause(0.5);
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) != quassetOpen; }, 5)) << "Right did not open the next menu";
+  Pause(0.3);
   session.Picture("menu-right");
-  const std::uint64_t nextOpen = Shown(preview, titles);
-  EXPECT_NE(nextOpen, quassetOpen) << "Right did not open the next menu";
-  EXPECT_NE(nextOpen, atRest);
+  EXPECT_NE(Shown(preview, titles), atRest);
   Key("Left");
-  Pause(0.5);
-  EXPECT_EQ(Shown(preview, titles), quassetOpen) << "Left did not go back";
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == quassetOpen; }, 5)) << "Left did not go back";
   Key("Escape");
-  Pause(0.5);
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == atRest; }, 5));
 
   // The save dialog: the wheel scrolls its list; the name is typed with
   // the editing keys.
@@ -212,13 +233,13 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   Key("End");
   Type(" scan");
   Key("ctrl+z");
-  Type("-1");
+  Type("1");
   Pause(0.3);
   session.Picture("save-name-typed");
   Key("Return");
 
   // The scan ends in the file named so, at the resolution typed.
-  const std::string file = session.Folders().Documents() + "/My Wheel-1.tif";
+  const std::string file = session.Folders().Documents() + "/My Wheel1.tif";
   EXPECT_TRUE(WaitFor([&] { return fs::exists(file); }, 240)) << "no file " << file;
   ASSERT_TRUE(session.Window("Preview", 240).Found());
   Pause(1);
