@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
   }
   // Without its installed files nothing can run, and their texts are missing too.
   if (const std::string missing = TBMissingInstalledItem({{kTBInstallData, "Quasset.rsrc"},
-                                                          {kTBInstallData, "GlimmersetCore.rsrc"},
                                                           {kTBInstallBundles, "GlimmersetCore.framework"}});
       !missing.empty()) {
     std::fprintf(stderr, "Quasset: %s\n", missing.c_str());

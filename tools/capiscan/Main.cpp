@@ -338,8 +338,7 @@ int main(int argc, char** argv) {
     if (WriteStandardOutput(options.help ? kUsage : VersionLine("capiscan"))) return 0;
     return Fail("standard output could not be written", std::strerror(errno));
   }
-  if (const std::string missing = TBMissingInstalledItem(
-          {{kTBInstallData, "GlimmersetCore.rsrc"}, {kTBInstallBundles, "GlimmersetCore.framework"}});
+  if (const std::string missing = TBMissingInstalledItem({{kTBInstallBundles, "GlimmersetCore.framework"}});
       !missing.empty())
     return Fail("no scan run", missing);
   struct stat st {};

@@ -86,8 +86,9 @@ TEST_F(DropperPointClickTest, APointClickSetsTheJobsPointInItsOwnFormat) {
     T3DU_FlushDropperScenarios();
     UInt16 expected[4] = {};
     ASSERT_EQ(c.count, Before(spot, c.format, expected));
-    gPWCurrentCursor = c.cursor;
-    Click(spot);
+    // Ctrl with the dropper picks the white point, Alt the black point.
+    Click(spot, c.cursor == kPWCursorWhitePoint ? cmdKey : optionKey);
+    EXPECT_EQ(c.cursor, gPWCurrentCursor);
     Update();
     Picture(std::string("dropper_point_") + c.name);
     EXPECT_EQ(expected[0], Job()->u16(c.field));

@@ -8,5 +8,5 @@ cd "$home"
 status=0
 SUITE_PREFIX="$home/empty" "$1" out.tif 2>err.txt || status=$?
 test "$status" = 1
-test "$(cat err.txt)" = "capiscan: no scan run: the suite's installed files are missing: $home/empty/share/scanner-suite/GlimmersetCore.rsrc was not found (the install was looked for in $home/empty, as SUITE_PREFIX says)"
+test "$(cat err.txt)" = "capiscan: no scan run: the suite's installed files are missing: $home/empty/lib/scanner-suite/GlimmersetCore.framework was not found (the install was looked for in $home/empty, as SUITE_PREFIX says)"
 test ! -e out.tif
