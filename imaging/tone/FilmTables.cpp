@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "DensityScale.h"
@@ -273,6 +274,25 @@ UInt8 NEG_PreviewCode(UInt32 level, SInt16 bits) {
 UInt16 NEG_PreviewLevel(UInt8 code, SInt16 bits) {
   const double density = (1 - code / 255.0) * kPreviewDensityRange;
   return UInt16(std::lround(LevelTop(bits) * std::pow(10.0, -density)));
+}
+
+IMAGEBUF NEG_PreviewBytesWidened(const IMAGEBUF& bytes, SInt16 bits, std::unique_ptr<UInt16[]>& store) {
+  if (bytes.depth != 24 || bytes.format != kIBFormatcrgb || bits <= 8 || bits > 16) return bytes;
+  UInt16 levels[256];
+  for (int code = 0; code < 256; ++code) levels[code] = NEG_PreviewLevel(UInt8(code), bits);
+  const std::size_t samples = std::size_t(std::max<SInt32>(bytes.width, 0)) * 3;
+  IMAGEBUF wide = bytes;
+  wide.depth = SInt16(3 * bits);
+  wide.rowBytes = SInt32(samples * sizeof(UInt16));
+  store.reset(new (std::nothrow) UInt16[std::max<std::size_t>(samples * std::size_t(std::max<SInt32>(bytes.height, 0)), 1)]);
+  wide.planes[0] = reinterpret_cast<Ptr>(store.get());
+  if (!store) return wide;
+  for (SInt32 y = 0; y < bytes.height; ++y) {
+    const auto* from = reinterpret_cast<const UInt8*>(bytes.planes[0]) + std::size_t(y) * std::size_t(bytes.rowBytes);
+    UInt16* to = store.get() + std::size_t(y) * samples;
+    for (std::size_t i = 0; i < samples; ++i) to[i] = levels[from[i]];
+  }
+  return wide;
 }
 
 // ---- Listing ---------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include <servicore/JobProfiles.h>
 #include <servicore/LchBuffers.h>
 #include <servicore/NegFilmProfiles.h>
+#include <servicore/PreviewImage.h>
 #include <servicore/ScanSequence.h>
 #include <servicore/SequencePacket.h>
 #include <servicore/SequenceSelection.h>
@@ -34,6 +35,7 @@
 #include <widgetry/LabConverter.h>
 
 #include <pixelmill/DensityRange.h>
+#include <pixelmill/FilmTables.h>
 #include <pixelmill/LabLch.h>
 
 #include <toolbox/Memory.h>
@@ -73,6 +75,7 @@ struct DropperStruct {
   Rect avg;  // in patch coordinates
   LONGRECT image;
   DCRef densityRef;
+  bool densityBytes;  // the preview image keeps a negative in density steps
 };
 enum { kInput = 0, kBefore = 1, kAfter = 2, kDisplay = 3 };
 
@@ -91,11 +94,16 @@ IMAGEBUF PatchOf(const IMAGEBUF& whole, const LONGRECT& r) {
 SInt16 DropperGetInputValues(DropperStruct& d, const IMAGEBUF& image) {
   if (image.depth < 24 || image.format != kIBFormatcrgb || !d.values[kInput]) return 0;
   const SInt16 bits = SInt16(image.depth / 3);
+  // Bytes of density steps stand for levels of the scanner's 16 bits.
+  const bool steps = d.densityBytes && bits == 8;
   d.counts[kInput] = 3;
-  d.depths[kInput] = bits;
-  for (SInt16 c = 0; c < 3; ++c)
-    d.values[kInput][c] =
-        IP2_CorrectedLevel2Density(bits, AveragePixelsInRect(&image, &d.avg, c), kChannelCodes[c], d.densityRef);
+  d.depths[kInput] = steps ? SInt16(16) : bits;
+  for (SInt16 c = 0; c < 3; ++c) {
+    const UInt16 average = AveragePixelsInRect(&image, &d.avg, c);
+    d.values[kInput][c] = steps ? IP2_CorrectedLevel2Density(16, NEG_PreviewLevel(UInt8(average), 16),
+                                                             kChannelCodes[c], d.densityRef)
+                                : IP2_CorrectedLevel2Density(bits, average, kChannelCodes[c], d.densityRef);
+  }
   return 1;
 }
 
@@ -380,6 +388,9 @@ SInt16 DropperRequestRun(UISB* settings, UIPB* params, SInt16 modelCode, const R
   d.avg = *avg;
   d.image = LONGRECT{image->left, image->top, image->right, image->bottom};
   if (d.values[kInput]) d.densityRef = DCTMGetDensityCorrectionRef(modelCode, params->s16(uipb::kMaterial));
+  SInt16 scanned = kMaterialReflective;
+  PRVMGetPreviewInfo(nullptr, nullptr, &scanned, nullptr, nullptr);
+  d.densityBytes = Policy_PreviewHoldsDensityBytes(scanned);
 
   const SInt16 result = collect(d);
 

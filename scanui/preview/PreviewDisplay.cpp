@@ -22,8 +22,10 @@
 #include <servicore/NegFilmProfiles.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/ProgBar.h>
+#include <servicore/SequenceSelection.h>
 
 #include <pixelmill/ExtractBits.h>
+#include <pixelmill/FilmTables.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
@@ -32,6 +34,7 @@
 #include <utilkit/Units.h>
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -276,7 +279,22 @@ SInt16 DoADRForAJob(UISB** job) {
   SInt16 result = 0;
   if (area.right > area.left && area.bottom > area.top) {
     ADRData data{job, Prefs(), {}, {}};
-    result = FindAutoDRange(&data, &area, &area, &image);
+    SInt16 material = kMaterialReflective;
+    PRVMGetPreviewInfo(nullptr, nullptr, &material, nullptr, nullptr);
+    if (Policy_PreviewHoldsDensityBytes(material) && image.depth == 24 && area.left >= 0 && area.top >= 0 &&
+        area.right <= image.width && area.bottom <= image.height) {
+      // The frame's bytes of density steps as the 16-bit levels they stand for.
+      IMAGEBUF frame = image;
+      frame.planes[0] = image.planes[0] + Size(area.top) * image.rowBytes + Size(area.left) * 3;
+      frame.width = area.right - area.left;
+      frame.height = area.bottom - area.top;
+      std::unique_ptr<UInt16[]> store;
+      IMAGEBUF levels = NEG_PreviewBytesWidened(frame, 16, store);
+      LONGRECT whole{0, 0, frame.width, frame.height};
+      if (levels.planes[0]) result = FindAutoDRange(&data, &whole, &whole, &levels);
+    } else {
+      result = FindAutoDRange(&data, &area, &area, &image);
+    }
   }
   if (result != 0) (*job)->set16(uisb::kAutoFlags, UInt16((*job)->u16(uisb::kAutoFlags) & ~kADRRequest));
   PRVMUnlockPreviewBuffer(kPreviewImageBuffer);

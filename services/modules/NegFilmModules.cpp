@@ -75,29 +75,6 @@ bool StartColorProcess(const UISB* settings, Handle* process) {
 // scanner deeper than a byte, a negative in bytes of equal density steps.
 constexpr UInt32 kReadsDensityBytes = 1;
 
-// A preview's colour rows of density bytes widened back to the levels of the
-// film table's depth (`count` entries), as the final scan hands the film
-// step its rows; other rows as they are. The widened rows live in `store`.
-IMAGEBUF DensityBytesWidened(const IMAGEBUF& bytes, SInt32 count, std::unique_ptr<UInt16[]>& store) {
-  const auto bits = SInt16(std::countr_zero(UInt32(count)));
-  if (bytes.depth != 24 || bytes.format != kIBFormatcrgb || bits <= 8 || bits > 16) return bytes;
-  UInt16 levels[256];
-  for (int code = 0; code < 256; ++code) levels[code] = NEG_PreviewLevel(UInt8(code), bits);
-  const std::size_t samples = std::size_t(std::max<SInt32>(bytes.width, 0)) * 3;
-  IMAGEBUF wide = bytes;
-  wide.depth = SInt16(3 * bits);
-  wide.rowBytes = SInt32(samples * sizeof(UInt16));
-  store.reset(new (std::nothrow) UInt16[std::max<std::size_t>(samples * std::size_t(std::max<SInt32>(bytes.height, 0)), 1)]);
-  wide.planes[0] = reinterpret_cast<Ptr>(store.get());
-  if (!store) return wide;
-  for (SInt32 y = 0; y < bytes.height; ++y) {
-    const auto* from = reinterpret_cast<const UInt8*>(bytes.planes[0]) + std::size_t(y) * std::size_t(bytes.rowBytes);
-    UInt16* to = store.get() + std::size_t(y) * samples;
-    for (std::size_t i = 0; i < samples; ++i) to[i] = levels[from[i]];
-  }
-  return wide;
-}
-
 // Copies the rows' meaningful bytes when the work rows are not the output's.
 void CopyRows(const IMAGEBUF& from, IMAGEBUF& to, Size rowLength) {
   if (from.planes[0] == to.planes[0]) return;
@@ -187,7 +164,9 @@ SInt16 NegFilmProcessModule::doProcessing(SSEQPacket*) {
   const XactionDesc& outDesc = *out();
   std::unique_ptr<UInt16[]> wide;
   const IMAGEBUF input = (fInitFlags & kReadsDensityBytes)
-                             ? DensityBytesWidened(own()->image, reinterpret_cast<FilmTableRecord*>(*fProfile)->count, wide)
+                             ? NEG_PreviewBytesWidened(
+                                   own()->image,
+                                   SInt16(std::countr_zero(UInt32(reinterpret_cast<FilmTableRecord*>(*fProfile)->count))), wide)
                              : own()->image;
   if (input.depth != own()->image.depth && !wide) {
     unlockXactionDescs();

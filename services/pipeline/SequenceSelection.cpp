@@ -159,6 +159,10 @@ SInt16 Policy_PreviewDepth(char*, char*) {
   return 8;
 }
 
+bool Policy_PreviewHoldsDensityBytes(SInt16 material) {
+  return material == kMaterialNegative && Policy_PreviewDepth(nullptr, nullptr) > 8;
+}
+
 SInt16 Policy_ScanFrom(const UISB* uisb, const UIPB* uipb, SInt16* source) {
   SInt16 found = 0;
   if (source) *source = 0;

@@ -16,6 +16,8 @@
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
+#include <memory>
+
 #include <cstdint>
 
 // ---- The film-table file ---------------------------------------------------
@@ -153,6 +155,11 @@ SInt32 NEG_Continue(Handle record, const IMAGEBUF* src, IMAGEBUF* dst);
 // 16), and the `bits`-bit level a byte stands for.
 UInt8 NEG_PreviewCode(UInt32 level, SInt16 bits);
 UInt16 NEG_PreviewLevel(UInt8 code, SInt16 bits);
+// A preview's colour rows of such bytes widened back to `bits`-bit levels
+// (bits 9 to 16), as the final scan meets the scanner's rows; other rows are
+// returned as they are. The widened rows live in `store`; when it cannot be
+// had the result's depth differs from the input's and its plane is null.
+IMAGEBUF NEG_PreviewBytesWidened(const IMAGEBUF& bytes, SInt16 bits, std::unique_ptr<UInt16[]>& store);
 
 // ---- Editing ---------------------------------------------------------------------
 // The arrays hold 32 points. Results are 0, or paramErr for a dead record or a

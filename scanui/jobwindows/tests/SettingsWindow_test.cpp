@@ -65,6 +65,30 @@ TEST_F(SettingWindowTest, BuildsEveryControlForTheClassicTools) {
   Save("settings_window_classic");
 }
 
+// The pointer resting on a greyed dust-removal control brings up the tag
+// that says why it is greyed.
+TEST_F(SettingWindowTest, TheGreyedDustControlsSayWhyWhenThePointerRests) {
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) {
+    ASSERT_NE(c, nullptr);
+    Rect r{};
+    GetControlBounds(c, &r);
+    TBUITestClearEffects();
+    TBUITestMouseHoverGlobal(
+        TBUITestLocalToGlobal(w.window, Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}));
+    Route();
+    TBUITestAdvanceSeconds(0.6);
+    Route();
+    std::string shown;
+    for (const TBEffect& e : TBUITestEffects())
+      if (e.kind == kTBEffectHelpTag) shown = e.text;
+    EXPECT_NE(shown.find("no infrared pass"), std::string::npos) << "control at " << r.left << "," << r.top << ": "
+                                                                << shown;
+    if (c == w.diceMenu) EXPECT_EQ(noErr, TBUITestSaveScreenPNG(TBUITestPicturePath("settings_dust_reason").c_str()));
+  }
+}
+
 // The lock buttons wear the padlock faces of the framework's icon files:
 // open and closed show the padlock's gold body, mixed a grey one.
 TEST_F(SettingWindowTest, TheLockButtonsShowTheirFaces) {

@@ -883,3 +883,100 @@ TEST_F(LchChartDisplay, AnIndexedJobIsShownInThePaletteMadeFromThePreview) {
 
 }  // namespace
 }  // namespace previewtest
+
+#include <glimmerset/DropperUtils.h>
+
+#include <pixelmill/DensityRange.h>
+#include <servicore/ScannerCapabilities.h>
+#include <simscanner/originals/Film.h>
+
+namespace previewtest {
+namespace {
+
+// An overview of the simulated colour negative in its holder, read at the
+// scanner's depth: the preview keeps it in bytes of equal density steps
+// (density 0 at 255 to 3 at 0), and what reads those bytes for densities
+// reads them so, not as levels.
+class NegativeOverview : public PreviewTest {
+ protected:
+  void SetUp() override {
+    const LONGRECT bed{0, 0, 17 * kUnitsPerInch / 2, 4 * kUnitsPerInch};
+    Open("negative", bed);
+    NoColourManagement(prefs_);
+    prefs_.setS16(uipb::kMaterial, kMaterialNegative);
+    ASSERT_EQ(kSEStatusOK, SEMSetMaterial(0, kMaterialNegative));
+    prefs_.setRect(UIPB::previewFrameAt(kMaterialNegative), bed);
+    ASSERT_EQ(1, InitPreviewScenarioList());
+    // A job on the first frame, a little inside it.
+    const originals::Rect f = originals::Film::Frame(0);
+    auto units = [](double inches) { return SInt32(inches * kUnitsPerInch); };
+    job_ = AddJob({units(f.left + 0.05), units(f.top + 0.05), units(f.right() - 0.05), units(f.bottom() - 0.05)});
+    SJDBSetCur(job_);
+    Overview(600 * 300, Rect{0, 0, 300, 600});
+    ASSERT_TRUE(Policy_PreviewHoldsDensityBytes(PRVMGetPreviewImage()->material));
+  }
+  void TearDown() override {
+    TermPreviewScenarioList();
+    PreviewTest::TearDown();
+  }
+  UISB* Job() const {
+    Handle h = nullptr;
+    return SJDBGetUISB(job_, nullptr, &h) && h ? reinterpret_cast<UISB*>(*h) : nullptr;
+  }
+  // The job's frame in preview pixels.
+  LONGRECT JobPixels() const {
+    LONGRECT px{};
+    const LONGRECT frame = Job()->rect(uisb::kScanFrame);
+    PRVM_IURect2PWRect(&frame, &px, nullptr, 1);
+    return px;
+  }
+  static SInt32 Width() {
+    const PREVIEWIMAGE* p = PRVMGetPreviewImage();
+    return p->bounds.right - p->bounds.left;
+  }
+  // The density (ten-thousandths, from the white target) a byte stands for.
+  static double StepDensity(int code) { return IP2_GetWhiteTargetDensity() + (1 - code / 255.0) * 30000; }
+
+  SJDBJobID job_ = kSJDBNoJob;
+};
+
+// The Information window's densities of single pixels across the frame.
+TEST_F(NegativeOverview, TheDensityReadoutReadsTheBytesAsDensitySteps) {
+  const auto pixels = PreviewPixels();
+  const LONGRECT px = JobPixels();
+  const SInt32 w = Width(), y = (px.top + px.bottom) / 2;
+  for (SInt32 x = px.left + 2; x < px.right - 2; x += (px.right - px.left) / 5) {
+    const Rect patch{SInt16(y), SInt16(x), SInt16(y + 1), SInt16(x + 1)}, avg{0, 0, 1, 1};
+    SInt16 count = 0, depth = 0;
+    UInt16 densities[4] = {};
+    DropperRequest request;
+    request.input = DropperGroup{&count, densities, &depth, nullptr};
+    ASSERT_EQ(1, T3DU_GetValuesFromDropper(Job(), &prefs_, GetCurrentModelCode(), -1, &patch, &avg, &request));
+    ASSERT_EQ(3, count);
+    for (int c = 0; c < 3; ++c) {
+      const int code = pixels[std::size_t(y * w + x) * 3 + std::size_t(c)];
+      EXPECT_NEAR(StepDensity(code), densities[c], 1000) << "x " << x << " channel " << c << " byte " << code;
+    }
+  }
+}
+
+// The automatic density range of the job ends near the densest green byte
+// of its frame, read as a density step.
+TEST_F(NegativeOverview, TheAutomaticDensityRangeReadsTheBytesAsDensitySteps) {
+  const auto pixels = PreviewPixels();
+  const LONGRECT px = JobPixels();
+  int densest = 255;
+  for (SInt32 y = px.top; y < px.bottom; ++y)
+    for (SInt32 x = px.left; x < px.right; ++x)
+      densest = std::min<int>(densest, pixels[std::size_t(y * Width() + x) * 3 + 1]);
+  Job()->set16(uisb::kAutoFlags, 0x0003);
+  LongRectNode* list = NewLongRectUpdateList(nullptr, 0);
+  ASSERT_NE(nullptr, list);
+  EXPECT_EQ(1, UpdateLongRectList(list, nullptr, nullptr));
+  DisposeLongRectUpdateList(list);
+  ASSERT_EQ(0x0001, Job()->u16(uisb::kAutoFlags));
+  EXPECT_NEAR(StepDensity(densest), Job()->u16(uisb::kDMax), 1500) << "densest byte " << densest;
+}
+
+}  // namespace
+}  // namespace previewtest

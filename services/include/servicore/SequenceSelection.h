@@ -57,6 +57,11 @@ SInt16 Policy_AllocPreviewMemory(char* uisb, char* uipb, SInt16* depth);
 // 16, 14, 12, 10 or 8 from the engine's depth word; the last answer is
 // remembered for the process (0x80 before any).
 SInt16 Policy_PreviewDepth(char* uisb, char* uipb);
+// True when a preview of this material is kept in bytes of equal density
+// steps (NEG_PreviewCode), not in bytes of equal level: a negative read by a
+// scanner deeper than a byte. Whatever reads the preview image's bytes as
+// levels widens them back first (NEG_PreviewBytesWidened).
+bool Policy_PreviewHoldsDensityBytes(SInt16 material);
 // The engine status; with 1 the source (1 flatbed, 4 transparency, 260
 // negative film, 2 or 8 document feeders). A job whose image type has no
 // feeder source gets no source and -21603, never 1 with source 0.
