@@ -461,7 +461,7 @@ resource 'CNTL' (170, "Density range settings") {
   rect {375, 104, 393, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16178;
   word 400;
   long 0;
   pstring "";
@@ -481,7 +481,7 @@ resource 'CNTL' (171, "White and black points settings") {
   rect {395, 104, 413, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16179;
   word 400;
   long 0;
   pstring "";
@@ -501,7 +501,7 @@ resource 'CNTL' (172, "Tone curve settings") {
   rect {415, 104, 433, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16180;
   word 400;
   long 0;
   pstring "";
@@ -521,7 +521,7 @@ resource 'CNTL' (173, "Brightness and contrast settings") {
   rect {435, 104, 453, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16181;
   word 400;
   long 0;
   pstring "";
@@ -541,7 +541,7 @@ resource 'CNTL' (174, "Color correction settings") {
   rect {455, 104, 473, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16182;
   word 400;
   long 0;
   pstring "";
@@ -561,7 +561,7 @@ resource 'CNTL' (175, "Filter settings") {
   rect {475, 104, 493, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16183;
   word 400;
   long 0;
   pstring "";
@@ -581,7 +581,7 @@ resource 'CNTL' (176, "Descreen settings") {
   rect {495, 104, 513, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16184;
   word 400;
   long 0;
   pstring "";
@@ -631,7 +631,7 @@ resource 'CNTL' (212, "LCH white and black points settings") {
   rect {395, 104, 413, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16185;
   word 400;
   long 0;
   pstring "";
@@ -651,7 +651,7 @@ resource 'CNTL' (210, "LCH tone curve settings") {
   rect {415, 104, 433, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16180;
   word 400;
   long 0;
   pstring "";
@@ -671,7 +671,7 @@ resource 'CNTL' (206, "LCH gradation settings") {
   rect {435, 104, 453, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16186;
   word 400;
   long 0;
   pstring "";
@@ -691,7 +691,7 @@ resource 'CNTL' (207, "LCH color cast settings") {
   rect {455, 104, 473, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16187;
   word 400;
   long 0;
   pstring "";
@@ -711,7 +711,7 @@ resource 'CNTL' (208, "LCH saturation settings") {
   rect {475, 104, 493, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16188;
   word 400;
   long 0;
   pstring "";
@@ -731,7 +731,7 @@ resource 'CNTL' (209, "Selective color settings") {
   rect {495, 104, 513, 240};
   word 1;
   byte 1, 0;
-  word 0, 16177;
+  word 0, 16189;
   word 400;
   long 0;
   pstring "";
@@ -945,17 +945,199 @@ resource 'MENU' (16176, "Image categories") {
   byte 0;
 }
 
-// The saved-settings popups' items until each gets its own menu: the
-// default, the automatic preset (second), the stored presets and the
-// user's own settings where their placeholders stand, the custom item
-// three before the last, then storing and removing.
-resource 'MENU' (16177, "Saved settings") {
-  word 16177, 0, 0, 0;
+// The saved-settings popups, one menu each (the classic and the LCH tone
+// curve share theirs): the default, the automatic correction second in
+// the tools that have one (the filter popup gets the image filters after
+// the default at set-up), the stored presets and the user's own settings
+// where their placeholders stand, the custom item three before the last,
+// then storing and removing.
+resource 'MENU' (16178, "Density range settings") {
+  word 16178, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16179, "White and black points settings") {
+  word 16179, 0, 0, 0;
   fill 2;
   long 0xFFFFFFFF;
   pstring "Settings";
   pstring "Default"; byte 0, 0, 0, 0;
   pstring "Automatic"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16180, "Tone curve settings") {
+  word 16180, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Automatic"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16181, "Brightness and contrast settings") {
+  word 16181, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16182, "Color correction settings") {
+  word 16182, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16183, "Filter settings") {
+  word 16183, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16184, "Descreen settings") {
+  word 16184, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16185, "LCH white and black points settings") {
+  word 16185, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Automatic"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16186, "LCH gradation settings") {
+  word 16186, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Automatic"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16187, "LCH color cast settings") {
+  word 16187, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Automatic"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16188, "LCH saturation settings") {
+  word 16188, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
+  pstring "Presets:"; byte 0, 0, 0, 0;
+  pstring "Your Settings:"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Custom"; byte 0, 0, 0, 0;
+  pstring "-"; byte 0, 0, 0, 0;
+  pstring "Save Settings..."; byte 0, 0, 0, 0;
+  pstring "Remove Settings..."; byte 0, 0, 0, 0;
+  byte 0;
+}
+
+resource 'MENU' (16189, "Selective color settings") {
+  word 16189, 0, 0, 0;
+  fill 2;
+  long 0xFFFFFFFF;
+  pstring "Settings";
+  pstring "Default"; byte 0, 0, 0, 0;
   pstring "Presets:"; byte 0, 0, 0, 0;
   pstring "Your Settings:"; byte 0, 0, 0, 0;
   pstring "-"; byte 0, 0, 0, 0;

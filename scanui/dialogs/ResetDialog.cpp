@@ -82,6 +82,14 @@ bool AtLeastOneValidResetItem(DialogRef dialog) {
 
 void FollowOK(DialogRef dialog) { UDialogUtils::EnableDialogItem(dialog, kStdOkItemIndex, AtLeastOneValidResetItem(dialog)); }
 
+// All is ticked exactly while every box the user can reset is ticked.
+void FollowAll(DialogRef dialog) {
+  bool every = AtLeastOneValidResetItem(dialog);
+  for (SInt16 item = kDensityItem; every && item <= kLastBox; ++item)
+    if (Offered(dialog, item) && !Checked(dialog, item)) every = false;
+  Check(dialog, kAllItem, every);
+}
+
 void CheckAllVisibleItemControls(DialogRef dialog) {
   for (SInt16 item = kDensityItem; item <= kNegativeTitle; ++item)
     if (ItemIsVisible(dialog, item)) Check(dialog, item, true);
@@ -214,7 +222,7 @@ OSStatus RstDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
     gRst_HelpMgr.doBtnHelp(kHelpIndex, 0);
   } else if (command >= kDensityItem && command <= kNegativeTitle) {
     UDialogUtils::ToggleCheckBox(dialog, SInt16(command));
-    Check(dialog, kAllItem, false);
+    FollowAll(dialog);
     FollowOK(dialog);
   } else {
     return eventNotHandledErr;
@@ -236,6 +244,7 @@ SInt16 RunReset(UISB* job, UIPB* uipb, long* flags) {
   SetDialogDefaultItem(run.dialog, kStdOkItemIndex);
   SetDialogCancelItem(run.dialog, kStdCancelItemIndex);
   Preselect(run.dialog, tools, type, material, *flags);
+  FollowAll(run.dialog);
   FollowOK(run.dialog);
   SetUpHelpButton(run.dialog, kHelpItem, gRst_HelpMgr, kHelpIndex);
   SetItemCommands(run.dialog, {kStdOkItemIndex, kStdCancelItemIndex, kAllItem});

@@ -139,10 +139,14 @@ MenuRef MenuOf(ControlRef control) {
   return menu;
 }
 
+// The pop-up's face is drawn again by the next update whenever its item
+// changes: the value is set while the window's clip may hold only the field
+// being edited.
 void SelectResolutionItem(UInt32 resolution) {
   MenuRef menu = MenuOf(W().resolutionMenu);
   if (!menu) return;
   const SInt16 item = IntegerToMenuItem(menu, long(resolution), 0, 0);
+  if (item != GetControlValue(W().resolutionMenu)) InvalidateSWRects(kSWResolutionMenu, 0);
   SetControlValue(W().resolutionMenu, item);
   ResetMenuCheckItem(menu, item);
 }

@@ -101,6 +101,33 @@ TEST_F(ResetDialogTest, OKNeedsAnOfferedBoxAndAllChecksThemAgain) {
   EXPECT_EQ(defaults_.u16(uisb::kShadow), job_->u16(uisb::kShadow));
 }
 
+// All reads ticked exactly while every box that can be reset is ticked:
+// at opening and as single boxes are clicked off and on again.
+TEST_F(ResetDialogTest, AllFollowsTheBoxes) {
+  job_->setS16(uisb::kImageType, 3);
+  long flags = kResetDensityRange | kResetWhiteBlack | kResetCurves | kResetBrightness | kResetColourCorrection |
+               kResetFilter | kResetDescreen;
+  EXPECT_EQ(0, Run(&flags, [](DialogRef dialog) {
+    EXPECT_EQ(1, ItemValue(dialog, 4));
+    SavePicture(dialog, "reset_all_ticked.png");
+    ClickItem(dialog, 7);
+    TBUITestWhenIdle([dialog] {
+      EXPECT_EQ(0, ItemValue(dialog, 4));
+      SavePicture(dialog, "reset_one_unticked.png");
+      ClickItem(dialog, 7);
+      TBUITestWhenIdle([dialog] {
+        EXPECT_EQ(1, ItemValue(dialog, 4));
+        ClickItem(dialog, 2);
+      });
+    });
+  }));
+  long some = kResetCurves;
+  EXPECT_EQ(0, Run(&some, [](DialogRef dialog) {
+    EXPECT_EQ(0, ItemValue(dialog, 4));
+    ClickItem(dialog, 2);
+  }));
+}
+
 TEST_F(ResetDialogTest, CancelChangesNothing) {
   job_->setS16(uisb::kImageType, 3);
   const UISB before = *job_;

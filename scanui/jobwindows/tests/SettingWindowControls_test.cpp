@@ -13,6 +13,8 @@
 
 #include <servicore/WindowLayers.h>
 
+#include <widgetry/InstructionSets.h>
+
 #include <toolbox/Endian.h>
 
 #include <filesystem>
@@ -233,6 +235,78 @@ TEST_F(SettingControlsTest, ToolButtonsOfInactivePopupsDoNothing) {
   ClickOn(gSettingWindow->filterButton);
   EXPECT_EQ(gSettingWindow->openToolMenuIndex, 0);
   EXPECT_EQ(gAIEDialogPtr, nullptr);
+}
+
+// A stored setting of one block for every image type, changing nothing.
+std::string StoredForAnyImage() {
+  std::string bytes(8 + kIPBlockHeaderSize, '\0');
+  be::Put32(bytes.data(), FourCC("IPst"));
+  be::Put32(bytes.data() + 4, 1);
+  be::Put16(bytes.data() + 8 + 32, 0xFFFF);
+  return bytes;
+}
+
+// The items of a popup's menu as it opens, one string.
+std::string Items(ControlRef popup) {
+  MenuRef menu = GetMenuFromControl(popup);
+  std::string items;
+  for (MenuItemIndex i = 1; menu && i <= CountMenuItems(menu); ++i) {
+    Str255 text{};
+    GetMenuItemText(menu, i, text);
+    items += (items.empty() ? "" : ", ") + std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+  }
+  return items;
+}
+
+// Each tool's settings popup lists the settings stored for its own tool,
+// the automatic correction only where the tool has one and the image
+// filters only in the filter popup; a stored tone curve picked there is
+// the one the job names.
+TEST_F(SettingControlsTest, EachSettingsPopupListsItsOwnTool) {
+  const std::string folder = root_.Join("Library/Preferences/Korvessa Preferences/Settings");
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(noErr, testsupport::WriteResourceFile(folder + "/User Settings",
+                                                  {{FourCC("smTC"), 128, "Soft Curve", StoredForAnyImage()},
+                                                   {FourCC("smBC"), 128, "Bright Day", StoredForAnyImage()}}));
+  Job().setS16(kImageType, kRGB);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  const std::string tail = "-, Custom, -, Save Settings..., Remove Settings...";
+  const struct {
+    ControlRef popup;
+    std::string items;
+  } cases[] = {
+      {w.densityRangeMenu, "Default, " + tail},
+      {w.whiteBlackPointsMenu, "Default, Automatic, " + tail},
+      {w.toneCurveMenu, "Default, Automatic, Soft Curve, " + tail},
+      {w.brightnessContrastMenu, "Default, Bright Day, " + tail},
+      {w.colorCorrectionMenu, "Default, " + tail},
+      {w.descreenMenu, "Default, " + tail},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Items(c.popup), c.items);
+  EXPECT_EQ(Items(w.filterMenu).rfind("Default, ", 0), 0u);
+  EXPECT_NE(Items(w.filterMenu).find(", " + tail), std::string::npos);
+
+  // Pressed on the popup, held while its menu is pictured, released on the
+  // stored curve.
+  Rect r{};
+  GetControlBounds(w.toneCurveMenu, &r);
+  const Point corner = TBUITestLocalToGlobal(Window(), Point{r.top, r.left});
+  Rect row{};
+  TBGetPopUpMenuItemRect(GetMenuFromControl(w.toneCurveMenu), corner.v, corner.h, GetControlValue(w.toneCurveMenu), 3,
+                         &row);
+  const Point onItem{SInt16((row.top + row.bottom) / 2), SInt16((row.left + row.right) / 2)};
+  TBUITestWhenIdle([onItem] {
+    EXPECT_EQ(noErr, TBUITestSaveScreenPNG(TBUITestPicturePath("settings_tone_curve_popup").c_str()));
+    TBUITestMouseMoveGlobal(onItem);
+    TBUITestMouseUpGlobal(onItem);
+  });
+  TBUITestMouseDownGlobal(TBUITestLocalToGlobal(Window(), Point{SInt16((r.top + r.bottom) / 2), SInt16(r.right - 8)}));
+  PlayClicks();
+  EXPECT_EQ(GetControlValue(w.toneCurveMenu), 3);
+  const unsigned char* name = Job().at(kNameToneCurve);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), "Soft Curve");
+  Save("settings_stored_tone_curve");
 }
 
 TEST_F(SettingControlsTest, DescreenButtonOpensTheCustomDescreenDialog) {

@@ -374,5 +374,38 @@ TEST_F(SettingWindowDrawTest, ALongProfileNameStopsShortOfTheArrow) {
   EXPECT_LT(ink, r.right - 16) << "no glyph reaches the arrow's box";
 }
 
+// The pixels of a control's rectangle as the window shows them.
+std::vector<UInt16> PixelsOf(WindowRef window, ControlRef control) {
+  const Rect r = BoundsOf(control);
+  SetPortWindowPort(window);
+  std::vector<UInt16> pixels;
+  for (SInt16 v = r.top; v < r.bottom; ++v)
+    for (SInt16 h = r.left; h < r.right; ++h) {
+      RGBColor c{};
+      GetCPixel(h, v, &c);
+      pixels.push_back(UInt16(c.red ^ c.green ^ c.blue));
+    }
+  return pixels;
+}
+
+// A resolution typed and committed with Return shows on the pop-up's face
+// at once, as a whole redraw of the window draws it.
+TEST_F(SettingWindowDrawTest, ATypedResolutionShowsOnThePopupAtOnce) {
+  Open(0);
+  Redraw();
+  SettingWindowRecord& w = *gSettingWindow;
+  const std::vector<UInt16> before = PixelsOf(Window(), w.resolutionMenu);
+  TypeInto(w.resolutionEdit, "1200");
+  Press('\r');
+  ASSERT_EQ(Job().u32(kResolution), 1200u);
+  Update();
+  // Pictured as it is shown, nothing drawn again for the picture.
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Window(), TBUITestPicturePath("settings_resolution_typed").c_str()));
+  const std::vector<UInt16> shown = PixelsOf(Window(), w.resolutionMenu);
+  EXPECT_NE(shown, before) << "the face left at the old value";
+  Redraw();
+  EXPECT_EQ(shown, PixelsOf(Window(), w.resolutionMenu)) << "the face differs from a fresh drawing";
+}
+
 }  // namespace
 }  // namespace wmtest
