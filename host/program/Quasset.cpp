@@ -40,7 +40,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Started from a menu: the desktop if one can be reached, else headless.
-  if (OpensDesktopByItself(scan)) TBSetDisplay(kTBDisplayDesktop);
+  // A desktop SUITE_DISPLAY chose opens now as well, not at the first wait:
+  // the screens are the monitors before a window is placed (a start that
+  // asks nothing first would otherwise place stored windows on a default
+  // screen, and pull those beyond it in).
+  if (OpensDesktopByItself(scan) || TBGetDisplay() == kTBDisplayDesktop) TBSetDisplay(kTBDisplayDesktop);
   // With a display and no answer in the arguments, a person answers.
   scan.person = TBGetDisplay() == kTBDisplayDesktop && !scan.answered;
   InstallUnattendedScan(scan);
