@@ -952,8 +952,10 @@ void WaitSource(void*, double seconds) {
   SDL_Event e;
   const int ms = seconds < 0 ? -1 : int(std::min(seconds * 1000.0 + 0.999, 2.0e9));
   const bool got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
+  // The wait asked the desktop for its events: the rest are queued.
+  S().lastPump = std::chrono::steady_clock::now();
   if (got) Translate(e);
-  Drain(true);
+  Drain(false);
 }
 
 void WakeSource(void*) {
