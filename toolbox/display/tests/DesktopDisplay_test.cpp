@@ -343,7 +343,7 @@ TEST_F(DesktopDisplayTest, OnlyTheDrawnRectanglesAreComparedAndShown) {
       const UInt8* p = reinterpret_cast<const UInt8*>((**pm).baseAddr) + y * ((**pm).rowBytes & 0x3FFF) + x * 4;
       ASSERT_EQ(PixelAt(shown, x, y), (Uint32(p[1]) << 16) | (Uint32(p[2]) << 8) | p[3]) << x << "," << y;
     }
-  SavePicture(shown, "desktop_drawn_rectangles.png");
+  SavePicture(shown, "desktop_drawn_rectangles");
   // Drawn over, the pixel inside is looked at again.
   const Rect spot{25, 35, 35, 45};
   PaintRect(&spot);
