@@ -217,8 +217,11 @@ resource 'DITL' (16100, "Prescan progress") {
 // the job's film into the restored image 'r8r ' (a negative turned
 // positive, as the preview display shows it; for other materials the film
 // module only copies), scaled to the thumbnail's size into 'sjts', then
-// through the run's tone (grey for line art and grey jobs) into display
-// pixels, pad, red, green, blue, in 'sjth'. Each of the window's buffers is
+// through the run's tone into display pixels, pad, red, green, blue, in
+// 'sjth'. The rows stay three samples a pixel all the way: for line art and
+// grey jobs the display module shows each pixel's green sample as grey, as
+// the preview's grey display does (told to take one-channel rows, it read
+// three-channel rows as grey bytes and drew scrambled blocks). Each of the window's buffers is
 // a few shares of 1500 bytes: a 42 x 28 thumbnail of four bytes a pixel
 // fits. The window's buffer list holds them, but a run takes 'r8  ' and
 // 'r8r ' from the preview's list, assigned after the window's. The scale
@@ -229,7 +232,7 @@ resource 'ssqN' (128, "Job thumbnail") {
   ostype 'ngFP'; long 0x80000000; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'scal'; long 0x80000001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'sjts'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000024; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;
 }
 
 resource 'ssqN' (129, "Job thumbnail, high-depth preview") {
@@ -238,5 +241,5 @@ resource 'ssqN' (129, "Job thumbnail, high-depth preview") {
   ostype 'ngFP'; long 0x80000001; long 0; ostype 'r8  '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'scal'; long 0x80000001; long 0; ostype 'r8r '; word 3, 24, 1, 3; long 0; long 0;
   ostype 'lut '; long 0x800001F8; long 0; ostype 'sjts'; word 3, 24, 1, 3; long 0; long 0;
-  ostype 'dom '; long 0x80000024; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;
+  ostype 'dom '; long 0x80000000; long 0; ostype 'sjth'; word 4, 24, 2, 4; long 0; long 0;
 }

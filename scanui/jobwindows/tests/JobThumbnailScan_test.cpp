@@ -9,6 +9,7 @@
 
 #include <servicore/UISB.h>
 
+#include <simscanner/originals/Chart.h>
 #include <simscanner/originals/Film.h>
 
 #include <toolbox/Endian.h>
@@ -126,6 +127,49 @@ TEST_F(JobThumbnailScanTest, TheJobsImageTypeDecidesBetweenGreyAndColour) {
 // Once the overview is in, every job without a prescan shows its own part
 // of it: jobs over different parts of the chart get different pictures of
 // their frames' proportions, and a frame moved gets the part it now covers.
+// Line art and grey jobs: the thumbnail, as drawn in the window, is grey
+// and shows the chart under the job's frame (the run's result read as
+// the one-channel image it is, not as three channels).
+TEST_F(JobThumbnailScanTest, AGreyJobsThumbnailIsTheChartUnderItsFrameInGrey) {
+  const LONGRECT job = Job()->rect(uisb::kScanFrame);
+  const double inch = kUnitsPerInch, left = job.left / inch, top = job.top / inch;
+  const double across = (job.right - job.left) / inch, down = (job.bottom - job.top) / inch;
+  for (const SInt16 type : {SInt16(0), SInt16(2)}) {
+    Job()->setS16(uisb::kImageType, type);
+    CIMCallSelf(CIM_OverviewDone, kCIMScanJob, 0, 0);
+    const Handle picture = Thumbnail(job_);
+    ASSERT_NE(nullptr, picture) << type;
+    const Rect frame = Frame(picture);
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    ASSERT_EQ(28, w) << type;
+    ASSERT_EQ(28, h) << type;
+    SaveJobWindow(("scan_job_window_grey_thumbnail_type" + std::to_string(type)).c_str());
+    SetPortWindowPort(gScanJobWindow->window);
+    DrawPicture(reinterpret_cast<PicHandle>(picture), &frame);
+    // The chart under the frame, one sample a thumbnail pixel, its
+    // luminance gamma encoded; the thumbnail's one-pixel border left out.
+    std::vector<std::uint16_t> scene(std::size_t(w) * std::size_t(h) * 3);
+    simscanner::originals::Strip strip;
+    strip.count = std::uint32_t(h);
+    strip.scene = scene.data();
+    ASSERT_TRUE(simscanner::originals::Chart().Render(
+        {left, top, w / across, h / down, std::uint32_t(w), std::uint32_t(h)}, strip));
+    std::vector<double> shown, truth;
+    int tinted = 0;
+    for (int y = 1; y < h - 1; ++y)
+      for (int x = 1; x < w - 1; ++x) {
+        RGBColor p{};
+        GetCPixel(SInt16(frame.left + x), SInt16(frame.top + y), &p);
+        if (std::abs(p.red - p.green) > 0x200 || std::abs(p.green - p.blue) > 0x200) ++tinted;
+        shown.push_back(p.green / 65535.0);
+        const std::uint16_t* s = &scene[3 * (std::size_t(y) * std::size_t(w) + std::size_t(x))];
+        truth.push_back(std::pow((0.2126 * s[0] + 0.7152 * s[1] + 0.0722 * s[2]) / 65535.0, 1 / 2.2));
+      }
+    EXPECT_EQ(0, tinted) << type << ": pixels in colour";
+    EXPECT_GT(Correlation(shown, truth), 0.8) << type;
+  }
+}
+
 TEST_F(JobThumbnailScanTest, AfterAnOverviewEachJobShowsItsPartOfIt) {
   const SJDBJobID wide = AddJob(LONGRECT{3 * kUnitsPerInch, 3 * kUnitsPerInch, 5 * kUnitsPerInch, 4 * kUnitsPerInch});
   SJDBSetCur(job_);
